@@ -1,0 +1,55 @@
+#include "engine/Debug.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+std::mutex& SinkMutex() {
+    static std::mutex m;
+    return m;
+}
+
+Debug::Sink& CurrentSink() {
+    static Debug::Sink sink;
+    return sink;
+}
+
+const char* Prefix(LogType type) {
+    switch (type) {
+        case LogType::Warning: return "warning: ";
+        case LogType::Error: return "error: ";
+        case LogType::Exception: return "exception: ";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void Debug::Write(LogType type, std::string_view message) {
+    Sink sink;
+    {
+        std::lock_guard lock(SinkMutex());
+        sink = CurrentSink();
+    }
+    if (sink) {
+        sink(type, message);
+        return;
+    }
+    std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
+}
+
+void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
+void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
+
+Debug::Sink Debug::SetSink(Sink sink) {
+    std::lock_guard lock(SinkMutex());
+    Sink old = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return old;
+}
+
+}  // namespace engine
