@@ -1,0 +1,363 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+#include <variant>
+
+#include "engine/Debug.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The variant's index is the type tag stored beside each value, so a key keeps its type across runs.
+using Value = std::variant<int, float, std::string>;
+using Changes = std::unordered_map<std::string, std::optional<Value>>;  // nullopt: the key was deleted
+
+struct Store {
+    // Lock order: ioMutex, then mutex. Readers take only `mutex`, so a commit's disk wait never blocks them.
+    std::mutex ioMutex;  // the database handle and its statements
+    std::mutex mutex;    // cache, pending changes, `open`
+    std::unordered_map<std::string, Value> cache;
+    Changes pending;
+    bool pendingClear = false;
+    bool open = false;
+
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    fs::path dir;
+    bool failureReported = false;
+};
+
+// Never destroyed: other static objects may still use the preferences while the process exits.
+Store& S() {
+    static Store* store = new Store;
+    return *store;
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The first column of the first row of `sql`, or nullopt when the statement fails.
+std::optional<std::string> QueryText(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return std::nullopt;
+    rc = sqlite3_step(stmt);
+    std::optional<std::string> out;
+    if (rc == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(stmt, 0);
+        out = text ? reinterpret_cast<const char*>(text) : "";
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        out = "";
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    return out;
+}
+
+void FinalizeAndClose(Store& s) {
+    sqlite3_finalize(s.upsert);
+    sqlite3_finalize(s.remove);
+    sqlite3_close_v2(s.db);
+    s.upsert = s.remove = nullptr;
+    s.db = nullptr;
+}
+
+struct OpenResult {
+    int rc = SQLITE_OK;
+    std::string error;
+};
+
+// Opens the file, checks it and loads every row into `loaded`; on failure nothing stays open.
+OpenResult OpenFile(Store& s, const fs::path& file, std::unordered_map<std::string, Value>& loaded) {
+    OpenResult r;
+    auto fail = [&](int rc) {
+        r.rc = rc == SQLITE_OK ? SQLITE_CORRUPT : rc;
+        if (r.error.empty()) r.error = s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(r.rc);
+        FinalizeAndClose(s);
+        return r;
+    };
+    int rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_busy_timeout(s.db, 2000);
+    // WAL: a commit appends to the log, so an interrupted write never touches the committed pages.
+    // synchronous=FULL: a committed frame survives a power cut too, not only a crash.
+    if (!QueryText(s.db, "PRAGMA journal_mode=WAL", rc)) return fail(rc);
+    if (!Exec(s.db, "PRAGMA synchronous=FULL")) return fail(sqlite3_errcode(s.db));
+    if (!Exec(
+            s.db,
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
+        return fail(sqlite3_errcode(s.db));
+    auto check = QueryText(s.db, "PRAGMA quick_check", rc);
+    if (!check) return fail(rc);
+    if (*check != "ok") {
+        r.error = "integrity check: " + *check;
+        return fail(SQLITE_CORRUPT);
+    }
+
+    sqlite3_stmt* select = nullptr;
+    rc = sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const auto* keyText = sqlite3_column_text(select, 0);
+        std::string key(keyText ? reinterpret_cast<const char*>(keyText) : "",
+                        static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        switch (sqlite3_column_int(select, 1)) {
+            case 0:
+                loaded[key] = static_cast<int>(sqlite3_column_int64(select, 2));
+                break;
+            case 1:
+                // SQLite keeps a NaN as NULL.
+                loaded[key] = sqlite3_column_type(select, 2) == SQLITE_NULL
+                                  ? std::numeric_limits<float>::quiet_NaN()
+                                  : static_cast<float>(sqlite3_column_double(select, 2));
+                break;
+            case 2: {
+                const auto* text = sqlite3_column_text(select, 2);
+                loaded[key] = std::string(text ? reinterpret_cast<const char*>(text) : "",
+                                          static_cast<size_t>(sqlite3_column_bytes(select, 2)));
+                break;
+            }
+            default:
+                Debug::LogWarning("PlayerPrefs: ignoring key \"" + key + "\" of unknown type");
+        }
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return fail(rc);
+
+    rc = sqlite3_prepare_v3(s.db,
+                            "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                            -1, SQLITE_PREPARE_PERSISTENT, &s.upsert, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_prepare_v3(s.db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                            &s.remove, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    return r;
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+// Renames the database (and its log files) to "<file>.corrupt-<UTC time>"; returns the new name, or
+// empty when the rename failed. Nothing is deleted: the old data may still be worth a look.
+std::string MoveAside(const fs::path& file) {
+    std::error_code ec;
+    std::string target = file.string() + ".corrupt-" + UtcStamp();
+    for (int n = 2; fs::exists(target, ec); ++n)
+        target = file.string() + ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
+    fs::rename(file, target, ec);
+    if (ec) return {};
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        fs::path side = file.string() + suffix;
+        if (fs::exists(side, ec)) fs::rename(side, target + suffix, ec);
+    }
+    return target;
+}
+
+bool WriteBatch(Store& s, bool clear, const Changes& changes) {
+    if (!Exec(s.db, "BEGIN IMMEDIATE")) return false;
+    bool ok = !clear || Exec(s.db, "DELETE FROM prefs");
+    for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
+        const auto& [key, value] = *it;
+        sqlite3_stmt* stmt = value ? s.upsert : s.remove;
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value) {
+            sqlite3_bind_int(stmt, 2, static_cast<int>(value->index()));
+            if (const int* i = std::get_if<int>(&*value)) sqlite3_bind_int(stmt, 3, *i);
+            if (const float* f = std::get_if<float>(&*value)) sqlite3_bind_double(stmt, 3, *f);
+            if (const std::string* t = std::get_if<std::string>(&*value))
+                sqlite3_bind_text(stmt, 3, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+        }
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    if (ok && Exec(s.db, "COMMIT")) return true;
+    Exec(s.db, "ROLLBACK");
+    return false;
+}
+
+// Commits what was written since the last commit; the caller holds ioMutex. A failed commit keeps the
+// changes for the next try, behind any newer ones.
+void CommitLocked(Store& s) {
+    if (!s.db) return;
+    bool clear;
+    Changes batch;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.pending.empty() && !s.pendingClear) return;
+        clear = s.pendingClear;
+        batch.swap(s.pending);
+        s.pendingClear = false;
+    }
+    if (WriteBatch(s, clear, batch)) {
+        s.failureReported = false;
+        return;
+    }
+    if (!s.failureReported) {
+        Debug::LogError("PlayerPrefs: could not save preferences to " +
+                        (s.dir / PlayerPrefs::kFileName).string() + ": " + sqlite3_errmsg(s.db) +
+                        " (will retry)");
+        s.failureReported = true;
+    }
+    std::lock_guard lock(s.mutex);
+    if (s.pendingClear) return;  // a DeleteAll since then makes the failed batch moot
+    s.pendingClear = clear;
+    for (auto& [key, value] : batch) s.pending.try_emplace(key, std::move(value));
+}
+
+void CloseLocked(Store& s) {
+    if (s.db) {
+        CommitLocked(s);
+        FinalizeAndClose(s);
+    }
+    s.dir.clear();
+    std::lock_guard lock(s.mutex);
+    s.cache.clear();
+    s.pending.clear();
+    s.pendingClear = false;
+    s.open = false;
+}
+
+void Put(const std::string& key, Value value) {
+    Store& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.open) s.pending[key] = value;
+    s.cache[key] = std::move(value);
+}
+
+template <typename T>
+T Get(const std::string& key, const T& defaultValue) {
+    Store& s = S();
+    std::lock_guard lock(s.mutex);
+    auto it = s.cache.find(key);
+    if (it == s.cache.end()) return defaultValue;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+}  // namespace
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Put(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Put(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Get(key, defaultValue);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get(key, defaultValue);
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get(key, defaultValue);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    Store& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.cache.count(key) != 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.cache.erase(key) == 0) return;
+    if (s.open) s.pending[key] = std::nullopt;
+}
+
+void PlayerPrefs::DeleteAll() {
+    Store& s = S();
+    std::lock_guard lock(s.mutex);
+    s.cache.clear();
+    s.pending.clear();
+    s.pendingClear = s.open;
+}
+
+void PlayerPrefs::Save() {
+    Store& s = S();
+    std::lock_guard io(s.ioMutex);
+    CommitLocked(s);
+}
+
+void PlayerPrefs::EndFrame() {
+    Save();
+}
+
+bool PlayerPrefs::Open(const std::string& dataDir) {
+    Store& s = S();
+    std::lock_guard io(s.ioMutex);
+    std::error_code ec;
+    fs::path dir = fs::weakly_canonical(fs::absolute(dataDir, ec), ec);
+    if (dir.empty()) dir = dataDir;
+    if (s.db && dir == s.dir) return true;
+    CloseLocked(s);
+
+    std::unordered_map<std::string, Value> loaded;
+    fs::create_directories(dir, ec);
+    const fs::path file = dir / kFileName;
+    OpenResult r = OpenFile(s, file, loaded);
+    // A busy store belongs to another live process; anything else means the file cannot serve us.
+    if (r.rc != SQLITE_OK && r.rc != SQLITE_BUSY && r.rc != SQLITE_LOCKED && fs::exists(file, ec)) {
+        std::string aside = MoveAside(file);
+        if (!aside.empty()) {
+            Debug::LogError("PlayerPrefs: preferences store " + file.string() + " is unreadable (" + r.error +
+                            "); moved it to " + aside + " and started a fresh one");
+            loaded.clear();
+            r = OpenFile(s, file, loaded);
+        }
+    }
+    if (r.rc != SQLITE_OK) {
+        Debug::LogError("PlayerPrefs: cannot open preferences store " + file.string() + " (" + r.error +
+                        "); preferences are kept in memory only");
+        loaded.clear();
+    } else {
+        s.dir = dir;
+        s.failureReported = false;
+    }
+    std::lock_guard lock(s.mutex);
+    s.cache = std::move(loaded);
+    s.pending.clear();
+    s.pendingClear = false;
+    s.open = s.db != nullptr;
+    return s.open;
+}
+
+void PlayerPrefs::Close() {
+    Store& s = S();
+    std::lock_guard io(s.ioMutex);
+    CloseLocked(s);
+}
+
+bool PlayerPrefs::IsOpen() {
+    Store& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.open;
+}
+
+}  // namespace engine

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "support/TempDir.h"
+
+using engine::PlayerPrefs;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What another connection sees in the file: committed rows only, as text.
+std::map<std::string, std::string> CommittedRows(const fs::path& file) {
+    std::map<std::string, std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+std::string IntegrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerPrefs::Close();
+        m_oldSink = engine::Debug::SetSink([this](engine::LogType type, std::string_view line) {
+            if (type == engine::LogType::Error) m_errors.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        engine::Debug::SetSink(m_oldSink);
+    }
+    fs::path File() const { return m_dir.path() / PlayerPrefs::kFileName; }
+
+    testsupport::TempDir m_dir{"prefs"};
+    std::vector<std::string> m_errors;
+    engine::Debug::Sink m_oldSink;
+};
+
+TEST_F(PlayerPrefsTest, ValuesKeepTheirTypeAcrossReopen) {
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    PlayerPrefs::SetInt("i", -42);
+    PlayerPrefs::SetFloat("f", 0.1f);
+    PlayerPrefs::SetString("s", std::string("a\0b \xC3\xA9", 5));
+    PlayerPrefs::SetString("empty", "");
+    PlayerPrefs::SetInt("retyped", 1);
+    PlayerPrefs::SetString("retyped", "now text");
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::HasKey("i"));
+
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    EXPECT_EQ(PlayerPrefs::GetInt("i"), -42);
+    EXPECT_EQ(PlayerPrefs::GetFloat("f"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetString("s"), std::string("a\0b \xC3\xA9", 5));
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    EXPECT_EQ(PlayerPrefs::GetString("empty", "dflt"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("retyped"), "now text");
+
+    // A key read as another type gives the caller's default, an int read as a float too.
+    EXPECT_EQ(PlayerPrefs::GetInt("s", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("f", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("i", 2.5f), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("i", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetInt("missing"), 0);
+    EXPECT_EQ(PlayerPrefs::GetFloat("missing"), 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
+    EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(PlayerPrefsTest, WritesShowAtOnceAndReachTheFileAtEndFrame) {
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_TRUE(CommittedRows(File()).empty());
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(CommittedRows(File()), (std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}}));
+
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::SetInt("b", 3);
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(CommittedRows(File()).size(), 2u);
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(CommittedRows(File()), (std::map<std::string, std::string>{{"b", "3"}}));
+
+    // DeleteAll then a write in the same frame: only the later write survives.
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString("c", "x");
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(CommittedRows(File()), (std::map<std::string, std::string>{{"c", "x"}}));
+}
+
+TEST_F(PlayerPrefsTest, WithoutOpenEverythingStaysInMemory) {
+    PlayerPrefs::SetInt("k", 5);
+    PlayerPrefs::EndFrame();
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 5);
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+    PlayerPrefs::DeleteKey("k");
+    EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(PlayerPrefsTest, OpeningAnotherFolderSavesAndClosesTheFirst) {
+    testsupport::TempDir other("prefs-other");
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    PlayerPrefs::SetInt("first", 1);
+    ASSERT_TRUE(PlayerPrefs::Open(other.str()));
+    EXPECT_FALSE(PlayerPrefs::HasKey("first"));
+    EXPECT_EQ(CommittedRows(File()), (std::map<std::string, std::string>{{"first", "1"}}));
+    PlayerPrefs::SetInt("second", 2);
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(CommittedRows(other.path() / PlayerPrefs::kFileName).count("second"), 1u);
+    EXPECT_EQ(CommittedRows(File()).count("second"), 0u);
+}
+
+TEST_F(PlayerPrefsTest, AKilledProcessLosesOnlyItsRunningFrame) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(ready[0]);
+        PlayerPrefs::Open(m_dir.str());
+        PlayerPrefs::SetInt("kept", 1);
+        PlayerPrefs::SetString("name", "pilot");
+        PlayerPrefs::EndFrame();
+        PlayerPrefs::SetInt("lost", 2);
+        PlayerPrefs::SetInt("kept", 99);
+        char c = 'k';
+        (void)!write(ready[1], &c, 1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "pilot");
+    EXPECT_FALSE(PlayerPrefs::HasKey("lost"));
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_EQ(IntegrityCheck(File()), "ok");
+}
+
+TEST_F(PlayerPrefsTest, AKillDuringCommitsLeavesWholeFrames) {
+    constexpr int kKeys = 20;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(ready[0]);
+        PlayerPrefs::Open(m_dir.str());
+        for (int frame = 1;; ++frame) {
+            for (int k = 0; k < kKeys; ++k) PlayerPrefs::SetInt("k" + std::to_string(k), frame);
+            PlayerPrefs::EndFrame();
+            if (frame == 10) {
+                char c = 'k';
+                (void)!write(ready[1], &c, 1);
+            }
+        }
+    }
+    close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    EXPECT_TRUE(m_errors.empty());
+    const int frame = PlayerPrefs::GetInt("k0");
+    EXPECT_GE(frame, 10);
+    for (int k = 1; k < kKeys; ++k) EXPECT_EQ(PlayerPrefs::GetInt("k" + std::to_string(k)), frame) << k;
+    EXPECT_EQ(IntegrityCheck(File()), "ok");
+}
+
+TEST_F(PlayerPrefsTest, AGarbageFileIsMovedAsideAndAFreshStoreStarts) {
+    const std::string garbage = "this is not a database, just some bytes that happen to be here\n";
+    {
+        std::ofstream out(File(), std::ios::binary);
+        for (int i = 0; i < 200; ++i) out << garbage;
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    ASSERT_EQ(m_errors.size(), 1u);
+    EXPECT_NE(m_errors[0].find("moved it to"), std::string::npos) << m_errors[0];
+
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(m_dir.path()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::file_size(aside[0]), garbage.size() * 200);
+
+    PlayerPrefs::SetInt("fresh", 3);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 3);
+    EXPECT_EQ(m_errors.size(), 1u);
+}
+
+}  // namespace
