@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -239,6 +241,32 @@ TEST_F(PlayerPrefsTest, AGarbageFileIsMovedAsideAndAFreshStoreStarts) {
     ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 3);
     EXPECT_EQ(m_errors.size(), 1u);
+}
+
+TEST_F(PlayerPrefsTest, WorkerThreadsReadWhileTheMainThreadCommits) {
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    std::atomic<bool> done{false};
+    std::atomic<int> regressions{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 2; ++r)
+        readers.emplace_back([&] {
+            int last = 0;
+            while (!done) {
+                int now = PlayerPrefs::GetInt("counter");
+                if (now < last) ++regressions;
+                last = now;
+                (void)PlayerPrefs::GetString("label");
+            }
+        });
+    for (int frame = 1; frame <= 40; ++frame) {
+        PlayerPrefs::SetInt("counter", frame);
+        PlayerPrefs::SetString("label", std::string(static_cast<size_t>(frame), 'x'));
+        PlayerPrefs::EndFrame();
+    }
+    done = true;
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(regressions, 0);
+    EXPECT_EQ(CommittedRows(File()).at("counter"), "40");
 }
 
 }  // namespace
