@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
@@ -109,4 +111,6 @@ TEST(IntVectors, RoundWidenAndPrint) {
     Vector2Int v(9, -9);
     v.Clamp(Vector2Int(0, 0), Vector2Int(5, 5));
     EXPECT_EQ(v, Vector2Int(5, 0));
+    std::unordered_set<Vector3Int> cells{{1, 2, 3}, {3, 2, 1}, {1, 2, 3}};
+    EXPECT_EQ(cells.size(), 2u);
 }

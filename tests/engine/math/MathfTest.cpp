@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/Mathf.h"
 
 using engine::Mathf;
@@ -21,6 +23,9 @@ TEST(Mathf, RoundsHalvesToEven) {
     }
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
     EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
+    EXPECT_EQ(Mathf::FloorToInt(1e20f), 2147483647);
+    EXPECT_EQ(Mathf::RoundToInt(-1e20f), -2147483647 - 1);
+    EXPECT_EQ(Mathf::CeilToInt(std::nanf("")), 0);
 }
 
 TEST(Mathf, MixedArgumentsComputeInFloatAndIntsStayInt) {
@@ -96,6 +101,9 @@ TEST(Mathf, NoiseAndColourCurves) {
         }
     }
     EXPECT_EQ(Mathf::PerlinNoise(1.3f, 2.7f), Mathf::PerlinNoise(1.3f, 2.7f));
+    EXPECT_EQ(Mathf::PerlinNoise(3.0f, -7.0f), 0.5f);  // lattice points sit at the mid value
+    float far = Mathf::PerlinNoise(1e30f, -1e30f);
+    EXPECT_TRUE(far >= 0.0f && far <= 1.0f);
     EXPECT_NE(Mathf::PerlinNoise(1.3f, 2.7f), Mathf::PerlinNoise(2.9f, 0.2f));
     EXPECT_NEAR(Mathf::GammaToLinearSpace(0.5f), 0.21404f, 1e-4f);
     EXPECT_NEAR(Mathf::LinearToGammaSpace(Mathf::GammaToLinearSpace(0.7f)), 0.7f, 1e-5f);

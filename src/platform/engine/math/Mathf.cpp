@@ -172,8 +172,12 @@ int Mathf::ClosestPowerOfTwo(int value) {
 float Mathf::PerlinNoise(float x, float y) {
     static const std::array<uint8_t, 512> perm = MakePermutation();
     float fx = std::floor(x), fy = std::floor(y);
-    int xi = static_cast<int>(static_cast<int64_t>(fx) & 255);
-    int yi = static_cast<int>(static_cast<int64_t>(fy) & 255);
+    // The lattice repeats every 256 cells; fmod keeps huge coordinates out of integer overflow.
+    auto cell = [](float whole) {
+        int c = static_cast<int>(std::fmod(whole, 256.0f));
+        return c < 0 ? c + 256 : c;
+    };
+    int xi = cell(fx), yi = cell(fy);
     x -= fx;
     y -= fy;
     float u = Fade(x), v = Fade(y);

@@ -78,11 +78,12 @@ public:
 
     /// Halves round to the even neighbour.
     static float Round(float f);
-    static int RoundToInt(float f) { return static_cast<int>(Round(f)); }
+    /// The ToInt forms saturate at the int range; NaN gives 0.
+    static int RoundToInt(float f) { return ToInt(Round(f)); }
     static float Floor(float f) { return std::floor(f); }
     static float Ceil(float f) { return std::ceil(f); }
-    static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-    static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+    static int FloorToInt(float f) { return ToInt(std::floor(f)); }
+    static int CeilToInt(float f) { return ToInt(std::ceil(f)); }
 
     static float Pow(float f, float p) { return std::pow(f, p); }
     static float Sqrt(float f) { return std::sqrt(f); }
@@ -109,6 +110,15 @@ public:
     /// sRGB transfer curve.
     static float GammaToLinearSpace(float value);
     static float LinearToGammaSpace(float value);
+
+private:
+    /// A whole-valued float to int without undefined behaviour for huge values or NaN.
+    static int ToInt(float whole) {
+        if (std::isnan(whole)) return 0;
+        if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+        if (whole <= -2147483648.0f) return std::numeric_limits<int>::min();
+        return static_cast<int>(whole);
+    }
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// The class library's general-purpose generator (Knuth's subtractive method as that library seeds and
+/// The class library's general-purpose generator (the lagged subtractive method as that library seeds and
 /// steps it), so a seed gives exactly the sequence game data and servers expect.
 class SystemRandom {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -61,3 +62,13 @@ constexpr Vector2Int operator*(int d, const Vector2Int& v) {
 }
 
 }  // namespace engine
+
+/// Integer vectors key grid maps.
+template <>
+struct std::hash<engine::Vector2Int> {
+    size_t operator()(const engine::Vector2Int& v) const noexcept {
+        size_t h = std::hash<int>{}(v.x);
+        h ^= std::hash<int>{}(v.y) + 0x9e3779b9u + (h << 6) + (h >> 2);
+        return h;
+    }
+};

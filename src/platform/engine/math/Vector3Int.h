@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -66,3 +67,14 @@ constexpr Vector3Int operator*(int d, const Vector3Int& v) {
 }
 
 }  // namespace engine
+
+/// Integer vectors key grid maps.
+template <>
+struct std::hash<engine::Vector3Int> {
+    size_t operator()(const engine::Vector3Int& v) const noexcept {
+        size_t h = std::hash<int>{}(v.x);
+        h ^= std::hash<int>{}(v.y) + 0x9e3779b9u + (h << 6) + (h >> 2);
+        h ^= std::hash<int>{}(v.z) + 0x9e3779b9u + (h << 6) + (h >> 2);
+        return h;
+    }
+};
