@@ -1,10 +1,80 @@
 #include <CLI/CLI.hpp>
 
-#include "engine/Debug.h"
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hovren";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hovren";
+    return "hovren-data";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Hovren"};
+    CLI::App app{"Hovren: runs the game headless on its built-in content and prints what happens"};
+    std::string dataDir = DefaultDataDir();
+    std::string scene = "sample";
+    int frames = 0;
+    double seconds = 5.0;
+    bool realtime = false;
+    int seed = 1;
+    app.add_option("--data-dir", dataDir, "Folder for saved data (preferences, caches)");
+    auto* framesOpt = app.add_option("--frames", frames, "Run this many frames, then quit");
+    app.add_option("--seconds", seconds, "Run this many seconds of game time, then quit (default 5)")->excludes(framesOpt);
+    app.add_flag("--realtime", realtime, "Pace frames to the wall clock instead of running as fast as possible");
+    app.add_option("--scene", scene, "Scene to start in");
+    app.add_option("--seed", seed, "Seed of the engine's random numbers");
     CLI11_PARSE(app, argc, argv);
-    engine::Debug::Log("hovren: nothing to run yet");
+
+    engine::Debug::SetSink([](engine::LogType type, std::string_view m) {
+        const char* prefix = type == engine::LogType::Log ? "" : type == engine::LogType::Warning ? "warning: " : "error: ";
+        std::printf("%s%.*s\n", prefix, static_cast<int>(m.size()), m.data());
+        std::fflush(stdout);
+    });
+
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    engine::Application::SetDataFolder(dataDir);
+    engine::PlayerPrefs::Open(dataDir);
+    engine::World& world = engine::World::Get();
+    struct Report {
+        void Loaded(engine::Scene s, engine::LoadSceneMode) {
+            std::printf("scene '%s' loaded: %d root objects\n", s.name().c_str(), s.rootCount());
+            for (auto* go : engine::GameObject::AllInScenes(true))
+                if (go->scene() == s.data())
+                    std::printf("  object '%s' (%zu components)\n", go->transform()->HierarchyPath().c_str(),
+                                go->components().size() - 1);
+        }
+    } report;
+    engine::SceneManager::sceneLoaded.Subscribe(&report, &Report::Loaded);
+    engine::Debug::Log("hovren " + engine::Application::version() + ", data in " + dataDir + ", seed " +
+                       std::to_string(seed));
+    if (!engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single)) return 1;
+
+    constexpr double kFrame = 1.0 / 60.0;
+    int frame = 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!engine::Application::quitRequested()) {
+        if (frames > 0 ? frame >= frames : engine::Time::unscaledTime() >= seconds - 1e-9) break;
+        world.Frame(kFrame);
+        ++frame;
+        if (realtime) {
+            next += std::chrono::microseconds(static_cast<long long>(kFrame * 1e6));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    world.Quit();
+    engine::PlayerPrefs::Close();
+    std::printf("stopped after %d frames, %.2f s of game time\n", frame, engine::Time::time());
     return 0;
 }

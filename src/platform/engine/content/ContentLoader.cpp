@@ -1,0 +1,244 @@
+#include "engine/content/ContentLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Debug.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+
+std::string PathOf(const GameObject* go) { return go ? go->transform()->HierarchyPath() : std::string("?"); }
+
+template <class T>
+void ReadInto(const nlohmann::json& node, const char* key, T& out, LoadContext& ctx) {
+    if (!node.contains(key)) return;
+    ctx.field = key;
+    FieldCodec<T>::Read(node[key], out, ctx);
+    ctx.field.clear();
+}
+
+}  // namespace
+
+void LoadSite::Error(const std::string& message) const {
+    std::string line = file + ": object '" + PathOf(object) + "'";
+    if (!component.empty()) line += " component '" + component + "'";
+    if (!field.empty()) line += " field '" + field + "'";
+    Debug::LogError(line + ": " + message);
+}
+
+void LoadContext::RunFixups() {
+    auto fixups = std::move(m_fixups);
+    m_fixups.clear();
+    for (auto& f : fixups) f();
+}
+
+GameObject* LoadSite::ResolveObject(const nlohmann::json& spec) const {
+    if (spec.contains("asset")) {
+        if (!spec["asset"].is_string()) {
+            Error("asset reference must be a path");
+            return nullptr;
+        }
+        auto* go = Resources::Load<GameObject>(spec["asset"].get<std::string>());
+        if (!go) Error("no template at '" + spec["asset"].get<std::string>() + "'");
+        return go;
+    }
+    if (!spec.contains("ref") || !spec["ref"].is_string()) {
+        Error("reference must be {\"ref\": path}");
+        return nullptr;
+    }
+    const std::string path = spec["ref"].get<std::string>();
+    Transform* found = nullptr;
+    if (!path.empty() && path[0] == '/') {
+        if (root) {
+            std::string_view rest(path);
+            rest.remove_prefix(1);
+            const auto slash = rest.find('/');
+            const std::string_view first = rest.substr(0, slash);
+            // The document root, or any root of the same scene.
+            std::vector<GameObject*> candidates{root};
+            if (root->scene())
+                for (auto* r : root->scene()->roots) candidates.push_back(r);
+            for (auto* r : candidates) {
+                if (r->name() != first) continue;
+                found = slash == std::string_view::npos ? r->transform() : r->transform()->Find(rest.substr(slash + 1));
+                if (found) break;
+            }
+        }
+    } else if (object) {
+        found = object->transform()->Find(path);
+    }
+    if (!found) {
+        Error("no object at '" + path + "'");
+        return nullptr;
+    }
+    return found->gameObject();
+}
+
+Object* LoadSite::ResolveAny(const nlohmann::json& spec, const std::string& typeName) const {
+    if (spec.contains("asset") && typeName != "GameObject" && typeName != "Transform") {
+        // A data asset, a text asset or a template's component.
+        if (Object* a = Resources::Load(spec["asset"].get<std::string>())) return a;
+    }
+    GameObject* go = ResolveObject(spec);
+    if (!go) return nullptr;
+    if (spec.contains("component") && spec["component"].is_string()) {
+        Component* c = go->GetComponent(spec["component"].get<std::string>());
+        if (!c) Error("'" + PathOf(go) + "' has no component " + spec["component"].get<std::string>());
+        return c;
+    }
+    return go;
+}
+
+void ContentLoader::ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& node, LoadContext& ctx) {
+    if (!node.is_object()) return;
+    for (const TypeInfo* t = &type; t; t = t->base) {
+        for (auto& f : t->fields) {
+            auto it = node.find(f.name);
+            if (it == node.end()) continue;
+            ctx.field = f.name;
+            try {
+                f.read(target, *it, ctx);
+            } catch (const std::exception& e) {
+                ctx.Error(e.what());
+            }
+            ctx.field.clear();
+        }
+    }
+}
+
+GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* scene, Transform* parent,
+                                       LoadContext& ctx) {
+    World& w = World::Get();
+    if (!node.is_object()) {
+        ctx.object = parent ? parent->gameObject() : nullptr;
+        ctx.Error("an object must be a JSON object");
+        return nullptr;
+    }
+    GameObject* go = nullptr;
+    if (node.contains("template") && node["template"].is_string()) {
+        const std::string path = node["template"].get<std::string>();
+        if (auto* tpl = Resources::Load<GameObject>(path)) go = w.CloneHierarchy(tpl, scene);
+        else ctx.Error("no template at '" + path + "'");
+    }
+    const TypeInfo* transformType = nullptr;
+    const nlohmann::json* transformNode = nullptr;
+    if (!go && node.contains("transform") && node["transform"].is_object()) {
+        transformNode = &node["transform"];
+        std::string tn = transformNode->value("type", "Transform");
+        transformType = TypeRegistry::Find(tn);
+        if (!transformType || !transformType->isTransform) {
+            ctx.Error("unknown transform type '" + tn + "'");
+            transformType = nullptr;
+        }
+    }
+    if (!go) go = w.NewObject(node.value("name", std::string("GameObject")), scene, true, transformType);
+    if (node.contains("name") && node["name"].is_string()) go->SetName(node["name"].get<std::string>());
+    if (parent) go->transform()->SetParent(parent, false);
+    if (!ctx.root && !parent) ctx.root = go;
+    ctx.object = go;
+    ctx.component.clear();
+
+    if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
+    if (node.contains("layer")) {
+        const auto& l = node["layer"];
+        int layer = l.is_number_integer() ? l.get<int>() : l.is_string() ? LayerMask::NameToLayer(l.get<std::string>()) : -1;
+        if (layer < 0 || layer > 31) ctx.Error("unknown layer " + l.dump());
+        else go->SetLayer(layer);
+    }
+    if (node.contains("active") && node["active"].is_boolean()) go->m_activeSelf = node["active"].get<bool>();
+
+    Transform* t = go->transform();
+    if (transformNode) {
+        ctx.component = t->typeInfo().name;
+        ReadFields(*t, t->typeInfo(), *transformNode, ctx);
+        ctx.component.clear();
+    }
+    Vector3 pos = t->localPosition(), scale = t->localScale();
+    Quaternion rot = t->localRotation();
+    ReadInto(node, "position", pos, ctx);
+    ReadInto(node, "rotation", rot, ctx);
+    ReadInto(node, "scale", scale, ctx);
+    t->SetLocalPosition(pos);
+    t->SetLocalRotation(rot);
+    t->SetLocalScale(scale);
+
+    if (node.contains("components")) {
+        if (!node["components"].is_array()) ctx.Error("\"components\" must be a list");
+        else
+            for (const auto& cn : node["components"]) {
+                ctx.object = go;
+                ctx.component.clear();
+                if (!cn.is_object() || !cn.contains("type") || !cn["type"].is_string()) {
+                    ctx.Error("a component needs a \"type\"");
+                    continue;
+                }
+                const std::string tn = cn["type"].get<std::string>();
+                ctx.component = tn;
+                const TypeInfo* type = TypeRegistry::Find(tn);
+                if (!type) {
+                    ctx.Error("unknown component type");
+                    continue;
+                }
+                Component* c = nullptr;
+                if (type->isTransform) {
+                    c = t;  // fields of the transform given as a component
+                } else if (node.contains("template")) {
+                    c = go->GetComponent(*type);  // override the template's component
+                    if (!c) c = go->AddComponent(*type);
+                } else {
+                    c = go->AddComponent(*type);
+                }
+                if (!c) continue;
+                ReadFields(*c, *type, cn, ctx);
+                if (cn.contains("enabled") && cn["enabled"].is_boolean())
+                    if (auto* b = dynamic_cast<Behaviour*>(c)) b->m_enabled = cn["enabled"].get<bool>();
+            }
+    }
+    if (node.contains("children")) {
+        if (!node["children"].is_array()) ctx.Error("\"children\" must be a list");
+        else
+            for (const auto& child : node["children"]) BuildObject(child, scene, t, ctx);
+    }
+    ctx.object = go;
+    return go;
+}
+
+GameObject* ContentLoader::BuildDocument(const nlohmann::json& node, SceneData* scene, const std::string& file) {
+    LoadContext ctx;
+    ctx.file = file;
+    GameObject* root = BuildObject(node, scene, nullptr, ctx);
+    ctx.RunFixups();
+    return root;
+}
+
+std::optional<std::string> ContentLoader::ReadTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<nlohmann::json> ContentLoader::ReadJsonFile(const std::string& path) {
+    auto text = ReadTextFile(path);
+    if (!text) {
+        Debug::LogError(path + ": file not found");
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const std::exception& e) {
+        Debug::LogError(path + ": malformed JSON: " + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine

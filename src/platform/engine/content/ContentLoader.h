@@ -1,0 +1,35 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/content/LoadContext.h"
+
+namespace engine {
+
+class GameObject;
+class Object;
+class Transform;
+class TypeInfo;
+struct SceneData;
+
+/// Builds scene objects and assets from content documents (JSON).
+///
+/// An object node: {"name", "tag", "layer" (number or layer name), "active", "position", "rotation",
+/// "scale", "transform": {"type": "RectTransform", fields...}, "components": [{"type": T, "enabled": b,
+/// fields...}], "children": [nodes], "template": "Resources/path" (start from a copy of that template)}.
+/// What cannot be read is logged with file, object and field, and the rest loads.
+class ContentLoader {
+public:
+    /// Builds a node and its children into `scene` under `parent`; the result is staged (no callbacks yet).
+    static GameObject* BuildObject(const nlohmann::json& node, SceneData* scene, Transform* parent, LoadContext& ctx);
+    /// Builds a whole document (fixups included); returns the root, staged.
+    static GameObject* BuildDocument(const nlohmann::json& node, SceneData* scene, const std::string& file);
+    /// Sets the registered fields of `target` from `node`; unknown members are ignored.
+    static void ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& node, LoadContext& ctx);
+    /// Parses a JSON file; logs and returns nothing when it is missing or malformed.
+    static std::optional<nlohmann::json> ReadJsonFile(const std::string& path);
+    static std::optional<std::string> ReadTextFile(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/content/JsonMath.h"
+#include "engine/content/LoadContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+/// Reads one field from content. Plain values go through the JSON library (enums as numbers); references
+/// resolve once the document is built.
+template <class M, class = void>
+struct FieldCodec {
+    static void Read(const nlohmann::json& j, M& out, LoadContext& ctx) {
+        if constexpr (std::is_enum_v<M>) {
+            if (!j.is_number_integer()) return ctx.Error("expected an integer (enum value)");
+            out = static_cast<M>(j.get<std::underlying_type_t<M>>());
+        } else {
+            try {
+                M value = j.get<M>();
+                out = std::move(value);
+            } catch (const std::exception& e) {
+                ctx.Error(std::string("wrong kind of value: ") + e.what());
+            }
+        }
+    }
+    static void Remap(M&, const RemapTable&) {}
+    static constexpr bool isRef = false;
+};
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
+        if (j.is_null()) {
+            out = nullptr;
+            return;
+        }
+        if (!j.is_object() || (!j.contains("ref") && !j.contains("asset")))
+            return ctx.Error("expected a reference {\"ref\": path} or {\"asset\": path}");
+        LoadSite where = ctx;
+        Ref<T>* slot = &out;
+        ctx.Defer([slot, j, where] {
+            Object* o = where.ResolveAny(j, TypeInfo::Of<T>().name);
+            if constexpr (std::is_same_v<T, GameObject>) {
+                *slot = dynamic_cast<GameObject*>(o);
+            } else {
+                T* t = dynamic_cast<T*>(o);
+                if (!t) {
+                    if (auto* go = dynamic_cast<GameObject*>(o)) t = go->GetComponent<T>();
+                }
+                if (o && !t) where.Error("the referenced object has no " + TypeInfo::Of<T>().name);
+                *slot = t;
+            }
+        });
+    }
+    static void Remap(Ref<T>& r, const RemapTable& table) {
+        auto it = table.find(r.raw());
+        if (it != table.end()) r = dynamic_cast<T*>(it->second);
+    }
+    static constexpr bool isRef = true;
+};
+
+template <class E>
+struct FieldCodec<std::vector<E>, std::enable_if_t<FieldCodec<E>::isRef || std::is_enum_v<E>>> {
+    static void Read(const nlohmann::json& j, std::vector<E>& out, LoadContext& ctx) {
+        if (!j.is_array()) return ctx.Error("expected a list");
+        out.assign(j.size(), E{});
+        for (size_t i = 0; i < j.size(); ++i) FieldCodec<E>::Read(j[i], out[i], ctx);
+    }
+    static void Remap(std::vector<E>& v, const RemapTable& t) {
+        for (auto& e : v) FieldCodec<E>::Remap(e, t);
+    }
+    static constexpr bool isRef = FieldCodec<E>::isRef;
+};
+
+template <class T>
+template <class M, class C>
+TypeBuilder<T>& TypeBuilder<T>::Field(const std::string& name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    FieldEntry f;
+    f.name = name;
+    f.read = [member](Object& o, const nlohmann::json& j, LoadContext& ctx) {
+        FieldCodec<M>::Read(j, static_cast<T&>(o).*member, ctx);
+    };
+    if constexpr (FieldCodec<M>::isRef) {
+        f.remap = [member](Object& o, const RemapTable& t) { FieldCodec<M>::Remap(static_cast<T&>(o).*member, t); };
+    }
+    m_info.fields.push_back(std::move(f));
+    return *this;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/MessageArg.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// Something attached to a scene object. The engine creates it through its TypeInfo.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    ~Component() override;
+
+    GameObject* gameObject() const { return m_gameObject; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+    const std::string& name() const;
+    void SetName(std::string name) override;
+    const TypeInfo& typeInfo() const { return *m_type; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    void SendMessage(std::string_view method, MessageArg arg = {},
+                     SendMessageOptions opts = SendMessageOptions::DontRequireReceiver) const;
+    void BroadcastMessage(std::string_view method, MessageArg arg = {},
+                          SendMessageOptions opts = SendMessageOptions::DontRequireReceiver) const;
+    void SendMessageUpwards(std::string_view method, MessageArg arg = {},
+                            SendMessageOptions opts = SendMessageOptions::DontRequireReceiver) const;
+
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    /// Whether the engine should run this component's callbacks now.
+    virtual bool IsRunning() const;
+
+protected:
+    // Engine-side hooks of built-in components (physics, rendering, UI); game code uses MonoBehaviour's.
+    virtual void OnAttached() {}
+    virtual void OnCreated() {}
+    virtual void OnEnabledChanged(bool /*enabled*/) {}
+    virtual void OnRemoved() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* m_gameObject = nullptr;
+    const TypeInfo* m_type = nullptr;
+    bool m_awoken = false;
+    bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not since
+    bool m_started = false;
+    bool m_startQueued = false;
+    bool m_destroyQueued = false;
+    std::uint64_t m_seq = 0;
+};
+
+/// A component with an enabled switch.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool IsRunning() const override { return isActiveAndEnabled(); }
+
+private:
+    friend class World;
+    friend class ContentLoader;
+    bool m_enabled = true;
+};
+
+}  // namespace engine

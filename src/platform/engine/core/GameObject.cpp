@@ -1,0 +1,174 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/Debug.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name) {
+    World& w = World::Get();
+    return w.NewObject(std::move(name), w.activeScene(), false);
+}
+
+bool GameObject::isTemplate() const { return m_scene && m_scene->isAssets; }
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+        return;
+    }
+    m_layer = layer;
+}
+
+void GameObject::SetActive(bool value) {
+    if (m_activeSelf == value) return;
+    m_activeSelf = value;
+    World::Get().UpdateActive(this);
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create) {
+        Debug::LogError("Can't add component '" + type.name + "' to '" + name() + "': the type can't be created");
+        return nullptr;
+    }
+    if (type.isTransform) {
+        Debug::LogError("Can't add a second transform to '" + name() + "'");
+        return nullptr;
+    }
+    auto made = type.create();
+    auto* c = static_cast<Component*>(made.release());
+    c->m_gameObject = this;
+    c->m_type = &type;
+    m_components.emplace_back(c);
+    World& w = World::Get();
+    w.OnComponentAdded(c);
+    if (m_activeInHierarchy) {
+        auto life = c->lifeToken();
+        c->m_awoken = true;
+        c->OnCreated();
+        if (auto* m = dynamic_cast<MonoBehaviour*>(c)) m->Awake();
+        if (life->alive && m_activeInHierarchy) {
+            auto* b = dynamic_cast<Behaviour*>(c);
+            if (!b || b->enabled()) w.EnableComponent(c);
+        }
+        if (!life->alive) return nullptr;
+    }
+    return c;
+}
+
+Component* GameObject::GetComponent(const TypeInfo& type) const {
+    for (auto& c : m_components)
+        if (c->typeInfo().IsA(type)) return c.get();
+    return nullptr;
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+    const TypeInfo* t = TypeRegistry::Find(typeName);
+    if (t) return GetComponent(*t);
+    for (auto& c : m_components)
+        if (c->typeInfo().name == typeName) return c.get();
+    return nullptr;
+}
+
+namespace {
+
+// Delivers `method` to every component of `go` that has it; returns whether any had it.
+bool Deliver(GameObject* go, std::string_view method, const MessageArg& arg) {
+    bool received = false;
+    std::vector<Component*> comps;
+    for (auto& c : go->components()) comps.push_back(c.get());
+    const std::string key(method);
+    for (Component* c : comps) {
+        if (!c->IsAlive()) continue;
+        if (const MethodEntry* m = c->typeInfo().FindMethod(key)) {
+            received = true;
+            m->call(*c, arg);
+        }
+    }
+    return received;
+}
+
+void ReportNoReceiver(const GameObject* go, std::string_view method, bool received, SendMessageOptions opts) {
+    if (!received && opts == SendMessageOptions::RequireReceiver)
+        Debug::LogError("SendMessage " + std::string(method) + " has no receiver on '" + go->name() + "'!");
+}
+
+}  // namespace
+
+void GameObject::SendMessage(std::string_view method, MessageArg arg, SendMessageOptions opts) {
+    ReportNoReceiver(this, method, Deliver(this, method, arg), opts);
+}
+
+void GameObject::BroadcastMessage(std::string_view method, MessageArg arg, SendMessageOptions opts) {
+    std::vector<GameObject*> all;
+    CollectDescendants(all, false);
+    bool received = false;
+    for (auto* go : all)
+        if (go->IsAlive()) received |= Deliver(go, method, arg);
+    ReportNoReceiver(this, method, received, opts);
+}
+
+void GameObject::SendMessageUpwards(std::string_view method, MessageArg arg, SendMessageOptions opts) {
+    bool received = false;
+    std::vector<GameObject*> chain;
+    for (Transform* t = m_transform; t; t = t->parent()) chain.push_back(t->gameObject());
+    for (auto* go : chain)
+        if (go->IsAlive()) received |= Deliver(go, method, arg);
+    ReportNoReceiver(this, method, received, opts);
+}
+
+void GameObject::CollectDescendants(std::vector<GameObject*>& out, bool includeInactive) const {
+    if (!includeInactive && !m_activeInHierarchy && !isTemplate()) return;
+    out.push_back(const_cast<GameObject*>(this));
+    for (auto* child : m_transform->children()) child->gameObject()->CollectDescendants(out, includeInactive);
+}
+
+std::vector<GameObject*> GameObject::AllInScenes(bool includeInactive) {
+    std::vector<GameObject*> out;
+    for (auto& s : World::Get().scenes()) {
+        if (!s->isLoaded || s->isAssets) continue;
+        for (auto* r : s->roots) r->CollectDescendants(out, includeInactive);
+    }
+    return out;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    if (nameOrPath.find('/') == std::string_view::npos) {
+        for (auto* go : AllInScenes(false))
+            if (go->name() == nameOrPath) return go;
+        return nullptr;
+    }
+    std::string_view path = nameOrPath;
+    const bool fromRoot = path.front() == '/';
+    if (fromRoot) path.remove_prefix(1);
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (auto* go : AllInScenes(false)) {
+        if (go->name() != first) continue;
+        if (fromRoot && go->transform()->parent()) continue;
+        if (rest.empty()) return go;
+        if (Transform* t = go->transform()->Find(rest); t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (auto* go : AllInScenes(false))
+        if (go->m_tag == tag) return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (auto* go : AllInScenes(false))
+        if (go->m_tag == tag) out.push_back(go);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+class Transform;
+struct SceneData;
+
+/// A scene object: name, tag, layer, active flag, a transform and components.
+class GameObject : public Object {
+public:
+    /// Makes an empty, active object at the root of the active scene.
+    static GameObject* Create(std::string name = "New Game Object");
+    ~GameObject() override;
+
+    Transform* transform() const { return m_transform; }
+    const std::string& tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    int layer() const { return m_layer; }
+    void SetLayer(int layer);
+    bool activeSelf() const { return m_activeSelf; }
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
+    void SetActive(bool value);
+    /// The scene holding the object (nullptr for templates loaded as assets).
+    SceneData* scene() const { return m_scene; }
+    bool isTemplate() const;
+
+    template <class T>
+    T* AddComponent() {
+        return static_cast<T*>(AddComponent(TypeInfo::Of<T>()));
+    }
+    Component* AddComponent(const TypeInfo& type);
+    Component* GetComponent(std::string_view typeName) const;
+    Component* GetComponent(const TypeInfo& type) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+
+    /// Calls `method` on every component of this object that has it; no receiver is needed.
+    void SendMessage(std::string_view method, MessageArg arg = {},
+                     SendMessageOptions opts = SendMessageOptions::DontRequireReceiver);
+    /// Same, on this object and all its descendants (active ones).
+    void BroadcastMessage(std::string_view method, MessageArg arg = {},
+                          SendMessageOptions opts = SendMessageOptions::DontRequireReceiver);
+    /// Same, on this object and its ancestors.
+    void SendMessageUpwards(std::string_view method, MessageArg arg = {},
+                            SendMessageOptions opts = SendMessageOptions::DontRequireReceiver);
+
+    /// An active object by name, or by hierarchy path ("Root/Child", "/Root/Child").
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+    static GameObject* FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    /// Every live object in the loaded scenes, depth first in scene and sibling order.
+    static std::vector<GameObject*> AllInScenes(bool includeInactive);
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class ContentLoader;
+    explicit GameObject(std::string name);
+    void CollectDescendants(std::vector<GameObject*>& out, bool includeInactive) const;
+
+    Transform* m_transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_components;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = false;
+    bool m_destroyQueued = false;
+    bool m_staged = false;  // being built: no callbacks yet
+    SceneData* m_scene = nullptr;
+};
+
+// ---- templates needing the full GameObject ----
+
+template <class T>
+T* Component::GetComponent() const {
+    return m_gameObject ? m_gameObject->GetComponent<T>() : nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return m_gameObject ? m_gameObject->GetComponents<T>() : std::vector<T*>{};
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return m_gameObject ? m_gameObject->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return m_gameObject ? m_gameObject->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return m_gameObject ? m_gameObject->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<GameObject*> all;
+    CollectDescendants(all, includeInactive);
+    for (auto* go : all)
+        if (auto* t = go->GetComponent<T>()) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<GameObject*> all;
+    CollectDescendants(all, includeInactive);
+    std::vector<T*> out;
+    for (auto* go : all)
+        for (auto* t : go->GetComponents<T>()) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* Component::FindObjectOfType(bool includeInactive) {
+    for (auto* go : GameObject::AllInScenes(includeInactive))
+        for (auto& c : go->components())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> Component::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (auto* go : GameObject::AllInScenes(includeInactive))
+        for (auto& c : go->components())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Component::FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Component::FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+/// A loaded (or once loaded) scene; the engine keeps these for the whole run.
+struct SceneData {
+    std::string name;
+    std::string path;
+    int buildIndex = -1;
+    int handle = 0;
+    bool isLoaded = false;
+    bool isPersistent = false;  // the scene of objects kept across loads
+    bool isAssets = false;      // templates loaded as resources: never live
+    std::vector<GameObject*> roots;
+};
+
+/// A value handle to a scene.
+class Scene {
+public:
+    Scene() = default;
+    explicit Scene(SceneData* d) : m_data(d) {}
+    bool IsValid() const { return m_data != nullptr; }
+    std::string name() const { return m_data ? m_data->name : std::string(); }
+    std::string path() const { return m_data ? m_data->path : std::string(); }
+    int buildIndex() const { return m_data ? m_data->buildIndex : -1; }
+    bool isLoaded() const { return m_data && m_data->isLoaded; }
+    int handle() const { return m_data ? m_data->handle : 0; }
+    int rootCount() const { return m_data ? static_cast<int>(m_data->roots.size()) : 0; }
+    std::vector<GameObject*> GetRootGameObjects() const { return m_data ? m_data->roots : std::vector<GameObject*>{}; }
+    SceneData* data() const { return m_data; }
+    bool operator==(const Scene& o) const { return m_data == o.m_data; }
+
+private:
+    SceneData* m_data = nullptr;
+};
+
+}  // namespace engine

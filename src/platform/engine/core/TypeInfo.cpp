@@ -1,0 +1,117 @@
+#include "engine/core/TypeInfo.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "engine/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace engine {
+
+const MethodEntry* TypeInfo::FindMethod(std::string_view method) const {
+    for (const TypeInfo* t = this; t; t = t->base) {
+        auto it = t->methods.find(std::string(method));
+        if (it != t->methods.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
+namespace {
+std::map<std::string, TypeInfo*, std::less<>>& Registry() {
+    static std::map<std::string, TypeInfo*, std::less<>> r;
+    return r;
+}
+}  // namespace
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+    auto& r = Registry();
+    auto it = r.find(name);
+    return it == r.end() ? nullptr : it->second;
+}
+
+void TypeRegistry::Add(const std::string& name, TypeInfo* info) { Registry()[name] = info; }
+
+std::vector<std::string> TypeRegistry::Names() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : Registry()) out.push_back(k);
+    return out;
+}
+
+std::string DemangledName(const std::type_info& t) {
+    int status = 0;
+    char* s = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = (status == 0 && s) ? s : t.name();
+    std::free(s);
+    return out;
+}
+
+namespace detail {
+
+bool ConvertArg(const MessageArg& in, float& out) {
+    if (auto* f = std::get_if<float>(&in)) out = *f;
+    else if (auto* i = std::get_if<int>(&in)) out = static_cast<float>(*i);
+    else if (auto* d = std::get_if<double>(&in)) out = static_cast<float>(*d);
+    else return false;
+    return true;
+}
+bool ConvertArg(const MessageArg& in, int& out) {
+    if (auto* i = std::get_if<int>(&in)) out = *i;
+    else if (auto* b = std::get_if<bool>(&in)) out = *b ? 1 : 0;
+    else return false;
+    return true;
+}
+bool ConvertArg(const MessageArg& in, bool& out) {
+    if (auto* b = std::get_if<bool>(&in)) out = *b;
+    else return false;
+    return true;
+}
+bool ConvertArg(const MessageArg& in, double& out) {
+    if (auto* d = std::get_if<double>(&in)) out = *d;
+    else if (auto* f = std::get_if<float>(&in)) out = *f;
+    else if (auto* i = std::get_if<int>(&in)) out = *i;
+    else return false;
+    return true;
+}
+bool ConvertArg(const MessageArg& in, std::string& out) {
+    if (auto* s = std::get_if<std::string>(&in)) out = *s;
+    else return false;
+    return true;
+}
+bool ConvertArg(const MessageArg& in, Vector3& out) {
+    if (auto* v = std::get_if<Vector3>(&in)) out = *v;
+    else return false;
+    return true;
+}
+bool ConvertArg(const MessageArg& in, GameObject*& out) {
+    if (auto* g = std::get_if<GameObject*>(&in)) out = *g;
+    else if (auto* o = std::get_if<Object*>(&in)) out = dynamic_cast<GameObject*>(*o);
+    else out = nullptr;
+    return std::holds_alternative<GameObject*>(in) || std::holds_alternative<Object*>(in) ||
+           std::holds_alternative<std::monostate>(in);
+}
+bool ConvertArg(const MessageArg& in, Object*& out) {
+    if (auto* g = std::get_if<GameObject*>(&in)) out = *g;
+    else if (auto* o = std::get_if<Object*>(&in)) out = *o;
+    else out = nullptr;
+    return std::holds_alternative<GameObject*>(in) || std::holds_alternative<Object*>(in) ||
+           std::holds_alternative<std::monostate>(in);
+}
+
+void ReportBadArg(const Object& target, std::string_view method) {
+    Debug::LogError("Failed to call function " + std::string(method) + " of class " +
+                    static_cast<const Component&>(target).typeInfo().name + ": wrong argument type");
+}
+
+}  // namespace detail
+
+}  // namespace engine

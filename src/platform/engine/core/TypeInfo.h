@@ -1,0 +1,235 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/MessageArg.h"
+
+namespace engine {
+
+class Object;
+class Component;
+class MonoBehaviour;
+class Routine;
+class LoadContext;
+
+/// Engine callbacks a type overrides; only those are called.
+enum Hook : std::uint32_t {
+    HookFixedUpdate = 1u << 0,
+    HookUpdate = 1u << 1,
+    HookLateUpdate = 1u << 2,
+    HookOnGUI = 1u << 3,
+    HookRenderImage = 1u << 4,
+    HookPreRender = 1u << 5,
+};
+
+/// old object -> its copy, for re-pointing references inside an instantiated hierarchy.
+using RemapTable = std::unordered_map<const Object*, Object*>;
+
+struct MethodEntry {
+    std::function<void(Object&, const MessageArg&)> call;
+    /// Set for methods that return a routine (StartCoroutine by name).
+    std::function<Routine(Object&, const MessageArg&)> routine;
+    int arity = 0;
+};
+
+struct FieldEntry {
+    std::string name;
+    std::function<void(Object&, const nlohmann::json&, LoadContext&)> read;
+    /// Re-points references held in the field (empty for plain values).
+    std::function<void(Object&, const RemapTable&)> remap;
+};
+
+/// What the engine knows of a component or asset type: its content name, base, hooks, by-name methods
+/// and content fields.
+class TypeInfo {
+public:
+    std::string name;
+    std::type_index type;
+    const TypeInfo* base = nullptr;
+    std::uint32_t hooks = 0;
+    int executionOrder = 0;
+    bool isTransform = false;
+    std::function<std::unique_ptr<Object>()> create;
+    std::function<std::unique_ptr<Object>(const Object&)> clone;
+    std::unordered_map<std::string, MethodEntry> methods;
+    std::vector<FieldEntry> fields;
+
+    explicit TypeInfo(std::type_index t) : type(t) {}
+
+    /// The method of that name on this type or a base type, or nullptr.
+    const MethodEntry* FindMethod(std::string_view method) const;
+    /// This type is `other` or derives from it (by the registered base chain).
+    bool IsA(const TypeInfo& other) const;
+    bool Has(Hook h) const { return (hooks & h) != 0; }
+
+    template <class T>
+    static TypeInfo& Of();
+};
+
+/// Types by content name ("HealthScript"); filled by ENGINE_COMPONENT registrations.
+class TypeRegistry {
+public:
+    static const TypeInfo* Find(std::string_view name);
+    static void Add(const std::string& name, TypeInfo* info);
+    static std::vector<std::string> Names();
+};
+
+template <class T>
+std::uint32_t DetectHooks();  // defined in MonoBehaviour.h for behaviours
+
+std::string DemangledName(const std::type_info& t);
+
+template <class T>
+TypeInfo& TypeInfo::Of() {
+    static TypeInfo* info = [] {
+        auto* ti = new TypeInfo(std::type_index(typeid(T)));
+        std::string full = DemangledName(typeid(T));
+        auto pos = full.rfind("::");
+        ti->name = pos == std::string::npos ? full : full.substr(pos + 2);
+        if constexpr (std::is_base_of_v<MonoBehaviour, T>) ti->hooks = DetectHooks<T>();
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+            ti->create = [] { return std::unique_ptr<Object>(new T()); };
+            if constexpr (std::is_copy_constructible_v<T>) {
+                ti->clone = [](const Object& o) { return std::unique_ptr<Object>(new T(static_cast<const T&>(o))); };
+            } else {
+                ti->clone = [](const Object&) { return std::unique_ptr<Object>(new T()); };
+            }
+        }
+        return ti;
+    }();
+    return *info;
+}
+
+namespace detail {
+
+template <class C, class R, class... A>
+constexpr int Arity(R (C::*)(A...)) { return sizeof...(A); }
+
+bool ConvertArg(const MessageArg& in, float& out);
+bool ConvertArg(const MessageArg& in, int& out);
+bool ConvertArg(const MessageArg& in, bool& out);
+bool ConvertArg(const MessageArg& in, double& out);
+bool ConvertArg(const MessageArg& in, std::string& out);
+bool ConvertArg(const MessageArg& in, Vector3& out);
+bool ConvertArg(const MessageArg& in, GameObject*& out);
+bool ConvertArg(const MessageArg& in, Object*& out);
+void ReportBadArg(const Object& target, std::string_view method);
+/// Starts a by-name routine on its host (a MonoBehaviour).
+void StartNamedRoutine(Object& host, const std::function<Routine(Object&, const MessageArg&)>& make,
+                       const MessageArg& arg);
+
+template <class P>
+using Plain = std::remove_cv_t<std::remove_reference_t<P>>;
+
+template <class... A>
+struct FirstArg {
+    using type = void;
+};
+template <class A>
+struct FirstArg<A> {
+    using type = Plain<A>;
+};
+
+/// Wraps a member function of zero or one argument as a by-name call.
+template <class T, class R, class C, class... A>
+std::function<R(Object&, const MessageArg&)> Wrap(std::string method, R (C::*fn)(A...)) {
+    static_assert(sizeof...(A) <= 1, "by-name methods take at most one argument");
+    return [fn, method](Object& o, const MessageArg& arg) -> R {
+        T& self = static_cast<T&>(o);
+        if constexpr (sizeof...(A) == 0) {
+            return (self.*fn)();
+        } else {
+            using P = typename FirstArg<A...>::type;
+            P value{};
+            if (!ConvertArg(arg, value)) {
+                ReportBadArg(o, method);
+                if constexpr (std::is_void_v<R>) return; else return R{};
+            }
+            return (self.*fn)(value);
+        }
+    };
+}
+
+}  // namespace detail
+
+/// Fluent registration of a type's content name, base, by-name methods and fields.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(const std::string& name) : m_info(TypeInfo::Of<T>()) {
+        m_info.name = name;
+        auto pos = name.rfind("::");
+        TypeRegistry::Add(name, &m_info);
+        if (pos != std::string::npos) {
+            m_info.name = name.substr(pos + 2);
+            TypeRegistry::Add(m_info.name, &m_info);
+        }
+    }
+
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        m_info.base = &TypeInfo::Of<B>();
+        return *this;
+    }
+
+    TypeBuilder& ExecutionOrder(int order) {
+        m_info.executionOrder = order;
+        return *this;
+    }
+
+    /// A method reachable by SendMessage / Invoke / event entries.
+    template <class R, class C, class... A>
+    TypeBuilder& Method(const std::string& name, R (C::*fn)(A...)) {
+        static_assert(std::is_base_of_v<C, T>);
+        MethodEntry e;
+        e.arity = sizeof...(A);
+        if constexpr (std::is_same_v<R, Routine>) {
+            e.routine = detail::Wrap<T>(name, fn);
+            e.call = [r = e.routine](Object& o, const MessageArg& a) { StartByName(o, r, a); };
+        } else {
+            auto w = detail::Wrap<T>(name, fn);
+            e.call = [w](Object& o, const MessageArg& a) { (void)w(o, a); };
+        }
+        m_info.methods[name] = std::move(e);
+        return *this;
+    }
+
+    /// A field set from content documents.
+    template <class M, class C>
+    TypeBuilder& Field(const std::string& name, M C::*member);
+
+    TypeInfo& info() { return m_info; }
+
+private:
+    static void StartByName(Object& o, const std::function<Routine(Object&, const MessageArg&)>& r,
+                            const MessageArg& a) {
+        detail::StartNamedRoutine(o, r, a);
+    }
+    TypeInfo& m_info;
+};
+
+}  // namespace engine
+
+#define ENGINE_CONCAT_INNER(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
+
+/// Registers a type with the engine, from a .cpp file:
+///   ENGINE_COMPONENT(HealthScript) { type.Field("m_health", &HealthScript::m_health); }
+#define ENGINE_COMPONENT(T)                                                                         \
+    static void ENGINE_CONCAT(engine_register_, __LINE__)(::engine::TypeBuilder<T> & type);         \
+    [[maybe_unused]] static const bool ENGINE_CONCAT(engine_registered_, __LINE__) = [] {           \
+        ::engine::TypeBuilder<T> builder(#T);                                                       \
+        ENGINE_CONCAT(engine_register_, __LINE__)(builder);                                         \
+        return true;                                                                                \
+    }();                                                                                            \
+    static void ENGINE_CONCAT(engine_register_, __LINE__)([[maybe_unused]] ::engine::TypeBuilder<T> & type)

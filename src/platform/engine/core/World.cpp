@@ -1,0 +1,779 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Debug.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace engine {
+
+struct World::InvokeEntry {
+    MonoBehaviour* target;
+    std::shared_ptr<LifeToken> life;
+    std::string method;
+    double due;
+    double repeat;  // <= 0: once
+    bool cancelled = false;
+};
+
+namespace {
+
+struct HookEntry {
+    int id;
+    World::Phase phase;
+    int order;
+    std::function<void()> fn;
+};
+
+std::vector<HookEntry>& Hooks() {
+    static std::vector<HookEntry> hooks;
+    return hooks;
+}
+
+std::unique_ptr<World>& Instance() {
+    static std::unique_ptr<World> w;
+    return w;
+}
+
+MonoBehaviour* AsMono(Component* c) { return dynamic_cast<MonoBehaviour*>(c); }
+
+// Runs a callback; a throwing callback is logged and the frame goes on, as engines do.
+template <class Fn>
+void Guard(Component* c, const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string(what) + " of " + c->typeInfo().name + " on '" +
+                            (c->gameObject() ? c->gameObject()->name() : std::string("?")) + "': " + e.what());
+    }
+}
+
+}  // namespace
+
+World& World::Get() {
+    auto& w = Instance();
+    if (!w) w = std::make_unique<World>();
+    return *w;
+}
+
+World::World() {
+    m_persistent = NewScene("DontDestroyOnLoad");
+    m_persistent->isPersistent = true;
+    m_persistent->isLoaded = true;
+    m_assets = NewScene("(assets)");
+    m_assets->isAssets = true;
+    m_activeScene = NewScene("Untitled");
+    m_activeScene->isLoaded = true;
+}
+
+World::~World() { Teardown(); }
+
+void World::Teardown() {
+    // Destroy live roots with callbacks, then whatever is left (templates) silently.
+    for (auto& s : m_scenes) {
+        auto roots = s->roots;
+        for (auto* r : roots)
+            if (m_objects.count(r)) DestroyNow(r);
+    }
+    for (auto& [p, owned] : m_objects) {
+        for (auto& c : owned->m_components) c->MarkDead();
+        owned->MarkDead();
+    }
+    m_objects.clear();
+    m_routines.clear();
+    m_invokes.clear();
+}
+
+void World::Reset() {
+    auto& w = Instance();
+    if (w) {
+        w->Teardown();
+        w.reset();
+    }
+    auto hooks = Hooks();
+    for (auto& h : hooks)
+        if (h.phase == Phase::Reset) h.fn();
+    Get();
+}
+
+int World::AddHook(Phase phase, std::function<void()> fn, int order) {
+    static int next = 1;
+    auto& hooks = Hooks();
+    HookEntry e{next++, phase, order, std::move(fn)};
+    auto it = std::upper_bound(hooks.begin(), hooks.end(), e, [](const HookEntry& a, const HookEntry& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    hooks.insert(it, std::move(e));
+    return e.id;
+}
+
+void World::RemoveHook(int id) {
+    auto& hooks = Hooks();
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [&](const HookEntry& h) { return h.id == id; }),
+                hooks.end());
+}
+
+void World::RunHooks(Phase phase) {
+    auto hooks = Hooks();  // a hook may add or remove hooks
+    for (auto& h : hooks)
+        if (h.phase == phase) h.fn();
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void World::Frame(double unscaledDelta) {
+    if (unscaledDelta < 0) unscaledDelta = 0;
+    m_inFrame = true;
+    auto& t = m_time;
+    ++t.frameCount;
+    t.unscaledDeltaTime = static_cast<float>(unscaledDelta);
+    t.unscaledTime += unscaledDelta;
+    t.realtime += unscaledDelta;
+    const double scaled = std::min<double>(unscaledDelta, t.maximumDeltaTime) * t.timeScale;
+    t.deltaTime = static_cast<float>(scaled);
+    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
+    t.time += scaled;
+
+    Input::BeginFrame(t.unscaledDeltaTime);
+    RunHooks(Phase::FrameStart);
+    RunStarts();
+
+    if (t.timeScale > 0) {
+        const double step = t.fixedDeltaTime;
+        while (t.fixedTime + step <= t.time + 1e-9) {
+            t.fixedTime += step;
+            t.inFixedTimeStep = true;
+            const double savedTime = t.time;
+            t.time = t.fixedTime;
+            RunList(m_fixedList, [](MonoBehaviour* m) { m->FixedUpdate(); });
+            RunHooks(Phase::PhysicsStep);
+            ++t.fixedStepCount;
+            RunRoutines(RoutinePoint::Fixed);
+            t.time = savedTime;
+            t.inFixedTimeStep = false;
+        }
+    }
+
+    RunHooks(Phase::PreUpdate);
+    RunList(m_updateList, [](MonoBehaviour* m) { m->Update(); });
+    RunHooks(Phase::PostUpdate);
+    RunInvokes();
+    RunRoutines(RoutinePoint::Frame);
+    RunList(m_lateList, [](MonoBehaviour* m) { m->LateUpdate(); });
+    RunHooks(Phase::PostLateUpdate);
+    RunHooks(Phase::Render);
+    RunList(m_guiList, [](MonoBehaviour* m) { m->OnGUI(); });
+    RunRoutines(RoutinePoint::EndOfFrame);
+
+    ProcessDestroys();
+    while (!m_endOfFrame.empty()) {
+        auto work = std::move(m_endOfFrame);
+        m_endOfFrame.clear();
+        for (auto& fn : work) fn();
+        ProcessDestroys();
+    }
+    RunHooks(Phase::FrameEnd);
+    PlayerPrefs::EndFrame();
+    m_inFrame = false;
+}
+
+void World::RunFrames(int count, double unscaledDelta) {
+    for (int i = 0; i < count; ++i) Frame(unscaledDelta);
+}
+
+void World::RunSeconds(double seconds, double unscaledDelta) {
+    const double end = m_time.unscaledTime + seconds - 1e-9;
+    while (m_time.unscaledTime < end) Frame(unscaledDelta);
+}
+
+void World::AtEndOfFrame(std::function<void()> fn) {
+    if (m_inFrame) {
+        m_endOfFrame.push_back(std::move(fn));
+    } else {
+        fn();
+        ProcessDestroys();
+    }
+}
+
+template <class Fn>
+void World::RunList(std::vector<Component*>& list, Fn fn) {
+    ++m_iterating;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->m_started || !c->IsRunning()) continue;
+        auto* m = static_cast<MonoBehaviour*>(c);
+        Guard(c, "frame callback", [&] { fn(m); });
+    }
+    --m_iterating;
+    if (m_iterating == 0) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+void World::RunStarts() {
+    // Starts may enable more components; those start in the same pass.
+    while (!m_startQueue.empty()) {
+        auto queue = std::move(m_startQueue);
+        m_startQueue.clear();
+        std::sort(queue.begin(), queue.end(), [](Component* a, Component* b) {
+            if (a->typeInfo().executionOrder != b->typeInfo().executionOrder)
+                return a->typeInfo().executionOrder < b->typeInfo().executionOrder;
+            return a->m_seq < b->m_seq;
+        });
+        for (Component* c : queue) {
+            if (!c->IsAlive()) continue;
+            c->m_startQueued = false;
+            if (c->m_started || !c->IsRunning()) continue;
+            c->m_started = true;
+            if (auto* m = AsMono(c)) Guard(c, "Start", [&] { m->Start(); });
+        }
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+SceneData* World::NewScene(const std::string& name) {
+    static int handles = 0;
+    auto s = std::make_unique<SceneData>();
+    s->name = name;
+    s->handle = ++handles;
+    m_scenes.push_back(std::move(s));
+    return m_scenes.back().get();
+}
+
+GameObject* World::NewObject(std::string name, SceneData* scene, bool staged, const TypeInfo* transformType) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    go->m_scene = scene;
+    go->m_activeInHierarchy = false;
+    m_objects.emplace(go, std::move(owned));
+    go->m_staged = staged;
+    const TypeInfo& tt = transformType ? *transformType : TypeInfo::Of<Transform>();
+    auto t = tt.create();
+    auto* tr = static_cast<Transform*>(static_cast<Component*>(t.release()));
+    tr->m_gameObject = go;
+    tr->m_type = &tt;
+    go->m_transform = tr;
+    go->m_components.emplace_back(tr);
+    OnComponentAdded(tr);
+    AddRoot(go);
+    if (!staged) UpdateActive(go);
+    return go;
+}
+
+bool World::IsLive(const GameObject* go) const {
+    return go->m_scene && go->m_scene->isLoaded && !go->m_scene->isAssets && !go->m_staged;
+}
+
+void World::AddRoot(GameObject* go, int index) {
+    if (!go->m_scene) return;
+    auto& roots = go->m_scene->roots;
+    if (index < 0 || index >= static_cast<int>(roots.size()))
+        roots.push_back(go);
+    else
+        roots.insert(roots.begin() + index, go);
+}
+
+void World::RemoveRoot(GameObject* go) {
+    if (!go->m_scene) return;
+    auto& roots = go->m_scene->roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+}
+
+void World::Collect(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (auto* child : go->m_transform->m_children) Collect(child->gameObject(), out);
+}
+
+void World::MoveToScene(GameObject* root, SceneData* scene) {
+    RemoveRoot(root);
+    std::vector<GameObject*> all;
+    Collect(root, all);
+    for (auto* g : all) g->m_scene = scene;
+    AddRoot(root);
+}
+
+void World::OnComponentAdded(Component* c) {
+    c->m_seq = ++m_seq;
+    c->OnAttached();
+    auto& info = c->typeInfo();
+    auto insert = [&](std::vector<Component*>& list) {
+        auto it = std::upper_bound(list.begin(), list.end(), c, [](Component* a, Component* b) {
+            if (!b) return false;
+            if (!a) return true;
+            return a->typeInfo().executionOrder < b->typeInfo().executionOrder;
+        });
+        if (m_iterating) list.push_back(c);  // keep indices stable mid-iteration; order restored next sort
+        else list.insert(it, c);
+    };
+    if (info.Has(HookFixedUpdate)) insert(m_fixedList);
+    if (info.Has(HookUpdate)) insert(m_updateList);
+    if (info.Has(HookLateUpdate)) insert(m_lateList);
+    if (info.Has(HookOnGUI)) insert(m_guiList);
+}
+
+void World::Unstage(GameObject* root) {
+    std::vector<GameObject*> all;
+    Collect(root, all);
+    for (auto* g : all) g->m_staged = false;
+    UpdateActive(root);
+}
+
+void World::UpdateActive(GameObject* go) {
+    GameObject* parent = go->m_transform->m_parent ? go->m_transform->m_parent->gameObject() : nullptr;
+    const bool now = go->m_activeSelf && IsLive(go) && (!parent || parent->m_activeInHierarchy) &&
+                     !go->m_destroyQueued;
+    if (now != go->m_activeInHierarchy) {
+        go->m_activeInHierarchy = now;
+        std::vector<Component*> comps;
+        for (auto& c : go->m_components) comps.push_back(c.get());
+        auto life = go->lifeToken();
+        for (Component* c : comps) {
+            if (!life->alive || go->m_activeInHierarchy != now) break;
+            if (!c->IsAlive()) continue;
+            if (now) {
+                if (!c->m_awoken) {
+                    c->m_awoken = true;
+                    c->OnCreated();
+                    if (auto* m = AsMono(c)) Guard(c, "Awake", [&] { m->Awake(); });
+                }
+                if (go->m_activeInHierarchy && c->IsAlive()) {
+                    auto* b = dynamic_cast<Behaviour*>(c);
+                    if (!b || b->m_enabled) EnableComponent(c);
+                }
+            } else {
+                DisableComponent(c);
+                if (auto* m = AsMono(c)) StopRoutines(m, nullptr);
+            }
+        }
+        if (!life->alive || go->m_activeInHierarchy != now) return;
+    }
+    auto children = go->m_transform->m_children;
+    for (auto* child : children) UpdateActive(child->gameObject());
+}
+
+void World::EnableComponent(Component* c) {
+    if (c->m_enabledCalled) return;
+    c->m_enabledCalled = true;
+    c->OnEnabledChanged(true);
+    if (auto* m = AsMono(c)) {
+        Guard(c, "OnEnable", [&] { m->OnEnable(); });
+        if (!c->m_started && !c->m_startQueued && c->IsAlive()) {
+            c->m_startQueued = true;
+            m_startQueue.push_back(c);
+        }
+    }
+}
+
+void World::DisableComponent(Component* c) {
+    if (!c->m_enabledCalled) return;
+    c->m_enabledCalled = false;
+    if (auto* m = AsMono(c)) {
+        CancelInvoke(m, nullptr);
+        Guard(c, "OnDisable", [&] { m->OnDisable(); });
+    }
+    c->OnEnabledChanged(false);
+}
+
+void World::Destroy(Object* obj, float delay) {
+    if (!IsPresent(obj)) return;
+    if (delay > 0) {
+        m_timedDestroy.push_back({obj, obj->lifeToken(), m_time.time + delay});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        if (go->m_destroyQueued) return;
+        go->m_destroyQueued = true;
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (c->m_destroyQueued) return;
+        c->m_destroyQueued = true;
+    }
+    m_pendingDestroy.push_back(obj);
+    if (!m_inFrame) ProcessDestroys();
+}
+
+void World::DestroyImmediate(Object* obj) {
+    if (!IsPresent(obj)) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj))
+        DestroyNow(go);
+    else if (auto* c = dynamic_cast<Component*>(obj))
+        DestroyComponentNow(c);
+}
+
+void World::ProcessDestroys() {
+    if (!m_timedDestroy.empty()) {
+        std::vector<TimedDestroy> keep;
+        std::vector<Object*> due;
+        for (auto& d : m_timedDestroy) {
+            if (!d.life->alive) continue;
+            if (d.at <= m_time.time) due.push_back(d.obj);
+            else keep.push_back(d);
+        }
+        m_timedDestroy = std::move(keep);
+        for (auto* o : due) DestroyImmediate(o);
+    }
+    while (!m_pendingDestroy.empty()) {
+        auto pending = std::move(m_pendingDestroy);
+        m_pendingDestroy.clear();
+        std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> items;
+        for (auto* o : pending) items.emplace_back(o, o->lifeToken());
+        for (auto& [o, life] : items)
+            if (life->alive) DestroyImmediate(o);
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* go = c->m_gameObject;
+    if (c == go->m_transform) {
+        Debug::LogError("Can't destroy Transform component of '" + go->name() + "'; destroy the object instead");
+        return;
+    }
+    auto life = c->lifeToken();
+    DisableComponent(c);
+    if (auto* m = AsMono(c)) {
+        StopRoutines(m, nullptr);
+        if (c->m_awoken && life->alive) Guard(c, "OnDestroy", [&] { m->OnDestroy(); });
+    }
+    if (!life->alive) return;
+    c->OnRemoved();
+    c->MarkDead();
+    for (auto* list : {&m_fixedList, &m_updateList, &m_lateList, &m_guiList, &m_startQueue}) {
+        auto it = std::find(list->begin(), list->end(), c);
+        if (it != list->end()) {
+            if (m_iterating) *it = nullptr;
+            else list->erase(it);
+        }
+    }
+    auto& comps = go->m_components;
+    auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
+    if (it != comps.end()) comps.erase(it);
+}
+
+void World::DestroyNow(GameObject* root) {
+    if (!root->IsAlive()) return;
+    std::vector<GameObject*> all;
+    Collect(root, all);
+    std::vector<std::shared_ptr<LifeToken>> lives;
+    for (auto* g : all) lives.push_back(g->lifeToken());
+    // Disabled callbacks first (as on deactivation), then destroyed callbacks.
+    root->m_destroyQueued = true;
+    if (root->m_activeInHierarchy) UpdateActive(root);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!lives[i]->alive) continue;
+        GameObject* g = all[i];
+        g->m_activeInHierarchy = false;
+        std::vector<Component*> comps;
+        for (auto& c : g->m_components) comps.push_back(c.get());
+        for (Component* c : comps) {
+            if (!c->IsAlive()) continue;
+            DisableComponent(c);
+            if (auto* m = AsMono(c)) {
+                StopRoutines(m, nullptr);
+                CancelInvoke(m, nullptr);
+                if (c->m_awoken) Guard(c, "OnDestroy", [&] { m->OnDestroy(); });
+            }
+        }
+    }
+    if (!lives[0]->alive) return;
+    // Unlink and free.
+    Transform* t = root->m_transform;
+    if (t->m_parent) {
+        auto& sib = t->m_parent->m_children;
+        sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+        t->m_parent = nullptr;
+    } else {
+        RemoveRoot(root);
+    }
+    std::unordered_set<Component*> dying;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!lives[i]->alive) continue;
+        for (auto& c : all[i]->m_components) {
+            dying.insert(c.get());
+            c->OnRemoved();
+            c->MarkDead();
+        }
+        all[i]->MarkDead();
+    }
+    for (auto* list : {&m_fixedList, &m_updateList, &m_lateList, &m_guiList, &m_startQueue}) {
+        for (auto& p : *list)
+            if (p && dying.count(p)) p = nullptr;
+        if (!m_iterating) list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+    }
+    for (auto* g : all) m_objects.erase(g);
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    Transform* t = go->m_transform;
+    while (t->m_parent) t = t->m_parent;
+    GameObject* root = t->gameObject();
+    if (root->m_scene == m_persistent || !root->m_scene || root->m_scene->isAssets) return;
+    MoveToScene(root, m_persistent);
+}
+
+void World::UnloadScene(SceneData* scene) {
+    auto roots = scene->roots;
+    for (auto* r : roots)
+        if (r->IsAlive()) DestroyNow(r);
+    scene->isLoaded = false;
+    scene->roots.clear();
+    if (m_activeScene == scene) {
+        m_activeScene = nullptr;
+        for (auto& s : m_scenes)
+            if (s->isLoaded && !s->isPersistent && !s->isAssets) m_activeScene = s.get();
+        if (!m_activeScene) m_activeScene = m_persistent;
+    }
+}
+
+GameObject* World::CloneHierarchy(const GameObject* original, SceneData* scene) {
+    RemapTable remap;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src, Transform* parent) {
+        GameObject* dst = NewObject(src->name(), scene, true, &src->m_transform->typeInfo());
+        if (parent) {
+            RemoveRoot(dst);
+            dst->m_transform->m_parent = parent;
+            parent->m_children.push_back(dst->m_transform);
+        }
+        dst->m_tag = src->m_tag;
+        dst->m_layer = src->m_layer;
+        dst->m_activeSelf = src->m_activeSelf;
+        remap[src] = dst;
+        // The transform keeps its fresh hierarchy links but takes the pose.
+        Transform* st = src->m_transform;
+        Transform* dt = dst->m_transform;
+        dt->m_localPosition = st->m_localPosition;
+        dt->m_localRotation = st->m_localRotation;
+        dt->m_localScale = st->m_localScale;
+        remap[st] = dt;
+        pairs.emplace_back(st, dt);
+        for (auto& c : src->m_components) {
+            if (c.get() == st) continue;
+            const TypeInfo& ti = c->typeInfo();
+            if (!ti.clone) continue;
+            auto made = ti.clone(*c);
+            auto* nc = static_cast<Component*>(made.release());
+            nc->m_gameObject = dst;
+            nc->m_type = &ti;
+            dst->m_components.emplace_back(nc);
+            OnComponentAdded(nc);
+            remap[c.get()] = nc;
+            pairs.emplace_back(c.get(), nc);
+        }
+        for (auto* child : st->m_children) copy(child->gameObject(), dt);
+        return dst;
+    };
+    GameObject* root = copy(original, nullptr);
+    for (auto& [src, dst] : pairs) {
+        for (const TypeInfo* ti = &dst->typeInfo(); ti; ti = ti->base)
+            for (auto& f : ti->fields)
+                if (f.remap) f.remap(*dst, remap);
+    }
+    return root;
+}
+
+// ---------------------------------------------------------------- application events
+
+void World::SendApplicationPause(bool paused) {
+    for (auto* go : GameObject::AllInScenes(false))
+        for (auto* m : go->GetComponents<MonoBehaviour>())
+            Guard(m, "OnApplicationPause", [&] { m->OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool focused) {
+    for (auto* go : GameObject::AllInScenes(false))
+        for (auto* m : go->GetComponents<MonoBehaviour>())
+            Guard(m, "OnApplicationFocus", [&] { m->OnApplicationFocus(focused); });
+}
+
+void World::Quit() {
+    for (auto* go : GameObject::AllInScenes(false))
+        for (auto* m : go->GetComponents<MonoBehaviour>())
+            Guard(m, "OnApplicationQuit", [&] { m->OnApplicationQuit(); });
+    for (auto& s : m_scenes) {
+        if (!s->isLoaded || s->isAssets) continue;
+        auto roots = s->roots;
+        for (auto* r : roots)
+            if (r->IsAlive()) DestroyNow(r);
+    }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void World::Invoke(MonoBehaviour* target, const std::string& method, double delay, double repeat) {
+    if (!target->typeInfo().FindMethod(method)) {
+        Debug::LogError("Trying to Invoke method: " + target->typeInfo().name + "." + method + " couldn't be called.");
+        return;
+    }
+    if (!target->isActiveAndEnabled()) return;  // a disabled component has no pending calls
+    auto e = std::make_unique<InvokeEntry>();
+    e->target = target;
+    e->life = target->lifeToken();
+    e->method = method;
+    e->due = m_time.time + std::max(0.0, delay);
+    e->repeat = repeat;
+    m_invokes.push_back(std::move(e));
+}
+
+void World::CancelInvoke(const MonoBehaviour* target, const std::string* method) {
+    for (auto& e : m_invokes)
+        if (e->target == target && (!method || e->method == *method)) e->cancelled = true;
+}
+
+bool World::IsInvoking(const MonoBehaviour* target, const std::string* method) const {
+    for (auto& e : m_invokes)
+        if (!e->cancelled && e->life->alive && e->target == target && (!method || e->method == *method)) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    if (m_invokes.empty()) return;
+    std::vector<InvokeEntry*> due;
+    for (auto& e : m_invokes)
+        if (!e->cancelled && e->life->alive && e->due <= m_time.time + 1e-9) due.push_back(e.get());
+    std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due < b->due; });
+    for (auto* e : due) {
+        if (e->cancelled || !e->life->alive) continue;
+        if (e->repeat > 0)
+            e->due = std::max(e->due + e->repeat, m_time.time + 1e-6);
+        else
+            e->cancelled = true;
+        if (const MethodEntry* m = e->target->typeInfo().FindMethod(e->method)) {
+            MonoBehaviour* target = e->target;
+            Guard(target, e->method.c_str(), [&] { m->call(*target, MessageArg{}); });
+        }
+    }
+    m_invokes.erase(std::remove_if(m_invokes.begin(), m_invokes.end(),
+                                   [](auto& e) { return e->cancelled || !e->life->alive; }),
+                    m_invokes.end());
+}
+
+// ---------------------------------------------------------------- routines
+
+Coroutine World::StartRoutine(MonoBehaviour* host, Routine routine, std::string name) {
+    if (!routine) return {};
+    if (!host->gameObject() || !host->gameObject()->activeInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" +
+                        (host->gameObject() ? host->gameObject()->name() : std::string("?")) + "' is inactive!");
+        return {};
+    }
+    auto s = std::make_shared<RoutineState>();
+    s->handle = routine.Release();
+    s->host = host;
+    s->name = std::move(name);
+    s->handle.promise().state = s;
+    m_routines.push_back(s);
+    Resume(s);
+    return Coroutine(s);
+}
+
+bool World::StartChild(Routine::Handle parent, Routine child) {
+    auto ps = parent.promise().state;
+    auto s = std::make_shared<RoutineState>();
+    s->handle = child.Release();
+    s->host = ps ? ps->host : nullptr;
+    s->parent = ps;
+    s->handle.promise().state = s;
+    m_routines.push_back(s);
+    Resume(s);
+    if (s->done) return false;
+    if (ps) ps->wait = WaitChild{s};
+    return true;
+}
+
+void World::Suspend(Routine::Handle h, RoutineWait wait) {
+    if (auto& s = h.promise().state) s->wait = std::move(wait);
+}
+
+void World::Resume(const std::shared_ptr<RoutineState>& s) {
+    if (s->done || s->running) return;
+    s->wait = std::monostate{};
+    s->running = true;
+    s->handle.resume();
+    s->running = false;
+    if (s->handle.promise().error) {
+        try {
+            std::rethrow_exception(s->handle.promise().error);
+        } catch (const std::exception& e) {
+            Debug::LogException(std::string("routine on ") +
+                                (s->host && s->host->IsAlive() ? s->host->typeInfo().name : std::string("?")) + ": " +
+                                e.what());
+        } catch (...) {
+            Debug::LogException("routine threw");
+        }
+        s->handle.promise().error = nullptr;
+        Finish(s);
+        return;
+    }
+    if (s->handle.done() || s->stopRequested) Finish(s);
+}
+
+void World::Finish(const std::shared_ptr<RoutineState>& s) {
+    if (s->done) return;
+    s->done = true;
+    if (s->handle) {
+        s->handle.promise().state.reset();
+        s->handle.destroy();
+        s->handle = {};
+    }
+    if (auto* child = std::get_if<WaitChild>(&s->wait)) {
+        if (child->child) StopRoutine(child->child);
+    }
+    s->wait = std::monostate{};
+    if (auto p = s->parent.lock()) {
+        if (auto* w = std::get_if<WaitChild>(&p->wait); w && w->child == s && !p->done && !s->stopRequested)
+            Resume(p);
+    }
+}
+
+void World::StopRoutine(const std::shared_ptr<RoutineState>& s) {
+    if (!s || s->done) return;
+    s->stopRequested = true;
+    if (!s->running) Finish(s);
+}
+
+void World::StopRoutines(const MonoBehaviour* host, const std::string* name) {
+    auto copy = m_routines;
+    for (auto& s : copy)
+        if (s->host == host && !s->done && (!name || s->name == *name)) StopRoutine(s);
+}
+
+void World::RunRoutines(RoutinePoint point) {
+    if (m_routines.empty()) return;
+    auto& t = m_time;
+    auto copy = m_routines;
+    for (auto& s : copy) {
+        if (s->done || s->running) continue;
+        bool ready = false;
+        std::visit(
+            [&](auto& w) {
+                using W = std::decay_t<decltype(w)>;
+                if constexpr (std::is_same_v<W, WaitFixed>) {
+                    ready = point == RoutinePoint::Fixed && t.fixedStepCount > w.afterStep;
+                } else if constexpr (std::is_same_v<W, WaitEndOfFrame>) {
+                    ready = point == RoutinePoint::EndOfFrame && t.frameCount >= w.frame;
+                } else if constexpr (std::is_same_v<W, WaitFrames>) {
+                    ready = point == RoutinePoint::Frame && t.frameCount > w.afterFrame;
+                } else if constexpr (std::is_same_v<W, WaitSeconds>) {
+                    ready = point == RoutinePoint::Frame && t.frameCount > w.afterFrame &&
+                            (w.realtime ? t.realtime : t.time) >= w.until - 1e-9;
+                } else if constexpr (std::is_same_v<W, WaitPredicate>) {
+                    ready = point == RoutinePoint::Frame && t.frameCount > w.afterFrame && w.pred() == w.until;
+                } else if constexpr (std::is_same_v<W, WaitAsync>) {
+                    ready = point == RoutinePoint::Frame && (!w.op || w.op->isDone());
+                } else if constexpr (std::is_same_v<W, WaitChild>) {
+                    ready = point == RoutinePoint::Frame && (!w.child || w.child->done);
+                }
+            },
+            s->wait);
+        if (ready && !s->done) Resume(s);
+    }
+    m_routines.erase(std::remove_if(m_routines.begin(), m_routines.end(), [](auto& s) { return s->done; }),
+                     m_routines.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Target : public MonoBehaviour {
+public:
+    std::vector<std::string> got;
+    void OnTakeDamage(GameObject* from) { got.push_back("damage from " + (from ? from->name() : std::string("none"))); }
+    void OnTakeDamageAmount(float amount) { got.push_back("amount " + std::to_string(static_cast<int>(amount))); }
+    void Fire() { got.push_back("fire"); }
+    void Say(const std::string& text) { got.push_back("say " + text); }
+};
+ENGINE_COMPONENT(Target) {
+    type.Method("OnTakeDamage", &Target::OnTakeDamage)
+        .Method("OnTakeDamageAmount", &Target::OnTakeDamageAmount)
+        .Method("Fire", &Target::Fire)
+        .Method("Say", &Target::Say);
+}
+
+class Bystander : public MonoBehaviour {};
+
+class CallsTest : public testsupport::EngineTest {};
+
+}  // namespace
+
+TEST_F(CallsTest, MessageReachesEveryComponentThatHandlesItAndOthersIgnoreIt) {
+    GameObject* go = GameObject::Create("unit");
+    auto* a = go->AddComponent<Target>();
+    go->AddComponent<Bystander>();
+    auto* b = go->AddComponent<Target>();
+    GameObject* shot = GameObject::Create("shot");
+    go->SendMessage("OnTakeDamage", shot);
+    go->SendMessage("OnTakeDamageAmount", 25);
+    go->SendMessage("NobodyHasThis");
+    EXPECT_EQ(a->got, (std::vector<std::string>{"damage from shot", "amount 25"}));
+    EXPECT_EQ(b->got, a->got);
+    EXPECT_TRUE(log().empty());
+}
+
+TEST_F(CallsTest, BroadcastReachesDescendantsAndAWrongArgumentIsLogged) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(root->transform());
+    auto* t = child->AddComponent<Target>();
+    root->BroadcastMessage("Fire");
+    root->BroadcastMessage("Say", std::string("hi"));
+    root->BroadcastMessage("Say", 3.0f);
+    EXPECT_EQ(t->got, (std::vector<std::string>{"fire", "say hi"}));
+    EXPECT_TRUE(Logged("Say"));
+}
+
+TEST_F(CallsTest, DelayedCallsReportPendingAndDisablingCancelsThem) {
+    auto* t = GameObject::Create("t")->AddComponent<Target>();
+    t->Invoke("Fire", 0.1f);
+    EXPECT_TRUE(t->IsInvoking("Fire"));
+    EXPECT_FALSE(t->IsInvoking("Say"));
+    Frames(4, 0.02);
+    EXPECT_TRUE(t->got.empty());
+    Frames(2, 0.02);
+    EXPECT_EQ(t->got, (std::vector<std::string>{"fire"}));
+    EXPECT_FALSE(t->IsInvoking());
+
+    t->Invoke("Fire", 0.1f);
+    t->SetEnabled(false);
+    EXPECT_FALSE(t->IsInvoking("Fire"));
+    t->SetEnabled(true);
+    Frames(10, 0.02);
+    EXPECT_EQ(t->got.size(), 1u);
+}
+
+TEST_F(CallsTest, RepeatingCallsRunOnTheirRateUntilCancelled) {
+    auto* t = GameObject::Create("t")->AddComponent<Target>();
+    t->InvokeRepeating("Fire", 0.0f, 0.1f);
+    Frames(26, 0.02);  // 0.52 s: calls at 0, 0.1, ... 0.5
+    EXPECT_EQ(t->got.size(), 6u);
+    t->CancelInvoke("Fire");
+    Frames(25, 0.02);
+    EXPECT_EQ(t->got.size(), 6u);
+    t->Invoke("Unknown", 0.1f);
+    EXPECT_TRUE(Logged("Unknown"));
+}
+
+TEST_F(CallsTest, EventEntriesCallTheirTargetMethodsThenListeners) {
+    auto* t = GameObject::Create("t")->AddComponent<Target>();
+    EventEntries e;
+    e.entries.push_back({t, "Say", std::string("pressed")});
+    e.entries.push_back({t, "Fire", std::nullopt});
+    e.entries.push_back({nullptr, "Fire", std::nullopt});
+    int listened = 0;
+    e.AddListener([&] { ++listened; });
+    e.Invoke();
+    EXPECT_EQ(t->got, (std::vector<std::string>{"say pressed", "fire"}));
+    EXPECT_EQ(listened, 1);
+}
+
+TEST(EngineEvent, SnapshotOrderAndIdentity) {
+    struct R {
+        std::vector<std::string>* out;
+        Event<int>* ev;
+        void A(int v) { out->push_back("A" + std::to_string(v)); }
+        void B(int v) {
+            out->push_back("B" + std::to_string(v));
+            ev->Unsubscribe(this, &R::B);
+            ev->Subscribe(this, &R::A);  // not called by this raise
+        }
+    };
+    std::vector<std::string> out;
+    Event<int> ev;
+    R r{&out, &ev};
+    ev.Raise(0);
+    ev.Subscribe(&r, &R::A);
+    ev.Subscribe(&r, &R::B);
+    ev.Subscribe(&r, &R::A);
+    ev.Raise(1);
+    EXPECT_EQ(out, (std::vector<std::string>{"A1", "B1", "A1"}));
+    out.clear();
+    ev.Raise(2);  // A, A, A now
+    EXPECT_EQ(out.size(), 3u);
+    ev.Unsubscribe(&r, &R::A);
+    ev.Unsubscribe(&r, &R::A);
+    ev.Unsubscribe(&r, &R::A);
+    EXPECT_TRUE(ev.empty());
+}

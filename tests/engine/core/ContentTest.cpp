@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Turret : public MonoBehaviour {
+public:
+    float m_range = 10;
+    int m_ammo = 0;
+    std::string m_label;
+    Vector3 m_offset;
+    std::vector<float> m_steps;
+    Ref<GameObject> m_barrel;
+    Ref<Turret> m_buddy;
+    Ref<GameObject> m_shotTemplate;
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+};
+ENGINE_COMPONENT(Turret) {
+    type.Field("m_range", &Turret::m_range)
+        .Field("m_ammo", &Turret::m_ammo)
+        .Field("m_label", &Turret::m_label)
+        .Field("m_offset", &Turret::m_offset)
+        .Field("m_steps", &Turret::m_steps)
+        .Field("m_barrel", &Turret::m_barrel)
+        .Field("m_buddy", &Turret::m_buddy)
+        .Field("m_shotTemplate", &Turret::m_shotTemplate);
+}
+
+class Keeper : public MonoBehaviour {
+public:
+    void Awake() override { Object::DontDestroyOnLoad(gameObject()); }
+};
+ENGINE_COMPONENT(Keeper) {}
+
+class ContentTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WriteContent("Resources/Prefabs/Shot.json", R"({"object": {"name": "Shot", "layer": "TeamHovrenProj",
+            "components": [{"type": "Turret", "m_range": 3, "m_barrel": {"ref": "Tip"}}],
+            "children": [{"name": "Tip", "position": [0, 0, 1]}]}})");
+        WriteContent("scenes/build.json", R"({"scenes": ["first", "second"]})");
+        WriteContent("scenes/first.json", R"({"name": "first", "objects": [
+            {"name": "Manager", "components": [{"type": "Keeper"}]},
+            {"name": "Tower", "tag": "Vehicle", "layer": 16, "position": [1, 2, 3], "rotation": [0, 90, 0],
+             "components": [{"type": "Turret", "m_range": 55.5, "m_ammo": 7, "m_label": "north",
+                             "m_offset": [0, 1, 0], "m_steps": [1, 2.5],
+                             "m_barrel": {"ref": "Gun/Barrel"}, "m_buddy": {"ref": "/Other", "component": "Turret"},
+                             "m_shotTemplate": {"asset": "Prefabs/Shot"}}],
+             "children": [{"name": "Gun", "children": [{"name": "Barrel", "position": [0, 0, 2]}]}]},
+            {"name": "Other", "components": [{"type": "Turret"}]}
+        ]})");
+        WriteContent("scenes/second.json", R"({"name": "second", "objects": [{"name": "Fresh"}]})");
+    }
+};
+
+}  // namespace
+
+TEST_F(ContentTest, SceneBuildsObjectsFieldsAndReferences) {
+    SceneManager::LoadScene("first");
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "first");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
+    GameObject* tower = GameObject::Find("Tower");
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->tag(), "Vehicle");
+    EXPECT_EQ(tower->layer(), 16);
+    auto* t = tower->GetComponent<Turret>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->awakes, 1);
+    EXPECT_FLOAT_EQ(t->m_range, 55.5f);
+    EXPECT_EQ(t->m_ammo, 7);
+    EXPECT_EQ(t->m_label, "north");
+    EXPECT_EQ(t->m_offset, Vector3(0, 1, 0));
+    EXPECT_EQ(t->m_steps, (std::vector<float>{1, 2.5f}));
+    EXPECT_EQ(t->m_barrel.get(), GameObject::Find("Tower/Gun/Barrel"));
+    EXPECT_EQ(t->m_buddy.get(), GameObject::Find("Other")->GetComponent<Turret>());
+    ASSERT_TRUE(t->m_shotTemplate);
+    EXPECT_TRUE(t->m_shotTemplate->isTemplate());
+    // Rotated 90 degrees about up: the barrel's local +Z points along world +X.
+    Vector3 barrel = t->m_barrel->transform()->position();
+    EXPECT_NEAR(barrel.x, 3.0f, 1e-4);
+    EXPECT_NEAR(barrel.y, 2.0f, 1e-4);
+    EXPECT_NEAR(barrel.z, 3.0f, 1e-4);
+    EXPECT_TRUE(log().empty()) << log().front();
+}
+
+TEST_F(ContentTest, PersistentObjectsSurviveASceneLoadAndTheOthersDoNot) {
+    SceneManager::LoadScene("first");
+    Ref<GameObject> manager(GameObject::Find("Manager"));
+    Ref<GameObject> tower(GameObject::Find("Tower"));
+    SceneManager::LoadScene(1);
+    EXPECT_TRUE(manager);
+    EXPECT_FALSE(tower);
+    EXPECT_NE(GameObject::Find("Fresh"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "second");
+}
+
+TEST_F(ContentTest, SceneLoadDuringAFrameHappensAtItsEndAndAsyncLoadsReportProgress) {
+    SceneManager::LoadScene("first");
+    std::vector<std::string> loaded;
+    struct L {
+        std::vector<std::string>* out;
+        void On(Scene s, LoadSceneMode) { out->push_back(s.name()); }
+    } l{&loaded};
+    SceneManager::sceneLoaded.Subscribe(&l, &L::On);
+    auto op = SceneManager::LoadSceneAsync("second");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    Frames(3);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"second"}));
+    SceneManager::sceneLoaded.Unsubscribe(&l, &L::On);
+}
+
+TEST_F(ContentTest, InstantiateCopiesATemplateRenamesItAndRepointsInnerReferences) {
+    auto* shot = Resources::Load<GameObject>("Prefabs/Shot");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetComponent<Turret>()->awakes, 0);  // templates get no callbacks
+    GameObject* a = Instantiate(shot, Vector3(5, 0, 0), Quaternion::identity());
+    EXPECT_EQ(a->name(), "Shot(Clone)");
+    EXPECT_EQ(a->layer(), LayerMask::NameToLayer("TeamHovrenProj"));
+    auto* t = a->GetComponent<Turret>();
+    EXPECT_EQ(t->awakes, 1);
+    EXPECT_FLOAT_EQ(t->m_range, 3.0f);
+    EXPECT_EQ(t->m_barrel.get(), a->transform()->Find("Tip")->gameObject());
+    EXPECT_NEAR(t->m_barrel->transform()->position().z, 1.0f, 1e-5);
+    EXPECT_NEAR(t->m_barrel->transform()->position().x, 5.0f, 1e-5);
+    Turret* copy = Instantiate(t);
+    EXPECT_EQ(copy->gameObject()->name(), "Shot(Clone)(Clone)");
+    EXPECT_NE(copy->gameObject(), a);
+    EXPECT_EQ(copy->m_barrel.get(), copy->transform()->Find("Tip")->gameObject());
+}
+
+TEST_F(ContentTest, BadContentLoadsWhatItCanAndLogsOneLinePerFault) {
+    WriteContent("scenes/bad.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "NoSuchType"}, {"type": "Turret", "m_range": "far", "m_ammo": 3,
+                                       "m_barrel": {"ref": "Missing"}}]},
+        {"name": "B", "layer": "NoSuchLayer"}
+    ]})");
+    WriteContent("scenes/broken.json", R"({"objects": [ {"name": )");
+    SceneManager::LoadScene("bad");
+    GameObject* a = GameObject::Find("A");
+    ASSERT_NE(a, nullptr);
+    auto* t = a->GetComponent<Turret>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FLOAT_EQ(t->m_range, 10.0f);
+    EXPECT_EQ(t->m_ammo, 3);
+    EXPECT_FALSE(t->m_barrel);
+    EXPECT_NE(GameObject::Find("B"), nullptr);
+    EXPECT_TRUE(Logged("bad.json: object 'A' component 'NoSuchType'"));
+    EXPECT_TRUE(Logged("field 'm_range'"));
+    EXPECT_TRUE(Logged("Missing"));
+    EXPECT_TRUE(Logged("NoSuchLayer"));
+
+    SceneManager::LoadScene("broken");
+    EXPECT_TRUE(Logged("malformed JSON"));
+    SceneManager::LoadScene("absent");
+    EXPECT_TRUE(Logged("'absent' couldn't be loaded"));
+    EXPECT_EQ(Resources::Load("Nothing/Here"), nullptr);
+    EXPECT_TRUE(Logged("nothing at 'Nothing/Here'"));
+}
+
+TEST_F(ContentTest, FindByNamePathTagAndType) {
+    SceneManager::LoadScene("first");
+    EXPECT_EQ(GameObject::Find("/Tower/Gun")->name(), "Gun");
+    EXPECT_EQ(GameObject::Find("/Gun"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("Vehicle")->name(), "Tower");
+    EXPECT_EQ(FindObjectsOfType<Turret>().size(), 2u);
+    GameObject::Find("Other")->SetActive(false);
+    EXPECT_EQ(FindObjectsOfType<Turret>().size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Turret>(true).size(), 2u);
+    EXPECT_EQ(GameObject::Find("Other"), nullptr);
+    EXPECT_NE(GameObject::Find("Tower")->GetComponentInChildren<Transform>(), nullptr);
+}

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public MonoBehaviour {
+public:
+    std::string id = "r";
+    void Awake() override { g_calls.push_back(id + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+    void Start() override { g_calls.push_back(id + ".Start"); }
+    void FixedUpdate() override { g_calls.push_back(id + ".FixedUpdate"); }
+    void Update() override { g_calls.push_back(id + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+};
+
+class UpdateOnly : public MonoBehaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class Early : public MonoBehaviour {
+public:
+    void Update() override { g_calls.push_back("early"); }
+};
+class Late : public MonoBehaviour {
+public:
+    void Update() override { g_calls.push_back("late"); }
+};
+
+class LifecycleTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_calls.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, CallbackOrderFromCreationThroughFramesToDestruction) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    g_calls.clear();
+
+    Frames(1, 0.02);  // exactly one physics step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    g_calls.clear();
+
+    Object::Destroy(go);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisabledComponentSkipsEnableAndStart) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    EXPECT_TRUE(g_calls.empty());
+
+    r->SetEnabled(false);
+    go->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake"}));
+    Frames(3);
+    EXPECT_EQ(g_calls.size(), 1u);
+
+    r->SetEnabled(true);
+    Frames(1, 0.001);  // no physics step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivatingEnablesWithoutSecondAwake) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Recorder>()->id = "c";
+    g_calls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, OnlyOverriddenHooksAreListedAndExecutionOrderHolds) {
+    EXPECT_TRUE(TypeInfo::Of<UpdateOnly>().Has(HookUpdate));
+    EXPECT_FALSE(TypeInfo::Of<UpdateOnly>().Has(HookFixedUpdate));
+    EXPECT_FALSE(TypeInfo::Of<UpdateOnly>().Has(HookLateUpdate));
+
+    TypeInfo::Of<Early>().executionOrder = -10;
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Late>();
+    go->AddComponent<Early>();
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"early", "late"}));
+    TypeInfo::Of<Early>().executionOrder = 0;
+}
+
+TEST_F(LifecycleTest, ObjectInstantiatedDuringUpdateStartsNextFrame) {
+    struct Spawner : MonoBehaviour {
+        void Update() override {
+            if (!spawned) spawned = GameObject::Create("child")->AddComponent<UpdateOnly>();
+        }
+        UpdateOnly* spawned = nullptr;
+    };
+    auto* s = GameObject::Create("s")->AddComponent<Spawner>();
+    Frames(1);
+    ASSERT_NE(s->spawned, nullptr);
+    EXPECT_EQ(s->spawned->updates, 0);
+    Frames(1);
+    EXPECT_EQ(s->spawned->updates, 1);
+}
+
+TEST_F(LifecycleTest, DestroyedObjectsRefTestsEmptyOnlyAfterTheFrameEnds) {
+    struct SelfDestruct : MonoBehaviour {
+        Ref<GameObject> seenAfterDestroy;
+        void Update() override {
+            Object::Destroy(gameObject());
+            seenAfterDestroy = gameObject();
+        }
+    };
+    GameObject* go = GameObject::Create("a");
+    auto* sd = go->AddComponent<SelfDestruct>();
+    Ref<GameObject> ref(go);
+    Ref<SelfDestruct> compRef(sd);
+    bool presentDuringFrame = false;
+    struct Probe : MonoBehaviour {
+        Ref<GameObject>* target;
+        bool* out;
+        void LateUpdate() override { *out = static_cast<bool>(*target); }
+    };
+    auto* probe = GameObject::Create("probe")->AddComponent<Probe>();
+    probe->target = &ref;
+    probe->out = &presentDuringFrame;
+    Frames(1);
+    EXPECT_TRUE(presentDuringFrame);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(compRef);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
+    GameObject* go = GameObject::Create("a");
+    Ref<GameObject> ref(go);
+    Object::Destroy(go, 0.5f);
+    Frames(20, 0.02);
+    EXPECT_TRUE(ref);
+    Frames(10, 0.02);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : MonoBehaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create("t")->AddComponent<Thrower>();
+    auto* u = GameObject::Create("u")->AddComponent<UpdateOnly>();
+    Frames(2);
+    EXPECT_EQ(u->updates, 2);
+    EXPECT_TRUE(Logged("boom"));
+}
+
+TEST_F(LifecycleTest, TimeScaleZeroStopsScaledTimeAndPhysicsStepsWhileUnscaledTimeRuns) {
+    struct Steps : MonoBehaviour {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto* s = GameObject::Create("s")->AddComponent<Steps>();
+    Frames(10, 0.02);
+    EXPECT_EQ(s->fixed, 10);
+    const float scaled = Time::time();
+    const float unscaled = Time::unscaledTime();
+    const int frames = Time::frameCount();
+    Time::SetTimeScale(0);
+    Frames(10, 0.02);
+    EXPECT_EQ(s->fixed, 10);
+    EXPECT_FLOAT_EQ(Time::time(), scaled);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_NEAR(Time::unscaledTime(), unscaled + 0.2f, 1e-4);
+    EXPECT_EQ(Time::frameCount(), frames + 10);
+    Time::SetTimeScale(1);
+    Frames(5, 0.02);
+    EXPECT_EQ(s->fixed, 15);
+}
+
+TEST_F(LifecycleTest, PhysicsStepsAccumulateFromScaledTime) {
+    struct Steps : MonoBehaviour {
+        int fixed = 0;
+        float dt = 0;
+        void FixedUpdate() override {
+            ++fixed;
+            dt = Time::deltaTime();
+        }
+    };
+    auto* s = GameObject::Create("s")->AddComponent<Steps>();
+    Frames(3, 0.05);  // 0.15 s: 7 steps of 0.02
+    EXPECT_EQ(s->fixed, 7);
+    EXPECT_FLOAT_EQ(s->dt, 0.02f);
+    Time::SetTimeScale(2);
+    Frames(1, 0.05);  // 0.1 s more: fixed time catches up to 0.25
+    EXPECT_EQ(s->fixed, 12);
+}
+
+TEST_F(LifecycleTest, PauseFocusAndQuitReachActiveComponents) {
+    struct App : MonoBehaviour {
+        std::vector<std::string> seen;
+        void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+        void OnApplicationQuit() override { g_calls.push_back("quit"); }
+    };
+    auto* a = GameObject::Create("a")->AddComponent<App>();
+    GameObject* inactive = GameObject::Create("b");
+    auto* b = inactive->AddComponent<App>();
+    inactive->SetActive(false);
+    World::Get().SendApplicationPause(true);
+    World::Get().SendApplicationFocus(false);
+    EXPECT_EQ(a->seen, (std::vector<std::string>{"pause", "blur"}));
+    EXPECT_TRUE(b->seen.empty());
+    Ref<App> ra(a);
+    World::Get().Quit();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"quit"}));
+    EXPECT_FALSE(ra);
+}

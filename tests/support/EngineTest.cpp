@@ -1,0 +1,42 @@
+#include "support/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace testsupport {
+
+void EngineTest::SetUp() {
+    m_oldSink = engine::Debug::SetSink([this](engine::LogType, std::string_view m) { m_log.emplace_back(m); });
+    std::filesystem::create_directories(m_dir.path() / "Resources");
+    std::filesystem::create_directories(m_dir.path() / "scenes");
+    engine::Resources::SetRoot((m_dir.path() / "Resources").string());
+    engine::SceneManager::SetScenesFolder((m_dir.path() / "scenes").string());
+    engine::World::Reset();
+    engine::WallClock::UseSystem();
+}
+
+void EngineTest::TearDown() {
+    engine::World::Reset();
+    engine::Resources::Clear();
+    engine::Debug::SetSink(m_oldSink);
+}
+
+void EngineTest::WriteContent(const std::string& relative, const std::string& text) {
+    auto path = m_dir.path() / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+bool EngineTest::Logged(const std::string& part) const { return CountLogged(part) > 0; }
+
+int EngineTest::CountLogged(const std::string& part) const {
+    int n = 0;
+    for (auto& l : m_log)
+        if (l.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,34 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "support/TempDir.h"
+
+namespace testsupport {
+
+/// A fresh engine per test: world reset, log captured, content folders pointed at a temporary folder.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs `n` frames of `dt` seconds.
+    void Frames(int n = 1, double dt = 1.0 / 60.0) { engine::World::Get().RunFrames(n, dt); }
+    /// Writes a content file under the temporary content folder ("Resources/X.json", "scenes/S.json").
+    void WriteContent(const std::string& relative, const std::string& text);
+    /// Log lines captured so far; `Logged(part)` tells whether any line contains `part`.
+    const std::vector<std::string>& log() const { return m_log; }
+    bool Logged(const std::string& part) const;
+    int CountLogged(const std::string& part) const;
+    std::string content() const { return m_dir.str(); }
+
+private:
+    TempDir m_dir{"engine"};
+    std::vector<std::string> m_log;
+    engine::Debug::Sink m_oldSink;
+};
+
+}  // namespace testsupport
