@@ -1,0 +1,138 @@
+#include "engine/platform/Screen.h"
+
+#include <mutex>
+#include <optional>
+
+namespace engine {
+namespace {
+
+struct State {
+    int width = 1920;
+    int height = 1080;
+    float dpi = 326.0f;
+    bool fullScreen = true;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    int sleepTimeout = SleepTimeout::SystemSetting;
+    std::optional<Rect> safeArea;
+    std::vector<Screen::ResolutionRequest> requests;
+    bool portrait = true, portraitUpsideDown = true, landscapeLeft = true, landscapeRight = true;
+};
+
+std::mutex& M() {
+    static std::mutex m;
+    return m;
+}
+
+State& St() {
+    static State* state = new State;  // never destroyed: usable from other statics at exit
+    return *state;
+}
+
+template <typename T>
+T Read(T State::*field) {
+    std::lock_guard lock(M());
+    return St().*field;
+}
+
+template <typename T>
+void Write(T State::*field, T value) {
+    std::lock_guard lock(M());
+    St().*field = std::move(value);
+}
+
+}  // namespace
+
+int Screen::width() {
+    return Read(&State::width);
+}
+int Screen::height() {
+    return Read(&State::height);
+}
+float Screen::dpi() {
+    return Read(&State::dpi);
+}
+
+void Screen::SetSize(int width, int height) {
+    std::lock_guard lock(M());
+    St().width = width;
+    St().height = height;
+}
+
+void Screen::SetDpi(float dpi) {
+    Write(&State::dpi, dpi);
+}
+
+void Screen::SetResolution(int width, int height, bool fullscreen) {
+    std::lock_guard lock(M());
+    State& s = St();
+    s.width = width;
+    s.height = height;
+    s.fullScreen = fullscreen;
+    s.requests.push_back({width, height, fullscreen});
+}
+
+std::vector<Screen::ResolutionRequest> Screen::resolutionRequests() {
+    return Read(&State::requests);
+}
+
+bool Screen::fullScreen() {
+    return Read(&State::fullScreen);
+}
+void Screen::SetFullScreen(bool fullscreen) {
+    Write(&State::fullScreen, fullscreen);
+}
+ScreenOrientation Screen::orientation() {
+    return Read(&State::orientation);
+}
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    Write(&State::orientation, orientation);
+}
+int Screen::sleepTimeout() {
+    return Read(&State::sleepTimeout);
+}
+void Screen::SetSleepTimeout(int timeout) {
+    Write(&State::sleepTimeout, timeout);
+}
+
+Rect Screen::safeArea() {
+    std::lock_guard lock(M());
+    const State& s = St();
+    if (s.safeArea) return *s.safeArea;
+    return Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
+}
+
+void Screen::SetSafeArea(const Rect& area) {
+    Write(&State::safeArea, std::optional<Rect>(area));
+}
+
+bool Screen::autorotateToPortrait() {
+    return Read(&State::portrait);
+}
+bool Screen::autorotateToPortraitUpsideDown() {
+    return Read(&State::portraitUpsideDown);
+}
+bool Screen::autorotateToLandscapeLeft() {
+    return Read(&State::landscapeLeft);
+}
+bool Screen::autorotateToLandscapeRight() {
+    return Read(&State::landscapeRight);
+}
+void Screen::SetAutorotateToPortrait(bool allowed) {
+    Write(&State::portrait, allowed);
+}
+void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) {
+    Write(&State::portraitUpsideDown, allowed);
+}
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) {
+    Write(&State::landscapeLeft, allowed);
+}
+void Screen::SetAutorotateToLandscapeRight(bool allowed) {
+    Write(&State::landscapeRight, allowed);
+}
+
+void Screen::ResetForTests() {
+    std::lock_guard lock(M());
+    St() = State{};
+}
+
+}  // namespace engine
