@@ -53,6 +53,11 @@ std::string IntegrityCheck(const fs::path& file) {
     return result;
 }
 
+std::string FrameKey(int k) {
+    std::string key = std::to_string(k);
+    return key.insert(0, 1, 'k');  // not "k" + ...: GCC 12 warns falsely on that at -O2
+}
+
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -195,7 +200,7 @@ TEST_F(PlayerPrefsTest, AKillDuringCommitsLeavesWholeFrames) {
         close(ready[0]);
         PlayerPrefs::Open(m_dir.str());
         for (int frame = 1;; ++frame) {
-            for (int k = 0; k < kKeys; ++k) PlayerPrefs::SetInt("k" + std::to_string(k), frame);
+            for (int k = 0; k < kKeys; ++k) PlayerPrefs::SetInt(FrameKey(k), frame);
             PlayerPrefs::EndFrame();
             if (frame == 10) {
                 char c = 'k';
@@ -215,7 +220,7 @@ TEST_F(PlayerPrefsTest, AKillDuringCommitsLeavesWholeFrames) {
     EXPECT_TRUE(m_errors.empty());
     const int frame = PlayerPrefs::GetInt("k0");
     EXPECT_GE(frame, 10);
-    for (int k = 1; k < kKeys; ++k) EXPECT_EQ(PlayerPrefs::GetInt("k" + std::to_string(k)), frame) << k;
+    for (int k = 1; k < kKeys; ++k) EXPECT_EQ(PlayerPrefs::GetInt(FrameKey(k)), frame) << k;
     EXPECT_EQ(IntegrityCheck(File()), "ok");
 }
 
