@@ -25,6 +25,10 @@ TEST(Vector3, EqualityIsApproximate) {
 TEST(Vector3, ShortVectorsHaveNoDirection) {
     EXPECT_EQ(Vector3(1e-6f, 0, 0).normalized(), Vector3::zero());
     EXPECT_FLOAT_EQ(Vector3(3, 0, 4).normalized().magnitude(), 1.0f);
+    EXPECT_EQ(Vector3::Normalize(Vector3(0, 0, 9)), Vector3::forward());
+    Vector3 v(0, -3, 0);
+    v.Normalize();
+    EXPECT_EQ(v, Vector3::down());
     EXPECT_EQ(Vector3::Angle(Vector3::zero(), Vector3::up()), 0.0f);
     EXPECT_EQ(Vector3::Project(Vector3::one(), Vector3::zero()), Vector3::zero());
 }

@@ -33,6 +33,9 @@ struct Vector2 {
     /// Unit length, or zero when too short to have a direction.
     Vector2 normalized() const;
     void Normalize() { *this = normalized(); }
+    static Vector2 Normalize(const Vector2& v) { return v.normalized(); }
+    static float Magnitude(const Vector2& v) { return v.magnitude(); }
+    static constexpr float SqrMagnitude(const Vector2& v) { return v.sqrMagnitude(); }
     void Set(float newX, float newY) {
         x = newX;
         y = newY;

@@ -36,6 +36,9 @@ struct Vector3 {
     /// Unit length, or zero when too short to have a direction.
     Vector3 normalized() const;
     void Normalize() { *this = normalized(); }
+    static Vector3 Normalize(const Vector3& v) { return v.normalized(); }
+    static float Magnitude(const Vector3& v) { return v.magnitude(); }
+    static constexpr float SqrMagnitude(const Vector3& v) { return v.sqrMagnitude(); }
     void Set(float newX, float newY, float newZ) {
         x = newX;
         y = newY;

@@ -31,6 +31,9 @@ struct Vector4 {
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     Vector4 normalized() const;
     void Normalize() { *this = normalized(); }
+    static Vector4 Normalize(const Vector4& v) { return v.normalized(); }
+    static float Magnitude(const Vector4& v) { return v.magnitude(); }
+    static constexpr float SqrMagnitude(const Vector4& v) { return v.sqrMagnitude(); }
     void Set(float newX, float newY, float newZ, float newW) { *this = {newX, newY, newZ, newW}; }
 
     /// 0..3 are x, y, z, w; anything else is a programming error and reads/writes w.
