@@ -16,6 +16,7 @@ run: build
 
 test: deps
 	@cmake --preset asan >/dev/null
+	@ln -sfn build/asan/compile_commands.json compile_commands.json
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
 

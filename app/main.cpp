@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     });
 
+    engine::Random::InitState(seed);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     engine::Application::SetDataFolder(dataDir);

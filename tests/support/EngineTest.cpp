@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace testsupport {
@@ -15,6 +16,7 @@ void EngineTest::SetUp() {
     engine::Resources::SetRoot((m_dir.path() / "Resources").string());
     engine::SceneManager::SetScenesFolder((m_dir.path() / "scenes").string());
     engine::World::Reset();
+    engine::InputDriver::Reset();
     engine::WallClock::UseSystem();
 }
 

@@ -183,3 +183,27 @@ TEST_F(ContentTest, FindByNamePathTagAndType) {
     EXPECT_EQ(GameObject::Find("Other"), nullptr);
     EXPECT_NE(GameObject::Find("Tower")->GetComponentInChildren<Transform>(), nullptr);
 }
+
+TEST_F(ContentTest, ColoursAndRectsReadFromArraysAndHtml) {
+    struct Painted : MonoBehaviour {
+        Color m_tint;
+        Rect m_area;
+    };
+    static bool registered = [] {
+        TypeBuilder<Painted>("Painted").Field("m_tint", &Painted::m_tint).Field("m_area", &Painted::m_area);
+        return true;
+    }();
+    (void)registered;
+    WriteContent("scenes/paint.json", R"({"objects": [
+        {"name": "P", "components": [{"type": "Painted", "m_tint": "#FF000080", "m_area": [1, 2, 30, 40]}]},
+        {"name": "Q", "components": [{"type": "Painted", "m_tint": [0, 1, 0], "m_area": "wide"}]}]})");
+    SceneManager::LoadScene("paint");
+    auto* p = GameObject::Find("P")->GetComponent<Painted>();
+    EXPECT_FLOAT_EQ(p->m_tint.r, 1.0f);
+    EXPECT_NEAR(p->m_tint.a, 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(p->m_area.width, 30.0f);
+    auto* q = GameObject::Find("Q")->GetComponent<Painted>();
+    EXPECT_FLOAT_EQ(q->m_tint.g, 1.0f);
+    EXPECT_FLOAT_EQ(q->m_tint.a, 1.0f);
+    EXPECT_TRUE(Logged("field 'm_area'"));
+}

@@ -232,3 +232,29 @@ TEST_F(LifecycleTest, PauseFocusAndQuitReachActiveComponents) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"quit"}));
     EXPECT_FALSE(ra);
 }
+
+TEST_F(LifecycleTest, WithinAFrameDelayedCallsAndRoutinesRunAfterUpdateAndBeforeLateUpdate) {
+    struct Order : MonoBehaviour {
+        void Update() override { g_calls.push_back("Update"); }
+        void LateUpdate() override { g_calls.push_back("LateUpdate"); }
+        void Call() { g_calls.push_back("invoke"); }
+        Routine R() {
+            co_await NextFrame{};
+            g_calls.push_back("routine");
+            co_await WaitForEndOfFrame{};
+            g_calls.push_back("end of frame");
+        }
+    };
+    static bool reg = [] {
+        TypeBuilder<Order>("Order").Method("Call", &Order::Call);
+        return true;
+    }();
+    (void)reg;
+    auto* o = GameObject::Create("o")->AddComponent<Order>();
+    Frames(1);
+    g_calls.clear();
+    o->Invoke("Call", 0.0f);
+    o->StartCoroutine(o->R());
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Update", "invoke", "routine", "LateUpdate", "end of frame"}));
+}

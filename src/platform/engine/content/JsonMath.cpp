@@ -1,5 +1,7 @@
 #include "engine/content/JsonMath.h"
 
+#include "engine/math/ColorUtility.h"
+
 
 namespace engine {
 namespace {
@@ -27,5 +29,22 @@ void from_json(const nlohmann::json& j, Quaternion& q) {
     else q = Quaternion::Euler(At(j, 0, "x", 0), At(j, 1, "y", 0), At(j, 2, "z", 0));
 }
 void to_json(nlohmann::json& j, const Quaternion& q) { j = {q.x, q.y, q.z, q.w}; }
+
+void from_json(const nlohmann::json& j, Color& c) {
+    if (j.is_string()) {
+        Color parsed;
+        if (!ColorUtility::TryParseHtmlString(j.get<std::string>(), parsed))
+            throw nlohmann::json::type_error::create(302, "not a colour: " + j.get<std::string>(), &j);
+        c = parsed;
+        return;
+    }
+    c = Color(At(j, 0, "r", 0), At(j, 1, "g", 0), At(j, 2, "b", 0), At(j, 3, "a", 1));
+}
+void to_json(nlohmann::json& j, const Color& c) { j = {c.r, c.g, c.b, c.a}; }
+
+void from_json(const nlohmann::json& j, Rect& r) {
+    r = Rect(At(j, 0, "x", 0), At(j, 1, "y", 0), At(j, 2, "width", 0), At(j, 3, "height", 0));
+}
+void to_json(nlohmann::json& j, const Rect& r) { j = {r.x, r.y, r.width, r.height}; }
 
 }  // namespace engine

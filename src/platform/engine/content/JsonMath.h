@@ -1,7 +1,9 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
@@ -19,5 +21,9 @@ void from_json(const nlohmann::json& j, Vector4& v);
 void to_json(nlohmann::json& j, const Vector4& v);
 void from_json(const nlohmann::json& j, Quaternion& q);
 void to_json(nlohmann::json& j, const Quaternion& q);
+void from_json(const nlohmann::json& j, Color& c);
+void to_json(nlohmann::json& j, const Color& c);
+void from_json(const nlohmann::json& j, Rect& r);
+void to_json(nlohmann::json& j, const Rect& r);
 
 }  // namespace engine

@@ -600,6 +600,7 @@ void World::Quit() {
         for (auto* r : roots)
             if (r->IsAlive()) DestroyNow(r);
     }
+    PlayerPrefs::Save();  // what quit handlers wrote is kept
 }
 
 // ---------------------------------------------------------------- delayed calls
