@@ -120,3 +120,13 @@ template <class T, class M>
 constexpr JsonRecord::Field<T, M> JsonField(const char* name, M T::*member) {
     return {name, member};
 }
+
+/// Records read and written by the JSON library too (content fields, nested values).
+template <JsonRecord::Record T>
+void from_json(const nlohmann::json& j, T& value) {
+    JsonRecord::Read(j, value);
+}
+template <JsonRecord::Record T>
+void to_json(nlohmann::json& j, const T& value) {
+    j = JsonRecord::Write(value);
+}
