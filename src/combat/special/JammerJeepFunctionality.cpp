@@ -1,0 +1,3 @@
+#include "combat/special/JammerJeepFunctionality.h"
+
+ENGINE_COMPONENT(JammerJeepFunctionality) {}

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Engine.h"
+
+/// Who caused a shot or an effect: the causing unit and the firing weapon.
+class InstigatorScript : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> m_InstigatorRef;
+    engine::Ref<engine::GameObject> m_WeaponRef;
+    engine::Ref<engine::Transform> m_InstigatorRefTransform;
+
+    engine::GameObject* GetInstigator() const { return m_InstigatorRef.get(); }
+    engine::GameObject* GetWeapon() const { return m_WeaponRef.get(); }
+};

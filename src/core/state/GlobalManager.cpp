@@ -1,0 +1,17 @@
+#include "core/state/GlobalManager.h"
+
+void GlobalManager::Awake() {
+    TBBActiveConsumableCount = 5;
+    SingletonManager<GlobalManager>::Awake();
+}
+
+void GlobalManager::DataWarehouseReady() {
+    if (!m_gameData) {
+        m_gameData = std::make_shared<GameDataManager>();
+    }
+    DontDestroyOnLoad(gameObject());
+}
+
+ENGINE_COMPONENT(GlobalManager) {
+    type.Method("DataWarehouseReady", &GlobalManager::DataWarehouseReady);
+}

@@ -1,0 +1,8 @@
+#include "missions/TutorialManager.h"
+
+void TutorialManager::Awake() {
+    DontDestroyOnLoad(gameObject());
+    SingletonManager<TutorialManager>::Awake();
+}
+
+ENGINE_COMPONENT(TutorialManager) {}

@@ -1,0 +1,38 @@
+#pragma once
+#include "core/foundations/SingletonManager.h"
+
+/// The first-time tutorial. For now only its singleton registration and its state numbers.
+class TutorialManager : public SingletonManager<TutorialManager> {
+public:
+    /// Tutorial states; the named ones are those other modules test for, the rest are plain numbers.
+    enum TutorialState : int {
+        PVP_LEVEL_1 = 100,
+        CINE_ATTACK_DESC = 104,
+        CINE_SYSTEM_CHECK = 106,
+        CINE_SHOW_INDICATORS = 107,
+        CINE_ENABLE_SHIELD = 108,
+        LOCATE_EMITTER = 109,
+        SHIELD_DESC = 110,
+        SHIELD_DESTROYED = 111,
+        ATTACK_MSG = 203,
+        TAP_ON_MISSILE = 205,
+        MISSILE_EVADED = 206,
+        TAKEDOWN_AIRCRAFTS = 207,
+        CINE_COMMANDCENTER_DESC_1 = 209,
+        VICTORY_2 = 211,
+        S3_GO_TO_MISSION = 306,
+        S4_GO_TO_MISSION = 406,
+        S5_GO_TO_MISSION = 507,
+        S5_REWARDS_5 = 508,
+        PVE_ENDS = 600,
+        S6_GO_TO_MISSION = 604,
+        S6_DESTROY_SHIELD_SHIP = 605,
+        S6_DESTROY_CARRIER_SHIP = 607,
+        S6_DESTROY_BRIDGES = 608,
+        S6_REWARD_6 = 610,
+        TUTORIAL_COMPLETED = 1000,
+    };
+
+    /// The tutorial keeps itself across scene loads before it registers.
+    void Awake() override;
+};
