@@ -1,4 +1,4 @@
-#include "core/state/GameDataManager.h"
+#include "core/gamestate/GameDataManager.h"
 
 GameDataManager::GameDataManager() : m_startTime(engine::Time::time()) {}
 

@@ -1,4 +1,4 @@
-#include "core/state/GlobalManager.h"
+#include "core/gamestate/GlobalManager.h"
 
 void GlobalManager::Awake() {
     TBBActiveConsumableCount = 5;
