@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/platform/Screen.h"
+#include "engine/rendering/Camera.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class CameraTest : public testsupport::EngineTest {
+protected:
+    Camera* MakeCamera(const Vector3& pos, const Vector3& euler) {
+        GameObject* go = GameObject::Create("Camera");
+        go->transform()->SetPosition(pos);
+        go->transform()->SetRotation(Quaternion::Euler(euler.x, euler.y, euler.z));
+        return go->AddComponent<Camera>();
+    }
+};
+
+float DistanceToRay(const Ray& ray, const Vector3& p) {
+    Vector3 d = p - ray.origin;
+    return Vector3::Cross(ray.direction, d).magnitude();
+}
+
+}  // namespace
+
+TEST_F(CameraTest, ScreenPointCastBackAsRayPassesThroughTheWorldPoint) {
+    Screen::SetSize(1280, 720);
+    struct Case {
+        bool ortho;
+        Vector3 pos, euler, point;
+    };
+    const Case cases[] = {
+        {false, {0, 0, 0}, {0, 0, 0}, {1, 2, 10}},
+        {false, {5, 10, -20}, {20, 30, 0}, {12, 3, 4}},
+        {false, {-3, 2, 1}, {-10, 200, 15}, {-8, 0, -12}},
+        {true, {0, 5, -10}, {10, 0, 0}, {2, 1, 3}},
+    };
+    for (const auto& c : cases) {
+        Camera* cam = MakeCamera(c.pos, c.euler);
+        cam->SetOrthographic(c.ortho);
+        Vector3 screen = cam->WorldToScreenPoint(c.point);
+        ASSERT_GT(screen.z, 0.0f);
+        Ray ray = cam->ScreenPointToRay(screen);
+        EXPECT_LT(DistanceToRay(ray, c.point), 1e-3f) << "ortho " << c.ortho;
+        EXPECT_GT(Vector3::Dot(c.point - ray.origin, ray.direction), 0.0f);
+        Vector3 back = cam->ScreenToWorldPoint(screen);
+        EXPECT_LT((back - c.point).magnitude(), 1e-2f);
+        Vector3 vp = cam->WorldToViewportPoint(c.point);
+        EXPECT_LT((cam->ViewportToWorldPoint(vp) - c.point).magnitude(), 1e-2f);
+    }
+}
+
+TEST_F(CameraTest, ViewportCentreIsStraightAheadAndDepthIsDistanceAlongView) {
+    Camera* cam = MakeCamera({0, 0, 0}, {0, 90, 0});  // looking down +x
+    Vector3 vp = cam->WorldToViewportPoint({7, 0, 0});
+    EXPECT_NEAR(vp.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(vp.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(vp.z, 7.0f, 1e-4f);
+    Vector3 above = cam->WorldToViewportPoint({7, 1, 0});
+    EXPECT_GT(above.y, 0.5f);
+}
+
+TEST_F(CameraTest, ObliqueProjectionClipsAtTheGivenPlaneAndKeepsTheImage) {
+    Camera* cam = MakeCamera({0, 0, 0}, {0, 0, 0});
+    // Plane z = 5 in front of the camera: camera space looks down -z, so the plane is (0, 0, -1, -5)
+    // with points behind it (nearer the camera) on the negative side.
+    Vector4 plane(0, 0, -1, -5);
+    Matrix4x4 oblique = cam->CalculateObliqueMatrix(plane);
+    auto ndcZ = [&](float dist) {
+        Vector4 clip = oblique * Vector4(0.3f, 0.2f, -dist, 1);
+        return clip.z / clip.w;
+    };
+    EXPECT_NEAR(ndcZ(5.0f), -1.0f, 1e-3f);  // the plane becomes the near plane
+    EXPECT_GT(ndcZ(20.0f), -1.0f);
+    Vector4 a = oblique * Vector4(1, 2, -10, 1);
+    Vector4 b = cam->projectionMatrix() * Vector4(1, 2, -10, 1);
+    EXPECT_NEAR(a.x / a.w, b.x / b.w, 1e-5f);  // x and y untouched
+    EXPECT_NEAR(a.y / a.w, b.y / b.w, 1e-5f);
+}
+
+TEST_F(CameraTest, MainCameraIsTheEnabledOneTaggedMainCamera) {
+    Camera* other = MakeCamera({}, {});
+    Camera* tagged = MakeCamera({}, {});
+    tagged->gameObject()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), tagged);
+    tagged->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    (void)other;
+}
