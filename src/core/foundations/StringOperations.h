@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace GeneralUtils {
+
+class StringOperations {
+public:
+    /// "1234567" -> "1,234,567"; a leading "-" is kept in front.
+    static std::string InputCommasIntoNumberString(const std::string& numberString);
+    /// "mm:ss" or "hh:mm:ss", with `decimalPlaces` digits of the fraction; exactly 100000 is "DNF".
+    static std::string ConvertToTimeString(double inSeconds, int decimalPlaces);
+};
+
+}  // namespace GeneralUtils

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/StringCompressor.h"
+#include "core/persistence/TimerManager.h"
+#include "engine/Debug.h"
+
+/// The account and match-session controller, made on first use. For now it holds the game's one
+/// TimerManager and packs records into their cloud form.
+class AsyncController {
+public:
+    static AsyncController& Instance();
+
+    /// The persistent timers; empty until start-up creates them.
+    std::shared_ptr<TimerManager> m_timeManager;
+    static inline std::string DeviceToken;
+
+    /// The record as JSON packed with StringCompressor, the form of the cloud-saved profile.
+    template <class T>
+    static std::string CompressedDataObject(const T& record) {
+        return StringCompressor::Compress(DataSaveUtility::ToJson(record));
+    }
+    /// The record unpacked from its cloud form; absent for an empty, damaged or oversized text (logged).
+    template <class T>
+    static std::shared_ptr<T> DecompressDataObject(const std::string& packed) {
+        if (packed.empty()) return nullptr;
+        auto json = StringCompressor::DeCompress(packed);
+        if (!json) return nullptr;
+        std::string error;
+        auto record = DataSaveUtility::Create<T>(*json, &error);
+        if (!record && !error.empty())
+            engine::Debug::LogError("AsyncController::DecompressDataObject: unreadable record: " + error);
+        return record;
+    }
+
+private:
+    AsyncController() = default;
+};
