@@ -8,7 +8,7 @@
 
 #include "audio/AudioSettings.h"
 #include "core/events/MessageManagerScript.h"
-#include "core/gamestate/GlobalManager.h"
+#include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "core/gamestate/GameDataManager.h"
+#include "core/state/GameDataManager.h"
 
 GameDataManager::GameDataManager() : m_startTime(engine::Time::time()) {}
 

@@ -1,4 +1,4 @@
-#include "core/gamestate/GlobalManager.h"
+#include "core/state/GlobalManager.h"
 
 void GlobalManager::Awake() {
     TBBActiveConsumableCount = 5;

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "core/foundations/SingletonManager.h"
-#include "core/gamestate/GameDataManager.h"
+#include "core/state/GameDataManager.h"
 
 /// The game state for the whole run, reached through `SingletonManager<GlobalManager>::Get()`.
 class GlobalManager : public SingletonManager<GlobalManager> {
