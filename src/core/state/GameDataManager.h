@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "arsenal/CurrencyHolder.h"
 #include "core/foundations/TypeInfoScript.h"
 
 /// The player's device settings, one-time interface flags, total play time and energy refill prices.
@@ -58,6 +59,8 @@ public:
     bool m_pvpUnlockPopUp = true;
     float m_totalTimeplayed = 0.0f;
     int m_mapScreenVisits = 0;
+    CurrencyHolder m_singleEnrgyCost;
+    CurrencyHolder m_packEnergyCost;
     /// Engine time when play-time counting last restarted.
     float m_startTime = 0.0f;
 
@@ -112,6 +115,20 @@ public:
     /// True exactly when sound effects are off.
     bool SFXMute() const { return !m_sfxToggle; }
 
+    const CurrencyHolder& SingleEnergyCost() const { return m_singleEnrgyCost; }
+    void SetSingleEnergyCost(const CurrencyHolder& value) { m_singleEnrgyCost = value; }
+    const CurrencyHolder& PackEnergyCost() const { return m_packEnergyCost; }
+    void SetPackEnergyCost(const CurrencyHolder& value) { m_packEnergyCost = value; }
+
+    /// Reads every stored field; a missing key keeps the field's current value (0 for the visit counter).
+    void LoadData();
+    void SaveData() const;
     /// Adds the engine time since the last call (or construction) to the total play time.
     void UpdateTotalTime();
+    /// Applies a stored quality setting and resolution scale; true when either was stored.
+    bool LoadedSavedQualitySettings();
+    /// Strength of a passive perk consumable from its game variable (0 for non-perk types).
+    float GetPerkValue(TypeInfoScript::ConsumableType type) const;
+    /// The game variable parsed as a number when it is above 0, else `defaultValue`.
+    static float GetDamage(const std::string& variable, float defaultValue);
 };

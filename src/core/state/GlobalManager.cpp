@@ -8,6 +8,7 @@ void GlobalManager::Awake() {
 void GlobalManager::DataWarehouseReady() {
     if (!m_gameData) {
         m_gameData = std::make_shared<GameDataManager>();
+        m_gameData->LoadData();
     }
     DontDestroyOnLoad(gameObject());
 }

@@ -1,0 +1,23 @@
+#include "arsenal/CurrencyHolder.h"
+
+#include "core/persistence/DataSaveUtility.h"
+
+void CurrencyHolder::AddCurrency(const CurrencyHolder& other) {
+    m_grindCurrency += other.m_grindCurrency;
+    m_premiumCurrency += other.m_premiumCurrency;
+    m_intelCurrency += other.m_intelCurrency;
+}
+
+void CurrencyHolder::SaveCurrency(const std::string& key) const {
+    auto& store = DataSaveUtility::Instance();
+    store.SetInt(key + "Grind", m_grindCurrency);
+    store.SetInt(key + "Premium", m_premiumCurrency);
+    store.SetInt(key + "Intel", m_intelCurrency);
+}
+
+void CurrencyHolder::LoadCurrency(const std::string& key) {
+    auto& store = DataSaveUtility::Instance();
+    m_grindCurrency = store.GetInt(key + "Grind", 0);
+    m_premiumCurrency = store.GetInt(key + "Premium", 0);
+    m_intelCurrency = store.GetInt(key + "Intel", 0);
+}
