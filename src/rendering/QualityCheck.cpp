@@ -1,15 +1,17 @@
 #include "rendering/QualityCheck.h"
 
+#include "engine/rendering/Shader.h"
+
 void QualityCheck::ChangeQualitySettings(int quality) {
     switch (quality) {
         case LOW:
-            m_globalMaximumLOD = 200;
+            engine::Shader::SetGlobalMaximumLOD(200);
             break;
         case MEDIUM:
-            m_globalMaximumLOD = 300;
+            engine::Shader::SetGlobalMaximumLOD(300);
             break;
         case HIGH:
-            m_globalMaximumLOD = 500;
+            engine::Shader::SetGlobalMaximumLOD(500);
             break;
         default:
             break;

@@ -6,9 +6,7 @@ public:
     enum Quality : int { LOW = 1, MEDIUM = 2, HIGH = 3 };
 
     static inline int CurrentQuality = MEDIUM;
-    /// Maximum shader detail level chosen by the last `ChangeQualitySettings` (200, 300 or 500).
-    static inline int m_globalMaximumLOD = 300;
 
-    /// 1, 2, 3 select the shader detail levels 200, 300, 500; other values change nothing.
+    /// 1, 2, 3 set the engine's global maximum shader detail level to 200, 300, 500; other values do nothing.
     static void ChangeQualitySettings(int quality);
 };

@@ -6,6 +6,8 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GameDataManager.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/rendering/QualitySettings.h"
+#include "engine/rendering/Shader.h"
 #include "plugins/PluginsManager.h"
 #include "rendering/QualityCheck.h"
 #include "support/EngineTest.h"
@@ -106,7 +108,8 @@ TEST_F(GameDataManagerTest, StoredQualitySettingIsAppliedOnlyWhenStored) {
     data.SaveData();
     EXPECT_TRUE(data.LoadedSavedQualitySettings());
     EXPECT_EQ(QualityCheck::CurrentQuality, 1);
-    EXPECT_EQ(QualityCheck::m_globalMaximumLOD, 200);
+    EXPECT_EQ(engine::Shader::globalMaximumLOD(), 200);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
 }
 
 }  // namespace

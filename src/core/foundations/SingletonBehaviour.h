@@ -28,7 +28,7 @@ public:
 
     /// Makes a fresh object with a new T component, named "(singleton)" + T's full type name.
     static engine::GameObject* GetTemplate() {
-        auto* go = engine::GameObject::Create(engine::TypeInfo::Of<T>().name);
+        engine::GameObject* go = engine::GameObject::Create(engine::TypeInfo::Of<T>().name);
         _sharedInstance = go->AddComponent<T>();
         go->SetName("(singleton)" + engine::DemangledName(typeid(T)));
         return go;

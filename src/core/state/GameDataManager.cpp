@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/persistence/DataSaveUtility.h"
+#include "engine/rendering/QualitySettings.h"
 #include "plugins/PluginsManager.h"
 #include "rendering/QualityCheck.h"
 #include "rendering/ResolutionManager.h"
@@ -78,6 +79,7 @@ bool GameDataManager::LoadedSavedQualitySettings() {
     if (store.HasKey(QUALITYSETTING)) {
         QualityCheck::CurrentQuality = m_qualitySetting;
         QualityCheck::ChangeQualitySettings(m_qualitySetting);
+        engine::QualitySettings::SetQualityLevel(m_qualitySetting - 1);
         applied = true;
     }
     if (store.HasKey(RESOLUTIONSCALE)) {
