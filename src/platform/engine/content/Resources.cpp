@@ -110,6 +110,14 @@ Object* Resources::Load(const std::string& path, Kind kind) {
     auto& c = C();
     auto key = std::make_pair(path, kind);
     if (auto it = c.byPath.find(key); it != c.byPath.end() && IsPresent(it->second)) return it->second;
+    // One asset per file: the same path loaded as another kind hands out the object already made.
+    for (auto& [k, o] : c.byPath) {
+        if (k.first != path || !IsPresent(o)) continue;
+        const bool fits = kind == Kind::Any || (kind == Kind::Template && dynamic_cast<GameObject*>(o)) ||
+                          (kind == Kind::Text && dynamic_cast<TextAsset*>(o)) ||
+                          (kind == Kind::Data && dynamic_cast<ScriptableObject*>(o));
+        if (fits) return c.byPath[key] = o;
+    }
     auto file = FindFile(path);
     if (!file) {
         Debug::LogWarning("Resources: nothing at '" + path + "'");

@@ -18,8 +18,8 @@ struct Registry {
 };
 
 Registry& R() {
-    static Registry r;
-    return r;
+    static auto* r = new Registry;  // outlives components torn down at exit
+    return *r;
 }
 
 float Sign(float v) {

@@ -17,8 +17,8 @@ struct Registry {
 };
 
 Registry& R() {
-    static Registry r;
-    return r;
+    static auto* r = new Registry;  // outlives components torn down at exit
+    return *r;
 }
 
 }  // namespace
