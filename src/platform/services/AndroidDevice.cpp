@@ -1,0 +1,322 @@
+#include "services/AndroidDevice.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+
+namespace fs = std::filesystem;
+
+namespace services {
+namespace {
+
+struct PermissionState {
+    bool granted = true;
+    bool canAsk = true;
+    bool inManifest = true;
+    bool required = false;
+};
+
+struct Message {
+    std::string object, method, text;
+};
+
+struct Device {
+    std::mutex mutex;
+    std::vector<NativeCall> calls;
+    std::map<std::string, PermissionState> permissions;
+    std::string startupAnswer = "StartGameFromAndroid";
+    std::map<std::string, std::optional<std::string>> facts;
+    std::string appDataDir, externalDir, assetDir;
+    std::set<std::string> removed;
+    std::vector<Message> pending;
+    AndroidDevice::MessageSink sink;
+};
+
+Device& D() {
+    static Device d;
+    static bool hooked = [] {
+        engine::World::AddHook(engine::World::Phase::FrameStart, [] { AndroidDevice::DeliverMessages(); });
+        engine::World::AddHook(engine::World::Phase::Reset, [] { AndroidDevice::Reset(); });
+        return true;
+    }();
+    (void)hooked;
+    return d;
+}
+
+const std::set<std::string>& KnownClasses() {
+    static const std::set<std::string> known = {
+        AndroidDevice::kPlayerClass, AndroidDevice::kUtilClass, AndroidDevice::kDeviceUtilityClass,
+        AndroidDevice::kPermissionManagerClass, AndroidDevice::kPermissionUtilClass};
+    return known;
+}
+
+std::string ArgText(const std::vector<NativeValue>& args, size_t i) {
+    if (i < args.size())
+        if (auto* s = std::get_if<std::string>(&args[i])) return *s;
+    return {};
+}
+
+bool ArgsMatch(const std::vector<NativeValue>& args, std::initializer_list<size_t> kinds) {
+    if (args.size() != kinds.size()) return false;
+    size_t i = 0;
+    for (size_t k : kinds)
+        if (args[i++].index() != k) return false;
+    return true;
+}
+
+constexpr size_t kObj = 1, kText = 2, kInt = 3, kBool = 4;
+
+std::string DataDir(const Device& d) {
+    return d.appDataDir.empty() ? engine::Application::persistentDataPath() : d.appDataDir;
+}
+std::string ExternalDir(const Device& d) {
+    return d.externalDir.empty() ? engine::Application::persistentDataPath() + "/external" : d.externalDir;
+}
+std::string AssetDir(const Device& d) {
+    return d.assetDir.empty() ? engine::Application::streamingAssetsPath() : d.assetDir;
+}
+
+std::optional<std::string> ReadWhole(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+using Outcome = AndroidDevice::Outcome;
+
+Outcome Ok(NativeValue v = {}) {
+    return Outcome{true, std::move(v), {}};
+}
+Outcome Fail(const std::string& why) {
+    return Outcome{false, {}, why};
+}
+
+Outcome CallUtil(Device& d, const std::string& m, const std::vector<NativeValue>& a) {
+    if (m == "getAppDataDir" && ArgsMatch(a, {kObj})) return Ok(DataDir(d));
+    if (m == "getExternalStoragePath" && ArgsMatch(a, {kObj})) return Ok(ExternalDir(d));
+    if (m == "showToast" && ArgsMatch(a, {kObj, kText, kInt})) return Ok();
+    if (m == "readFileBytesFromAssetFolder" && ArgsMatch(a, {kObj, kText})) {
+        auto text = ReadWhole(fs::path(AssetDir(d)) / ArgText(a, 1));
+        if (!text) return Ok();
+        return Ok(std::vector<std::int8_t>(text->begin(), text->end()));
+    }
+    if (m == "isFileExistsInAssetFolder" && ArgsMatch(a, {kObj, kText, kText})) {
+        fs::path p = fs::path(AssetDir(d)) / ArgText(a, 1) / ArgText(a, 2);
+        std::error_code ec;
+        return Ok(fs::is_regular_file(p, ec));
+    }
+    if (m == "readFileFromExternalStorage" && ArgsMatch(a, {kObj, kText})) {
+        auto text = ReadWhole(fs::path(ExternalDir(d)) / ArgText(a, 1));
+        return text ? Ok(*text) : Ok();
+    }
+    if (m == "isPermissionGranted" && ArgsMatch(a, {kObj, kText}))
+        return Ok(d.permissions[ArgText(a, 1)].granted);
+    if (m == "setInfoForPermissionCallback" && ArgsMatch(a, {kText, kText})) return Ok();
+    if (m == "requestForPermission" && ArgsMatch(a, {kObj, kText, kText, kText, kText, kText})) return Ok();
+    if (m == "cancelPermissionDialog" && a.empty()) return Ok();
+    if (m == "openAppSettings" && ArgsMatch(a, {kObj})) return Ok();
+    return Fail("NoSuchMethodError: " + m);
+}
+
+Outcome CallDeviceUtility(Device& d, const std::string& m, const std::vector<NativeValue>& a) {
+    static const std::map<std::string, std::string> defaults = {
+        {"getAndroidId", "desktop-0123456789abcdef"},
+        {"getBundleIdentifier", ""},
+        {"getAdvertiserId", "00000000-0000-0000-0000-000000000000"},
+        {"getBuildVersion", ""},
+    };
+    auto def = defaults.find(m);
+    if (def == defaults.end() || !ArgsMatch(a, {kObj})) return Fail("NoSuchMethodError: " + m);
+    if (auto it = d.facts.find(m); it != d.facts.end()) return it->second ? Ok(*it->second) : Ok();
+    if (m == "getBundleIdentifier") return Ok(engine::Application::identifier());
+    if (m == "getBuildVersion") return Ok(engine::Application::version());
+    return Ok(def->second);
+}
+
+Outcome CallPermissionManager(Device& d, const std::string& m, const std::vector<NativeValue>& a) {
+    if (m == "askPermissions" && ArgsMatch(a, {kObj})) {
+        d.pending.push_back(
+            {"KVPermissionPluginObject", "OnAllRequiredPermissionGrantedCallback", d.startupAnswer});
+        return Ok();
+    }
+    if (m == "isAllRequiredPermissionsGranted" && ArgsMatch(a, {kObj})) {
+        for (auto& [name, p] : d.permissions)
+            if (p.required && !p.granted) return Ok(false);
+        return Ok(true);
+    }
+    if (m == "askOnlyOptionalPermissions" && ArgsMatch(a, {kObj, kText, kBool})) {
+        d.pending.push_back(
+            {"KVPermissionPluginObject", "OnAllRequiredPermissionGrantedCallback", d.startupAnswer});
+        return Ok();
+    }
+    if (m == "askSelectivePermission" && ArgsMatch(a, {kObj, kText, kText, kText, kText, kText})) {
+        const std::string name = ArgText(a, 5);
+        auto& p = d.permissions[name];
+        nlohmann::json answer = nlohmann::json::array();
+        answer.push_back({{"displayableName", name.substr(name.rfind('.') + 1)},
+                          {"name", name},
+                          {"hasAskedAlready", true},
+                          {"isRequired", p.required},
+                          {"canShowRationalDialog", !p.granted && p.canAsk}});
+        d.pending.push_back({ArgText(a, 1), ArgText(a, 2), answer.dump()});
+        return Ok();
+    }
+    if (m == "isPermissionExistInManifest" && ArgsMatch(a, {kObj, kText}))
+        return Ok(d.permissions[ArgText(a, 1)].inManifest);
+    if (m == "canAskPermission" && ArgsMatch(a, {kObj, kText}))
+        return Ok(d.permissions[ArgText(a, 1)].canAsk);
+    return Fail("NoSuchMethodError: " + m);
+}
+
+Outcome CallPermissionUtil(Device& d, const std::string& m, const std::vector<NativeValue>& a) {
+    if ((m == "canAskForPermission" || m == "canAskPermissionRational") && ArgsMatch(a, {kObj, kText}))
+        return Ok(d.permissions[ArgText(a, 1)].canAsk);
+    if (m == "askForPermission" && ArgsMatch(a, {kObj, kText})) return Ok();
+    return Fail("NoSuchMethodError: " + m);
+}
+
+}  // namespace
+
+bool AndroidDevice::HasClass(const std::string& className) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    return KnownClasses().count(className) && !d.removed.count(className);
+}
+
+AndroidDevice::Outcome AndroidDevice::CallStatic(const std::string& className, const std::string& method,
+                                                 const std::vector<NativeValue>& args) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.calls.push_back({className, method, args});
+    if (!KnownClasses().count(className) || d.removed.count(className))
+        return Fail("ClassNotFoundException: " + className);
+    if (className == kUtilClass) return CallUtil(d, method, args);
+    if (className == kDeviceUtilityClass) return CallDeviceUtility(d, method, args);
+    if (className == kPermissionManagerClass) return CallPermissionManager(d, method, args);
+    if (className == kPermissionUtilClass) return CallPermissionUtil(d, method, args);
+    return Fail("NoSuchMethodError: " + method);
+}
+
+AndroidDevice::Outcome AndroidDevice::GetStatic(const std::string& className, const std::string& field) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    if (className == kPlayerClass && field == "currentActivity" && !d.removed.count(className))
+        return Ok(JavaObject{"activity"});
+    return Fail("NoSuchFieldError: " + field);
+}
+
+void AndroidDevice::SetPermissionGranted(const std::string& p, bool v) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.permissions[p].granted = v;
+}
+void AndroidDevice::SetCanAskPermission(const std::string& p, bool v) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.permissions[p].canAsk = v;
+}
+void AndroidDevice::SetPermissionInManifest(const std::string& p, bool v) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.permissions[p].inManifest = v;
+}
+void AndroidDevice::SetPermissionRequired(const std::string& p, bool v) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.permissions[p].required = v;
+}
+void AndroidDevice::SetStartupAnswer(const std::string& text) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.startupAnswer = text;
+}
+void AndroidDevice::SetDeviceFact(const std::string& method, std::optional<std::string> value) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.facts[method] = std::move(value);
+}
+void AndroidDevice::SetAppDataDir(const std::string& dir) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.appDataDir = dir;
+}
+void AndroidDevice::SetExternalStoragePath(const std::string& dir) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.externalDir = dir;
+}
+void AndroidDevice::SetAssetFolder(const std::string& dir) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.assetDir = dir;
+}
+void AndroidDevice::RemoveClass(const std::string& className) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.removed.insert(className);
+}
+void AndroidDevice::SetMessageSink(MessageSink sink) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.sink = std::move(sink);
+}
+
+void AndroidDevice::DeliverMessages() {
+    auto& d = D();
+    std::vector<Message> batch;
+    MessageSink sink;
+    {
+        std::lock_guard lock(d.mutex);
+        if (d.pending.empty()) return;
+        batch.swap(d.pending);
+        sink = d.sink;
+    }
+    for (auto& m : batch) {
+        if (sink) {
+            sink(m.object, m.method, m.text);
+        } else if (auto* go = engine::GameObject::Find(m.object)) {
+            go->SendMessage(m.method, m.text);
+        } else {
+            engine::Debug::LogWarning("AndroidDevice: no scene object " + m.object + " for " + m.method);
+        }
+    }
+}
+
+std::vector<NativeCall> AndroidDevice::Calls() {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    return d.calls;
+}
+
+int AndroidDevice::CountCalls(const std::string& method) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    int n = 0;
+    for (auto& c : d.calls)
+        if (c.method == method) ++n;
+    return n;
+}
+
+void AndroidDevice::Reset() {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.calls.clear();
+    d.permissions.clear();
+    d.startupAnswer = "StartGameFromAndroid";
+    d.facts.clear();
+    d.appDataDir.clear();
+    d.externalDir.clear();
+    d.assetDir.clear();
+    d.removed.clear();
+    d.pending.clear();
+    d.sink = nullptr;
+}
+
+}  // namespace services

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace services {
+
+/// A handle to an object of the phone's runtime (the activity); only its name is kept here.
+struct JavaObject {
+    std::string name;
+    bool operator==(const JavaObject&) const = default;
+};
+
+/// An argument or result of a call into the phone's classes.
+using NativeValue =
+    std::variant<std::monostate, JavaObject, std::string, int, bool, std::vector<std::int8_t>>;
+
+/// One call the game made, as recorded.
+struct NativeCall {
+    std::string className;
+    std::string method;
+    std::vector<NativeValue> args;
+};
+
+/// The desktop stand-in for the phone side of the maker's plug-ins: it answers the static calls the
+/// game makes into the phone's classes as a device would (every permission granted unless a test says
+/// otherwise), records every call, writes native log lines to the engine log, and sends its later
+/// answers as engine messages to named scene objects, at the start of the next frame.
+class AndroidDevice {
+public:
+    static constexpr const char* kPlayerClass = "com.hovren.engine.EnginePlayerActivity";
+    static constexpr const char* kUtilClass = "com.zivoriveveda.plugins.utilities.Util";
+    static constexpr const char* kDeviceUtilityClass = "com.zivoriveveda.plugins.utilities.DeviceUtility";
+    static constexpr const char* kPermissionManagerClass =
+        "com.zivoriveveda.plugins.permission.PermissionManager";
+    static constexpr const char* kPermissionUtilClass = "com.zivoriveveda.plugins.utilities.PermissionUtil";
+
+    struct Outcome {
+        bool ok = false;    ///< false: no such class or method, or the arguments do not match
+        NativeValue value;  ///< the answer
+        std::string error;  ///< why it failed
+    };
+
+    /// A static call by class and method name.
+    static Outcome CallStatic(const std::string& className, const std::string& method,
+                              const std::vector<NativeValue>& args);
+    /// A static object field ("currentActivity" of the player class).
+    static Outcome GetStatic(const std::string& className, const std::string& field);
+    /// Whether a class handle can be made for the name.
+    static bool HasClass(const std::string& className);
+
+    // ---- staging, for tests and the executable ----
+    static void SetPermissionGranted(const std::string& permission, bool granted);
+    static void SetCanAskPermission(const std::string& permission, bool canAsk);
+    static void SetPermissionInManifest(const std::string& permission, bool declared);
+    static void SetPermissionRequired(const std::string& permission, bool required);
+    /// Text sent back for the start-up request; default "StartGameFromAndroid".
+    static void SetStartupAnswer(const std::string& text);
+    static void SetDeviceFact(const std::string& method,
+                              std::optional<std::string> value);  ///< getAndroidId, ...
+    static void SetAppDataDir(const std::string& dir);            ///< default: the engine's data folder
+    static void SetExternalStoragePath(const std::string& dir);   ///< default: <data folder>/external
+    static void SetAssetFolder(const std::string& dir);           ///< default: the built-in content folder
+    static void RemoveClass(const std::string& className);        ///< the class is then missing
+    /// Where answers go; default: engine SendMessage to the object found by name, at the next frame.
+    using MessageSink =
+        std::function<void(const std::string& object, const std::string& method, const std::string& text)>;
+    static void SetMessageSink(MessageSink sink);
+    /// Delivers queued answers now (the frame hook calls it).
+    static void DeliverMessages();
+
+    static std::vector<NativeCall> Calls();
+    static int CountCalls(const std::string& method);
+    static void Reset();
+};
+
+}  // namespace services

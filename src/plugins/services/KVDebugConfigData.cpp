@@ -1,0 +1,71 @@
+#include "plugins/services/KVDebugConfigData.h"
+
+#include <algorithm>
+
+#include "engine/platform/Application.h"
+#include "plugins/foundation/Debug.h"
+#include "plugins/foundation/DeviceInfoManager.h"
+#include "plugins/services/ProjectManager.h"
+
+namespace KVPlugins {
+
+using KVUtils::Diagnostics::Debug;
+
+std::shared_ptr<KVDebugConfigData> KVDebugConfigData::_instance;
+
+std::shared_ptr<KVDebugConfigData> KVDebugConfigData::ParseJsonData(const std::optional<std::string>& text) {
+    if (_instance || !text || text->empty()) return _instance;
+    if (!engine::Application::isDebugBuild()) {
+        Debug::Log("KVDebugConfigData.ParseJsonData()->>Ignored outside a debug build");
+        return nullptr;
+    }
+    Debug::Log("KVDebugConfigData.ParseJsonData()->>DataToParse" + *text);
+    try {
+        auto parsed =
+            std::make_shared<KVDebugConfigData>(nlohmann::json::parse(*text).get<KVDebugConfigData>());
+        if (parsed->debugFlags)
+            for (auto& flag : *parsed->debugFlags)
+                std::transform(flag.begin(), flag.end(), flag.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        _instance = parsed;
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    }
+    return _instance;
+}
+
+bool KVDebugConfigData::IsDebugFlagExist(const std::string& flag) const {
+    if (flag.empty() || !debugFlags) return false;
+    std::string lower = flag;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(debugFlags->begin(), debugFlags->end(), lower) != debugFlags->end();
+}
+
+bool KVDebugConfigData::ShouldBackupKVPluginsPrefData() const {
+    return DeviceInfoManager::GetPlatform() == Plateform::Android && IsDebugFlagExist("kvpluginsdatabackup");
+}
+
+void KVDebugConfigData::SetStagingUrls() const {
+    auto config = ProjectManager::GetInstance();
+    if (!config) return;
+    auto put = [](std::string& target, const std::string& staging) {
+        if (!staging.empty()) target = staging;
+    };
+    put(config->kvaCheckUrl, stagingKvaCheckUrl);
+    put(config->kvaSendUrlDefaultAndroid, stagingKvaSendUrlDefaultAndroid);
+    put(config->kvaSendUrlDefaultiOS, stagingKvaSendUrlDefaultiOS);
+    put(config->pricingToolUrl, stagingPricingToolUrl);
+    put(config->pricingToolUrl_v2, stagingPricingToolUrl_v2);
+    put(config->gameVariableApiUrl, stagingGameVariableApiUrl);
+    put(config->inboxSystemUrl, stagingInboxSystemUrl);
+    put(config->qrCodeUrlDomain, stagingQrCodeUrlDomain);
+    put(config->countryUrl, stagingCountryUrl);
+    put(config->newsFeedPluginUrl, stagingNewsFeedPluginUrl);
+    put(config->currencyUrl, stagingCurrencyUrl);
+    put(config->tickerSystemUrl, stagingTickerSystemUrl);
+    put(config->pushNotificationUrl, stagingPushNotificationUrl);
+    put(config->liveEventsUrl, stagingLiveEventsUrl);
+}
+
+}  // namespace KVPlugins

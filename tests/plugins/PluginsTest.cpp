@@ -1,0 +1,65 @@
+#include "PluginsTest.h"
+
+#include "engine/platform/Application.h"
+#include "plugins/foundation/Debug.h"
+#include "plugins/foundation/DeviceInfoAndroid.h"
+#include "plugins/foundation/DeviceInfoManager.h"
+#include "plugins/foundation/KVAndroidNativeManager.h"
+#include "plugins/foundation/KVRuntarManager.h"
+#include "plugins/services/AndroidPermissionUtil.h"
+#include "plugins/services/KVDebugConfigData.h"
+#include "plugins/services/KVPlayerPref.h"
+#include "plugins/services/NetworkUtil.h"
+#include "plugins/services/ProjectManager.h"
+#include "services/AndroidDevice.h"
+#include "services/HttpClient.h"
+
+namespace pluginstest {
+
+namespace {
+void ResetPlugins() {
+    using namespace KVPlugins;
+    services::AndroidDevice::Reset();
+    KVRuntarManager::ResetForTests();
+    DeviceInfoAndroid::ResetForTests();
+    DeviceInfoManager::ResetForTests();
+    KVAndroidNativeManager::ResetForTests();
+    KVPlayerPref::ResetForTests();
+    ProjectManager::ResetForTests();
+    KVDebugConfigData::ResetForTests();
+    AndroidPermissionUtil::ResetForTests();
+    KVUtils::Diagnostics::Debug::SetDebugLogEnabled(false);
+    KVUtils::Diagnostics::Debug::SetIsEditor(false);
+}
+}  // namespace
+
+void PluginsTest::SetUp() {
+    EngineTest::SetUp();
+    engine::Application::ResetForTests();
+    engine::Application::SetDataFolder(m_data.str());
+    ResetPlugins();
+    KVPlugins::KVAndroidNativeManager::Initilize();
+    KVPlugins::DeviceInfoAndroid::Initialize();
+}
+
+void PluginsTest::TearDown() {
+    services::HttpClient::JoinAll();
+    ResetPlugins();
+    engine::Application::ResetForTests();
+    EngineTest::TearDown();
+}
+
+bool PluginsTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+std::string PluginsTest::pluginsDir() const {
+    return m_data.str() + "/windlecote";
+}
+
+}  // namespace pluginstest

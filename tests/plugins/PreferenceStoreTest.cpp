@@ -1,0 +1,134 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "PluginsTest.h"
+#include "plugins/foundation/Util.h"
+#include "plugins/services/KVPlayerPref.h"
+#include "plugins/services/KVPref.h"
+#include "plugins/services/PluginsCloudPref.h"
+
+using namespace KVPlugins;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferenceStoreTest : public pluginstest::PluginsTest {
+protected:
+    std::string prefFile() const { return pluginsDir() + "/KVPlayerPref.bin"; }
+};
+
+TEST_F(PreferenceStoreTest, FirstStartWritesAnEmptyStore) {
+    KVPlayerPref::CreateInstance();
+    EXPECT_TRUE(Logged("No Data found for KVPlayerPrefData"));
+    auto graph = Utilities::Util::ReadObjectFromStorage(prefFile());
+    ASSERT_TRUE(graph);
+    ASSERT_TRUE(graph->get<KVStorageValue::Dict>());
+    EXPECT_TRUE(graph->get<KVStorageValue::Dict>()->empty());
+}
+
+TEST_F(PreferenceStoreTest, GettersConvertAsThePlatformDoes) {
+    KVPlayerPref::SetInt("i", 5);
+    KVPlayerPref::SetString("twelve", "12");
+    KVPlayerPref::SetString("abc", "abc");
+    KVPlayerPref::SetFloat("f", 2.5f);
+    KVPlayerPref::SetFloat("g", 3.5f);
+    KVPlayerPref::SetLong("l", 1LL << 40);
+    KVPlayerPref::SetBool("b", true);
+
+    EXPECT_EQ(KVPlayerPref::GetLong("i", 7), 7);
+    EXPECT_EQ(CountLogged("Exception:"), 1);
+    EXPECT_EQ(KVPlayerPref::GetString("i"), "5");
+    EXPECT_TRUE(KVPlayerPref::GetBool("i"));
+    EXPECT_EQ(KVPlayerPref::GetInt("twelve"), 12);
+    EXPECT_EQ(KVPlayerPref::GetInt("abc", 0), 0);
+    EXPECT_EQ(CountLogged("Exception:"), 2);
+    EXPECT_EQ(KVPlayerPref::GetInt("f"), 2);
+    EXPECT_EQ(KVPlayerPref::GetInt("g"), 4);
+    EXPECT_EQ(KVPlayerPref::GetFloat("f"), 2.5f);
+    EXPECT_EQ(KVPlayerPref::GetString("b"), "True");
+    EXPECT_EQ(KVPlayerPref::GetLong("l"), 1LL << 40);
+
+    // Each value keeps its kind across a restart.
+    KVPlayerPref::ResetForTests();
+    EXPECT_FALSE(KVPlayerPref::HasKey("l"));  // not loaded yet, and HasKey does not load
+    EXPECT_EQ(KVPlayerPref::GetLong("l"), 1LL << 40);
+    EXPECT_EQ(KVPlayerPref::GetFloat("f"), 2.5f);
+    EXPECT_TRUE(KVPlayerPref::HasKey("l"));
+}
+
+TEST_F(PreferenceStoreTest, EmptyKeysNullValuesAndDeletes) {
+    KVPlayerPref::SetString("", "v");
+    EXPECT_TRUE(Logged("Key or Value is null, key: , Value: v"));
+    KVPlayerPref::SetString("none", std::nullopt);
+    EXPECT_TRUE(KVPlayerPref::HasKey("none"));
+    EXPECT_EQ(KVPlayerPref::GetString("none", "dflt"), "dflt");
+    auto stamp = fs::last_write_time(prefFile());
+    fs::remove(prefFile());
+    KVPlayerPref::DeleteKey("absent");
+    EXPECT_TRUE(fs::exists(prefFile()));
+    (void)stamp;
+    EXPECT_TRUE(Logged("Delete Key from KVPlayerPref: absent"));
+    Utilities::Util::putIntInPref("short", 3);
+    EXPECT_EQ(KVPlayerPref::GetInt("short"), 3);
+}
+
+// A writer killed mid-way leaves the previous or the next whole store, never a torn one.
+TEST_F(PreferenceStoreTest, KilledWriterLeavesAWholeFile) {
+    KVPlayerPref::SetString("big", std::string(200000, 'x'));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        for (int i = 0;; ++i) {
+            KVPlayerPref::SetString("big", std::string(i % 2 ? 10 : 300000, char('a' + i % 26)));
+            if (i == 1) (void)!write(ready[1], "r", 1);
+        }
+    }
+    close(ready[1]);
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    usleep(20000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+
+    auto graph = Utilities::Util::ReadObjectFromStorage(prefFile());
+    ASSERT_TRUE(graph);
+    KVPlayerPref::ResetForTests();
+    auto text = KVPlayerPref::GetString("big");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->size() == 10 || text->size() == 300000) << text->size();
+    EXPECT_EQ(text->find_first_not_of(text->front()), std::string::npos);
+}
+
+TEST_F(PreferenceStoreTest, JsonStoreWritesAtOnceExceptWithoutSave) {
+    const std::string path = dataDir() + "/cache/ImageDownloadedCache.json";
+    {
+        KVPref pref(path);
+        EXPECT_TRUE(Logged("No Data found for Pref Path: " + path));
+        EXPECT_FALSE(fs::exists(path));
+        pref.SetString("a", "1");
+        pref.SetString("b", "2");
+        pref.DeleteKeyWithoutSave("a");
+    }
+    KVPref again(path);
+    EXPECT_TRUE(again.HasKey("a"));
+    again.DeleteKey("a");
+    EXPECT_FALSE(KVPref(path).HasKey("a"));
+    EXPECT_TRUE(KVPref(path).HasKey("b"));
+}
+
+TEST_F(PreferenceStoreTest, CloudPrefsWithoutAStoreKeepNothing) {
+    PluginsCloudPref::SetStringInCloud("reward_1", "yes");
+    EXPECT_EQ(PluginsCloudPref::GetStringFromCloud("reward_1"), "");
+    EXPECT_EQ(CountLogged("GetStringFromCloud()->>Cloud Data Pref is not initialized"), 2);
+    PluginsCloudPref::DeleteAll();
+    EXPECT_TRUE(Logged("Delete All Values from Cloud Pref data"));
+}
+
+}  // namespace
