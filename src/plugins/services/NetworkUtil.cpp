@@ -83,6 +83,8 @@ engine::Routine NetworkUtil::Run(std::string url, std::string dataToSend, int ti
     const auto start = std::chrono::steady_clock::now();
     ResponseHeader header;
     std::optional<Utilities::Bytes> body;
+    // Kept at the routine's outer scope: the exchange must live until the reply has been read.
+    std::shared_ptr<Exchange> exchange;
     if (!Utilities::Util::IsNetworkAvailable()) {
         if (quiet)
             header.SetError("Network is Not Available");
@@ -100,8 +102,12 @@ engine::Routine NetworkUtil::Run(std::string url, std::string dataToSend, int ti
                 Debug::DebugLogEnabled() ? dataToSend : "(" + std::to_string(dataToSend.size()) + " bytes)";
             Debug::Log(logPrefix + "Url: " + url + ", dataToSend: " + shown);
         }
-        auto exchange = Start(BuildRequest(url, dataToSend, timeoutInSec, method, contentType));
-        co_await engine::WaitUntil([exchange] { return exchange->done; });
+        exchange = Start(BuildRequest(url, dataToSend, timeoutInSec, method, contentType));
+    }
+    if (exchange) {
+        // The awaited condition holds a plain pointer: the routine's own reference keeps the exchange alive.
+        Exchange* pending = exchange.get();
+        co_await engine::WaitUntil([pending] { return pending->done; });
         const auto& r = exchange->response;
         header = quiet ? ResponseHeader(r) : ResponseHeader(r.headers, r.statusCode);
         if (r.ok) {
@@ -175,7 +181,8 @@ engine::Routine NetworkUtil::HeadRequest(std::string url, HeadCallback callback,
     request.url = url;
     request.caFile = CaFile();
     auto exchange = Start(std::move(request));
-    co_await engine::WaitUntil([exchange] { return exchange->done; });
+    Exchange* pending = exchange.get();
+    co_await engine::WaitUntil([pending] { return pending->done; });
     Debug::Log(logMsg + "Error Msg : " + exchange->response.error);
     std::optional<ResponseHeader::Headers> headers;
     if (exchange->response.statusCode != 0) headers = exchange->response.headers;

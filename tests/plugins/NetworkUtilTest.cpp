@@ -1,0 +1,260 @@
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "PluginsTest.h"
+#include "engine/platform/Application.h"
+#include "plugins/foundation/Debug.h"
+#include "plugins/foundation/KVRuntarManager.h"
+#include "plugins/services/NetworkUtil.h"
+
+using namespace KVPlugins;
+
+namespace {
+
+/// A routine host for the requests.
+class RequestHost : public engine::MonoBehaviour {};
+ENGINE_COMPONENT(RequestHost) {}
+
+/// A loopback server on a free port, stopped with the fixture.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackServer() {
+        server.stop();
+        thread.join();
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+};
+
+struct Seen {
+    std::mutex lock;
+    std::string method, path, body, contentType, query;
+    std::multimap<std::string, std::string> params;
+};
+
+class NetworkUtilTest : public pluginstest::PluginsTest {
+protected:
+    void SetUp() override {
+        PluginsTest::SetUp();
+        auto* go = engine::GameObject::Create("KVPluginManager");
+        host = go->AddComponent<RequestHost>();
+        KVRuntarManager::Initialize(host);
+        srv.server.Get("/gv", [this](const httplib::Request& req, httplib::Response& res) {
+            Record(req);
+            res.set_header("DATE", "Thu, 01 Jan 1970 00:00:01 GMT");
+            res.set_content("variables", "text/plain");
+        });
+        srv.server.Post("/pricing", [this](const httplib::Request& req, httplib::Response& res) {
+            Record(req);
+            res.set_content("{\"ok\":1}", "application/json");
+        });
+        srv.server.Post("/empty", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+        srv.server.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("server says no", "text/plain");
+        });
+    }
+    void Record(const httplib::Request& req) {
+        std::lock_guard guard(seen.lock);
+        seen.method = req.method;
+        seen.path = req.path;
+        seen.body = req.body;
+        seen.contentType = req.get_header_value("Content-Type");
+        seen.params = {req.params.begin(), req.params.end()};
+    }
+
+    LoopbackServer srv;
+    Seen seen;
+    RequestHost* host = nullptr;
+};
+
+TEST_F(NetworkUtilTest, GetAppendsTheQueryAndDeliversOnTheFrameLoop) {
+    std::optional<Utilities::Bytes> body;
+    std::optional<ResponseHeader> header;
+    host->StartCoroutine(NetworkUtil::WebRequest(
+        srv.url("/gv"), "?a=1&b=2", 0,
+        [&](const std::optional<Utilities::Bytes>& b, ResponseHeader h) {
+            body = b;
+            header = h;
+        },
+        HTTPMethod::GET, "GV->>", "application/json"));
+    EXPECT_FALSE(header);  // never before the frame loop hands the reply over
+    ASSERT_TRUE(FramesUntil([&] { return header.has_value(); }));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(std::string(body->begin(), body->end()), "variables");
+    EXPECT_TRUE(header->IsSuccess());
+    EXPECT_EQ(header->Date(), "Thu, 01 Jan 1970 00:00:01 GMT");
+    EXPECT_GT(header->ElaspedTimeInSec(), 0.0);
+    EXPECT_EQ(seen.method, "GET");
+    EXPECT_EQ(seen.params, (std::multimap<std::string, std::string>{{"a", "1"}, {"b", "2"}}));
+    EXPECT_EQ(seen.contentType, "");
+    EXPECT_TRUE(Logged("GV->>Url: " + srv.url("/gv") + ", dataToSend: (8 bytes)"));
+    EXPECT_TRUE(Logged("GV->>Time Consumed In Network Call (Seconds): "));
+}
+
+TEST_F(NetworkUtilTest, PostSendsTheBodyWithItsContentType) {
+    std::optional<std::string> reply;
+    bool called = false;
+    NetworkUtil::WebRequest_Post(
+        srv.url("/pricing"), "deviceId=abc&game=hovren", 5,
+        [&](const std::optional<std::string>& text, ResponseHeader) {
+            reply = text;
+            called = true;
+        },
+        "Pricing->>", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(FramesUntil([&] { return called; }));
+    EXPECT_EQ(reply, "{\"ok\":1}");
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.body, "deviceId=abc&game=hovren");
+    EXPECT_EQ(seen.contentType, "application/x-www-form-urlencoded");
+    EXPECT_FALSE(Logged("deviceId=abc"));  // request data is logged in full only under the debug switch
+
+    KVUtils::Diagnostics::Debug::SetDebugLogEnabled(true);
+    called = false;
+    NetworkUtil::WebRequest_Post(
+        srv.url("/pricing"), "", 5, [&](const std::optional<std::string>&, ResponseHeader) { called = true; },
+        "Pricing->>", "text/plain");
+    ASSERT_TRUE(FramesUntil([&] { return called; }));
+    EXPECT_EQ(seen.body, "");
+    EXPECT_EQ(seen.contentType, "text/plain");
+    EXPECT_TRUE(Logged("Pricing->>Url: " + srv.url("/pricing") + ", dataToSend: "));
+}
+
+TEST_F(NetworkUtilTest, StatusesOtherThan200AreNotSuccess) {
+    std::optional<ResponseHeader> empty, failed;
+    std::optional<std::string> failedBody = "unset";
+    NetworkUtil::WebRequest_Post(
+        srv.url("/empty"), "x", 5, [&](const std::optional<std::string>&, ResponseHeader h) { empty = h; },
+        "E->>", "text/plain");
+    NetworkUtil::WebRequest_Post(
+        srv.url("/fail"), "x", 5,
+        [&](const std::optional<std::string>& b, ResponseHeader h) {
+            failedBody = b;
+            failed = h;
+        },
+        "F->>", "text/plain");
+    ASSERT_TRUE(FramesUntil([&] { return empty && failed; }));
+    EXPECT_EQ(empty->StatusCode(), 204);
+    EXPECT_FALSE(empty->IsSuccess());
+    EXPECT_EQ(failed->StatusCode(), 500);
+    EXPECT_FALSE(failedBody);  // an error status delivers no body, not an empty text
+    EXPECT_TRUE(Logged("F->>Error in network connection, Error: "));
+}
+
+TEST_F(NetworkUtilTest, TimeOutsBelowOneSecondBecomeTheDefault) {
+    struct Case {
+        int given;
+        long sent;
+    } cases[] = {{0, 20}, {-5, 20}, {1, 1}, {7, 7}};
+    for (auto& c : cases)
+        EXPECT_EQ(NetworkUtil::BuildRequest("u", "", c.given, HTTPMethod::POST, "t").timeoutSeconds, c.sent);
+    auto get = NetworkUtil::BuildRequest("http://h/p", "?q=1", 3, HTTPMethod::GET, "ignored");
+    EXPECT_EQ(get.url, "http://h/p?q=1");
+    EXPECT_TRUE(get.headers.empty());
+    EXPECT_TRUE(get.verifyPeer);
+}
+
+TEST_F(NetworkUtilTest, FailuresBeforeSendingAnswerAtOnce) {
+    std::optional<ResponseHeader> quiet;
+    bool textCalled = false;
+    std::optional<std::string> text = "unset";
+    NetworkUtil::WebRequest_Post(
+        "", "x", 5,
+        [&](const std::optional<std::string>& t, ResponseHeader) {
+            text = t;
+            textCalled = true;
+        },
+        "P->>", "text/plain");
+    EXPECT_TRUE(textCalled);  // before WebRequest_Post returns
+    EXPECT_FALSE(text);
+    EXPECT_TRUE(Logged("P->>Url is null"));
+
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    host->StartCoroutine(NetworkUtil::WebRequest(
+        srv.url("/gv"), "", 5, [&](const std::optional<Utilities::Bytes>&, ResponseHeader h) { quiet = h; },
+        "text/plain", HTTPMethod::GET));
+    ASSERT_TRUE(quiet);
+    EXPECT_EQ(quiet->error, "Network is Not Available");
+    EXPECT_EQ(quiet->StatusCode(), 0);
+    EXPECT_FALSE(quiet->headers);
+}
+
+TEST_F(NetworkUtilTest, QuietFormRecordsTheOutcome) {
+    std::optional<ResponseHeader> ok, refused;
+    host->StartCoroutine(NetworkUtil::WebRequest(
+        srv.url("/gv"), "", 5, [&](const std::optional<Utilities::Bytes>&, ResponseHeader h) { ok = h; },
+        "text/plain", HTTPMethod::GET));
+    // Nothing listens on port 1 of the loopback address.
+    host->StartCoroutine(NetworkUtil::WebRequest(
+        "http://127.0.0.1:1/", "", 5,
+        [&](const std::optional<Utilities::Bytes>&, ResponseHeader h) { refused = h; }, "text/plain",
+        HTTPMethod::GET));
+    size_t before = log().size();
+    ASSERT_TRUE(FramesUntil([&] { return ok && refused; }));
+    EXPECT_EQ(ok->connectionResult, "Success");
+    EXPECT_FALSE(ok->error);
+    EXPECT_EQ(refused->connectionResult, "ConnectionError");
+    ASSERT_TRUE(refused->error);
+    EXPECT_EQ(refused->error->rfind("Error in network connection, Error:", 0), 0u);
+    EXPECT_EQ(log().size(), before);
+}
+
+TEST_F(NetworkUtilTest, HeadReturnsHeadersAndAnEmptyUrlAnswersAtOnce) {
+    bool emptyCalled = false;
+    size_t before = log().size();
+    host->StartCoroutine(NetworkUtil::HeadRequest(
+        "", [&](const auto& h) { emptyCalled = !h; }, "Country->>"));
+    EXPECT_TRUE(emptyCalled);
+    EXPECT_EQ(log().size(), before);
+
+    std::optional<ResponseHeader::Headers> headers;
+    bool called = false;
+    host->StartCoroutine(NetworkUtil::HeadRequest(
+        srv.url("/gv"),
+        [&](const auto& h) {
+            headers = h;
+            called = true;
+        },
+        "Country->>"));
+    ASSERT_TRUE(FramesUntil([&] { return called; }));
+    ASSERT_TRUE(headers);
+    EXPECT_EQ(headers->at("DATE"), "Thu, 01 Jan 1970 00:00:01 GMT");
+    EXPECT_TRUE(Logged("Country->>Hitting Url: " + srv.url("/gv")));
+    EXPECT_TRUE(Logged("Country->>Error Msg : "));
+}
+
+TEST_F(NetworkUtilTest, AnAbandonedRequestNeverCallsBack) {
+    bool called = false;
+    host->StartCoroutine(NetworkUtil::WebRequest(
+        srv.url("/gv"), "", 5, [&](const std::optional<Utilities::Bytes>&, ResponseHeader) { called = true; },
+        HTTPMethod::GET, "G->>", ""));
+    engine::Object::Destroy(host->gameObject());
+    Frames(1);
+    services::HttpClient::JoinAll();
+    Frames(3);
+    EXPECT_FALSE(called);
+}
+
+TEST(ResponseHeaderTest, DatePrefersTheUpperCaseHeader) {
+    ResponseHeader both({{"Date", "lower"}, {"DATE", "upper"}}, 200);
+    EXPECT_EQ(both.Date(), "upper");
+    EXPECT_EQ(ResponseHeader().Date(), "");
+    EXPECT_FALSE(ResponseHeader({}, 201).IsSuccess());
+    EXPECT_EQ(ResponseHeader({}, 200).ToString(),
+              R"({"elaspedTimeInSec":0.0,"headers":{},"statusCode":200})");
+}
+
+}  // namespace
