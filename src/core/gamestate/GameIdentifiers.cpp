@@ -1,4 +1,4 @@
-#include "core/state/GameIdentifiers.h"
+#include "core/gamestate/GameIdentifiers.h"
 
 #include <cstdlib>
 

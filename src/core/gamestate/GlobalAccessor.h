@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "core/state/GlobalContainer.h"
+#include "core/gamestate/GlobalContainer.h"
 
 namespace Global {
 

@@ -1,4 +1,4 @@
-#include "core/state/PluginKeyMaster.h"
+#include "core/gamestate/PluginKeyMaster.h"
 
 PluginKeyMaster& PluginKeyMaster::Instance() {
     static PluginKeyMaster instance;

@@ -1,4 +1,4 @@
-#include "core/state/GlobalAccessor.h"
+#include "core/gamestate/GlobalAccessor.h"
 
 namespace Global {
 
