@@ -22,6 +22,8 @@ public:
     /// Reads them back, 0 when missing.
     void LoadCurrency(const std::string& key);
 
+    bool operator==(const CurrencyHolder&) const = default;
+
     static auto JsonFields() {
         return std::make_tuple(JsonField("GrindCurrency", &CurrencyHolder::m_grindCurrency),
                                JsonField("PremiumCurrecny", &CurrencyHolder::m_premiumCurrency),

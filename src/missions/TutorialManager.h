@@ -1,5 +1,9 @@
 #pragma once
+#include <string>
+#include <tuple>
+
 #include "core/foundations/SingletonManager.h"
+#include "core/persistence/JsonRecord.h"
 
 /// The first-time tutorial. For now only its singleton registration and its state numbers.
 class TutorialManager : public SingletonManager<TutorialManager> {
@@ -31,6 +35,20 @@ public:
         S6_DESTROY_BRIDGES = 608,
         S6_REWARD_6 = 610,
         TUTORIAL_COMPLETED = 1000,
+    };
+
+    /// The tutorial's saved state, kept in the player's profile as JSON.
+    class FTUEStateHandler {
+    public:
+        TutorialState state = PVP_LEVEL_1;
+        std::string SceneToLoad;
+        int stateStartindex = 0;
+
+        static auto JsonFields() {
+            return std::make_tuple(JsonField("state", &FTUEStateHandler::state),
+                                   JsonField("SceneToLoad", &FTUEStateHandler::SceneToLoad),
+                                   JsonField("stateStartindex", &FTUEStateHandler::stateStartindex));
+        }
     };
 
     /// The tutorial keeps itself across scene loads before it registers.

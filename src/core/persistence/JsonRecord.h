@@ -77,6 +77,8 @@ void Read(const nlohmann::json& j, T& value) {
                 ((j.contains(f.name) ? Read(j.at(f.name), value.*(f.member)) : void()), ...);
             },
             T::JsonFields());
+        // A record may restore its invariants (list sizes, members that must not be absent).
+        if constexpr (requires { value.OnAfterJsonRead(); }) value.OnAfterJsonRead();
     } else if constexpr (IsShared<T>::value) {
         using E = typename T::element_type;
         if (j.is_null()) {

@@ -1,0 +1,557 @@
+#include "core/persistence/PlayerProfile.h"
+
+#include <algorithm>
+
+#include "core/events/MessageManagerScript.h"
+#include "core/persistence/DataSaveUtility.h"
+#include "engine/Debug.h"
+
+namespace {
+
+DataSaveUtility& Save() {
+    return DataSaveUtility::Instance();
+}
+std::string N(int i) {
+    return std::to_string(i);
+}
+
+}  // namespace
+
+int PlayerProfile::ReadCount(const std::string& suffix) {
+    const int n = Save().GetInt(Key(suffix), 0);
+    if (n < 0 || n > kMaxStoredCount) {
+        // A damaged count must not make the load run away; the list loads empty.
+        engine::Debug::LogError("PlayerProfile: stored count " + Key(suffix) + " = " + N(n) +
+                                " is out of range");
+        return 0;
+    }
+    return n;
+}
+
+// ---- saving ----
+
+void PlayerProfile::SavePlayerData() {
+    SaveOwnedVehicles();
+    SaveEquippedVehicle();
+    SaveOwnedWeaponData();
+    SaveEquippedWeaponData();
+    SavePvpData();
+    SaveMissionProgress();
+    SavePacksData();
+    SavePlayerXpData();
+    SavePlayerStats();
+    SavePlayerLevelData();
+    SavePlayerCurrency();
+    SaveConsumableData();
+    SavePlayerFTUEState();
+    Save().SetInt(Key("LastUsedVehicle"), static_cast<int>(m_lastUsedVehicleType));
+}
+
+void PlayerProfile::SaveOwnedVehicles() {
+    Save().SetInt(Key("VehicleCount"), static_cast<int>(m_ownedVehicles.size()));
+    for (std::size_t i = 0; i < m_ownedVehicles.size(); ++i)
+        if (m_ownedVehicles[i]) m_ownedVehicles[i]->SaveData(Key("_Vehicle_" + N(static_cast<int>(i))));
+}
+
+void PlayerProfile::SaveEquippedVehicle() {
+    if (m_equippedHAVehicle) m_equippedHAVehicle->SaveData(Key("_EquippedHAVehicle_"));
+    if (m_equippedLAVehicle) m_equippedLAVehicle->SaveData(Key("_EquippedLAVehicle_"));
+}
+
+void PlayerProfile::SaveOwnedWeaponData() {
+    Save().SetInt(Key("WeaponCount"), static_cast<int>(m_ownedWeapons.size()));
+    for (std::size_t i = 0; i < m_ownedWeapons.size(); ++i)
+        if (m_ownedWeapons[i]) m_ownedWeapons[i]->SaveData(Key("_Weapon_" + N(static_cast<int>(i))));
+    Save().SaveAllPrefs();
+}
+
+void PlayerProfile::SaveEquippedWeaponData() {
+    for (std::size_t i = 0; i < m_equippedWeapons.size(); ++i) {
+        const auto& w = m_equippedWeapons[i];
+        if (w && !w->WeaponKey.empty()) w->SaveData(Key("_EquippedWeapon_" + N(static_cast<int>(i))));
+    }
+}
+
+void PlayerProfile::SavePvpData() {
+    auto& s = Save();
+    s.SetString(Key("PendingPVP"), m_pendingUpgradeLevelkey);
+    s.SetInt(Key("PvpAttempts"), m_pvpAttemptVal);
+    s.SetFloat(Key("UncollectedIntel"), m_uncollectedIntel);
+    s.SetInt(Key("PvpVP"), m_pvpVictoryPoints);
+    s.SetInt(Key("PlayerEnergy"), m_PlayerEnergy);
+    s.SetInt(Key("StockedEnergy"), m_PlayerStockedEnergy);
+    s.SetFloat(Key("PvpMatchMakingAlgo_B"), m_PVPMatchMakingSLValueB);
+    if (m_economyUpgrade) m_economyUpgrade->SaveData(Key("EconomyUpgrade"));
+    if (m_carrierUpgrade) m_carrierUpgrade->SaveData(Key("CannonUpgrade"));
+    if (m_shieldUpgradeData) m_shieldUpgradeData->SaveData(Key("ShieldUpgrade"));
+    if (m_destroyerUpgrade) m_destroyerUpgrade->SaveData(Key("AIUpgrade"));
+}
+
+void PlayerProfile::SaveMissionProgress() {
+    auto& s = Save();
+    s.SetString(Key("LastMissionResult"), m_lastMissionResult);
+    s.SetInt(Key("CurrentTierIndex"), m_currentTierIndex);
+    s.SetInt(Key("CurrentClusterIndex"), m_currentClusterIndex);
+    s.SetInt(Key("TierCount"), static_cast<int>(m_missionProgressList.size()));
+    // Stored profiles hold the last won mission under this key; the last played one only lives in JSON.
+    s.SetString(Key("LastPlayedMission"), m_lastPlayedWinMission);
+    s.SetString(Key("LastPlayedBoss"), m_lastPlayedBoss);
+    m_tierCount = static_cast<int>(m_missionProgressList.size());
+    for (std::size_t i = 0; i < m_missionProgressList.size(); ++i)
+        if (m_missionProgressList[i]) m_missionProgressList[i]->SaveData(Key(N(static_cast<int>(i))));
+}
+
+void PlayerProfile::SavePacksData() {
+    Save().SetInt(Key("PacksBought"), static_cast<int>(m_packsBought.size()));
+    for (std::size_t i = 0; i < m_packsBought.size(); ++i)
+        Save().SetString(Key("Packs" + N(static_cast<int>(i))), m_packsBought[i]);
+}
+
+void PlayerProfile::SavePlayerXpData() {
+    Save().SetInt(Key("XP"), m_playerData->m_xpAmount);
+    Save().SetString(Key("Rank"), m_playerData->m_rankName);
+}
+
+void PlayerProfile::SavePlayerStats() {
+    Save().SetInt(Key("InfantryKiled"), m_playerData->m_infantryKilled);
+    Save().SetInt(Key("VehicleKilled"), m_playerData->m_vehicleKilled);
+    Save().SetInt(Key("GemsStolen"), m_playerData->m_gemsStolen);
+}
+
+void PlayerProfile::SavePlayerLevelData() {
+    Save().SetInt(Key("Level"), m_playerData->m_level);
+}
+
+void PlayerProfile::SavePlayerCurrency() {
+    if (m_myWallet) m_myWallet->SaveCurrency(m_playerKey);
+    Save().SetBool(Key("IsPaidUser"), m_playerData->m_isPaidUser);
+}
+
+void PlayerProfile::SaveConsumableData() {
+    Save().SetInt(Key("TotalConsumables"), static_cast<int>(m_ownedConsumables.size()));
+    for (std::size_t i = 0; i < m_ownedConsumables.size(); ++i)
+        m_ownedConsumables[i].SaveData(Key("_Consumable_" + N(static_cast<int>(i))));
+}
+
+void PlayerProfile::SavePlayerFTUEState() {
+    auto& s = Save();
+    s.SetString(Key("PlayerTutorialState"), DataSaveUtility::ToJson(m_playerData->m_currentFtueState));
+    s.SetBool(Key("IsBaseVisited"), m_playerData->m_isBaseVisited);
+    s.SetBool(Key("BaseButtonClicked"), m_playerData->m_isBaseButtonClicked);
+    s.SetBool(Key("IsPvpFtueVisited"), m_playerData->m_isPvpFtueVisited);
+    s.SetBool(Key("TutorialCompleted"), m_playerData->m_tutorialCompleted);
+}
+
+// ---- loading ----
+
+void PlayerProfile::LoadPlayerData() {
+    auto& s = Save();
+    m_weaponCount = ReadCount("WeaponCount");
+    m_vehicleCount = ReadCount("VehicleCount");
+    m_consumableCount = ReadCount("TotalConsumables");
+    m_currentTierIndex = s.GetInt(Key("CurrentTierIndex"), 0);
+    m_currentClusterIndex = s.GetInt(Key("CurrentClusterIndex"), 0);
+    m_tierCount = ReadCount("TierCount");
+    m_lastPlayedWinMission = s.GetString(Key("LastPlayedMission"), "");
+    m_lastPlayedMission = m_lastPlayedWinMission;
+    m_lastPlayedBoss = s.GetString(Key("LastPlayedBoss"), "");
+
+    m_ownedVehicles.clear();
+    m_ownedVehicles.reserve(static_cast<std::size_t>(m_vehicleCount));
+    m_ownedWeapons.clear();
+    m_ownedWeapons.reserve(static_cast<std::size_t>(m_weaponCount));
+    m_ownedConsumables.clear();
+    m_missionProgressList.clear();
+
+    for (int i = 0; i < m_weaponCount; ++i) {
+        auto w = std::make_shared<WeaponLoadout>();
+        w->LoadData(Key("_Weapon_" + N(i)));
+        m_ownedWeapons.push_back(w);
+    }
+    m_equippedWeapons.clear();
+    for (int i = 0; i < 6; ++i) {
+        auto w = std::make_shared<WeaponLoadout>();
+        w->LoadData(Key("_EquippedWeapon_" + N(i)));
+        if (!w->WeaponKey.empty()) m_equippedWeapons.push_back(w);
+    }
+    if (!m_equippedHAVehicle) m_equippedHAVehicle = std::make_shared<VehicleLoadout>();
+    if (!m_equippedLAVehicle) m_equippedLAVehicle = std::make_shared<VehicleLoadout>();
+    m_equippedHAVehicle->LoadData(Key("_EquippedHAVehicle_"));
+    m_equippedLAVehicle->LoadData(Key("_EquippedLAVehicle_"));
+    for (int i = 0; i < m_vehicleCount; ++i) {
+        auto v = std::make_shared<VehicleLoadout>();
+        v->LoadData(Key("_Vehicle_" + N(i)));
+        m_ownedVehicles.push_back(v);
+    }
+    for (int i = 0; i < m_consumableCount; ++i) {
+        ConsumableLoadOut c;
+        c.LoadData(Key("_Consumable_" + N(i)));
+        m_ownedConsumables.push_back(c);
+    }
+    for (int i = 0; i < m_tierCount; ++i) {
+        auto p = std::make_shared<MissionProgressData>();
+        p->LoadData(Key(N(i)));
+        m_missionProgressList.push_back(p);
+    }
+
+    m_lastMissionResult = s.GetString(Key("LastMissionResult"), "");
+    Upgrade(m_economyUpgrade).LoadData(Key("EconomyUpgrade"));
+    Upgrade(m_carrierUpgrade).LoadData(Key("CannonUpgrade"));
+    Upgrade(m_shieldUpgradeData).LoadData(Key("ShieldUpgrade"));
+    Upgrade(m_destroyerUpgrade).LoadData(Key("AIUpgrade"));
+
+    m_pendingUpgradeLevelkey = s.GetString(Key("PendingPVP"), "");
+    m_pvpAttemptVal = s.GetInt(Key("PvpAttempts"), m_pvpAttemptVal);
+    m_uncollectedIntel = s.GetFloat(Key("UncollectedIntel"), 0.0f);
+    m_pvpVictoryPoints = s.GetInt(Key("PvpVP"), 0);
+    m_lastUsedVehicleType =
+        static_cast<eVehicleType>(s.GetInt(Key("LastUsedVehicle"), static_cast<int>(eVehicleType::NONE)));
+    m_PlayerEnergy = s.GetInt(Key("PlayerEnergy"), 0);
+    m_PlayerStockedEnergy = s.GetInt(Key("StockedEnergy"), 0);
+    m_PVPMatchMakingSLValueB = s.GetFloat(Key("PvpMatchMakingAlgo_B"), 0.0f);
+
+    if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
+    auto& d = *m_playerData;
+    d.m_level = s.GetInt(Key("Level"), 0);
+    d.m_xpAmount = s.GetInt(Key("XP"), 0);
+    d.m_rankName = s.GetString(Key("Rank"), "");
+    const std::string freshState = DataSaveUtility::ToJson(TutorialManager::FTUEStateHandler{});
+    std::string error;
+    auto state = DataSaveUtility::Create<TutorialManager::FTUEStateHandler>(
+        s.GetString(Key("PlayerTutorialState"), freshState), &error);
+    if (!state) {
+        // A damaged tutorial record restarts the tutorial state rather than losing the whole profile.
+        engine::Debug::LogError("PlayerProfile: unreadable saved tutorial state, using a fresh one: " +
+                                error);
+        state = std::make_shared<TutorialManager::FTUEStateHandler>();
+    }
+    d.m_currentFtueState = state;
+    d.m_isBaseVisited = s.GetBool(Key("IsBaseVisited"), false);
+    d.m_isBaseButtonClicked = s.GetBool(Key("BaseButtonClicked"), false);
+    d.m_isPvpFtueVisited = s.GetBool(Key("IsPvpFtueVisited"), false);
+    d.m_tutorialCompleted = s.GetBool(Key("TutorialCompleted"), false);
+    d.m_isPaidUser = s.GetBool(Key("IsPaidUser"), false);
+    d.m_infantryKilled = s.GetInt(Key("InfantryKiled"), 0);
+    d.m_vehicleKilled = s.GetInt(Key("VehicleKilled"), 0);
+    d.m_gemsStolen = s.GetInt(Key("GemsStolen"), 0);
+
+    LoadPacksData();
+
+    m_myWallet = std::make_shared<CurrencyHolder>();
+    m_myWallet->LoadCurrency(m_playerKey);
+}
+
+void PlayerProfile::LoadPacksData() {
+    m_packsCount = ReadCount("PacksBought");
+    m_packsBought.clear();
+    for (int i = 0; i < m_packsCount; ++i) m_packsBought.push_back(Save().GetString(Key("Packs" + N(i)), ""));
+}
+
+PvPUpgradeData& PlayerProfile::Upgrade(std::shared_ptr<PvPUpgradeData>& record) {
+    if (!record) record = std::make_shared<PvPUpgradeData>();
+    return *record;
+}
+
+std::string PlayerProfile::GetPlayerUserName() {
+    const std::string name = Save().GetString(Key("Username"), "");
+    return name.empty() ? "Guest" : name;
+}
+
+void PlayerProfile::SavePlayerUserName(const std::string& name) {
+    Save().SetString(Key("Username"), name);
+}
+
+void PlayerProfile::OnAfterJsonRead() {
+    m_playerKey = "Player1";
+    if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
+    if (!m_myWallet) m_myWallet = std::make_shared<CurrencyHolder>();
+    if (!m_equippedHAVehicle) m_equippedHAVehicle = std::make_shared<VehicleLoadout>();
+    if (!m_equippedLAVehicle) m_equippedLAVehicle = std::make_shared<VehicleLoadout>();
+}
+
+// ---- wallet ----
+
+int& PlayerProfile::Balance(eCurrencyType type) {
+    if (!m_myWallet) m_myWallet = std::make_shared<CurrencyHolder>();
+    switch (type) {
+        case eCurrencyType::PREMIUM:
+            return m_myWallet->m_premiumCurrency;
+        case eCurrencyType::INTEL:
+            return m_myWallet->m_intelCurrency;
+        case eCurrencyType::GRIND:
+            return m_myWallet->m_grindCurrency;
+    }
+    static int none = 0;
+    none = 0;
+    return none;
+}
+
+bool PlayerProfile::CanBuy(const CurrencyItem& item) const {
+    if (!m_myWallet) return false;
+    switch (item.type) {
+        case eCurrencyType::PREMIUM:
+            return m_myWallet->m_premiumCurrency >= item.value;
+        case eCurrencyType::INTEL:
+            return m_myWallet->m_intelCurrency >= item.value;
+        case eCurrencyType::GRIND:
+            return m_myWallet->m_grindCurrency >= item.value;
+    }
+    return false;
+}
+
+bool PlayerProfile::OnSuccessfulPurchase(const CurrencyItem& item) {
+    const bool known = item.type == eCurrencyType::PREMIUM || item.type == eCurrencyType::INTEL ||
+                       item.type == eCurrencyType::GRIND;
+    if (known) {
+        if (!CanBuy(item)) {
+            engine::Debug::LogWarning("PlayerProfile: purchase of " + N(item.value) +
+                                      " refused, the balance is lower");
+            return false;
+        }
+        Balance(item.type) -= item.value;
+    }
+    MessageManagerScript::RefreshPlayerProfileEvent();
+    return true;
+}
+
+// ---- aircraft ----
+
+void PlayerProfile::AddVehicleToInventory(const VehicleData& vehicle) {
+    if (IsVehicleBought(vehicle.m_key)) return;
+    auto v = std::make_shared<VehicleLoadout>();
+    v->VehicleKey = vehicle.m_key;
+    v->MyVehicleType = vehicle.m_myType;
+    v->ThreatRating = vehicle.m_baseThreatRating;
+    m_ownedVehicles.push_back(v);
+}
+
+bool PlayerProfile::IsVehicleBought(const std::string& key) const {
+    return GetVehicleLoadoutForKey(key) != nullptr;
+}
+
+PlayerProfile::VehicleRef PlayerProfile::GetVehicleLoadoutForKey(const std::string& key) const {
+    for (const auto& v : m_ownedVehicles)
+        if (v && v->VehicleKey == key) return v;
+    return nullptr;
+}
+
+void PlayerProfile::SetEquippedVehicleHA(const std::string& key) {
+    if (auto v = GetVehicleLoadoutForKey(key)) m_equippedHAVehicle = v;
+}
+
+void PlayerProfile::SetEquippedVehicleLA(const std::string& key) {
+    if (auto v = GetVehicleLoadoutForKey(key)) m_equippedLAVehicle = v;
+}
+
+bool PlayerProfile::IsVehicleEquipped(const std::string& key) const {
+    if (key.empty() || !m_equippedHAVehicle || !m_equippedLAVehicle) return false;
+    return m_equippedLAVehicle->VehicleKey == key || m_equippedHAVehicle->VehicleKey == key;
+}
+
+PlayerProfile::VehicleRef PlayerProfile::GetlastUsedVehicle(eVehicleType type) const {
+    return type == eVehicleType::LOWALITITUDE ? m_equippedLAVehicle : m_equippedHAVehicle;
+}
+
+void PlayerProfile::AddVehicleXP(const std::string& key, int amount, const VehicleDataManager& vehicles,
+                                 const VehicleProgressionManager& progression) {
+    for (auto& v : m_ownedVehicles) {
+        if (!v || v->VehicleKey != key) continue;
+        v->VehicleXp += amount;
+        auto entry = vehicles.GetVehicleForKey(key);
+        auto table = entry ? progression.GetVehicleProgressionDataForKey(entry->m_xpTableKey) : nullptr;
+        if (table) v->VehicleLevel = table->GetLevel(v->VehicleXp);
+    }
+}
+
+void PlayerProfile::SetUpgradeKeyForVehicle(const std::string& vehicleKey, const std::string& upgradeKey) {
+    if (auto v = GetVehicleLoadoutForKey(vehicleKey)) v->UpgradeKey = upgradeKey;
+}
+
+void PlayerProfile::SetPendingUpgradeKeyForVehicle(const std::string& vehicleKey,
+                                                   const std::string& pendingKey) {
+    if (auto v = GetVehicleLoadoutForKey(vehicleKey)) v->PendingUpgradeKey = pendingKey;
+}
+
+// ---- weapons ----
+
+void PlayerProfile::AddWeaponToInventory(const WeaponData& weapon) {
+    if (IsWeaponBought(weapon.m_key)) return;
+    auto w = std::make_shared<WeaponLoadout>();
+    w->WeaponKey = weapon.m_key;
+    w->MyWeaponType = weapon.m_myType;
+    w->ThreatRating = weapon.m_threatRating;
+    m_ownedWeapons.push_back(w);
+}
+
+bool PlayerProfile::IsWeaponBought(const std::string& key) const {
+    return GetWeaponLoadoutForKey(key) != nullptr;
+}
+
+PlayerProfile::WeaponRef PlayerProfile::GetWeaponLoadoutForKey(const std::string& key) const {
+    for (const auto& w : m_ownedWeapons)
+        if (w && w->WeaponKey == key) return w;
+    return nullptr;
+}
+
+void PlayerProfile::SetEquippedWeapon(const std::string& key) {
+    auto owned = GetWeaponLoadoutForKey(key);
+    if (!owned) return;
+    for (auto& w : m_equippedWeapons) {
+        if (w && w->MyWeaponType == owned->MyWeaponType) {
+            w = owned;
+            return;
+        }
+    }
+    m_equippedWeapons.push_back(owned);
+}
+
+bool PlayerProfile::IsWeaponTypeEquipped(Group group) const {
+    return GetEquippedWeaponOfType(group) != nullptr;
+}
+
+PlayerProfile::WeaponRef PlayerProfile::GetEquippedWeaponOfType(Group group) const {
+    for (const auto& w : m_equippedWeapons)
+        if (w && w->MyWeaponType == group) return w;
+    return nullptr;
+}
+
+std::vector<PlayerProfile::WeaponRef> PlayerProfile::GetWeaponsForType(Group group) const {
+    std::vector<WeaponRef> out;
+    for (const auto& w : m_ownedWeapons)
+        if (w && w->MyWeaponType == group) out.push_back(w);
+    return out;
+}
+
+void PlayerProfile::SetUpgradeKeyForWeapon(const std::string& weaponKey, const std::string& upgradeKey,
+                                           int propIndex) {
+    if (auto w = GetWeaponLoadoutForKey(weaponKey))
+        w->WeaponUpgrades->Set(static_cast<eUprgradableProps>(propIndex), upgradeKey);
+}
+
+void PlayerProfile::SetPendingUpgradeKeyForWeapon(const std::string& weaponKey, const std::string& pendingKey,
+                                                  int propIndex) {
+    if (auto w = GetWeaponLoadoutForKey(weaponKey))
+        w->PendingWeaponUpgrades->Set(static_cast<eUprgradableProps>(propIndex), pendingKey);
+}
+
+void PlayerProfile::RemovePendingUpgradeKeyForWeapon(const std::string& weaponKey, const std::string&,
+                                                     int propIndex) {
+    if (auto w = GetWeaponLoadoutForKey(weaponKey))
+        w->PendingWeaponUpgrades->Set(static_cast<eUprgradableProps>(propIndex), "");
+}
+
+// ---- consumables ----
+
+int PlayerProfile::GetConsumableCount(Consumable type) const {
+    for (const auto& c : m_ownedConsumables)
+        if (c.m_consumableType == type) return c.m_consumableCount;
+    return 0;
+}
+
+void PlayerProfile::UseConsumable(Consumable type, int count) {
+    for (auto& c : m_ownedConsumables)
+        if (c.m_consumableType == type) c.m_consumableCount = std::max(0, c.m_consumableCount - count);
+}
+
+void PlayerProfile::AddConsumables(Consumable type, int count) {
+    bool found = false;
+    for (auto& c : m_ownedConsumables) {
+        if (c.m_consumableType != type) continue;
+        found = true;
+        const long long sum = static_cast<long long>(c.m_consumableCount) + count;
+        c.m_consumableCount = sum > 999 ? 999 : static_cast<int>(sum);
+    }
+    if (!found) {
+        ConsumableLoadOut c;
+        c.m_consumableType = type;
+        c.m_consumableCount = count;
+        m_ownedConsumables.push_back(c);
+    }
+}
+
+// ---- player base ----
+
+namespace {
+void SetBase(PvPUpgradeData& r, int tier, int level, const std::string& key) {
+    r.m_upgradeKey = key;
+    r.m_tierIndex = tier;
+    r.m_upgradeLevel = level;
+}
+}  // namespace
+
+void PlayerProfile::SetEconomyData(int t, int l, const std::string& k) {
+    SetBase(Upgrade(m_economyUpgrade), t, l, k);
+}
+void PlayerProfile::SetShieldData(int t, int l, const std::string& k) {
+    SetBase(Upgrade(m_shieldUpgradeData), t, l, k);
+}
+void PlayerProfile::SetDestroyerData(int t, int l, const std::string& k) {
+    SetBase(Upgrade(m_destroyerUpgrade), t, l, k);
+}
+void PlayerProfile::SetCarrierData(int t, int l, const std::string& k) {
+    SetBase(Upgrade(m_carrierUpgrade), t, l, k);
+}
+
+// ---- campaign progress ----
+
+bool PlayerProfile::IsMissionComplete(const std::string& missionKey, int tier) const {
+    for (const auto& p : m_missionProgressList) {
+        if (!p || p->m_tierIndex != tier) continue;
+        if (std::find(p->m_completedMissions.begin(), p->m_completedMissions.end(), missionKey) !=
+            p->m_completedMissions.end())
+            return true;
+    }
+    return false;
+}
+
+std::shared_ptr<MissionProgressData> PlayerProfile::GetTierDataOfPlayer(int tier) const {
+    for (const auto& p : m_missionProgressList)
+        if (p && p->m_tierIndex == tier) return p;
+    return nullptr;
+}
+
+bool PlayerProfile::IsTierUnlockedForPlayer(int tier) const {
+    return GetTierDataOfPlayer(tier) != nullptr;
+}
+
+int PlayerProfile::GetCurrentClusterForTier(int tier) const {
+    auto p = GetTierDataOfPlayer(tier);
+    return p ? p->m_clusterIndex : 0;
+}
+
+void PlayerProfile::SetCurrentClusterForTier(int tier) {
+    for (auto& p : m_missionProgressList)
+        if (p && p->m_tierIndex == tier) p->m_clusterIndex = 0;
+}
+
+void PlayerProfile::AddTierProgressionData(const std::shared_ptr<MissionProgressData>& record) {
+    if (!record) return;
+    if (auto existing = GetTierDataOfPlayer(record->m_tierIndex)) {
+        existing->m_clusterIndex = record->m_clusterIndex;
+        existing->m_grindLoopsHA = record->m_grindLoopsHA;
+        existing->m_grindLoopsLA = record->m_grindLoopsLA;
+        existing->m_lastPlayerGrindHA = record->m_lastPlayerGrindHA;
+        existing->m_lastPlayerGrindLA = record->m_lastPlayerGrindLA;
+        return;
+    }
+    m_missionProgressList.push_back(record);
+    SetPlayersLatestTierUnlocked();
+}
+
+void PlayerProfile::SetPlayersLatestTierUnlocked() {
+    int highest = 0;
+    bool any = false;
+    for (const auto& p : m_missionProgressList) {
+        if (!p) continue;
+        highest = any ? std::max(highest, p->m_tierIndex) : p->m_tierIndex;
+        any = true;
+    }
+    m_currentTierIndex = any ? highest : 0;
+}
+
+int PlayerProfile::GetLastUnclockedTier() const {
+    int highest = 1;
+    for (const auto& p : m_missionProgressList)
+        if (p) highest = std::max(highest, p->m_tierIndex);
+    return highest;
+}

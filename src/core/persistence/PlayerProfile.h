@@ -1,0 +1,237 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "arsenal/ConsumableLoadOut.h"
+#include "arsenal/CurrencyHolder.h"
+#include "arsenal/CurrencyItem.h"
+#include "arsenal/VehicleData.h"
+#include "arsenal/VehicleDataManager.h"
+#include "arsenal/VehicleLoadout.h"
+#include "arsenal/VehicleProgressionManager.h"
+#include "arsenal/WeaponData.h"
+#include "arsenal/WeaponLoadout.h"
+#include "arsenal/eUprgradableProps.h"
+#include "arsenal/eVehicleType.h"
+#include "core/foundations/TypeInfoScript.h"
+#include "core/persistence/JsonRecord.h"
+#include "core/persistence/PlayerData.h"
+#include "missions/MissionProgressData.h"
+#include "pvp/PvPUpgradeData.h"
+
+/// The player's saved state: aircraft, weapons, consumables, wallet, progress, PvP values and base.
+/// Saved value by value under keys that begin with the player key; the JSON form is the exchange
+/// format of profiles between players (an opponent's profile is this record too).
+class PlayerProfile {
+public:
+    using VehicleRef = std::shared_ptr<VehicleLoadout>;
+    using WeaponRef = std::shared_ptr<WeaponLoadout>;
+    using Group = TypeInfoScript::WeaponGroup;
+    using Consumable = TypeInfoScript::ConsumableType;
+
+    /// Upper bound of a stored list count; a larger (damaged) count is refused.
+    static constexpr int kMaxStoredCount = 10000;
+
+    // Public fields.
+    int m_pvpAttemptVal = 0;
+    float m_uncollectedIntel = 0.0f;
+    int m_pvpVictoryPoints = 0;
+    int m_PlayerEnergy = 0;
+    int m_PlayerStockedEnergy = 0;
+    std::shared_ptr<PvPUpgradeData> m_economyUpgrade = std::make_shared<PvPUpgradeData>();
+    std::shared_ptr<PvPUpgradeData> m_carrierUpgrade = std::make_shared<PvPUpgradeData>();
+    std::shared_ptr<PvPUpgradeData> m_destroyerUpgrade = std::make_shared<PvPUpgradeData>();
+    std::shared_ptr<PvPUpgradeData> m_shieldUpgradeData = std::make_shared<PvPUpgradeData>();
+    std::string m_pendingUpgradeLevelkey;
+    float m_PVPMatchMakingSLValueB = 0.0f;
+
+    // Properties.
+    VehicleRef EquippedHAVehicle() const { return m_equippedHAVehicle; }
+    void SetEquippedHAVehicle(VehicleRef v) { m_equippedHAVehicle = std::move(v); }
+    VehicleRef EquippedLAVehicle() const { return m_equippedLAVehicle; }
+    void SetEquippedLAVehicle(VehicleRef v) { m_equippedLAVehicle = std::move(v); }
+    const std::vector<WeaponRef>& EquippedWeapons() const { return m_equippedWeapons; }
+    std::vector<VehicleRef>& OwnedVehicles() { return m_ownedVehicles; }
+    std::vector<WeaponRef>& OwnedWeapons() { return m_ownedWeapons; }
+    std::vector<ConsumableLoadOut>& OwnedConsumables() { return m_ownedConsumables; }
+    const std::string& PlayerName() const { return m_playerName; }
+    void SetPlayerName(const std::string& v) { m_playerName = v; }
+    const std::string& PlayerKey() const { return m_playerKey; }
+    const std::string& LastPlayedMission() const { return m_lastPlayedMission; }
+    void SetLastPlayedMission(const std::string& v) { m_lastPlayedMission = v; }
+    const std::string& LastMissionResult() const { return m_lastMissionResult; }
+    void SetLastMissionResult(const std::string& v) { m_lastMissionResult = v; }
+    std::shared_ptr<::PlayerData> PlayerData() const { return m_playerData; }
+    void SetPlayerData(std::shared_ptr<::PlayerData> v) { m_playerData = std::move(v); }
+    std::shared_ptr<CurrencyHolder> Wallet() const { return m_myWallet; }
+    void SetWallet(std::shared_ptr<CurrencyHolder> v) { m_myWallet = std::move(v); }
+    std::shared_ptr<CurrencyHolder> WalletLimit() const { return m_maxWalletLimit; }
+    void SetWalletLimit(std::shared_ptr<CurrencyHolder> v) { m_maxWalletLimit = std::move(v); }
+    eVehicleType LastUsedVehicleType() const { return m_lastUsedVehicleType; }
+    void SetLastUsedVehicleType(eVehicleType v) { m_lastUsedVehicleType = v; }
+    const std::string& LastPlayedWinMission() const { return m_lastPlayedWinMission; }
+    void SetLastPlayedWinMission(const std::string& v) { m_lastPlayedWinMission = v; }
+    const std::string& LastPlayedBoss() const { return m_lastPlayedBoss; }
+    void SetLastPlayedBoss(const std::string& v) { m_lastPlayedBoss = v; }
+    int CurrentClusterIndex() const { return m_currentClusterIndex; }
+    void SetCurrentClusterIndex(int v) { m_currentClusterIndex = v; }
+    int CurrentTierIndex() const { return m_currentTierIndex; }
+    void SetCurrentTierIndex(int v) { m_currentTierIndex = v; }
+    std::vector<std::shared_ptr<MissionProgressData>>& MissionProgressList() { return m_missionProgressList; }
+    std::vector<std::string>& PacksBought() { return m_packsBought; }
+
+    int vehicleCount() const { return m_vehicleCount; }
+    int weaponCount() const { return m_weaponCount; }
+    int consumableCount() const { return m_consumableCount; }
+    int tierCount() const { return m_tierCount; }
+    int packsCount() const { return m_packsCount; }
+
+    // Saving and loading.
+    void SavePlayerData();
+    void SaveOwnedVehicles();
+    void SaveEquippedVehicle();
+    void SaveOwnedWeaponData();
+    void SaveEquippedWeaponData();
+    void SavePvpData();
+    void SaveMissionProgress();
+    void SavePacksData();
+    void SavePlayerXpData();
+    void SavePlayerStats();
+    void SavePlayerLevelData();
+    void SavePlayerCurrency();
+    void SaveConsumableData();
+    void SavePlayerFTUEState();
+    void LoadPlayerData();
+    void LoadPacksData();
+    /// "Guest" when none is stored.
+    std::string GetPlayerUserName();
+    void SavePlayerUserName(const std::string& name);
+
+    // Wallet.
+    bool CanBuy(const CurrencyItem& item) const;
+    /// Spends the item's amount and announces the change; refused (false, nothing spent) when the
+    /// balance does not cover it.
+    bool OnSuccessfulPurchase(const CurrencyItem& item);
+
+    // Aircraft.
+    void AddVehicleToInventory(const VehicleData& vehicle);
+    bool IsVehicleBought(const std::string& key) const;
+    VehicleRef GetVehicleLoadoutForKey(const std::string& key) const;
+    void SetEquippedVehicleHA(const std::string& key);
+    void SetEquippedVehicleLA(const std::string& key);
+    bool IsVehicleEquipped(const std::string& key) const;
+    VehicleRef GetlastUsedVehicle(eVehicleType type) const;
+    /// Adds XP to every owned aircraft with the key and sets its level from its catalogue XP table.
+    void AddVehicleXP(const std::string& key, int amount, const VehicleDataManager& vehicles,
+                      const VehicleProgressionManager& progression);
+    void SetUpgradeKeyForVehicle(const std::string& vehicleKey, const std::string& upgradeKey);
+    void SetPendingUpgradeKeyForVehicle(const std::string& vehicleKey, const std::string& pendingKey);
+
+    // Weapons.
+    void AddWeaponToInventory(const WeaponData& weapon);
+    bool IsWeaponBought(const std::string& key) const;
+    WeaponRef GetWeaponLoadoutForKey(const std::string& key) const;
+    void SetEquippedWeapon(const std::string& key);
+    bool IsWeaponTypeEquipped(Group group) const;
+    WeaponRef GetEquippedWeaponOfType(Group group) const;
+    std::vector<WeaponRef> GetWeaponsForType(Group group) const;
+    void SetUpgradeKeyForWeapon(const std::string& weaponKey, const std::string& upgradeKey, int propIndex);
+    void SetPendingUpgradeKeyForWeapon(const std::string& weaponKey, const std::string& pendingKey,
+                                       int propIndex);
+    void RemovePendingUpgradeKeyForWeapon(const std::string& weaponKey, const std::string& pendingKey,
+                                          int propIndex);
+
+    // Consumables.
+    int GetConsumableCount(Consumable type) const;
+    void UseConsumable(Consumable type, int count);
+    void AddConsumables(Consumable type, int count);
+
+    // Player base: the record takes the progression entry's key, the tier and the level.
+    void SetEconomyData(int tierIndex, int upgradeLevel, const std::string& entryKey);
+    void SetShieldData(int tierIndex, int upgradeLevel, const std::string& entryKey);
+    void SetDestroyerData(int tierIndex, int upgradeLevel, const std::string& entryKey);
+    void SetCarrierData(int tierIndex, int upgradeLevel, const std::string& entryKey);
+
+    // Campaign progress (tiers from 1).
+    bool IsMissionComplete(const std::string& missionKey, int tier) const;
+    std::shared_ptr<MissionProgressData> GetTierDataOfPlayer(int tier) const;
+    bool IsTierUnlockedForPlayer(int tier) const;
+    int GetCurrentClusterForTier(int tier) const;
+    void SetCurrentClusterForTier(int tier);
+    void AddTierProgressionData(const std::shared_ptr<MissionProgressData>& record);
+    void SetPlayersLatestTierUnlocked();
+    int GetLastUnclockedTier() const;
+
+    /// Records that must exist are restored after reading a text from outside; the player key is fixed.
+    void OnAfterJsonRead();
+
+    static auto JsonFields() {
+        using P = PlayerProfile;
+        return std::tuple_cat(
+            std::make_tuple(JsonField("m_pvpAttemptVal", &P::m_pvpAttemptVal),
+                            JsonField("m_uncollectedIntel", &P::m_uncollectedIntel),
+                            JsonField("m_pvpVictoryPoints", &P::m_pvpVictoryPoints),
+                            JsonField("m_PlayerEnergy", &P::m_PlayerEnergy),
+                            JsonField("m_PlayerStockedEnergy", &P::m_PlayerStockedEnergy),
+                            JsonField("m_economyUpgrade", &P::m_economyUpgrade),
+                            JsonField("m_carrierUpgrade", &P::m_carrierUpgrade),
+                            JsonField("m_destroyerUpgrade", &P::m_destroyerUpgrade),
+                            JsonField("m_shieldUpgradeData", &P::m_shieldUpgradeData),
+                            JsonField("m_pendingUpgradeLevelkey", &P::m_pendingUpgradeLevelkey),
+                            JsonField("m_PVPMatchMakingSLValueB", &P::m_PVPMatchMakingSLValueB)),
+            std::make_tuple(JsonField("EquippedHAVehicle", &P::m_equippedHAVehicle),
+                            JsonField("EquippedLAVehicle", &P::m_equippedLAVehicle),
+                            JsonField("EquippedWeapons", &P::m_equippedWeapons),
+                            JsonField("OwnedVehicles", &P::m_ownedVehicles),
+                            JsonField("OwnedWeapons", &P::m_ownedWeapons),
+                            JsonField("OwnedConsumables", &P::m_ownedConsumables),
+                            JsonField("PlayerName", &P::m_playerName),
+                            JsonField("PlayerKey", &P::m_playerKey),
+                            JsonField("LastPlayedMission", &P::m_lastPlayedMission),
+                            JsonField("LastMissionResult", &P::m_lastMissionResult),
+                            JsonField("PlayerData", &P::m_playerData), JsonField("Wallet", &P::m_myWallet),
+                            JsonField("WalletLimit", &P::m_maxWalletLimit),
+                            JsonField("LastUsedVehicleType", &P::m_lastUsedVehicleType),
+                            JsonField("LastPlayedWinMission", &P::m_lastPlayedWinMission),
+                            JsonField("LastPlayedBoss", &P::m_lastPlayedBoss),
+                            JsonField("CurrentClusterIndex", &P::m_currentClusterIndex),
+                            JsonField("CurrentTierIndex", &P::m_currentTierIndex),
+                            JsonField("MissionProgressList", &P::m_missionProgressList),
+                            JsonField("PacksBought", &P::m_packsBought)));
+    }
+
+private:
+    std::string Key(const std::string& suffix) const { return m_playerKey + suffix; }
+    int ReadCount(const std::string& suffix);
+    int& Balance(eCurrencyType type);
+    PvPUpgradeData& Upgrade(std::shared_ptr<PvPUpgradeData>& record);
+
+    VehicleRef m_equippedHAVehicle = std::make_shared<VehicleLoadout>();
+    VehicleRef m_equippedLAVehicle = std::make_shared<VehicleLoadout>();
+    std::vector<WeaponRef> m_equippedWeapons;
+    std::vector<VehicleRef> m_ownedVehicles;
+    std::vector<WeaponRef> m_ownedWeapons;
+    std::vector<ConsumableLoadOut> m_ownedConsumables;
+    std::string m_playerName;
+    eVehicleType m_lastUsedVehicleType = eVehicleType::ANY;
+    std::string m_lastPlayedMission;
+    std::string m_lastMissionResult;
+    std::shared_ptr<CurrencyHolder> m_myWallet = std::make_shared<CurrencyHolder>();
+    std::shared_ptr<CurrencyHolder> m_maxWalletLimit;
+    std::string m_playerKey = "Player1";
+    int m_vehicleCount = 0;
+    int m_weaponCount = 0;
+    int m_consumableCount = 0;
+    int m_tierCount = 0;
+    std::shared_ptr<::PlayerData> m_playerData = std::make_shared<::PlayerData>();
+    int m_currentClusterIndex = 0;
+    int m_currentTierIndex = 0;
+    std::string m_lastPlayedWinMission;
+    std::string m_lastPlayedBoss;
+    std::vector<std::shared_ptr<MissionProgressData>> m_missionProgressList;
+    int m_packsCount = 0;
+    std::vector<std::string> m_packsBought;
+};

@@ -1,0 +1,43 @@
+#include "missions/MissionProgressData.h"
+
+#include "core/persistence/DataSaveUtility.h"
+#include "engine/Debug.h"
+
+std::string MissionProgressData::MissionKey(const std::string& key, int j, int tier, int cluster) {
+    return key + "Mission" + std::to_string(j) + "_" + std::to_string(tier) + "_" + std::to_string(cluster);
+}
+
+void MissionProgressData::SaveData(const std::string& key) {
+    auto& save = DataSaveUtility::Instance();
+    m_completedMissionCount = static_cast<int>(m_completedMissions.size());
+    save.SetInt(key + "ClusterIndex", m_clusterIndex);
+    save.SetInt(key + "TierIndex", m_tierIndex);
+    save.SetInt(key + "MissionCount", m_completedMissionCount);
+    save.SetInt(key + "GrindCountLA", m_grindLoopsLA);
+    save.SetInt(key + "GrindCountHA", m_grindLoopsHA);
+    save.SetString(key + "LastGrindLA", m_lastPlayerGrindLA);
+    save.SetString(key + "LastGrindHA", m_lastPlayerGrindHA);
+    save.SetBool(key + "RewardClaimed", m_isRewardClaimed);
+    for (int j = 0; j < m_completedMissionCount; ++j)
+        save.SetString(MissionKey(key, j, m_tierIndex, m_clusterIndex),
+                       m_completedMissions[static_cast<std::size_t>(j)]);
+}
+
+void MissionProgressData::LoadData(const std::string& key) {
+    auto& save = DataSaveUtility::Instance();
+    m_clusterIndex = save.GetInt(key + "ClusterIndex", 0);
+    m_tierIndex = save.GetInt(key + "TierIndex", 0);
+    m_completedMissionCount = save.GetInt(key + "MissionCount", 0);
+    if (m_completedMissionCount < 0 || m_completedMissionCount > kMaxStoredCount) {
+        engine::Debug::LogError("MissionProgressData: stored count " + key + "MissionCount is out of range");
+        m_completedMissionCount = 0;
+    }
+    m_grindLoopsLA = save.GetInt(key + "GrindCountLA", 0);
+    m_grindLoopsHA = save.GetInt(key + "GrindCountHA", 0);
+    m_lastPlayerGrindLA = save.GetString(key + "LastGrindLA", "");
+    m_lastPlayerGrindHA = save.GetString(key + "LastGrindHA", "");
+    m_isRewardClaimed = save.GetBool(key + "RewardClaimed", m_isRewardClaimed);
+    m_completedMissions.clear();
+    for (int j = 0; j < m_completedMissionCount; ++j)
+        m_completedMissions.push_back(save.GetString(MissionKey(key, j, m_tierIndex, m_clusterIndex), ""));
+}
