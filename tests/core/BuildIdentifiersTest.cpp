@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "core/gamestate/GameIdentifiers.h"
-#include "core/gamestate/GlobalAccessor.h"
-#include "core/gamestate/PluginKeyMaster.h"
+#include "core/state/GameIdentifiers.h"
+#include "core/state/GlobalAccessor.h"
+#include "core/state/PluginKeyMaster.h"
 
 TEST(BuildIdentifiersTest, GlobalAccessorKeepsOneContainerUntilCleaned) {
     auto first = Global::GlobalAccessor::Self();

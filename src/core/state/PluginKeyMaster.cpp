@@ -1,4 +1,4 @@
-#include "core/gamestate/PluginKeyMaster.h"
+#include "core/state/PluginKeyMaster.h"
 
 PluginKeyMaster& PluginKeyMaster::Instance() {
     static PluginKeyMaster instance;

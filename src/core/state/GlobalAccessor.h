@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "core/gamestate/GlobalContainer.h"
+#include "core/state/GlobalContainer.h"
 
 namespace Global {
 

@@ -1,4 +1,4 @@
-#include "core/gamestate/GameIdentifiers.h"
+#include "core/state/GameIdentifiers.h"
 
 #include <cstdlib>
 

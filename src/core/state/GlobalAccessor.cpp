@@ -1,4 +1,4 @@
-#include "core/gamestate/GlobalAccessor.h"
+#include "core/state/GlobalAccessor.h"
 
 namespace Global {
 
