@@ -61,3 +61,56 @@ TEST(StringCompressorTest, InvalidUtf8DecodesToReplacementCharacters) {
               "a\xEF\xBF\xBD"
               "b\xEF\xBF\xBD");
 }
+
+#include "core/persistence/PlayerProfileEncryptor.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class PlayerProfileEncryptorTest : public testsupport::EngineTest {};
+
+UpgradeTierData Tier(int index) {
+    UpgradeTierData t;
+    t.m_tierIndex = index;
+    for (int level = 0; level < 3; ++level) {
+        t.m_carrierUpgradeData.push_back({{"c", level, 10 * index}});
+        t.m_shieldUpgradeData.push_back({{"s", level, 1}});
+        t.m_destroyerUpgradeData.push_back({{"d", level, 2}});
+        t.m_economyUpgradeData.push_back({{"e", level, 100}});
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST_F(PlayerProfileEncryptorTest, PacksUnpacksAndRatesTheBaseOfTheCarriersTier) {
+    auto* tool = engine::GameObject::Create("tool")->AddComponent<PlayerProfileEncryptor>();
+    tool->m_dataWarehouse = std::make_shared<PVPProgressionManager>();
+    tool->m_dataWarehouse->m_upgradeData = {Tier(1), Tier(2)};
+    PlayerProfile profile;
+    profile.SetCarrierData(2, 1, "c");
+    profile.SetShieldData(1, 0, "s");
+    profile.SetDestroyerData(1, 2, "d");
+    profile.SetEconomyData(1, 0, "e");
+    tool->input = DataSaveUtility::ToJson(profile);
+    tool->Execute();
+    const std::string packed = tool->output;
+    tool->input = packed;
+    tool->cryptograph = PlayerProfileEncryptor::typeEnum::decrypt;
+    tool->Execute();
+    EXPECT_EQ(tool->output, DataSaveUtility::ToJson(profile));
+    // Tier 2 (the carrier's) for every part: carrier 20+20, shield 1, destroyer 2+2+2, economy 100.
+    EXPECT_EQ(tool->baseTR, 40 + 1 + 6 + 100);
+
+    tool->input.clear();
+    tool->output = "kept";
+    tool->Execute();
+    EXPECT_EQ(tool->output, "kept");
+    EXPECT_EQ(tool->baseTR, 147);
+    tool->input = "garbage";
+    tool->Execute();
+    EXPECT_EQ(tool->output, "kept");
+
+    EXPECT_EQ(PlayerProfileEncryptor::TotalUserBaseTR({Tier(1)}, nullptr), -1);
+    EXPECT_EQ(PlayerProfileEncryptor::TotalUserBaseTR({Tier(5)}, std::make_shared<PlayerProfile>()), 0);
+}

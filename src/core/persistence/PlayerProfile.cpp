@@ -267,6 +267,8 @@ void PlayerProfile::OnAfterJsonRead() {
     if (!m_myWallet) m_myWallet = std::make_shared<CurrencyHolder>();
     if (!m_equippedHAVehicle) m_equippedHAVehicle = std::make_shared<VehicleLoadout>();
     if (!m_equippedLAVehicle) m_equippedLAVehicle = std::make_shared<VehicleLoadout>();
+    for (auto* r : {&m_economyUpgrade, &m_carrierUpgrade, &m_destroyerUpgrade, &m_shieldUpgradeData})
+        Upgrade(*r);
 }
 
 // ---- wallet ----
