@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/foundations/BaseComponent.h"
 #include "core/foundations/DontDestroy.h"
 #include "core/foundations/FlaggedComponent.h"
 #include "core/foundations/SingletonBehaviour.h"
@@ -10,6 +11,7 @@
 #include "core/foundations/SingletonManager.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Application.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace singletontest {
@@ -174,6 +176,22 @@ TEST_F(SingletonTest, FlaggedComponentRunsOnlyTheSelectedHooks) {
 
     EXPECT_TRUE(six->predicate(static_cast<LoopEvent>(0)));
     EXPECT_FALSE(six->predicate(LoopEvent::Enable | LoopEvent::Frame));
+}
+
+}  // namespace
+
+namespace {
+
+class BaseComponentTest : public testsupport::EngineTest {};
+
+TEST_F(BaseComponentTest, CachesItsObjectsPartsAndLooksUpMissingOnesAgain) {
+    auto* go = engine::GameObject::Create("Panel");
+    auto* base = go->AddComponent<BaseComponent>();
+    EXPECT_EQ(base->sceneObject(), go);
+    EXPECT_EQ(base->transform(), go->transform());
+    EXPECT_EQ(base->renderer(), nullptr);
+    auto* added = go->AddComponent<engine::MeshRenderer>();
+    EXPECT_EQ(base->renderer(), added);
 }
 
 }  // namespace

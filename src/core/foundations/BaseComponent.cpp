@@ -1,0 +1,40 @@
+#include "core/foundations/BaseComponent.h"
+
+namespace {
+
+template <class T>
+T* Cached(engine::Ref<T>& cache, const engine::Component& owner) {
+    if (!cache) cache = owner.GetComponent<T>();
+    return cache.get();
+}
+
+}  // namespace
+
+engine::Transform* BaseComponent::transform() const {
+    if (!_transform) _transform = engine::MonoBehaviour::transform();
+    return _transform.get();
+}
+
+engine::GameObject* BaseComponent::sceneObject() const {
+    if (!_sceneObject) _sceneObject = gameObject();
+    return _sceneObject.get();
+}
+
+engine::Renderer* BaseComponent::renderer() const {
+    return Cached(_renderer, *this);
+}
+
+void BaseComponent::AssignVars() {
+    _transform = engine::MonoBehaviour::transform();
+    _sceneObject = gameObject();
+    _renderer = GetComponent<engine::Renderer>();
+}
+
+void BaseComponent::Awake() {
+    AssignVars();
+}
+void BaseComponent::Start() {
+    AssignVars();
+}
+
+ENGINE_COMPONENT(BaseComponent) {}
