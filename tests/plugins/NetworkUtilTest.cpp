@@ -61,6 +61,12 @@ protected:
             Record(req);
             res.set_content("{\"ok\":1}", "application/json");
         });
+        srv.server.Get("/pic", [](const httplib::Request&, httplib::Response& res) {
+            engine::Texture2D picture(3, 2);
+            picture.SetPixel(2, 1, engine::Color::red());
+            auto png = picture.EncodeToPNG();
+            res.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
         srv.server.Post("/empty", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
         srv.server.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
@@ -246,6 +252,30 @@ TEST_F(NetworkUtilTest, AnAbandonedRequestNeverCallsBack) {
     services::HttpClient::JoinAll();
     Frames(3);
     EXPECT_FALSE(called);
+}
+
+TEST_F(NetworkUtilTest, ADownloadedPictureBecomesATexture) {
+    std::optional<Utilities::Bytes> bytes;
+    bool called = false;
+    host->StartCoroutine(NetworkUtil::WebRequest(
+        srv.url("/pic"), "", 5,
+        [&](const std::optional<Utilities::Bytes>& b, ResponseHeader) {
+            bytes = b;
+            called = true;
+        },
+        HTTPMethod::GET, "Pic->>", ""));
+    ASSERT_TRUE(FramesUntil([&] { return called; }));
+    EXPECT_EQ(Utilities::Util::GetTextureFormat(), engine::TextureFormat::ASTC_12x12);
+    auto tex = Utilities::Util::GetTexture(bytes, true, true);
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 3);
+    EXPECT_EQ(tex->height(), 2);
+    EXPECT_TRUE(tex->isCompressed());
+    EXPECT_EQ(tex->GetPixel(2, 1), engine::Color::red());
+    Utilities::Util::DestroyTexture(tex);
+    EXPECT_FALSE(tex);
+    EXPECT_FALSE(Utilities::Util::GetTexture(Utilities::Bytes{1, 2, 3}, false, false));
+    EXPECT_FALSE(Utilities::Util::GetTexture(std::nullopt, false, false));
 }
 
 TEST(ResponseHeaderTest, DatePrefersTheUpperCaseHeader) {

@@ -1,5 +1,6 @@
 #include "plugins/foundation/KVJsonHelper.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -47,11 +48,16 @@ void KVJsonHelper::Strip(nlohmann::json& j, Settings settings) {
 }
 
 bool KVJsonHelper::WriteText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("could not open " + path);
-    out << text;
-    out.close();
-    if (!out) throw std::runtime_error("could not write " + path);
+    // A new file renamed into place: a reader never meets a half-written file.
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) throw std::runtime_error("could not open " + temp);
+        out << text;
+        out.close();
+        if (!out) throw std::runtime_error("could not write " + temp);
+    }
+    std::filesystem::rename(temp, path);
     return true;
 }
 

@@ -537,6 +537,26 @@ Plateform Util::GetRuntimePlatform() {
     }
 }
 
+// ---- textures ----
+
+engine::TextureFormat Util::GetTextureFormat() {
+    return GetRuntimePlatform() == Plateform::IOS ? engine::TextureFormat::PVRTC_RGBA2
+                                                  : engine::TextureFormat::ASTC_12x12;
+}
+
+std::shared_ptr<engine::Texture2D> Util::GetTexture(const std::optional<Bytes>& bytes, bool highQuality,
+                                                    bool shouldCompress) {
+    try {
+        if (!bytes) return nullptr;
+        auto tex = std::make_shared<engine::Texture2D>(0, 0, GetTextureFormat(), false);
+        if (!tex->LoadImage(*bytes)) return nullptr;
+        if (shouldCompress) tex->Compress(highQuality);
+        return tex;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 // ---- preference shortcuts ----
 
 void Util::putFloatInPref(const std::string& key, float value) {

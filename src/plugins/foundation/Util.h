@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/rendering/Texture2D.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVStorageValue.h"
 #include "plugins/foundation/Plateform.h"
@@ -103,6 +105,14 @@ public:
     static bool IsNetworkAvailable();
     static bool IsEditor();
     static Plateform GetRuntimePlatform();
+
+    // ---- textures ----
+    /// The pixel format for downloaded pictures: PVRTC RGBA 2 bpp on iOS, ASTC 12x12 elsewhere.
+    static engine::TextureFormat GetTextureFormat();
+    /// A new picture decoded from PNG or JPEG bytes, compressed when asked; nothing on any failure.
+    static std::shared_ptr<engine::Texture2D> GetTexture(const std::optional<Bytes>& bytes, bool highQuality,
+                                                         bool shouldCompress);
+    static void DestroyTexture(std::shared_ptr<engine::Texture2D>& tex) { tex.reset(); }
 
     // ---- preference shortcuts ----
     static void putFloatInPref(const std::string& key, float value);

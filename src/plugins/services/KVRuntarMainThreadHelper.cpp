@@ -43,6 +43,7 @@ void KVRuntarMainThreadHelper::ExecuteActionOnMainThread(Action action) {
     }
     std::lock_guard guard(queue->lock);
     queue->actions.push_back(std::move(action));
+    queue->pending = true;
 }
 
 void KVRuntarMainThreadHelper::ExecuteLogsOnMainThread(Action action, const std::string& logText) {
@@ -58,14 +59,16 @@ void KVRuntarMainThreadHelper::ExecuteLogsOnMainThread(Action action, const std:
     }
     std::lock_guard guard(queue->lock);
     queue->actions.push_back(std::move(action));
+    queue->pending = true;
 }
 
 void KVRuntarMainThreadHelper::Update() {
+    if (!m_queue->pending) return;
     {
         std::lock_guard guard(m_queue->lock);
-        if (m_queue->actions.empty()) return;
         currentActions.clear();
         currentActions.swap(m_queue->actions);
+        m_queue->pending = false;
     }
     for (auto& action : currentActions) {
         if (!action) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,7 @@ private:
     struct Queue {
         std::mutex lock;  // owned by `actions`
         std::vector<Action> actions;
+        std::atomic<bool> pending{false};  // lets an idle frame skip the lock
     };
 
     static std::shared_ptr<Queue> Current();

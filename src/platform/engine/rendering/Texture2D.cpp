@@ -138,6 +138,10 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data) {
     }
     m_width = w;
     m_height = h;
+    // Decoded pixels are plain colours: a block-compressed format gives way to RGBA32.
+    if (m_format == TextureFormat::PVRTC_RGBA2 || m_format == TextureFormat::ASTC_12x12)
+        m_format = TextureFormat::RGBA32;
+    m_compressed = false;
     m_pixels.resize(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -148,6 +152,10 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data) {
     m_pixelsMade = true;
     stbi_image_free(px);
     return true;
+}
+
+void Texture2D::Compress(bool) {
+    m_compressed = true;
 }
 
 ENGINE_COMPONENT(Texture2D) {

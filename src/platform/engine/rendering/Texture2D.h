@@ -8,7 +8,15 @@
 
 namespace engine {
 
-enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGB565 = 7 };
+enum class TextureFormat {
+    Alpha8 = 1,
+    RGB24 = 3,
+    RGBA32 = 4,
+    ARGB32 = 5,
+    RGB565 = 7,
+    PVRTC_RGBA2 = 31,
+    ASTC_12x12 = 53
+};
 
 /// A picture with readable and writable pixels (rows from the bottom, as the engine stores them).
 class Texture2D : public Texture {
@@ -37,6 +45,9 @@ public:
     std::vector<std::uint8_t> EncodeToPNG() const;
     /// Replaces size and pixels with a decoded PNG or JPEG; false (picture unchanged) for bad data.
     bool LoadImage(const std::vector<std::uint8_t>& data);
+    /// Compresses on the device (recorded headless; the pixels stay readable).
+    void Compress(bool highQuality);
+    bool isCompressed() const { return m_compressed; }
 
     void SetWidth(int w) override;
     void SetHeight(int h) override;
@@ -51,6 +62,7 @@ private:
     mutable std::vector<Color32> m_pixels;
     mutable bool m_pixelsMade = false;
     int m_applyCount = 0;
+    bool m_compressed = false;
 };
 
 }  // namespace engine
