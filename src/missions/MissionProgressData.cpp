@@ -1,7 +1,7 @@
 #include "missions/MissionProgressData.h"
 
 #include "core/persistence/DataSaveUtility.h"
-#include "engine/Debug.h"
+#include "plugins/foundation/Debug.h"
 
 std::string MissionProgressData::MissionKey(const std::string& key, int j, int tier, int cluster) {
     return key + "Mission" + std::to_string(j) + "_" + std::to_string(tier) + "_" + std::to_string(cluster);
@@ -29,7 +29,8 @@ void MissionProgressData::LoadData(const std::string& key) {
     m_tierIndex = save.GetInt(key + "TierIndex", 0);
     m_completedMissionCount = save.GetInt(key + "MissionCount", 0);
     if (m_completedMissionCount < 0 || m_completedMissionCount > kMaxStoredCount) {
-        engine::Debug::LogError("MissionProgressData: stored count " + key + "MissionCount is out of range");
+        KVUtils::Diagnostics::Debug::Log("MissionProgressData: stored count " + key +
+                                         "MissionCount is out of range");
         m_completedMissionCount = 0;
     }
     m_grindLoopsLA = save.GetInt(key + "GrindCountLA", 0);

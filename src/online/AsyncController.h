@@ -5,7 +5,7 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/StringCompressor.h"
 #include "core/persistence/TimerManager.h"
-#include "engine/Debug.h"
+#include "plugins/foundation/Debug.h"
 
 /// The account and match-session controller, made on first use. For now it holds the game's one
 /// TimerManager and packs records into their cloud form.
@@ -31,7 +31,8 @@ public:
         std::string error;
         auto record = DataSaveUtility::Create<T>(*json, &error);
         if (!record && !error.empty())
-            engine::Debug::LogError("AsyncController::DecompressDataObject: unreadable record: " + error);
+            KVUtils::Diagnostics::Debug::Log("AsyncController::DecompressDataObject: unreadable record: " +
+                                             error);
         return record;
     }
 

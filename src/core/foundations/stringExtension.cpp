@@ -9,6 +9,7 @@
 #include "core/persistence/DateTimeText.h"
 #include "engine/Engine.h"
 #include "engine/math/ColorUtility.h"
+#include "plugins/foundation/Debug.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ double stringExtension::ToSeconds(const std::string& text, const std::string& fo
         }
     }
     if (!ok || ti != text.size() || h > 23 || m > 59 || s > 59) {
-        engine::Debug::LogError("stringExtension::ToSeconds: \"" + text + "\" does not match \"" + format +
-                                "\"");
+        KVUtils::Diagnostics::Debug::Log("stringExtension::ToSeconds: \"" + text + "\" does not match \"" +
+                                         format + "\"");
         return 0.0;
     }
     return h * 3600.0 + m * 60.0 + s;

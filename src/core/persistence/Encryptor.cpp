@@ -1,6 +1,7 @@
 #include "core/persistence/Encryptor.h"
 
 #include "core/persistence/RijndaelObject.h"
+#include "plugins/foundation/Debug.h"
 
 ENGINE_COMPONENT(Encryptor) {
     type.Field("key", &Encryptor::key)
@@ -13,12 +14,13 @@ ENGINE_COMPONENT(Encryptor) {
 
 void Encryptor::Encrypt() {
     auto result = RijndaelObject(key, iv).Encrypt(input);
-    if (!result) engine::Debug::LogError("Encryptor: nothing to encrypt, or no usable key and IV");
+    if (!result) KVUtils::Diagnostics::Debug::Log("Encryptor: nothing to encrypt, or no usable key and IV");
     output = result.value_or("");
 }
 
 void Encryptor::Decrypt() {
     auto result = RijndaelObject(key, iv).Decrypt(input);
-    if (!result) engine::Debug::LogError("Encryptor: the text does not decrypt with this key and IV");
+    if (!result)
+        KVUtils::Diagnostics::Debug::Log("Encryptor: the text does not decrypt with this key and IV");
     output = result.value_or("");
 }

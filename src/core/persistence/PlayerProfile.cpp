@@ -4,7 +4,7 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
-#include "engine/Debug.h"
+#include "plugins/foundation/Debug.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ int PlayerProfile::ReadCount(const std::string& suffix) {
     const int n = Save().GetInt(Key(suffix), 0);
     if (n < 0 || n > kMaxStoredCount) {
         // A damaged count must not make the load run away; the list loads empty.
-        engine::Debug::LogError("PlayerProfile: stored count " + Key(suffix) + " = " + N(n) +
-                                " is out of range");
+        KVUtils::Diagnostics::Debug::Log("PlayerProfile: stored count " + Key(suffix) + " = " + N(n) +
+                                         " is out of range");
         return 0;
     }
     return n;
@@ -221,8 +221,8 @@ void PlayerProfile::LoadPlayerData() {
         s.GetString(Key("PlayerTutorialState"), freshState), &error);
     if (!state) {
         // A damaged tutorial record restarts the tutorial state rather than losing the whole profile.
-        engine::Debug::LogError("PlayerProfile: unreadable saved tutorial state, using a fresh one: " +
-                                error);
+        KVUtils::Diagnostics::Debug::Log(
+            "PlayerProfile: unreadable saved tutorial state, using a fresh one: " + error);
         state = std::make_shared<TutorialManager::FTUEStateHandler>();
     }
     d.m_currentFtueState = state;
@@ -306,8 +306,8 @@ bool PlayerProfile::OnSuccessfulPurchase(const CurrencyItem& item) {
                        item.type == eCurrencyType::GRIND;
     if (known) {
         if (!CanBuy(item)) {
-            engine::Debug::LogWarning("PlayerProfile: purchase of " + N(item.value) +
-                                      " refused, the balance is lower");
+            KVUtils::Diagnostics::Debug::Log("PlayerProfile: purchase of " + N(item.value) +
+                                             " refused, the balance is lower");
             return false;
         }
         Balance(item.type) -= item.value;

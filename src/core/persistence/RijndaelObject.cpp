@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "engine/Debug.h"
+#include "plugins/foundation/Debug.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::optional<RijndaelObject::Bytes> Run(bool encrypt, const std::uint8_t* in, s
 
 RijndaelObject::RijndaelObject(const std::string& keyText, const std::string& ivText) {
     if (keyText.size() < 32 || ivText.size() < 16) {
-        engine::Debug::LogError("RijndaelObject: the key needs 32 characters and the IV 16");
+        KVUtils::Diagnostics::Debug::Log("RijndaelObject: the key needs 32 characters and the IV 16");
         return;
     }
     for (int i = 0; i < 32; ++i) key.push_back(static_cast<std::uint8_t>(keyText[i]));

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/Debug.h"
+#include "plugins/foundation/Debug.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ std::optional<std::string> StringCompressor::DeCompress(const std::string& packe
                                                         std::size_t maxInflatedBytes) {
     auto z = FromBase64(packed);
     if (!z) {
-        engine::Debug::LogError("StringCompressor::DeCompress: the text is not Base64");
+        KVUtils::Diagnostics::Debug::Log("StringCompressor::DeCompress: the text is not Base64");
         return std::nullopt;
     }
     z_stream s{};
@@ -81,7 +81,7 @@ std::optional<std::string> StringCompressor::DeCompress(const std::string& packe
         const std::size_t produced = kChunk - s.avail_out;
         if (out.size() + produced > maxInflatedBytes) {
             inflateEnd(&s);
-            engine::Debug::LogError("StringCompressor::DeCompress: the unpacked text is too large");
+            KVUtils::Diagnostics::Debug::Log("StringCompressor::DeCompress: the unpacked text is too large");
             return std::nullopt;
         }
         out.append(reinterpret_cast<const char*>(chunk), produced);
@@ -92,7 +92,7 @@ std::optional<std::string> StringCompressor::DeCompress(const std::string& packe
     }
     inflateEnd(&s);
     if (rc != Z_STREAM_END) {
-        engine::Debug::LogError("StringCompressor::DeCompress: the text is not a valid zlib stream");
+        KVUtils::Diagnostics::Debug::Log("StringCompressor::DeCompress: the text is not a valid zlib stream");
         return std::nullopt;
     }
     return SanitizeUtf8(out);

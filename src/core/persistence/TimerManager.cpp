@@ -10,6 +10,7 @@
 #include "core/persistence/DateTimeText.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
+#include "plugins/foundation/Debug.h"
 
 namespace {
 
@@ -109,10 +110,13 @@ void TimerManager::Place(const std::shared_ptr<Timeobject>& fresh, bool override
         m_timerList.push_back(fresh);
         return;
     }
+    bool first = true;
     for (auto& t : m_timerList) {
         if (t->m_key != fresh->m_key) continue;
         if (overrideExisting) {
-            t = fresh;
+            // Each replaced entry is a countdown of its own, so each completes once.
+            t = first ? fresh : std::make_shared<Timeobject>(*fresh);
+            first = false;
         } else {
             t->m_OnTimesUp = fresh->m_OnTimesUp;
             t->m_OnTimesUpWithTime = fresh->m_OnTimesUpWithTime;
@@ -250,8 +254,8 @@ void TimerManager::Load() {
         }
         if (!ok) {
             // One damaged record must not cost the player the other countdowns.
-            engine::Debug::LogError("TimerManager: skipped an unreadable saved countdown \"" + Trim(piece) +
-                                    "\"");
+            KVUtils::Diagnostics::Debug::Log("TimerManager: skipped an unreadable saved countdown \"" +
+                                             Trim(piece) + "\"");
             continue;
         }
         // Texts from older saves are rewritten in the invariant form on the next save.
