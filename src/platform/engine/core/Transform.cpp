@@ -15,7 +15,16 @@ Transform::Transform(const Transform& other)
 
 Transform::~Transform() = default;
 
+namespace {
+std::uint64_t g_changeStamp = 0;
+}
+
+std::uint64_t Transform::changeStamp() {
+    return g_changeStamp;
+}
+
 void Transform::MarkChanged() {
+    ++g_changeStamp;
     hasChanged = true;
     OnTransformChanged();
     for (auto* c : m_children) c->MarkChanged();
@@ -39,7 +48,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return m_parent ? m_parent->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 Vector3 Transform::position() const {
     return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
@@ -78,7 +89,8 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     Vector3 local = m_parent ? m_parent->InverseTransformPoint(p) : p;
     Vector3 unrotated = Quaternion::Inverse(m_localRotation) * (local - m_localPosition);
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    return Vector3(div(unrotated.x, m_localScale.x), div(unrotated.y, m_localScale.y), div(unrotated.z, m_localScale.z));
+    return Vector3(div(unrotated.x, m_localScale.x), div(unrotated.y, m_localScale.y),
+                   div(unrotated.z, m_localScale.z));
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
@@ -90,24 +102,32 @@ Vector3 Transform::InverseTransformVector(const Vector3& v) const {
 }
 
 void Transform::Translate(const Vector3& v, Space space) {
-    if (space == Space::World) SetPosition(position() + v);
-    else SetPosition(position() + TransformDirection(v));
+    if (space == Space::World)
+        SetPosition(position() + v);
+    else
+        SetPosition(position() + TransformDirection(v));
 }
 
 void Transform::Translate(const Vector3& v, const Transform* relativeTo) {
-    if (relativeTo) SetPosition(position() + relativeTo->TransformDirection(v));
-    else Translate(v, Space::World);
+    if (relativeTo)
+        SetPosition(position() + relativeTo->TransformDirection(v));
+    else
+        Translate(v, Space::World);
 }
 
 void Transform::Rotate(const Vector3& euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
-    if (space == Space::Self) SetLocalRotation(m_localRotation * q);
-    else SetRotation(q * rotation());
+    if (space == Space::Self)
+        SetLocalRotation(m_localRotation * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space space) {
-    if (space == Space::Self) SetLocalRotation(m_localRotation * Quaternion::AngleAxis(angle, axis));
-    else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+    if (space == Space::Self)
+        SetLocalRotation(m_localRotation * Quaternion::AngleAxis(angle, axis));
+    else
+        SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
@@ -231,11 +251,15 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + index, item);
     };
-    if (m_parent) move(m_parent->m_children, this);
-    else if (auto* scene = gameObject()->scene()) move(scene->roots, gameObject());
+    if (m_parent)
+        move(m_parent->m_children, this);
+    else if (auto* scene = gameObject()->scene())
+        move(scene->roots, gameObject());
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* parent) const {
     for (const Transform* t = this; t; t = t->m_parent)

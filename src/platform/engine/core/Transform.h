@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     std::string HierarchyPath() const;
 
     bool hasChanged = false;
+
+    /// Grows whenever any transform's pose or parent changes (lets physics skip re-reading unchanged poses).
+    static std::uint64_t changeStamp();
 
 protected:
     /// Called after the local pose changed (bodies and UI layouts listen).

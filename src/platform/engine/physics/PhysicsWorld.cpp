@@ -1,0 +1,941 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+
+namespace {
+
+// Never freed at exit: components destroyed during static teardown may still unregister from it.
+PhysicsWorld* g_world = nullptr;
+
+constexpr int kColliderObject = 1;
+constexpr int kBodyObject = 2;
+// Points closer than this count as touching (Bullet keeps points slightly apart in its manifolds).
+constexpr btScalar kTouching = btScalar(0.01);
+constexpr float kMaxQueryDistance = 1.0e6f;
+
+struct PairFilter : btOverlapFilterCallback {
+    const PhysicsWorld* world;
+    explicit PairFilter(const PhysicsWorld* w) : world(w) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        return world->ShouldPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                 static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+};
+
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+bool Same(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+}
+
+Vector3 AbsScale(const Transform* t) {
+    Vector3 s = t->lossyScale();
+    return Vector3(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
+}
+
+// The pose of a collider's shape in the world.
+btTransform ColliderPose(const Collider* c, bool followsRotation) {
+    const Transform* t = c->transform();
+    const Vector3 p = t->TransformPoint(c->center());
+    return ToBt(p, followsRotation ? t->rotation() : Quaternion::identity());
+}
+
+float Volume(const btCollisionShape& shape) {
+    btVector3 lo, hi;
+    shape.getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 d = hi - lo;
+    return static_cast<float>(std::max<btScalar>(d.x() * d.y() * d.z(), btScalar(1e-9)));
+}
+
+template <class Fn>
+void Guarded(const char* what, Fn fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string(what) + ": " + e.what());
+    } catch (...) {
+        Debug::LogException(std::string(what) + ": unknown exception");
+    }
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static const bool hooked = [] {
+        World::AddHook(World::Phase::PhysicsStep, [] {
+            if (g_world) g_world->Step(World::Get().time().fixedDeltaTime);
+        });
+        World::AddHook(World::Phase::Reset, [] {
+            delete g_world;
+            g_world = nullptr;
+        });
+        return true;
+    }();
+    (void)hooked;
+    if (!g_world) g_world = new PhysicsWorld();
+    return *g_world;
+}
+
+PhysicsWorld* PhysicsWorld::IfExists() {
+    return g_world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    m_config = std::make_unique<btDefaultCollisionConfiguration>();
+    m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
+    m_broadphase = std::make_unique<btDbvtBroadphase>();
+    m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(),
+                                                        m_solver.get(), m_config.get());
+    m_filter = std::make_unique<PairFilter>(this);
+    m_world->getPairCache()->setOverlapFilterCallback(m_filter.get());
+    m_world->setForceUpdateAllAabbs(false);
+    m_world->setGravity(ToBt(m_gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components still registered (only at a reset) lose their Bullet objects with the world.
+    for (Collider* c : m_colliders) {
+        RemoveOwnObject(c);
+        c->m_state->registered = false;
+        c->m_state->body = nullptr;
+    }
+    for (Rigidbody* b : m_bodies) {
+        auto& bs = *b->m_state;
+        if (bs.inWorld) m_world->removeRigidBody(bs.body.get());
+        bs.inWorld = false;
+        bs.registered = false;
+    }
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    auto& st = *c->m_state;
+    if (st.registered) return;
+    st.registered = true;
+    if (c->isWheel()) m_wheels.push_back(static_cast<WheelCollider*>(c));
+    m_colliders.push_back(c);
+    m_dirty = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+    auto& st = *c->m_state;
+    if (!st.registered) return;
+    DetachFromBody(c);
+    RemoveOwnObject(c);
+    st.registered = false;
+    st.attached = nullptr;
+    m_colliders.erase(std::remove(m_colliders.begin(), m_colliders.end(), c), m_colliders.end());
+    m_wheels.erase(std::remove(m_wheels.begin(), m_wheels.end(), c), m_wheels.end());
+    for (auto it = m_pairs.begin(); it != m_pairs.end();) {
+        if (it->second.a.raw() == c || it->second.b.raw() == c)
+            it = m_pairs.erase(it);
+        else
+            ++it;
+    }
+    m_dirty = true;
+}
+
+void PhysicsWorld::AddBody(Rigidbody* b) {
+    auto& bs = b->state();
+    if (bs.registered) return;
+    bs.registered = true;
+    bs.dirty = true;
+    m_bodies.push_back(b);
+    m_dirty = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* b) {
+    auto& bs = b->state();
+    if (!bs.registered) return;
+    if (bs.inWorld) m_world->removeRigidBody(bs.body.get());
+    bs.inWorld = false;
+    for (Collider* c : m_colliders) {
+        auto& st = *c->m_state;
+        if (st.body == b) {
+            if (bs.compound && st.shape) bs.compound->removeChildShape(st.shape.get());
+            st.body = nullptr;
+        }
+        if (st.attached == b) st.attached = nullptr;
+    }
+    bs.children.clear();
+    bs.registered = false;
+    bs.written = false;
+    m_bodies.erase(std::remove(m_bodies.begin(), m_bodies.end(), b), m_bodies.end());
+    m_dirty = true;
+}
+
+// ---------------------------------------------------------------- settings
+
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    m_gravity = g;
+    m_world->setGravity(ToBt(g));
+    for (Rigidbody* b : m_bodies) ApplyGravity(b);
+}
+
+void PhysicsWorld::SetIgnore(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Debug::LogError("Physics.IgnoreLayerCollision: layer numbers must be between 0 and 31");
+        return;
+    }
+    if (ignore) {
+        m_ignore[a] |= 1u << b;
+        m_ignore[b] |= 1u << a;
+    } else {
+        m_ignore[a] &= ~(1u << b);
+        m_ignore[b] &= ~(1u << a);
+    }
+    m_dirty = true;
+    m_refilter = true;
+}
+
+bool PhysicsWorld::Ignored(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (m_ignore[a] >> b) & 1u;
+}
+
+// ---------------------------------------------------------------- who is who
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* obj, int childIndex) const {
+    if (!obj) return nullptr;
+    if (obj->getUserIndex() == kColliderObject) return static_cast<Collider*>(obj->getUserPointer());
+    if (obj->getUserIndex() == kBodyObject) {
+        auto* b = static_cast<Rigidbody*>(obj->getUserPointer());
+        const auto& kids = b->m_state->children;
+        if (childIndex >= 0 && childIndex < static_cast<int>(kids.size())) return kids[childIndex];
+        if (kids.size() == 1) return kids[0];
+    }
+    return nullptr;
+}
+
+namespace {
+struct PairInfo {
+    bool valid = false;
+    const Rigidbody* body = nullptr;
+    int layer = 0;
+    bool trigger = false;
+    bool hasBody = false;
+    bool dynamic = false;
+    bool controller = false;
+};
+}  // namespace
+
+bool PhysicsWorld::ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const {
+    auto info = [](const btCollisionObject* o) {
+        PairInfo i;
+        if (!o) return i;
+        if (o->getUserIndex() == kBodyObject) {
+            auto* rb = static_cast<const Rigidbody*>(o->getUserPointer());
+            i.valid = true;
+            i.body = rb;
+            i.layer = rb->gameObject()->layer();
+            i.hasBody = true;
+            i.dynamic = !rb->isKinematic();
+        } else if (o->getUserIndex() == kColliderObject) {
+            auto* c = static_cast<const Collider*>(o->getUserPointer());
+            i.valid = true;
+            i.body = c->m_state->attached;
+            i.layer = c->gameObject()->layer();
+            i.trigger = c->isTrigger();
+            i.controller = c->isController();
+            i.hasBody = i.body != nullptr || i.controller;
+            i.dynamic = i.body && !i.body->isKinematic();
+        }
+        return i;
+    };
+    const PairInfo ia = info(a), ib = info(b);
+    if (!ia.valid || !ib.valid) return false;
+    if (ia.body && ia.body == ib.body) return false;
+    if (Ignored(ia.layer, ib.layer)) return false;
+    if (ia.trigger || ib.trigger) return ia.hasBody || ib.hasBody;
+    if (ia.controller || ib.controller) return false;  // controllers meet solids through their sweeps
+    return ia.dynamic || ib.dynamic;
+}
+
+bool PhysicsWorld::PassesQuery(const Collider* c, int mask, QueryTriggerInteraction q) const {
+    if (!c || !c->m_state->registered) return false;
+    if (((mask >> c->gameObject()->layer()) & 1) == 0) return false;
+    if (!c->isTrigger()) return true;
+    if (q == QueryTriggerInteraction::Ignore) return false;
+    if (q == QueryTriggerInteraction::UseGlobal) return queriesHitTriggers;
+    return true;
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
+    for (const Transform* t = c->transform(); t; t = t->parent()) {
+        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>())
+            if (rb->m_state && rb->m_state->registered) return rb;
+    }
+    return nullptr;
+}
+
+btTransform PhysicsWorld::BodyFrame(Rigidbody* b) const {
+    const auto& bs = *b->m_state;
+    const Transform* t = b->transform();
+    const Quaternion q = t->rotation();
+    const Vector3 com = bs.com.value_or(bs.autoCom);
+    return ToBt(t->position() + q * com, q);
+}
+
+// ---------------------------------------------------------------- sync
+
+void PhysicsWorld::Sync() {
+    if (!m_dirty && m_stamp == Transform::changeStamp()) return;
+    m_dirty = false;
+    if (m_refilter) {
+        // The layer matrix changed: every object re-enters the broadphase so that its pairs are judged again.
+        m_refilter = false;
+        for (Rigidbody* b : m_bodies) b->m_state->dirty = true;
+        for (Collider* c : m_colliders) RemoveOwnObject(c);
+    }
+    for (Collider* c : m_colliders) {
+        auto& st = *c->m_state;
+        st.attached = FindBody(c);
+        Rigidbody* want = (c->isTrigger() || c->isController() || c->isWheel()) ? nullptr : st.attached;
+        if (want != st.body) {
+            DetachFromBody(c);
+            if (want) {
+                RemoveOwnObject(c);
+                st.body = want;
+                want->m_state->dirty = true;
+            }
+        }
+        SyncColliderShape(c);
+    }
+    for (Rigidbody* b : m_bodies) SyncBody(b);
+    for (Collider* c : m_colliders)
+        if (!c->m_state->body && !c->isWheel()) SyncOwnObject(c);
+    m_stamp = Transform::changeStamp();
+}
+
+void PhysicsWorld::SyncColliderShape(Collider* c) {
+    auto& st = *c->m_state;
+    std::vector<float> key;
+    c->ShapeKey(key);
+    const Vector3 s = AbsScale(c->transform());
+    key.insert(key.end(), {s.x, s.y, s.z, c->isTrigger() ? 1.0f : 0.0f});
+    if (st.shape && key == st.key) return;
+    if (Rigidbody* b = st.body) {
+        DetachFromBody(c);
+        st.body = b;  // rejoins when the body rebuilds
+    }
+    RemoveOwnObject(c);
+    st.shape = c->BuildShape(s);
+    if (st.shape) st.shape->setUserPointer(c);
+    st.key = std::move(key);
+    if (st.object) st.object->setCollisionShape(st.shape.get());
+}
+
+void PhysicsWorld::SyncOwnObject(Collider* c) {
+    auto& st = *c->m_state;
+    if (!st.shape) return;
+    if (!st.object) {
+        st.object = std::make_unique<btCollisionObject>();
+        st.object->setUserIndex(kColliderObject);
+        st.object->setUserPointer(c);
+        st.object->setCollisionShape(st.shape.get());
+    }
+    btCollisionObject& obj = *st.object;
+    const bool moving = c->isController() || st.attached != nullptr;
+    int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    obj.setCollisionFlags(flags);
+    // Static shapes sleep so that Bullet skips their bounds every step; moving ones never do.
+    obj.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    const btTransform pose = ColliderPose(c, c->followsRotation());
+    const bool moved = !Same(pose, st.worldPose) || !st.objectInWorld;
+    st.worldPose = pose;
+    obj.setWorldTransform(pose);
+    obj.setInterpolationWorldTransform(pose);
+    if (!st.objectInWorld) {
+        m_world->addCollisionObject(&obj, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        st.objectInWorld = true;
+    } else if (moved) {
+        m_world->updateSingleAabb(&obj);
+    }
+}
+
+void PhysicsWorld::UpdateControllerPose(Collider* c) {
+    auto& st = *c->m_state;
+    if (!st.objectInWorld || !st.object) return;
+    st.worldPose = ColliderPose(c, c->followsRotation());
+    st.object->setWorldTransform(st.worldPose);
+    st.object->setInterpolationWorldTransform(st.worldPose);
+    m_world->updateSingleAabb(st.object.get());
+}
+
+void PhysicsWorld::RemoveOwnObject(Collider* c) {
+    auto& st = *c->m_state;
+    if (st.objectInWorld) m_world->removeCollisionObject(st.object.get());
+    st.objectInWorld = false;
+}
+
+void PhysicsWorld::DetachFromBody(Collider* c) {
+    auto& st = *c->m_state;
+    Rigidbody* b = st.body;
+    if (!b) return;
+    auto& bs = *b->m_state;
+    if (bs.inWorld) m_world->removeRigidBody(bs.body.get());
+    bs.inWorld = false;
+    if (bs.compound && st.shape) bs.compound->removeChildShape(st.shape.get());
+    bs.children.erase(std::remove(bs.children.begin(), bs.children.end(), c), bs.children.end());
+    bs.dirty = true;
+    st.body = nullptr;
+    m_dirty = true;
+}
+
+void PhysicsWorld::SyncBody(Rigidbody* b) {
+    auto& bs = *b->m_state;
+    if (bs.dirty || !bs.inWorld) {
+        RebuildBody(b);
+        return;
+    }
+    btRigidBody& rb = *bs.body;
+    const Transform* t = b->transform();
+    const Vector3 p = t->position();
+    const Quaternion q = t->rotation();
+    const btTransform frame = BodyFrame(b);
+    const btTransform inv = frame.inverse();
+    bool childMoved = false;
+    for (size_t i = 0; i < bs.children.size(); ++i) {
+        Collider* c = bs.children[i];
+        auto& st = *c->m_state;
+        st.worldPose = ColliderPose(c, true);
+        const btTransform local = inv * st.worldPose;
+        if (!Same(local, bs.compound->getChildTransform(static_cast<int>(i)))) {
+            bs.compound->updateChildTransform(static_cast<int>(i), local, false);
+            childMoved = true;
+        }
+    }
+    if (childMoved) bs.compound->recalculateLocalAabb();
+    if (!Same(p, bs.writtenPosition) || !Same(q, bs.writtenRotation)) {
+        // Moved in code: the body goes there (a kinematic body's velocity follows from the jump).
+        rb.setWorldTransform(frame);
+        if (!b->isKinematic()) {
+            rb.setInterpolationWorldTransform(frame);
+            rb.activate(true);
+        }
+        bs.writtenPosition = p;
+        bs.writtenRotation = q;
+        childMoved = true;
+    }
+    if (childMoved) m_world->updateSingleAabb(&rb);
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody* b) {
+    auto& bs = b->state();
+    btRigidBody& rb = *bs.body;
+    if (bs.inWorld) m_world->removeRigidBody(&rb);
+    bs.inWorld = false;
+    bs.children.clear();
+    for (Collider* c : m_colliders)
+        if (c->m_state->body == b && c->m_state->shape) bs.children.push_back(c);
+
+    const Transform* t = b->transform();
+    const Quaternion invRot = Quaternion::Inverse(t->rotation());
+    const Vector3 origin = t->position();
+    Vector3 sum;
+    float volume = 0;
+    for (Collider* c : bs.children) {
+        const float v = Volume(*c->m_state->shape);
+        sum += (invRot * (FromBt(ColliderPose(c, true).getOrigin()) - origin)) * v;
+        volume += v;
+    }
+    bs.autoCom = volume > 0 ? sum / volume : Vector3::zero();
+
+    bs.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(bs.children.size()));
+    const btTransform frame = BodyFrame(b);
+    const btTransform inv = frame.inverse();
+    for (Collider* c : bs.children) {
+        auto& st = *c->m_state;
+        st.worldPose = ColliderPose(c, true);
+        bs.compound->addChildShape(inv * st.worldPose, st.shape.get());
+    }
+    if (bs.children.empty())
+        rb.setCollisionShape(&bs.empty);
+    else
+        rb.setCollisionShape(bs.compound.get());
+    rb.setUserIndex(kBodyObject);
+    rb.setUserPointer(b);
+    ApplyMass(b);
+    rb.setWorldTransform(frame);
+    rb.setInterpolationWorldTransform(frame);
+    m_world->addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    ApplyGravity(b);
+    ApplyConstraints(b);
+    bs.inWorld = true;
+    bs.dirty = false;
+    bs.writtenPosition = t->position();
+    bs.writtenRotation = t->rotation();
+    bs.written = true;
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody* b) {
+    auto& bs = b->state();
+    btRigidBody& rb = *bs.body;
+    int flags = rb.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (b->isKinematic()) {
+        rb.setMassProps(0, btVector3(0, 0, 0));
+        rb.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rb.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        const btScalar mass = std::max<btScalar>(b->mass(), btScalar(1e-7));
+        btVector3 inertia(0, 0, 0);
+        if (!bs.children.empty())
+            bs.compound->calculateLocalInertia(mass, inertia);
+        else
+            inertia = btVector3(1, 1, 1) * (btScalar(0.4) * mass);  // a unit sphere's
+        for (int i = 0; i < 3; ++i) inertia[i] = std::max<btScalar>(inertia[i], btScalar(1e-6) * mass);
+        rb.setMassProps(mass, inertia);
+        if (rb.getCollisionFlags() & btCollisionObject::CF_KINEMATIC_OBJECT) {
+            // The speed a kinematic body was moved at is not a velocity it keeps once simulated.
+            rb.setLinearVelocity(btVector3(0, 0, 0));
+            rb.setAngularVelocity(btVector3(0, 0, 0));
+        }
+        rb.setCollisionFlags(flags);
+        if (rb.getActivationState() == DISABLE_DEACTIVATION) rb.forceActivationState(ACTIVE_TAG);
+    }
+    rb.updateInertiaTensor();
+    rb.setDamping(0, 0);  // drag is applied by the engine's own rule before each step
+    rb.setSleepingThresholds(btScalar(0.05), btScalar(0.05));
+}
+
+void PhysicsWorld::ApplyGravity(Rigidbody* b) {
+    btRigidBody& rb = *b->state().body;
+    if (b->useGravity()) {
+        rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        rb.setGravity(ToBt(m_gravity));
+    } else {
+        rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rb.setGravity(btVector3(0, 0, 0));
+    }
+}
+
+void PhysicsWorld::ApplyConstraints(Rigidbody* b) {
+    btRigidBody& rb = *b->state().body;
+    const RigidbodyConstraints c = b->constraints();
+    auto free = [&](RigidbodyConstraints f) { return HasFlag(c, f) ? btScalar(0) : btScalar(1); };
+    rb.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
+                                 free(RigidbodyConstraints::FreezePositionY),
+                                 free(RigidbodyConstraints::FreezePositionZ)));
+    rb.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
+                                  free(RigidbodyConstraints::FreezeRotationY),
+                                  free(RigidbodyConstraints::FreezeRotationZ)));
+}
+
+void PhysicsWorld::RefilterPairs() {
+    // Drops pairs that a layer change has ruled out since they were made.
+    struct Remover : btOverlapCallback {
+        const PhysicsWorld* world;
+        explicit Remover(const PhysicsWorld* w) : world(w) {}
+        bool processOverlap(btBroadphasePair& pair) override {
+            return !world->ShouldPair(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                                      static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        }
+    } remover(this);
+    m_world->getPairCache()->processAllOverlappingPairs(&remover, m_dispatcher.get());
+}
+
+// ---------------------------------------------------------------- step
+
+void PhysicsWorld::Step(float dt) {
+    if (dt <= 0) return;
+    Sync();
+    RefilterPairs();
+    for (Rigidbody* b : m_bodies) {
+        auto& bs = *b->m_state;
+        if (!bs.inWorld) continue;
+        btRigidBody& rb = *bs.body;
+        bs.preStepVelocity = rb.getLinearVelocity();
+        if (b->isKinematic()) {
+            if (bs.movePosition || bs.moveRotation) {
+                const Transform* t = b->transform();
+                const Quaternion q = bs.moveRotation.value_or(t->rotation());
+                const Vector3 p = bs.movePosition.value_or(t->position());
+                rb.setWorldTransform(ToBt(p + q * bs.com.value_or(bs.autoCom), q));
+                bs.preStepVelocity = ToBt((p - t->position()) / dt);
+            }
+            continue;
+        }
+        const btScalar lin = std::max<btScalar>(0, 1 - b->drag() * dt);
+        const btScalar ang = std::max<btScalar>(0, 1 - b->angularDrag() * dt);
+        if (lin != 1) rb.setLinearVelocity(rb.getLinearVelocity() * lin);
+        if (ang != 1) rb.setAngularVelocity(rb.getAngularVelocity() * ang);
+    }
+    m_world->stepSimulation(dt, 0, dt);
+    WriteBack();
+    Sync();  // triggers and child shapes follow the bodies that moved
+    UpdateWheels();
+    std::map<PairKey, PairData> now;
+    GatherContacts(now);
+    DeliverContacts(now);
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody* b : m_bodies) {
+        auto& bs = *b->m_state;
+        if (!bs.inWorld) continue;
+        Transform* t = b->transform();
+        if (b->isKinematic()) {
+            if (bs.movePosition || bs.moveRotation) {
+                t->SetPositionAndRotation(bs.movePosition.value_or(t->position()),
+                                          bs.moveRotation.value_or(t->rotation()));
+                bs.movePosition.reset();
+                bs.moveRotation.reset();
+                bs.writtenPosition = t->position();
+                bs.writtenRotation = t->rotation();
+            }
+            continue;
+        }
+        const btRigidBody& rb = *bs.body;
+        if (rb.getActivationState() == ISLAND_SLEEPING) continue;
+        const btTransform& frame = rb.getWorldTransform();
+        const Quaternion q = FromBt(frame.getRotation());
+        const Vector3 p = FromBt(frame.getOrigin()) - q * bs.com.value_or(bs.autoCom);
+        t->SetPositionAndRotation(p, q);
+        bs.writtenPosition = t->position();
+        bs.writtenRotation = t->rotation();
+    }
+}
+
+void PhysicsWorld::UpdateWheels() {
+    for (WheelCollider* w : m_wheels) {
+        const Transform* t = w->transform();
+        const Vector3 origin = t->TransformPoint(w->center());
+        const float reach = w->suspensionDistance() + w->radius() * AbsScale(t).y;
+        const Rigidbody* own = w->m_state->attached;
+        const int layer = w->gameObject()->layer();
+        bool grounded = false;
+        for (const RaycastHit& hit :
+             RayAll(origin, -t->up(), reach, ~0, QueryTriggerInteraction::Ignore, true)) {
+            Collider* c = hit.collider();
+            if (c == w || (own && c->m_state->attached == own) || Ignored(layer, c->gameObject()->layer()))
+                continue;
+            grounded = true;
+            break;
+        }
+        w->m_grounded = grounded;
+    }
+}
+
+// ---------------------------------------------------------------- contacts
+
+void PhysicsWorld::GatherContacts(std::map<PairKey, PairData>& out) {
+    auto velocityOf = [](const Collider* c) {
+        const Rigidbody* b = c->m_state->attached;
+        return b && b->m_state->inWorld ? FromBt(b->m_state->preStepVelocity) : Vector3::zero();
+    };
+    const int n = m_dispatcher->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
+        const btCollisionObject* oa = m->getBody0();
+        const btCollisionObject* ob = m->getBody1();
+        if (!ShouldPair(oa, ob)) continue;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            if (pt.getDistance() > kTouching) continue;
+            Collider* ca = ColliderOf(oa, pt.m_index0);
+            Collider* cb = ColliderOf(ob, pt.m_index1);
+            if (!ca || !cb || ca == cb) continue;
+            const bool swap = cb->GetInstanceID() < ca->GetInstanceID();
+            Collider* a = swap ? cb : ca;
+            Collider* b = swap ? ca : cb;
+            auto [it, fresh] = out.try_emplace(PairKey{a->GetInstanceID(), b->GetInstanceID()});
+            PairData& pd = it->second;
+            if (fresh) {
+                pd.a = a;
+                pd.b = b;
+                pd.trigger = a->isTrigger() || b->isTrigger();
+                pd.relativeVelocity = velocityOf(b) - velocityOf(a);
+            }
+            // Bullet's normal points from its second object to its first.
+            const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+            const Vector3 point =
+                FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
+            pd.points.push_back({point, normal, static_cast<float>(pt.getDistance())});
+        }
+    }
+}
+
+void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
+    enum Kind { Enter, Stay, Exit };
+    struct Event {
+        Kind kind;
+        PairData data;
+    };
+    std::vector<Event> events;
+    for (auto& [key, pd] : now) events.push_back({m_pairs.count(key) ? Stay : Enter, pd});
+    for (auto& [key, pd] : m_pairs)
+        if (!now.count(key) && pd.a && pd.b) events.push_back({Exit, pd});
+    m_pairs = std::move(now);
+
+    // Callbacks may destroy or deactivate either object: everything is re-checked through Refs before each
+    // call.
+    auto send = [](const Ref<Collider>& self, const Ref<Collider>& other, auto&& call) {
+        if (!self || !other) return;
+        GameObject* go = self->gameObject();
+        if (!go->activeInHierarchy()) return;
+        const Ref<GameObject> owner = go;
+        std::vector<Ref<MonoBehaviour>> targets;
+        for (auto& comp : go->components())
+            if (auto* m = dynamic_cast<MonoBehaviour*>(comp.get())) targets.emplace_back(m);
+        for (auto& target : targets) {
+            if (!self || !other || !owner || !owner->activeInHierarchy()) return;
+            if (MonoBehaviour* m = target.get()) call(m, other.get());
+        }
+    };
+    for (const Event& e : events) {
+        for (int side = 0; side < 2; ++side) {
+            const Ref<Collider>& self = side == 0 ? e.data.a : e.data.b;
+            const Ref<Collider>& other = side == 0 ? e.data.b : e.data.a;
+            if (!self || !other) break;
+            if (e.data.trigger) {
+                send(self, other, [&](MonoBehaviour* m, Collider* o) {
+                    Guarded("OnTrigger", [&] {
+                        if (e.kind == Enter)
+                            m->OnTriggerEnter(o);
+                        else if (e.kind == Stay)
+                            m->OnTriggerStay(o);
+                        else
+                            m->OnTriggerExit(o);
+                    });
+                });
+                continue;
+            }
+            std::vector<ContactPoint> points;
+            if (e.kind != Exit) {
+                points.reserve(e.data.points.size());
+                for (const auto& p : e.data.points)
+                    points.emplace_back(p.point, side == 0 ? p.normal : -p.normal, p.separation, self.get(),
+                                        other.get());
+            }
+            const Collision collision(other.get(), std::move(points),
+                                      side == 0 ? e.data.relativeVelocity : -e.data.relativeVelocity);
+            send(self, other, [&](MonoBehaviour* m, Collider*) {
+                Guarded("OnCollision", [&] {
+                    if (e.kind == Enter)
+                        m->OnCollisionEnter(collision);
+                    else if (e.kind == Stay)
+                        m->OnCollisionStay(collision);
+                    else
+                        m->OnCollisionExit(collision);
+                });
+            });
+        }
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+
+bool StartsInside(const ColliderState& st, const btVector3& point) {
+    auto* convex = dynamic_cast<const btConvexShape*>(st.shape.get());
+    if (!convex) return false;
+    btGjkEpaSolver2::sResults results;
+    return btGjkEpaSolver2::SignedDistance(point, 0, convex, st.worldPose, results) < 0;
+}
+
+bool Direction(const Vector3& dir, float maxDistance, btVector3& unit, float& length) {
+    const float m = dir.magnitude();
+    if (!(m > 1e-12f) || !(maxDistance > 0)) return false;
+    unit = ToBt(dir / m);
+    length = std::min(maxDistance, kMaxQueryDistance);
+    return true;
+}
+
+struct Found {
+    Collider* collider;
+    btScalar fraction;
+    btVector3 normal;
+    btVector3 point;
+};
+
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::RayAll(const Vector3& origin, const Vector3& dir, float maxDistance,
+                                             int mask, QueryTriggerInteraction q, bool skipInside) {
+    Sync();
+    btVector3 unit;
+    float length = 0;
+    if (!Direction(dir, maxDistance, unit, length)) return {};
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = from + unit * length;
+
+    struct Callback : btCollisionWorld::RayResultCallback {
+        PhysicsWorld* world;
+        int mask;
+        QueryTriggerInteraction q;
+        std::vector<Found> found;
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            Collider* c = world->ColliderOf(r.m_collisionObject, child);
+            if (!world->PassesQuery(c, mask, q)) return m_closestHitFraction;
+            const btVector3 n =
+                normalInWorldSpace ? r.m_hitNormalLocal
+                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            found.push_back({c, r.m_hitFraction, n, btVector3()});
+            return m_closestHitFraction;
+        }
+    } cb;
+    cb.world = this;
+    cb.mask = mask;
+    cb.q = q;
+    m_world->rayTest(from, to, cb);
+
+    std::vector<RaycastHit> hits;
+    for (const Found& f : cb.found) {
+        if (skipInside && StartsInside(*f.collider->m_state, from)) continue;
+        const float d = static_cast<float>(f.fraction) * length;
+        hits.emplace_back(f.collider, FromBt(from + unit * d), FromBt(f.normal.normalized()), d);
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance() < b.distance(); });
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(const Vector3& position, float radius, int mask,
+                                             QueryTriggerInteraction q) {
+    Sync();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
+
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        PhysicsWorld* world;
+        const btCollisionObject* probe;
+        int mask;
+        QueryTriggerInteraction q;
+        std::vector<Collider*> found;
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper* w1, int, int) override {
+            if (cp.getDistance() > btScalar(1e-4)) return 0;
+            const btCollisionObjectWrapper* other = w0->getCollisionObject() == probe ? w1 : w0;
+            auto* c = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
+            if (world->PassesQuery(c, mask, q) && std::find(found.begin(), found.end(), c) == found.end())
+                found.push_back(c);
+            return 0;
+        }
+    } cb;
+    cb.world = this;
+    cb.probe = &probe;
+    cb.mask = mask;
+    cb.q = q;
+    m_world->contactTest(&probe, cb);
+    return cb.found;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereAll(const Vector3& origin, float radius, const Vector3& dir,
+                                                float maxDistance, int mask, QueryTriggerInteraction q,
+                                                bool withInitialOverlaps) {
+    Sync();
+    btVector3 unit;
+    float length = 0;
+    if (!Direction(dir, maxDistance, unit, length)) return {};
+    const std::vector<Collider*> initial = Overlap(origin, radius, mask, q);
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    const btVector3 from = ToBt(origin);
+    const btTransform start(btQuaternion::getIdentity(), from);
+    const btTransform end(btQuaternion::getIdentity(), from + unit * length);
+
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+        PhysicsWorld* world;
+        int mask;
+        QueryTriggerInteraction q;
+        std::vector<Found> found;
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            Collider* c = world->ColliderOf(r.m_hitCollisionObject, child);
+            if (!world->PassesQuery(c, mask, q)) return m_closestHitFraction;
+            const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                                   : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                         r.m_hitNormalLocal;
+            found.push_back({c, r.m_hitFraction, n, r.m_hitPointLocal});
+            return m_closestHitFraction;
+        }
+    } cb;
+    cb.world = this;
+    cb.mask = mask;
+    cb.q = q;
+    m_world->convexSweepTest(&sphere, start, end, cb);
+
+    std::vector<RaycastHit> hits;
+    if (withInitialOverlaps)
+        for (Collider* c : initial) hits.emplace_back(c, Vector3::zero(), FromBt(-unit), 0.0f);
+    std::vector<RaycastHit> swept;
+    for (const Found& f : cb.found) {
+        if (std::find(initial.begin(), initial.end(), f.collider) != initial.end()) continue;
+        swept.emplace_back(f.collider, FromBt(f.point), FromBt(f.normal.normalized()),
+                           static_cast<float>(f.fraction) * length);
+    }
+    std::stable_sort(swept.begin(), swept.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance() < b.distance(); });
+    hits.insert(hits.end(), swept.begin(), swept.end());
+    return hits;
+}
+
+PhysicsWorld::SweepHit PhysicsWorld::SweepController(Collider* self, const btConvexShape& shape,
+                                                     const btVector3& from, const btVector3& to) {
+    Sync();
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+        PhysicsWorld* world;
+        Collider* self;
+        btVector3 motion;
+        SweepHit best;
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            Collider* c = world->ColliderOf(r.m_hitCollisionObject, child);
+            if (!c || c == self || c->isTrigger() || !c->m_state->registered) return m_closestHitFraction;
+            if (world->Ignored(self->gameObject()->layer(), c->gameObject()->layer()))
+                return m_closestHitFraction;
+            btVector3 n = normalInWorldSpace
+                              ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            n.normalize();
+            if (n.dot(motion) >= 0) return m_closestHitFraction;  // touching but moving away
+            if (!best.hit || r.m_hitFraction < best.fraction) {
+                best.hit = true;
+                best.fraction = static_cast<float>(r.m_hitFraction);
+                best.normal = n;
+            }
+            return m_closestHitFraction;
+        }
+    } cb;
+    cb.world = this;
+    cb.self = self;
+    cb.motion = to - from;
+    m_world->convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), from),
+                             btTransform(btQuaternion::getIdentity(), to), cb);
+    return cb.best;
+}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+
+using namespace engine;
+using physicstest::PhysicsTest;
+
+namespace {
+
+class QueryTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        // A row of unit boxes along +z on three layers.
+        Box("Near", {0, 0, 5}, Vector3::one(), 0);
+        Box("Mid", {0, 0, 10}, Vector3::one(), 8);
+        Box("Far", {0, 0, 15}, Vector3::one(), 16);
+    }
+    static std::string NameOf(const RaycastHit& h) { return h.collider()->gameObject()->name(); }
+};
+
+TEST_F(QueryTest, RayReturnsNearestHitAndSkipsMaskedLayers) {
+    struct Case {
+        int mask;
+        const char* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {Physics::AllLayers, "Near", 4.5f},
+        {~(1 << 0), "Mid", 9.5f},
+        {1 << 16, "Far", 14.5f},
+        {LayerMask::GetMask({"Ground"}), "Mid", 9.5f},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, 100, c.mask)) << c.expected;
+        EXPECT_EQ(NameOf(hit), c.expected);
+        EXPECT_NEAR(hit.distance(), c.distance, 1e-3f);
+        EXPECT_NEAR(hit.point().z, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.normal().z, -1.0f, 1e-3f);
+        EXPECT_EQ(hit.transform(), hit.collider()->transform());
+    }
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward(), 100, 1 << 20));
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward(), 4.0f));  // too short
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::back(), 100));
+}
+
+TEST_F(QueryTest, RaycastAllIsNearestFirstAndLinecastStopsAtItsEnd) {
+    auto hits = Physics::RaycastAll(Ray(Vector3::zero(), Vector3::forward()), 100);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(NameOf(hits[0]), "Near");
+    EXPECT_EQ(NameOf(hits[1]), "Mid");
+    EXPECT_EQ(NameOf(hits[2]), "Far");
+    EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 7}));
+    EXPECT_FALSE(Physics::Linecast({0, 0, 6}, {0, 0, 9}));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Linecast({0, 0, 20}, {0, 0, 0}, hit));
+    EXPECT_EQ(NameOf(hit), "Far");
+    EXPECT_NEAR(hit.distance(), 4.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, RayStartingInsideAColliderDoesNotHitIt) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 5}, Vector3::forward(), hit, 100));
+    EXPECT_EQ(NameOf(hit), "Mid");
+}
+
+TEST_F(QueryTest, TriggersFollowTheQueryAndTheGlobalSetting) {
+    Box("Gate", {0, 0, 2}, Vector3::one())->SetIsTrigger(true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, 100));
+    EXPECT_EQ(NameOf(hit), "Gate");
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, 100, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(NameOf(hit), "Near");
+    Physics::SetQueriesHitTriggers(false);
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, 100));
+    EXPECT_EQ(NameOf(hit), "Near");
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, 100, Physics::AllLayers,
+                                 QueryTriggerInteraction::Collide));
+    EXPECT_EQ(NameOf(hit), "Gate");
+}
+
+TEST_F(QueryTest, DisabledAndInactiveCollidersAreNotHit) {
+    GameObject::Find("Near")->GetComponent<BoxCollider>()->SetEnabled(false);
+    GameObject::Find("Mid")->SetActive(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, 100));
+    EXPECT_EQ(NameOf(hit), "Far");
+    Object::DestroyImmediate(GameObject::Find("Far"));
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward(), 100));
+}
+
+TEST_F(QueryTest, SphereCastFindsWhatTheRayMisses) {
+    RaycastHit hit;
+    // The boxes' edge is 0.5 off the line x = 1; a sphere of radius 0.75 reaches it, a ray does not.
+    EXPECT_FALSE(Physics::Raycast({1, 0, 0}, Vector3::forward(), 100));
+    ASSERT_TRUE(Physics::SphereCast({1, 0, 0}, 0.75f, Vector3::forward(), hit, 100));
+    EXPECT_EQ(NameOf(hit), "Near");
+    EXPECT_LT(hit.distance(), 4.5f);
+    EXPECT_GT(hit.distance(), 3.5f);
+    EXPECT_NEAR(hit.point().x, 0.5f, 0.05f);
+    EXPECT_FALSE(Physics::SphereCast(Ray({1, 0, 0}, Vector3::forward()), 0.4f, 100));
+    auto all = Physics::SphereCastAll({1, 0, 0}, 0.75f, Vector3::forward(), 100, ~(1 << 8));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(NameOf(all[0]), "Near");
+    EXPECT_EQ(NameOf(all[1]), "Far");
+}
+
+TEST_F(QueryTest, SphereCastAllReportsStartingOverlapsAtDistanceZero) {
+    auto all = Physics::SphereCastAll({0, 0, 5}, 1.0f, Vector3::forward(), 20);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(NameOf(all[0]), "Near");
+    EXPECT_EQ(all[0].distance(), 0.0f);
+    EXPECT_EQ(all[0].point(), Vector3::zero());
+    EXPECT_EQ(all[0].normal(), Vector3::back());
+    EXPECT_EQ(NameOf(all[1]), "Mid");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 5}, 1.0f, Vector3::forward(), hit, 20));
+    EXPECT_EQ(NameOf(hit), "Mid");
+}
+
+TEST_F(QueryTest, OverlapSphereFindsTouchingCollidersOnTheMask) {
+    auto names = [](const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (auto* c : cs) out.push_back(c->gameObject()->name());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 7.5f}, 1.9f)), std::vector<std::string>{});
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 7.5f}, 2.1f)), (std::vector<std::string>{"Mid", "Near"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 7.5f}, 2.1f, 1 << 8)), std::vector<std::string>{"Mid"});
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 15}, 0.1f)), std::vector<std::string>{"Far"});
+}
+
+TEST_F(QueryTest, CollidersFollowParentsScaleAndCentre) {
+    auto* parent = GameObject::Create("Parent");
+    parent->transform()->SetLocalScale({2, 2, 2});
+    auto* box = Box("Child", {0, 0, 0});
+    box->transform()->SetParent(parent->transform(), false);
+    box->SetCenter({0, 1, 0});  // world offset 2 after scaling
+    parent->transform()->SetPosition({20, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({20, 10, 0}, Vector3::down(), hit, 100));
+    EXPECT_EQ(NameOf(hit), "Child");
+    EXPECT_NEAR(hit.point().y, 3.0f, 1e-3f);  // centre 2, half size 1
+    Bounds b = box->bounds();
+    EXPECT_NEAR(b.center.x, 20, 1e-3f);
+    EXPECT_NEAR(b.center.y, 2, 1e-3f);
+    EXPECT_NEAR(b.size().x, 2, 1e-3f);
+    parent->transform()->SetRotation(Quaternion::Euler(0, 0, 90));  // centre swings to -x
+    EXPECT_FALSE(Physics::Raycast({20, 10, 0}, Vector3::down(), 100));
+    ASSERT_TRUE(Physics::Raycast({18, 10, 0}, Vector3::down(), hit, 100));
+    EXPECT_NEAR(hit.point().y, 1.0f, 1e-3f);
+}
+
+TEST_F(QueryTest, CapsuleAndMeshStandInShapesAreHit) {
+    auto* capsule = GameObject::Create("Capsule")->AddComponent<CapsuleCollider>();
+    capsule->transform()->SetPosition({-10, 0, 0});
+    capsule->SetDirection(0);  // along x: 4 long
+    capsule->SetHeight(4);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-20, 0, 0}, Vector3::right(), hit, 100));
+    EXPECT_NEAR(hit.point().x, -12.0f, 1e-3f);
+    auto* mesh = GameObject::Create("Hull")->AddComponent<MeshCollider>();
+    mesh->transform()->SetPosition({0, 0, -10});
+    mesh->SetPoints({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}, {0, 2, 0}});  // a tetrahedron
+    ASSERT_TRUE(Physics::Raycast({0.1f, 10, -10}, Vector3::down(), hit, 100));
+    EXPECT_EQ(NameOf(hit), "Hull");
+    EXPECT_NEAR(hit.point().y, 1.8f, 0.2f);
+}
+
+}  // namespace
