@@ -1,0 +1,88 @@
+// Scene queries and stepping: 1,000 ray casts into a field of 500 static colliders, and one physics step of
+// 300 bodies falling and tumbling onto each other and the ground.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+using namespace engine;
+
+namespace {
+
+void BuildField() {
+    World::Reset();
+    Random::InitState(7);
+    // 500 boxes and spheres spread over a 200 x 200 area, on two layers.
+    for (int i = 0; i < 500; ++i) {
+        auto* go = GameObject::Create("Obstacle");
+        go->SetLayer(i % 2 == 0 ? 16 : 8);
+        go->transform()->SetPosition(
+            {Random::Range(-100.0f, 100.0f), Random::Range(0.0f, 10.0f), Random::Range(-100.0f, 100.0f)});
+        if (i % 3 == 0)
+            go->AddComponent<SphereCollider>()->SetRadius(Random::Range(0.5f, 3.0f));
+        else
+            go->AddComponent<BoxCollider>()->SetSize(
+                {Random::Range(1.0f, 6.0f), Random::Range(1.0f, 6.0f), 2});
+    }
+    Physics::SyncTransforms();
+}
+
+void BM_Raycast1000Against500Colliders(benchmark::State& state) {
+    BuildField();
+    std::vector<Ray> rays;
+    for (int i = 0; i < 1000; ++i)
+        rays.emplace_back(Vector3(Random::Range(-100.0f, 100.0f), 50, Random::Range(-100.0f, 100.0f)),
+                          Vector3(Random::Range(-0.5f, 0.5f), -1, Random::Range(-0.5f, 0.5f)));
+    const int mask = LayerMask::GetMask({"TeamEnemy"});
+    int hits = 0;
+    for (auto _ : state) {
+        for (const Ray& r : rays) {
+            RaycastHit hit;
+            hits += Physics::Raycast(r, hit, 200, mask) ? 1 : 0;
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetItemsProcessed(state.iterations() * 1000);
+    World::Reset();
+}
+BENCHMARK(BM_Raycast1000Against500Colliders)->Unit(benchmark::kMicrosecond);
+
+void BM_Step300MovingBodies(benchmark::State& state) {
+    World::Reset();
+    Random::InitState(11);
+    auto* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -1, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({200, 2, 200});
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 300; ++i) {
+        auto* go = GameObject::Create("Body");
+        go->transform()->SetPosition(
+            {Random::Range(-15.0f, 15.0f), Random::Range(1.0f, 30.0f), Random::Range(-15.0f, 15.0f)});
+        if (i % 2 == 0)
+            go->AddComponent<SphereCollider>();
+        else
+            go->AddComponent<BoxCollider>();
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->SetVelocity({Random::Range(-3.0f, 3.0f), 0, Random::Range(-3.0f, 3.0f)});
+        bodies.push_back(rb);
+    }
+    World::Get().RunFrames(25, 0.02);  // let them meet and pile up
+    for (auto _ : state) {
+        // Keep them moving so no body falls asleep while measuring.
+        state.PauseTiming();
+        for (auto* rb : bodies) rb->WakeUp();
+        state.ResumeTiming();
+        World::Get().Frame(0.02);  // exactly one physics step
+    }
+    state.SetItemsProcessed(state.iterations() * 300);
+    World::Reset();
+}
+BENCHMARK(BM_Step300MovingBodies)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
