@@ -225,6 +225,25 @@ TEST_F(BodyTest, CharacterControllerSlidesAndLands) {
     EXPECT_TRUE((cc->Move({0.1f, 0, 0}) & CollisionFlags::Sides) == CollisionFlags::Sides);
 }
 
+TEST_F(BodyTest, CharacterControllerWalksThroughTriggersAndTheyNoticeIt) {
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    auto* zone = Box("Zone", {3, 1, 0}, {1, 2, 2});
+    zone->SetIsTrigger(true);
+    auto* log = zone->gameObject()->AddComponent<physicstest::ContactRecorder>();
+    auto* go = GameObject::Create("Soldier");
+    go->transform()->SetPosition({0, 0.1f, 0});
+    auto* cc = go->AddComponent<CharacterController>();
+    cc->SetCenter({0, 1, 0});
+    for (int i = 0; i < 60; ++i) {
+        cc->Move({0.1f, -0.05f, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(go->transform()->position().x, 6.0f, 0.01f);  // the trigger does not block
+    EXPECT_EQ(log->Count("TriggerEnter"), 1);
+    EXPECT_EQ(log->Count("TriggerExit"), 1);
+    EXPECT_EQ(log->Count("CollisionEnter"), 0);
+}
+
 TEST_F(BodyTest, BodyAndCollidersReadTheirFieldsFromContent) {
     WriteContent("scenes/arena.json", R"({"name": "arena", "objects": [
         {"name": "Ramp", "layer": "Ground", "position": [0, 0, 0], "components": [
