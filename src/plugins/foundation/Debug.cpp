@@ -145,9 +145,9 @@ std::optional<std::string> Debug::Format(std::string_view f, const std::vector<F
         }
         size_t close = f.find('}', i);
         if (close == std::string_view::npos) return fail("Input string was not in a correct format.");
-        std::string_view spec = f.substr(i + 1, close - i - 1);
-        size_t end = spec.find_first_of(",:");
-        std::string_view number = spec.substr(0, end);
+        std::string_view placeholder = f.substr(i + 1, close - i - 1);
+        size_t end = placeholder.find_first_of(",:");
+        std::string_view number = placeholder.substr(0, end);
         while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
         size_t index = 0;
         auto r = std::from_chars(number.data(), number.data() + number.size(), index);
