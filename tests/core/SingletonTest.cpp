@@ -10,6 +10,8 @@
 #include "core/foundations/SingletonEnforcer.h"
 #include "core/foundations/SingletonManager.h"
 #include "core/state/GlobalManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "support/EngineTest.h"
@@ -192,6 +194,12 @@ TEST_F(BaseComponentTest, CachesItsObjectsPartsAndLooksUpMissingOnesAgain) {
     EXPECT_EQ(base->renderer(), nullptr);
     auto* added = go->AddComponent<engine::MeshRenderer>();
     EXPECT_EQ(base->renderer(), added);
+
+    EXPECT_EQ(base->rigidBody(), nullptr);
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    EXPECT_EQ(base->rigidBody(), body);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    EXPECT_EQ(base->collider(), box);
 }
 
 }  // namespace

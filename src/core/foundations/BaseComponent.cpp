@@ -23,11 +23,19 @@ engine::GameObject* BaseComponent::sceneObject() const {
 engine::Renderer* BaseComponent::renderer() const {
     return Cached(_renderer, *this);
 }
+engine::Collider* BaseComponent::collider() const {
+    return Cached(_collider, *this);
+}
+engine::Rigidbody* BaseComponent::rigidBody() const {
+    return Cached(_rigidBody, *this);
+}
 
 void BaseComponent::AssignVars() {
     _transform = engine::MonoBehaviour::transform();
     _sceneObject = gameObject();
     _renderer = GetComponent<engine::Renderer>();
+    _collider = GetComponent<engine::Collider>();
+    _rigidBody = GetComponent<engine::Rigidbody>();
 }
 
 void BaseComponent::Awake() {
