@@ -39,6 +39,9 @@ struct MethodEntry {
     /// Set for methods that return a routine (StartCoroutine by name).
     std::function<Routine(Object&, const MessageArg&)> routine;
     int arity = 0;
+    /// The parameter's type for one-argument methods (callers that pick the argument by it, such as
+    /// animation events); nullptr otherwise.
+    const std::type_info* argType = nullptr;
 };
 
 struct FieldEntry {
@@ -193,6 +196,7 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         MethodEntry e;
         e.arity = sizeof...(A);
+        if constexpr (sizeof...(A) == 1) e.argType = &typeid(typename detail::FirstArg<A...>::type);
         if constexpr (std::is_same_v<R, Routine>) {
             e.routine = detail::Wrap<T>(name, fn);
             e.call = [r = e.routine](Object& o, const MessageArg& a) { StartByName(o, r, a); };

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/particles/ParticleSystem.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class ParticleSystemTest : public testsupport::EngineTest {
+protected:
+    ParticleSystem* Make() {
+        auto* ps = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+        ps->SetStartLifetime(1.0f);
+        ps->SetEmissionRate(10.0f);
+        ps->SetDuration(2.0f);
+        return ps;
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 10 + 0.5), 0.1); }
+};
+
+}  // namespace
+
+TEST_F(ParticleSystemTest, LiveCountFollowsRateAndLifetimeAndAOneShotSystemFinishes) {
+    ParticleSystem* ps = Make();
+    ps->SetLoop(false);
+    ps->Play();
+    EXPECT_TRUE(ps->isPlaying());
+    Seconds(0.5);
+    EXPECT_EQ(ps->particleCount(), 5);
+    Seconds(1.0);
+    EXPECT_EQ(ps->particleCount(), 10);  // one second's worth alive at a time
+    Seconds(0.5);
+    EXPECT_FALSE(ps->isEmitting());
+    EXPECT_TRUE(ps->isPlaying());  // its particles still live
+    Seconds(1.0);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_TRUE(ps->isStopped());
+}
+
+TEST_F(ParticleSystemTest, LoopingEmitsOnStopEndsEmissionAndEmitWorksWhileStopped) {
+    ParticleSystem* ps = Make();
+    ps->Play();
+    Seconds(5);
+    EXPECT_TRUE(ps->isEmitting());
+    EXPECT_EQ(ps->particleCount(), 10);
+    ps->Stop();
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_FALSE(ps->isStopped());  // particles still alive
+    Seconds(1.0);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->isStopped());
+    ps->SetStartColor(Color::red());
+    ps->Emit(100);
+    EXPECT_EQ(ps->particleCount(), 100);
+    std::vector<ParticleSystem::Particle> live;
+    ps->GetParticles(live);
+    EXPECT_EQ(live.front().startColor, Color::red());
+    for (auto& p : live) p.startColor = Color::white();
+    ps->SetParticles(live, static_cast<int>(live.size()));
+    ps->GetParticles(live);
+    EXPECT_EQ(live.back().startColor, Color::white());
+    ps->SetEmissionEnabled(false);
+    ps->Play();
+    Seconds(2);
+    EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, PlayOnAwakeFromContentButNotForTemplates) {
+    WriteContent("Resources/FX/Burst.json", R"({"object": {"name": "Burst", "components": [
+        {"type": "ParticleSystem", "duration": 1, "loop": false, "emissionRate": 20, "startLifetime": 0.5}]}})");
+    auto* tpl = Resources::Load<GameObject>("FX/Burst");
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_FALSE(tpl->GetComponent<ParticleSystem>()->isPlaying());
+    GameObject* fx = Instantiate(tpl);
+    auto* ps = fx->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(ps->isPlaying());
+    Seconds(0.3);
+    EXPECT_EQ(ps->particleCount(), 6);
+    EXPECT_EQ(tpl->GetComponent<ParticleSystem>()->particleCount(), 0);
+}
