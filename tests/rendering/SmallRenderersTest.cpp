@@ -60,7 +60,7 @@ TEST_F(SmallRenderersTest, LodGroupEnablesOnlyTheChosenLevel) {
 
 TEST_F(SmallRenderersTest, LineAndTrailPositions) {
     auto* line = GameObject::Create("Beam")->AddComponent<LineRenderer>();
-    line->SetPositionCount(2);
+    EXPECT_EQ(line->positionCount(), 2);
     line->SetPosition(1, Vector3(0, 0, 10));
     line->SetPosition(2, Vector3(1, 1, 1));
     EXPECT_TRUE(Logged("LineRenderer.SetPosition"));
@@ -90,10 +90,11 @@ TEST_F(SmallRenderersTest, SpriteAndLightmapsFromContentAndCode) {
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->texture(), nullptr);
     EXPECT_EQ(icon->texture()->width(), 64);
-    EXPECT_EQ(icon->rect().width, 16.0f);
-    EXPECT_EQ(icon->pivot(), Vector2(0, 16));
+    EXPECT_EQ(icon->rect.width, 16.0f);
+    EXPECT_EQ(icon->pivotPixels(), Vector2(0, 16));
     auto whole = Sprite::Create(icon->texture(), Rect(), Vector2(0.5f, 0.5f));
-    EXPECT_EQ(whole->rect().height, 32.0f);
+    EXPECT_EQ(whole->rect.height, 32.0f);
+    EXPECT_EQ(whole->name(), "Atlas");
 
     Texture2D a(4, 4), b(4, 4);
     LightmapSettings::SetLightmaps({LightmapData{&a, nullptr}, LightmapData{&b, nullptr}});

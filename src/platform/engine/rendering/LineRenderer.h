@@ -34,7 +34,8 @@ public:
     bool loop() const { return m_loop; }
     void SetLoop(bool v) { m_loop = v; }
 
-    std::vector<Vector3> m_positions;
+    std::vector<Vector3> m_positions =
+        std::vector<Vector3>(2, Vector3::zero());  // two points, as new lines have
     float m_startWidth = 1.0f;
     float m_endWidth = 1.0f;
     Color m_startColor = Color::white();

@@ -9,27 +9,24 @@
 
 namespace engine {
 
-/// A region of a texture drawn as a picture. Content: {"type": "Sprite", "texture": {"asset": ...},
-/// "rect": [x, y, w, h], "pivot": [0.5, 0.5], "pixelsPerUnit": 100}; without a rect the whole texture.
+/// A picture: an area of a texture with a pivot (normalised within the area). Content: {"type": "Sprite",
+/// "texture": {"asset": ...}, "rect": [x, y, w, h], "pivot": [0.5, 0.5], "pixelsPerUnit": 100}.
 class Sprite : public ScriptableObject {
 public:
-    Sprite() = default;
-    Sprite(const Sprite& other) = default;
-
-    /// A sprite over `rect` of `texture`, pivot normalised within the rect.
-    static std::unique_ptr<Sprite> Create(Texture2D* texture, const Rect& rect, const Vector2& pivot,
-                                          float pixelsPerUnit = 100.0f);
+    Rect rect;
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+    Ref<Texture2D> m_texture;
 
     Texture2D* texture() const { return m_texture.get(); }
-    Rect rect() const;
-    /// Pivot in pixels from the rect's bottom left.
-    Vector2 pivot() const;
-    float pixelsPerUnit() const { return m_pixelsPerUnit; }
+    /// The pivot in pixels from the area's bottom left.
+    Vector2 pivotPixels() const { return Vector2(pivot.x * rect.width, pivot.y * rect.height); }
 
-    Ref<Texture2D> m_texture;
-    Rect m_rect;
-    Vector2 m_pivot{0.5f, 0.5f};
-    float m_pixelsPerUnit = 100.0f;
+    static std::unique_ptr<Sprite> Create(const Rect& rect, const Vector2& pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.0f);
+    /// A sprite over `rect` of `texture` (an empty rect: the whole texture), named after the texture.
+    static std::unique_ptr<Sprite> Create(Texture2D* texture, const Rect& rect, const Vector2& pivot,
+                                          float pixelsPerUnit = 100.0f);
 };
 
 }  // namespace engine
