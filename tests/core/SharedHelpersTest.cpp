@@ -196,3 +196,20 @@ TEST_F(SharedHelpersTest, PeriodicTimerReportsTimeAwayThenEachRound) {
     Frames(30);  // half a second: the next round waits a second of game time
     EXPECT_EQ(receiver->seen.size(), 2u);
 }
+
+#include "core/foundations/SceneObjectExtension.h"
+#include "core/persistence/TimeManagerScript.h"
+
+TEST_F(SharedHelpersTest, ComponentCopiesTakeTheTypesOwnFields) {
+    auto* src = engine::GameObject::Create("src")->AddComponent<Timer>();
+    src->updateRate = 4.0f;
+    src->timePrefsKey = "copied";
+    auto* other = engine::GameObject::Create("dst");
+    auto* copy = SceneObjectExtension::AddComponent<Timer>(other, src);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->gameObject(), other);
+    EXPECT_EQ(copy->timePrefsKey, "copied");
+    EXPECT_FLOAT_EQ(copy->updateRate, 4.0f);
+    auto* different = other->AddComponent<TimeManagerScript>();
+    EXPECT_EQ(SceneObjectExtension::GetCopyOf<Timer>(different, src), nullptr);
+}

@@ -90,6 +90,11 @@ TypeBuilder<T>& TypeBuilder<T>::Field(const std::string& name, M C::*member) {
     if constexpr (FieldCodec<M>::isRef) {
         f.remap = [member](Object& o, const RemapTable& t) { FieldCodec<M>::Remap(static_cast<T&>(o).*member, t); };
     }
+    if constexpr (std::is_copy_assignable_v<M>) {
+        f.copy = [member](Object& to, const Object& from) {
+            static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+        };
+    }
     m_info.fields.push_back(std::move(f));
     return *this;
 }

@@ -49,6 +49,8 @@ struct FieldEntry {
     std::function<void(Object&, const nlohmann::json&, LoadContext&)> read;
     /// Re-points references held in the field (empty for plain values).
     std::function<void(Object&, const RemapTable&)> remap;
+    /// Copies the field's value from a second object of the same type (empty when not assignable).
+    std::function<void(Object& to, const Object& from)> copy;
 };
 
 /// What the engine knows of a component or asset type: its content name, base, hooks, by-name methods
