@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Graphics.h"
 #include "engine/rendering/LODGroup.h"
 #include "engine/rendering/LightmapSettings.h"
 #include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/TrailRenderer.h"
@@ -102,4 +105,34 @@ TEST_F(SmallRenderersTest, SpriteAndLightmapsFromContentAndCode) {
     EXPECT_EQ(LightmapSettings::lightmaps()[1].lightmapColor.get(), &b);
     World::Reset();
     EXPECT_TRUE(LightmapSettings::lightmaps().empty());
+}
+
+TEST_F(SmallRenderersTest, MeshesCombineAndFiltersHandOutOwnCopies) {
+    WriteContent(
+        "Resources/Meshes/Tri.json",
+        R"({"type": "Mesh", "vertices": [[0, 0, 0], [1, 0, 0], [0, 2, 0]], "triangles": [0, 1, 2]})");
+    auto* tri = Resources::Load<Mesh>("Meshes/Tri");
+    ASSERT_NE(tri, nullptr);
+    tri->RecalculateBounds();
+    EXPECT_EQ(tri->bounds().max(), Vector3(1, 2, 0));
+    tri->SetTriangles({0, 1, 5});
+    EXPECT_TRUE(Logged("Mesh.SetTriangles"));
+    EXPECT_EQ(tri->triangles().size(), 3u);
+
+    Mesh combined;
+    combined.CombineMeshes({{tri, Matrix4x4::identity()}, {tri, Matrix4x4::Translate(Vector3(10, 0, 0))}});
+    EXPECT_EQ(combined.vertexCount(), 6);
+    EXPECT_EQ(combined.triangles(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(combined.bounds().max(), Vector3(11, 2, 0));
+
+    auto* filter = GameObject::Create("Rock")->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(tri);
+    Mesh* own = filter->mesh();
+    EXPECT_NE(own, tri);
+    EXPECT_EQ(filter->mesh(), own);
+    EXPECT_EQ(own->vertexCount(), 3);
+
+    Graphics::DrawMesh(own, Matrix4x4::identity(), nullptr, 0);
+    ASSERT_FALSE(Graphics::commands().empty());
+    EXPECT_EQ(Graphics::commands().back().mesh, own);
 }
