@@ -7,6 +7,11 @@
 
 #include "core/events/MessageManagerScript.h"
 
+// The replaced operators below pair malloc with free; GCC cannot see that and warns where they inline.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 // Every allocation in the program is counted, so a benchmark can report how many its loop made.
 namespace {
 std::atomic<long> g_allocations{0};
