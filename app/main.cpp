@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +9,14 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "services/HttpClient.h"
 
 namespace {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hovren";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hovren";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/hovren";
     return "hovren-data";
 }
 
@@ -24,21 +25,25 @@ std::string DefaultDataDir() {
 int main(int argc, char** argv) {
     CLI::App app{"Hovren: runs the game headless on its built-in content and prints what happens"};
     std::string dataDir = DefaultDataDir();
-    std::string scene = "sample";
+    std::string scene = "AndroidPermission";
     int frames = 0;
     double seconds = 5.0;
     bool realtime = false;
     int seed = 1;
     app.add_option("--data-dir", dataDir, "Folder for saved data (preferences, caches)");
     auto* framesOpt = app.add_option("--frames", frames, "Run this many frames, then quit");
-    app.add_option("--seconds", seconds, "Run this many seconds of game time, then quit (default 5)")->excludes(framesOpt);
-    app.add_flag("--realtime", realtime, "Pace frames to the wall clock instead of running as fast as possible");
+    app.add_option("--seconds", seconds, "Run this many seconds of game time, then quit (default 5)")
+        ->excludes(framesOpt);
+    app.add_flag("--realtime", realtime,
+                 "Pace frames to the wall clock instead of running as fast as possible");
     app.add_option("--scene", scene, "Scene to start in");
     app.add_option("--seed", seed, "Seed of the engine's random numbers");
     CLI11_PARSE(app, argc, argv);
 
     engine::Debug::SetSink([](engine::LogType type, std::string_view m) {
-        const char* prefix = type == engine::LogType::Log ? "" : type == engine::LogType::Warning ? "warning: " : "error: ";
+        const char* prefix = type == engine::LogType::Log       ? ""
+                             : type == engine::LogType::Warning ? "warning: "
+                                                                : "error: ";
         std::printf("%s%.*s\n", prefix, static_cast<int>(m.size()), m.data());
         std::fflush(stdout);
     });
@@ -76,6 +81,8 @@ int main(int argc, char** argv) {
         }
     }
     world.Quit();
+    // Requests still in flight (a service that never answered) end before their workers are destroyed.
+    services::HttpClient::JoinAll();
     engine::PlayerPrefs::Close();
     std::printf("stopped after %d frames, %.2f s of game time\n", frame, engine::Time::time());
     return 0;

@@ -2,12 +2,165 @@
 
 #include <utility>
 
+#include "engine/platform/Application.h"
+#include "plugins/foundation/Debug.h"
+#include "plugins/foundation/DeviceInfoManager.h"
+#include "plugins/foundation/KVRuntarManager.h"
+#include "plugins/gamevariables/GameVariableAPI.h"
+#include "plugins/services/KVDebugConfigData.h"
+#include "plugins/services/KVPlayerPref.h"
+#include "plugins/services/PluginsCloudPref.h"
+#include "plugins/services/ProjectManager.h"
+
+using KVPlugins::DeviceInfoManager;
+using KVPlugins::KVPlayerPref;
+using KVPlugins::KVRuntarManager;
+using KVPlugins::GameVariables::GameVariableAPI;
+using KVPlugins::Utilities::Util;
+using KVUtils::Diagnostics::Debug;
+
 std::optional<std::string> PluginsManager::GetVariableValue(const std::string& name) {
-    auto it = s_variables.find(name);
-    if (it == s_variables.end()) return std::nullopt;
-    return it->second;
+    return GameVariableAPI::GetVariableValue(name);
+}
+
+std::optional<std::string> PluginsManager::GetFileData(const std::string& fileName,
+                                                       bool isLocalFileEncrypted) {
+    return GameVariableAPI::GetFileData(fileName, isLocalFileEncrypted);
+}
+
+std::optional<KVPlugins::Utilities::Bytes> PluginsManager::GetFileData_Bytes(const std::string& fileName,
+                                                                             bool isLocalFileEncrypted) {
+    return GameVariableAPI::GetFileData_Bytes(fileName, isLocalFileEncrypted);
+}
+
+std::string PluginsManager::GetKVPluginsDataFolderPath() {
+    return KVRuntarManager::GetKVPluginsDataFolderPath();
+}
+
+std::string PluginsManager::GetFolderPathForDatabase() {
+    return GetKVPluginsDataFolderPath() + "/KV_Database/";
+}
+
+std::string PluginsManager::GetGameId() {
+    if (!projectManager) projectManager = KVPlugins::ProjectManager::GetInstance();
+    if (projectManager) {
+        switch (DeviceInfoManager::GetPlatform()) {
+            case KVPlugins::Plateform::Android:
+                gameId = projectManager->gameIdAndroid;
+                break;
+            case KVPlugins::Plateform::IOS:
+                gameId = projectManager->gameIdIOS;
+                break;
+            case KVPlugins::Plateform::Amazon:
+                gameId = projectManager->gameIdAmazon;
+                break;
+            case KVPlugins::Plateform::TVOS_IOS:
+                gameId = projectManager->gameIdTVOS;
+                break;
+            case KVPlugins::Plateform::TIZEN:
+                gameId = projectManager->gameIdTizen;
+                break;
+            case KVPlugins::Plateform::None:
+                engine::Debug::LogError("Please assign Plateform in KVPluginManager Script");
+                break;
+        }
+    }
+    Debug::Log(": Selected Game ID=" + gameId);
+    return gameId;
+}
+
+void PluginsManager::DeleteKVPluginsData() {
+    KVPlayerPref::SetFloat(GameVariableAPI::LOCAL_VERSION_KEY, 0);
+    KVPlayerPref::SetString("KV_PRICING_DATA_VERSION", "0.0.0");
+    const std::string folder = GetKVPluginsDataFolderPath();
+    for (const char* sub : {"/CDN_Files", "/News_Feeds_Images", "/LogFiles"})
+        Util::DeleteDirectory(folder + sub, true);
+    KVPlugins::PluginsCloudPref::DeleteAll();
+}
+
+bool PluginsManager::CheckIfBuildVersionChanged() {
+    try {
+        const std::string current = DeviceInfoManager::GetBuildVersion().value_or("");
+        const std::string saved = KVPlayerPref::GetString(BUILD_VERSION_KEY, "-1").value_or("-1");
+        Debug::Log("Saved Version: " + saved + ", Current Version: " + current);
+        const bool changed = saved != current;
+        Debug::Log(std::string("IsBuild Version Changed: ") + (changed ? "True" : "False"));
+        if (!changed) return false;
+        onBuildVersionChanged.Raise();
+        KVPlayerPref::SetString(BUILD_VERSION_KEY, current);
+        DeleteKVPluginsData();
+        return true;
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+        return false;
+    }
+}
+
+void PluginsManager::ManageKVPluginsDebugger(const std::optional<std::string>& text) {
+#ifdef NDEBUG
+    Debug::SetDebugLogEnabled(false);
+#else
+    Debug::SetDebugLogEnabled(true);
+#endif
+    if (text) {
+        if (auto config = KVPlugins::KVDebugConfigData::ParseJsonData(*text)) {
+            Debug::SetDebugLogEnabled(config->IsLogEnabled());
+            config->SetStagingUrls();
+        }
+    }
+    Debug::Log(std::string("Corvane Games Plugins Logger: ") + (Debug::DebugLogEnabled() ? "True" : "False"));
+}
+
+void PluginsManager::InitializeUtilClasses() {
+    KVRuntarManager::persistentDataPathRuntar = engine::Application::persistentDataPath();
 }
 
 void PluginsManager::SetGameVariables(std::map<std::string, std::string> variables) {
-    s_variables = std::move(variables);
+    auto schema = std::make_shared<KVPlugins::GameVariables::JsonSchema>();
+    schema->gameVariables = nlohmann::json::object();
+    for (auto& [k, v] : variables) (*schema->gameVariables)[k] = v;
+    GameVariableAPI::jsonSchema = std::move(schema);
+}
+
+void PluginsManager::CreateBase() {
+    IsApplicationQuit = false;
+    engine::Object::DontDestroyOnLoad(gameObject());
+    _instance = this;
+    KVRuntarManager::persistentDataPathRuntar = engine::Application::persistentDataPath();
+    KVRuntarManager::Initialize(this);
+    projectManager = KVPlugins::ProjectManager::GetInstance();
+    GetGameId();
+    isBuildVersionChanged = CheckIfBuildVersionChanged();
+    static const char* names[] = {"None", "Android", "IOS", "Amazon", "TVOS_IOS", "TIZEN"};
+    const int p = static_cast<int>(DeviceInfoManager::GetPlatform());
+    Debug::Log(std::string("Library Selected Plateform=") + (p >= 0 && p < 6 ? names[p] : "None"));
+    hasInitilized = true;
+}
+
+void PluginsManager::OnApplicationPause(bool paused) {
+    OnApplicationPaused.Raise(paused);
+}
+
+void PluginsManager::OnApplicationQuit() {
+    OnApplicationPaused.Raise(true);
+    IsApplicationQuit = true;
+}
+
+void PluginsManager::OnDestroy() {
+    if (engine::FindObjectsOfType<PluginsManager>(true).size() > 1)
+        engine::Debug::Log("Find Multiple KVPlugins Manager Object");
+    if (_instance.get() == this) _instance = nullptr;
+}
+
+void PluginsManager::ResetForTests() {
+    OnApplicationPaused.Clear();
+    onBuildVersionChanged.Clear();
+    onDeepLinkActivated.Clear();
+    _instance = nullptr;
+    hasInitilized = false;
+    gameId.clear();
+    isBuildVersionChanged = false;
+    projectManager.reset();
+    IsApplicationQuit = false;
+    GameVariableAPI::ResetForTests();
 }

@@ -3,14 +3,60 @@
 #include <optional>
 #include <string>
 
-/// The plug-in host's static facade. For now the remote game variables only.
-class PluginsManager {
-public:
-    /// The remote game variable's text, or absent when it is unknown or not loaded.
-    static std::optional<std::string> GetVariableValue(const std::string& name);
-    /// Installs the loaded game variables (replacing any earlier set).
-    static void SetGameVariables(std::map<std::string, std::string> variables);
+#include "engine/Engine.h"
+#include "plugins/foundation/Plateform.h"
+#include "plugins/foundation/Util.h"
 
-private:
-    static inline std::map<std::string, std::string> s_variables;
+namespace KVPlugins {
+class ProjectManager;
+}
+
+/// The plug-in host's base and the static facade the rest of the game reads server-tuned values, content
+/// files, the data folder and the game id through. One host per run, kept across scenes.
+class PluginsManager : public engine::MonoBehaviour {
+public:
+    static constexpr const char* NAME_KV_PLUGINS_MANAGER = "KVPluginManager";
+    static constexpr const char* FILE_NAME_KV_PLUGINS_CONFIG = "KVPluginsConfig.txt";
+    static constexpr const char* BUILD_VERSION_KEY = "kv_plugin_build_version";
+
+    static inline engine::Event<bool> OnApplicationPaused;
+    static inline engine::Event<> onBuildVersionChanged;
+    static inline engine::Event<std::string> onDeepLinkActivated;
+    static inline engine::Ref<PluginsManager> _instance;
+    static inline bool hasInitilized = false;
+    static inline std::string gameId;
+    static inline bool isBuildVersionChanged = false;
+    static inline std::shared_ptr<KVPlugins::ProjectManager> projectManager;
+    static inline bool IsApplicationQuit = false;
+
+    /// The remote game variable's text; absent for an unknown name or while no document exists.
+    static std::optional<std::string> GetVariableValue(const std::string& name);
+    template <class T>
+    static T GetVariableValue(const std::string& name) {
+        return KVPlugins::Utilities::Util::ConvertStringTo<T>(GetVariableValue(name), T{});
+    }
+    static std::optional<std::string> GetFileData(const std::string& fileName,
+                                                  bool isLocalFileEncrypted = false);
+    static std::optional<KVPlugins::Utilities::Bytes> GetFileData_Bytes(const std::string& fileName,
+                                                                        bool isLocalFileEncrypted);
+    static std::string GetKVPluginsDataFolderPath();
+    static std::string GetFolderPathForDatabase();
+    static std::string GetGameId();
+    static bool IsBuildVersionChanged() { return isBuildVersionChanged; }
+    /// Resets the game-variable and pricing versions and deletes downloaded content, pictures and logs.
+    static void DeleteKVPluginsData();
+    static bool CheckIfBuildVersionChanged();
+    static void ManageKVPluginsDebugger(const std::optional<std::string>& text);
+    static void InitializeUtilClasses();
+    /// Installs a game-variables document holding just these values (tests and tools).
+    static void SetGameVariables(std::map<std::string, std::string> variables);
+    static void ResetForTests();
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+protected:
+    /// The base creation steps; the concrete host runs them from its own.
+    void CreateBase();
 };

@@ -1,0 +1,66 @@
+#include "plugins/KVPluginsManager.h"
+
+#include "engine/platform/Application.h"
+#include "plugins/foundation/Debug.h"
+#include "plugins/foundation/DeviceInfoAndroid.h"
+#include "plugins/foundation/KVAndroidNativeManager.h"
+#include "plugins/foundation/KVIOSNativeManager.h"
+#include "plugins/services/KVPlayerPref.h"
+#include "plugins/services/KVRuntarMainThreadHelper.h"
+
+using KVUtils::Diagnostics::Debug;
+
+ENGINE_COMPONENT(KVPluginsManager) {}
+
+KVPluginsManager* KVPluginsManager::Initialize() {
+    if (auto* existing = Instance()) {
+        Debug::Log("KVPluginsManagerInitialize()->>Already Initialized");
+        return existing;
+    }
+    InitializeUtilClasses();
+    auto* go = engine::GameObject::Create(NAME_KV_PLUGINS_MANAGER);
+    return go->AddComponent<KVPluginsManager>();
+}
+
+void KVPluginsManager::InitializeUtilClasses() {
+    KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
+    PluginsManager::InitializeUtilClasses();
+    KVPlugins::DeviceInfoAndroid::Initialize();
+    KVPlugins::KVAndroidNativeManager::Initilize();
+    KVPlugins::KVPlayerPref::CreateInstance();
+    ManageKVPluginsDebugger(ReadFromExternalStorage(FILE_NAME_KV_PLUGINS_CONFIG));
+}
+
+KVPluginsManager* KVPluginsManager::Instance() {
+    return dynamic_cast<KVPluginsManager*>(_instance.get());
+}
+
+void KVPluginsManager::InitializeKVAnalytics() {
+    // The maker's native analytics library does not exist on this platform.
+    Debug::Log("InitializeKVAnalytics->>No native analytics on this platform");
+}
+
+void KVPluginsManager::SendAnalyticsEvent(const std::string& eventName, const std::string& subEvent,
+                                          const std::string& currencyName, const std::string& currencyValue,
+                                          const std::string& accountBalance) {
+    if (Debug::IsEditor()) return;
+    Debug::Log("SendAnalyticsEvent->>" + eventName + ", " + subEvent + ", " + currencyName + ", " +
+               currencyValue + ", " + accountBalance);
+}
+
+std::optional<std::string> KVPluginsManager::ReadFromExternalStorage(const std::string& fileName) {
+    try {
+        if (auto text = KVPlugins::Utilities::Util::ReadFromExternalStorage_Android(fileName)) return text;
+        const std::string path = engine::Application::dataPath() + fileName;
+        if (!KVPlugins::Utilities::Util::IsFileExist(path)) return std::nullopt;
+        return KVPlugins::Utilities::Util::ReadFile(path, "KVPluginsManager->>ReadFromExternalStorage->>");
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+        return std::nullopt;
+    }
+}
+
+void KVPluginsManager::Awake() {
+    KVPlugins::KVAndroidNativeManager::Initilize();
+    CreateBase();
+}

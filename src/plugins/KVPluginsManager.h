@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "plugins/PluginsManager.h"
+
+/// The concrete plug-in host: created once by the start-up on the scene object "KVPluginManager".
+class KVPluginsManager : public PluginsManager {
+public:
+    static constexpr const char* CLASS_NAME = "KVPluginsManager";
+
+    /// The host, created (with the utility set-up) when there is none.
+    static KVPluginsManager* Initialize();
+    /// The main-thread queue, preferences, bridges and the debug configuration; safe to repeat.
+    static void InitializeUtilClasses();
+    static KVPluginsManager* Instance();
+    static void InitializeKVAnalytics();
+    static void SendAnalyticsEvent(const std::string& eventName, const std::string& subEvent,
+                                   const std::string& currencyName = "",
+                                   const std::string& currencyValue = "",
+                                   const std::string& accountBalance = "");
+    static std::optional<std::string> ReadFromExternalStorage(const std::string& fileName);
+
+    void Awake() override;
+};

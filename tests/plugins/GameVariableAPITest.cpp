@@ -1,0 +1,278 @@
+#include <httplib.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "PluginsTest.h"
+#include "plugins/PluginsManager.h"
+#include "plugins/foundation/DeviceInfoManager.h"
+#include "plugins/foundation/KVRuntarManager.h"
+#include "plugins/gamevariables/GameBalancingPlugin.h"
+#include "plugins/gamevariables/GameVariableAPI.h"
+#include "plugins/services/CryptoUtil.h"
+#include "plugins/services/KVPlayerPref.h"
+
+using namespace KVPlugins;
+using GameBalancing::GameBalancingPlugin;
+using GameVariables::CDNFileInfo;
+using GameVariables::GameVariableAPI;
+namespace fs = std::filesystem;
+
+namespace {
+
+class GVHost : public engine::MonoBehaviour {};
+ENGINE_COMPONENT(GVHost) {}
+
+/// The game-variables service and content server on loopback; each route answers what the test set.
+class FakeServices {
+public:
+    FakeServices() {
+        server.Get("/gv", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard g(lock);
+            targets.push_back(req.target);
+            res.status = gvStatus;
+            res.set_content(gvBody, "text/plain");
+        });
+        server.Get(R"(/cdn/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard g(lock);
+            ++cdnHits[req.matches[1]];
+            auto it = files.find(req.matches[1]);
+            if (it == files.end()) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(it->second, "application/octet-stream");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~FakeServices() {
+        server.stop();
+        thread.join();
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+    void Reply(const nlohmann::json& doc) { Set(*CryptoUtil::EncryptData(doc.dump())); }
+    void Set(const std::string& body, int status = 200) {
+        std::lock_guard g(lock);
+        gvBody = body;
+        gvStatus = status;
+    }
+    int Hits(const std::string& name) {
+        std::lock_guard g(lock);
+        return cdnHits[name];
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    std::mutex lock;
+    std::string gvBody;
+    int gvStatus = 200;
+    std::vector<std::string> targets;
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> cdnHits;
+};
+
+std::string Deflate(const std::string& plain) {
+    uLongf size = compressBound(plain.size());
+    std::string out(size, '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(plain.data()),
+             plain.size());
+    out.resize(size);
+    return out;
+}
+
+class GameVariableAPITest : public pluginstest::PluginsTest {
+protected:
+    void SetUp() override {
+        PluginsTest::SetUp();
+        GameBalancingPlugin::ResetForTests();
+        host = engine::GameObject::Create("KVPluginManager")->AddComponent<GVHost>();
+        KVRuntarManager::Initialize(host);
+    }
+    void TearDown() override {
+        GameBalancingPlugin::ResetForTests();
+        PluginsTest::TearDown();
+    }
+    void Ship(const nlohmann::json& doc) {
+        WriteContent("Resources/ZivorivEvedaData/game_variable_api_files/game_variable_android.txt",
+                     *CryptoUtil::EncryptData(doc.dump()));
+    }
+    /// One initialisation against the fake; true when its completion ran.
+    bool InitOnce() {
+        bool done = false;
+        GameVariableAPI::Initialize(
+            "game-1", srv.url("/gv"), false, [&done] { done = true; }, false);
+        return FramesUntil([&] { return done; });
+    }
+    nlohmann::json Entry(const std::string& name, const std::string& md5, nlohmann::json required = "0") {
+        return {{"name", name},
+                {"cdnUrl", srv.url("/cdn/" + name)},
+                {"md5", md5},
+                {"isRequiredOnLaunch", required}};
+    }
+
+    FakeServices srv;
+    GVHost* host = nullptr;
+};
+
+TEST_F(GameVariableAPITest, QueryFieldsGoOutInOrderPercentEncoded) {
+    KVPlayerPref::SetFloat(GameVariableAPI::LOCAL_VERSION_KEY, 2.5f);
+    KVPlayerPref::SetInt(GameVariableAPI::LOCAL_COHORT_KEY, -1);
+    KVPlugins::DeviceInfoManager::language = "Português & co";
+    srv.Reply(
+        {{"status", "ok"}, {"gameVariableVersion", 2.5}, {"cohortId", 4}, {"gameVariables", {{"A", "1"}}}});
+    ASSERT_TRUE(InitOnce());
+    ASSERT_EQ(srv.targets.size(), 1u);
+    const std::string& t = srv.targets[0];
+    const std::vector<std::string> order = {"gameId=game-1",
+                                            "uniqueId=",
+                                            "gameVariableVersion=2.5",
+                                            "cohortId=0",
+                                            "buildVersion=",
+                                            "isNewsFeedRequired=false",
+                                            "language=Portugu%C3%AAs%20%26%20co"};
+    std::size_t at = 0;
+    for (const auto& field : order) {
+        auto found = t.find(field, at);
+        ASSERT_NE(found, std::string::npos) << field << " in " << t;
+        at = found;
+    }
+    EXPECT_EQ(GameVariableAPI::GetVariableValue("A"), "1");
+    EXPECT_EQ(KVPlayerPref::GetInt(GameVariableAPI::LOCAL_COHORT_KEY), 4);
+}
+
+TEST_F(GameVariableAPITest, BadRepliesFallBackToSavedCopyThenShippedDocument) {
+    Ship({{"gameVariables", {{"Source", "shipped"}}}});
+    struct Case {
+        const char* what;
+        std::function<void(FakeServices&)> reply;
+    };
+    const Case cases[] = {
+        {"status FAIL",
+         [](FakeServices& s) {
+             s.Reply({{"status", "FAIL"}, {"gameVariables", {{"Source", "x"}}}});
+         }},
+        {"truncated", [](FakeServices& s) { s.Set(CryptoUtil::EncryptData(R"({"a":1})")->substr(0, 10)); }},
+        {"wrong key",
+         [](FakeServices& s) {
+             s.Set(*CryptoUtil::EncryptData(R"({"gameVariables":{"Source":"x"}})", std::string(32, 'k'),
+                                            std::string(16, 'v'), CryptoUtil::PaddingMode::PKCS7));
+         }},
+        {"server error", [](FakeServices& s) { s.Set("", 500); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameVariableAPI::ResetForTests();
+        fs::remove(pluginsDir() + "/GameVariable_JSON.bin");
+        c.reply(srv);
+        ASSERT_TRUE(InitOnce());
+        EXPECT_EQ(GameVariableAPI::GetVariableValue("Source"), "shipped");
+    }
+    // A good reply with a new version is saved; a later failure reads the saved copy over the shipped one.
+    GameVariableAPI::ResetForTests();
+    srv.Reply({{"status", "ok"}, {"gameVariableVersion", 7}, {"gameVariables", {{"Source", "saved"}}}});
+    ASSERT_TRUE(InitOnce());
+    EXPECT_EQ(KVPlayerPref::GetFloat(GameVariableAPI::LOCAL_VERSION_KEY), 7.0f);
+    GameVariableAPI::ResetForTests();
+    srv.Reply({{"status", "FAIL"}});
+    ASSERT_TRUE(InitOnce());
+    EXPECT_EQ(GameVariableAPI::GetVariableValue("Source"), "saved");
+    EXPECT_TRUE(Logged("Initialize->>Unable To get data from server, Trying Local data"));
+}
+
+TEST_F(GameVariableAPITest, NothingAnywhereGivesAnEmptyDocument) {
+    srv.Set("", 500);
+    EXPECT_FALSE(GameVariableAPI::GetVariableValue("X"));
+    EXPECT_TRUE(Logged("GetVariableValue->>Game Variable API has been not Initialized"));
+    ASSERT_TRUE(InitOnce());
+    EXPECT_TRUE(Logged("Initialize->>Unable to load Game Variable Data"));
+    EXPECT_FALSE(GameVariableAPI::GetVariableValue("X"));
+    EXPECT_FALSE(PluginsManager::GetFileData("LocalizationCSV"));
+    EXPECT_TRUE(Logged("GetFileData->>File extension is missing in filename: LocalizationCSV"));
+}
+
+TEST_F(GameVariableAPITest, VersionIsStoredOnlyWhenTheCopyIsSaved) {
+    fs::create_directories(pluginsDir() + "/GameVariable_JSON.bin");  // a folder where the file would go
+    srv.Reply({{"status", "ok"}, {"gameVariableVersion", 3}, {"gameVariables", {{"A", "1"}}}});
+    ASSERT_TRUE(InitOnce());
+    EXPECT_EQ(GameVariableAPI::GetVariableValue("A"), "1");
+    EXPECT_EQ(KVPlayerPref::GetFloat(GameVariableAPI::LOCAL_VERSION_KEY), 0.0f);
+    fs::remove_all(pluginsDir() + "/GameVariable_JSON.bin");
+    GameVariableAPI::ResetForTests();
+    ASSERT_TRUE(InitOnce());
+    EXPECT_EQ(KVPlayerPref::GetFloat(GameVariableAPI::LOCAL_VERSION_KEY), 3.0f);
+    EXPECT_TRUE(fs::is_regular_file(pluginsDir() + "/GameVariable_JSON.bin"));
+}
+
+TEST_F(GameVariableAPITest, ChangedTagReplacesTheContentFileRequiredOnesFirst) {
+    const std::string cdn = pluginsDir() + "/CDN_Files/";
+    srv.files["Offers/a.txt"] = "new offers";
+    srv.files["b.txt"] = CryptoUtil::ToBase64(Deflate("inflated b"));
+    fs::create_directories(cdn + "Offers");
+    { std::ofstream(cdn + "Offers/a.txt") << "old offers"; }
+    KVPlayerPref::SetString("Offers/a.txt_local_md5", "v1");
+    int allRequired = 0;
+    std::vector<std::string> completed;
+    GameBalancingPlugin::OnAllRequiredFilesDownloadComplete += [&] { ++allRequired; };
+    GameBalancingPlugin::OnFileDownloadComplete += [&](const std::string& n) { completed.push_back(n); };
+    auto b = Entry("b.txt", "m1");
+    b["isCompressed"] = "YES";
+    srv.Reply({{"status", "ok"}, {"files", {Entry("Offers/a.txt", "v2", " 1 "), b}}});
+    ASSERT_TRUE(InitOnce());
+    EXPECT_FALSE(fs::exists(cdn + "Offers/a.txt"));  // deleted before the new one arrives
+    EXPECT_EQ(KVPlayerPref::GetString("Offers/a.txt_local_md5"), "v2");
+    ASSERT_TRUE(FramesUntil([&] { return completed.size() == 2; }));
+    EXPECT_EQ(completed, (std::vector<std::string>{"Offers/a.txt", "b.txt"}));
+    EXPECT_EQ(allRequired, 1);
+    EXPECT_EQ(PluginsManager::GetFileData("Offers/a.txt"), "new offers");
+    EXPECT_EQ(PluginsManager::GetFileData("b.txt"), "inflated b");
+    EXPECT_TRUE(GameBalancingPlugin::IsAllFilesDownloaded());
+
+    // Same tags, files present: nothing is fetched again.
+    GameVariableAPI::ResetForTests();
+    ASSERT_TRUE(InitOnce());
+    Frames(5);
+    EXPECT_EQ(srv.Hits("Offers/a.txt"), 1);
+    EXPECT_EQ(srv.Hits("b.txt"), 1);
+}
+
+TEST_F(GameVariableAPITest, FailedDownloadResetsTheTagAndReadsFallBackToTheShippedCopy) {
+    WriteContent("Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/missing.txt", "shipped copy");
+    srv.Reply({{"status", "ok"}, {"files", {Entry("missing.txt", "v9")}}});
+    ASSERT_TRUE(InitOnce());
+    ASSERT_TRUE(FramesUntil([] { return KVPlayerPref::GetString("missing.txt_local_md5") == "0"; }));
+    EXPECT_EQ(PluginsManager::GetFileData("missing.txt"), "shipped copy");
+}
+
+TEST_F(GameVariableAPITest, NamesThatLeaveTheContentFolderAreNeverWritten) {
+    for (const char* name : {"../escape.txt", "/etc/x.txt", "a/../../b.txt", "a\\b.txt", "a//b.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(CDNFileInfo::IsSafeRelativeName(name));
+        CDNFileInfo entry(nlohmann::json{{"name", name}, {"cdnUrl", "http://127.0.0.1:1/x"}, {"md5", "1"}});
+        EXPECT_FALSE(entry.shouldDownloadFile);
+        EXPECT_EQ(entry.GenerateLocalPath(), "");
+    }
+    EXPECT_TRUE(CDNFileInfo::IsSafeRelativeName("LocalizationData/LocalizationCSV.csv"));
+}
+
+TEST_F(GameVariableAPITest, FirstOfflineStartUsesTheShippedDocumentWithoutDownloads) {
+    Ship({{"gameVariables", {{"V", "shipped"}}}, {"files", {Entry("c.txt", "s1", 1)}}});
+    srv.Set("", 500);
+    KVPlayerPref::SetString(GameVariableAPI::BUILD_VERSION_KEY, "old-build");
+    ASSERT_TRUE(InitOnce());
+    EXPECT_EQ(KVPlayerPref::GetString("c.txt_local_md5"), "s1");
+    EXPECT_TRUE(GameBalancingPlugin::IsAllRequiredFilesDownloadComplete());
+    Frames(5);
+    EXPECT_EQ(srv.Hits("c.txt"), 0);
+    EXPECT_EQ(PluginsManager::GetVariableValue("V"), "shipped");
+    EXPECT_FALSE(fs::exists(pluginsDir() + "/GameVariable_JSON.bin"));
+}
+
+}  // namespace

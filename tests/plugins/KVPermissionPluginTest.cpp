@@ -1,0 +1,129 @@
+#include "PluginsTest.h"
+#include "engagement/KVAdMediationManager.h"
+#include "engagement/KVGoogleMobileAds.h"
+#include "engagement/LegalInfoPopUp.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "plugins/PluginsManager.h"
+#include "plugins/foundation/KVRuntarManager.h"
+#include "plugins/gamevariables/GameBalancingPlugin.h"
+#include "plugins/startup/KVPermissionPlugin.h"
+
+using KVPlugins::GameBalancing::GameBalancingPlugin;
+
+namespace {
+
+class KVPermissionPluginTest : public pluginstest::PluginsTest {
+protected:
+    void SetUp() override {
+        PluginsTest::SetUp();
+        Reset();
+        engine::PlayerPrefs::DeleteAll();
+        WriteContent(
+            "scenes/AndroidPermission.json",
+            R"({"objects":[{"name":"KVPermissionPlugin","components":[{"type":"KVPermissionPlugin"}]}]})");
+        WriteContent("scenes/bootstrap.json", R"({"objects":[{"name":"Boot"}]})");
+        WriteContent("scenes/build.json", R"({"scenes":["AndroidPermission","bootstrap"]})");
+        WriteContent("Resources/LegalInfoPopUp.json",
+                     R"({"object":{"name":"LegalInfoPopUp","components":[{"type":"LegalInfoPopUp"}]}})");
+    }
+    void TearDown() override {
+        Reset();
+        engine::PlayerPrefs::DeleteAll();
+        PluginsTest::TearDown();
+    }
+    static void Reset() {
+        PluginsManager::ResetForTests();
+        GameBalancingPlugin::ResetForTests();
+        KVGoogleMobileAds::ResetForTests();
+        KVAdMediationManager::ResetForTests();
+    }
+    bool InBootstrap() const { return engine::SceneManager::GetActiveScene().name() == "bootstrap"; }
+    /// A start-up component on its own object, with the given variables already loaded.
+    KVPermissionPlugin* Plugin(std::map<std::string, std::string> vars) {
+        auto* go = engine::GameObject::Create("KVPermissionPlugin");
+        auto* plugin = go->AddComponent<KVPermissionPlugin>();
+        PluginsManager::SetGameVariables(std::move(vars));
+        return plugin;
+    }
+};
+
+TEST_F(KVPermissionPluginTest, OfflineStartReachesBootstrapOnceWithTheDefaultConsentAge) {
+    engine::SceneManager::LoadScene("AndroidPermission");
+    ASSERT_TRUE(FramesUntil([&] { return InBootstrap(); }, 400));
+    EXPECT_TRUE(Logged("KVPLUGIN : LoadLegalInfoScreen _ 11"));
+    EXPECT_TRUE(PluginsManager::hasInitilized);
+    EXPECT_TRUE(PluginsManager::IsBuildVersionChanged());
+    ASSERT_TRUE(KVAdMediationManager::PlayerAge());
+    EXPECT_EQ(*KVAdMediationManager::PlayerAge(), 16.0f);
+    // The host survives the scene change.
+    EXPECT_NE(engine::GameObject::Find(PluginsManager::NAME_KV_PLUGINS_MANAGER), nullptr);
+}
+
+TEST_F(KVPermissionPluginTest, ResumesDoNotStartTheStartUpAgain) {
+    auto* plugin = Plugin({});
+    Frames(1);
+    ASSERT_TRUE(plugin->started());
+    plugin->OnApplicationPause(true);
+    plugin->OnApplicationPause(false);
+    EXPECT_TRUE(Logged("StartGame->>Start-up already running"));
+}
+
+TEST_F(KVPermissionPluginTest, ConsentAgeFromTheVariable) {
+    const std::pair<std::map<std::string, std::string>, int> cases[] = {{{}, 16},
+                                                                        {{{"Legal_Consent_Age", ""}}, 16},
+                                                                        {{{"Legal_Consent_Age", "18"}}, 18},
+                                                                        {{{"Legal_Consent_Age", "abc"}}, 0}};
+    for (const auto& [vars, age] : cases) {
+        PluginsManager::SetGameVariables(vars);
+        EXPECT_EQ(KVPermissionPlugin::ConsentAge(), age);
+    }
+}
+
+TEST_F(KVPermissionPluginTest, LegalPopupFollowsTheVariablesLanguageAndAcceptance) {
+    struct Case {
+        std::map<std::string, std::string> vars;
+        engine::SystemLanguage language;
+        int accepted;  // -1: no preference yet
+        bool popup;
+    };
+    using L = engine::SystemLanguage;
+    const Case cases[] = {
+        {{}, L::English, -1, false},
+        {{{"EnableLegalInfoPopUp", "TRUE"}, {"ShowLegalPopUpInAllLanguages", "True"}}, L::French, -1, true},
+        {{{"EnableLegalInfoPopUp", "true"}, {"ShowLegalPopUpInAllLanguages", "false"}}, L::French, -1, false},
+        {{{"EnableLegalInfoPopUp", "true"}, {"ShowLegalPopUpInAllLanguages", "false"}}, L::English, -1, true},
+        {{{"EnableLegalInfoPopUp", "yes"}, {"ShowLegalPopUpInAllLanguages", "true"}}, L::English, -1, false},
+        {{{"EnableLegalInfoPopUp", "true"}, {"ShowLegalPopUpInAllLanguages", "true"}}, L::English, 1, false},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(i++);
+        engine::PlayerPrefs::DeleteAll();
+        if (c.accepted >= 0) engine::PlayerPrefs::SetInt(LegalInfoPopUp::ACCEPTED_KEY, c.accepted);
+        engine::Application::SetSystemLanguage(c.language);
+        KVGoogleMobileAds::ResetForTests();
+        auto* plugin = engine::GameObject::Create("Probe")->AddComponent<KVPermissionPlugin>();
+        PluginsManager::SetGameVariables(c.vars);
+        plugin->LoadLegalInfoScreen();
+        EXPECT_EQ(engine::GameObject::Find("LegalInfoPopUp(Clone)") != nullptr, c.popup);
+        EXPECT_EQ(KVGoogleMobileAds::Instance().lastParams().has_value(), !c.popup);
+        if (auto* popup = engine::GameObject::Find("LegalInfoPopUp(Clone)"))
+            engine::Object::DestroyImmediate(popup);
+        engine::Object::DestroyImmediate(plugin->gameObject());
+    }
+}
+
+TEST_F(KVPermissionPluginTest, AcceptingTheLegalPopupRecordsItAndGoesOnToConsent) {
+    auto* plugin = Plugin({{"EnableLegalInfoPopUp", "true"}, {"ShowLegalPopUpInAllLanguages", "true"}});
+    plugin->LoadLegalInfoScreen();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(LegalInfoPopUp::ACCEPTED_KEY, -1), 0);
+    auto* popup = engine::GameObject::Find("LegalInfoPopUp(Clone)");
+    ASSERT_NE(popup, nullptr);
+    Frames(1);
+    popup->GetComponent<LegalInfoPopUp>()->OnAccept();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(LegalInfoPopUp::ACCEPTED_KEY), 1);
+    ASSERT_TRUE(FramesUntil([&] { return InBootstrap(); }, 50));
+}
+
+}  // namespace
