@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "plugins/internet/KVInternet.h"
 #include "services/HttpClient.h"
 
 namespace {
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     world.Quit();
     // Requests still in flight (a service that never answered) end before their workers are destroyed.
     services::HttpClient::JoinAll();
+    KVPlugins::Internet::KVInternet::JoinWorkers();
     engine::PlayerPrefs::Close();
     std::printf("stopped after %d frames, %.2f s of game time\n", frame, engine::Time::time());
     return 0;

@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "engine/platform/Application.h"
+#include "plugins/country/KVCountryUtil.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/gamevariables/GameVariableAPI.h"
+#include "plugins/internet/KVTimer.h"
 #include "plugins/services/KVDebugConfigData.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "plugins/services/PluginsCloudPref.h"
@@ -113,6 +115,7 @@ void PluginsManager::ManageKVPluginsDebugger(const std::optional<std::string>& t
 
 void PluginsManager::InitializeUtilClasses() {
     KVRuntarManager::persistentDataPathRuntar = engine::Application::persistentDataPath();
+    if (!Debug::IsEditor()) KVPlugins::Internet::KVTimer::Instance().Initialize();
 }
 
 void PluginsManager::SetGameVariables(std::map<std::string, std::string> variables) {
@@ -128,6 +131,7 @@ void PluginsManager::CreateBase() {
     _instance = this;
     KVRuntarManager::persistentDataPathRuntar = engine::Application::persistentDataPath();
     KVRuntarManager::Initialize(this);
+    KVPlugins::KVCountryUtil::Instance().Initialize();
     projectManager = KVPlugins::ProjectManager::GetInstance();
     GetGameId();
     isBuildVersionChanged = CheckIfBuildVersionChanged();
@@ -162,5 +166,7 @@ void PluginsManager::ResetForTests() {
     isBuildVersionChanged = false;
     projectManager.reset();
     IsApplicationQuit = false;
+    KVPlugins::Internet::KVTimer::ResetForTests();
+    KVPlugins::KVCountryUtil::ResetForTests();
     GameVariableAPI::ResetForTests();
 }

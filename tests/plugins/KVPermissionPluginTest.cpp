@@ -7,6 +7,7 @@
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
+#include "plugins/internet/KVInternetConfigData.h"
 #include "plugins/startup/KVPermissionPlugin.h"
 
 using KVPlugins::GameBalancing::GameBalancingPlugin;
@@ -19,6 +20,7 @@ protected:
         PluginsTest::SetUp();
         Reset();
         engine::PlayerPrefs::DeleteAll();
+        KVPlugins::Internet::KVInternetConfigData::SetDefaultServerList({});  // the clock asks no one
         WriteContent(
             "scenes/AndroidPermission.json",
             R"({"objects":[{"name":"KVPermissionPlugin","components":[{"type":"KVPermissionPlugin"}]}]})");
@@ -30,6 +32,7 @@ protected:
     void TearDown() override {
         Reset();
         engine::PlayerPrefs::DeleteAll();
+        KVPlugins::Internet::KVInternetConfigData::ResetForTests();
         PluginsTest::TearDown();
     }
     static void Reset() {
