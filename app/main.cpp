@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "plugins/internet/KVInternet.h"
 #include "services/HttpClient.h"
+#include "missions/TutorialManager.h"
 
 namespace {
 
@@ -62,6 +64,23 @@ int main(int argc, char** argv) {
                 if (go->scene() == s.data())
                     std::printf("  object '%s' (%zu components)\n", go->transform()->HierarchyPath().c_str(),
                                 go->components().size() - 1);
+            auto* gm = GlobalManager::Get();
+            if (!gm || !gm->m_playerProfile) return;
+            const auto profile = gm->m_playerProfile;
+            if (auto w = profile->Wallet())
+                std::printf("  wallet: %d grind, %d premium, %d intel; uncollected intel %.0f; energy %d\n",
+                            w->m_grindCurrency, w->m_premiumCurrency, w->m_intelCurrency,
+                            static_cast<double>(profile->m_uncollectedIntel), profile->m_PlayerEnergy);
+            auto data = profile->PlayerData();
+            if (data && !data->m_tutorialCompleted &&
+                (s.name() == "TutorialScene1_NEW" || s.name() == "TutorialScene2")) {
+                // The tutorial's gameplay is not built yet: the autopilot plays it through and the next start
+                // opens the menu.
+                data->m_tutorialCompleted = true;
+                data->m_currentFtueState->state = TutorialManager::TUTORIAL_COMPLETED;
+                profile->SavePlayerFTUEState();
+                std::printf("  autopilot: tutorial played through\n");
+            }
         }
     } report;
     engine::SceneManager::sceneLoaded.Subscribe(&report, &Report::Loaded);

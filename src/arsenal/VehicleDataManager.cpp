@@ -5,3 +5,9 @@ std::shared_ptr<VehicleData> VehicleDataManager::GetVehicleForKey(const std::str
         if (v && v->m_key == key) return v;
     return nullptr;
 }
+
+std::shared_ptr<VehicleData> VehicleDataManager::GetVehicleWithUpgrade(const std::string& key,
+                                                                       const std::string&) const {
+    auto v = GetVehicleForKey(key);
+    return v ? std::make_shared<VehicleData>(*v) : nullptr;
+}

@@ -1,8 +1,43 @@
 #include "missions/TutorialManager.h"
 
+#include "core/foundations/LoadingScreen.h"
+
 void TutorialManager::Awake() {
     DontDestroyOnLoad(gameObject());
     SingletonManager<TutorialManager>::Awake();
 }
 
-ENGINE_COMPONENT(TutorialManager) {}
+void TutorialManager::LoadCurrentState(const FTUEStateHandler& saved) {
+    m_currentState = saved.state;
+    m_stateStartIndex = saved.stateStartindex;
+    m_sceneToLoad = saved.SceneToLoad;
+}
+
+void TutorialManager::LoadFromTutorialScene() {
+    const std::string scene =
+        m_sectionScenes.empty() ? std::string("TutorialScene1_NEW") : m_sectionScenes.front();
+    LoadingScreen::ChangeScene(scene);
+}
+
+void TutorialManager::GoToState(TutorialState state, bool) {
+    m_currentState = state;
+}
+
+std::string TutorialManager::SceneForStartIndex(int startIndex) const {
+    std::string scene;
+    for (std::size_t i = 0; i < m_sectionStartIndices.size() && i < m_sectionScenes.size(); ++i)
+        if (m_sectionStartIndices[i] <= startIndex) scene = m_sectionScenes[i];
+    return scene;
+}
+
+bool TutorialManager::IncrementAndcheckTutorialSceneToLoad() {
+    const std::string scene = SceneForStartIndex(m_stateStartIndex);
+    if (scene.empty() || scene == engine::SceneManager::GetActiveScene().name()) return false;
+    LoadingScreen::ChangeScene(scene);
+    return true;
+}
+
+ENGINE_COMPONENT(TutorialManager) {
+    type.Field("m_sectionStartIndices", &TutorialManager::m_sectionStartIndices)
+        .Field("m_sectionScenes", &TutorialManager::m_sectionScenes);
+}

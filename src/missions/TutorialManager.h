@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/foundations/SingletonManager.h"
 #include "core/persistence/JsonRecord.h"
 
-/// The first-time tutorial. For now only its singleton registration and its state numbers.
+/// The first-time tutorial. For now its singleton registration, its state numbers and the choice of the
+/// scene of a tutorial section.
 class TutorialManager : public SingletonManager<TutorialManager> {
 public:
     /// Tutorial states; the named ones are those other modules test for, the rest are plain numbers.
@@ -51,6 +53,30 @@ public:
         }
     };
 
+    /// Campaign missions played inside the tutorial.
+    static constexpr int m_totalPVEFTUEMissions = 3;
+
+    /// Sections in ascending start index, each with the scene it plays in (content).
+    std::vector<int> m_sectionStartIndices;
+    std::vector<std::string> m_sectionScenes;
+
+    TutorialState m_currentState = PVP_LEVEL_1;
+    int m_stateStartIndex = 0;
+    std::string m_sceneToLoad;
+
     /// The tutorial keeps itself across scene loads before it registers.
     void Awake() override;
+    TutorialState CurrentState() const { return m_currentState; }
+    /// Takes over the saved state, start index and checkpoint scene.
+    void LoadCurrentState(const FTUEStateHandler& saved);
+    /// Opens the scene of the first section (through the loading scene).
+    void LoadFromTutorialScene();
+    /// Moves to the state; the extra actions of a state are not built yet.
+    void GoToState(TutorialState state, bool withActions);
+    /// Opens the scene of the section of the current start index when it differs from the open scene;
+    /// true when it did.
+    bool IncrementAndcheckTutorialSceneToLoad();
+
+private:
+    std::string SceneForStartIndex(int startIndex) const;
 };

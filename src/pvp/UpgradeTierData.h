@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include <vector>
 
 #include "pvp/BaseUpgradeLevels.h"
@@ -13,4 +14,13 @@ public:
     std::vector<EconomyUpgradeLevels> m_economyUpgradeData;
 
     int TierIndex() const { return m_tierIndex; }
+
+    static auto JsonFields() {
+        using U = UpgradeTierData;
+        return std::make_tuple(JsonField("m_tierIndex", &U::m_tierIndex),
+                               JsonField("m_carrierUpgradeData", &U::m_carrierUpgradeData),
+                               JsonField("m_shieldUpgradeData", &U::m_shieldUpgradeData),
+                               JsonField("m_destroyerUpgradeData", &U::m_destroyerUpgradeData),
+                               JsonField("m_economyUpgradeData", &U::m_economyUpgradeData));
+    }
 };

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/persistence/BaseDataManager.h"
@@ -24,6 +25,10 @@ public:
     int GetXPForNextLevel(int level) const;
 
     std::vector<std::shared_ptr<PlayerData>> m_playerDataArr;
+
+    static auto JsonFields() {
+        return std::make_tuple(JsonField("m_playerDataArr", &PlayerDataManager::m_playerDataArr));
+    }
 
 private:
     /// The entry reached with `xp`, or -1 for an empty table.

@@ -1,18 +1,1039 @@
 #include "core/state/GlobalManager.h"
 
+#include <charconv>
+
+#include "core/events/MessageManagerScript.h"
+#include "core/foundations/LocalizationManager.h"
+#include "core/foundations/UtilityClass.h"
+#include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/ObjectCopier.h"
+#include "core/state/GameKeys.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "missions/TutorialManager.h"
+#include "online/AsyncController.h"
+#include "plugins/PluginsManager.h"
+#include "plugins/foundation/Debug.h"
+#include "plugins/update/KVGameUpdateManager.h"
+#include "pvp_screens/PlayerCarrierUpgradeData.h"
+#include "pvp_screens/PlayerDestroyerUpgradeData.h"
+#include "pvp_screens/PlayerEconomyUpgradeData.h"
+#include "pvp_screens/PlayerShieldUpgradeData.h"
+#include "rendering/QualityLevel.h"
+#include "rendering/ResolutionManager.h"
+
+using Log = KVUtils::Diagnostics::Debug;
+using Consumable = TypeInfoScript::ConsumableType;
+
+namespace {
+
+DataSaveUtility& Prefs() {
+    return DataSaveUtility::Instance();
+}
+
+/// The game variable as a whole number; absent when missing, empty or not a whole number.
+std::optional<int> WholeNumberVariable(const std::string& name) {
+    auto text = PluginsManager::GetVariableValue(name);
+    if (!text || text->empty()) return std::nullopt;
+    int value = 0;
+    auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (ec != std::errc() || p != text->data() + text->size()) {
+        Log::Log("GlobalManager: game variable " + name + " is not a whole number: " + *text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::shared_ptr<TimerManager> Timers() {
+    return AsyncController::Instance().m_timeManager;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Creation and the start-up sequence.
+
 void GlobalManager::Awake() {
     TBBActiveConsumableCount = 5;
+    InitGameVersioning();
+    m_ResultScreenObjectives.clear();
     SingletonManager<GlobalManager>::Awake();
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+}
+
+void GlobalManager::InitGameVersioning() {
+    using engine::PlayerPrefs;
+    const bool hasPrevious = PlayerPrefs::HasKey("PreviousGameVersion");
+    const bool hasCurrent = PlayerPrefs::HasKey("CurrentGameVersion");
+    if (hasPrevious && hasCurrent) {
+        const std::string current = PlayerPrefs::GetString("CurrentGameVersion");
+        if (current == GameKeys::GAME_VERSION) return;
+        PlayerPrefs::SetString("PreviousGameVersion", current);
+        PlayerPrefs::SetString("CurrentGameVersion", GameKeys::GAME_VERSION);
+    } else if (!hasPrevious && !hasCurrent) {
+        PlayerPrefs::SetString("PreviousGameVersion", "");
+        PlayerPrefs::SetString("CurrentGameVersion", GameKeys::GAME_VERSION);
+    }
 }
 
 void GlobalManager::DataWarehouseReady() {
+    m_dataWarehouse = engine::Resources::Load<WarehouseData>(kWarehousePath);
+    if (m_dataWarehouse)
+        m_dataWarehouse->m_weaponDataManager.RefreshWeaponData();
+    else
+        engine::Debug::LogError(std::string("GlobalManager: the data warehouse ") + kWarehousePath +
+                                " did not load; the catalogue is empty");
     if (!m_gameData) {
         m_gameData = std::make_shared<GameDataManager>();
         m_gameData->LoadData();
     }
+    m_equippedConsumables.clear();
     DontDestroyOnLoad(gameObject());
+    StartCoroutine(InitializeSDKs());
+    PVPPlayedCount = Prefs().GetInt("pvpcount", 0);
+}
+
+engine::Routine GlobalManager::InitializeSDKs() {
+    co_await LoadPriceOnline();
+    if (!Timers()) {
+        auto timers = std::make_shared<TimerManager>(engine::WallClock::Now());
+        AsyncController::Instance().m_timeManager = timers;
+        timers->Init();
+    }
+    RefreshOnlineLocalizationData();
+    isForceGameUpdateEnable = "0";
+    if (auto v = PluginsManager::GetVariableValue("FORCE_GAME_UPDATE"); v && !v->empty())
+        isForceGameUpdateEnable = *v;
+    if (isForceGameUpdateEnable == "1") {
+        m_SavedAppStoreData = KVGameUpdateManager::CheckForGameUpdate();
+        CallBackGameUpdateRecieved(m_SavedAppStoreData);
+    } else {
+        LoadGameDataFromPrefs();
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine GlobalManager::LoadPriceOnline() {
+    auto initialised = std::make_shared<bool>(false);
+    auto done = [initialised] {
+        *initialised = true;
+        Log::Log("GlobalManager: pricing initialised");
+    };
+    if (PricingRefresh)
+        PricingRefresh(kPricingTimeout, done);
+    else
+        done();
+    // The facade promises an answer by its time-out; past it (and a margin) start-up goes on without prices.
+    const float deadline = engine::Time::realtimeSinceStartup() + kPricingTimeout + 1.0f;
+    while (!*initialised) {
+        if (engine::Time::realtimeSinceStartup() >= deadline) {
+            engine::Debug::LogWarning(
+                "GlobalManager: no pricing answer within its time-out; going on without it");
+            break;
+        }
+        co_await engine::WaitForSecondsRealtime(0.1f);
+    }
+    isPricingListModified = true;
+    co_await engine::NextFrame{};
+}
+
+void GlobalManager::RefreshOnlineLocalizationData() {
+    LocalizationManager::UpdateSources();
+    std::string text;
+    if (auto* asset = GeneralUtils::UtilityClass::Load<engine::TextAsset>(kBuiltInLocalization))
+        text = asset->text();
+    std::string csv;
+    csv.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) csv += text[i];
+    for (const auto& source : LocalizationManager::Sources()) {
+        if (!source) continue;
+        const std::string error = source->Import_CSV("", csv, ',');
+        if (!error.empty()) {
+            Log::Log("GlobalManager: localisation import failed: " + error);
+            break;
+        }
+        LocalizationManager::LocalizeAll(false);
+    }
+}
+
+void GlobalManager::CallBackGameUpdateRecieved(const std::shared_ptr<GameUpdateConfigData>& config) {
+    if (!config || !config->IsVersionChanged) return LoadGameDataFromPrefs();
+    if (!config->IsForceUpdate) {
+        if (Prefs().GetSavedGameVersion() == engine::Application::version()) return LoadGameDataFromPrefs();
+        return ShowUpdatePopup(false);
+    }
+    ShowUpdatePopup(true);
+}
+
+void GlobalManager::ShowUpdatePopup(bool forced) {
+    // The popup screens are not built yet: the question is logged and the answer comes to PopupButtonPressed.
+    m_updatePopupShown = true;
+    engine::Debug::Log(std::string("ForceUpdatePopup: ") +
+                       LocalizationManager::GetTranslation("key_forceupdatetitle") + " / " +
+                       LocalizationManager::GetTranslation("key_forceupdatemsg") +
+                       (forced ? " [key_update | key_quit]" : " [key_update | key_skip]"));
+}
+
+void GlobalManager::PopupButtonPressed(const std::optional<std::string>& button, bool toggle) {
+    if (!button) return;
+    if (*button == "key_update" || *button == "ok") {
+        KVGameUpdateManager::OpenAppStore();
+    } else if (*button == "key_skip") {
+        m_updatePopupShown = false;
+        if (m_SavedAppStoreData && toggle && m_SavedAppStoreData->IsVersionChanged)
+            Prefs().SaveCurrentGameVersion(engine::Application::version());
+        LoadGameDataFromPrefs();
+    } else if (*button == "key_quit") {
+        m_updatePopupShown = false;
+        engine::Application::Quit();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Profile load, first game, after-profile set-up and the first scene.
+
+void GlobalManager::LoadGameDataFromPrefs() {
+    if (!Timers()) {
+        auto timers = std::make_shared<TimerManager>(engine::WallClock::Now());
+        AsyncController::Instance().m_timeManager = timers;
+        timers->Init();
+    }
+    const int xp = Prefs().HasKey("Player1XP") ? Prefs().GetInt("Player1XP") : 0;
+    if (!GetIsFirstGame() || xp != 0) {
+        if (!m_playerProfile) m_playerProfile = std::make_shared<PlayerProfile>();
+        m_playerProfile->LoadPlayerData();
+        RefreshVehicleWeaponLoadout();
+    } else {
+        m_playerProfile = std::make_shared<PlayerProfile>();
+        SetDefaultDataForPlayer();
+        m_playerProfile->SavePlayerData();
+    }
+    if (!m_intelGenerator) m_intelGenerator = std::make_shared<IntelGenerator>();
+    AfterPlayerProfileLoaded();
+    LoadGame();
+}
+
+bool GlobalManager::GetIsFirstGame() {
+    const std::string f = Prefs().GetString(IsFirstGame, "");
+    const bool first = f.empty() || f == "yes";
+    Log::Log(std::string("GlobalManager: first game = ") + (first ? "true" : "false"));
+    return first;
+}
+
+void GlobalManager::SetDefaultDataForPlayer() {
+    if (!m_playerProfile) return;
+    engine::PlayerPrefs::SetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", 0);
+    UnlockTriersForPlayer({{1, 1}});
+    for (const char* key : {"mg_1_normal", "cannon_1_normal", "rocket_1_normal", "missile_1_normal"}) {
+        AddWeaponToInventory(key);
+        SetEquippedWeapon(key);
+    }
+    for (const char* key : {"veh_high1", "veh_low1"}) AddVehicleToInventory(key);
+    SetEquippedHAORLAVehicle("veh_low1", eVehicleType::LOWALITITUDE);
+    SetEquippedHAORLAVehicle("veh_high1", eVehicleType::HIGHALTITUDE);
+    m_playerProfile->SetEconomyData(1, 0, "EconomyUp_1_0");
+    m_playerProfile->SetShieldData(1, 0, "ShieldUp_1_0");
+    m_playerProfile->SetCarrierData(1, 0, "CarrierUp_1_0");
+    m_playerProfile->SetDestroyerData(1, 0, "DestroyerUp_1_0");
+    Prefs().SetString(IsFirstGame, "no");
+    Prefs().SetString("DefaultConsumableGiven", "no");
+    if (m_gameData) {
+        m_gameData->SetLowQualityWarning(false);
+        SetDefaultResolutionAndQuality();
+        m_gameData->SetDragSensitivity(2);
+        m_gameData->SetFireBtnPlacement(1);
+    }
+    m_playerProfile->m_PlayerEnergy = 3;
+    m_playerProfile->m_pvpAttemptVal = 0;
+    SetDefaultCurrency();
+}
+
+void GlobalManager::SetDefaultCurrency() {
+    CurrencyHolder holder(WholeNumberVariable("Default_GrindCurrency").value_or(1000),
+                          WholeNumberVariable("Default_PremiumCurrency").value_or(5),
+                          WholeNumberVariable("Default_IntelCurrency").value_or(0));
+    m_playerProfile->m_uncollectedIntel =
+        static_cast<float>(WholeNumberVariable("Default_UncollectedIntel").value_or(200));
+    AddCurrency(holder);
+}
+
+void GlobalManager::AfterPlayerProfileLoaded() {
+    if (m_PVPmatchmakingalgorithm || !m_playerProfile) return;
+    m_inGamePlayerVehicle = GetPlayerEquippedVehicleByType(GetLastUsedVehicleType());
+    m_inGamePlayerWeapons = GetCurrentEquippedWeapons();
+    if (m_intelGenerator) {
+        m_intelGenerator->IsWakingUp = true;
+        m_intelGenerator->RegisterTimer(false);
+        if (!m_intelSubscribed) {
+            m_intelGenerator->OnIntelGenerated.Subscribe(this, &GlobalManager::AddUncollectedIntel);
+            m_intelSubscribed = true;
+        }
+    }
+    m_currentSeledtedTier = m_playerProfile->CurrentTierIndex();
+    RefreshVehicleWeaponLoadout();
+    m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+    auto data = m_playerProfile->PlayerData();
+    if (m_skipFtue && data) {
+        data->m_currentFtueState->state = TutorialManager::TUTORIAL_COMPLETED;
+        data->m_tutorialCompleted = true;
+        data->m_isPvpFtueVisited = true;
+        data->m_isBaseVisited = true;
+        if (m_dataWarehouse)
+            for (const char* key : {"ftue_1", "ftue_2", "ftue_3"})
+                if (auto m = m_dataWarehouse->m_missionDataManager.GetMissionForKey(key))
+                    AddCompletedMissionsOfPlayer(
+                        *m, m_dataWarehouse->m_missionDataManager.GetTierIndexForMission(key));
+        for (int i = 0; i < 3; ++i) UnlockTiersNextClusterForPlayer(1);
+    }
+    if (data && !data->m_tutorialCompleted) {
+        if (auto ha = m_playerProfile->EquippedHAVehicle())
+            SetEquippedHAORLAVehicle(ha->VehicleKey, eVehicleType::HIGHALTITUDE);
+        if (tutorialManagerTemplate) {
+            auto* made = engine::Instantiate(tutorialManagerTemplate.get());
+            auto* tutorial = made ? made->GetComponent<TutorialManager>() : nullptr;
+            if (tutorial && tutorial->CurrentState() <= 299)
+                lastmissionState = MissionManagerScript::MissionState::InProgress;
+        } else {
+            engine::Debug::LogWarning("GlobalManager: no tutorial manager template");
+        }
+    }
+    if (data)
+        Log::Log("GlobalManager: player level " + std::to_string(data->m_level) + ", XP " +
+                 std::to_string(data->m_xpAmount));
+}
+
+void GlobalManager::HandleTutorialConsistency() {
+    auto data = m_playerProfile ? m_playerProfile->PlayerData() : nullptr;
+    if (!data || !data->m_currentFtueState) return;
+    auto& ftue = *data->m_currentFtueState;
+    struct Rule {
+        int start;
+        int state;
+        int newStart;
+        int newState;
+    };
+    static constexpr Rule kRules[] = {{13, 113, 0, 100},  {29, 215, 25, 215}, {32, 302, 28, 302},
+                                      {38, 308, 34, 308}, {45, 407, 41, 407}, {53, 508, 49, 508},
+                                      {63, 610, 60, 610}};
+    for (const auto& r : kRules) {
+        if (ftue.stateStartindex != r.start || static_cast<int>(ftue.state) != r.state) continue;
+        ftue.stateStartindex = r.newStart;
+        ftue.state = static_cast<TutorialManager::TutorialState>(r.newState);
+    }
+    Log::Log("GlobalManager: tutorial checkpoint " + std::to_string(ftue.stateStartindex) + ", state " +
+             std::to_string(static_cast<int>(ftue.state)));
+    if (auto* tutorial = TutorialManager::Get()) tutorial->LoadCurrentState(ftue);
+}
+
+void GlobalManager::LoadGame() {
+    if (auto* tutorial = TutorialManager::Get()) {
+        HandleTutorialConsistency();
+        auto data = m_playerProfile ? m_playerProfile->PlayerData() : nullptr;
+        if (data && data->m_currentFtueState && data->m_currentFtueState->stateStartindex < 1) {
+            tutorial->LoadFromTutorialScene();
+            return;
+        }
+        if (tutorial->CurrentState() == TutorialManager::S5_GO_TO_MISSION ||
+            tutorial->CurrentState() == TutorialManager::S5_REWARDS_5)
+            tutorial->GoToState(TutorialManager::S5_REWARDS_5, false);
+        if (tutorial->IncrementAndcheckTutorialSceneToLoad() && tutorial->CurrentState() < 508) return;
+    }
+    CheckTierAssetBundleAtLaunch();
+}
+
+void GlobalManager::CheckTierAssetBundleAtLaunch() {
+    engine::SceneManager::LoadScene("MainUI");
+}
+
+void GlobalManager::OnAsycSuccess() {
+    if (!m_intelGenerator) m_intelGenerator = std::make_shared<IntelGenerator>();
+    engine::SceneManager::LoadScene("MainUI");
+}
+
+void GlobalManager::ResetGame() {
+    m_playerProfile.reset();
+    m_CurrentSelectedMission.reset();
+    lastplayedMissionScene.clear();
+    m_equippedConsumables.clear();
+    m_PVPmatchmakingalgorithm.reset();
+    m_isPVEMissionWon = false;
+    lastmissionState = MissionManagerScript::MissionState::Invalid;
+}
+
+void GlobalManager::InvokeSaveDataTOServer() {
+    Invoke("SaveDataToServer", 60.0f);
+}
+
+void GlobalManager::SaveDataToServer() {
+    Log::Log("GlobalManager: cloud save requested (no online layer yet)");
+}
+
+void GlobalManager::GiveDefaultConsumable() {
+    if (!m_playerProfile || Prefs().GetString("DefaultConsumableGiven", "") != "no") return;
+    Prefs().SetString("DefaultConsumableGiven", "yes");
+    for (auto c : {Consumable::LA_MISSILESTRIKE, Consumable::LA_MGDAMAGE, Consumable::LA_ROCKETDAMAGE,
+                   Consumable::HA_MISSILEDAMAGE, Consumable::HA_AIRSTRIKE, Consumable::HA_RAPIDCANNON})
+        m_playerProfile->AddConsumables(c, 3);
+}
+
+void GlobalManager::SetReturnLPN() {
+    Prefs().SetBool("ReturDayLPN", true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Every frame, pause, focus and quit.
+
+void GlobalManager::Update() {
+    if (auto timers = Timers()) timers->Update();
+}
+
+void GlobalManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveAllData();
+    } else if (auto timers = Timers()) {
+        timers->RefreshCurrentTime(engine::WallClock::Now());
+        timers->AdjustTimer();
+    }
+}
+
+void GlobalManager::OnApplicationFocus(bool) {
+    if (auto timers = Timers()) {
+        timers->RefreshCurrentTime(engine::WallClock::Now());
+        timers->AdjustTimer();
+    }
+}
+
+void GlobalManager::OnApplicationQuit() {
+    if (auto timers = Timers()) timers->SaveData(*timers);
+    if (m_playerProfile) m_playerProfile->SavePlayerData();
+    if (m_gameData) {
+        m_gameData->UpdateTotalTime();
+        m_gameData->SaveData();
+    }
+}
+
+void GlobalManager::OnDestroy() {
+    engine::Debug::LogWarning("GlobalManager destroyed");
+}
+
+void GlobalManager::SaveAllData() {
+    if (auto timers = Timers()) timers->SaveData(*timers);
+    if (m_playerProfile) m_playerProfile->SavePlayerData();
+    if (m_gameData) {
+        m_gameData->UpdateTotalTime();
+        m_gameData->SaveData();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Wallet and experience.
+
+std::optional<EconomyUpgradeLevels> GlobalManager::EconomyEntry() const {
+    if (!m_dataWarehouse || !m_playerProfile || !m_playerProfile->m_economyUpgrade) return std::nullopt;
+    return m_dataWarehouse->m_pvpProgressionManager.GetEconomyDataFor(
+        m_playerProfile->m_economyUpgrade->m_upgradeKey);
+}
+
+void GlobalManager::AddCurrency(const CurrencyHolder& holder) {
+    if (!m_playerProfile) return;
+    auto copy = ObjectCopier::Clone(&holder);
+    auto wallet = m_playerProfile->Wallet();
+    if (!wallet) {
+        wallet = std::make_shared<CurrencyHolder>();
+        m_playerProfile->SetWallet(wallet);
+    }
+    if (auto economy = EconomyEntry()) {
+        const int w = wallet->m_intelCurrency, c = economy->m_vaultCapacity;
+        if (w >= c)
+            copy->m_intelCurrency = 0;
+        else if (c - w < copy->m_intelCurrency)
+            copy->m_intelCurrency = c - w;
+    } else {
+        engine::Debug::LogWarning(
+            "GlobalManager: no economy entry for the player's base; intel is not capped");
+    }
+    wallet->AddCurrency(*copy);
+    MessageManagerScript::RefreshPlayerProfileEvent();
+}
+
+void GlobalManager::AddCurrencyItem(const CurrencyItem& item) {
+    CurrencyHolder holder;
+    switch (item.type) {
+        case eCurrencyType::PREMIUM:
+            holder.m_premiumCurrency = item.value;
+            break;
+        case eCurrencyType::INTEL:
+            holder.m_intelCurrency = item.value;
+            break;
+        case eCurrencyType::GRIND:
+            holder.m_grindCurrency = item.value;
+            break;
+        default:
+            Log::Log("undefined type of currency");
+            break;
+    }
+    AddCurrency(holder);
+}
+
+void GlobalManager::AddIntelCurrecny(const CurrencyItem& item) {
+    if (item.type != eCurrencyType::INTEL || !m_playerProfile || !m_playerProfile->Wallet()) return;
+    m_playerProfile->Wallet()->m_intelCurrency += item.value;
+    MessageManagerScript::RefreshPlayerProfileEvent();
+}
+
+void GlobalManager::AddUncollectedIntel(float amount) {
+    if (!m_playerProfile || !m_dataWarehouse) return;
+    const auto& up = *m_playerProfile->m_economyUpgrade;
+    auto entry = m_dataWarehouse->m_pvpProgressionManager.GetEconomyDataFor(
+        up.m_upgradeKey, up.m_upgradeLevel, up.m_tierIndex);
+    float& u = m_playerProfile->m_uncollectedIntel;
+    if (!entry) {
+        engine::Debug::LogWarning(
+            "GlobalManager: no economy entry for the player's base; intel is not capped");
+        u += amount;
+        return;
+    }
+    const float limit = static_cast<float>(entry->m_intellLimit);
+    u = u + amount < limit ? u + amount : limit;
+}
+
+bool GlobalManager::HasPlayerReachedMaxLevel() const {
+    if (!m_playerProfile || !m_dataWarehouse) return false;
+    return m_playerProfile->PlayerData()->m_level >=
+           static_cast<int>(m_dataWarehouse->m_playerDataManager.m_playerDataArr.size());
+}
+
+void GlobalManager::AddPlayerXp(int amount) {
+    if (!m_playerProfile || !m_dataWarehouse || HasPlayerReachedMaxLevel()) return;
+    auto data = m_playerProfile->PlayerData();
+    data->m_xpAmount += amount;
+    data->m_rankName =
+        m_dataWarehouse->m_playerDataManager.GetRankForLevel(data->m_level).value_or(data->m_rankName);
+    m_playerProfile->SavePlayerXpData();
+}
+
+bool GlobalManager::CheckAndTriggerLevelUp() {
+    if (!m_playerProfile || !m_dataWarehouse) return false;
+    auto data = m_playerProfile->PlayerData();
+    const int level = m_dataWarehouse->m_playerDataManager.GetLevelForXP(data->m_xpAmount);
+    if (level == data->m_level) return false;
+    data->m_level = level;
+    m_playerProfile->SavePlayerLevelData();
+    return true;
+}
+
+void GlobalManager::AddVehicleXp(int amount, eVehicleType type) {
+    if (!m_playerProfile || !m_dataWarehouse) return;
+    auto loadout = type == eVehicleType::LOWALITITUDE ? m_playerProfile->EquippedLAVehicle()
+                                                      : m_playerProfile->EquippedHAVehicle();
+    if (!loadout) return;
+    loadout->VehicleXp += amount;
+    VehicleProgressionManager progression;  // the catalogue has no aircraft XP tables yet
+    m_playerProfile->AddVehicleXP(loadout->VehicleKey, amount, m_dataWarehouse->m_vehicleDataManager,
+                                  progression);
+}
+
+void GlobalManager::AddVehicleXP(int amount) {
+    AddVehicleXp(amount, GetLastUsedVehicleType());
+}
+
+void GlobalManager::GiveRewardsToPlayer() {
+    if (!m_CurrentSelectedMission) return;
+    const auto& reward = *m_CurrentSelectedMission->m_reward;
+    if (reward.m_currencyReward) AddCurrency(*reward.m_currencyReward);
+    AddPlayerXp(reward.m_playerXP);
+    AddVehicleXP(reward.m_vehicleXP);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Inventory and loadout.
+
+std::shared_ptr<WeaponData> GlobalManager::CatalogueWeaponWithUpgrades(const std::string& key) const {
+    if (!m_dataWarehouse || !m_playerProfile) return nullptr;
+    auto owned = m_playerProfile->GetWeaponLoadoutForKey(key);
+    return m_dataWarehouse->m_weaponDataManager.GetWeaponWithUpgrade(
+        key, owned ? owned->WeaponUpgrades.get() : nullptr);
+}
+
+void GlobalManager::AddVehicleToInventory(const std::string& key) {
+    if (!m_playerProfile || !m_dataWarehouse) return;
+    if (auto v = m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(key))
+        m_playerProfile->AddVehicleToInventory(*v);
+    else
+        engine::Debug::LogWarning("GlobalManager: no catalogue aircraft " + key);
+}
+
+void GlobalManager::AddWeaponToInventory(const std::string& key) {
+    if (!m_playerProfile || !m_dataWarehouse) return;
+    if (auto w = m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(key))
+        m_playerProfile->AddWeaponToInventory(*w);
+    else
+        engine::Debug::LogWarning("GlobalManager: no catalogue weapon " + key);
+}
+
+void GlobalManager::SetEquippedWeapon(const std::string& key) {
+    if (m_playerProfile) m_playerProfile->SetEquippedWeapon(key);
+}
+
+eVehicleType GlobalManager::GetLastUsedVehicleType() const {
+    return m_playerProfile ? m_playerProfile->LastUsedVehicleType() : eVehicleType::ANY;
+}
+
+void GlobalManager::SetLastUsedVehicleType(eVehicleType type) {
+    if (m_playerProfile) m_playerProfile->SetLastUsedVehicleType(type);
+}
+
+std::shared_ptr<VehicleData> GlobalManager::GetPlayerEquippedVehicleByType(eVehicleType type) const {
+    if (!m_playerProfile || !m_dataWarehouse) return nullptr;
+    auto loadout = type == eVehicleType::HIGHALTITUDE ? m_playerProfile->EquippedHAVehicle()
+                                                      : m_playerProfile->EquippedLAVehicle();
+    if (!loadout) return nullptr;
+    return m_dataWarehouse->m_vehicleDataManager.GetVehicleWithUpgrade(loadout->VehicleKey,
+                                                                       loadout->UpgradeKey);
+}
+
+void GlobalManager::RefreshVehicleLoadout() {
+    m_currentEquippedVehicle = GetPlayerEquippedVehicleByType(GetLastUsedVehicleType());
+}
+
+const GlobalManager::WeaponList& GlobalManager::GetCurrentEquippedWeapons() {
+    m_currentVehicleEquippedWeaponsData.clear();
+    if (!m_currentEquippedVehicle || !m_playerProfile) return m_currentVehicleEquippedWeaponsData;
+    for (const auto& slot : m_currentEquippedVehicle->m_weaponSlots) {
+        auto equipped = m_playerProfile->GetEquippedWeaponOfType(slot.m_myWeponType);
+        if (!equipped || !m_playerProfile->GetWeaponLoadoutForKey(equipped->WeaponKey)) continue;
+        if (auto w = CatalogueWeaponWithUpgrades(equipped->WeaponKey))
+            m_currentVehicleEquippedWeaponsData.push_back(w);
+    }
+    return m_currentVehicleEquippedWeaponsData;
+}
+
+void GlobalManager::RefreshWeaponLoadout() {
+    GetCurrentEquippedWeapons();
+}
+
+void GlobalManager::RefreshVehicleWeaponLoadout() {
+    RefreshVehicleLoadout();
+    RefreshWeaponLoadout();
+}
+
+void GlobalManager::SetEquippedHAORLAVehicle(const std::string& key, eVehicleType type) {
+    if (!m_playerProfile) return;
+    if (type == eVehicleType::LOWALITITUDE) {
+        m_playerProfile->SetEquippedVehicleLA(key);
+        m_playerProfile->SetLastUsedVehicleType(type);
+    } else if (type == eVehicleType::HIGHALTITUDE) {
+        m_playerProfile->SetEquippedVehicleHA(key);
+        m_playerProfile->SetLastUsedVehicleType(type);
+    }
+    m_inGamePlayerVehicle = GetPlayerEquippedVehicleByType(type);
+    m_inGamePlayerWeapons = GetCurrentEquippedWeapons();
+    RefreshVehicleWeaponLoadout();
+}
+
+void GlobalManager::SetInGamePlayerVehicle(eVehicleType type) {
+    m_inGamePlayerVehicle = GetPlayerEquippedVehicleByType(type);
+}
+
+void GlobalManager::SetInGamePlayerWeapons() {
+    m_inGamePlayerWeapons = GetCurrentEquippedWeapons();
+    RefreshVehicleWeaponLoadout();
+}
+
+void GlobalManager::ClearAndAddInGamePlayerWeaponsList(const WeaponList& weapons) {
+    m_inGamePlayerWeapons.clear();
+    m_inGamePlayerWeapons.insert(m_inGamePlayerWeapons.end(), weapons.begin(), weapons.end());
+}
+
+GlobalManager::WeaponList GlobalManager::GetEquippedWeaponsList() const {
+    WeaponList out;
+    if (!m_playerProfile) return out;
+    for (const auto& w : m_playerProfile->EquippedWeapons())
+        if (w)
+            if (auto d = CatalogueWeaponWithUpgrades(w->WeaponKey)) out.push_back(d);
+    return out;
+}
+
+std::vector<GlobalManager::Group> GlobalManager::GetAllEquippedWeaponType() const {
+    std::vector<Group> out;
+    for (const auto& w : m_currentVehicleEquippedWeaponsData)
+        if (w) out.push_back(w->m_myType);
+    return out;
+}
+
+bool GlobalManager::IsActiveConsumable(Consumable type) {
+    return type == Consumable::LA_MISSILESTRIKE || type == Consumable::HA_AIRSTRIKE;
+}
+
+std::string GlobalManager::GetDurevov1Name(Consumable type) {
+    if (type == Consumable::LA_MISSILESTRIKE) return "SOLCannon";
+    if (type == Consumable::HA_AIRSTRIKE) return "AirStrike";
+    return "EAirStrike";
+}
+
+std::optional<std::string> GlobalManager::GetWeaponClassNameByWeaponGroup(Group group) {
+    switch (group) {
+        case Group::Machinegun:
+            return LocalizationManager::GetTranslation("KEY_machinegun");
+        case Group::Cannon:
+            return LocalizationManager::GetTranslation("KEY_cannon");
+        case Group::Rocket:
+            return LocalizationManager::GetTranslation("KEY_rocket");
+        case Group::Missile:
+            return LocalizationManager::GetTranslation("KEY_missile");
+        case Group::Bomb:
+            return LocalizationManager::GetTranslation("KEY_bomb");
+        case Group::AMR:
+            return LocalizationManager::GetTranslation("KEY_amr");
+        default:
+            return std::nullopt;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Campaign unlocks.
+
+void GlobalManager::UnlockTriersForPlayer(const std::vector<std::pair<int, int>>& tierToCluster) {
+    if (!m_playerProfile || !m_dataWarehouse) return;
+    const auto& missions = m_dataWarehouse->m_missionDataManager;
+    for (const auto& [tier, cluster] : tierToCluster) {
+        if (tier == static_cast<int>(missions.m_tiers.size()) + 1 && m_gameData)
+            m_gameData->SetFinalTierBossCompleted(true);
+        auto t = missions.GetTier(tier);
+        if (!t) continue;
+        if (m_gameData) m_gameData->SetNewTierUnlocked(true);
+        auto record = std::make_shared<MissionProgressData>();
+        record->m_tierIndex = tier;
+        record->m_clusterIndex = cluster;
+        record->m_grindLoopsHA = t->m_loopCountHA;
+        record->m_grindLoopsLA = t->m_loopCountLA;
+        m_playerProfile->AddTierProgressionData(record);
+        m_currentSeledtedTier = m_playerProfile->CurrentTierIndex();
+    }
+}
+
+void GlobalManager::UnlockClusterForPlayer(const std::vector<std::pair<int, int>>& tierToCluster) {
+    if (!m_playerProfile || !m_dataWarehouse) return;
+    for (const auto& [tier, cluster] : tierToCluster) {
+        auto t = m_dataWarehouse->m_missionDataManager.GetTier(tier);
+        auto record = m_playerProfile->GetTierDataOfPlayer(tier);
+        if (!t || !record) {
+            engine::Debug::LogWarning("GlobalManager: cluster unlock of unknown tier " +
+                                      std::to_string(tier));
+            continue;
+        }
+        const int current = m_playerProfile->GetCurrentClusterForTier(tier);
+        if (t->m_clusterCount < current) {
+            Log::Log("GlobalManager: tier " + std::to_string(tier) + " has no further cluster");
+            continue;
+        }
+        record->m_clusterIndex = cluster;
+        m_playerProfile->AddTierProgressionData(record);
+        if (m_gameData) m_gameData->SetNewClusterUnlocked(true);
+        Log::Log("GlobalManager: tier " + std::to_string(tier) + " at cluster " + std::to_string(cluster));
+    }
+}
+
+void GlobalManager::UnlockTiersNextClusterForPlayer(int tier) {
+    if (!m_playerProfile) return;
+    const int cluster = m_playerProfile->GetCurrentClusterForTier(tier);
+    if (CheckCompletedMissionsOfPlayer(eMissionCategory::Progression, tier, cluster))
+        UnlockClusterForPlayer({{tier, cluster + 1}});
+}
+
+void GlobalManager::UnlockNextTierForPlayer() {
+    if (!m_playerProfile) return;
+    const int tier = m_playerProfile->CurrentTierIndex();
+    if (CheckCompletedMissionsOfPlayer(eMissionCategory::Boss, tier, 0))
+        UnlockTriersForPlayer({{tier + 1, 1}});
+}
+
+bool GlobalManager::CheckCompletedMissionsOfPlayer(eMissionCategory category, int tier, int cluster) const {
+    if (!m_playerProfile || !m_dataWarehouse) return false;
+    for (const auto& m :
+         m_dataWarehouse->m_missionDataManager.GetMissionsForCategory(category, tier, cluster))
+        if (m && !m_playerProfile->IsMissionComplete(m->m_key, tier)) return false;
+    return true;
+}
+
+void GlobalManager::AddCompletedMissionsOfPlayer(const MissionData& mission, int tier) {
+    if (!m_playerProfile) return;
+    for (auto& p : m_playerProfile->MissionProgressList()) {
+        if (!p || p->m_tierIndex != tier) continue;
+        auto& done = p->m_completedMissions;
+        if (std::find(done.begin(), done.end(), mission.m_key) == done.end()) {
+            done.push_back(mission.m_key);
+            p->m_completedMissionCount = static_cast<int>(done.size());
+        }
+    }
+}
+
+void GlobalManager::RemoveFromCompletedMissions(const std::string& missionKey, int tier) {
+    if (!m_playerProfile || !m_dataWarehouse) return;
+    auto mission = m_dataWarehouse->m_missionDataManager.GetMissionForKey(missionKey);
+    for (auto& p : m_playerProfile->MissionProgressList()) {
+        if (!p || p->m_tierIndex != tier) continue;
+        auto& done = p->m_completedMissions;
+        auto it = std::find(done.begin(), done.end(), missionKey);
+        if (it == done.end()) continue;
+        done.erase(it);
+        p->m_completedMissionCount = static_cast<int>(done.size());
+        if (mission) p->m_clusterIndex = mission->m_clusterIndex;
+    }
+}
+
+bool GlobalManager::IsMissionEligibleToDisplay(const MissionData& mission, int tier, int cluster) const {
+    if (!m_playerProfile) return false;
+    const bool completed = m_playerProfile->IsMissionComplete(mission.m_key, tier);
+    switch (mission.m_missionCategory) {
+        case eMissionCategory::Progression:
+            return !completed && mission.m_clusterIndex == cluster;
+        case eMissionCategory::Boss:
+        case eMissionCategory::Mini_Boss:
+        case eMissionCategory::Grind:
+            return (mission.m_linkedMission.empty() ||
+                    m_playerProfile->IsMissionComplete(mission.m_linkedMission, tier)) &&
+                   !completed;
+        case eMissionCategory::Try_Before_Buy:
+            return !completed;
+        default:
+            return true;
+    }
+}
+
+std::shared_ptr<TierbaseMissions> GlobalManager::GetTierFromDatawarehouseByTierIndex(int tier) const {
+    return m_dataWarehouse ? m_dataWarehouse->m_missionDataManager.GetTier(tier) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Threat ratings.
+
+int GlobalManager::GetThreatRatingForLoadout(const VehicleData* vehicle, bool ignorePremium) const {
+    if (!vehicle) return 0;
+    int rating = vehicle->m_baseThreatRating;
+    for (const auto& slot : vehicle->m_weaponSlots) {
+        const bool premium = slot.m_myWeponType == Group::Bomb || slot.m_myWeponType == Group::AMR;
+        if (premium && ignorePremium) continue;
+        auto equipped =
+            m_playerProfile ? m_playerProfile->GetEquippedWeaponOfType(slot.m_myWeponType) : nullptr;
+        if (!equipped) continue;
+        if (auto w = CatalogueWeaponWithUpgrades(equipped->WeaponKey)) rating += w->m_threatRating;
+    }
+    return rating;
+}
+
+int GlobalManager::GetCurrentThreatRatingForLoadout() const {
+    if (!m_playerProfile || !m_dataWarehouse) return 0;
+    auto loadout = GetLastUsedVehicleType() == eVehicleType::HIGHALTITUDE
+                       ? m_playerProfile->EquippedHAVehicle()
+                       : m_playerProfile->EquippedLAVehicle();
+    if (!loadout) return 0;
+    auto vehicle = m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(loadout->VehicleKey);
+    return GetThreatRatingForLoadout(vehicle.get(), true);
+}
+
+int GlobalManager::GetPvpBaseThreatRating() const {
+    auto economy = EconomyEntry();
+    if (!economy) {
+        engine::Debug::LogWarning("GlobalManager: no economy entry for the player's base; threat rating 0");
+        return 0;
+    }
+    return economy->m_threatRating;
+}
+
+int GlobalManager::GetUserPVPBaseThreatRating(const PlayerProfile* profile) const {
+    if (!m_dataWarehouse) return 0;
+    return TotalUserBaseTR(m_dataWarehouse->m_pvpProgressionManager.m_upgradeData, profile);
+}
+
+int GlobalManager::GetPlayerPVPBaseThreatRating() const {
+    return GetUserPVPBaseThreatRating(m_playerProfile.get());
+}
+
+int GlobalManager::TotalUserBaseTR(const std::vector<UpgradeTierData>& tiers,
+                                   const PlayerProfile* profile) const {
+    if (!profile) return -1;
+    const int tierIndex = profile->m_carrierUpgrade ? profile->m_carrierUpgrade->m_tierIndex : 0;
+    for (const auto& t : tiers) {
+        if (t.m_tierIndex != tierIndex) continue;
+        auto level = [](const std::shared_ptr<PvPUpgradeData>& u) { return u ? u->m_upgradeLevel : 0; };
+        return PlayerCarrierUpgradeData::GetCarrierUpgradeThreatRating(t.m_carrierUpgradeData,
+                                                                       level(profile->m_carrierUpgrade)) +
+               PlayerShieldUpgradeData::GetShieldUpgradeThreatRating(t.m_shieldUpgradeData,
+                                                                     level(profile->m_shieldUpgradeData)) +
+               PlayerDestroyerUpgradeData::GetDestroyerUpgradeThreatRating(
+                   t.m_destroyerUpgradeData, level(profile->m_destroyerUpgrade)) +
+               PlayerEconomyUpgradeData::GetEconomyUpgradeThreatRating(t.m_economyUpgradeData,
+                                                                       level(profile->m_economyUpgrade));
+    }
+    engine::Debug::LogWarning("GlobalManager: no base upgrade tier " + std::to_string(tierIndex) +
+                              "; threat rating 0");
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// PvP missions and setting toggles.
+
+GlobalManager::PVPMissionData GlobalManager::GetNextPVPMission() {
+    if (m_PVPScenes.empty()) return {};
+    PVPSceneSequence += 1;
+    if (PVPSceneSequence >= static_cast<int>(m_PVPScenes.size())) PVPSceneSequence = 0;
+    return m_PVPScenes[static_cast<std::size_t>(PVPSceneSequence)];
+}
+
+std::optional<GlobalManager::PVPMissionData> GlobalManager::GetPVPMissionDataByName(
+    const std::string& name) const {
+    for (const auto& m : m_PVPScenes)
+        if (m.m_SceneName == name) return m;
+    return std::nullopt;
+}
+
+void GlobalManager::ToggleMusic() {
+    if (m_gameData) m_gameData->m_musicToggle = !m_gameData->m_musicToggle;
+}
+
+bool GlobalManager::ToggleSound() {
+    if (!m_gameData) return false;
+    m_gameData->m_sfxToggle = !m_gameData->m_sfxToggle;
+    return m_gameData->m_sfxToggle;
+}
+
+bool GlobalManager::ToggleVideoShare() {
+    if (!m_gameData) return false;
+    m_gameData->m_videoShare = !m_gameData->m_videoShare;
+    return m_gameData->m_videoShare;
+}
+
+void GlobalManager::SetDefaultResolution() {
+    if (m_gameData) m_gameData->SetResolutionScale(ResolutionManager::xScaleFactorAndroid);
+}
+
+void GlobalManager::SetDefaultQuality() {
+    if (!m_gameData) return;
+    switch (QualityLevel::m_iShaderLODLevel) {
+        case 500:
+            m_gameData->SetQualitySetting(3);
+            break;
+        case 300:
+            m_gameData->SetQualitySetting(2);
+            break;
+        case 200:
+            m_gameData->SetQualitySetting(1);
+            break;
+        default:
+            break;
+    }
+}
+
+void GlobalManager::SetDefaultResolutionAndQuality() {
+    SetDefaultResolution();
+    SetDefaultQuality();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Mission end.
+
+void GlobalManager::OnMissionEnd(bool completed) {
+    auto mission = m_CurrentSelectedMission;
+    if (!m_playerProfile || !mission) {
+        engine::Debug::LogWarning("GlobalManager: mission end without a profile or a selected mission");
+        return;
+    }
+    const int tier =
+        m_dataWarehouse ? m_dataWarehouse->m_missionDataManager.GetTierIndexForMission(mission->m_key) : 0;
+    m_playerProfile->SetLastPlayedMission(mission->m_key);
+    Log::Log("OnMissionEnd ");
+    m_displayOTO = true;
+    m_equippedConsumables.clear();
+    if (!m_IsPVP) {
+        if (completed) {
+            if (mission->m_missionCategory == eMissionCategory::Grind) {
+                DoPostGrindMissionStuff();
+            } else {
+                auto* tutorial = TutorialManager::Get();
+                if ((!tutorial || tutorial->CurrentState() > 599) && m_gameData)
+                    m_gameData->SetPlayLastMissionAnim(true);
+                AddCompletedMissionsOfPlayer(*mission, tier);
+            }
+            MessageManagerScript::MissionOverEvent(mission.get());
+        } else if (m_gameData) {
+            m_gameData->SetPlayLastMissionAnim(false);
+        }
+        UnlockTiersNextClusterForPlayer(tier);
+        if (mission->m_missionCategory == eMissionCategory::Boss) UnlockNextTierForPlayer();
+    }
+    m_playerProfile->SaveMissionProgress();
+    if (completed) {
+        m_playerProfile->SetLastMissionResult("WIN");
+        m_playerProfile->SetLastPlayedWinMission(mission->m_key);
+        if (mission->m_missionCategory == eMissionCategory::Boss ||
+            mission->m_missionCategory == eMissionCategory::Mini_Boss)
+            m_playerProfile->SetLastPlayedBoss(mission->m_key);
+    } else {
+        m_playerProfile->SetLastMissionResult("LOSE");
+    }
+}
+
+void GlobalManager::DoPostGrindMissionStuff() {
+    if (!m_CurrentSelectedMission || !m_playerProfile || !m_dataWarehouse) return;
+    const auto& m = *m_CurrentSelectedMission;
+    auto record = m_playerProfile->GetTierDataOfPlayer(
+        m_dataWarehouse->m_missionDataManager.GetTierIndexForMission(m.m_key));
+    if (!record) return;
+    if (m.m_requiredVehicleType == eVehicleType::HIGHALTITUDE) {
+        record->m_lastPlayerGrindHA = m.m_key;
+        record->m_grindLoopsHA -= 1;
+    } else {
+        record->m_lastPlayerGrindLA = m.m_key;
+        record->m_grindLoopsLA -= 1;
+    }
+}
+
+float GlobalManager::GetCompletePercentageForTier(int tier) const {
+    if (auto* tutorial = TutorialManager::Get(); tutorial && tutorial->CurrentState() < 502) return 0.0f;
+    if (!m_dataWarehouse || !m_playerProfile) return 0.0f;
+    auto t = m_dataWarehouse->m_missionDataManager.GetTier(tier);
+    if (!t) return 0.0f;
+    int total = 0, done = 0;
+    for (const auto& m : t->m_missions) {
+        if (!m) continue;
+        const auto c = m->m_missionCategory;
+        if (c != eMissionCategory::Progression && c != eMissionCategory::Mini_Boss &&
+            c != eMissionCategory::Boss)
+            continue;
+        ++total;
+        if (m_playerProfile->IsMissionComplete(m->m_key, tier)) ++done;
+    }
+    if (m_currentSeledtedTier < 2) {
+        total -= TutorialManager::m_totalPVEFTUEMissions;
+        done -= TutorialManager::m_totalPVEFTUEMissions;
+    }
+    return total > 0 ? static_cast<float>(done) / static_cast<float>(total) * 100.0f : 0.0f;
+}
+
+int GlobalManager::PlayerWinVictoryPoints() const {
+    return m_PVPmatchmakingalgorithm ? m_PVPmatchmakingalgorithm->winVPDebit : 0;
+}
+
+int GlobalManager::OpponentLostVictoryPointsDeduction() const {
+    return m_PVPmatchmakingalgorithm ? m_PVPmatchmakingalgorithm->lostVPCredit : 0;
+}
+
+int GlobalManager::GetMatchMakingFetchUsersCount() const {
+    return m_PVPmatchmakingalgorithm ? m_PVPmatchmakingalgorithm->parm_I : 0;
+}
+
+void GlobalManager::SetPlayerVictoryPoints() {
+    if (m_playerProfile && m_PVPmatchmakingalgorithm)
+        m_playerProfile->m_pvpVictoryPoints += m_PVPmatchmakingalgorithm->winVPDebit;
 }
 
 ENGINE_COMPONENT(GlobalManager) {
-    type.Method("DataWarehouseReady", &GlobalManager::DataWarehouseReady);
+    type.ExecutionOrder(-100)
+        .Field("m_skipFtue", &GlobalManager::m_skipFtue)
+        .Field("tutorialManagerTemplate", &GlobalManager::tutorialManagerTemplate)
+        .Method("DataWarehouseReady", &GlobalManager::DataWarehouseReady)
+        .Method("SaveDataToServer", &GlobalManager::SaveDataToServer);
 }

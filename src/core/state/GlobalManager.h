@@ -1,17 +1,220 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "arsenal/CurrencyHolder.h"
+#include "arsenal/CurrencyItem.h"
+#include "arsenal/VehicleData.h"
+#include "arsenal/WeaponData.h"
+#include "arsenal/eVehicleType.h"
 #include "core/foundations/SingletonManager.h"
+#include "core/foundations/TypeInfoScript.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GameDataManager.h"
+#include "core/state/WarehouseData.h"
+#include "missions/MissionData.h"
+#include "missions/MissionManagerScript.h"
+#include "plugins/update/GameUpdateConfigData.h"
+#include "pvp/PVPMatchMakingAlgorithm.h"
+#include "pvp_screens/IntelGenerator.h"
 
-/// The game state for the whole run, reached through `SingletonManager<GlobalManager>::Get()`.
+/// The game state for the whole run, reached through `SingletonManager<GlobalManager>::Get()`: the
+/// profile, the settings, the catalogue, the start-up sequence and the operations the screens call.
 class GlobalManager : public SingletonManager<GlobalManager> {
 public:
-    /// The player's settings; made and loaded when the data warehouse is ready.
-    std::shared_ptr<GameDataManager> m_gameData;
-    int TBBActiveConsumableCount = 0;
+    using WeaponList = std::vector<std::shared_ptr<WeaponData>>;
+    using Group = TypeInfoScript::WeaponGroup;
 
+    /// One objective line of the result screen.
+    struct ResultScreenObjectives {
+        bool status = false;
+        std::string iconName;
+        float ProgressVal = 0.0f;
+        float MaxProgressVal = 0.0f;
+        std::string Desc;
+    };
+
+    /// A PvP mission of the fixed rotation.
+    struct PVPMissionData {
+        std::string m_SceneName;
+        int m_PVPMissionType = 0;
+    };
+
+    static constexpr const char* IsFirstGame = "IsFirstGame";
+    static constexpr const char* kWarehousePath = "GameData/DataWarehouse_GM";
+    static constexpr const char* kBuiltInLocalization =
+        "ZivorivEvedaData/game_variable_api_files/cdn_files/LocalizationData/LocalizationCSV";
+    /// The pricing facade's own time-out; start-up waits no longer than this for its answer.
+    static constexpr float kPricingTimeout = 20.0f;
+
+    bool IsGameLaunch = false;
+    bool bCheckOnLaunch = false;
+    int m_currentSeledtedTier = 0;
+    bool m_skipFtue = false;
+    std::shared_ptr<VehicleData> m_inGamePlayerVehicle;
+    WeaponList m_inGamePlayerWeapons;
+    engine::Ref<WarehouseData> m_dataWarehouse;
+    std::shared_ptr<GameDataManager> m_gameData;
+    std::shared_ptr<PlayerProfile> m_playerProfile;
+    std::shared_ptr<PlayerProfile> m_currentOpponentProfile;
+    std::shared_ptr<IntelGenerator> m_intelGenerator;
+    bool m_displayOTO = false;
+    std::vector<PVPMissionData> m_PVPScenes;
+    std::optional<PVPMissionData> m_CurrentPVPMissionData;
+    bool m_isPVEMissionWon = false;
+    MissionManagerScript::MissionState lastmissionState = MissionManagerScript::MissionState::Invalid;
+    std::string lastplayedMissionScene;
+    std::shared_ptr<VehicleData> m_currentEquippedVehicle;
+    WeaponList m_currentVehicleEquippedWeaponsData;
+    std::shared_ptr<MissionData> m_CurrentSelectedMission;
+    std::vector<TypeInfoScript::ConsumableType> m_equippedConsumables;
+    float DragSpeedSliderYPos = 0.0f;
+    std::string m_SuggestiveMissionName;
+    int m_SuggestiveMissionRepeatCnt = 0;
+    int TBBActiveConsumableCount = 0;
+    bool isPricingListModified = false;
+    bool m_IsPVP = false;
+    int PVPPlayedCount = 0;
+    static inline std::shared_ptr<GameUpdateConfigData> m_SavedAppStoreData;
+    std::string isForceGameUpdateEnable = "0";
+    /// Template of the tutorial manager (content).
+    engine::Ref<engine::GameObject> tutorialManagerTemplate;
+    std::shared_ptr<PVPMatchMakingAlgorithm> m_PVPmatchmakingalgorithm;
+    float currentPvpmatchsessiontime = 0.0f;
+    int PVPSceneSequence = 0;
+    std::vector<ResultScreenObjectives> m_ResultScreenObjectives;
+    bool m_IsAbortedMission = false;
+
+    /// The pricing facade's refresh: calls back once its items are ready (or its time-out ended). Until the
+    /// store subsystem provides one, the refresh answers at once.
+    static inline std::function<void(float timeout, std::function<void()> done)> PricingRefresh;
+
+    // Engine hooks.
     void Awake() override;
-    /// Creates the settings when absent and keeps the game state across scene loads.
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    // Start-up and lifecycle.
+    void InitGameVersioning();
     void DataWarehouseReady();
+    engine::Routine InitializeSDKs();
+    engine::Routine LoadPriceOnline();
+    void RefreshOnlineLocalizationData();
+    void CallBackGameUpdateRecieved(const std::shared_ptr<GameUpdateConfigData>& config);
+    void PopupButtonPressed(const std::optional<std::string>& button, bool toggle);
+    void LoadGameDataFromPrefs();
+    bool GetIsFirstGame();
+    void SetDefaultDataForPlayer();
+    void SetDefaultCurrency();
+    void AfterPlayerProfileLoaded();
+    void HandleTutorialConsistency();
+    void LoadGame();
+    void CheckTierAssetBundleAtLaunch();
+    void OnAsycSuccess();
+    void ResetGame();
+    void InvokeSaveDataTOServer();
+    void SaveDataToServer();
+    void GiveDefaultConsumable();
+    void SetReturnLPN();
+    void StartTierAssetDownloading(int) {}
+    void SaveAllData();
+    void InitializeAsyncController() {}
+    /// Whether the update popup is waiting for an answer.
+    bool UpdatePopupShown() const { return m_updatePopupShown; }
+
+    // Wallet and experience.
+    void AddCurrency(const CurrencyHolder& holder);
+    void AddCurrencyItem(const CurrencyItem& item);
+    void AddIntelCurrecny(const CurrencyItem& item);
+    void AddUncollectedIntel(float amount);
+    bool HasPlayerReachedMaxLevel() const;
+    void AddPlayerXp(int amount);
+    bool CheckAndTriggerLevelUp();
+    void AddVehicleXp(int amount, eVehicleType type);
+    void AddVehicleXP(int amount);
+    void GiveRewardsToPlayer();
+
+    // Inventory and loadout.
+    void AddVehicleToInventory(const std::string& key);
+    void AddWeaponToInventory(const std::string& key);
+    void SetEquippedWeapon(const std::string& key);
+    eVehicleType GetLastUsedVehicleType() const;
+    void SetLastUsedVehicleType(eVehicleType type);
+    std::shared_ptr<VehicleData> GetPlayerEquippedVehicleByType(eVehicleType type) const;
+    void RefreshVehicleLoadout();
+    const WeaponList& GetCurrentEquippedWeapons();
+    void RefreshWeaponLoadout();
+    void RefreshVehicleWeaponLoadout();
+    void SetEquippedHAORLAVehicle(const std::string& key, eVehicleType type);
+    void SetInGamePlayerVehicle(eVehicleType type);
+    void SetInGamePlayerWeapons();
+    void ClearInGamePlayerWeaponsList() { m_inGamePlayerWeapons.clear(); }
+    void ClearAndAddInGamePlayerWeaponsList(const WeaponList& weapons);
+    WeaponList GetEquippedWeaponsList() const;
+    std::vector<Group> GetAllEquippedWeaponType() const;
+    static bool IsActiveConsumable(TypeInfoScript::ConsumableType type);
+    static std::string GetDurevov1Name(TypeInfoScript::ConsumableType type);
+    static std::optional<std::string> GetWeaponClassNameByWeaponGroup(Group group);
+    void SetMissionWonOrLoss(bool won) { m_isPVEMissionWon = won; }
+
+    // Campaign unlocks.
+    void UnlockTriersForPlayer(const std::vector<std::pair<int, int>>& tierToCluster);
+    void UnlockClusterForPlayer(const std::vector<std::pair<int, int>>& tierToCluster);
+    void UnlockTiersNextClusterForPlayer(int tier);
+    void UnlockNextTierForPlayer();
+    bool CheckCompletedMissionsOfPlayer(eMissionCategory category, int tier, int cluster) const;
+    void AddCompletedMissionsOfPlayer(const MissionData& mission, int tier);
+    void RemoveFromCompletedMissions(const std::string& missionKey, int tier);
+    bool IsMissionEligibleToDisplay(const MissionData& mission, int tier, int cluster) const;
+    std::shared_ptr<TierbaseMissions> GetTierFromDatawarehouseByTierIndex(int tier) const;
+
+    // Threat ratings.
+    int GetThreatRatingForLoadout(const VehicleData* vehicle, bool ignorePremium) const;
+    int GetCurrentThreatRatingForLoadout() const;
+    int GetPvpBaseThreatRating() const;
+    int GetUserPVPBaseThreatRating(const PlayerProfile* profile) const;
+    int GetPlayerPVPBaseThreatRating() const;
+    int TotalUserBaseTR(const std::vector<UpgradeTierData>& tiers, const PlayerProfile* profile) const;
+
+    // PvP missions.
+    PVPMissionData GetNextPVPMission();
+    std::optional<PVPMissionData> GetPVPMissionDataByName(const std::string& sceneName) const;
+
+    // Setting toggles.
+    void ToggleMusic();
+    bool ToggleSound();
+    bool ToggleVideoShare();
+    void SetDefaultResolution();
+    void SetDefaultQuality();
+    void SetDefaultResolutionAndQuality();
+
+    // Mission end.
+    void OnMissionEnd(bool completed);
+    void DoPostGrindMissionStuff();
+    float GetCompletePercentageForTier(int tier) const;
+    int PlayerWinVictoryPoints() const;
+    int OpponentLostVictoryPointsDeduction() const;
+    int GetMatchMakingFetchUsersCount() const;
+    void SetPlayerVictoryPoints();
+
+    bool IsPVP() const { return m_IsPVP; }
+    void SetIsPVP(bool v) { m_IsPVP = v; }
+    std::shared_ptr<PVPMatchMakingAlgorithm> M_PVPmatchmakingalgorithm() const {
+        return m_PVPmatchmakingalgorithm;
+    }
+
+private:
+    std::shared_ptr<WeaponData> CatalogueWeaponWithUpgrades(const std::string& key) const;
+    std::optional<EconomyUpgradeLevels> EconomyEntry() const;
+    void ShowUpdatePopup(bool forced);
+
+    bool m_updatePopupShown = false;
+    bool m_intelSubscribed = false;
 };

@@ -1,0 +1,48 @@
+#include "core/foundations/LoadingScreen.h"
+
+#include "core/foundations/LoadingTipsHandler.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "plugins/foundation/Debug.h"
+
+void LoadingScreen::ChangeScene(const std::string& sceneName) {
+    engine::PlayerPrefs::SetString(kNextLevelKey, sceneName);
+    engine::SceneManager::LoadScene(kLoadingScene);
+}
+
+void LoadingScreen::Awake() {
+    levelToLoad = engine::PlayerPrefs::GetString(kNextLevelKey, "");
+    engine::Debug::LogError("NextLevelToLoad => " + levelToLoad);
+    if (levelToLoad.empty()) {
+        engine::Debug::LogWarning(std::string("LoadingScreen: no target scene, going to ") + kFallbackScene);
+        levelToLoad = kFallbackScene;
+    }
+    if (m_loadingTipsHandler) m_loadingTipsHandler->Init(levelToLoad);
+}
+
+void LoadingScreen::OnDestroy() {
+    IsLoading = false;
+}
+
+void LoadingScreen::BeginLoading() {
+    IsLoading = true;
+    if (!levelToLoad.empty()) {
+        KVUtils::Diagnostics::Debug::Log("levelToLoad=" + levelToLoad);
+        LoadNextLevel();
+    }
+    Invoke("CheckConnection", 1.0f);
+}
+
+void LoadingScreen::LoadNextLevel() {
+    engine::SceneManager::LoadScene(levelToLoad);
+}
+
+void LoadingScreen::CheckConnection() {
+    KVUtils::Diagnostics::Debug::Log("LoadingScreen: connectivity check");
+}
+
+ENGINE_COMPONENT(LoadingScreen) {
+    type.ExecutionOrder(-50)
+        .Field("m_loadingTipsHandler", &LoadingScreen::m_loadingTipsHandler)
+        .Method("BeginLoading", &LoadingScreen::BeginLoading)
+        .Method("CheckConnection", &LoadingScreen::CheckConnection);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/Engine.h"
+
+class LoadingTipsHandler;
+
+/// The "loading" scene's component: reads the target scene, prepares the tips and finally loads the target.
+class LoadingScreen : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kNextLevelKey = "NextLevelToLoad";
+    static constexpr const char* kLoadingScene = "loading";
+    /// Where a missing target leads, so the player never stays on the loading screen.
+    static constexpr const char* kFallbackScene = "MainUI";
+
+    std::string levelToLoad;
+    engine::Ref<LoadingTipsHandler> m_loadingTipsHandler;
+    /// True from BeginLoading until this component is destroyed.
+    static inline bool IsLoading = false;
+
+    /// The scene-change rule after start-up: record the target, then go through the loading scene.
+    static void ChangeScene(const std::string& sceneName);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void BeginLoading();
+    void LoadNextLevel();
+    /// Asks the account controller to check connectivity (not built yet: logged).
+    void CheckConnection();
+};

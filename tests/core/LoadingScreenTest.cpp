@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/foundations/LoadingScreen.h"
+#include "core/foundations/LoadingTipsHandler.h"
+#include "core/foundations/MemoryManager.h"
+#include "core/state/GlobalManager.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class LoadingScreenTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        testsupport::EngineTest::SetUp();
+        engine::PlayerPrefs::DeleteAll();
+        WriteContent("scenes/loading.json", R"({"objects":[{"name":"L","components":[
+            {"type":"LoadingScreen","m_loadingTipsHandler":{"ref":"/L/Tips"}},
+            {"type":"MemoryManager","m_loadingScreenRef":{"ref":"/L","component":"LoadingScreen"}}],
+            "children":[{"name":"Tips","components":[{"type":"LoadingTipsHandler","m_loadingData":{"asset":"Tips"}}]}]}]})");
+        for (const char* s : {"MainUI", "Mission1", "TutorialScene2"})
+            WriteContent(std::string("scenes/") + s + ".json", R"({"objects":[{"name":"Root"}]})");
+        WriteContent("Resources/Tips.json", R"({"type":"LoadingTipsData","m_loadingImages":[
+            {"m_missionType":999,"m_loadingImageName":"menu","m_loadingTip":"tip_menu","m_heading":"head_menu"},
+            {"m_missionType":3,"m_loadingImageName":"ann","m_loadingTip":"tip_ann","m_heading":"head_ann"},
+            {"m_missionType":0,"m_loadingImageName":"tut","m_loadingTip":"tip_tut","m_missionKey":"TutorialScene2","m_heading":"head_tut"}]})");
+        engine::SceneManager::sceneLoaded.Subscribe(this, &LoadingScreenTest::Loaded);
+    }
+    void TearDown() override {
+        engine::SceneManager::sceneLoaded.Unsubscribe(this, &LoadingScreenTest::Loaded);
+        testsupport::EngineTest::TearDown();
+    }
+    void Loaded(engine::Scene s, engine::LoadSceneMode) { scenes.push_back(s.name()); }
+    LoadingTipsHandler* Tips() { return engine::FindObjectOfType<LoadingTipsHandler>(); }
+
+    std::vector<std::string> scenes;
+};
+
+TEST_F(LoadingScreenTest, ASceneChangeStoresItsTargetAndPassesThroughLoading) {
+    LoadingScreen::ChangeScene("Mission1");
+    Frames(1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("NextLevelToLoad"), "Mission1");
+    ASSERT_EQ(scenes, (std::vector<std::string>{"loading"}));
+    EXPECT_EQ(engine::FindObjectOfType<MemoryManager>()->m_levelToLoad, "Mission1");
+    Frames(8);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"loading", "Mission1"}));
+    EXPECT_FALSE(LoadingScreen::IsLoading);
+}
+
+TEST_F(LoadingScreenTest, AnEmptyTargetFallsBackToTheMenu) {
+    engine::SceneManager::LoadScene("loading");
+    Frames(9);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"loading", "MainUI"}));
+    EXPECT_TRUE(Logged("no target scene"));
+}
+
+TEST_F(LoadingScreenTest, TheMenuTargetUsesTheEntriesOfNoMissionType) {
+    LoadingScreen::ChangeScene("MainUI");
+    Frames(2);
+    auto* tips = Tips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->m_tipSection, "tip_menu");
+    EXPECT_EQ(tips->m_headingSection, "head_menu");
+    EXPECT_EQ(tips->m_loadingImageRef, "UIIcons/LoadingScreens/menu");
+}
+
+TEST_F(LoadingScreenTest, ATutorialTargetSelectsItsOwnMissionRecordBeforeTheTips) {
+    auto* gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
+    engine::Object::DontDestroyOnLoad(gm->gameObject());
+    LoadingScreen::ChangeScene("TutorialScene2");
+    Frames(2);
+    ASSERT_TRUE(gm->m_CurrentSelectedMission);
+    EXPECT_EQ(gm->m_CurrentSelectedMission->m_key, "TutorialScene2");
+    EXPECT_EQ(*gm->m_CurrentSelectedMission->m_reward->m_currencyReward, CurrencyHolder(250, 0, 0));
+    EXPECT_EQ(Tips()->m_tipSection, "tip_tut");
+    EXPECT_EQ(Tips()->m_headingSection, "head_tut");
+}
+
+TEST_F(LoadingScreenTest, AMissionWithoutEntriesShowsTheDefaultPicture) {
+    auto* gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
+    engine::Object::DontDestroyOnLoad(gm->gameObject());
+    gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
+    gm->m_CurrentSelectedMission->m_key = "Mission1";
+    gm->m_CurrentSelectedMission->m_missionType = eMissionType::Escort;
+    LoadingScreen::ChangeScene("Mission1");
+    Frames(1);
+    EXPECT_EQ(Tips()->m_tipSection, "");
+    EXPECT_EQ(Tips()->m_headingSection, "");
+    EXPECT_EQ(Tips()->m_loadingImageRef, "UIIcons/LoadingScreens/game_loading");
+}
+
+TEST(MemoryManagerNames, TexturesMatchByCaseSensitiveSubstring) {
+    const std::vector<std::string> list{"SpriteAtlasTexture-hud", "home_bg"};
+    EXPECT_TRUE(MemoryManager::CheckToRemove("xSpriteAtlasTexture-hud(Clone)", list));
+    EXPECT_TRUE(MemoryManager::CheckToRemove("home_bg", list));
+    EXPECT_FALSE(MemoryManager::CheckToRemove("spriteatlastexture-hud", list));
+}
+
+}  // namespace
