@@ -106,7 +106,7 @@ engine::Routine GlobalManager::InitializeSDKs() {
     if (auto v = PluginsManager::GetVariableValue("FORCE_GAME_UPDATE"); v && !v->empty())
         isForceGameUpdateEnable = *v;
     if (isForceGameUpdateEnable == "1") {
-        m_SavedAppStoreData = KVGameUpdateManager::CheckForGameUpdate();
+        m_SavedAppStoreData = KVPlugins::GameUpdate::KVGameUpdateManager::CheckForGameUpdate();
         CallBackGameUpdateRecieved(m_SavedAppStoreData);
     } else {
         LoadGameDataFromPrefs();
@@ -158,7 +158,7 @@ void GlobalManager::RefreshOnlineLocalizationData() {
     }
 }
 
-void GlobalManager::CallBackGameUpdateRecieved(const std::shared_ptr<GameUpdateConfigData>& config) {
+void GlobalManager::CallBackGameUpdateRecieved(const std::shared_ptr<KVPlugins::GameUpdate::GameUpdateConfigData>& config) {
     if (!config || !config->IsVersionChanged) return LoadGameDataFromPrefs();
     if (!config->IsForceUpdate) {
         if (Prefs().GetSavedGameVersion() == engine::Application::version()) return LoadGameDataFromPrefs();
@@ -179,7 +179,7 @@ void GlobalManager::ShowUpdatePopup(bool forced) {
 void GlobalManager::PopupButtonPressed(const std::optional<std::string>& button, bool toggle) {
     if (!button) return;
     if (*button == "key_update" || *button == "ok") {
-        KVGameUpdateManager::OpenAppStore();
+        KVPlugins::GameUpdate::KVGameUpdateManager::OpenAppStore();
     } else if (*button == "key_skip") {
         m_updatePopupShown = false;
         if (m_SavedAppStoreData && toggle && m_SavedAppStoreData->IsVersionChanged)

@@ -79,7 +79,7 @@ public:
     bool isPricingListModified = false;
     bool m_IsPVP = false;
     int PVPPlayedCount = 0;
-    static inline std::shared_ptr<GameUpdateConfigData> m_SavedAppStoreData;
+    static inline std::shared_ptr<KVPlugins::GameUpdate::GameUpdateConfigData> m_SavedAppStoreData;
     std::string isForceGameUpdateEnable = "0";
     /// Template of the tutorial manager (content).
     engine::Ref<engine::GameObject> tutorialManagerTemplate;
@@ -107,7 +107,7 @@ public:
     engine::Routine InitializeSDKs();
     engine::Routine LoadPriceOnline();
     void RefreshOnlineLocalizationData();
-    void CallBackGameUpdateRecieved(const std::shared_ptr<GameUpdateConfigData>& config);
+    void CallBackGameUpdateRecieved(const std::shared_ptr<KVPlugins::GameUpdate::GameUpdateConfigData>& config);
     void PopupButtonPressed(const std::optional<std::string>& button, bool toggle);
     void LoadGameDataFromPrefs();
     bool GetIsFirstGame();
