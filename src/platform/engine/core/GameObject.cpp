@@ -15,6 +15,15 @@ GameObject* GameObject::Create(std::string name) {
     return w.NewObject(std::move(name), w.activeScene(), false);
 }
 
+GameObject* GameObject::Create(std::string name, const TypeInfo& transformType) {
+    World& w = World::Get();
+    if (!transformType.isTransform || !transformType.create) {
+        Debug::LogError("'" + transformType.name + "' is not a transform type; '" + name + "' gets a Transform");
+        return w.NewObject(std::move(name), w.activeScene(), false);
+    }
+    return w.NewObject(std::move(name), w.activeScene(), false, &transformType);
+}
+
 bool GameObject::isTemplate() const { return m_scene && m_scene->isAssets; }
 
 void GameObject::SetLayer(int layer) {

@@ -18,6 +18,8 @@ class GameObject : public Object {
 public:
     /// Makes an empty, active object at the root of the active scene.
     static GameObject* Create(std::string name = "New Game Object");
+    /// The same, with a transform of a type that replaces Transform (a RectTransform).
+    static GameObject* Create(std::string name, const TypeInfo& transformType);
     ~GameObject() override;
 
     Transform* transform() const { return m_transform; }

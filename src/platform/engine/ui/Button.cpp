@@ -1,0 +1,26 @@
+#include "engine/ui/Button.h"
+
+#include "engine/content/EventEntriesCodec.h"
+#include "engine/content/FieldCodec.h"
+
+namespace engine {
+
+void Button::Press() {
+    if (!IsActive() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& e) {
+    if (e.button != PointerEventData::InputButton::Left) return;
+    Press();
+}
+
+void Button::OnSubmit(BaseEventData&) {
+    Press();
+}
+
+ENGINE_COMPONENT(Button) {
+    type.Base<Selectable>().Field("onClick", &Button::onClick).Method("Press", &Button::Press);
+}
+
+}  // namespace engine

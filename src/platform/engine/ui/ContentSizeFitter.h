@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+/// Sizes its own rect to the min or preferred size of its content (text, a layout group).
+class ContentSizeFitter : public UIBehaviour {
+public:
+    enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void SetLayoutAlongAxis(int axis);
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/ui/BaseEventData.h"
+
+namespace engine {
+
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect(BaseEventData& eventData) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
+}  // namespace engine

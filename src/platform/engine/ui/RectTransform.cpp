@@ -1,0 +1,192 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/content/FieldCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Vector2 Lerp2(const Vector2& a, const Vector2& b, const Vector2& t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+}  // namespace
+
+bool RectTransform::IsScreenFilling() const {
+    if (dynamic_cast<RectTransform*>(parent())) return false;
+    auto* c = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
+    return c && c->renderMode != Canvas::RenderMode::WorldSpace;
+}
+
+Rect RectTransform::ParentRect() const {
+    if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+    if (!parent()) {
+        float scale = 1.0f;
+        if (auto* c = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr) scale = c->scaleFactor;
+        if (scale <= 0.0f) scale = 1.0f;
+        return Rect(0, 0, static_cast<float>(Screen::width()) / scale,
+                    static_cast<float>(Screen::height()) / scale);
+    }
+    return Rect(0, 0, 0, 0);
+}
+
+Rect RectTransform::rect() const {
+    const Rect pr = ParentRect();
+    Vector2 amin = m_AnchorMin, amax = m_AnchorMax, delta = m_SizeDelta, pivot = m_Pivot;
+    if (IsScreenFilling()) amin = {0, 0}, amax = {1, 1}, delta = {0, 0};
+    const Vector2 size{pr.width * (amax.x - amin.x) + delta.x, pr.height * (amax.y - amin.y) + delta.y};
+    return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+}
+
+void RectTransform::Apply() {
+    const Rect pr = ParentRect();
+    Vector2 amin = m_AnchorMin, amax = m_AnchorMax, anchored = m_AnchoredPosition;
+    if (IsScreenFilling()) amin = {0, 0}, amax = {1, 1}, anchored = {0, 0};
+    const Vector2 ref = pr.min() + Lerp2(amin, amax, m_Pivot) * pr.size();
+    Vector3 local = localPosition();
+    local.x = ref.x + anchored.x;
+    local.y = ref.y + anchored.y;
+    if (IsScreenFilling() && !parent()) {
+        // A root canvas is scaled so that its units map to screen pixels.
+        float scale = gameObject()->GetComponent<Canvas>()->scaleFactor;
+        if (scale > 0.0f && localScale() != Vector3(scale, scale, scale)) {
+            m_applying = true;
+            SetLocalScale(Vector3(scale, scale, scale));
+            m_applying = false;
+        }
+        local = Vector3(ref.x * scale, ref.y * scale, 0.0f);
+    }
+    m_appliedLocal = local;
+    if (local != localPosition()) {
+        m_applying = true;
+        SetLocalPosition(local);
+        m_applying = false;
+    }
+}
+
+void RectTransform::OnTransformChanged() {
+    if (m_applying) return;
+    const Vector3 local = localPosition();
+    if (local == m_appliedLocal) return;
+    // Moved as a transform (a tween, SetPosition): keep the anchors, move the anchored position.
+    m_AnchoredPosition.x += local.x - m_appliedLocal.x;
+    m_AnchoredPosition.y += local.y - m_appliedLocal.y;
+    m_appliedLocal = local;
+}
+
+void RectTransform::ForceUpdateRectTransforms() {
+    Apply();
+    for (Transform* child : children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ForceUpdateRectTransforms();
+}
+
+void RectTransform::SetAnchorMin(const Vector2& v) {
+    m_AnchorMin = v, ForceUpdateRectTransforms();
+}
+void RectTransform::SetAnchorMax(const Vector2& v) {
+    m_AnchorMax = v, ForceUpdateRectTransforms();
+}
+void RectTransform::SetPivot(const Vector2& v) {
+    m_Pivot = v, ForceUpdateRectTransforms();
+}
+void RectTransform::SetAnchoredPosition(const Vector2& v) {
+    m_AnchoredPosition = v, Apply();
+}
+void RectTransform::SetSizeDelta(const Vector2& v) {
+    m_SizeDelta = v, ForceUpdateRectTransforms();
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    return {m_AnchoredPosition.x, m_AnchoredPosition.y, localPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition3D(const Vector3& v) {
+    m_AnchoredPosition = {v.x, v.y};
+    Vector3 local = localPosition();
+    local.z = v.z;
+    m_appliedLocal.z = v.z;
+    m_applying = true;
+    SetLocalPosition(local);
+    m_applying = false;
+    Apply();
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return m_AnchoredPosition - m_SizeDelta * m_Pivot;
+}
+Vector2 RectTransform::offsetMax() const {
+    return m_AnchoredPosition + m_SizeDelta * (Vector2::one() - m_Pivot);
+}
+
+void RectTransform::SetOffsetMin(const Vector2& v) {
+    const Vector2 offset = v - offsetMin();
+    m_SizeDelta = m_SizeDelta - offset;
+    m_AnchoredPosition = m_AnchoredPosition + offset * (Vector2::one() - m_Pivot);
+    ForceUpdateRectTransforms();
+}
+
+void RectTransform::SetOffsetMax(const Vector2& v) {
+    const Vector2 offset = v - offsetMax();
+    m_SizeDelta = m_SizeDelta + offset;
+    m_AnchoredPosition = m_AnchoredPosition + offset * m_Pivot;
+    ForceUpdateRectTransforms();
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = rect();
+    return {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
+            Vector3(r.xMax(), r.yMin(), 0)};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    auto corners = GetLocalCorners();
+    for (auto& c : corners) c = TransformPoint(c);
+    return corners;
+}
+
+Rect RectTransform::ScreenRect() const {
+    const auto c = GetWorldCorners();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const auto& p : c)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+bool RectTransform::ContainsScreenPoint(const Vector2& p) const {
+    const Rect r = ScreenRect();
+    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = static_cast<int>(axis);
+    const Rect pr = ParentRect();
+    const float parentSize = i == 0 ? pr.width : pr.height;
+    m_SizeDelta[i] = size - parentSize * (m_AnchorMax[i] - m_AnchorMin[i]);
+    ForceUpdateRectTransforms();
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    const bool end = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = end ? 1.0f : 0.0f;
+    m_AnchorMin[axis] = anchor;
+    m_AnchorMax[axis] = anchor;
+    m_SizeDelta[axis] = size;
+    m_AnchoredPosition[axis] = end ? -inset - size * (1.0f - m_Pivot[axis]) : inset + size * m_Pivot[axis];
+    ForceUpdateRectTransforms();
+}
+
+ENGINE_COMPONENT(RectTransform) {
+    type.Base<Transform>()
+        .Field("anchorMin", &RectTransform::m_AnchorMin)
+        .Field("anchorMax", &RectTransform::m_AnchorMax)
+        .Field("anchoredPosition", &RectTransform::m_AnchoredPosition)
+        .Field("sizeDelta", &RectTransform::m_SizeDelta)
+        .Field("pivot", &RectTransform::m_Pivot);
+    type.info().isTransform = true;
+}
+
+}  // namespace engine

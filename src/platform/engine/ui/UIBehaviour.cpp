@@ -1,0 +1,23 @@
+#include "engine/ui/UIBehaviour.h"
+
+#include "engine/content/FieldCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* UIBehaviour::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+Canvas* UIBehaviour::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>(true);
+}
+
+ENGINE_COMPONENT(UIBehaviour) {
+    type.Base<MonoBehaviour>();
+}
+
+}  // namespace engine

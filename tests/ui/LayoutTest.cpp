@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using uitest::MakeCanvas;
+using uitest::MakeRect;
+
+namespace {
+
+class LayoutTest : public testsupport::EngineTest {
+protected:
+    RectTransform* row = nullptr;
+    std::vector<RectTransform*> kids;
+
+    /// A 300 x 100 row centred at (960, 540) with three children of widths 50, 60, 70 and height 40.
+    template <class Group>
+    Group* MakeRow() {
+        auto* canvas = MakeCanvas();
+        row = MakeRect("Row", canvas->transform(), {960, 540}, {300, 100});
+        auto* g = row->gameObject()->AddComponent<Group>();
+        const float widths[] = {50, 60, 70};
+        for (int i = 0; i < 3; ++i)
+            kids.push_back(MakeRect("C" + std::to_string(i), row, {0, 0}, {widths[i], 40}));
+        return g;
+    }
+};
+
+}  // namespace
+
+TEST_F(LayoutTest, HorizontalGroupWithFixedChildrenCentresTheRow) {
+    auto* g = MakeRow<HorizontalLayoutGroup>();
+    g->childControlWidth = g->childControlHeight = false;
+    g->childForceExpandWidth = g->childForceExpandHeight = false;
+    g->spacing = 10;
+    g->childAlignment = TextAnchor::MiddleCenter;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    // Row content 50 + 10 + 60 + 10 + 70 = 200 wide, centred in 300: starts 50 in.
+    const float expectX[] = {75, 140, 215};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kids[i]->anchorMin(), Vector2(0, 1));
+        EXPECT_EQ(kids[i]->anchoredPosition(), Vector2(expectX[i], -50)) << i;
+        EXPECT_EQ(kids[i]->position(), Vector3(810 + expectX[i], 540, 0)) << i;
+    }
+}
+
+TEST_F(LayoutTest, HorizontalGroupThatControlsAndExpandsSharesTheWidthAfterPaddingAndSpacing) {
+    auto* g = MakeRow<HorizontalLayoutGroup>();
+    g->padding = {10, 10, 5, 5};
+    g->spacing = 5;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    // 300 - 20 padding - 10 spacing = 270, a third each; heights fill 100 - 10.
+    const float expectX[] = {55, 150, 245};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kids[i]->sizeDelta(), Vector2(90, 90)) << i;
+        EXPECT_EQ(kids[i]->anchoredPosition(), Vector2(expectX[i], -50)) << i;
+    }
+    // A preferred width from a layout element is taken first, the rest shared by flexibility.
+    auto* le = kids[0]->gameObject()->AddComponent<LayoutElement>();
+    le->SetPreferredWidth(120);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    EXPECT_EQ(kids[0]->sizeDelta().x, 170);
+    EXPECT_EQ(kids[1]->sizeDelta().x, 50);
+}
+
+TEST_F(LayoutTest, VerticalGroupStacksFromTheTopAndAFitterSizesToIt) {
+    auto* g = MakeRow<VerticalLayoutGroup>();
+    g->childControlWidth = g->childControlHeight = false;
+    g->childForceExpandWidth = g->childForceExpandHeight = false;
+    g->spacing = 4;
+    auto* fit = row->gameObject()->AddComponent<ContentSizeFitter>();
+    fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    EXPECT_EQ(row->sizeDelta().y, 40 * 3 + 8);
+    EXPECT_EQ(kids[0]->anchoredPosition(), Vector2(25, -20));
+    EXPECT_EQ(kids[1]->anchoredPosition(), Vector2(30, -64));
+    EXPECT_EQ(kids[2]->anchoredPosition(), Vector2(35, -108));
+}
+
+TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
+    auto* g = MakeRow<GridLayoutGroup>();
+    g->cellSize = {100, 50};
+    g->spacing = {0, 0};
+    g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    g->constraintCount = 2;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    EXPECT_EQ(kids[0]->anchoredPosition(), Vector2(50, -25));
+    EXPECT_EQ(kids[1]->anchoredPosition(), Vector2(150, -25));
+    EXPECT_EQ(kids[2]->anchoredPosition(), Vector2(50, -75));
+    EXPECT_EQ(kids[2]->sizeDelta(), Vector2(100, 50));
+}
+
+TEST_F(LayoutTest, StretchedRectsFollowTheScreenSize) {
+    auto* canvas = MakeCanvas();
+    auto* bar = MakeRect("Bar", canvas->transform(), {0, 0}, {0, 0});
+    bar->SetAnchorMin({0, 1});
+    bar->SetAnchorMax({1, 1});
+    bar->SetPivot({0.5f, 1});
+    bar->SetSizeDelta({-20, 80});
+    bar->SetAnchoredPosition({0, -10});
+    EXPECT_EQ(bar->rect().size(), Vector2(1900, 80));
+    EXPECT_EQ(bar->ScreenRect().min(), Vector2(10, 990));
+    Screen::SetSize(1280, 720);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(bar->ScreenRect().min(), Vector2(10, 630));
+    EXPECT_EQ(bar->ScreenRect().width, 1260);
+    Screen::ResetForTests();
+}
+
+TEST_F(LayoutTest, TextPreferredSizeUsesTheFixedWidthMetricWithRichTextSizes) {
+    auto* canvas = MakeCanvas();
+    auto* rt = MakeRect("Label", canvas->transform(), {100, 100}, {10, 10});
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->fontSize = 10;
+    t->SetText("<size=20>ab</size>cd<color=#FF0000>e</color>\nxy");
+    EXPECT_EQ(t->GetParsedText(), "abcde\nxy");
+    EXPECT_FLOAT_EQ(t->preferredWidth(), 20 + 10 + 5);
+    EXPECT_FLOAT_EQ(t->preferredHeight(), 20 + 10);
+    auto runs = t->ParseRichText();
+    ASSERT_EQ(runs.size(), 4u);  // ab, cd, e, then the line break and xy
+    EXPECT_EQ(runs[0].size, 20);
+    EXPECT_EQ(runs[2].text, "e");
+    EXPECT_EQ(runs[2].color, Color::red());
+    // Unknown or malformed tags are text.
+    t->SetText("<u>a</u><size=x>");
+    EXPECT_EQ(t->GetParsedText(), "<u>a</u><size=x>");
+    auto* fit = rt->gameObject()->AddComponent<ContentSizeFitter>();
+    fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    t->SetText("hello");
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    EXPECT_EQ(rt->sizeDelta().x, 25);
+}
