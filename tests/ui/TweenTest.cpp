@@ -154,3 +154,18 @@ TEST_F(TweenTest, YoyoLoopsComeBackAndATweenDiesWithItsTarget) {
     Step(1);
     EXPECT_FALSE(t->IsActive());
 }
+
+TEST_F(TweenTest, ADelaySetBeforeTheFirstFrameStaggersAnAutoplayedAnimation) {
+    WriteContent("Resources/Prefabs/Tile.json", R"({"object": {"name": "Tile", "scale": [0, 0, 0],
+        "components": [{"type": "DOTweenAnimation", "id": "Intro", "animationType": 5, "endValueV3": [1, 1, 1],
+                        "duration": 0.2, "easeType": 1}]}})");
+    auto* tpl = Resources::Load<GameObject>("Prefabs/Tile");
+    ASSERT_NE(tpl, nullptr);
+    GameObject* second = Instantiate(tpl);
+    auto* anim = second->GetComponent<DOTweenAnimation>();
+    anim->delay = anim->duration * 1;  // one tile already in the grid
+    Step(2);
+    EXPECT_EQ(second->transform()->localScale(), Vector3(0, 0, 0));
+    Step(2);
+    EXPECT_EQ(second->transform()->localScale(), Vector3(1, 1, 1));
+}

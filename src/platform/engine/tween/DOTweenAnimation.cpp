@@ -17,6 +17,10 @@ void DOTweenAnimation::Awake() {
     if (isActive) CreateTween();
 }
 
+void DOTweenAnimation::Start() {
+    if (tween && tween->IsActive() && !tween->IsInitialized()) tween->SetDelay(delay);
+}
+
 void DOTweenAnimation::OnDestroy() {
     if (tween) tween->Kill();
     tween.reset();

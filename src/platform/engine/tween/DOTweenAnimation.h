@@ -106,6 +106,8 @@ public:
     float Duration() const;
 
     void Awake() override;
+    /// Takes a delay set between creation and the first frame (staggered intros).
+    void Start() override;
     void OnDestroy() override;
 
 private:
