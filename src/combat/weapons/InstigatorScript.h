@@ -10,4 +10,8 @@ public:
 
     engine::GameObject* GetInstigator() const { return m_InstigatorRef.get(); }
     engine::GameObject* GetWeapon() const { return m_WeaponRef.get(); }
+
+    /// Walks from `source` back to the unit at the origin of the chain: the last weapon met on the way
+    /// becomes the weapon, the first object without an instigator of its own becomes the instigator.
+    void SetInstigator(engine::GameObject* source);
 };

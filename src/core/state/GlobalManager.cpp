@@ -1,5 +1,8 @@
 #include "core/state/GlobalManager.h"
 
+#include "engine/content/Resources.h"
+#include "missions/MissionHealthData.h"
+
 #include <charconv>
 
 #include "core/events/MessageManagerScript.h"
@@ -1030,10 +1033,39 @@ void GlobalManager::SetPlayerVictoryPoints() {
         m_playerProfile->m_pvpVictoryPoints += m_PVPmatchmakingalgorithm->winVPDebit;
 }
 
+void GlobalManager::SetMissionHealthData(MissionHealthData* data) { m_missionHealthData = data; }
+
+void GlobalManager::SetMissionHealthDataToNull() { m_missionHealthData = nullptr; }
+
+namespace {
+const std::vector<UnitHealthContainer>* HealthRowsFor(GlobalManager& gm, int layer) {
+    if (!gm.m_missionHealthData) {
+        if (!gm.m_CurrentSelectedMission) return nullptr;
+        gm.m_missionHealthData =
+            engine::Resources::Load<MissionHealthData>("MissionHealth/" + gm.m_CurrentSelectedMission->m_healthDataKey);
+        if (!gm.m_missionHealthData) return nullptr;
+    }
+    return layer == 16 ? &gm.m_missionHealthData->m_enemyHealthData : &gm.m_missionHealthData->m_allyHealthData;
+}
+}  // namespace
+
+void GlobalManager::SetHealthValueForUnitType(const std::string& unitName, int layer, float& health) {
+    if (const auto* rows = HealthRowsFor(*this, layer))
+        for (const auto& row : *rows)
+            if (row.m_unitName == unitName && row.m_healthValues > 0.0f) health = row.m_healthValues;
+}
+
+void GlobalManager::SetDamageValueForUnitType(const std::string& unitName, int layer, float& damage) {
+    if (const auto* rows = HealthRowsFor(*this, layer))
+        for (const auto& row : *rows)
+            if (row.m_unitName == unitName && row.m_damageValues >= 0.0f) damage = row.m_damageValues;
+}
+
 ENGINE_COMPONENT(GlobalManager) {
     type.ExecutionOrder(-100)
         .Field("m_skipFtue", &GlobalManager::m_skipFtue)
         .Field("tutorialManagerTemplate", &GlobalManager::tutorialManagerTemplate)
         .Method("DataWarehouseReady", &GlobalManager::DataWarehouseReady)
-        .Method("SaveDataToServer", &GlobalManager::SaveDataToServer);
+        .Method("SaveDataToServer", &GlobalManager::SaveDataToServer)
+        .Method("SetMissionHealthDataToNull", &GlobalManager::SetMissionHealthDataToNull);
 }

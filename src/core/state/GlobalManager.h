@@ -21,6 +21,9 @@
 #include "plugins/update/GameUpdateConfigData.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"
 #include "pvp_screens/IntelGenerator.h"
+#include "engine/core/Ref.h"
+
+class MissionHealthData;
 
 /// The game state for the whole run, reached through `SingletonManager<GlobalManager>::Get()`: the
 /// profile, the settings, the catalogue, the start-up sequence and the operations the screens call.
@@ -78,6 +81,15 @@ public:
     int TBBActiveConsumableCount = 0;
     bool isPricingListModified = false;
     bool m_IsPVP = false;
+    /// The mission's unit health and damage table, loaded on first use.
+    engine::Ref<MissionHealthData> m_missionHealthData;
+    /// Caches the unit health table (write-only property).
+    void SetMissionHealthData(MissionHealthData* data);
+    void SetMissionHealthDataToNull();
+    /// Overrides a unit's health from the table's enemy rows (layer 16) or ally rows (any other layer).
+    void SetHealthValueForUnitType(const std::string& unitName, int layer, float& health);
+    /// Overrides a unit's damage in the same way.
+    void SetDamageValueForUnitType(const std::string& unitName, int layer, float& damage);
     int PVPPlayedCount = 0;
     static inline std::shared_ptr<KVPlugins::GameUpdate::GameUpdateConfigData> m_SavedAppStoreData;
     std::string isForceGameUpdateEnable = "0";

@@ -1,7 +1,9 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/content/JsonMath.h"
@@ -65,6 +67,48 @@ struct FieldCodec<Ref<T>> {
     static constexpr bool isRef = true;
 };
 
+/// A plain record read member by member: the type lists its members with
+/// `static auto ContentFields() { return std::make_tuple(std::pair{"m_A", &R::m_A}, ...); }`.
+/// Members missing from the content keep their defaults; references inside resolve like any other.
+template <class M, class = void>
+struct HasContentFields : std::false_type {};
+template <class M>
+struct HasContentFields<M, std::void_t<decltype(M::ContentFields())>> : std::true_type {};
+
+template <class M>
+struct FieldCodec<M, std::enable_if_t<HasContentFields<M>::value>> {
+    static void Read(const nlohmann::json& j, M& out, LoadContext& ctx) {
+        if (!j.is_object()) return ctx.Error("expected a record");
+        std::apply([&](const auto&... f) { (ReadMember(j, out, ctx, f.first, f.second), ...); },
+                   M::ContentFields());
+    }
+    static void Remap(M& r, const RemapTable& table) {
+        std::apply(
+            [&](const auto&... f) {
+                (FieldCodec<MemberOf<decltype(f.second)>>::Remap(r.*(f.second), table), ...);
+            },
+            M::ContentFields());
+    }
+    // A record may hold references, so it always takes part in remapping.
+    static constexpr bool isRef = true;
+
+private:
+    template <class P>
+    struct MemberType;
+    template <class V, class C>
+    struct MemberType<V C::*> {
+        using type = V;
+    };
+    template <class P>
+    using MemberOf = typename MemberType<std::remove_cv_t<P>>::type;
+
+    template <class P>
+    static void ReadMember(const nlohmann::json& j, M& out, LoadContext& ctx, const char* name, P member) {
+        auto it = j.find(name);
+        if (it != j.end()) FieldCodec<MemberOf<P>>::Read(*it, out.*member, ctx);
+    }
+};
+
 template <class E>
 struct FieldCodec<std::vector<E>, std::enable_if_t<FieldCodec<E>::isRef || std::is_enum_v<E>>> {
     static void Read(const nlohmann::json& j, std::vector<E>& out, LoadContext& ctx) {
@@ -88,7 +132,9 @@ TypeBuilder<T>& TypeBuilder<T>::Field(const std::string& name, M C::*member) {
         FieldCodec<M>::Read(j, static_cast<T&>(o).*member, ctx);
     };
     if constexpr (FieldCodec<M>::isRef) {
-        f.remap = [member](Object& o, const RemapTable& t) { FieldCodec<M>::Remap(static_cast<T&>(o).*member, t); };
+        f.remap = [member](Object& o, const RemapTable& t) {
+            FieldCodec<M>::Remap(static_cast<T&>(o).*member, t);
+        };
     }
     if constexpr (std::is_copy_assignable_v<M>) {
         f.copy = [member](Object& to, const Object& from) {

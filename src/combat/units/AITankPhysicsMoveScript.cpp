@@ -1,0 +1,3 @@
+#include "combat/units/AITankPhysicsMoveScript.h"
+
+ENGINE_COMPONENT(AITankPhysicsMoveScript) {}

@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/Engine.h"
+
+/// Starts the enemy's air strike when a level begins.
+class EnemyAirStrikeScript : public engine::MonoBehaviour {
+public:
+    void Start() override;
+};
