@@ -99,3 +99,10 @@ TEST_F(PoolManagerScriptTest, WithoutAPoolManagerNothingIsServed) {
 }
 
 }  // namespace
+
+#include "combat/units/HealthScript.h"
+#include "combat/weapons/WeaponScript.h"
+
+// Templates are copied into the level: every component with content fields must copy them.
+static_assert(std::is_copy_constructible_v<HealthScript>);
+static_assert(std::is_copy_constructible_v<WeaponScript>);

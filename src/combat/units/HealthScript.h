@@ -27,11 +27,11 @@ public:
     /// Development builds only: the Hovren ignores damage.
     static inline bool invincible = false;
 
-    engine::Event<float> HealthInitEventList;
-    engine::Event<engine::GameObject*, bool> DiedEventList;
-    engine::Event<engine::GameObject*> DamageCausedByEventList;
-    engine::Event<float> DamageTakenEventList;
-    engine::Event<float, float> ActualDamageTakenEventList;
+    engine::InstanceEvent<float> HealthInitEventList;
+    engine::InstanceEvent<engine::GameObject*, bool> DiedEventList;
+    engine::InstanceEvent<engine::GameObject*> DamageCausedByEventList;
+    engine::InstanceEvent<float> DamageTakenEventList;
+    engine::InstanceEvent<float, float> ActualDamageTakenEventList;
 
     void OnEnable() override;
     void Start() override;

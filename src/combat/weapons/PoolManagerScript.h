@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -25,7 +26,8 @@ public:
     };
 
     std::vector<PoolInfo> m_PoolInfoList;
-    std::vector<PoolInfo> m_DynamicPoolInfoList;
+    /// A deque: objects created into a pool may prefill further pools while the pool is being filled.
+    std::deque<PoolInfo> m_DynamicPoolInfoList;
 
     void Awake() override;
 

@@ -134,15 +134,15 @@ public:
     int m_currWeaponCapacity = 0;
     std::string m_Silvete;
 
-    engine::Event<engine::GameObject*> WeaponPrefireEventList;
-    engine::Event<engine::GameObject*> WeaponFiredEventList;
-    engine::Event<engine::GameObject*> WeaponStopFiringEventList;
-    engine::Event<engine::GameObject*> WeaponReadyEventList;
-    engine::Event<engine::GameObject*> WeaponReloadOverTimeReadyList;
-    engine::Event<engine::GameObject*> WeaponReloadedEventList;
-    engine::Event<engine::GameObject*> WeaponStartReloadEventList;
-    engine::Event<engine::GameObject*> WeaponWaitToFireEventList;
-    engine::Event<engine::GameObject*> WeaponOverheatEventList;
+    engine::InstanceEvent<engine::GameObject*> WeaponPrefireEventList;
+    engine::InstanceEvent<engine::GameObject*> WeaponFiredEventList;
+    engine::InstanceEvent<engine::GameObject*> WeaponStopFiringEventList;
+    engine::InstanceEvent<engine::GameObject*> WeaponReadyEventList;
+    engine::InstanceEvent<engine::GameObject*> WeaponReloadOverTimeReadyList;
+    engine::InstanceEvent<engine::GameObject*> WeaponReloadedEventList;
+    engine::InstanceEvent<engine::GameObject*> WeaponStartReloadEventList;
+    engine::InstanceEvent<engine::GameObject*> WeaponWaitToFireEventList;
+    engine::InstanceEvent<engine::GameObject*> WeaponOverheatEventList;
 
     TypeInfoScript::WeaponGroup m_weaponGroup = TypeInfoScript::WeaponGroup::None;
     bool isDead = false;

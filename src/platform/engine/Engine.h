@@ -10,6 +10,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/InstanceEvent.h"
 #include "engine/core/EventEntries.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"

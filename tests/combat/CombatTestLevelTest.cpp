@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/units/HealthScript.h"
+#include "combat/units/StatManagerScript.h"
+#include "combat/weapons/InstigatorScript.h"
+#include "combat/weapons/WeaponScript.h"
+#include "core/events/MessageManagerScript.h"
+#include "core/state/GlobalManager.h"
+#include "missions/MissionData.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using MM = MessageManagerScript;
+
+/// The sample level with the built-in content, as a mission would load it.
+class CombatTestLevelTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        testsupport::EngineTest::SetUp();
+        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
+        auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+        engine::Object::DontDestroyOnLoad(gm->gameObject());
+        gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
+        gm->m_CurrentSelectedMission->m_healthDataKey = "CombatTestLevel";
+        MM::SceneObjectDiedEventList.Subscribe(this, 1, [this](GameObject* unit, GameObject* killer) {
+            if (unit->name() == "T72_Prefab") tankKiller = killer;
+            ++deaths;
+        });
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("CombatTestLevel", engine::LoadSceneMode::Single));
+        hovren = GameObject::FindWithTag("Hovren");
+        ASSERT_NE(hovren, nullptr);
+        gun = hovren->GetComponentInChildren<WeaponScript>();
+        ASSERT_NE(gun, nullptr);
+        // The aircraft assembly makes the Hovren the instigator of each mounted weapon.
+        gun->GetComponent<InstigatorScript>()->SetInstigator(hovren);
+        tank = GameObject::Find("T72_Prefab");
+        ASSERT_NE(tank, nullptr);
+    }
+    void TearDown() override {
+        MM::SceneObjectDiedEventList.Unsubscribe(this, 1);
+        testsupport::EngineTest::TearDown();
+    }
+    GameObject* hovren = nullptr;
+    WeaponScript* gun = nullptr;
+    GameObject* tank = nullptr;
+    GameObject* tankKiller = nullptr;
+    int deaths = 0;
+};
+
+TEST_F(CombatTestLevelTest, HoldingFireOnTheTankKillsItAndTheTableCountsIt) {
+    auto* health = tank->GetComponent<HealthScript>();
+    EXPECT_FLOAT_EQ(health->m_Health, 300) << "health from the mission table";
+    Frames(1, 0.02);
+    gun->OnStartFiringTarget(tank);
+    for (int i = 0; i < 400 && tank->activeSelf(); ++i) Frames(1, 0.02);
+    EXPECT_FALSE(tank->activeSelf());
+    EXPECT_TRUE(health->m_Dead);
+    EXPECT_EQ(tankKiller, gun->gameObject()) << "the kill is credited to the firing weapon";
+    ASSERT_NE(tankKiller, nullptr);
+    EXPECT_EQ(tankKiller->GetComponent<InstigatorScript>()->GetInstigator(), hovren);
+    EXPECT_EQ(deaths, 1);
+    const float fired = StatManagerScript::GetStat("FiredMachinegun");
+    EXPECT_GE(fired, 30);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredGattling_20mm"), fired);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredAny"), fired);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("HitsWithMachinegun"), 30);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("DamageWithMachinegun"), 300);
+    EXPECT_NEAR(StatManagerScript::GetStat("HitRateWithMachinegun"), 30 * 100.0f / fired, 0.01f);
+    gun->OnStopFiring();
+}
+
+TEST_F(CombatTestLevelTest, AnAlliedGunnerCreditsItsKillToTheAllies) {
+    auto* ally = GameObject::Create("Ally_Rifleman");
+    ally->SetLayer(engine::LayerMask::NameToLayer("TeamAlly"));
+    auto* rifle =
+        engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/Weapons/PlayerWeapon_InstantHitGun"),
+                            engine::Vector3(30, 1, 40), engine::Quaternion::identity(), ally->transform());
+    rifle->SetLayer(ally->layer());
+    rifle->GetComponent<InstigatorScript>()->SetInstigator(ally);
+    Frames(1, 0.02);
+    auto* soldier = GameObject::Find("Soldier_Rifleman_Prefab");
+    ASSERT_NE(soldier, nullptr);
+    auto* weapon = rifle->GetComponent<WeaponScript>();
+    weapon->m_baseDamage = 30;
+    weapon->OnStartFiringTarget(soldier);
+    Frames(1, 0.02);
+    EXPECT_FALSE(soldier->activeSelf());
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("EnemiesKilledByAllies"), 1);
+}
+
+}  // namespace

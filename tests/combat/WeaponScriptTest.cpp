@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/units/DamageCauseScript.h"
+#include "combat/units/StatManagerScript.h"
+#include "combat/weapons/PoolManagerScript.h"
+#include "combat/weapons/ProjectileScript.h"
+#include "combat/weapons/WeaponScript.h"
+#include "core/events/MessageManagerScript.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using WG = TypeInfoScript::WeaponGroup;
+
+class WeaponScriptTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        testsupport::EngineTest::SetUp();
+        auto* pool = GameObject::Create("Pool");
+        pool->SetTag("ObjectPool");
+        pool->AddComponent<PoolManagerScript>();
+        auto* stats = GameObject::Create("Stats");
+        stats->SetTag("StatManager");
+        stats->AddComponent<StatManagerScript>();
+        WriteContent("Resources/Prefabs/Shell.json", R"({"object": {"name": "Shell",
+            "components": [{"type": "DamageCauseScript"}]}})");
+        shell = engine::Resources::Load<GameObject>("Prefabs/Shell");
+    }
+    /// A weapon built inactive so that its fields are set before it wakes.
+    WeaponScript* Make(WG group, const std::function<void(WeaponScript&)>& setUp) {
+        auto* go = GameObject::Create("Weapon");
+        go->SetActive(false);
+        auto* type = go->AddComponent<TypeInfoScript>();
+        type->m_WeaponGroup = group;
+        type->m_WeaponType = TypeInfoScript::WeaponType::Gattling_20mm;
+        auto* w = go->AddComponent<WeaponScript>();
+        w->m_FireTemplate = shell;
+        w->m_RateOfFire = 0.5f;
+        setUp(*w);
+        go->SetActive(true);
+        return w;
+    }
+    GameObject* shell = nullptr;
+    int tag = 0;
+};
+
+TEST_F(WeaponScriptTest, RocketsLeaveFromTheRightWingFirstThenAlternate) {
+    auto* right = GameObject::Create("RightWing");
+    right->transform()->SetPosition(Vector3(5, 0, 0));
+    auto* left = GameObject::Create("LeftWing");
+    left->transform()->SetPosition(Vector3(-5, 0, 0));
+    WeaponScript* pod = Make(WG::Rocket, [](WeaponScript& w) { w.m_RateOfFire = 0; });
+    std::vector<float> launches;
+    for (int i = 0; i < 3; ++i) {
+        pod->FireWeapon();
+        // No muzzle: the shot starts at the wing; find the newest active shell.
+        for (auto* s : engine::FindObjectsOfType<DamageCauseScript>())
+            if (s->gameObject()->activeSelf() && s->gameObject()->name() == "Shell") {
+                launches.push_back(s->transform()->position().x);
+                s->gameObject()->SetActive(false);
+            }
+    }
+    EXPECT_EQ(launches, (std::vector<float>{5, -5, 5}));
+}
+
+TEST_F(WeaponScriptTest, ClipOfFourReloadingOverTimeReturnsARoundEveryTwoSeconds) {
+    WeaponScript* gun = Make(WG::Cannon, [](WeaponScript& w) {
+        w.m_ClipSize = 4;
+        w.m_ReloadTime = 8;
+        w.m_ReloadOverTime = true;
+        w.m_RateOfFire = 0;
+    });
+    int startReload = 0, returned = 0;
+    gun->WeaponStartReloadEventList.Subscribe(this, 1, [&](GameObject*) { ++startReload; });
+    gun->WeaponReloadOverTimeReadyList.Subscribe(this, 2, [&](GameObject*) { ++returned; });
+    for (int i = 0; i < 4; ++i) gun->StartFiring();
+    EXPECT_EQ(gun->m_currentClipAmmo, 0);
+    EXPECT_EQ(startReload, 1);
+    EXPECT_FALSE(gun->IsReloading()) << "reload over time starts no timed reload";
+    gun->StartFiring();
+    EXPECT_EQ(gun->m_currentClipAmmo, 0) << "empty: no shot";
+    Frames(95, 0.02);  // 1.9 s
+    EXPECT_EQ(returned, 0);
+    Frames(10, 0.02);  // 2.1 s
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(gun->m_currentClipAmmo, 1);
+    Frames(300, 0.02);
+    EXPECT_EQ(gun->m_currentClipAmmo, 4) << "never past the clip";
+}
+
+TEST_F(WeaponScriptTest, TimedReloadMakesTheWeaponReloadingUntilDone) {
+    WeaponScript* gun = Make(WG::Cannon, [](WeaponScript& w) {
+        w.m_ClipSize = 2;
+        w.m_ReloadTime = 1;
+        w.m_RateOfFire = 0;
+    });
+    gun->StartFiring();
+    gun->StartFiring();
+    EXPECT_TRUE(gun->IsReloading());
+    EXPECT_FALSE(gun->IsReadyToFire());
+    Frames(30, 0.02);
+    EXPECT_TRUE(gun->IsReloading());
+    EXPECT_NEAR(gun->m_CurrentAmmoReloadPercent, 0.6f, 0.05f);
+    Frames(25, 0.02);
+    EXPECT_FALSE(gun->IsReloading());
+    EXPECT_EQ(gun->m_currentClipAmmo, 2);
+    EXPECT_TRUE(gun->IsReadyToFire());
+}
+
+TEST_F(WeaponScriptTest, OverheatingStopsFireUntilTheWeaponHasCooled) {
+    WeaponScript* gun = Make(WG::Machinegun, [](WeaponScript& w) {
+        w.m_FireMode = WeaponScript::WeaponFireMode::EFM_Auto;
+        w.m_RateOfFire = 0.1f;
+        w.m_OverheatTime = 0.5f;
+        w.m_CooldownTime = 1.0f;
+        w.m_ReleaseCooldownDelay = 0.2f;
+    });
+    int overheats = 0, ready = 0;
+    gun->WeaponOverheatEventList.Subscribe(this, 1, [&](GameObject*) { ++overheats; });
+    gun->WeaponReadyEventList.Subscribe(this, 2, [&](GameObject*) { ++ready; });
+    gun->StartFiring();
+    Frames(60, 0.02);
+    EXPECT_EQ(overheats, 1);
+    EXPECT_TRUE(gun->m_Overheated);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("OverheatedCount"), 1);
+    const float firedAtOverheat = StatManagerScript::GetStat("FiredAny");
+    EXPECT_GE(firedAtOverheat, 5);
+    gun->StartFiring();
+    Frames(1, 0.02);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredAny"), firedAtOverheat) << "no shot while overheated";
+    // Cooling waits for the release delay, then takes the cooldown time from full heat.
+    Frames(75, 0.02);
+    EXPECT_FALSE(gun->m_Overheated);
+    EXPECT_FLOAT_EQ(gun->m_CurrentHeatValue, 0);
+    EXPECT_GE(ready, 1);
+    gun->OnStopFiring();
+    gun->StartFiring();
+    EXPECT_GT(StatManagerScript::GetStat("FiredAny"), firedAtOverheat);
+}
+
+TEST_F(WeaponScriptTest, WithoutOverheatHeatStaysZeroAndTheDisplayGoesToMinusOne) {
+    WeaponScript* gun = Make(WG::Machinegun, [](WeaponScript& w) { w.m_RateOfFire = 0.05f; });
+    gun->StartFiring();
+    Frames(60, 0.02);
+    EXPECT_FLOAT_EQ(gun->m_CurrentHeatValue, 0);
+    EXPECT_FLOAT_EQ(gun->m_CurrentOverHeatPercent, -1);
+}
+
+TEST_F(WeaponScriptTest, FireModesAndBurstsScheduleTheirShots) {
+    WeaponScript* single = Make(WG::Cannon, [](WeaponScript& w) {
+        w.m_FireMode = WeaponScript::WeaponFireMode::EFM_Single;
+        w.m_RateOfFire = 0.1f;
+    });
+    single->StartFiring();
+    Frames(20, 0.02);
+    single->StartFiring();
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredCannon"), 1) << "single mode needs a stop";
+    single->OnStopFiring();
+    single->StartFiring();
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredCannon"), 2);
+
+    WeaponScript* burst = Make(WG::Machinegun, [](WeaponScript& w) {
+        w.m_BurstAmount = 3;
+        w.m_BurstRate = 0.1f;
+        w.m_RateOfFire = 1.0f;
+    });
+    burst->StartFiring();
+    burst->OnStopFiring();  // does not cut the burst short
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredMachinegun"), 1);
+    Frames(6, 0.02);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredMachinegun"), 2);
+    Frames(6, 0.02);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredMachinegun"), 3);
+    EXPECT_TRUE(burst->IsWaitingToFire());
+    Frames(60, 0.02);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredMachinegun"), 3);
+    EXPECT_TRUE(burst->IsReadyToFire());
+}
+
+TEST_F(WeaponScriptTest, CountermeasuresFireEvenWhenNotReadyAndCountNoFiredAny) {
+    WeaponScript* flare = Make(WG::Countermeasure, [](WeaponScript& w) {
+        w.m_RateOfFire = 5.0f;
+        w.GetComponent<TypeInfoScript>()->m_WeaponType = TypeInfoScript::WeaponType::Countermeasures;
+    });
+    flare->StartFiring();
+    flare->StartFiring();
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredCountermeasure"), 2);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredAny"), 0);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("HitRateWithAny"), 0) << "no shot counted: rate 0";
+}
+
+TEST_F(WeaponScriptTest, OverridesTheLastEntryWinsAndDamageReachesPooledShots) {
+    WriteContent("Resources/Prefabs/Heavy.json", R"({"object": {"name": "Heavy",
+        "components": [{"type": "DamageCauseScript"}]}})");
+    auto* heavy = engine::Resources::Load<GameObject>("Prefabs/Heavy");
+    WeaponScript* gun = Make(WG::Cannon, [&](WeaponScript& w) {
+        w.m_FireTemplateOverrideList.resize(2);
+        w.m_FireTemplateOverrideList[0].m_FireTemplateOverride = shell;
+        w.m_FireTemplateOverrideList[1].m_FireTemplateOverride = heavy;
+        w.m_baseDamage = 42;
+    });
+    EXPECT_EQ(gun->m_FireTemplate.get(), heavy);
+    gun->StartFiring();
+    bool found = false;
+    for (auto* c : engine::FindObjectsOfType<DamageCauseScript>())
+        if (c->gameObject()->name() == "Heavy" && c->gameObject()->activeSelf()) {
+            found = true;
+            EXPECT_FLOAT_EQ(c->m_DamageAmount, 42);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(WeaponScriptTest, DisablingCancelsPendingCallsAndRevivalRefills) {
+    WeaponScript* gun = Make(WG::Cannon, [](WeaponScript& w) {
+        w.m_ClipSize = 3;
+        w.m_RateOfFire = 1.0f;
+    });
+    gun->StartFiring();
+    EXPECT_TRUE(gun->IsWaitingToFire());
+    gun->SetEnabled(false);
+    EXPECT_FALSE(gun->IsWaitingToFire());
+    gun->SetEnabled(true);
+    gun->m_currentClipAmmo = 1;
+    MessageManagerScript::ToggleHovrenDeathEvent();
+    EXPECT_TRUE(gun->isDead);
+    MessageManagerScript::ToggleHovrenDeathEvent();
+    EXPECT_EQ(gun->m_currentClipAmmo, 3);
+}
+
+}  // namespace
