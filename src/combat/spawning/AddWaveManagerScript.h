@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "engine/Engine.h"
+#include "missions/MissionManagerScript.h"
+
+/// Names the sabotage and reinforcement wave sets of a level; listens to the mission end and does nothing else.
+class AddWaveManagerScript : public engine::MonoBehaviour {
+public:
+    std::string m_SabotagePk;
+    std::string m_ReinforcementPk;
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnMissionEnd(MissionManagerScript::MissionState endState);
+};

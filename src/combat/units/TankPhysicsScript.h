@@ -1,0 +1,28 @@
+#pragma once
+#include "combat/units/IPhysicsScript.h"
+#include "engine/Engine.h"
+
+/// Moves a unit by placing it along its ground-flattened forward and turning it towards the steering point.
+class TankPhysicsScript : public engine::MonoBehaviour, public IPhysicsScript {
+public:
+    float m_MaxSpeed = 10.0f;
+    float m_Gas = 0.0f;
+    float m_Steering = 0.0f;
+    float m_FollowSpeed = -1.0f;
+    engine::Vector3 m_SteeringPosition;
+    float m_InitialUpdateTimer = 0.0f;
+    float m_GroundTimer = 0.0f;
+    float m_StuckTimer = 0.0f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void FixedUpdate() override;
+
+    void SetGas(float gas) override { m_Gas = gas; }
+    float GetGas() const override { return m_Gas; }
+    void SetSteering(float steering) override { m_Steering = steering; }
+    void SetSteerPos(const engine::Vector3& /*position*/) override {}
+    void SetFollowSpeed(float speed) override { m_FollowSpeed = speed; }
+    float GetMaxSpeed() const override { return m_MaxSpeed; }
+    float GetMaxOrFollowSpeed() const override { return m_FollowSpeed >= 0.0f ? m_FollowSpeed : m_MaxSpeed; }
+};
