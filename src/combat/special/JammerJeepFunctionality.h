@@ -1,7 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/Engine.h"
 
-/// The enemy jammer. For now only the HUD items it can jam.
+class PlayerHovrenControllerScript;
+class AITargetSelectionScript;
+
+/// The enemy jammer: while it stands within the aircraft's camera circle it switches chosen HUD controls off
+/// for a while, then waits; only one jammer of the level jams at a time.
 class JammerJeepFunctionality : public engine::MonoBehaviour {
 public:
     enum class ItemsToJam : int {
@@ -10,4 +16,24 @@ public:
         WEAPONSELECTORJAMMER = 2,
         CROSSHAIRJAMMER = 3,
     };
+
+    std::vector<ItemsToJam> m_ItemsToDisable;
+    float m_RateOffire = 10.0f;
+    float m_jammerEffectTime = 5.0f;
+    float StartTime = 0.0f;
+    bool JammerActivated = false;
+    static inline bool UIUnitIndentDisable = false;
+    static inline engine::Ref<engine::GameObject> JammedBy;
+    engine::Ref<PlayerHovrenControllerScript> RefPlayerHovrenControllerScript;
+    engine::Ref<AITargetSelectionScript> RefAITargetSelectionScript;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    bool JamsUnitIdent() const;
+    void Release();
 };

@@ -1,0 +1,22 @@
+#pragma once
+#include "arsenal/eVehicleType.h"
+#include "engine/Engine.h"
+#include "missions/MissionManagerScript.h"
+
+class HealthScript;
+
+/// A bridge of the carrier: invulnerable until the player first switches aircraft, counted as a defending unit.
+class CarrierShipBridge : public engine::MonoBehaviour {
+public:
+    engine::Ref<HealthScript> m_Health;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnVehicleSwitched(eVehicleType vehicleType);
+    void OnDied(engine::GameObject* killer, bool suicide);
+
+private:
+    void OnDamageCaused(engine::GameObject* causer);
+    void OnMissionEnd(MissionManagerScript::MissionState state);
+};

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "combat/spawning/UnitSpawner.h"
+#include "combat/spawning/WaveManager.h"
+#include "combat/spawning/WaveSpawnerScript.h"
+#include "combat/special/CarrierShip.h"
+#include "combat/special/ShieldShip.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game's own sample content, copied into the test's content folder.
+class CombatSampleContentTest : public testsupport::EngineTest {
+protected:
+    void Copy(const std::string& relative) {
+        const fs::path assets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+        std::ifstream in(assets / relative);
+        ASSERT_TRUE(in.good()) << relative;
+        std::stringstream text;
+        text << in.rdbuf();
+        WriteContent(relative, text.str());
+    }
+    void CopyUnits() {
+        for (const char* t : {"EnemyTank", "JammerJeep", "SAMSite", "Rifleman", "Destroyer"})
+            Copy(std::string("Resources/Prefabs/GameObjects/") + t + ".json");
+        Copy("Resources/Prefabs/Soldiers/Rifleman.json");
+    }
+};
+
+TEST_F(CombatSampleContentTest, WavesLevelBuildsItsSpawnersFromTheClusterWaveSet) {
+    CopyUnits();
+    Copy("Resources/GameData/Cluster_1_Waves.json");
+    Copy("scenes/WavesTest.json");
+    engine::SceneManager::LoadScene("WavesTest");
+    Frames(3);
+    auto* manager = engine::FindObjectOfType<WaveManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->m_WaveList.size(), 2u);
+    ASSERT_TRUE(manager->m_WaveList[0]);
+    EXPECT_EQ(manager->m_WaveList[0]->m_NextWaveSpawnerList[0].get(), manager->m_WaveList[1].get());
+    EXPECT_FALSE(Logged("not availabe"));
+    Frames(60 * 8, 1.0 / 60.0);
+    int spawned = 0;
+    for (auto& group : manager->m_WaveList[0]->m_WaveSpawnList[0].m_GroupSpawnList)
+        for (auto& unit : group.m_SpawnedList) spawned += unit ? 1 : 0;
+    EXPECT_GT(spawned, 0) << "the first wave arrives after its start time";
+}
+
+TEST_F(CombatSampleContentTest, NavalSceneHoldsTheBaseAndPlacesTheDestroyers) {
+    CopyUnits();
+    Copy("Resources/Prefabs/Spawners/DestroyerSpawner.json");
+    Copy("scenes/NavalTest.json");
+    engine::SceneManager::LoadScene("NavalTest");
+    Frames(1);
+    ASSERT_NE(engine::FindObjectOfType<CarrierShip>(), nullptr);
+    EXPECT_EQ(engine::FindObjectsOfType<ShieldShip>(false).size(), 2u);
+    auto* spawner = engine::FindObjectOfType<UnitSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    spawner->InstantiateUnits(nullptr);
+    EXPECT_NE(engine::GameObject::Find("Destroyer_1"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("Destroyer_2"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("Sea"), nullptr);
+}
+
+}  // namespace
