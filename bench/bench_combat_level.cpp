@@ -79,7 +79,8 @@ void BM_CombatLevelFrame(benchmark::State& state) {
         World::Get().Frame(1.0 / 60.0);
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["budget_share"] = benchmark::Counter(total / static_cast<double>(state.iterations()) / 16.7);
+    state.counters["budget_share"] =
+        benchmark::Counter(total / static_cast<double>(state.iterations()) / 16.7);
     World::Reset();
 }
 BENCHMARK(BM_CombatLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -14,7 +14,8 @@ float Height(const WaterSimulator::Wave& w, const engine::Vector3& p, float t) {
 engine::Vector3 WaterSimulator::CalcOffsets(engine::Vector2& uv, const engine::Vector3& position) const {
     uv = engine::Vector2(0.0f, 0.0f);
     const float t = engine::Time::time();
-    const float h = Height(m_Wave1, position, t) + Height(m_Wave2, position, t) + Height(m_Wave3, position, t);
+    const float h =
+        Height(m_Wave1, position, t) + Height(m_Wave2, position, t) + Height(m_Wave3, position, t);
     return engine::Vector3(0.0f, h * 0.6f, 0.0f);
 }
 

@@ -28,14 +28,16 @@ public:
 }  // namespace
 
 ENGINE_COMPONENT(TargetSpy) {
-    type.Method("OnTargetAcquired", &TargetSpy::OnTargetAcquired).Method("OnTargetLost", &TargetSpy::OnTargetLost);
+    type.Method("OnTargetAcquired", &TargetSpy::OnTargetAcquired)
+        .Method("OnTargetLost", &TargetSpy::OnTargetLost);
 }
 
 namespace {
 
 class AITargetSelectionScriptTest : public testsupport::EngineTest {
 protected:
-    GameObject* Candidate(const std::string& name, const Vector3& at, int layer = 15, const char* tag = "Vehicle") {
+    GameObject* Candidate(const std::string& name, const Vector3& at, int layer = 15,
+                          const char* tag = "Vehicle") {
         auto* gob = GameObject::Create(name);
         gob->SetTag(tag);
         gob->SetLayer(layer);
@@ -92,9 +94,9 @@ TEST_F(AITargetSelectionScriptTest, HovrenIsPickedOnlyInsideTheCameraCircleAndWh
         bool picked;
     };
     const std::vector<Case> cases = {
-        {{500, 0, 0}, false, false, {}, false},                               // outside the circle
-        {{50, 0, 0}, false, false, {}, true},                                 // empty list acts as radar
-        {{50, 0, 0}, true, false, {Detection::Radar}, false},                 // anti-radar escapes radar
+        {{500, 0, 0}, false, false, {}, false},                                  // outside the circle
+        {{50, 0, 0}, false, false, {}, true},                                    // empty list acts as radar
+        {{50, 0, 0}, true, false, {Detection::Radar}, false},                    // anti-radar escapes radar
         {{50, 0, 0}, true, false, {Detection::Radar, Detection::Visual}, true},  // but not visual
         {{50, 0, 0}, false, true, {Detection::Radar, Detection::InfraRed}, false},  // stealth hides
     };
@@ -102,7 +104,8 @@ TEST_F(AITargetSelectionScriptTest, HovrenIsPickedOnlyInsideTheCameraCircleAndWh
         const Case& c = cases[i];
         anchor->transform()->SetPosition(c.anchorAt);
         controller->AntiRadar = c.antiRadar;
-        if (auto* st = hovren->GetComponent<DurevoVtealthFunctionality>()) engine::Object::DestroyImmediate(st);
+        if (auto* st = hovren->GetComponent<DurevoVtealthFunctionality>())
+            engine::Object::DestroyImmediate(st);
         if (c.hidden) hovren->AddComponent<DurevoVtealthFunctionality>()->m_canTakeDamage = false;
         auto* s = Unit({"Hovren"}, c.detection);
         s->m_Range = 100.0f;
@@ -127,17 +130,19 @@ TEST_F(AITargetSelectionScriptTest, TurretLeadsAMovingTargetByDistanceTimesSpeed
         target->transform()->SetPosition(target->transform()->position() + Vector3(2, 0, 0));
         Frames(1, 0.1);
     }
-    ASSERT_NEAR(mock->GetVelocityMag(), 20.0f, 1e-3f) << mock->GetVelocity().x << "," << mock->GetVelocity().z;
+    ASSERT_NEAR(mock->GetVelocityMag(), 20.0f, 1e-3f)
+        << mock->GetVelocity().x << "," << mock->GetVelocity().z;
     const Vector3 lead = turret->AimPoint() - target->transform()->position();
-    EXPECT_NEAR(lead.x, 20.0f * Vector3::Distance(target->transform()->position(), Vector3::zero()) / 800.0f, 1e-3f);
+    EXPECT_NEAR(lead.x, 20.0f * Vector3::Distance(target->transform()->position(), Vector3::zero()) / 800.0f,
+                1e-3f);
     EXPECT_NEAR(lead.magnitude(), 10.0f, 0.01f);
     tank->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
     Frames(1, 0.1);
     EXPECT_NEAR(tank->transform()->eulerAngles().y, 86.5f, 0.05f) << "35 degrees per second at most";
     tank->SendMessage("OnTargetLost");
     Frames(30, 0.1);
-    EXPECT_NEAR(engine::Quaternion::Angle(tank->transform()->localRotation(), engine::Quaternion::identity()), 0.0f,
-                1e-2f);
+    EXPECT_NEAR(engine::Quaternion::Angle(tank->transform()->localRotation(), engine::Quaternion::identity()),
+                0.0f, 1e-2f);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ protected:
         auto* anchor = GameObject::Create("Anchor");
         anchor->SetTag("HovrenAnchor");
         MessageManagerScript::JammerHUDVisibilityEventList.Subscribe(
-            this, 1, [this](bool on, const std::vector<Items>&) { jams.push_back({engine::Time::frameCount(), on}); });
+            this, 1, [this](bool on, const std::vector<Items>&) {
+                jams.push_back({engine::Time::frameCount(), on});
+            });
         MessageManagerScript::DazzlerEventList.Subscribe(this, 2, [this](bool on, float v) {
             dazzles.push_back({on, v});
         });

@@ -85,7 +85,8 @@ protected:
     }
     /// The physics contact of the beam tip with the emitter, once a tip has got there.
     void TipMeetsEmitterWhenThere(ShieldShip* ship) {
-        if (!cascadePoint->m_startCascade && (ship->m_targetPos - emitter->transform()->position()).magnitude() < 1e-3f)
+        if (!cascadePoint->m_startCascade &&
+            (ship->m_targetPos - emitter->transform()->position()).magnitude() < 1e-3f)
             cascadePoint->OnTriggerEnter(nullptr);
     }
     void Kill(GameObject* unit) {
@@ -198,7 +199,8 @@ TEST_F(NavalBaseShipsTest, DestroyerDeathKillsItsCrewAndTilts) {
     EXPECT_TRUE(crewHealth->m_Dead || !crew->activeSelf() || crewHealth->m_Health <= 0.0f)
         << "the crew got \"OnSuicide\"";
     Frames(30, 0.1);
-    EXPECT_NEAR(engine::Quaternion::Angle(gob->transform()->localRotation(), engine::Quaternion::identity()), 6.0f, 0.3f);
+    EXPECT_NEAR(engine::Quaternion::Angle(gob->transform()->localRotation(), engine::Quaternion::identity()),
+                6.0f, 0.3f);
 }
 
 TEST_F(NavalBaseShipsTest, ShipSinksWhenDestroyedAndFloatsOtherwise) {

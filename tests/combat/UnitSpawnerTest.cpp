@@ -30,7 +30,8 @@ protected:
         boat = engine::Resources::Load<GameObject>("Prefabs/GameObjects/Gunboat");
         ASSERT_NE(boat, nullptr);
     }
-    UnitSpawner::SpawnUnitInfo Entry(const std::string& name, const std::string& point, bool onTrigger = false) {
+    UnitSpawner::SpawnUnitInfo Entry(const std::string& name, const std::string& point,
+                                     bool onTrigger = false) {
         UnitSpawner::SpawnUnitInfo info;
         info.m_SpawnUnitName = boat;
         info.m_spawnName = name;
@@ -77,7 +78,8 @@ TEST_F(UnitSpawnerTest, LandMissionsUseTheLandListAndEveryAircraftSwitchPlacesTr
     MessageManagerScript::PVPVehicleAlterdEvent(eVehicleType{});
     MessageManagerScript::PVPVehicleAlterdEvent(eVehicleType{});
     int crews = 0;
-    for (auto* gob : engine::FindObjectsOfType<HealthScript>(false)) crews += gob->gameObject()->name() == "Crew";
+    for (auto* gob : engine::FindObjectsOfType<HealthScript>(false))
+        crews += gob->gameObject()->name() == "Crew";
     EXPECT_EQ(crews, 2);
 }
 

@@ -30,9 +30,8 @@ protected:
         pool->AddComponent<PoolManagerScript>();
         tank = engine::Resources::Load<GameObject>("Prefabs/GameObjects/Tank");
         ASSERT_NE(tank, nullptr);
-        MessageManagerScript::NamedEventList.Subscribe(this, 1, [this](const std::string& n, const std::string& m) {
-            named.push_back(n + ":" + m);
-        });
+        MessageManagerScript::NamedEventList.Subscribe(
+            this, 1, [this](const std::string& n, const std::string& m) { named.push_back(n + ":" + m); });
     }
     void TearDown() override {
         MessageManagerScript::NamedEventList.Unsubscribe(this, 1);
@@ -197,7 +196,8 @@ TEST_F(WaveSpawnerScriptTest, WaveSetBuildsSpawnersWithTheirFollowers) {
     ASSERT_EQ(manager->m_WaveList[0]->m_NextWaveSpawnerList.size(), 2u);
     EXPECT_EQ(manager->m_WaveList[0]->m_NextWaveSpawnerList[0].get(), manager->m_WaveList[1].get());
     EXPECT_FALSE(manager->m_WaveList[0]->m_NextWaveSpawnerList[1]);
-    EXPECT_EQ(manager->m_WaveList[0]->m_WaveSpawnList[0].m_GroupSpawnList[0].m_SpawnPointRef->name(), "Point0");
+    EXPECT_EQ(manager->m_WaveList[0]->m_WaveSpawnList[0].m_GroupSpawnList[0].m_SpawnPointRef->name(),
+              "Point0");
 }
 
 TEST_F(WaveSpawnerScriptTest, WaveSetWithAMissingTemplateLogsAndStopsBuilding) {

@@ -4,7 +4,8 @@
 #include "engine/Engine.h"
 #include "missions/MissionManagerScript.h"
 
-/// Names the sabotage and reinforcement wave sets of a level; listens to the mission end and does nothing else.
+/// Names the sabotage and reinforcement wave sets of a level; listens to the mission end and does nothing
+/// else.
 class AddWaveManagerScript : public engine::MonoBehaviour {
 public:
     std::string m_SabotagePk;

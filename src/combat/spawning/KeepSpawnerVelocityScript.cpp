@@ -2,7 +2,9 @@
 
 #include "engine/physics/Rigidbody.h"
 
-void KeepSpawnerVelocityScript::Awake() { m_Rigidbody = GetComponent<engine::Rigidbody>(); }
+void KeepSpawnerVelocityScript::Awake() {
+    m_Rigidbody = GetComponent<engine::Rigidbody>();
+}
 
 void KeepSpawnerVelocityScript::OnSpawnedBy(engine::GameObject* spawner) {
     if (!spawner || !m_Rigidbody) return;
@@ -10,4 +12,6 @@ void KeepSpawnerVelocityScript::OnSpawnedBy(engine::GameObject* spawner) {
         m_Rigidbody->SetVelocity(m_Rigidbody->velocity() + body->velocity());
 }
 
-ENGINE_COMPONENT(KeepSpawnerVelocityScript) { type.Method("OnSpawnedBy", &KeepSpawnerVelocityScript::OnSpawnedBy); }
+ENGINE_COMPONENT(KeepSpawnerVelocityScript) {
+    type.Method("OnSpawnedBy", &KeepSpawnerVelocityScript::OnSpawnedBy);
+}

@@ -12,7 +12,8 @@
 using engine::GameObject;
 
 void SpawnerScript::Awake() {
-    for (auto& info : m_SpawnInfoList) info.m_ActiveList.assign(static_cast<size_t>(std::max(0, info.m_MaxActive)), {});
+    for (auto& info : m_SpawnInfoList)
+        info.m_ActiveList.assign(static_cast<size_t>(std::max(0, info.m_MaxActive)), {});
     m_PlayerGob = GameObject::FindWithTag("Hovren");
 }
 
@@ -46,11 +47,11 @@ void SpawnerScript::UpdateSpawner() {
     const float elapsed = engine::Time::time() - m_RoundStartTime;
     for (auto& info : m_SpawnInfoList) {
         const bool eligible = elapsed >= info.m_MinRoundTime &&
-                              (info.m_MaxRoundTime <= 0.0f || elapsed < info.m_MaxRoundTime) && info.m_Template &&
-                              info.m_NumActive < info.m_MaxActive;
+                              (info.m_MaxRoundTime <= 0.0f || elapsed < info.m_MaxRoundTime) &&
+                              info.m_Template && info.m_NumActive < info.m_MaxActive;
         if (!eligible) continue;
-        GameObject* unit = PoolManagerScript::FindPooledObject(info.m_Template.get(), here, transform()->rotation(),
-                                                               gameObject()->layer());
+        GameObject* unit = PoolManagerScript::FindPooledObject(
+            info.m_Template.get(), here, transform()->rotation(), gameObject()->layer());
         if (!unit) continue;
         for (auto& slot : info.m_ActiveList)
             if (!slot) {
@@ -66,7 +67,8 @@ void SpawnerScript::UpdateStats(GameObject* spawned) {
     // Enemy spawns count as enemies and allied spawns as allies.
     if (spawned->layer() == 16) {
         MessageManagerScript::IncStatEvent("EnemiesSpawned", 1.0f);
-        if (auto name = TypeInfoScript::UnitNameOf(spawned)) MessageManagerScript::IncStatEvent(*name + "EnemiesSpawned", 1.0f);
+        if (auto name = TypeInfoScript::UnitNameOf(spawned))
+            MessageManagerScript::IncStatEvent(*name + "EnemiesSpawned", 1.0f);
     } else if (spawned->layer() == 15) {
         MessageManagerScript::IncStatEvent("AlliesSpawned", 1.0f);
     }

@@ -1,3 +1,5 @@
 #include "combat/spawning/UnitSpawnInfoSO.h"
 
-ENGINE_COMPONENT(UnitSpawnInfoSO) { type.Field("m_SpawnUnitInfo", &UnitSpawnInfoSO::m_SpawnUnitInfo); }
+ENGINE_COMPONENT(UnitSpawnInfoSO) {
+    type.Field("m_SpawnUnitInfo", &UnitSpawnInfoSO::m_SpawnUnitInfo);
+}

@@ -14,10 +14,14 @@
 using engine::GameObject;
 
 namespace {
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 }  // namespace
 
-void UnitSpawner::Awake() { MessageManagerScript::PVPVehicleAlterdEventList.Subscribe(this, &UnitSpawner::TriggerEvent); }
+void UnitSpawner::Awake() {
+    MessageManagerScript::PVPVehicleAlterdEventList.Subscribe(this, &UnitSpawner::TriggerEvent);
+}
 
 void UnitSpawner::OnDestroy() {
     MessageManagerScript::PVPVehicleAlterdEventList.Unsubscribe(this, &UnitSpawner::TriggerEvent);
@@ -25,8 +29,9 @@ void UnitSpawner::OnDestroy() {
 
 const std::vector<UnitSpawner::SpawnUnitInfo>& UnitSpawner::SelectedList() const {
     auto* global = GlobalManager::Get();
-    const bool land = global && global->m_CurrentPVPMissionData &&
-                      global->m_CurrentPVPMissionData->m_PVPMissionType == PVPMissionData::PVPMissionType::Land;
+    const bool land =
+        global && global->m_CurrentPVPMissionData &&
+        global->m_CurrentPVPMissionData->m_PVPMissionType == PVPMissionData::PVPMissionType::Land;
     return land ? m_SpawnUnitInfoForLand : m_SpawnUnitInfo;
 }
 
@@ -35,7 +40,9 @@ void UnitSpawner::InstantiateUnits(MissionHealthData* healthData) {
     PlaceEntries(false);
 }
 
-void UnitSpawner::TriggerEvent(eVehicleType /*vehicleType*/) { PlaceEntries(true); }
+void UnitSpawner::TriggerEvent(eVehicleType /*vehicleType*/) {
+    PlaceEntries(true);
+}
 
 void UnitSpawner::SetHealth(const std::string& unitName, int /*layer*/, float& health,
                             const MissionHealthData* table) const {
@@ -82,8 +89,10 @@ void UnitSpawner::PlaceEntries(bool onTrigger) {
             SetHealth(typeInfo->m_unitName, copy->layer(), health->m_Health, table);
             health->m_HealthMax = health->m_Health;
             if (weaponController && weaponController->m_Weapon) {
-                SetDamage(typeInfo->m_unitName, copy->layer(), weaponController->m_Weapon->m_baseDamage, table);
-                SetDamage(typeInfo->m_unitName, copy->layer(), weaponController->m_Weapon->m_criticalDamage, table);
+                SetDamage(typeInfo->m_unitName, copy->layer(), weaponController->m_Weapon->m_baseDamage,
+                          table);
+                SetDamage(typeInfo->m_unitName, copy->layer(), weaponController->m_Weapon->m_criticalDamage,
+                          table);
             }
         }
         if (point) {

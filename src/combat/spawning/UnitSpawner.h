@@ -38,8 +38,10 @@ public:
 
     void InstantiateUnits(MissionHealthData* healthData);
     void TriggerEvent(eVehicleType vehicleType);
-    void SetHealth(const std::string& unitName, int layer, float& health, const MissionHealthData* table) const;
-    void SetDamage(const std::string& unitName, int layer, float& damage, const MissionHealthData* table) const;
+    void SetHealth(const std::string& unitName, int layer, float& health,
+                   const MissionHealthData* table) const;
+    void SetDamage(const std::string& unitName, int layer, float& damage,
+                   const MissionHealthData* table) const;
 
 private:
     const std::vector<SpawnUnitInfo>& SelectedList() const;

@@ -2,4 +2,6 @@
 
 #include "engine/Engine.h"
 
-ENGINE_COMPONENT(WaveDataHandler) { type.Field("m_Waves", &WaveDataHandler::m_Waves); }
+ENGINE_COMPONENT(WaveDataHandler) {
+    type.Field("m_Waves", &WaveDataHandler::m_Waves);
+}

@@ -61,7 +61,8 @@ public:
 
         static auto ContentFields() {
             return std::make_tuple(
-                std::pair{"m_WaveName", &WaveSpawnData::m_WaveName}, std::pair{"m_Layer", &WaveSpawnData::m_Layer},
+                std::pair{"m_WaveName", &WaveSpawnData::m_WaveName},
+                std::pair{"m_Layer", &WaveSpawnData::m_Layer},
                 std::pair{"m_Active", &WaveSpawnData::m_Active},
                 std::pair{"m_SignalWhenExhausted", &WaveSpawnData::m_SignalWhenExhausted},
                 std::pair{"m_MinimumSpawnProximity", &WaveSpawnData::m_MinimumSpawnProximity},

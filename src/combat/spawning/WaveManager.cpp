@@ -6,7 +6,9 @@
 
 using engine::GameObject;
 
-void WaveManager::Awake() { StartCoroutine(LoadServerWaveData("GameData/" + waveName)); }
+void WaveManager::Awake() {
+    StartCoroutine(LoadServerWaveData("GameData/" + waveName));
+}
 
 engine::Routine WaveManager::LoadServerWaveData(std::string path) {
     auto* data = GeneralUtils::UtilityClass::Load<WaveDataHandler>(path);
@@ -58,8 +60,8 @@ engine::Routine WaveManager::PopulateWaveData() {
                 for (const auto& name : srcGroup.m_SpawnTemplateList) {
                     auto* tmpl = GeneralUtils::UtilityClass::Load<GameObject>("Prefabs/GameObjects/" + name);
                     if (!tmpl) {
-                        engine::Debug::LogError("You are trying to Resource Load Prefabs/GameObjects/" + name +
-                                                " in your " + record.m_WaveName +
+                        engine::Debug::LogError("You are trying to Resource Load Prefabs/GameObjects/" +
+                                                name + " in your " + record.m_WaveName +
                                                 " which is not availabe in Resource folder! ");
                         co_return;
                     }

@@ -19,7 +19,9 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-bool IsGroundUnit(const GameObject* gob) { return gob && (gob->CompareTag("Vehicle") || gob->CompareTag("Soldier")); }
+bool IsGroundUnit(const GameObject* gob) {
+    return gob && (gob->CompareTag("Vehicle") || gob->CompareTag("Soldier"));
+}
 }  // namespace
 
 void WaveSpawnerScript::Awake() {
@@ -32,7 +34,8 @@ void WaveSpawnerScript::PoolObjects() {
             const size_t n = group.m_SpawnTemplateList.size();
             group.m_HasSpawnedList.assign(n, false);
             group.m_SpawnedList.assign(n, {});
-            for (auto& tmpl : group.m_SpawnTemplateList) PoolManagerScript::PrefillObjectsIntoPool(tmpl.get(), 1, true);
+            for (auto& tmpl : group.m_SpawnTemplateList)
+                PoolManagerScript::PrefillObjectsIntoPool(tmpl.get(), 1, true);
         }
     m_OnGroundMask = engine::LayerMask::GetMask({"Ground"});
     // Subscribing twice would double every death and the mission end.
@@ -46,21 +49,26 @@ void WaveSpawnerScript::Init() {
     for (auto& entry : m_WaveSpawnList)
         for (auto& group : entry.m_GroupSpawnList) {
             if (!group.m_SpawnPointFindByNameList.empty()) {
-                const int pick = engine::Random::Range(0, static_cast<int>(group.m_SpawnPointFindByNameList.size()));
+                const int pick =
+                    engine::Random::Range(0, static_cast<int>(group.m_SpawnPointFindByNameList.size()));
                 group.m_SpawnPointFindByName = group.m_SpawnPointFindByNameList[static_cast<size_t>(pick)];
             }
             if (!group.m_SpawnPointFindByName.empty())
-                if (GameObject* point = GameObject::Find(group.m_SpawnPointFindByName)) group.m_SpawnPointRef = point;
+                if (GameObject* point = GameObject::Find(group.m_SpawnPointFindByName))
+                    group.m_SpawnPointRef = point;
         }
 }
 
 void WaveSpawnerScript::OnEnable() {
     Invoke("DeactivateNextWaveSpawner", 0.1f);
-    // A spawner switched on again (a follower, or after a trigger) must hear deaths and the mission end again.
+    // A spawner switched on again (a follower, or after a trigger) must hear deaths and the mission end
+    // again.
     if (m_SetUp && !m_Subscribed) Subscribe();
 }
 
-void WaveSpawnerScript::OnDisable() { Unsubscribe(); }
+void WaveSpawnerScript::OnDisable() {
+    Unsubscribe();
+}
 
 void WaveSpawnerScript::Subscribe() {
     MessageManagerScript::SceneObjectDiedEventList.Subscribe(this, &WaveSpawnerScript::OnSceneObjectDied);
@@ -68,7 +76,9 @@ void WaveSpawnerScript::Subscribe() {
     m_Subscribed = true;
 }
 
-void WaveSpawnerScript::OnDestroy() { Unsubscribe(); }
+void WaveSpawnerScript::OnDestroy() {
+    Unsubscribe();
+}
 
 void WaveSpawnerScript::Unsubscribe() {
     MessageManagerScript::SceneObjectDiedEventList.Unsubscribe(this, &WaveSpawnerScript::OnSceneObjectDied);
@@ -205,10 +215,11 @@ void WaveSpawnerScript::Update() {
                 acted = true;
                 continue;
             }
-            GameObject* tmpl = slot < group.m_SpawnTemplateList.size() ? group.m_SpawnTemplateList[slot].get() : nullptr;
-            GameObject* unit =
-                tmpl ? PoolManagerScript::FindPooledObject(tmpl, position, HeadingAt(point), gameObject()->layer())
-                     : nullptr;
+            GameObject* tmpl =
+                slot < group.m_SpawnTemplateList.size() ? group.m_SpawnTemplateList[slot].get() : nullptr;
+            GameObject* unit = tmpl ? PoolManagerScript::FindPooledObject(tmpl, position, HeadingAt(point),
+                                                                          gameObject()->layer())
+                                    : nullptr;
             if (!unit) {
                 acted = true;
                 continue;
@@ -230,7 +241,8 @@ void WaveSpawnerScript::Update() {
             signal = false;
         }
     if (signal) {
-        MessageManagerScript::NamedEvent("OnSpawnsExhausted", engine::LayerMask::LayerToName(gameObject()->layer()));
+        MessageManagerScript::NamedEvent("OnSpawnsExhausted",
+                                         engine::LayerMask::LayerToName(gameObject()->layer()));
         m_SignalWhenExhausted = false;
     }
 }

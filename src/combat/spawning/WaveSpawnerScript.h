@@ -9,9 +9,10 @@
 
 class MissionHealthData;
 
-/// Brings units into the level in waves: each entry, once its start time has come, takes one unit per group per
-/// frame from the object pool at the group's spawn point, and holds back while a vehicle or soldier stands there.
-/// When every entry has ended and its units are gone it switches its followers on, or announces exhaustion.
+/// Brings units into the level in waves: each entry, once its start time has come, takes one unit per group
+/// per frame from the object pool at the group's spawn point, and holds back while a vehicle or soldier
+/// stands there. When every entry has ended and its units are gone it switches its followers on, or announces
+/// exhaustion.
 class WaveSpawnerScript : public engine::MonoBehaviour {
 public:
     enum class WaveSpawnerName : int { None = 0, WaveSpawner_Sabotage = 1, WaveSpawner_Reinforcements = 2 };

@@ -15,7 +15,8 @@ void Bouyancy::Start() {
     }
     m_fNextRippleTime = engine::Random::Range(2.0f, 8.0f);
     if (!waterSimulator)
-        if (auto* sea = engine::GameObject::FindWithTag("WaterSimulator")) waterSimulator = sea->GetComponent<WaterSimulator>();
+        if (auto* sea = engine::GameObject::FindWithTag("WaterSimulator"))
+            waterSimulator = sea->GetComponent<WaterSimulator>();
     if (!waterSimulator) {
         SetEnabled(false);
         return;

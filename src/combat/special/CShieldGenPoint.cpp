@@ -12,7 +12,8 @@ void CShieldGenPoint::OnTriggerEnter(engine::Collider* other) {
 
 void CShieldGenPoint::Update() {
     if (m_startCascade)
-        engine::Shader::SetGlobalVector("_GeneratePos", engine::Vector4(m_startPoint.x, m_startPoint.y, m_startPoint.z, 0));
+        engine::Shader::SetGlobalVector("_GeneratePos",
+                                        engine::Vector4(m_startPoint.x, m_startPoint.y, m_startPoint.z, 0));
 }
 
 ENGINE_COMPONENT(CShieldGenPoint) {}

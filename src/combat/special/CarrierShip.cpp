@@ -16,9 +16,11 @@ engine::Transform* CarrierShip::Hull() const {
 
 void CarrierShip::Awake() {
     if (auto* tutorial = TutorialManager::Get())
-        if (m_ProfilePicture && tutorial->CurrentState() <= TutorialManager::VICTORY_2) m_ProfilePicture->SetActive(false);
+        if (m_ProfilePicture && tutorial->CurrentState() <= TutorialManager::VICTORY_2)
+            m_ProfilePicture->SetActive(false);
     if (m_ShieldEffect)
-        if (auto* renderer = m_ShieldEffect->GetComponent<engine::Renderer>()) m_ShieldMat = renderer->material();
+        if (auto* renderer = m_ShieldEffect->GetComponent<engine::Renderer>())
+            m_ShieldMat = renderer->material();
     m_ReachedDestination = false;
     m_ShipSpeed = m_ShipMaxSpeed;
     m_SinkDirection = NavalShipHelpers::ChooseSinkDirection();
@@ -27,7 +29,8 @@ void CarrierShip::Awake() {
     MessageManagerScript::ShieldActivateEvent.Subscribe(this, &CarrierShip::ShieldFunction);
     MessageManagerScript::PVPVehicleAlterdEventList.Subscribe(this, &CarrierShip::EnableSplashVFX);
     if (TutorialManager::Get())
-        MessageManagerScript::TutorialProgressionEventList.Subscribe(this, &CarrierShip::OnTutorialProgression);
+        MessageManagerScript::TutorialProgressionEventList.Subscribe(this,
+                                                                     &CarrierShip::OnTutorialProgression);
 }
 
 void CarrierShip::OnDestroy() {

@@ -15,7 +15,9 @@ void CarrierShipBridge::Awake() {
     MessageManagerScript::MissionEndEventList.Subscribe(this, &CarrierShipBridge::OnMissionEnd);
 }
 
-void CarrierShipBridge::Start() { MessageManagerScript::PVPUnitAdded(1); }
+void CarrierShipBridge::Start() {
+    MessageManagerScript::PVPUnitAdded(1);
+}
 
 void CarrierShipBridge::OnDestroy() {
     if (m_Health) {
@@ -39,4 +41,6 @@ void CarrierShipBridge::OnDied(engine::GameObject* /*killer*/, bool /*suicide*/)
 void CarrierShipBridge::OnDamageCaused(engine::GameObject* /*causer*/) {}
 void CarrierShipBridge::OnMissionEnd(MissionManagerScript::MissionState /*state*/) {}
 
-ENGINE_COMPONENT(CarrierShipBridge) { type.Field("m_Health", &CarrierShipBridge::m_Health); }
+ENGINE_COMPONENT(CarrierShipBridge) {
+    type.Field("m_Health", &CarrierShipBridge::m_Health);
+}

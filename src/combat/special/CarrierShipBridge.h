@@ -5,7 +5,8 @@
 
 class HealthScript;
 
-/// A bridge of the carrier: invulnerable until the player first switches aircraft, counted as a defending unit.
+/// A bridge of the carrier: invulnerable until the player first switches aircraft, counted as a defending
+/// unit.
 class CarrierShipBridge : public engine::MonoBehaviour {
 public:
     engine::Ref<HealthScript> m_Health;

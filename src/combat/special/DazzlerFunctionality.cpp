@@ -15,8 +15,12 @@ void DazzlerFunctionality::Release() {
     DazzleBy = {};
 }
 
-void DazzlerFunctionality::OnDisable() { Release(); }
-void DazzlerFunctionality::OnDestroy() { Release(); }
+void DazzlerFunctionality::OnDisable() {
+    Release();
+}
+void DazzlerFunctionality::OnDestroy() {
+    Release();
+}
 
 void DazzlerFunctionality::Update() {
     if (DazzleBy && DazzleBy.get() != gameObject()) return;

@@ -30,10 +30,13 @@ void DestroyerShip::OnDied(engine::GameObject* /*killer*/, bool /*suicide*/) {
     NavalShipHelpers::HideMarker(gameObject());
 }
 
-void DestroyerShip::OnOutOfBounds() { gameObject()->SetActive(false); }
+void DestroyerShip::OnOutOfBounds() {
+    gameObject()->SetActive(false);
+}
 
 void DestroyerShip::Update() {
-    if (m_ShipSpeed <= 0.0f) transform()->Rotate(m_SinkDirection, engine::Time::deltaTime() * m_shipSinkSpeed);
+    if (m_ShipSpeed <= 0.0f)
+        transform()->Rotate(m_SinkDirection, engine::Time::deltaTime() * m_shipSinkSpeed);
 }
 
 void DestroyerShip::OnDamageCaused(engine::GameObject* /*causer*/) {}

@@ -15,8 +15,12 @@ void HackerFunctionlity::Release() {
     HackedBy = {};
 }
 
-void HackerFunctionlity::OnDisable() { Release(); }
-void HackerFunctionlity::OnDestroy() { Release(); }
+void HackerFunctionlity::OnDisable() {
+    Release();
+}
+void HackerFunctionlity::OnDestroy() {
+    Release();
+}
 
 void HackerFunctionlity::Update() {
     if (HackedBy && HackedBy.get() != gameObject()) return;

@@ -13,7 +13,9 @@ void JammerJeepFunctionality::Start() {
     RefAITargetSelectionScript = GetComponent<AITargetSelectionScript>();
 }
 
-void JammerJeepFunctionality::OnEnable() { StartTime = 0.0f; }
+void JammerJeepFunctionality::OnEnable() {
+    StartTime = 0.0f;
+}
 
 bool JammerJeepFunctionality::JamsUnitIdent() const {
     return std::find(m_ItemsToDisable.begin(), m_ItemsToDisable.end(), ItemsToJam::UNITINDENTJAMMER) !=
@@ -28,8 +30,12 @@ void JammerJeepFunctionality::Release() {
     if (JamsUnitIdent()) UIUnitIndentDisable = false;
 }
 
-void JammerJeepFunctionality::OnDisable() { Release(); }
-void JammerJeepFunctionality::OnDestroy() { Release(); }
+void JammerJeepFunctionality::OnDisable() {
+    Release();
+}
+void JammerJeepFunctionality::OnDestroy() {
+    Release();
+}
 
 void JammerJeepFunctionality::Update() {
     if (RefPlayerHovrenControllerScript && RefPlayerHovrenControllerScript->AntiJammer) return;

@@ -13,8 +13,10 @@ Vector3 NavalShipHelpers::ChooseSinkDirection() {
 void NavalShipHelpers::ShowLowestDetail(engine::GameObject* ship) {
     auto* group = ship->GetComponentInChildren<engine::LODGroup>(true);
     if (!group) return;
-    if (group->lodCount() > 1) group->ForceLOD(group->lodCount() - 1);
-    else group->SetEnabled(false);
+    if (group->lodCount() > 1)
+        group->ForceLOD(group->lodCount() - 1);
+    else
+        group->SetEnabled(false);
 }
 
 void NavalShipHelpers::WreckParent(engine::GameObject* ship) {

@@ -5,7 +5,9 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 
-void ShieldCollisionNotifier::Start() { m_shieldRenderer = GetComponent<engine::MeshRenderer>(); }
+void ShieldCollisionNotifier::Start() {
+    m_shieldRenderer = GetComponent<engine::MeshRenderer>();
+}
 
 void ShieldCollisionNotifier::OnTriggerEnter(engine::Collider* other) {
     StopAllCoroutines();

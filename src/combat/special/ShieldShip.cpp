@@ -16,7 +16,8 @@ bool BeamStateInTutorial(TutorialManager::TutorialState s) {
            s == TutorialManager::S6_REWARD_6 || s == TutorialManager::PVE_ENDS;
 }
 bool ReportStateInTutorial(TutorialManager::TutorialState s) {
-    return BeamStateInTutorial(s) || s == TutorialManager::CINE_ENABLE_SHIELD || s == TutorialManager::LOCATE_EMITTER;
+    return BeamStateInTutorial(s) || s == TutorialManager::CINE_ENABLE_SHIELD ||
+           s == TutorialManager::LOCATE_EMITTER;
 }
 }  // namespace
 
@@ -35,7 +36,8 @@ void ShieldShip::Awake() {
     MessageManagerScript::MissionEndEventList.Subscribe(this, &ShieldShip::OnMissionEnd);
     m_ShipSpeed = 2.0f;
     if (auto* tutorial = TutorialManager::Get()) {
-        MessageManagerScript::TutorialProgressionEventList.Subscribe(this, &ShieldShip::OnTutorialProgression);
+        MessageManagerScript::TutorialProgressionEventList.Subscribe(this,
+                                                                     &ShieldShip::OnTutorialProgression);
         m_EnableEmitter = BeamStateInTutorial(tutorial->CurrentState());
     } else {
         m_EnableEmitter = true;
@@ -60,7 +62,8 @@ void ShieldShip::OnMissionEnd(MissionManagerScript::MissionState /*state*/) {}
 
 void ShieldShip::OnTutorialProgression() {
     auto* tutorial = TutorialManager::Get();
-    if (tutorial && tutorial->CurrentState() == TutorialManager::CINE_ENABLE_SHIELD) StartCoroutine(EnableEmitter());
+    if (tutorial && tutorial->CurrentState() == TutorialManager::CINE_ENABLE_SHIELD)
+        StartCoroutine(EnableEmitter());
 }
 
 engine::Routine ShieldShip::EnableEmitter() {
@@ -82,7 +85,9 @@ void ShieldShip::OnDied(GameObject* /*killer*/, bool /*suicide*/) {
     NavalShipHelpers::WreckParent(gameObject());
 }
 
-void ShieldShip::OnOutOfBounds() { gameObject()->SetActive(false); }
+void ShieldShip::OnOutOfBounds() {
+    gameObject()->SetActive(false);
+}
 
 void ShieldShip::Update() {
     const float dt = engine::Time::deltaTime();

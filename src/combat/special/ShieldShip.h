@@ -8,8 +8,8 @@ namespace engine {
 class LineRenderer;
 }
 
-/// A shield ship: its beam grows to the carrier's emitter and, on arrival, powers the carrier's shield. When it
-/// dies its crew dies with it, the shield loses it and it sinks.
+/// A shield ship: its beam grows to the carrier's emitter and, on arrival, powers the carrier's shield. When
+/// it dies its crew dies with it, the shield loses it and it sinks.
 class ShieldShip : public engine::MonoBehaviour {
 public:
     engine::Ref<HealthScript> m_Health;

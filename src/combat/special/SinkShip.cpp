@@ -14,7 +14,9 @@ void SinkShip::OnDestroy() {
     if (m_Health) m_Health->DiedEventList.Unsubscribe(this, &SinkShip::OnDied);
 }
 
-void SinkShip::OnDied(engine::GameObject* /*killer*/, bool /*suicide*/) { m_isShipSinking = true; }
+void SinkShip::OnDied(engine::GameObject* /*killer*/, bool /*suicide*/) {
+    m_isShipSinking = true;
+}
 
 void SinkShip::Update() {
     if (!m_isShipSinking) return;

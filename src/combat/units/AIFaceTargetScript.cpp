@@ -54,7 +54,8 @@ void AIFaceTargetScript::Update() {
             part->SetLocalRotation(
                 Quaternion::RotateTowards(part->localRotation(), Quaternion::LookRotation(aim), step));
     } else if (m_UseReturnPosition) {
-        part->SetLocalRotation(Quaternion::RotateTowards(part->localRotation(), Quaternion::identity(), step));
+        part->SetLocalRotation(
+            Quaternion::RotateTowards(part->localRotation(), Quaternion::identity(), step));
     }
 }
 

@@ -17,7 +17,8 @@ void AIScudAimControllerScript::OnDestroy() {
 
 void AIScudAimControllerScript::OnEnable() {
     m_DesiredWeaponJointRef = m_WeaponJointLoweredRef;
-    if (m_WeaponJointRef && m_DesiredWeaponJointRef) m_WeaponJointRef->SetRotation(m_DesiredWeaponJointRef->rotation());
+    if (m_WeaponJointRef && m_DesiredWeaponJointRef)
+        m_WeaponJointRef->SetRotation(m_DesiredWeaponJointRef->rotation());
 }
 
 void AIScudAimControllerScript::OnPrefire(engine::GameObject* /*weapon*/) {
@@ -31,9 +32,8 @@ void AIScudAimControllerScript::OnStartReload(engine::GameObject* /*weapon*/) {
 
 void AIScudAimControllerScript::Update() {
     if (!m_WeaponJointRef || !m_DesiredWeaponJointRef) return;
-    m_WeaponJointRef->SetRotation(engine::Quaternion::Slerp(m_WeaponJointRef->rotation(),
-                                                            m_DesiredWeaponJointRef->rotation(),
-                                                            engine::Time::deltaTime()));
+    m_WeaponJointRef->SetRotation(engine::Quaternion::Slerp(
+        m_WeaponJointRef->rotation(), m_DesiredWeaponJointRef->rotation(), engine::Time::deltaTime()));
 }
 
 ENGINE_COMPONENT(AIScudAimControllerScript) {

@@ -2,7 +2,9 @@
 
 #include "combat/units/MockRigidBodyScript.h"
 
-void AISoldierControllerScript::Awake() { m_MockRigidBody = GetComponent<MockRigidBodyScript>(); }
+void AISoldierControllerScript::Awake() {
+    m_MockRigidBody = GetComponent<MockRigidBodyScript>();
+}
 
 void AISoldierControllerScript::OnEnable() {
     m_InCombatState = false;

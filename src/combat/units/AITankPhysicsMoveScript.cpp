@@ -23,7 +23,9 @@ IPhysicsScript* FindPhysics(engine::GameObject* gob) {
 }
 }  // namespace
 
-float AITankPhysicsMoveScript::Dt() const { return engine::Time::deltaTime(); }
+float AITankPhysicsMoveScript::Dt() const {
+    return engine::Time::deltaTime();
+}
 
 void AITankPhysicsMoveScript::Awake() {
     isSoldier = CompareTag("Soldier");
@@ -65,15 +67,19 @@ void AITankPhysicsMoveScript::OnTargetAcquired(engine::Object* target) {
     m_Target = dynamic_cast<engine::Transform*>(target);
 }
 
-void AITankPhysicsMoveScript::OnTargetLost() { m_Target = {}; }
+void AITankPhysicsMoveScript::OnTargetLost() {
+    m_Target = {};
+}
 
-bool AITankPhysicsMoveScript::isIdle() const { return !m_Target && m_Gas < 0.01f; }
+bool AITankPhysicsMoveScript::isIdle() const {
+    return !m_Target && m_Gas < 0.01f;
+}
 
 void AITankPhysicsMoveScript::UpdateCollisionAvoidance() {
     m_PotentialCollision = {};
     const Vector3 origin = m_Collider ? m_Collider->bounds().center : transform()->position();
-    for (const auto& hit : engine::Physics::SphereCastAll(origin, m_CollisionSizeCheck, transform()->forward(),
-                                                          m_CollisionLookAhead, m_AvoidMask)) {
+    for (const auto& hit : engine::Physics::SphereCastAll(
+             origin, m_CollisionSizeCheck, transform()->forward(), m_CollisionLookAhead, m_AvoidMask)) {
         engine::Transform* t = hit.transform();
         if (!t || t == transform()) continue;
         m_PotentialCollision = t;
@@ -96,7 +102,8 @@ void AITankPhysicsMoveScript::SteerToPoint(const Vector3& previous, const Vector
     float s = Vector3::Dot(offset, own->right());
     if (Vector3::Dot(offset, own->forward()) < 0.0f) s = s < 0.0f ? -1.0f : 1.0f;
     s = Mathf::Clamp(s, -m_MaxSteering, m_MaxSteering);
-    if (std::fabs(s) > std::fabs(m_Steering) && s * m_Steering > 0.0f) s = Mathf::SmoothStep(m_Steering, s, Dt() * 10.0f);
+    if (std::fabs(s) > std::fabs(m_Steering) && s * m_Steering > 0.0f)
+        s = Mathf::SmoothStep(m_Steering, s, Dt() * 10.0f);
     m_Steering = s;
 
     if (m_InitialUpdate) {
@@ -198,10 +205,14 @@ void AITankPhysicsMoveScript::Update() {
     bool stop = false;
     if (m_Target) {
         stop = m_MovementOnTargetAcquired == Movement::ForceStop;
-        auto* nextNode = follow && follow->m_NextPathNode ? follow->m_NextPathNode->GetComponent<PathNodeScript>() : nullptr;
+        auto* nextNode = follow && follow->m_NextPathNode
+                             ? follow->m_NextPathNode->GetComponent<PathNodeScript>()
+                             : nullptr;
         if (nextNode && nextNode->m_AIStopOnTargetOverride != Movement::Ignore) {
-            if (nextNode->m_AIStopOnTargetOverride == Movement::ForceStop) stop = true;
-            else stop = isSoldier && soldierController && soldierController->InCombatState();
+            if (nextNode->m_AIStopOnTargetOverride == Movement::ForceStop)
+                stop = true;
+            else
+                stop = isSoldier && soldierController && soldierController->InCombatState();
         }
     }
     engine::GameObject* prev = follow ? follow->m_PrevPathNode.get() : nullptr;
@@ -218,7 +229,8 @@ void AITankPhysicsMoveScript::Update() {
     } else {
         engine::GameObject* next = follow ? follow->m_NextPathNode.get() : nullptr;
         if (prev && next) {
-            SteerToPoint(follow->GetSteeringPoint(prev->transform()), follow->GetSteeringPoint(next->transform()));
+            SteerToPoint(follow->GetSteeringPoint(prev->transform()),
+                         follow->GetSteeringPoint(next->transform()));
         } else {
             m_Gas = 0.0f;
             m_Steering = 0.0f;

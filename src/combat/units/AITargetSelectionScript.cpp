@@ -18,7 +18,9 @@ using engine::Vector3;
 using Detection = TypeInfoScript::DetectionType;
 
 namespace {
-bool InMask(int mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0; }
+bool InMask(int mask, int layer) {
+    return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0;
+}
 
 WeaponScript* ControllerWeapon(GameObject* unit) {
     auto* controller = unit->GetComponent<AIWeaponControllerScript>();
@@ -34,8 +36,9 @@ void AITargetSelectionScript::Awake() {
         m_durevoVtealthScriptRef = m_HovrenRef->GetComponent<DurevoVtealthFunctionality>();
         RefPlayerHovrenControllerScript = m_HovrenRef->GetComponent<PlayerHovrenControllerScript>();
     }
-    m_TraceMask = ~engine::LayerMask::GetMask({"Trigger", "TriggerProj", "TeamAllyProj", "TeamEnemyProj",
-                                               "TeamHovrenProj", "CounterProj", "SAMProj", "SAMProjCountered"});
+    m_TraceMask =
+        ~engine::LayerMask::GetMask({"Trigger", "TriggerProj", "TeamAllyProj", "TeamEnemyProj",
+                                     "TeamHovrenProj", "CounterProj", "SAMProj", "SAMProjCountered"});
     m_PotentialTargetList.clear();
     Invoke("BuildPotentialTargets", 0.25f);
     MessageManagerScript::MissionEndEventList.Subscribe(this, &AITargetSelectionScript::OnMissionEnd);
@@ -61,7 +64,9 @@ void AITargetSelectionScript::StartSchedules() {
     InvokeRepeating("UpdateTargeting", m_InitialTargetUpdateDelay, m_TargetFindDelay);
 }
 
-void AITargetSelectionScript::OnEnable() { StartSchedules(); }
+void AITargetSelectionScript::OnEnable() {
+    StartSchedules();
+}
 
 void AITargetSelectionScript::OnDisable() {
     ClearTarget();
@@ -80,7 +85,9 @@ void AITargetSelectionScript::OnDied(GameObject* /*killer*/, bool /*suicide*/) {
     CancelInvoke("UpdateTargeting");
 }
 
-void AITargetSelectionScript::OnMissionEnd(MissionManagerScript::MissionState /*endState*/) { ClearTarget(); }
+void AITargetSelectionScript::OnMissionEnd(MissionManagerScript::MissionState /*endState*/) {
+    ClearTarget();
+}
 
 void AITargetSelectionScript::OnWeaponFired(GameObject* /*weapon*/) {
     if (m_ClearTargetAfterFire) StartCoroutine(ClearAndDelayTarget());
@@ -106,7 +113,8 @@ void AITargetSelectionScript::BuildPotentialTargets() {
         m_durevoVtealthScriptRef = m_HovrenRef->GetComponent<DurevoVtealthFunctionality>();
 }
 
-bool AITargetSelectionScript::SeesDirectly(Transform* target, float distance, int mask, bool nothingPasses) const {
+bool AITargetSelectionScript::SeesDirectly(Transform* target, float distance, int mask,
+                                           bool nothingPasses) const {
     const Vector3 from = transform()->position();
     Vector3 dir = target->position() - from;
     if (dir.sqrMagnitude() < 1e-12f) return true;
@@ -143,14 +151,16 @@ void AITargetSelectionScript::UpdateTargeting() {
         const float c = Vector3::Distance(here, t->position());
         if (c > m_Range) continue;
         if (m_RequireLOS && !SeesDirectly(t, c, losMask, true)) continue;
-        if (candidate->layer() == engine::LayerMask::NameToLayer("TeamHovren") && !WithinCameraConstraint()) continue;
+        if (candidate->layer() == engine::LayerMask::NameToLayer("TeamHovren") && !WithinCameraConstraint())
+            continue;
         if (!best || c < bestDistance || c <= m_MinRange) {
             best = t;
             bestDistance = c;
         }
     }
     if (best && best != m_Target.get()) {
-        if (best->gameObject()->layer() == engine::LayerMask::NameToLayer("TeamHovren") && !CanHovrenDetect(best))
+        if (best->gameObject()->layer() == engine::LayerMask::NameToLayer("TeamHovren") &&
+            !CanHovrenDetect(best))
             return;
         SetTarget(best);
     }
@@ -234,7 +244,8 @@ void AITargetSelectionScript::Update() {
     } else if (!m_bIsLaserVisible && m_Target && m_Target->gameObject()->activeInHierarchy()) {
         auto* type = m_Target->gameObject()->GetComponent<TypeInfoScript>();
         if (type && type->m_LaserDesignateTarget) {
-            m_Laser->SetLocalScale(Vector3(0.1f, Vector3::Distance(transform()->position(), m_Target->position()) * 0.5f, 0.1f));
+            m_Laser->SetLocalScale(
+                Vector3(0.1f, Vector3::Distance(transform()->position(), m_Target->position()) * 0.5f, 0.1f));
         } else {
             HideLaserBeam();
         }

@@ -39,8 +39,8 @@ void AITurretControl::Update() {
                 Quaternion::RotateTowards(m_TurretRoot->rotation(), Quaternion::LookRotation(flat), step));
         if (m_MainGunRoot) {
             const Vector3 pitch(0.0f, aim.y, std::sqrt(aim.x * aim.x + aim.z * aim.z));
-            m_MainGunRoot->SetLocalRotation(
-                Quaternion::RotateTowards(m_MainGunRoot->localRotation(), Quaternion::LookRotation(pitch), step));
+            m_MainGunRoot->SetLocalRotation(Quaternion::RotateTowards(m_MainGunRoot->localRotation(),
+                                                                      Quaternion::LookRotation(pitch), step));
         }
     } else if (m_UseReturnPosition) {
         m_TurretRoot->SetLocalRotation(

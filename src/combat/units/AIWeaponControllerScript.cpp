@@ -23,17 +23,21 @@ void AIWeaponControllerScript::Start() {
     mTypeInfoRef = GetComponent<TypeInfoScript>();
     // The HUD's unit marker lives in another subsystem; sniper mode reaches it by name.
     if (mTypeInfoRef && mTypeInfoRef->m_UnitType == UnitType::SoldierSniper)
-        gameObject()->SendMessage("OnEXitSniperFunctionality", {}, engine::SendMessageOptions::DontRequireReceiver);
+        gameObject()->SendMessage("OnEXitSniperFunctionality", {},
+                                  engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void AIWeaponControllerScript::OnEnable() {
     auto* typeInfo = GetComponent<TypeInfoScript>();
     auto* global = GlobalManager::Get();
     if (typeInfo && m_Weapon && global)
-        global->SetDamageValueForUnitType(typeInfo->m_unitName, gameObject()->layer(), m_Weapon->m_baseDamage);
+        global->SetDamageValueForUnitType(typeInfo->m_unitName, gameObject()->layer(),
+                                          m_Weapon->m_baseDamage);
 }
 
-void AIWeaponControllerScript::OnDisable() { OnTargetLost(); }
+void AIWeaponControllerScript::OnDisable() {
+    OnTargetLost();
+}
 
 void AIWeaponControllerScript::OnDestroy() {
     if (m_Weapon) {
@@ -61,7 +65,8 @@ void AIWeaponControllerScript::OnTargetAcquired(engine::Object* target) {
     if (!m_Weapon || !m_WeaponTarget) return;
     if (!mTypeInfoRef) mTypeInfoRef = GetComponent<TypeInfoScript>();
     if (mTypeInfoRef && mTypeInfoRef->m_UnitType == UnitType::SoldierSniper)
-        gameObject()->SendMessage("OnEnterSniperFunctionality", {}, engine::SendMessageOptions::DontRequireReceiver);
+        gameObject()->SendMessage("OnEnterSniperFunctionality", {},
+                                  engine::SendMessageOptions::DontRequireReceiver);
     StartFiringUnlessDesignating();
 }
 
@@ -88,10 +93,13 @@ void AIWeaponControllerScript::StopAIFiring() {
     if (m_Weapon) m_Weapon->SendMessage("OnStopFiring", {}, engine::SendMessageOptions::DontRequireReceiver);
 }
 
-void AIWeaponControllerScript::OnDead() { OnTargetLost(); }
+void AIWeaponControllerScript::OnDead() {
+    OnTargetLost();
+}
 
 void AIWeaponControllerScript::OnChangedLayer(int /*oldLayer*/) {
-    if (m_WeaponRef && m_WeaponRef->layer() == 0 && !m_HasDefaultLayer) m_WeaponRef->SetLayer(gameObject()->layer());
+    if (m_WeaponRef && m_WeaponRef->layer() == 0 && !m_HasDefaultLayer)
+        m_WeaponRef->SetLayer(gameObject()->layer());
 }
 
 ENGINE_COMPONENT(AIWeaponControllerScript) {

@@ -11,7 +11,9 @@ void MockRigidBodyScript::OnEnable() {
     InvokeRepeating("CalculateVelocity", 0.0f, m_RepeatTime);
 }
 
-void MockRigidBodyScript::OnDisable() { CancelInvoke("CalculateVelocity"); }
+void MockRigidBodyScript::OnDisable() {
+    CancelInvoke("CalculateVelocity");
+}
 
 void MockRigidBodyScript::CalculateVelocity() {
     const engine::Vector3 position = transform()->position();

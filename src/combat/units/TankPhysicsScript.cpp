@@ -12,7 +12,8 @@ void TankPhysicsScript::Awake() {
     auto* collider = GetComponent<engine::Collider>();
     if (body && collider)
         body->SetCenterOfMass(body->centerOfMass() -
-                              transform()->InverseTransformDirection(transform()->up()) * collider->bounds().extents.y);
+                              transform()->InverseTransformDirection(transform()->up()) *
+                                  collider->bounds().extents.y);
 }
 
 void TankPhysicsScript::OnEnable() {
@@ -39,4 +40,6 @@ void TankPhysicsScript::FixedUpdate() {
         t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(to), 100.0f * dt));
 }
 
-ENGINE_COMPONENT(TankPhysicsScript) { type.Field("m_MaxSpeed", &TankPhysicsScript::m_MaxSpeed); }
+ENGINE_COMPONENT(TankPhysicsScript) {
+    type.Field("m_MaxSpeed", &TankPhysicsScript::m_MaxSpeed);
+}

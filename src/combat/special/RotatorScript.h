@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/Engine.h"
+
+/// Turns its object by a fixed amount of degrees every frame.
+class RotatorScript : public engine::MonoBehaviour {
+public:
+    engine::Vector3 RotateAmount;
+
+    void Update() override;
+};
