@@ -65,11 +65,11 @@ TEST_F(KVPermissionPluginTest, OfflineStartReachesBootstrapOnceWithTheDefaultCon
 
 TEST_F(KVPermissionPluginTest, ResumesDoNotStartTheStartUpAgain) {
     auto* plugin = Plugin({});
-    Frames(1);
-    ASSERT_TRUE(plugin->started());
+    // The permission answer arrives through the device stand-in's queue, a frame or more later.
+    ASSERT_TRUE(FramesUntil([&] { return plugin->started(); }, 50));
     plugin->OnApplicationPause(true);
     plugin->OnApplicationPause(false);
-    EXPECT_TRUE(Logged("StartGame->>Start-up already running"));
+    ASSERT_TRUE(FramesUntil([&] { return Logged("StartGame->>Start-up already running"); }, 50));
 }
 
 TEST_F(KVPermissionPluginTest, ConsentAgeFromTheVariable) {
