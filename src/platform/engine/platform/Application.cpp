@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/platform/LockedState.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,27 +33,13 @@ struct State {
     bool runInBackground = false;
 };
 
-std::mutex& M() {
-    static std::mutex m;
-    return m;
-}
-
-State& St() {
-    static State* state = new State;  // never destroyed: usable from other statics at exit
-    return *state;
-}
-
+using Locked = detail::LockedState<State>;
+std::mutex& M() { return Locked::Mutex(); }
+State& St() { return Locked::Get(); }
 template <typename T>
-T Read(T State::*field) {
-    std::lock_guard lock(M());
-    return St().*field;
-}
-
+T Read(T State::*field) { return Locked::Read(field); }
 template <typename T>
-void Write(T State::*field, T value) {
-    std::lock_guard lock(M());
-    St().*field = std::move(value);
-}
+void Write(T State::*field, T value) { Locked::Write(field, std::move(value)); }
 
 std::string EnsureFolder(const fs::path& dir) {
     std::error_code ec;
