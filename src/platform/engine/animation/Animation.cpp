@@ -8,20 +8,7 @@
 namespace engine {
 namespace {
 
-std::vector<Animation*>& Live() {
-    static auto* live = new std::vector<Animation*>;  // outlives components torn down at exit
-    static bool hooked = [] {
-        World::AddHook(World::Phase::PostUpdate, [] {
-            auto list = *live;
-            for (Animation* a : list)
-                if (std::find(live->begin(), live->end(), a) != live->end() && RunsInLoadedScene(a))
-                    a->Advance(Time::deltaTime());
-        });
-        return true;
-    }();
-    (void)hooked;
-    return *live;
-}
+std::vector<Animation*>& Live() { return AdvancedEachFrame<Animation, World::Phase::PostUpdate>(); }
 
 }  // namespace
 

@@ -12,20 +12,7 @@ namespace {
 
 using PType = AnimatorControllerParameterType;
 
-std::vector<Animator*>& Live() {
-    static auto* live = new std::vector<Animator*>;  // outlives components torn down at exit
-    static bool hooked = [] {
-        World::AddHook(World::Phase::PostUpdate, [] {
-            auto list = *live;
-            for (Animator* a : list)
-                if (std::find(live->begin(), live->end(), a) != live->end() && RunsInLoadedScene(a))
-                    a->Advance(Time::deltaTime());
-        });
-        return true;
-    }();
-    (void)hooked;
-    return *live;
-}
+std::vector<Animator*>& Live() { return AdvancedEachFrame<Animator, World::Phase::PostUpdate>(); }
 
 }  // namespace
 

@@ -9,20 +9,7 @@
 namespace engine {
 namespace {
 
-std::vector<ParticleSystem*>& Live() {
-    static auto* live = new std::vector<ParticleSystem*>;  // outlives components torn down at exit
-    static bool hooked = [] {
-        World::AddHook(World::Phase::PostLateUpdate, [] {
-            auto list = *live;
-            for (ParticleSystem* p : list)
-                if (std::find(live->begin(), live->end(), p) != live->end() && RunsInLoadedScene(p))
-                    p->Advance(Time::deltaTime());
-        });
-        return true;
-    }();
-    (void)hooked;
-    return *live;
-}
+std::vector<ParticleSystem*>& Live() { return AdvancedEachFrame<ParticleSystem, World::Phase::PostLateUpdate>(); }
 
 }  // namespace
 

@@ -1,7 +1,12 @@
 #pragma once
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -10,6 +15,24 @@ inline bool RunsInLoadedScene(const Component* c) {
     if (!IsPresent(c) || !c->gameObject()) return false;
     const SceneData* s = c->gameObject()->scene();
     return s && !s->isAssets && c->IsRunning();
+}
+
+/// Every live T, advanced by the frame's delta in `phase` while it runs in a loaded scene. Components add
+/// themselves when created and remove themselves when destroyed; the list outlives components torn down at exit.
+template <class T, World::Phase phase>
+std::vector<T*>& AdvancedEachFrame() {
+    static auto* live = new std::vector<T*>;
+    static bool hooked = [] {
+        World::AddHook(phase, [] {
+            auto list = *live;
+            for (T* item : list)
+                if (std::find(live->begin(), live->end(), item) != live->end() && RunsInLoadedScene(item))
+                    item->Advance(Time::deltaTime());
+        });
+        return true;
+    }();
+    (void)hooked;
+    return *live;
 }
 
 }  // namespace engine

@@ -8,20 +8,7 @@
 namespace engine {
 namespace {
 
-std::vector<TrailRenderer*>& Live() {
-    static auto* live = new std::vector<TrailRenderer*>;  // outlives components torn down at exit
-    static bool hooked = [] {
-        World::AddHook(World::Phase::PostLateUpdate, [] {
-            auto list = *live;
-            for (TrailRenderer* t : list)
-                if (std::find(live->begin(), live->end(), t) != live->end() && RunsInLoadedScene(t))
-                    t->Advance(Time::deltaTime());
-        });
-        return true;
-    }();
-    (void)hooked;
-    return *live;
-}
+std::vector<TrailRenderer*>& Live() { return AdvancedEachFrame<TrailRenderer, World::Phase::PostLateUpdate>(); }
 
 }  // namespace
 
