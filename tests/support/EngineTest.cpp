@@ -10,7 +10,10 @@
 namespace testsupport {
 
 void EngineTest::SetUp() {
-    m_oldSink = engine::Debug::SetSink([this](engine::LogType, std::string_view m) { m_log.emplace_back(m); });
+    m_oldSink = engine::Debug::SetSink([this](engine::LogType, std::string_view m) {
+        std::lock_guard lock(m_logMutex);
+        m_log.emplace_back(m);
+    });
     std::filesystem::create_directories(m_dir.path() / "Resources");
     std::filesystem::create_directories(m_dir.path() / "scenes");
     engine::Resources::SetRoot((m_dir.path() / "Resources").string());
@@ -35,6 +38,7 @@ void EngineTest::WriteContent(const std::string& relative, const std::string& te
 bool EngineTest::Logged(const std::string& part) const { return CountLogged(part) > 0; }
 
 int EngineTest::CountLogged(const std::string& part) const {
+    std::lock_guard lock(m_logMutex);
     int n = 0;
     for (auto& l : m_log)
         if (l.find(part) != std::string::npos) ++n;

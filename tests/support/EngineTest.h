@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,18 @@ protected:
     /// Writes a content file under the temporary content folder ("Resources/X.json", "scenes/S.json").
     void WriteContent(const std::string& relative, const std::string& text);
     /// Log lines captured so far; `Logged(part)` tells whether any line contains `part`.
-    const std::vector<std::string>& log() const { return m_log; }
+    /// Worker threads (HTTP, time sources) log too, so the captured lines are read and written under a lock.
+    std::vector<std::string> log() const {
+        std::lock_guard lock(m_logMutex);
+        return m_log;
+    }
     bool Logged(const std::string& part) const;
     int CountLogged(const std::string& part) const;
     std::string content() const { return m_dir.str(); }
 
 private:
     TempDir m_dir{"engine"};
+    mutable std::mutex m_logMutex;
     std::vector<std::string> m_log;
     engine::Debug::Sink m_oldSink;
 };
