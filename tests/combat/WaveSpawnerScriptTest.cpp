@@ -10,6 +10,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "engine/physics/SphereCollider.h"
 #include "missions/MissionHealthData.h"
+#include "pvp/PVPWaveSpawnerScript.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -213,6 +214,71 @@ TEST_F(WaveSpawnerScriptTest, WaveSetWithAMissingTemplateLogsAndStopsBuilding) {
     Frames(3);
     EXPECT_TRUE(Logged("Prefabs/GameObjects/Ghost in your First"));
     EXPECT_EQ(GameObject::Find("Second"), nullptr);
+}
+
+class PvPWaveSpawnerSetUpTest : public WaveSpawnerScriptTest {
+protected:
+    /// A spawner that leaves its set-up to the PvP asset, already running that set-up from `path`.
+    WaveSpawnerScript* LoadingSpawner(const std::string& path) {
+        auto* holder = GameObject::Create("PvPSpawner");
+        holder->SetActive(false);
+        auto* s = holder->AddComponent<WaveSpawnerScript>();
+        s->m_IsPVPWave = true;
+        holder->SetActive(true);
+        s->StartCoroutine(s->LoadServerWaveData(path));
+        return s;
+    }
+};
+
+TEST_F(PvPWaveSpawnerSetUpTest, CopiesTheAssetWithSoldierTemplatesAndFindsTheFollowers) {
+    WriteContent("Resources/Prefabs/Soldiers/Scout.json",
+                 R"({"object": {"name": "Scout", "tag": "Soldier", "components": []}})");
+    WriteContent("Resources/PvP/Deck_Waves.json", R"({"type": "PVPWaveSpawnerScript", "m_Active": false,
+        "m_SignalWhenExhausted": true, "m_MinimumSpawnProximity": 4,
+        "m_NextWaveSpawnerFindByNameList": ["Follower", "Nobody"],
+        "m_WaveSpawnList": [{"m_WaveStartTime": 2, "m_Looping": true, "m_LoopTime": 7, "m_WaitToLoop": false,
+                             "m_WaveTimer": 0.5,
+                             "m_GroupSpawnList": [{"m_SpawnPointFindByName": "Deck",
+                                                   "m_SpawnTemplateList": ["Scout", "Scout"]}]}]})");
+    auto* follower = GameObject::Create("Follower")->AddComponent<WaveSpawnerScript>();
+    auto* s = LoadingSpawner("PvP/Deck_Waves");
+    Frames(2);
+    ASSERT_TRUE(s->ServerInfo);
+    EXPECT_FALSE(s->m_Active);
+    EXPECT_TRUE(s->m_SignalWhenExhausted);
+    EXPECT_FLOAT_EQ(s->m_MinimumSpawnProximity, 4.0f);
+    ASSERT_EQ(s->m_WaveSpawnList.size(), 1u);
+    const auto& entry = s->m_WaveSpawnList[0];
+    EXPECT_FLOAT_EQ(entry.m_WaveStartTime, 2.0f);
+    EXPECT_TRUE(entry.m_Looping);
+    EXPECT_FLOAT_EQ(entry.m_LoopTime, 7.0f);
+    EXPECT_FALSE(entry.m_WaitToLoop);
+    EXPECT_FLOAT_EQ(entry.m_WaveTimer, 0.5f);
+    ASSERT_EQ(entry.m_GroupSpawnList.size(), 1u);
+    const auto& group = entry.m_GroupSpawnList[0];
+    EXPECT_EQ(group.m_SpawnPointFindByName, "Deck");
+    ASSERT_EQ(group.m_SpawnTemplateList.size(), 2u);
+    EXPECT_EQ(group.m_SpawnTemplateList[0]->name(), "Scout");
+    EXPECT_EQ(group.m_HasSpawnedList.size(), 2u);
+    ASSERT_EQ(s->m_NextWaveSpawnerList.size(), 2u);
+    EXPECT_EQ(s->m_NextWaveSpawnerList[0].get(), follower);
+    EXPECT_FALSE(s->m_NextWaveSpawnerList[1]);
+}
+
+TEST_F(PvPWaveSpawnerSetUpTest, AMissingAssetRemovesTheSpawnerAndAMissingSoldierHaltsSilently) {
+    engine::Ref<GameObject> gone(LoadingSpawner("PvP/Nowhere")->gameObject());
+    Frames(3);
+    EXPECT_FALSE(gone);
+
+    WriteContent("Resources/PvP/Bad_Waves.json", R"({"type": "PVPWaveSpawnerScript", "m_Active": false,
+        "m_NextWaveSpawnerFindByNameList": ["Follower"],
+        "m_WaveSpawnList": [{"m_GroupSpawnList": [{"m_SpawnTemplateList": ["Tank"]}]}]})");
+    GameObject::Create("Follower")->AddComponent<WaveSpawnerScript>();
+    auto* s = LoadingSpawner("PvP/Bad_Waves");
+    Frames(3);
+    EXPECT_TRUE(s->m_Active) << "the set-up halted before the settings";
+    EXPECT_TRUE(s->m_NextWaveSpawnerList.empty());
+    EXPECT_FALSE(Logged("not availabe")) << "unlike the wave set, this set-up halts without a message";
 }
 
 }  // namespace

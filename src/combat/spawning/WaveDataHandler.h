@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/spawning/WaveEntry.h"
 #include "engine/content/ScriptableObject.h"
 
 /// A wave set: the description of every wave spawner a level's wave manager builds, in build order.
@@ -26,27 +27,7 @@ public:
         }
     };
 
-    struct WaveSpawnInfo {
-        bool m_Active = true;
-        float m_WaveStartTime = 0.0f;
-        bool m_Looping = false;
-        float m_LoopTime = 0.0f;
-        bool m_WaitToLoop = true;
-        bool m_WaitingToLoop = false;
-        float m_WaveTimer = 0.0f;
-        std::vector<GroupSpawnInfo> m_GroupSpawnList;
-
-        static auto ContentFields() {
-            return std::make_tuple(std::pair{"m_Active", &WaveSpawnInfo::m_Active},
-                                   std::pair{"m_WaveStartTime", &WaveSpawnInfo::m_WaveStartTime},
-                                   std::pair{"m_Looping", &WaveSpawnInfo::m_Looping},
-                                   std::pair{"m_LoopTime", &WaveSpawnInfo::m_LoopTime},
-                                   std::pair{"m_WaitToLoop", &WaveSpawnInfo::m_WaitToLoop},
-                                   std::pair{"m_WaitingToLoop", &WaveSpawnInfo::m_WaitingToLoop},
-                                   std::pair{"m_WaveTimer", &WaveSpawnInfo::m_WaveTimer},
-                                   std::pair{"m_GroupSpawnList", &WaveSpawnInfo::m_GroupSpawnList});
-        }
-    };
+    using WaveSpawnInfo = WaveEntry<GroupSpawnInfo>;
 
     struct WaveSpawnData {
         std::string m_WaveName;

@@ -41,49 +41,22 @@ engine::Routine WaveManager::PopulateWaveData() {
         spawner->m_Active = record.m_Active;
         spawner->m_SignalWhenExhausted = record.m_SignalWhenExhausted;
         spawner->m_MinimumSpawnProximity = record.m_MinimumSpawnProximity;
-        for (const auto& src : record.m_WaveSpawnList) {
-            WaveSpawnerScript::WaveSpawnInfo entry;
-            entry.m_Active = src.m_Active;
-            entry.m_Looping = src.m_Looping;
-            entry.m_LoopTime = src.m_LoopTime;
-            entry.m_WaitingToLoop = src.m_WaitingToLoop;
-            entry.m_WaitToLoop = src.m_WaitToLoop;
-            entry.m_WaveStartTime = src.m_WaveStartTime;
-            entry.m_WaveTimer = src.m_WaveTimer;
-            for (const auto& srcGroup : src.m_GroupSpawnList) {
-                WaveSpawnerScript::GroupSpawnInfo group;
-                group.m_SpawnPointFindByName = srcGroup.m_SpawnPointFindByName;
-                group.m_SpawnPointFindByNameList = srcGroup.m_SpawnPointFindByNameList;
-                group.m_SpawnOnGround = srcGroup.m_SpawnOnGround;
-                group.m_HasSpawnedList.assign(srcGroup.m_SpawnTemplateList.size(), false);
-                group.m_SpawnedList.assign(srcGroup.m_SpawnTemplateList.size(), {});
-                for (const auto& name : srcGroup.m_SpawnTemplateList) {
-                    auto* tmpl = GeneralUtils::UtilityClass::Load<GameObject>("Prefabs/GameObjects/" + name);
-                    if (!tmpl) {
-                        engine::Debug::LogError("You are trying to Resource Load Prefabs/GameObjects/" +
-                                                name + " in your " + record.m_WaveName +
-                                                " which is not availabe in Resource folder! ");
-                        co_return;
-                    }
-                    group.m_SpawnTemplateList.emplace_back(tmpl);
-                }
-                entry.m_GroupSpawnList.push_back(std::move(group));
-            }
-            spawner->m_WaveSpawnList.push_back(std::move(entry));
+        std::string missing;
+        if (!WaveSpawnerScript::CopyEntries(record.m_WaveSpawnList, "Prefabs/GameObjects/",
+                                            spawner->m_WaveSpawnList, missing)) {
+            engine::Debug::LogError("You are trying to Resource Load Prefabs/GameObjects/" + missing +
+                                    " in your " + record.m_WaveName +
+                                    " which is not availabe in Resource folder! ");
+            co_return;
         }
         spawner->PoolObjects();
         holder->SetActive(true);
         m_WaveList[i] = spawner;
     }
-    for (size_t i = 0; i < data->m_Waves.size(); ++i) {
-        if (!m_WaveList[i]) continue;
-        std::vector<engine::Ref<WaveSpawnerScript>> followers;
-        for (const auto& name : data->m_Waves[i].m_NextWaveSpawnerFindByNameList) {
-            GameObject* gob = GameObject::Find(name);
-            followers.emplace_back(gob ? gob->GetComponent<WaveSpawnerScript>() : nullptr);
-        }
-        m_WaveList[i]->m_NextWaveSpawnerList = std::move(followers);
-    }
+    for (size_t i = 0; i < data->m_Waves.size(); ++i)
+        if (m_WaveList[i])
+            m_WaveList[i]->m_NextWaveSpawnerList =
+                WaveSpawnerScript::FindSpawners(data->m_Waves[i].m_NextWaveSpawnerFindByNameList);
 }
 
 ENGINE_COMPONENT(WaveManager) {

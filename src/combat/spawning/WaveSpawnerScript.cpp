@@ -8,11 +8,13 @@
 #include "combat/weapons/PoolManagerScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/foundations/UtilityClass.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "missions/MissionHealthData.h"
+#include "pvp/PVPWaveSpawnerScript.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -247,6 +249,74 @@ void WaveSpawnerScript::Update() {
     }
 }
 
+bool WaveSpawnerScript::CopyEntries(const std::vector<WaveDataHandler::WaveSpawnInfo>& from,
+                                    const std::string& folder, std::vector<WaveSpawnInfo>& to,
+                                    std::string& missingTemplate) {
+    for (const auto& src : from) {
+        auto entry = WaveSpawnInfo::ScheduleOf(src);
+        for (const auto& srcGroup : src.m_GroupSpawnList) {
+            GroupSpawnInfo group;
+            group.m_SpawnPointFindByName = srcGroup.m_SpawnPointFindByName;
+            group.m_SpawnPointFindByNameList = srcGroup.m_SpawnPointFindByNameList;
+            group.m_SpawnOnGround = srcGroup.m_SpawnOnGround;
+            group.m_HasSpawnedList.assign(srcGroup.m_SpawnTemplateList.size(), false);
+            group.m_SpawnedList.assign(srcGroup.m_SpawnTemplateList.size(), {});
+            for (const auto& name : srcGroup.m_SpawnTemplateList) {
+                auto* tmpl = GeneralUtils::UtilityClass::Load<GameObject>(folder + name);
+                if (!tmpl) {
+                    missingTemplate = name;
+                    return false;
+                }
+                group.m_SpawnTemplateList.emplace_back(tmpl);
+            }
+            entry.m_GroupSpawnList.push_back(std::move(group));
+        }
+        to.push_back(std::move(entry));
+    }
+    return true;
+}
+
+std::vector<engine::Ref<WaveSpawnerScript>> WaveSpawnerScript::FindSpawners(
+    const std::vector<std::string>& names) {
+    std::vector<engine::Ref<WaveSpawnerScript>> spawners;
+    for (const auto& name : names) {
+        GameObject* gob = GameObject::Find(name);
+        spawners.emplace_back(gob ? gob->GetComponent<WaveSpawnerScript>() : nullptr);
+    }
+    return spawners;
+}
+
+engine::Routine WaveSpawnerScript::LoadServerWaveData(std::string path) {
+    auto* asset = GeneralUtils::UtilityClass::Load<PVPWaveSpawnerScript>(path);
+    int failedChecks = 0;
+    while (!asset) {
+        // As with the wave set: checked three times, loaded once.
+        if (++failedChecks >= 3) {
+            engine::Object::Destroy(gameObject());
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+    ServerInfo = asset;
+    co_await engine::NextFrame{};
+    if (PopulateSpawnData()) PopulateNextSpawnData();
+}
+
+bool WaveSpawnerScript::PopulateSpawnData() {
+    const PVPWaveSpawnerScript* asset = ServerInfo.get();
+    if (!asset) return false;
+    std::string missing;
+    if (!CopyEntries(asset->m_WaveSpawnList, "Prefabs/Soldiers/", m_WaveSpawnList, missing)) return false;
+    m_Active = asset->m_Active;
+    m_SignalWhenExhausted = asset->m_SignalWhenExhausted;
+    m_MinimumSpawnProximity = asset->m_MinimumSpawnProximity;
+    return true;
+}
+
+void WaveSpawnerScript::PopulateNextSpawnData() {
+    if (ServerInfo) m_NextWaveSpawnerList = FindSpawners(ServerInfo->m_NextWaveSpawnerFindByNameList);
+}
+
 ENGINE_COMPONENT(WaveSpawnerScript) {
     type.Field("m_Active", &WaveSpawnerScript::m_Active)
         .Field("m_SignalWhenExhausted", &WaveSpawnerScript::m_SignalWhenExhausted)
@@ -256,6 +326,7 @@ ENGINE_COMPONENT(WaveSpawnerScript) {
         .Field("m_localHealthData", &WaveSpawnerScript::m_localHealthData)
         .Field("m_InitialWaitTimer", &WaveSpawnerScript::m_InitialWaitTimer)
         .Field("m_IsPVPWave", &WaveSpawnerScript::m_IsPVPWave)
+        .Field("ServerInfo", &WaveSpawnerScript::ServerInfo)
         .Method("OnReset", &WaveSpawnerScript::OnReset)
         .Method("DeactivateNextWaveSpawner", &WaveSpawnerScript::DeactivateNextWaveSpawner);
 }

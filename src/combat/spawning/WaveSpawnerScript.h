@@ -4,10 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "combat/spawning/WaveDataHandler.h"
+#include "combat/spawning/WaveEntry.h"
 #include "engine/Engine.h"
 #include "missions/MissionManagerScript.h"
 
 class MissionHealthData;
+class PVPWaveSpawnerScript;
 
 /// Brings units into the level in waves: each entry, once its start time has come, takes one unit per group
 /// per frame from the object pool at the group's spawn point, and holds back while a vehicle or soldier
@@ -15,7 +18,7 @@ class MissionHealthData;
 /// exhaustion.
 class WaveSpawnerScript : public engine::MonoBehaviour {
 public:
-    enum class WaveSpawnerName : int { None = 0, WaveSpawner_Sabotage = 1, WaveSpawner_Reinforcements = 2 };
+    using WaveSpawnerName = WaveDataHandler::WaveSpawnerName;
 
     struct GroupSpawnInfo {
         engine::Ref<engine::GameObject> m_SpawnPointRef;
@@ -36,27 +39,7 @@ public:
         }
     };
 
-    struct WaveSpawnInfo {
-        bool m_Active = true;
-        float m_WaveStartTime = 0.0f;
-        bool m_Looping = false;
-        float m_LoopTime = 0.0f;
-        bool m_WaitToLoop = true;
-        bool m_WaitingToLoop = false;
-        float m_WaveTimer = 0.0f;
-        std::vector<GroupSpawnInfo> m_GroupSpawnList;
-
-        static auto ContentFields() {
-            return std::make_tuple(std::pair{"m_Active", &WaveSpawnInfo::m_Active},
-                                   std::pair{"m_WaveStartTime", &WaveSpawnInfo::m_WaveStartTime},
-                                   std::pair{"m_Looping", &WaveSpawnInfo::m_Looping},
-                                   std::pair{"m_LoopTime", &WaveSpawnInfo::m_LoopTime},
-                                   std::pair{"m_WaitToLoop", &WaveSpawnInfo::m_WaitToLoop},
-                                   std::pair{"m_WaitingToLoop", &WaveSpawnInfo::m_WaitingToLoop},
-                                   std::pair{"m_WaveTimer", &WaveSpawnInfo::m_WaveTimer},
-                                   std::pair{"m_GroupSpawnList", &WaveSpawnInfo::m_GroupSpawnList});
-        }
-    };
+    using WaveSpawnInfo = WaveEntry<GroupSpawnInfo>;
 
     bool m_Active = true;
     bool m_SignalWhenExhausted = false;
@@ -68,6 +51,8 @@ public:
     int m_OnGroundMask = 0;
     float m_InitialWaitTimer = 0.25f;
     bool m_IsPVPWave = false;
+    /// Asset of the set-up from a PvP wave-spawner asset.
+    engine::Ref<PVPWaveSpawnerScript> ServerInfo;
 
     void Awake() override;
     void OnEnable() override;
@@ -84,6 +69,22 @@ public:
     bool CheckForActiveSpawns(WaveSpawnInfo& entry);
     void ResetSpawns(WaveSpawnInfo& entry);
     void CheckForLoopingSpawn(WaveSpawnInfo& entry);
+
+    /// Set-up from the PvP wave-spawner asset at `path`; the spawner's object goes when it stays absent.
+    engine::Routine LoadServerWaveData(std::string path);
+    /// Copies the asset's entries (templates from "Prefabs/Soldiers/") and settings; false when a template
+    /// does not load.
+    bool PopulateSpawnData();
+    /// Finds the followers by the asset's names.
+    void PopulateNextSpawnData();
+
+    /// Appends spawner entries built from wave-set entries, each template loaded from `folder` + name. Stops
+    /// at the first template that does not load, naming it in `missingTemplate`, and returns false.
+    static bool CopyEntries(const std::vector<WaveDataHandler::WaveSpawnInfo>& from,
+                            const std::string& folder, std::vector<WaveSpawnInfo>& to,
+                            std::string& missingTemplate);
+    /// The spawners of the scene objects of these names, an empty entry where either is missing.
+    static std::vector<engine::Ref<WaveSpawnerScript>> FindSpawners(const std::vector<std::string>& names);
 
 private:
     bool SpotBlocked(const engine::Vector3& position) const;

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "hud/SimpleTransformScript.h"
 
 using engine::Mathf;
 using engine::Vector3;
@@ -35,6 +36,8 @@ void AITankPhysicsMoveScript::Awake() {
     m_AIPathFollow = GetComponent<AIPathFollowScript>();
     m_AvoidMask = engine::LayerMask::GetMask({"TeamAlly", "TeamEnemy", "Shrap", "TeamBarricade"});
     m_CollisionSizeCheck = m_Collider ? m_Collider->bounds().extents.x * m_CollisionSizeCheckModifier : 5.0f;
+    m_transformScript = GetComponent<SimpleTransformScript>();
+    if (m_transformScript) m_freezeHeight = m_transformScript->m_freezeHeight;
 }
 
 void AITankPhysicsMoveScript::HandOver() {

@@ -4,6 +4,7 @@
 class AIPathFollowScript;
 class AISoldierControllerScript;
 class IPhysicsScript;
+class SimpleTransformScript;
 namespace engine {
 class Collider;
 }
@@ -42,6 +43,7 @@ public:
     bool m_InitialUpdate = true;
     bool isSoldier = false;
     engine::Ref<AISoldierControllerScript> soldierController;
+    engine::Ref<SimpleTransformScript> m_transformScript;
     bool m_freezeHeight = true;
 
     void Awake() override;
