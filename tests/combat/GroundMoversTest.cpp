@@ -7,6 +7,7 @@
 #include "combat/units/MockWheelCollider.h"
 #include "combat/units/SimplePhysicsScript.h"
 #include "combat/units/TankCharacterControllerScript.h"
+#include "combat/units/TankPhysicsScript.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -43,13 +44,15 @@ TEST_F(GroundMoversTest, MaxOrFollowSpeedIsTheFollowSpeedCappedAtTheMaximum) {
         float follow, expected;
     } cases[] = {{-1.0f, 7.5f}, {0.0f, 0.0f}, {3.0f, 3.0f}, {20.0f, 7.5f}};
     auto* gob = GameObject::Create("Unit");
-    auto* simple = gob->AddComponent<SimplePhysicsScript>();
-    auto* transformMover = gob->AddComponent<SimpleTransformScript>();
-    for (const auto& c : cases) {
-        simple->SetFollowSpeed(c.follow);
-        transformMover->SetFollowSpeed(c.follow);
-        EXPECT_FLOAT_EQ(simple->GetMaxOrFollowSpeed(), c.expected) << c.follow;
-        EXPECT_FLOAT_EQ(transformMover->GetMaxOrFollowSpeed(), c.expected) << c.follow;
+    IPhysicsScript* movers[] = {gob->AddComponent<SimplePhysicsScript>(),
+                                gob->AddComponent<SimpleTransformScript>(),
+                                gob->AddComponent<TankPhysicsScript>()};
+    for (auto* mover : movers) {
+        EXPECT_FLOAT_EQ(mover->GetMaxSpeed(), 7.5f);
+        for (const auto& c : cases) {
+            mover->SetFollowSpeed(c.follow);
+            EXPECT_FLOAT_EQ(mover->GetMaxOrFollowSpeed(), c.expected) << c.follow;
+        }
     }
 }
 
@@ -129,6 +132,7 @@ TEST_F(GroundMoversTest, MockWheelTurnsByItsSteeringAndPushesItsTruck) {
         << "the truck turns with it";
 
     wheel->radius = 0.0f;
+    Frames(1, kStep);  // the push of the last frame still lands in this step
     body->SetVelocity(Vector3::zero());
     Frames(5, kStep);
     EXPECT_FLOAT_EQ(body->velocity().magnitude(), 0.0f) << "a wheel without a radius pushes nothing";

@@ -1,11 +1,13 @@
 #pragma once
+#include <algorithm>
+
 #include "combat/units/IPhysicsScript.h"
 #include "engine/Engine.h"
 
 /// Moves a unit by placing it along its ground-flattened forward and turning it towards the steering point.
 class TankPhysicsScript : public engine::MonoBehaviour, public IPhysicsScript {
 public:
-    float m_MaxSpeed = 10.0f;
+    float m_MaxSpeed = 7.5f;
     float m_Gas = 0.0f;
     float m_Steering = 0.0f;
     float m_FollowSpeed = -1.0f;
@@ -24,5 +26,7 @@ public:
     void SetSteerPos(const engine::Vector3& /*position*/) override {}
     void SetFollowSpeed(float speed) override { m_FollowSpeed = speed; }
     float GetMaxSpeed() const override { return m_MaxSpeed; }
-    float GetMaxOrFollowSpeed() const override { return m_FollowSpeed >= 0.0f ? m_FollowSpeed : m_MaxSpeed; }
+    float GetMaxOrFollowSpeed() const override {
+        return m_FollowSpeed >= 0.0f ? std::min(m_FollowSpeed, m_MaxSpeed) : m_MaxSpeed;
+    }
 };
