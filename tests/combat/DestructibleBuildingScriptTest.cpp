@@ -7,6 +7,8 @@
 #include "core/events/MessageManagerScript.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/rendering/LODGroup.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -72,6 +74,47 @@ TEST_F(DestructibleBuildingScriptTest, OtherKillersRaiseADustCover) {
     Frames(1);
     Kill(tower, "Proj_Hydra_Prefab");
     EXPECT_EQ(ActiveDust(), 1);
+}
+
+TEST_F(DestructibleBuildingScriptTest, DeathShowsTheLastLevelOfDetailOrSwitchesASingleLevelOff) {
+    for (int levels : {1, 3}) {
+        auto* tower = engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/Tower"));
+        std::vector<engine::LOD> lods(static_cast<size_t>(levels));
+        for (auto& lod : lods) {
+            auto* model = GameObject::Create("Model");
+            model->transform()->SetParent(tower->transform(), false);
+            lod.renderers.emplace_back(model->AddComponent<engine::MeshRenderer>());
+        }
+        auto* group = tower->AddComponent<engine::LODGroup>();
+        group->SetLODs(lods);
+        Frames(1);
+        Kill(tower, "Bomb");
+        if (levels == 1) {
+            EXPECT_FALSE(group->enabled());
+        } else {
+            EXPECT_TRUE(group->enabled());
+            EXPECT_EQ(group->currentLOD(), 2);
+            EXPECT_TRUE(lods[2].renderers[0]->enabled()) << "the ruin shows";
+            EXPECT_FALSE(lods[0].renderers[0]->enabled());
+        }
+    }
+}
+
+TEST_F(DestructibleBuildingScriptTest, FallingModelIsLitLikeTheDetailedModel) {
+    WriteContent("Resources/Prefabs/LitTower.json", R"({"object": {"name": "LitTower",
+        "components": [{"type": "HealthScript"}, {"type": "DestructibleBuildingScript",
+            "m_ToppleBuildingRef": {"ref": "Topple"}, "m_ToppleLODRef": {"ref": "Detail"}}],
+        "children": [{"name": "Topple", "components": [{"type": "MeshRenderer"}]},
+                     {"name": "Detail", "components": [{"type": "MeshRenderer"}]}]}})");
+    auto* templ = engine::Resources::Load<GameObject>("Prefabs/LitTower");
+    auto* detail = templ->transform()->Find("Detail")->gameObject()->GetComponent<engine::Renderer>();
+    detail->SetLightmapIndex(3);
+    detail->SetLightmapScaleOffset(engine::Vector4(0.5f, 0.5f, 0.25f, 0));
+    auto* tower = engine::Instantiate(templ);
+    auto* topple = tower->transform()->Find("Topple")->gameObject()->GetComponent<engine::Renderer>();
+    EXPECT_FALSE(topple->enabled());
+    EXPECT_EQ(topple->lightmapIndex(), 3);
+    EXPECT_EQ(topple->lightmapScaleOffset(), engine::Vector4(0.5f, 0.5f, 0.25f, 0));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/rendering/LODGroup.h"
 #include "engine/rendering/Renderer.h"
 
 namespace {
@@ -23,8 +24,15 @@ void DestructibleBuildingScript::Awake() {
         if (!body) body = m_ToppleBuildingRef->AddComponent<engine::Rigidbody>();
         body->SetMass(m_RigidbodyMass);
         body->SetIsKinematic(true);
-        if (auto* r = m_ToppleBuildingRef->GetComponent<engine::Renderer>()) r->SetEnabled(false);
-        // Lightmap settings of the level-of-detail model are not modelled by the engine; nothing to copy.
+        if (auto* r = m_ToppleBuildingRef->GetComponent<engine::Renderer>()) {
+            r->SetEnabled(false);
+            // The falling model is lit like the building's detailed model, so the swap does not show.
+            if (auto* lod = m_ToppleLODRef ? m_ToppleLODRef->GetComponent<engine::Renderer>() : nullptr) {
+                r->SetLightmapIndex(lod->lightmapIndex());
+                r->SetLightmapScaleOffset(lod->lightmapScaleOffset());
+                r->SetSharedMaterials(lod->sharedMaterials());
+            }
+        }
     }
     if (m_CoverEffectTemplate)
         PoolManagerScript::PrefillObjectsIntoPool(m_CoverEffectTemplate.get(), 1, true);
@@ -44,10 +52,17 @@ void DestructibleBuildingScript::OnDestroy() {
 }
 
 void DestructibleBuildingScript::OnDied(engine::GameObject* killer, bool) {
-    // The engine has no level-of-detail groups: the building's renderers are hidden instead.
-    for (auto* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
-        if (!m_ToppleBuildingRef || !IsUnder(r->transform(), m_ToppleBuildingRef->transform()))
-            r->SetEnabled(false);
+    // The last level of detail is the ruin; a group of one level has no ruin and is switched off.
+    if (auto* group = gameObject()->GetComponentInChildren<engine::LODGroup>(true)) {
+        if (group->lodCount() > 1)
+            group->ForceLOD(group->lodCount() - 1);
+        else
+            group->SetEnabled(false);
+    } else {
+        for (auto* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+            if (!m_ToppleBuildingRef || !IsUnder(r->transform(), m_ToppleBuildingRef->transform()))
+                r->SetEnabled(false);
+    }
     gameObject()->SendMessage("DisableBuildingReticle");
     if (m_ToppleBuildingRef) {
         m_ToppleBuildingRef->SetActive(true);

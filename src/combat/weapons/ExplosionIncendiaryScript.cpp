@@ -2,30 +2,20 @@
 
 #include <algorithm>
 
-#include "core/events/MessageManagerScript.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
+#include "combat/weapons/ExplosionCommon.h"
 
 void ExplosionIncendiaryScript::OnEnable() {
-    m_CurrentExpandStep = static_cast<float>(std::max(1, m_ExpandSteps));
     m_CurrentBurnTime = std::max(2.0f, m_BurnTime);
-    if (m_ExplodeOnStart) Invoke("OnExplode", 0.1f);
-    if (m_ShakeCamera) MessageManagerScript::CameraShakeEvent(m_CameraShakeMagnitude);
+    m_CurrentExpandStep =
+        ExplosionCommon::Begin(*this, m_ExpandSteps, m_ExplodeOnStart, m_ShakeCamera, m_CameraShakeMagnitude);
 }
 
 void ExplosionIncendiaryScript::OnExplode() {
     const engine::Vector3 centre = transform()->position();
-    std::vector<engine::Ref<engine::Collider>> victims;
-    for (auto* c :
-         engine::Physics::OverlapSphere(centre, m_ExplosionRadius / m_CurrentExpandStep, m_CollideMask))
-        victims.emplace_back(c);
-    for (const auto& c : victims) {
-        if (!c || !c->gameObject()) continue;
-        c->gameObject()->SendMessage("OnTakeDamage", gameObject());
-        if (c && c->attachedRigidbody())
-            c->attachedRigidbody()->AddExplosionForce(m_ExplosionForce, centre, 0.0f);
-    }
+    // A burning blast hits everyone of a step in the same frame.
+    for (const auto& victim :
+         ExplosionCommon::Victims(centre, m_ExplosionRadius / m_CurrentExpandStep, m_CollideMask))
+        ExplosionCommon::Hit(victim, gameObject(), m_ExplosionForce, centre);
     if (m_CurrentExpandStep > 1.0f) {
         m_CurrentExpandStep -= 1.0f;
         Invoke("OnExplode", 0.1f);

@@ -1,26 +1,19 @@
 #include "combat/weapons/ExplosionScript.h"
 
-#include <algorithm>
-
-#include "core/events/MessageManagerScript.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
+#include "combat/weapons/ExplosionCommon.h"
 
 void ExplosionScript::OnEnable() {
-    m_CurrentExpandStep = static_cast<float>(std::max(1, m_ExpandSteps));
     victimCollList.clear();
     index = 0;
     m_StepActive = false;
-    if (m_ExplodeOnStart) Invoke("OnExplode", 0.1f);
-    if (m_ShakeCamera) MessageManagerScript::CameraShakeEvent(m_CameraShakeMagnitude);
+    m_CurrentExpandStep =
+        ExplosionCommon::Begin(*this, m_ExpandSteps, m_ExplodeOnStart, m_ShakeCamera, m_CameraShakeMagnitude);
 }
 
 void ExplosionScript::OnExplode() {
-    victimCollList.clear();
+    victimCollList =
+        ExplosionCommon::Victims(transform()->position(), m_ExplosionRadius / m_CurrentExpandStep, m_CollideMask);
     index = 0;
-    for (auto* c : engine::Physics::OverlapSphere(transform()->position(),
-                                                  m_ExplosionRadius / m_CurrentExpandStep, m_CollideMask))
-        victimCollList.emplace_back(c);
     _hitTracked = true;
     m_StepActive = true;
 }
@@ -29,11 +22,7 @@ void ExplosionScript::LateUpdate() {
     if (!m_StepActive) return;
     if (index < static_cast<int>(victimCollList.size())) {
         victimColl = victimCollList[index++].get();
-        if (victimColl && victimColl->gameObject()) {
-            victimColl->gameObject()->SendMessage("OnTakeDamage", gameObject());
-            if (auto* body = victimColl->attachedRigidbody())
-                body->AddExplosionForce(m_ExplosionForce, transform()->position(), 0.0f);
-        }
+        ExplosionCommon::Hit(victimColl, gameObject(), m_ExplosionForce, transform()->position());
         return;
     }
     victimCollList.clear();

@@ -1,0 +1,5 @@
+#include "combat/weapons/PooledBetterTrailScript.h"
+
+ENGINE_COMPONENT(PooledBetterTrailScript) {
+    type.Base<PooledTrailEmitterScript>();
+}
