@@ -228,4 +228,32 @@ TEST_F(SubMunitionsTest, HomingSkeetPicksAnEnemyAheadAtRandomOrFliesToWhatItsRay
     EXPECT_EQ(skeet->offsetVector, offset) << "kept for the object's life";
 }
 
+TEST_F(SubMunitionsTest, ClusterBombReleasesItsSkeetsAlongItsPath) {
+    WriteContent("Resources/Shots/Skeet.json", R"({"object": {"name": "Skeet", "layer": "TeamHovrenProj",
+        "components": [{"type": "Rigidbody", "useGravity": false}, {"type": "DamageCauseScript"},
+            {"type": "ProjectileScript", "m_InitialSpeed": 80}, {"type": "ClusterSkeetScript"}]}})");
+    WriteContent("Resources/Shots/Cluster.json", R"({"object": {"name": "Cluster", "components": [
+        {"type": "Rigidbody", "useGravity": false}, {"type": "DamageCauseScript"},
+        {"type": "ProjectileScript", "isClusterBomb": true, "m_SkeetNumber": 6,
+         "m_ClusterBombSkeetTemplate": {"asset": "Shots/Skeet"}}]}})");
+    Block("Ground", "Ground", Vector3(0, -100, 0), Vector3(2000, 1, 2000));
+    auto* bomb = engine::Instantiate(engine::Resources::Load<GameObject>("Shots/Cluster"), Vector3(0, 50, 0),
+                                     Quaternion::LookRotation(Vector3(0, -1, 1)));
+    Frames(1, 0.02);
+    bomb->GetComponent<ProjectileScript>()->Explode();
+    EXPECT_FALSE(bomb->activeSelf());
+    std::vector<GameObject*> skeets;
+    for (auto* go : GameObject::AllInScenes(false))
+        if (go->name() == "Skeet") skeets.push_back(go);
+    ASSERT_EQ(skeets.size(), 6u);
+    for (auto* skeet : skeets) {
+        const Vector3 v = skeet->GetComponent<engine::Rigidbody>()->velocity();
+        EXPECT_LE(Vector3::Angle(v, Vector3(0, -1, 1)), 18.01f);
+        EXPECT_LE(v.magnitude(), 80.01f);
+        EXPECT_GE(v.magnitude(), 68.0f - 0.01f);
+        EXPECT_NEAR(skeet->GetComponent<ProjectileScript>()->m_TargetPos.y, -99.5f, 0.01f)
+            << "each aims at the ground ahead of it";
+    }
+}
+
 }  // namespace
