@@ -35,8 +35,7 @@ protected:
                      R"({"object": {"name": "Blast", "components": [{"type": "ParticleSystem"}]}})");
         WriteContent("Resources/Fx/Wreck.json",
                      R"({"object": {"name": "Wreck", "components": [{"type": "InstigatorScript"}]}})");
-        WriteContent("Resources/Fx/Scorch.json",
-                     R"({"object": {"name": "Scorch", "rotation": [90, 0, 0]}})");
+        WriteContent("Resources/Fx/Scorch.json", R"({"object": {"name": "Scorch", "rotation": [90, 0, 0]}})");
         WriteContent("Resources/Prefabs/Tank.json", R"({"object": {"name": "Tank", "layer": "TeamEnemy",
             "components": [{"type": "HealthScript", "m_HealthMax": 100},
                 {"type": "DamageEffectsScript",
@@ -49,8 +48,8 @@ protected:
             "children": [{"name": "Turret", "position": [0, 2, 0]}]}})");
     }
     GameObject* Tank() {
-        auto* tank = engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/Tank"), Vector3(10, 0, 0),
-                                         Quaternion::Euler(0, 90, 0));
+        auto* tank = engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/Tank"),
+                                         Vector3(10, 0, 0), Quaternion::Euler(0, 90, 0));
         tank->SetName("Tank");
         return tank;
     }

@@ -52,7 +52,8 @@ TEST_F(DamageRoutingTest, ChildCollidersPassHitsAndContactsToTheirUnit) {
     bed->AddComponent<engine::BoxCollider>();
     Frames(1);
 
-    EXPECT_EQ(truck->GetComponent<CompoundColliderScript>(), nullptr) << "the unit's own collider is left alone";
+    EXPECT_EQ(truck->GetComponent<CompoundColliderScript>(), nullptr)
+        << "the unit's own collider is left alone";
     for (GameObject* part : {cab, bed}) {
         ASSERT_EQ(part->GetComponents<CompoundColliderScript>().size(), 1u) << part->name();
         ASSERT_EQ(part->GetComponents<InstigatorScript>().size(), 1u);
@@ -123,7 +124,8 @@ TEST_F(DamageRoutingTest, ToppledVehicleTakesDamageEverySecond) {
         units.emplace_back(&c, health);
     }
     Frames(49, 0.02);
-    for (auto& [c, health] : units) EXPECT_FLOAT_EQ(health->m_Health, 1000) << c->what << ": first check at 1 s";
+    for (auto& [c, health] : units)
+        EXPECT_FLOAT_EQ(health->m_Health, 1000) << c->what << ": first check at 1 s";
     Frames(54, 0.02);
     for (auto& [c, health] : units)
         EXPECT_FLOAT_EQ(health->m_Health, 1000.0f - 100.0f * static_cast<float>(c->hits)) << c->what;

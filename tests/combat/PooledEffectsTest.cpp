@@ -25,7 +25,8 @@ protected:
             "children": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "emissionRate": 5}]}]}})");
         WriteContent("Resources/Prefabs/Trail.json", R"({"object": {"name": "Trail", "components": [
             {"type": "TrailRenderer", "time": 3, "minVertexDistance": 0.01}, {"type": "PooledTrailEmitterScript"}]}})");
-        WriteContent("Resources/Prefabs/BetterTrail.json", R"({"object": {"name": "BetterTrail", "components": [
+        WriteContent("Resources/Prefabs/BetterTrail.json",
+                     R"({"object": {"name": "BetterTrail", "components": [
             {"type": "TrailRenderer", "time": 3, "minVertexDistance": 0.01}, {"type": "PooledBetterTrailScript"}]}})");
         WriteContent("Resources/Audio/Boom.json", R"({"type": "AudioClip", "length": 2})");
         WriteContent("Resources/Prefabs/BoomSound.json", R"({"object": {"name": "BoomSound", "components": [

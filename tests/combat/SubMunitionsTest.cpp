@@ -86,7 +86,8 @@ TEST_F(SubMunitionsTest, ShrapnelFliesApartSinksAndIsBackInThePoolAfterEightAndA
             {"name": "C", "position": [-2, 0, 0], "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]}]}})");
     auto* templ = engine::Resources::Load<GameObject>("Fx/Debris");
     PoolManagerScript::PrefillObjectsIntoPool(templ, 1, true);
-    GameObject* debris = PoolManagerScript::FindPooledObject(templ, Vector3(0, 100, 0), Quaternion::identity(), -1);
+    GameObject* debris =
+        PoolManagerScript::FindPooledObject(templ, Vector3(0, 100, 0), Quaternion::identity(), -1);
     ASSERT_NE(debris, nullptr);
     debris->SendMessage("OnSpawnedBy", GameObject::Create("Wreck"));
     auto* script = debris->GetComponent<ShrapnelScript>();
@@ -101,8 +102,8 @@ TEST_F(SubMunitionsTest, ShrapnelFliesApartSinksAndIsBackInThePoolAfterEightAndA
     }
     EXPECT_GT(Vector3::Distance(headings[0], headings[1]), 0.01f) << "each piece its own way";
     EXPECT_GT(Vector3::Distance(headings[1], headings[2]), 0.01f);
-    EXPECT_NEAR(script->m_ShrapnelList[0].m_ShrapRef->GetComponent<engine::Rigidbody>()->angularVelocity().y, 3,
-                0.1f);
+    EXPECT_NEAR(script->m_ShrapnelList[0].m_ShrapRef->GetComponent<engine::Rigidbody>()->angularVelocity().y,
+                3, 0.1f);
 
     Frames(300, 0.02);  // 6.02 s
     for (const auto& piece : script->m_ShrapnelList)
@@ -118,7 +119,8 @@ TEST_F(SubMunitionsTest, ShrapnelFliesApartSinksAndIsBackInThePoolAfterEightAndA
         EXPECT_EQ(t->localPosition(), defaults[i]);
         EXPECT_FALSE(script->m_ShrapnelList[i].m_ShrapRef->GetComponent<engine::Collider>()->isTrigger());
     }
-    EXPECT_EQ(PoolManagerScript::FindPooledObject(templ, Vector3::zero(), Quaternion::identity(), -1), debris);
+    EXPECT_EQ(PoolManagerScript::FindPooledObject(templ, Vector3::zero(), Quaternion::identity(), -1),
+              debris);
 }
 
 TEST_F(SubMunitionsTest, HeightFuseBurstsAtItsHeightAboveTheGround) {
@@ -202,7 +204,8 @@ TEST_F(SubMunitionsTest, SkeetLeavesAlongTheBombAndAimsAtThePointItsPathMeets) {
 
 TEST_F(SubMunitionsTest, HomingSkeetPicksAnEnemyAheadAtRandomOrFliesToWhatItsRayHits) {
     Block("Wall", "Default", Vector3(0, 0, 600), Vector3(1000, 1000, 1));
-    auto* skeet = MakeSkeet<HomingClusterSkeetScript>([](HomingClusterSkeetScript& s) { s.m_RandomSpread = 0; });
+    auto* skeet =
+        MakeSkeet<HomingClusterSkeetScript>([](HomingClusterSkeetScript& s) { s.m_RandomSpread = 0; });
     auto* proj = skeet->GetComponent<ProjectileScript>();
     const Vector3 offset = skeet->offsetVector;
     EXPECT_LE(offset.magnitude(), 15.0f);

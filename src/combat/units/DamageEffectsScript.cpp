@@ -48,8 +48,8 @@ void DamageEffectsScript::OnDestroy() {
         m_Health->DiedEventList.Unsubscribe(this, &DamageEffectsScript::OnDied);
         m_Health->DamageTakenEventList.Unsubscribe(this, &DamageEffectsScript::OnDamageTaken);
     }
-    MessageManagerScript::TutorialProgressionEventList.Unsubscribe(this,
-                                                                  &DamageEffectsScript::OnTutorialProgression);
+    MessageManagerScript::TutorialProgressionEventList.Unsubscribe(
+        this, &DamageEffectsScript::OnTutorialProgression);
 }
 
 void DamageEffectsScript::OnDamageTaken(float) {
@@ -71,7 +71,8 @@ void DamageEffectsScript::OnDied(GameObject* killer, bool suicide) {
     }
     for (const auto& decal : m_DecalList) {
         if (!decal.m_DecalRef || !decal.m_SocketRef) continue;
-        PoolManagerScript::FindPooledObject(decal.m_DecalRef.get(), decal.m_SocketRef->transform()->position(),
+        PoolManagerScript::FindPooledObject(decal.m_DecalRef.get(),
+                                            decal.m_SocketRef->transform()->position(),
                                             decal.m_DecalRef->transform()->localRotation(), -1);
     }
 }

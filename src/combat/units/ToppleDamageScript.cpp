@@ -3,7 +3,8 @@
 void ToppleDamageScript::Awake() {
     m_Transform = transform();
     m_WheelColliders.clear();
-    for (auto* wheel : GetComponentsInChildren<engine::WheelCollider>(true)) m_WheelColliders.emplace_back(wheel);
+    for (auto* wheel : GetComponentsInChildren<engine::WheelCollider>(true))
+        m_WheelColliders.emplace_back(wheel);
 }
 
 void ToppleDamageScript::OnEnable() {

@@ -37,8 +37,8 @@ void ClusterSkeetScript::OnSpawnedBy(engine::GameObject* bomb) {
     m_Transform->SetRotation(isDirectHit ? heading : Spread(heading, m_RandomSpread));
     const float speed = m_Projectile->m_InitialSpeed;
     // Each sub-munition a little slower than the next, so that they land spread along the path.
-    const Vector3 v =
-        LaunchVelocity(m_Transform.get(), bomb, speed).normalized() * (speed * (1.0f - 0.15f * engine::Random::value()));
+    const Vector3 v = LaunchVelocity(m_Transform.get(), bomb, speed).normalized() *
+                      (speed * (1.0f - 0.15f * engine::Random::value()));
     if (m_Rigidbody) m_Rigidbody->SetVelocity(v);
     m_Projectile->InstantiateSpawnTemplates();
     engine::RaycastHit hit;

@@ -13,15 +13,15 @@ float ExplosionCommon::Begin(engine::MonoBehaviour& explosion, int expandSteps, 
     return static_cast<float>(std::max(1, expandSteps));
 }
 
-std::vector<engine::Ref<engine::Collider>> ExplosionCommon::Victims(const engine::Vector3& centre, float radius,
-                                                                    int mask) {
+std::vector<engine::Ref<engine::Collider>> ExplosionCommon::Victims(const engine::Vector3& centre,
+                                                                    float radius, int mask) {
     std::vector<engine::Ref<engine::Collider>> out;
     for (auto* c : engine::Physics::OverlapSphere(centre, radius, mask)) out.emplace_back(c);
     return out;
 }
 
-void ExplosionCommon::Hit(const engine::Ref<engine::Collider>& victim, engine::GameObject* explosion, float force,
-                          const engine::Vector3& centre) {
+void ExplosionCommon::Hit(const engine::Ref<engine::Collider>& victim, engine::GameObject* explosion,
+                          float force, const engine::Vector3& centre) {
     if (!victim || !victim->gameObject()) return;
     victim->gameObject()->SendMessage("OnTakeDamage", explosion);
     // The damage may have removed the victim.

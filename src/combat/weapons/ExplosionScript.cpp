@@ -11,8 +11,8 @@ void ExplosionScript::OnEnable() {
 }
 
 void ExplosionScript::OnExplode() {
-    victimCollList =
-        ExplosionCommon::Victims(transform()->position(), m_ExplosionRadius / m_CurrentExpandStep, m_CollideMask);
+    victimCollList = ExplosionCommon::Victims(transform()->position(),
+                                              m_ExplosionRadius / m_CurrentExpandStep, m_CollideMask);
     index = 0;
     _hitTracked = true;
     m_StepActive = true;
