@@ -32,24 +32,23 @@ void WeaponAudioScipt::OnDestroy() {
 }
 
 void WeaponAudioScipt::OnWeaponFired(engine::GameObject*) {
-    if (!m_Firing) {
-        Play(WeaponAudioState::StartFiring);
-        Play(WeaponAudioState::FireLoop);
-    } else {
-        Play(WeaponAudioState::Fired);
-    }
+    if (!m_Firing)
+        Play(WeaponAudioState::StartFiring, WeaponAudioState::FireLoop);
+    else
+        Play(WeaponAudioState::Fired, WeaponAudioState::Fired);
     m_Firing = true;
 }
 
 void WeaponAudioScipt::OnWeaponStopped(engine::GameObject*) {
     Stop(WeaponAudioState::FireLoop);
-    Play(WeaponAudioState::StopFiring);
+    Play(WeaponAudioState::StopFiring, WeaponAudioState::StopFiring);
     m_Firing = false;
 }
 
-void WeaponAudioScipt::Play(WeaponAudioState state) {
+void WeaponAudioScipt::Play(WeaponAudioState state, WeaponAudioState orState) {
     for (auto& entry : m_WeaponAudioList)
-        if (entry.m_State == state && entry.m_AudioRef) entry.m_AudioRef->PlaySound();
+        if ((entry.m_State == state || entry.m_State == orState) && entry.m_AudioRef)
+            entry.m_AudioRef->PlaySound();
 }
 
 void WeaponAudioScipt::Stop(WeaponAudioState state) {

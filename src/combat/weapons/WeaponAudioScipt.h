@@ -36,6 +36,7 @@ public:
     void OnWeaponStopped(engine::GameObject* weapon);
 
 private:
-    void Play(WeaponAudioState state);
+    /// Plays, in list order, every entry in either state.
+    void Play(WeaponAudioState state, WeaponAudioState orState);
     void Stop(WeaponAudioState state);
 };
