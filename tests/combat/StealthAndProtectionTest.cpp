@@ -255,4 +255,15 @@ TEST_F(ActiveProtectionSystemTest, DestroysAMissileInItsTriggerAndShowsOneDetona
     EXPECT_EQ(fx->transform()->position(), Vector3(0, 2, 2));
 }
 
+TEST_F(ActiveProtectionSystemTest, ASolidHullStopsAMissileByCollisionToo) {
+    auto* vehicle = GameObject::Create("Vehicle");
+    vehicle->SetActive(false);
+    vehicle->AddComponent<engine::BoxCollider>()->SetSize(Vector3(4, 4, 4));
+    vehicle->AddComponent<ActiveProtectionSystem>();
+    vehicle->SetActive(true);
+    engine::Ref<GameObject> missile(Projectile("Missile", Vector3(0, 0, 10)));
+    Frames(60);
+    EXPECT_FALSE(missile);
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ void ActiveProtectionSystem::Awake() {
 }
 
 void ActiveProtectionSystem::OnCollisionEnter(const engine::Collision& collision) {
-    OnContact(collision.gameObject());
+    OnContact(collision.collider() ? collision.collider()->gameObject() : nullptr);
 }
 
 void ActiveProtectionSystem::OnTriggerEnter(engine::Collider* other) {

@@ -1,13 +1,13 @@
 #include "combat/units/MockRigidBodyScript.h"
 
 void MockRigidBodyScript::Start() {
-    m_LastPosition = transform()->position();
+    m_LastPos = transform()->position();
     m_Started = true;
 }
 
 void MockRigidBodyScript::OnEnable() {
     // Before the first frame the last position is where the object stands now.
-    if (!m_Started) m_LastPosition = transform()->position();
+    if (!m_Started) m_LastPos = transform()->position();
     InvokeRepeating("CalculateVelocity", 0.0f, m_RepeatTime);
 }
 
@@ -17,9 +17,9 @@ void MockRigidBodyScript::OnDisable() {
 
 void MockRigidBodyScript::CalculateVelocity() {
     const engine::Vector3 position = transform()->position();
-    m_Velocity = m_RepeatTime > 0.0f ? (position - m_LastPosition) / m_RepeatTime : engine::Vector3::zero();
+    m_Velocity = m_RepeatTime > 0.0f ? (position - m_LastPos) / m_RepeatTime : engine::Vector3::zero();
     m_VelocityMag = m_Velocity.magnitude();
-    m_LastPosition = position;
+    m_LastPos = position;
 }
 
 ENGINE_COMPONENT(MockRigidBodyScript) {

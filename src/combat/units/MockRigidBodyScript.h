@@ -4,7 +4,7 @@
 /// Estimates the velocity of an object moved without physics, for aiming leads and animation.
 class MockRigidBodyScript : public engine::MonoBehaviour {
 public:
-    engine::Vector3 m_LastPosition;
+    engine::Vector3 m_LastPos;
     engine::Vector3 m_Velocity;
     float m_VelocityMag = 0.0f;
     float m_RepeatTime = 0.1f;

@@ -18,8 +18,8 @@ void TankPhysicsScript::Awake() {
 
 void TankPhysicsScript::OnEnable() {
     m_InitialUpdateTimer = 1.0f;
-    m_SteeringPosition = transform()->position() + transform()->forward();
-    m_GroundTimer = 1.0f;
+    m_SteerPos = transform()->position() + transform()->forward();
+    m_OnGroundTimer = 1.0f;
     m_StuckTimer = 0.0f;
 }
 
@@ -34,8 +34,8 @@ void TankPhysicsScript::FixedUpdate() {
         flat.y = 0.0f;
         t->SetPosition(t->position() + flat.normalized() * (m_MaxSpeed * m_Gas * dt));
     }
-    m_SteeringPosition = mover->m_SteerPoint;
-    const Vector3 to = m_SteeringPosition - t->position();
+    m_SteerPos = mover->m_SteerPoint;
+    const Vector3 to = m_SteerPos - t->position();
     if (to.sqrMagnitude() > 1e-8f)
         t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(to), 100.0f * dt));
 }

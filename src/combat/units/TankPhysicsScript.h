@@ -11,9 +11,9 @@ public:
     float m_Gas = 0.0f;
     float m_Steering = 0.0f;
     float m_FollowSpeed = -1.0f;
-    engine::Vector3 m_SteeringPosition;
+    engine::Vector3 m_SteerPos;
     float m_InitialUpdateTimer = 0.0f;
-    float m_GroundTimer = 0.0f;
+    float m_OnGroundTimer = 0.0f;
     float m_StuckTimer = 0.0f;
 
     void Awake() override;
