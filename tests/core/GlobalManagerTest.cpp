@@ -6,8 +6,11 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LoadingScreen.h"
+#include "core/foundations/LocalizationManager.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
+#include "engagement/KVAEvent.h"
+#include "missions/MissionObjectiveBase.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "missions/TutorialManager.h"
@@ -43,6 +46,41 @@ protected:
     }
 
     std::vector<std::string> scenes;
+
+    /// One analytics event as handed to the plug-in host.
+    struct Sent {
+        std::string name;
+        std::vector<std::string> params;
+        std::string currency, amount, balance;
+    };
+    /// The analytics events sent so far, read back from their log lines, optionally only those named `name`.
+    std::vector<Sent> SentEvents(const std::string& name = "") const {
+        std::vector<Sent> out;
+        const std::string marker = "SendAnalyticsEvent->>";
+        for (const auto& line : log()) {
+            auto at = line.rfind(marker);
+            if (at == std::string::npos) continue;
+            std::vector<std::string> parts;
+            std::string rest = line.substr(at + marker.size());
+            for (std::size_t p; (p = rest.find(", ")) != std::string::npos; rest = rest.substr(p + 2))
+                parts.push_back(rest.substr(0, p));
+            parts.push_back(rest);
+            if (parts.size() != 5 || (!name.empty() && parts[0] != name)) continue;
+            Sent e{parts[0], {}, parts[2], parts[3], parts[4]};
+            std::string sub = parts[1] + ";";
+            for (std::size_t p; (p = sub.find(';')) != std::string::npos; sub = sub.substr(p + 1))
+                e.params.push_back(sub.substr(0, p));
+            out.push_back(e);
+        }
+        return out;
+    }
+    /// A copy of a catalogue mission, selected for play.
+    std::shared_ptr<MissionData> SelectMission(GlobalManager& gm, const std::string& key) {
+        auto m = std::make_shared<MissionData>(*gm.m_dataWarehouse->m_missionDataManager.GetMissionForKey(key));
+        m->m_reward = std::make_shared<MissionReward>(*m->m_reward);
+        gm.m_CurrentSelectedMission = m;
+        return m;
+    }
 };
 
 TEST_F(GlobalManagerTest, AFreshDataFolderReachesTheTutorialThroughLoadingWithTheFirstGameState) {
@@ -232,6 +270,173 @@ TEST_F(GlobalManagerTest, ACompletedTutorialOpensTheMenuDirectly) {
     scenes.clear();
     StartUntil("MainUI");
     EXPECT_EQ(scenes, (std::vector<std::string>{"bootstrap", "MainUI"}));
+}
+
+TEST_F(GlobalManagerTest, AnAnalyticsEventJoinsItsElevenParametersWithSemicolons) {
+    KVAEvent e;
+    e.Param_0 = "A";
+    e.Param_3 = "B";
+    EXPECT_EQ(e.GetSubEvent(), "A;;;B;;;;;;;");
+    e.EventName = "Custom";
+    e.currencyID = "3";
+    e.SendEvent();
+    auto sent = SentEvents("Custom");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].params.size(), 11u);
+    EXPECT_EQ(sent[0].currency, "3");
+}
+
+TEST_F(GlobalManagerTest, ACampaignWinReportsOncePerCurrencyWithTheMissionBeforeAsLastMission) {
+    auto* gm = StartUntil("TutorialScene1_NEW");
+    ASSERT_TRUE(gm && gm->m_playerProfile);
+    EXPECT_EQ(SentEvents("timePlayed").size(), 1u);
+    auto mission = SelectMission(*gm, "T1_C1_P1_HA_Annihilate");
+    mission->m_reward->m_currencyReward = std::make_shared<CurrencyHolder>(300, 5, 0);
+    gm->m_playerProfile->SetLastPlayedWinMission("before");
+    // A loadout holding a single weapon: the report still goes out, with the missing slots empty.
+    auto weapons = gm->m_currentVehicleEquippedWeaponsData;
+    ASSERT_FALSE(weapons.empty());
+    gm->m_currentVehicleEquippedWeaponsData = {weapons.front()};
+    const auto& w = *weapons.front();
+    const CurrencyHolder wallet = *gm->m_playerProfile->Wallet();
+
+    gm->OnMissionEnd(true);
+
+    auto play = SentEvents("PVE_Mission_GamePlay");
+    ASSERT_EQ(play.size(), 1u);
+    EXPECT_EQ(play[0].params[0], "Progression.T1_C1_P1_HA_Annihilate");
+    EXPECT_EQ(play[0].params[1], "0");
+    EXPECT_EQ(play[0].params[2], w.m_key + ".0");
+    EXPECT_EQ(play[0].params[3], "");
+
+    auto result = SentEvents("PVE_Mission_Result");
+    ASSERT_EQ(result.size(), 3u);
+    const std::string currencies[] = {"1", "2", "3"};
+    const std::string amounts[] = {"300", "0", "5"};
+    const std::string sources[] = {"Source", "", "Source"};
+    const int balances[] = {wallet.m_grindCurrency, wallet.m_intelCurrency, wallet.m_premiumCurrency};
+    for (int i = 0; i < 3; ++i) {
+        const auto& e = result[static_cast<std::size_t>(i)];
+        EXPECT_EQ(e.currency, currencies[i]);
+        EXPECT_EQ(e.amount, amounts[i]);
+        EXPECT_EQ(e.balance, std::to_string(balances[i]));
+        EXPECT_EQ(e.params[10], sources[i]);
+        EXPECT_EQ(e.params[0], "Progression.T1_C1_P1_HA_Annihilate");
+        EXPECT_EQ(e.params[1], gm->m_currentEquippedVehicle->m_key + "." +
+                                   std::to_string(gm->m_currentEquippedVehicle->m_baseThreatRating));
+        EXPECT_EQ(e.params[2], w.m_key + "." + std::to_string(w.m_threatRating));
+        EXPECT_EQ(e.params[3], "");
+        EXPECT_EQ(e.params[4], "");
+        EXPECT_EQ(e.params[5], "100");
+        EXPECT_EQ(e.params[8], "before");
+        // The tutorial is still running, so the tier's completion counts as 0.
+        EXPECT_EQ(e.params[9], "Win : Tier 1.0");
+    }
+    EXPECT_TRUE(Logged("PVE_Mission_Result with 1 weapon(s)"));
+    EXPECT_EQ(gm->m_playerProfile->LastPlayedWinMission(), "T1_C1_P1_HA_Annihilate");
+}
+
+TEST_F(GlobalManagerTest, TheResultOfALossNamesTheDecidingObjectiveAndAQuitIsReportedOnlyAsAborted) {
+    auto* gm = StartUntil("TutorialScene1_NEW");
+    ASSERT_TRUE(gm && gm->m_playerProfile);
+    SelectMission(*gm, "T1_BOSS");
+    auto owned = engine::ScriptableObject::CreateInstance<MissionObjectiveBase>();
+    auto* objective = owned.get();
+    gm->SetLastCompleteObjective(nullptr);
+    struct Case {
+        const char* descriptionKey;
+        const char* loseResultKey;
+        bool aborted;
+        std::size_t results;  // one per currency
+        const char* outcome;
+    } cases[] = {
+        {nullptr, "", false, 3, "Loss."},
+        {"key_obj_defend", "key_lost", false, 3, "Loss.key_obj_defend"},
+        {"key_obj_quit", "key_ResultScreen_PlayerQuit", false, 0, ""},
+        {"key_obj_quit", "key_ResultScreen_PlayerQuit", true, 3, "Abort"},
+    };
+    std::size_t before = 0;
+    for (const auto& c : cases) {
+        if (c.descriptionKey) {
+            objective->m_descriptionKey = c.descriptionKey;
+            objective->m_loseResultKey = c.loseResultKey;
+            gm->SetLastCompleteObjective(objective);
+        }
+        gm->SendKVAOnResult(false, c.aborted);
+        auto result = SentEvents("PVE_Mission_Result");
+        ASSERT_EQ(result.size() - before, c.results) << c.outcome;
+        for (std::size_t i = before; i < result.size(); ++i) {
+            EXPECT_EQ(result[i].params[9], c.outcome);
+            EXPECT_EQ(result[i].amount, "0");
+            EXPECT_EQ(result[i].params[10], "");
+        }
+        before = result.size();
+    }
+}
+
+TEST_F(GlobalManagerTest, APvpWinReportsTheIntelWonAndBothAircraft) {
+    auto* gm = StartUntil("TutorialScene1_NEW");
+    ASSERT_TRUE(gm && gm->m_playerProfile);
+    gm->SetIsPVP(true);
+    gm->PVPPlayedCount = 7;
+    gm->m_currentOpponentProfile = std::make_shared<PlayerProfile>(*gm->m_playerProfile);
+    gm->m_currentOpponentProfile->m_pvpVictoryPoints = 9;
+    gm->m_CurrentSelectedMission = nullptr;
+    const auto progress = gm->m_playerProfile->MissionProgressList().size();
+
+    gm->SendKVAOnResult(true, false);
+
+    // Intel limit 200 at the first economy level, share 0.4 at carrier tier 1, bounded by 0.2 and 0.8 of it.
+    const int reward = gm->PlayerWinIntelReward(gm->m_currentOpponentProfile.get());
+    EXPECT_GE(reward, 40);
+    EXPECT_LE(reward, 160);
+    auto play = SentEvents("PVP_Mission_GamePlay");
+    ASSERT_EQ(play.size(), 1u);
+    EXPECT_EQ(play[0].params[0], "PVP_7");
+    EXPECT_EQ(play[0].params[2].rfind("LA.", 0), 0u);
+    EXPECT_EQ(play[0].params[5].rfind("HA.", 0), 0u);
+    auto result = SentEvents("PVP_Mission_Result");
+    ASSERT_EQ(result.size(), 3u);
+    EXPECT_EQ(result[0].params[0], "PVP_7");
+    EXPECT_EQ(result[0].params[4], "9");
+    EXPECT_EQ(result[1].currency, "2");
+    EXPECT_EQ(result[1].amount, std::to_string(reward));
+    EXPECT_EQ(result[1].params[10], "Source");
+    EXPECT_EQ(result[0].amount, "0");
+    EXPECT_EQ(result[2].amount, "0");
+    EXPECT_EQ(result[0].params[9], "Win : Tier 1.0");
+    auto ha = SentEvents("PVP_Mission_Result_Stats_HA");
+    auto la = SentEvents("PVP_Mission_Result_Stats_LA");
+    ASSERT_EQ(ha.size(), 1u);
+    ASSERT_EQ(la.size(), 1u);
+    EXPECT_EQ(ha[0].params[1].rfind("veh_high1.", 0), 0u);
+    EXPECT_EQ(la[0].params[1].rfind("veh_low1.", 0), 0u);
+    EXPECT_EQ(ha[0].params[9], "Win");
+    EXPECT_EQ(gm->m_playerProfile->MissionProgressList().size(), progress);
+}
+
+TEST_F(GlobalManagerTest, TheIntelRewardSharesAreReadFromGameVariables) {
+    PluginsManager::SetGameVariables({{"PVP_IntelReward_X", "0.3_0.5"}, {"PVP_IntelReward_Y", "1_x"}});
+    PVPMatchMakingAlgorithm rules;
+    EXPECT_EQ(rules.parmX, (std::vector<float>{0.0f, 0.3f, 0.5f}));
+    // A list with an unreadable part keeps the built-in list.
+    EXPECT_EQ(rules.parmY.size(), 7u);
+    EXPECT_FLOAT_EQ(rules.parmY[0], 1.0f);
+}
+
+TEST_F(GlobalManagerTest, TheDownloadedLocalisationTableWinsOverTheBuiltInOne) {
+    const std::string folder = "Resources/ZivorivEvedaData/game_variable_api_files/";
+    WriteContent(folder + "cdn_files/LocalizationData/LocalizationCSV.csv", "Key,English\r\nkey_probe,Built-in\r\n");
+    auto* gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
+    engine::Resources::SetRoot(content() + "/Resources");
+    LocalizationManager::Reset();
+    gm->RefreshOnlineLocalizationData();
+    EXPECT_EQ(LocalizationManager::GetTranslation("key_probe"), "Built-in");
+    WriteContent(folder + "cdn_files_android/LocalizationData/LocalizationCSV.csv",
+                 "Key,English\r\nkey_probe,Downloaded\r\n");
+    gm->RefreshOnlineLocalizationData();
+    EXPECT_EQ(LocalizationManager::GetTranslation("key_probe"), "Downloaded");
+    LocalizationManager::Reset();
 }
 
 }  // namespace

@@ -18,11 +18,13 @@
 #include "core/state/WarehouseData.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManagerScript.h"
+#include "missions/MissionObjectiveBase.h"
 #include "plugins/update/GameUpdateConfigData.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"
 #include "pvp_screens/IntelGenerator.h"
 #include "engine/core/Ref.h"
 
+class KVAEvent;
 class MissionHealthData;
 
 /// The game state for the whole run, reached through `SingletonManager<GlobalManager>::Get()`: the
@@ -49,6 +51,7 @@ public:
 
     static constexpr const char* IsFirstGame = "IsFirstGame";
     static constexpr const char* kWarehousePath = "GameData/DataWarehouse_GM";
+    static constexpr const char* kDownloadedLocalization = "LocalizationData/LocalizationCSV.csv";
     static constexpr const char* kBuiltInLocalization =
         "ZivorivEvedaData/game_variable_api_files/cdn_files/LocalizationData/LocalizationCSV";
     /// The pricing facade's own time-out; start-up waits no longer than this for its answer.
@@ -100,6 +103,8 @@ public:
     int PVPSceneSequence = 0;
     std::vector<ResultScreenObjectives> m_ResultScreenObjectives;
     bool m_IsAbortedMission = false;
+    /// The objective that ended the last mission.
+    engine::Ref<MissionObjectiveBase> m_lastCompleteObjective;
 
     /// The pricing facade's refresh: calls back once its items are ready (or its time-out ended). Until the
     /// store subsystem provides one, the refresh answers at once.
@@ -211,10 +216,27 @@ public:
     void OnMissionEnd(bool completed);
     void DoPostGrindMissionStuff();
     float GetCompletePercentageForTier(int tier) const;
+    int PlayerWinIntelReward(const PlayerProfile* opponent) const;
+    int OpponentLostIntelDeduction(const PlayerProfile* opponent) const;
     int PlayerWinVictoryPoints() const;
     int OpponentLostVictoryPointsDeduction() const;
     int GetMatchMakingFetchUsersCount() const;
     void SetPlayerVictoryPoints();
+
+    // Analytics reports.
+    void SendKVAOnResult(bool won, bool aborted);
+    /// How many shots the last mission fired with weapons of the group.
+    float GetUsedCnts(Group group) const;
+    void SendKVAFor_PVE_Mission_GamePlay();
+    void SendKVAFor_PVP_Mission_GamePlay();
+    void SendKVAforPVPVehicles(bool won);
+    void SendKVATimePlayedOnGameLaunch();
+    void SendKVAOnFirstLaunch();
+    void SendKVAForAssetBundle(const std::string& frontOrBack, const std::string& process, int priority,
+                               int location, const std::string& status, const std::string& error);
+
+    MissionObjectiveBase* LastCompleteObjective() const { return m_lastCompleteObjective.get(); }
+    void SetLastCompleteObjective(MissionObjectiveBase* objective) { m_lastCompleteObjective = objective; }
 
     bool IsPVP() const { return m_IsPVP; }
     void SetIsPVP(bool v) { m_IsPVP = v; }
@@ -226,6 +248,12 @@ private:
     std::shared_ptr<WeaponData> CatalogueWeaponWithUpgrades(const std::string& key) const;
     std::optional<EconomyUpgradeLevels> EconomyEntry() const;
     void ShowUpdatePopup(bool forced);
+    /// "PVP_" + the PvP count: the league name of the PvP reports.
+    std::string PvpLeagueName() const;
+    /// The equipped weapons of the vehicle of a loadout key, slot by slot, with their owned upgrades.
+    WeaponList PvpVehicleWeapons(const std::string& vehicleKey) const;
+    /// `Param_7` and `Param_8` (last boss and last won mission) and the player's level into `Param_6`.
+    void FillProfileTail(KVAEvent& e) const;
 
     bool m_updatePopupShown = false;
     bool m_intelSubscribed = false;

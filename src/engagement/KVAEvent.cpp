@@ -1,0 +1,18 @@
+#include "engagement/KVAEvent.h"
+
+#include "plugins/KVPluginsManager.h"
+
+std::string KVAEvent::GetSubEvent() const {
+    const std::string* slots[] = {&Param_0, &Param_1, &Param_2, &Param_3, &Param_4, &Param_5,
+                                  &Param_6, &Param_7, &Param_8, &Param_9, &Param_10};
+    std::string joined;
+    for (std::size_t i = 0; i < std::size(slots); ++i) {
+        if (i > 0) joined += ';';
+        joined += *slots[i];
+    }
+    return joined;
+}
+
+void KVAEvent::SendEvent() const {
+    KVPluginsManager::SendAnalyticsEvent(EventName, GetSubEvent(), currencyID, currencyAmount, accountBalance);
+}
