@@ -55,6 +55,8 @@ TEST_F(KVPermissionPluginTest, OfflineStartReachesBootstrapOnceWithTheDefaultCon
     engine::SceneManager::LoadScene("AndroidPermission");
     ASSERT_TRUE(FramesUntil([&] { return InBootstrap(); }, 400));
     EXPECT_TRUE(Logged("KVPLUGIN : LoadLegalInfoScreen _ 11"));
+    // The exchange-rate table is asked for (no address is configured here).
+    EXPECT_TRUE(Logged("KVCurrencyUtil.GetCurrencyDataFromServer()->>currency url is null"));
     EXPECT_TRUE(PluginsManager::hasInitilized);
     EXPECT_TRUE(PluginsManager::IsBuildVersionChanged());
     ASSERT_TRUE(KVAdMediationManager::PlayerAge());

@@ -30,6 +30,9 @@
 #include "pvp_screens/PlayerShieldUpgradeData.h"
 #include "rendering/QualityLevel.h"
 #include "rendering/ResolutionManager.h"
+#include "store/pricing/PricingPlugin.h"
+#include "store/pricing/PricingTool.h"
+#include "store/pricing/PricingToolWrapper.h"
 
 using Log = KVUtils::Diagnostics::Debug;
 using Consumable = TypeInfoScript::ConsumableType;
@@ -131,7 +134,7 @@ engine::Routine GlobalManager::LoadPriceOnline() {
     if (PricingRefresh)
         PricingRefresh(kPricingTimeout, done);
     else
-        done();
+        KVPlugins::Pricing::PricingPlugin::Instance().RefreshPricingItems(done, static_cast<int>(kPricingTimeout));
     // The facade promises an answer by its time-out; past it (and a margin) start-up goes on without prices.
     const float deadline = engine::Time::realtimeSinceStartup() + kPricingTimeout + 1.0f;
     while (!*initialised) {
@@ -142,6 +145,15 @@ engine::Routine GlobalManager::LoadPriceOnline() {
         }
         co_await engine::WaitForSecondsRealtime(0.1f);
     }
+    auto modified = std::make_shared<bool>(false);
+    PricingToolWrapper::Callback keep = [modified](PricingToolWrapper::List list) {
+        ItemCollection = std::move(list);
+        *modified = true;
+    };
+    auto reorder = PricingToolWrapper::GetModifiedPricingList(
+        KVPlugins::Pricing::Deprecated::PricingTool::Instance().GetItems(), keep);
+    co_await reorder;
+    while (!*modified) co_await engine::WaitForSecondsRealtime(0.1f);
     isPricingListModified = true;
     co_await engine::NextFrame{};
 }

@@ -29,6 +29,10 @@ class MissionHealthData;
 
 /// The game state for the whole run, reached through `SingletonManager<GlobalManager>::Get()`: the
 /// profile, the settings, the catalogue, the start-up sequence and the operations the screens call.
+namespace KVPlugins::Pricing::Deprecated {
+class ItemCollection;
+}
+
 class GlobalManager : public SingletonManager<GlobalManager> {
 public:
     using WeaponList = std::vector<std::shared_ptr<WeaponData>>;
@@ -106,9 +110,10 @@ public:
     /// The objective that ended the last mission.
     engine::Ref<MissionObjectiveBase> m_lastCompleteObjective;
 
-    /// The pricing facade's refresh: calls back once its items are ready (or its time-out ended). Until the
-    /// store subsystem provides one, the refresh answers at once.
+    /// Stands in for the pricing facade's refresh when set (tests); otherwise start-up asks the facade.
     static inline std::function<void(float timeout, std::function<void()> done)> PricingRefresh;
+    /// The older pricing list reordered for the menu's badges; nothing while the current client is in use.
+    static inline std::shared_ptr<KVPlugins::Pricing::Deprecated::ItemCollection> ItemCollection;
 
     // Engine hooks.
     void Awake() override;

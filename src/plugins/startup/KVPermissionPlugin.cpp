@@ -15,6 +15,7 @@
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/services/AndroidPermissionUtil.h"
+#include "store/currency/KVCurrencyUtil.h"
 
 using KVPlugins::GameBalancing::GameBalancingPlugin;
 using KVUtils::Diagnostics::Debug;
@@ -81,6 +82,7 @@ engine::Routine KVPermissionPlugin::Init() {
     KVPluginsManager::Initialize();
     (void)KVPlugins::DeviceInfoManager::GetAdvertiserId();
     KVPluginsManager::InitializeKVAnalytics();
+    KVPlugins::KVCurrencyUtil::Initialize();
     m_variablesReady = false;
     engine::Ref<KVPermissionPlugin> self(this);
     GameBalancingPlugin::Initialize(

@@ -1,0 +1,148 @@
+#include "StoreTest.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include "engine/platform/Application.h"
+#include "plugins/PluginsManager.h"
+#include "plugins/foundation/Debug.h"
+#include "plugins/foundation/DeviceInfoAndroid.h"
+#include "plugins/foundation/DeviceInfoManager.h"
+#include "plugins/foundation/KVAndroidNativeManager.h"
+#include "plugins/foundation/KVRuntarManager.h"
+#include "plugins/services/AndroidPermissionUtil.h"
+#include "plugins/services/KVDebugConfigData.h"
+#include "plugins/services/KVPlayerPref.h"
+#include "plugins/services/ProjectManager.h"
+#include "services/AndroidDevice.h"
+#include "services/HttpClient.h"
+#include "plugins/gamevariables/GameBalancingPlugin.h"
+#include "plugins/services/CryptoUtil.h"
+#include "plugins/services/KVRuntarMainThreadHelper.h"
+#include "store/currency/KVCurrencyUtil.h"
+#include "store/pricing/Pricing.h"
+#include "store/pricing/PricingPlugin.h"
+#include "store/pricing/PricingTool.h"
+
+namespace storetest {
+
+namespace {
+
+class StoreHost : public engine::MonoBehaviour {};
+ENGINE_COMPONENT(StoreHost) {}
+
+void ResetPlugins() {
+    using namespace KVPlugins;
+    services::AndroidDevice::Reset();
+    KVRuntarManager::ResetForTests();
+    DeviceInfoAndroid::ResetForTests();
+    DeviceInfoManager::ResetForTests();
+    KVAndroidNativeManager::ResetForTests();
+    KVPlayerPref::ResetForTests();
+    ProjectManager::ResetForTests();
+    KVDebugConfigData::ResetForTests();
+    AndroidPermissionUtil::ResetForTests();
+    KVUtils::Diagnostics::Debug::SetDebugLogEnabled(false);
+    KVUtils::Diagnostics::Debug::SetIsEditor(false);
+}
+
+void ResetStore() {
+    KVPlugins::Pricing::PricingPlugin::ResetForTests();
+    KVPlugins::Pricing::Pricing::ResetForTests();
+    KVPlugins::Pricing::Deprecated::PricingTool::ResetForTests();
+    KVPlugins::KVCurrencyUtil::ResetForTests();
+    PluginsManager::ResetForTests();
+    KVPlugins::GameBalancing::GameBalancingPlugin::ResetForTests();
+}
+
+}  // namespace
+
+void StoreTest::SetUp() {
+    EngineTest::SetUp();
+    engine::Application::ResetForTests();
+    engine::Application::SetDataFolder(m_data.str());
+    ResetPlugins();
+    KVPlugins::KVAndroidNativeManager::Initilize();
+    KVPlugins::DeviceInfoAndroid::Initialize();
+    ResetStore();
+    m_host = engine::GameObject::Create("KVPluginManager")->AddComponent<StoreHost>();
+    KVPlugins::KVRuntarManager::Initialize(m_host);
+    KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
+    port = server.bind_to_any_port("127.0.0.1");
+    m_thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void StoreTest::TearDown() {
+    server.stop();
+    m_thread.join();
+    services::HttpClient::JoinAll();
+    ResetStore();
+    ResetPlugins();
+    engine::WallClock::UseSystem();
+    engine::Application::ResetForTests();
+    EngineTest::TearDown();
+}
+
+bool StoreTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+void StoreTest::WriteConfig(const std::string& legacyUrl, const std::string& currentUrl,
+                            const std::string& currencyUrl) {
+    nlohmann::json config = {{"platform", 1},
+                             {"gameIdAndroid", "hovren-android"},
+                             {"pricingToolUrl", legacyUrl},
+                             {"pricingToolUrl_v2", currentUrl},
+                             {"currencyUrl", currencyUrl}};
+    WriteContent("Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json", config.dump());
+}
+
+std::string StoreTest::DeadUrl(const std::string& path) {
+    // A port the system just handed out and took back: nothing listens there.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + path;
+}
+
+std::string StoreTest::Compress(const std::string& text) {
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::string out(size, '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+             static_cast<uLong>(text.size()));
+    out.resize(size);
+    return out;
+}
+
+std::string StoreTest::Encipher(const std::string& text, bool compress) {
+    using KVPlugins::CryptoUtil;
+    const auto cipher = CryptoUtil::EncryptData(compress ? Compress(text) : text, CryptoUtil::BuiltInKey(),
+                                                CryptoUtil::BuiltInIV(), CryptoUtil::PaddingMode::PKCS7);
+    return *CryptoUtil::FromBase64(*cipher);
+}
+
+void StoreTest::Record(const httplib::Request& req) {
+    std::lock_guard guard(m_lock);
+    m_requests.emplace_back(req.path, req.body);
+}
+
+std::vector<std::pair<std::string, std::string>> StoreTest::Requests() {
+    std::lock_guard guard(m_lock);
+    return m_requests;
+}
+
+}  // namespace storetest
