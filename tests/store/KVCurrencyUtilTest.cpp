@@ -32,7 +32,9 @@ protected:
         return FramesUntil([&] { return called; });
     }
     int Hits() { return static_cast<int>(Requests().size()); }
-    std::string SavedTime() { return KVPlayerPref::GetString(KVCurrencyUtil::LAST_UPDATED_KEY, "none").value_or(""); }
+    std::string SavedTime() {
+        return KVPlayerPref::GetString(KVCurrencyUtil::LAST_UPDATED_KEY, "none").value_or("");
+    }
     /// Starts over as a new run: nothing in memory, the file and preference kept.
     void NewRun() { KVCurrencyUtil::ResetForTests(); }
 
@@ -76,7 +78,8 @@ TEST_F(KVCurrencyUtilTest, AFreshTimeWithoutAFileStillFetches) {
     NewRun();
     ASSERT_TRUE(Initialize());
     EXPECT_EQ(Hits(), 2);
-    EXPECT_TRUE(Logged("KVCurrencyUtil.IsCurrencyDataExist()->>No Saved Currency Data Found, Will hit currency update API"));
+    EXPECT_TRUE(Logged(
+        "KVCurrencyUtil.IsCurrencyDataExist()->>No Saved Currency Data Found, Will hit currency update API"));
 }
 
 TEST_F(KVCurrencyUtilTest, AReplyLackingACodeKeepsItOnlyWhenTheTableWasLoadedFirst) {
@@ -135,8 +138,9 @@ TEST_F(KVCurrencyUtilTest, NoAddressMeansNoRequestButTheCallbackRuns) {
     WriteConfig("", "", "");
     ASSERT_TRUE(Initialize());
     EXPECT_EQ(Hits(), 0);
-    EXPECT_TRUE(Logged("KVCurrencyUtil.GetCurrencyDataFromServer()->>currency url is null, please define the url in "
-                       "kv_game_info.json file"));
+    EXPECT_TRUE(
+        Logged("KVCurrencyUtil.GetCurrencyDataFromServer()->>currency url is null, please define the url in "
+               "kv_game_info.json file"));
 }
 
 }  // namespace

@@ -60,10 +60,10 @@ TEST_F(PricingItemTest, ALegacyItemConvertsWithItsExactCurrencyNamesAndTenExtras
     legacy.newItem = "yes";
     legacy.DiscountValue = "25";
     legacy.Extras[0] = "2;5";
-    legacy.Currency = std::map<std::string, std::string>{{"Currency1", "Coins"}, {"Currency2", "Cash"},
-                                                         {"Currency3", "Coins"}, {"Currency11", "Time"}};
-    legacy.Price = std::map<std::string, std::int32_t>{{"Price1", 300}, {"Price2", 5}, {"Price3", 999},
-                                                       {"Price11", 60}};
+    legacy.Currency = std::map<std::string, std::string>{
+        {"Currency1", "Coins"}, {"Currency2", "Cash"}, {"Currency3", "Coins"}, {"Currency11", "Time"}};
+    legacy.Price =
+        std::map<std::string, std::int32_t>{{"Price1", 300}, {"Price2", 5}, {"Price3", 999}, {"Price11", 60}};
     legacy.Quantity = 4;
     PricingItem item(legacy);
     EXPECT_EQ(item.itemName, "veh_high1");
@@ -73,7 +73,7 @@ TEST_F(PricingItemTest, ALegacyItemConvertsWithItsExactCurrencyNamesAndTenExtras
     EXPECT_EQ(item.Discount(), "25");
     EXPECT_EQ(item.quantity, 4);
     EXPECT_EQ(item.GetPrice("Cash"), 5);
-    EXPECT_EQ(item.GetPrice("cash"), 0);  // neither cash's lower nor upper form is Cash
+    EXPECT_EQ(item.GetPrice("cash"), 0);     // neither cash's lower nor upper form is Cash
     EXPECT_EQ(item.GetPrice("Coins"), 300);  // a repeated name keeps its first price
     EXPECT_EQ(item.GetPrice("Time"), 60);
     EXPECT_EQ(item.Extra_1(), "2;5");
@@ -84,7 +84,8 @@ TEST_F(PricingItemTest, ALegacyItemConvertsWithItsExactCurrencyNamesAndTenExtras
 
 TEST_F(PricingItemTest, TheLegacyFlagsAreYesOnlyForY) {
     Item item;
-    for (auto [text, expected] : {std::pair<const char*, bool>{"Y", true}, {"y", true}, {"yes", false}, {"n", false}}) {
+    for (auto [text, expected] :
+         {std::pair<const char*, bool>{"Y", true}, {"y", true}, {"yes", false}, {"n", false}}) {
         item.OnSale = text;
         EXPECT_EQ(item.IsOnSale(), expected) << text;
     }
@@ -105,7 +106,8 @@ TEST_F(PricingItemTest, TheLookupTakesTheUsersFirstCohortThatHasAnEntryElseTheDe
         const char* chosen;  // "" for nothing
     };
     const Case cases[] = {
-        {"[0,7,4]", R"({"0":{"categoryName":"c0"},"4":{"categoryName":"c4"},"7":{"categoryName":"c7"}})", "c7"},
+        {"[0,7,4]", R"({"0":{"categoryName":"c0"},"4":{"categoryName":"c4"},"7":{"categoryName":"c7"}})",
+         "c7"},
         {"[0,7,4]", R"({"0":{"categoryName":"c0"},"9":{"categoryName":"c9"}})", "c0"},
         {"[4,7]", R"({"0":{"categoryName":"c0"},"4":null,"7":{"categoryName":"c7"}})", "c7"},
         {"[]", R"({"3":{"categoryName":"c3"}})", ""},
@@ -129,7 +131,8 @@ TEST_F(PricingItemTest, TheLookupStampsTheKeyAndLogsUnknownOrEmptyKeys) {
     EXPECT_FALSE(c->GetItem("absent"));
     EXPECT_TRUE(Logged("PricingItemCollection->>GetItem->>item not exist in pricing data list: absent"));
     EXPECT_FALSE(c->GetItem("broken"));
-    EXPECT_TRUE(Logged("PricingItemCollection->>GetItem->>item fetch from pricing item list is null: broken"));
+    EXPECT_TRUE(
+        Logged("PricingItemCollection->>GetItem->>item fetch from pricing item list is null: broken"));
     EXPECT_FALSE(Collection("{}")->GetItem("k"));
     EXPECT_TRUE(Logged("PricingItemCollection->>GetItem->>items is null"));
 }
@@ -183,7 +186,8 @@ TEST_F(PricingItemTest, TheRequestBodyKeepsItsKeyOrderAndWritesTheVersionWithAFr
     KVPlugins::Pricing::ServerRequest request;
     request.gameId = "hovren-android";
     request.deviceId = "dev-1";
-    EXPECT_EQ(request.ToJsonString(), R"({"gameId":"hovren-android","serverItemVersion":-1.0,"deviceId":"dev-1"})");
+    EXPECT_EQ(request.ToJsonString(),
+              R"({"gameId":"hovren-android","serverItemVersion":-1.0,"deviceId":"dev-1"})");
     request.deviceId.reset();
     request.localPricingDataVersion = 3;
     EXPECT_EQ(request.ToJsonString(), R"({"gameId":"hovren-android","serverItemVersion":3.0})");

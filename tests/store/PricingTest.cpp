@@ -55,6 +55,7 @@ protected:
 
     static constexpr const char* kDefault =
         R"({"userCohortIds":[0],"items":{"a":{"0":{"currencies":"{\"grind\":1}"}}}})";
+
 public:  // the fakes' answers, set by the cases
     std::string reply;
     int status = 200;
@@ -107,7 +108,8 @@ TEST_F(PricingTest, AWholeReplyDropsKeysItLacksAndAMergeWithoutASavedCopyTakesTh
     std::filesystem::remove(SavedPath());
     reply = Encipher(R"({"serverItemVersion":8,"shouldMergeWithLocalData":true,"items":{"d":{"0":{}}}})");
     ASSERT_TRUE(Refresh());
-    EXPECT_TRUE(Logged("KVPricingPlugins->>MergeServerDataWithLocalData->>Unable to Parse Local Pricing Data"));
+    EXPECT_TRUE(
+        Logged("KVPricingPlugins->>MergeServerDataWithLocalData->>Unable to Parse Local Pricing Data"));
     EXPECT_EQ(SavedCopy()->PricingListVersion(), 8);
     EXPECT_TRUE(Pricing::Instance().GetItem("d"));
 }
@@ -119,7 +121,8 @@ TEST_F(PricingTest, BadRepliesKeepTheSavedCopyUnchangedAndStillCallBack) {
     };
     const Case cases[] = {
         {"status FAIL", [](PricingTest& t) { t.status = 500, t.reply = "FAIL"; }},
-        {"error reply", [](PricingTest& t) { t.reply = Encipher(R"({"status":"FAIL","error":true,"items":{}})"); }},
+        {"error reply",
+         [](PricingTest& t) { t.reply = Encipher(R"({"status":"FAIL","error":true,"items":{}})"); }},
         {"truncated", [](PricingTest& t) { t.reply = Encipher(kSaved).substr(0, 40); }},
         {"not compressed", [](PricingTest& t) { t.reply = Encipher(kSaved, false); }},
         {"not JSON", [](PricingTest& t) { t.reply = Encipher("<html>busy</html>"); }},
@@ -186,8 +189,9 @@ TEST_F(PricingTest, WithoutADefaultOrSavedCopyTheLiveCollectionStaysEmpty) {
     status = 500;
     ASSERT_TRUE(Refresh());
     EXPECT_FALSE(Pricing::Instance().IsInitialized());
-    EXPECT_TRUE(Logged("KVPricingPlugins->>ParseJsonToPricingItems->>No default data found for pricing at path: "
-                       "ZivorivEvedaData/pricing_tool_data/pricing_data_android_v2.txt"));
+    EXPECT_TRUE(
+        Logged("KVPricingPlugins->>ParseJsonToPricingItems->>No default data found for pricing at path: "
+               "ZivorivEvedaData/pricing_tool_data/pricing_data_android_v2.txt"));
 }
 
 }  // namespace

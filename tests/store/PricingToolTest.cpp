@@ -22,8 +22,9 @@ std::string List(const std::string& items) {
 }
 
 std::string Entry(const std::string& name, int coins, const std::string& extra = "") {
-    return R"({"ItemName":")" + name + R"(","OnSale":"y","Currency":{"Currency1":"Coins"},"Price":{"Price1":)" +
-           std::to_string(coins) + "}" + extra + "}";
+    return R"({"ItemName":")" + name +
+           R"(","OnSale":"y","Currency":{"Currency1":"Coins"},"Price":{"Price1":)" + std::to_string(coins) +
+           "}" + extra + "}";
 }
 
 class PricingToolTest : public storetest::StoreTest {
@@ -32,7 +33,8 @@ protected:
         StoreTest::SetUp();
         server.Post("/v1/getVersion", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
-            for (int i = 0; i < 100 && hangVersion; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            for (int i = 0; i < 100 && hangVersion; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             res.set_content(version, "text/plain");
         });
         server.Post("/v1/getItemData", [this](const httplib::Request& req, httplib::Response& res) {
@@ -60,11 +62,14 @@ protected:
         return n;
     }
     std::string SavedPath() const { return pluginsDir() + "/item_data.bin"; }
-    static std::string Version(const std::string& v) { return *CryptoUtil::EncryptData(R"({"Version":")" + v + "\"}"); }
+    static std::string Version(const std::string& v) {
+        return *CryptoUtil::EncryptData(R"({"Version":")" + v + "\"}");
+    }
 
 public:  // the fakes' answers, set by the cases
     std::string version = Version("1.2.0");
-    std::string list = *CryptoUtil::EncryptData(List(Entry("veh_high1", 300) + "," + Entry("mg_1_normal", 50)));
+    std::string list =
+        *CryptoUtil::EncryptData(List(Entry("veh_high1", 300) + "," + Entry("mg_1_normal", 50)));
     int listStatus = 200;
     std::atomic<bool> hangVersion{false};
 };
@@ -120,8 +125,8 @@ TEST_F(PricingToolTest, BadListRepliesFallBackToTheDefaultAndKeepTheSavedVersion
         {"truncated", [](PricingToolTest& t) { t.list = t.list.substr(0, 30); }},
         {"wrong key",
          [](PricingToolTest& t) {
-             t.list = *CryptoUtil::EncryptData(List(Entry("x", 1)), std::string(32, 'k'), std::string(16, 'v'),
-                                               CryptoUtil::PaddingMode::PKCS7);
+             t.list = *CryptoUtil::EncryptData(List(Entry("x", 1)), std::string(32, 'k'),
+                                               std::string(16, 'v'), CryptoUtil::PaddingMode::PKCS7);
          }},
         {"version garbage", [](PricingToolTest& t) { t.version = "???", t.listStatus = 500; }},
     };
@@ -186,10 +191,11 @@ TEST_F(PricingToolTest, TheReorderedCopyPutsCoinsCashAndTimeFirst) {
     (*original)["pack"] = item;
     std::shared_ptr<ItemCollection> copy;
     bool called = false;
-    host()->StartCoroutine(PricingToolWrapper::GetModifiedPricingList(original, [&](PricingToolWrapper::List l) {
-        copy = std::move(l);
-        called = true;
-    }));
+    host()->StartCoroutine(
+        PricingToolWrapper::GetModifiedPricingList(original, [&](PricingToolWrapper::List l) {
+            copy = std::move(l);
+            called = true;
+        }));
     ASSERT_TRUE(FramesUntil([&] { return called; }));
     ASSERT_TRUE(copy);
     ASSERT_NE(copy, original);

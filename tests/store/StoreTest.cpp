@@ -6,22 +6,12 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include "engine/platform/Application.h"
 #include "plugins/PluginsManager.h"
-#include "plugins/foundation/Debug.h"
-#include "plugins/foundation/DeviceInfoAndroid.h"
-#include "plugins/foundation/DeviceInfoManager.h"
-#include "plugins/foundation/KVAndroidNativeManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
-#include "plugins/services/AndroidPermissionUtil.h"
-#include "plugins/services/KVDebugConfigData.h"
-#include "plugins/services/KVPlayerPref.h"
-#include "plugins/services/ProjectManager.h"
-#include "services/AndroidDevice.h"
-#include "services/HttpClient.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/services/CryptoUtil.h"
 #include "plugins/services/KVRuntarMainThreadHelper.h"
+#include "services/HttpClient.h"
 #include "store/currency/KVCurrencyUtil.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
@@ -33,21 +23,6 @@ namespace {
 
 class StoreHost : public engine::MonoBehaviour {};
 ENGINE_COMPONENT(StoreHost) {}
-
-void ResetPlugins() {
-    using namespace KVPlugins;
-    services::AndroidDevice::Reset();
-    KVRuntarManager::ResetForTests();
-    DeviceInfoAndroid::ResetForTests();
-    DeviceInfoManager::ResetForTests();
-    KVAndroidNativeManager::ResetForTests();
-    KVPlayerPref::ResetForTests();
-    ProjectManager::ResetForTests();
-    KVDebugConfigData::ResetForTests();
-    AndroidPermissionUtil::ResetForTests();
-    KVUtils::Diagnostics::Debug::SetDebugLogEnabled(false);
-    KVUtils::Diagnostics::Debug::SetIsEditor(false);
-}
 
 void ResetStore() {
     KVPlugins::Pricing::PricingPlugin::ResetForTests();
@@ -61,12 +36,7 @@ void ResetStore() {
 }  // namespace
 
 void StoreTest::SetUp() {
-    EngineTest::SetUp();
-    engine::Application::ResetForTests();
-    engine::Application::SetDataFolder(m_data.str());
-    ResetPlugins();
-    KVPlugins::KVAndroidNativeManager::Initilize();
-    KVPlugins::DeviceInfoAndroid::Initialize();
+    PluginsTest::SetUp();
     ResetStore();
     m_host = engine::GameObject::Create("KVPluginManager")->AddComponent<StoreHost>();
     KVPlugins::KVRuntarManager::Initialize(m_host);
@@ -81,19 +51,8 @@ void StoreTest::TearDown() {
     m_thread.join();
     services::HttpClient::JoinAll();
     ResetStore();
-    ResetPlugins();
     engine::WallClock::UseSystem();
-    engine::Application::ResetForTests();
-    EngineTest::TearDown();
-}
-
-bool StoreTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
+    PluginsTest::TearDown();
 }
 
 void StoreTest::WriteConfig(const std::string& legacyUrl, const std::string& currentUrl,

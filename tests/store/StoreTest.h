@@ -9,28 +9,24 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "support/EngineTest.h"
-#include "support/TempDir.h"
+#include "plugins/PluginsTest.h"
 
 namespace storetest {
 
-/// A fresh engine with the plug-ins' and the store's static state reset, a private data folder, the
-/// phone bridge and device information, a routine host, the main-thread queue and one loopback server
-/// standing in for the maker's services.
-class StoreTest : public testsupport::EngineTest {
+/// The plug-ins fixture with the store's pricing and exchange-rate state reset, a routine host, the
+/// main-thread queue and one loopback server standing in for the maker's services.
+class StoreTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Runs frames until `done` holds (bounded; the wait is for loopback I/O, not for time to pass).
-    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 2000);
-    /// The plug-ins' data folder.
-    std::string pluginsDir() const { return m_data.str() + "/windlecote"; }
-
     /// Writes the project configuration: platform Android, the given addresses (an empty one is left
     /// empty; "{}" stands for this test's server).
-    void WriteConfig(const std::string& legacyUrl, const std::string& currentUrl, const std::string& currencyUrl);
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    void WriteConfig(const std::string& legacyUrl, const std::string& currentUrl,
+                     const std::string& currencyUrl);
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
     /// An address on which nothing listens.
     static std::string DeadUrl(const std::string& path);
 
@@ -48,7 +44,6 @@ protected:
     void Record(const httplib::Request& req);
 
 private:
-    testsupport::TempDir m_data{"store"};
     engine::MonoBehaviour* m_host = nullptr;
     std::thread m_thread;
     std::mutex m_lock;

@@ -134,7 +134,8 @@ engine::Routine GlobalManager::LoadPriceOnline() {
     if (PricingRefresh)
         PricingRefresh(kPricingTimeout, done);
     else
-        KVPlugins::Pricing::PricingPlugin::Instance().RefreshPricingItems(done, static_cast<int>(kPricingTimeout));
+        KVPlugins::Pricing::PricingPlugin::Instance().RefreshPricingItems(done,
+                                                                          static_cast<int>(kPricingTimeout));
     // The facade promises an answer by its time-out; past it (and a margin) start-up goes on without prices.
     const float deadline = engine::Time::realtimeSinceStartup() + kPricingTimeout + 1.0f;
     while (!*initialised) {

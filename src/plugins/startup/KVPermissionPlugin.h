@@ -4,7 +4,8 @@
 #include "engine/Engine.h"
 
 /// The entry of the whole game, on the first scene's object "KVPermissionPlugin": permissions, the plug-in
-/// host, exchange rates, game variables and required content files, the legal popup, consent, then "bootstrap".
+/// host, exchange rates, game variables and required content files, the legal popup, consent, then
+/// "bootstrap".
 class KVPermissionPlugin : public engine::MonoBehaviour {
 public:
     static constexpr const char* NEXT_SCENE = "bootstrap";

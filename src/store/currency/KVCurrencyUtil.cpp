@@ -99,10 +99,12 @@ bool KVCurrencyUtil::IsDateChanged() {
 bool KVCurrencyUtil::IsCurrencyDataExist() {
     if (!currencyDataDict) currencyDataDict = GetSavedCurrencyData();
     if (currencyDataDict) {
-        Debug::Log("KVCurrencyUtil.IsCurrencyDataExist()->>Currency Data Found, Will not hit currency update API");
+        Debug::Log(
+            "KVCurrencyUtil.IsCurrencyDataExist()->>Currency Data Found, Will not hit currency update API");
         return true;
     }
-    Debug::Log("KVCurrencyUtil.IsCurrencyDataExist()->>No Saved Currency Data Found, Will hit currency update API");
+    Debug::Log(
+        "KVCurrencyUtil.IsCurrencyDataExist()->>No Saved Currency Data Found, Will hit currency update API");
     return false;
 }
 
@@ -132,8 +134,9 @@ engine::Routine KVCurrencyUtil::GetCurrencyDataFromServer(std::function<void()> 
         } else {
             // Base64 readers skip white space, and replies usually end with a line break.
             std::string text((*body)->begin(), (*body)->end());
-            text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }),
-                       text.end());
+            text.erase(
+                std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }),
+                text.end());
             const auto compressed = CryptoUtil::FromBase64(text);
             const auto inflated =
                 compressed ? Util::DecompressBytes(Utilities::Bytes(compressed->begin(), compressed->end()))
@@ -145,14 +148,15 @@ engine::Routine KVCurrencyUtil::GetCurrencyDataFromServer(std::function<void()> 
             } else if (inflated->empty()) {
                 Debug::Log("KVCurrencyUtil.GetCurrencyDataFromServer()->>ServerData Is Null");
             } else {
-                const auto list =
-                    KVJsonHelper::Deserialize<std::vector<CurrencyData>>(std::string(inflated->begin(), inflated->end()));
+                const auto list = KVJsonHelper::Deserialize<std::vector<CurrencyData>>(
+                    std::string(inflated->begin(), inflated->end()));
                 if (!list) {
                     // Not a day's rates: no fetch time, so the next start asks again.
                     Debug::Log("KVCurrencyUtil.GetCurrencyDataFromServer()->>Unable to parse currency data");
                 } else {
                     AddCurrencyData(list);
-                    KVPlayerPref::SetString(LAST_UPDATED_KEY, std::to_string(Util::GetMilliSeconds(LocalNow())));
+                    KVPlayerPref::SetString(LAST_UPDATED_KEY,
+                                            std::to_string(Util::GetMilliSeconds(LocalNow())));
                 }
             }
         }
@@ -169,7 +173,8 @@ void KVCurrencyUtil::AddCurrencyData(const std::optional<std::vector<CurrencyDat
 }
 
 bool KVCurrencyUtil::UpdateCurrencyData() {
-    const bool saved = currencyDataDict && Util::WriteObjectToStorage(ToStorage(*currencyDataDict), FilePath());
+    const bool saved =
+        currencyDataDict && Util::WriteObjectToStorage(ToStorage(*currencyDataDict), FilePath());
     Debug::Log(std::string("KVCurrencyUtil.UpdateCurrencyData()->>DataSaved :") + (saved ? "True" : "False"));
     return saved;
 }
@@ -194,12 +199,14 @@ double KVCurrencyUtil::GetPriceInUSD(double price, const std::optional<std::stri
         auto it = currencyDataDict->find(*currencyCode);
         if (it != currencyDataDict->end()) {
             if (it->second.amount > 0) return price / it->second.amount;
-            // A zero (or negative) rate would give an infinite or negative dollar price: report it as unknown.
+            // A zero (or negative) rate would give an infinite or negative dollar price: report it as
+            // unknown.
             Debug::Log("KVCurrencyUtil.GetPriceInUSD()->>Invalid rate for CurrencyCode: " + *currencyCode);
             return 0;
         }
     }
-    Debug::Log("KVCurrencyUtil.GetPriceInUSD()->>Unable to find CurrencyCode: " + currencyCode.value_or("null"));
+    Debug::Log("KVCurrencyUtil.GetPriceInUSD()->>Unable to find CurrencyCode: " +
+               currencyCode.value_or("null"));
     return 0;
 }
 

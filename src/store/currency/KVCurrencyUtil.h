@@ -30,7 +30,8 @@ public:
     /// The table; none until loaded or fetched. Codes match exactly.
     static inline std::optional<Table> currencyDataDict;
 
-    /// Refreshes the table when it is a day old or missing, then runs the callback; otherwise runs it at once.
+    /// Refreshes the table when it is a day old or missing, then runs the callback; otherwise runs it at
+    /// once.
     static void Initialize(std::function<void()> callback = nullptr);
     /// The price divided by the currency's rate; 0 when the rate is unknown or not a positive number.
     static double GetPriceInUSD(double price, const std::optional<std::string>& currencyCode);

@@ -68,15 +68,17 @@ std::optional<std::string> Pricing::DefaultPricingResourcePath() {
 
 std::shared_ptr<PricingItemCollection> Pricing::GetLocalPricingDataCollection() {
     if (localPricingDataCollection) return localPricingDataCollection;
-    const auto text = CryptoUtil::DecryptDataFromFile(pathForLocalPricingData, "KVPricingPlugins->>GetLocalPricingData->>");
+    const auto text =
+        CryptoUtil::DecryptDataFromFile(pathForLocalPricingData, "KVPricingPlugins->>GetLocalPricingData->>");
     if (!text || text->empty()) {
         Debug::Log("KVPricingPlugins->>GetLocalPricingDataCollection->>Local Pricing Data Not Found");
         return nullptr;
     }
     auto parsed = PricingItemCollection::ParseFromJsonString(text);
     if (!parsed || !parsed->IsValid()) {
-        Debug::Log("KVPricingPlugins->>GetLocalPricingDataCollection->>Problem in Parsing Local Pricing Data: " +
-                   *text);
+        Debug::Log(
+            "KVPricingPlugins->>GetLocalPricingDataCollection->>Problem in Parsing Local Pricing Data: " +
+            *text);
         return nullptr;
     }
     localPricingDataCollection = parsed;
@@ -141,9 +143,9 @@ void Pricing::StartWorker(std::optional<Utilities::Bytes> reply, Clock::time_poi
     });
 }
 
-std::shared_ptr<PricingItemCollection> Pricing::ReadReply(const std::optional<Utilities::Bytes>& reply,
-                                                          const std::shared_ptr<PricingItemCollection>& local,
-                                                          const std::optional<std::string>& defaultText) const {
+std::shared_ptr<PricingItemCollection> Pricing::ReadReply(
+    const std::optional<Utilities::Bytes>& reply, const std::shared_ptr<PricingItemCollection>& local,
+    const std::optional<std::string>& defaultText) const {
     std::optional<std::string> text;
     if (!reply) {
         Debug::Log("KVPricingPlugins->>RefreshPricingItems->>Server response is null");
@@ -169,7 +171,8 @@ std::shared_ptr<PricingItemCollection> Pricing::MergerPricingDataCollections(
     } else {
         if (reply->ShouldMergeWithLocalData()) {
             if (!local || !local->IsValid()) {
-                Debug::Log("KVPricingPlugins->>MergeServerDataWithLocalData->>Unable to Parse Local Pricing Data");
+                Debug::Log(
+                    "KVPricingPlugins->>MergeServerDataWithLocalData->>Unable to Parse Local Pricing Data");
             } else {
                 local->Merge(reply);
                 reply = local;
@@ -181,7 +184,8 @@ std::shared_ptr<PricingItemCollection> Pricing::MergerPricingDataCollections(
     Debug::Log("KVPricingPlugins->>ParseJsonToPricingItems->>Now parsing local pricing data");
     if (local && local->IsValid()) return local;
     Debug::Log(
-        "KVPricingPlugins->>ParseJsonToPricingItems->>Unable to Parse Lcoal Pricing Data, now try to parse default "
+        "KVPricingPlugins->>ParseJsonToPricingItems->>Unable to Parse Lcoal Pricing Data, now try to parse "
+        "default "
         "pricing data");
     if (defaultText && !defaultText->empty())
         if (auto parsed = PricingItemCollection::ParseFromJsonString(defaultText)) return parsed;

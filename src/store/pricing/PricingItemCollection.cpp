@@ -26,7 +26,8 @@ std::shared_ptr<PricingItem> PricingItemCollection::GetItem(const std::string& i
         return nullptr;
     }
     if (!found->second) {
-        Debug::Log("PricingItemCollection->>GetItem->>item fetch from pricing item list is null: " + itemName);
+        Debug::Log("PricingItemCollection->>GetItem->>item fetch from pricing item list is null: " +
+                   itemName);
         return nullptr;
     }
     const CohortMap& cohorts = *found->second;
@@ -63,7 +64,8 @@ std::shared_ptr<PricingItemCollection> PricingItemCollection::ParseFromJsonStrin
     const std::optional<std::string>& json) {
     if (!json || json->empty()) return nullptr;
     try {
-        return std::make_shared<PricingItemCollection>(nlohmann::json::parse(*json).get<PricingItemCollection>());
+        return std::make_shared<PricingItemCollection>(
+            nlohmann::json::parse(*json).get<PricingItemCollection>());
     } catch (const std::exception& e) {
         Debug::Log(std::string("PricingItemCollection->>ParseFromJsonString->>Exception: ") + e.what());
         return nullptr;
@@ -109,7 +111,8 @@ void from_json(const nlohmann::json& j, PricingItemCollection& c) {
     for (auto it = items->begin(); it != items->end(); ++it) {
         auto& slot = (*c.items)[it.key()];
         if (it->is_null()) continue;
-        if (!it->is_object()) throw nlohmann::json::type_error::create(302, "cohorts are not an object", &*it);
+        if (!it->is_object())
+            throw nlohmann::json::type_error::create(302, "cohorts are not an object", &*it);
         slot.emplace();
         for (auto e = it->begin(); e != it->end(); ++e)
             (*slot)[e.key()] = e->is_null() ? nullptr : std::make_shared<PricingItem>(e->get<PricingItem>());

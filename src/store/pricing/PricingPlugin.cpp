@@ -37,11 +37,13 @@ bool PricingPlugin::ShouldUseOldPlugin() {
         Debug::Log("PricingPlugin->>ShouldUseOldPlugin->>KV_SHOULD_USE_NEW_PRICING_PLUGIN = " +
                    value.value_or("Null"));
         std::string lower = value.value_or("");
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         shouldUseOldPlugin = lower != "true";
     }
     isPluginVersionDecided = true;
-    Debug::Log(std::string("PricingPlugin->>ShouldUseOldPlugin->>Result: ") + (shouldUseOldPlugin ? "True" : "False"));
+    Debug::Log(std::string("PricingPlugin->>ShouldUseOldPlugin->>Result: ") +
+               (shouldUseOldPlugin ? "True" : "False"));
     return shouldUseOldPlugin;
 }
 

@@ -100,8 +100,8 @@ engine::Routine PricingTool::RunRefresh(std::shared_ptr<PricingTool> self, Callb
     auto version = GetServerPricingVersion(self, WAIT_BUDGET_SECONDS);
     co_await version;
     const std::string saved = KVPlayerPref::GetString(VERSION_KEY, DEFAULT_VERSION).value_or(DEFAULT_VERSION);
-    Debug::Log("PricingTool.RefreshPricingData()->>ServerVersion: " + self->serverPricingVersion.value_or("") +
-               ", LocalPricingVersion: " + saved);
+    Debug::Log("PricingTool.RefreshPricingData()->>ServerVersion: " +
+               self->serverPricingVersion.value_or("") + ", LocalPricingVersion: " + saved);
     auto handed = std::make_shared<std::shared_ptr<ItemCollection>>();
     auto list = GetPricingItemsFromServer(self, WAIT_BUDGET_SECONDS, handed.get());
     co_await list;
@@ -109,33 +109,35 @@ engine::Routine PricingTool::RunRefresh(std::shared_ptr<PricingTool> self, Callb
     self->defaultPricingData = Utilities::Util::ReadFileFromResourceFolder(DefaultPricingResourcePath());
     self->JoinWorker();
     std::weak_ptr<PricingTool> weak = self;
-    self->worker = std::thread([weak, tool = self.get(), received = *handed, defaultText = self->defaultPricingData,
-                                serverVersion = self->serverPricingVersion, start, callback] {
-        std::shared_ptr<ItemCollection> result = received;
-        std::optional<std::string> versionToStore;
-        if (result && !result->empty() && tool->SaveServerPricingDataToStorage(result) && serverVersion &&
-            !serverVersion->empty())
-            versionToStore = serverVersion;
-        if (!result) result = tool->GetLocalItemCollection(defaultText);
-        Debug::Log("PricingTool.RefreshPricingData()->>Total Time Taken: " + Seconds(Since(start)));
-        // The preference store is the main thread's: the version is written with the hand-over.
-        KVRuntarMainThreadHelper::ExecuteActionOnMainThread([weak, result, versionToStore, callback] {
-            if (auto me = weak.lock()) {
-                me->finalPricingItems = result;
-                me->defaultPricingData.reset();
-            }
-            if (versionToStore) KVPlayerPref::SetString(VERSION_KEY, versionToStore);
-            if (callback) callback(result);
+    self->worker =
+        std::thread([weak, tool = self.get(), received = *handed, defaultText = self->defaultPricingData,
+                     serverVersion = self->serverPricingVersion, start, callback] {
+            std::shared_ptr<ItemCollection> result = received;
+            std::optional<std::string> versionToStore;
+            if (result && !result->empty() && tool->SaveServerPricingDataToStorage(result) && serverVersion &&
+                !serverVersion->empty())
+                versionToStore = serverVersion;
+            if (!result) result = tool->GetLocalItemCollection(defaultText);
+            Debug::Log("PricingTool.RefreshPricingData()->>Total Time Taken: " + Seconds(Since(start)));
+            // The preference store is the main thread's: the version is written with the hand-over.
+            KVRuntarMainThreadHelper::ExecuteActionOnMainThread([weak, result, versionToStore, callback] {
+                if (auto me = weak.lock()) {
+                    me->finalPricingItems = result;
+                    me->defaultPricingData.reset();
+                }
+                if (versionToStore) KVPlayerPref::SetString(VERSION_KEY, versionToStore);
+                if (callback) callback(result);
+            });
+            Debug::Log("PricingTool.GetServerPricingVersion()->>Process Finished");
         });
-        Debug::Log("PricingTool.GetServerPricingVersion()->>Process Finished");
-    });
 }
 
 engine::Routine PricingTool::GetServerPricingVersion(std::shared_ptr<PricingTool> self, float budget) {
     auto exchange = std::make_shared<Exchange>();
     const std::string saved = KVPlayerPref::GetString(VERSION_KEY, DEFAULT_VERSION).value_or(DEFAULT_VERSION);
     std::weak_ptr<PricingTool> weak = self;
-    NetworkUtil::TextCallback onReply = [exchange, weak](const std::optional<std::string>& text, ResponseHeader) {
+    NetworkUtil::TextCallback onReply = [exchange, weak](const std::optional<std::string>& text,
+                                                         ResponseHeader) {
         if (exchange->abandoned) return;
         exchange->handled = true;
         auto me = weak.lock();
@@ -148,7 +150,8 @@ engine::Routine PricingTool::GetServerPricingVersion(std::shared_ptr<PricingTool
         }
         const auto dict = nlohmann::json::parse(*plain, nullptr, false);
         if (!dict.is_object() || !dict.contains("Version")) {
-            Debug::Log("PricingTool.GetServerPricingVersion()->>VersionData dict is null, dictData: " + *plain);
+            Debug::Log("PricingTool.GetServerPricingVersion()->>VersionData dict is null, dictData: " +
+                       *plain);
             return;
         }
         me->serverPricingVersion = Utilities::Util::ValueText(dict["Version"]);
@@ -198,7 +201,8 @@ engine::Routine PricingTool::GetPricingItemsFromServer(std::shared_ptr<PricingTo
 }
 
 std::shared_ptr<ItemCollection> PricingTool::ParseServerResponse(const std::optional<std::string>& text,
-                                                                 const std::string& debugLabel, bool decrypt) {
+                                                                 const std::string& debugLabel,
+                                                                 bool decrypt) {
     if (!text || text->empty()) return nullptr;
     const auto start = Clock::now();
     try {
@@ -246,7 +250,8 @@ bool PricingTool::SaveServerPricingDataToStorage(const std::shared_ptr<ItemColle
 
 std::shared_ptr<ItemCollection> PricingTool::GetLocalItemCollection(
     const std::optional<std::string>& defaultText) const {
-    const auto text = CryptoUtil::DecryptDataFromFile(pathUpdatedPricingData, "PricingTool.GetLocalItemCollection()->>");
+    const auto text =
+        CryptoUtil::DecryptDataFromFile(pathUpdatedPricingData, "PricingTool.GetLocalItemCollection()->>");
     if (text && !text->empty()) {
         Debug::SaveServerResponse("Pricing_Updated_Local_Data", *text);
         if (auto saved = KVJsonHelper::Deserialize<ItemCollection>(text))

@@ -59,7 +59,8 @@ private:
     static engine::Routine GetPricingItemsFromServer(std::shared_ptr<PricingTool> self, float budget,
                                                      std::shared_ptr<ItemCollection>* out);
     std::string RequestBody(const char* action, const std::string& savedVersion) const;
-    std::shared_ptr<ItemCollection> GetLocalItemCollection(const std::optional<std::string>& defaultText) const;
+    std::shared_ptr<ItemCollection> GetLocalItemCollection(
+        const std::optional<std::string>& defaultText) const;
     void JoinWorker();
 
     std::thread worker;

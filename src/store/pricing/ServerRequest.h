@@ -11,7 +11,8 @@ public:
     double localPricingDataVersion = -1;
     std::optional<std::string> deviceId;
 
-    /// "gameId", "serverItemVersion" (always a JSON number with a fraction), "deviceId"; a missing text left out.
+    /// "gameId", "serverItemVersion" (always a JSON number with a fraction), "deviceId"; a missing text left
+    /// out.
     std::string ToJsonString() const;
 };
 

@@ -1,4 +1,4 @@
-#include "PluginsTest.h"
+#include "plugins/PluginsTest.h"
 
 #include "engine/platform/Application.h"
 #include "plugins/foundation/Debug.h"
