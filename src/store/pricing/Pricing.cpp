@@ -110,10 +110,10 @@ void Pricing::RefreshPricingItems(Callback callback, int timeoutInSec) {
     auto project = ProjectManager::GetInstance();
     const std::string url = project ? project->pricingToolUrl_v2 + ENDPOINT : std::string();
     std::weak_ptr<Pricing> weak = shared_from_this();
-    NetworkUtil::BytesCallback onReply = [weak, start, callback](const std::optional<Utilities::Bytes>& bytes,
-                                                                 ResponseHeader) {
+    NetworkUtil::BytesCallback onReply = [weak, path = *defaultPath, start, callback](
+                                             const std::optional<Utilities::Bytes>& bytes, ResponseHeader) {
         if (auto me = weak.lock())
-            me->StartWorker(bytes, start, callback);
+            me->StartWorker(bytes, path, start, callback);
         else if (callback)
             callback();
     };
@@ -121,7 +121,8 @@ void Pricing::RefreshPricingItems(Callback callback, int timeoutInSec) {
                                             "KVPricingPlugins->>RefreshPricingItems", "application/json");
 }
 
-void Pricing::StartWorker(std::optional<Utilities::Bytes> reply, Clock::time_point start, Callback callback) {
+void Pricing::StartWorker(std::optional<Utilities::Bytes> reply, std::string defaultPath,
+                          Clock::time_point start, Callback callback) {
     if (worker.joinable()) worker.join();
     // The worker owns what it reads: the held copy and default text go with it, so that the next refresh
     // reads both again and the main thread never shares them with the worker.
@@ -131,9 +132,10 @@ void Pricing::StartWorker(std::optional<Utilities::Bytes> reply, Clock::time_poi
     defaultPricingData.reset();
     std::weak_ptr<Pricing> weak = shared_from_this();
     worker = std::thread([this, weak, reply = std::move(reply), local = std::move(local),
-                          defaultText = std::move(defaultText), start, callback] {
+                          defaultText = std::move(defaultText), defaultPath = std::move(defaultPath), start,
+                          callback] {
         const auto parseStart = Clock::now();
-        auto result = ReadReply(reply, local, defaultText);
+        auto result = ReadReply(reply, local, defaultText, defaultPath);
         Debug::Log("KVPricingPlugins.RefreshPricingItems->>Time Taken in Parsing: " + Seconds(parseStart));
         Debug::Log("KVPricingPlugins.RefreshPricingItems->>Total Time: " + Seconds(start));
         KVRuntarMainThreadHelper::ExecuteActionOnMainThread([weak, result, callback] {
@@ -143,9 +145,10 @@ void Pricing::StartWorker(std::optional<Utilities::Bytes> reply, Clock::time_poi
     });
 }
 
-std::shared_ptr<PricingItemCollection> Pricing::ReadReply(
-    const std::optional<Utilities::Bytes>& reply, const std::shared_ptr<PricingItemCollection>& local,
-    const std::optional<std::string>& defaultText) const {
+std::shared_ptr<PricingItemCollection> Pricing::ReadReply(const std::optional<Utilities::Bytes>& reply,
+                                                          const std::shared_ptr<PricingItemCollection>& local,
+                                                          const std::optional<std::string>& defaultText,
+                                                          const std::string& defaultPath) const {
     std::optional<std::string> text;
     if (!reply) {
         Debug::Log("KVPricingPlugins->>RefreshPricingItems->>Server response is null");
@@ -158,12 +161,13 @@ std::shared_ptr<PricingItemCollection> Pricing::ReadReply(
         Debug::Log("KVPricingPlugins->>RefreshPricingItems->>Server data is Ready");
         Debug::SaveServerResponse("Pricing_Server_Response.txt", *text);
     }
-    return MergerPricingDataCollections(PricingItemCollection::ParseFromJsonString(text), local, defaultText);
+    return MergerPricingDataCollections(PricingItemCollection::ParseFromJsonString(text), local, defaultText,
+                                        defaultPath);
 }
 
 std::shared_ptr<PricingItemCollection> Pricing::MergerPricingDataCollections(
     std::shared_ptr<PricingItemCollection> reply, const std::shared_ptr<PricingItemCollection>& local,
-    const std::optional<std::string>& defaultText) const {
+    const std::optional<std::string>& defaultText, const std::string& defaultPath) const {
     if (!reply) {
         Debug::Log("KVPricingPlugins->>MergerPricingDataCollections->>ServerItemCollection is null");
     } else if (reply->IsError()) {
@@ -190,7 +194,7 @@ std::shared_ptr<PricingItemCollection> Pricing::MergerPricingDataCollections(
     if (defaultText && !defaultText->empty())
         if (auto parsed = PricingItemCollection::ParseFromJsonString(defaultText)) return parsed;
     Debug::Log("KVPricingPlugins->>ParseJsonToPricingItems->>No default data found for pricing at path: " +
-               DefaultPricingResourcePath().value_or(""));
+               defaultPath);
     return nullptr;
 }
 

@@ -47,15 +47,16 @@ public:
 private:
     Pricing();
     std::shared_ptr<PricingItemCollection> GetLocalPricingDataCollection();
-    void StartWorker(std::optional<Utilities::Bytes> reply, std::chrono::steady_clock::time_point start,
-                     Callback callback);
+    void StartWorker(std::optional<Utilities::Bytes> reply, std::string defaultPath,
+                     std::chrono::steady_clock::time_point start, Callback callback);
     /// The worker's steps, from reply bytes to the collection to make live.
     std::shared_ptr<PricingItemCollection> ReadReply(const std::optional<Utilities::Bytes>& reply,
                                                      const std::shared_ptr<PricingItemCollection>& local,
-                                                     const std::optional<std::string>& defaultText) const;
+                                                     const std::optional<std::string>& defaultText,
+                                                     const std::string& defaultPath) const;
     std::shared_ptr<PricingItemCollection> MergerPricingDataCollections(
         std::shared_ptr<PricingItemCollection> reply, const std::shared_ptr<PricingItemCollection>& local,
-        const std::optional<std::string>& defaultText) const;
+        const std::optional<std::string>& defaultText, const std::string& defaultPath) const;
     bool SavePricingDataToLocalStorage(const std::shared_ptr<PricingItemCollection>& collection) const;
 
     std::thread worker;
