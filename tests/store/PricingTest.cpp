@@ -3,7 +3,9 @@
 
 #include "StoreTest.h"
 #include "engine/platform/Application.h"
+#include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/services/CryptoUtil.h"
+#include "plugins/services/ProjectManager.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
 
@@ -192,6 +194,15 @@ TEST_F(PricingTest, WithoutADefaultOrSavedCopyTheLiveCollectionStaysEmpty) {
     EXPECT_TRUE(
         Logged("KVPricingPlugins->>ParseJsonToPricingItems->>No default data found for pricing at path: "
                "ZivorivEvedaData/pricing_tool_data/pricing_data_android_v2.txt"));
+}
+
+TEST_F(PricingTest, WithoutAPlatformNoRequestIsSentAndTheCallerIsStillAnswered) {
+    KVPlugins::DeviceInfoManager::ResetForTests();
+    KVPlugins::ProjectManager::ResetForTests();
+    ASSERT_TRUE(Refresh());
+    EXPECT_TRUE(Logged("Please assign Plateform in KVPluginManager Script"));
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_FALSE(Pricing::Instance().IsInitialized());
 }
 
 }  // namespace
