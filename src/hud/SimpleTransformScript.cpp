@@ -1,17 +1,11 @@
 #include "hud/SimpleTransformScript.h"
 
-#include <algorithm>
-
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 
 using engine::Vector3;
-
-float SimpleTransformScript::GetMaxOrFollowSpeed() const {
-    return m_FollowSpeed >= 0.0f ? std::min(m_FollowSpeed, m_MaxSpeed) : m_MaxSpeed;
-}
 
 void SimpleTransformScript::LateUpdate() {
     if (m_isFlightDelayed) return;

@@ -1,7 +1,5 @@
 #include "combat/units/SimplePhysicsScript.h"
 
-#include <algorithm>
-
 #include "engine/physics/Rigidbody.h"
 
 using engine::Vector3;
@@ -12,10 +10,6 @@ void SimplePhysicsScript::Awake() {
 
 void SimplePhysicsScript::OnEnable() {
     m_DefaultHeight = transform()->position().y;
-}
-
-float SimplePhysicsScript::GetMaxOrFollowSpeed() const {
-    return m_FollowSpeed >= 0.0f ? std::min(m_FollowSpeed, m_MaxSpeed) : m_MaxSpeed;
 }
 
 void SimplePhysicsScript::FixedUpdate() {
