@@ -14,5 +14,6 @@ std::string KVAEvent::GetSubEvent() const {
 }
 
 void KVAEvent::SendEvent() const {
-    KVPluginsManager::SendAnalyticsEvent(EventName, GetSubEvent(), currencyID, currencyAmount, accountBalance);
+    KVPluginsManager::SendAnalyticsEvent(EventName, GetSubEvent(), currencyID, currencyAmount,
+                                         accountBalance);
 }

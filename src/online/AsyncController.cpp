@@ -1,5 +1,6 @@
 #include "online/AsyncController.h"
 
+#include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 
 AsyncController& AsyncController::Instance() {
@@ -8,4 +9,13 @@ AsyncController& AsyncController::Instance() {
     (void)hook;
     if (!instance) instance.reset(new AsyncController());
     return *instance;
+}
+
+void AsyncController::UpdatePlayerGameData() {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !gm->m_playerProfile) return;
+    const std::string packed = CompressedDataObject(*gm->m_playerProfile);
+    gm->m_playerProfile->SavePlayerCurrency();
+    KVUtils::Diagnostics::Debug::Log("UpdatePlayerGameData: profile packed (" +
+                                     std::to_string(packed.size()) + " characters), currencies saved");
 }

@@ -17,6 +17,10 @@ public:
     std::shared_ptr<TimerManager> m_timeManager;
     static inline std::string DeviceToken;
 
+    /// Packs the player's profile into its cloud form and saves the player's currencies locally; the packed
+    /// form is not sent anywhere yet.
+    void UpdatePlayerGameData();
+
     /// The record as JSON packed with StringCompressor, the form of the cloud-saved profile.
     template <class T>
     static std::string CompressedDataObject(const T& record) {

@@ -68,7 +68,8 @@ PVPMatchMakingAlgorithm::PVPMatchMakingAlgorithm() {
 int PVPMatchMakingAlgorithm::GetIntelLimit(const PlayerProfile* profile) const {
     auto* gm = GlobalManager::Get();
     if (!profile || !profile->m_economyUpgrade || !gm || !gm->m_dataWarehouse) return 0;
-    auto entry = gm->m_dataWarehouse->m_pvpProgressionManager.GetEconomyDataFor(profile->m_economyUpgrade->m_upgradeKey);
+    auto entry = gm->m_dataWarehouse->m_pvpProgressionManager.GetEconomyDataFor(
+        profile->m_economyUpgrade->m_upgradeKey);
     return entry ? entry->m_intellLimit : 0;
 }
 
@@ -84,7 +85,8 @@ int PVPMatchMakingAlgorithm::PlayerIntelReward(const PlayerProfile* opponent) co
         for (const auto& loadout : {player.EquippedHAVehicle(), player.EquippedLAVehicle()})
             if (loadout)
                 playerRating += gm->GetThreatRatingForLoadout(
-                    gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(loadout->VehicleKey).get(), false);
+                    gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(loadout->VehicleKey).get(),
+                    false);
     auto at = [t](const std::vector<float>& list) {
         return t >= 0 && t < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(t)] : 0.0f;
     };

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/foundations/binding/BindableType.h"
 #include "core/foundations/binding/ComponentActivator.h"
+#include "core/foundations/binding/ComponentAssignment.h"
 #include "core/foundations/binding/ComponentConstructor.h"
 #include "core/foundations/binding/ComponentCoupler.h"
 #include "core/foundations/binding/ComponentTrigger.h"
+#include "core/foundations/binding/ConditionalMessager.h"
 #include "core/foundations/binding/Container.h"
 #include "core/foundations/binding/GroupConstructor.h"
 #include "core/foundations/binding/ObjectExtensions.h"
@@ -22,8 +26,11 @@
 #include "core/foundations/binding/iCache.h"
 #include "core/foundations/binding/iDocument.h"
 #include "core/foundations/binding/iResource.h"
+#include "core/foundations/binding/iWeb.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "plugins/services/KVRuntarMainThreadHelper.h"
+#include "services/HttpClient.h"
 #include "support/EngineTest.h"
 
 using RuntarEngine::ControlSystem::PrimitiveType;
@@ -230,17 +237,19 @@ TEST_F(BindingTest, StoresReadWhatTheyWroteAndRefuseWhatTheyShouldNot) {
 
     // Paths stay inside the store's folder.
     documents.SetObject(Bind(Record("out", 1)), "../escaped.xml", &type);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(engine::Application::persistentDataPath()).parent_path() /
-                                         "escaped.xml"));
+    EXPECT_FALSE(std::filesystem::exists(
+        std::filesystem::path(engine::Application::persistentDataPath()).parent_path() / "escaped.xml"));
     EXPECT_TRUE(Logged("leaves its folder"));
 
     // No DTD, so no entity of one.
-    const std::string dtd = R"(<!DOCTYPE ProbeRecord [<!ENTITY x SYSTEM "file:///etc/passwd">]><ProbeRecord><m_key>&x;</m_key></ProbeRecord>)";
+    const std::string dtd =
+        R"(<!DOCTYPE ProbeRecord [<!ENTITY x SYSTEM "file:///etc/passwd">]><ProbeRecord><m_key>&x;</m_key></ProbeRecord>)";
     std::string error;
     EXPECT_FALSE(XmlObjectSerializer::Read(dtd, type, &error).present());
     EXPECT_FALSE(error.empty());
 
-    WriteContent("Resources/Data/probe.xml", "<ProbeRecord><m_key>built-in</m_key><m_amount>2</m_amount></ProbeRecord>");
+    WriteContent("Resources/Data/probe.xml",
+                 "<ProbeRecord><m_key>built-in</m_key><m_amount>2</m_amount></ProbeRecord>");
     auto builtIn = iResource().GetObject("Data/probe", &type);
     ASSERT_TRUE(builtIn.record());
     EXPECT_EQ(static_cast<ProbeRecord*>(builtIn.record()->ptr.get())->m_amount, 2);
@@ -250,7 +259,8 @@ TEST_F(BindingTest, StoresReadWhatTheyWroteAndRefuseWhatTheyShouldNot) {
     EXPECT_FALSE(iCDN().GetObject("NoSuchFile.xml", &type).present());
     auto* host = engine::GameObject::Create("Host")->AddComponent<BindingProbe>();
     bool called = false;
-    host->StartCoroutine(iCDN().GetObjectAsync("NoSuchFile.xml", &type, [&](const BindingValue&) { called = true; }));
+    host->StartCoroutine(
+        iCDN().GetObjectAsync("NoSuchFile.xml", &type, [&](const BindingValue&) { called = true; }));
     Frames(3);
     EXPECT_FALSE(called);
 }
@@ -289,7 +299,8 @@ TEST_F(BindingTest, ACollectionGroupMakesACellPerElementWithSeparatorsBetween) {
 }
 
 TEST_F(BindingTest, CellsOfATableGroupReadTheirRowsAndAnUnknownTagKeepsThePanelsShown) {
-    WriteContent("Resources/Tables/Names.json", R"({"type": "Container", "columns": [{"title": "Name", "typeString": "string"}],
+    WriteContent("Resources/Tables/Names.json",
+                 R"({"type": "Container", "columns": [{"title": "Name", "typeString": "string"}],
         "rows": [{"cells": ["r0"]}, {"cells": ["r1"]}, {"cells": ["r2"]}, {"cells": ["r3"]}]})");
     auto* table = engine::Resources::Load<Container>("Tables/Names");
     auto* templ = engine::GameObject::Create("Row");
@@ -354,7 +365,8 @@ TEST_F(BindingTest, AConstructorFillsFromItsStoreAndWritesBackOnlyWritableRecord
     probe->m_record->m_key = "changed";
     const auto documents = std::filesystem::path(engine::Application::persistentDataPath());
     go->SetActive(false);  // writes back the enable records: the read-only one is not written
-    EXPECT_EQ(static_cast<ProbeRecord*>(iDocument().GetObject("in.xml", &type).record()->ptr.get())->m_key, "stored");
+    EXPECT_EQ(static_cast<ProbeRecord*>(iDocument().GetObject("in.xml", &type).record()->ptr.get())->m_key,
+              "stored");
     engine::Object::DestroyImmediate(go);  // writes back the first-frame record, which may write
     ASSERT_TRUE(std::filesystem::exists(documents / "out.xml"));
 }
@@ -417,6 +429,50 @@ TEST_F(BindingTest, AChildCopyKeepsTheTemplatesName) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), "Badge");
     EXPECT_EQ(copy->transform()->parent(), parent->transform());
+}
+
+TEST_F(BindingTest, AnUnreachableWebAddressCallsBackEmpty) {
+    KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
+    auto* host = Probe("WebHost");
+    bool called = false;
+    BindingValue got("unset");
+    host->StartCoroutine(iWeb().GetObjectAsync("http://127.0.0.1:1/reward.xml",
+                                               &BindableType::Of<ProbeRecord>(), [&](const BindingValue& v) {
+                                                   called = true;
+                                                   got = v;
+                                               }));
+    for (int i = 0; i < 2000 && !called; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    services::HttpClient::JoinAll();
+    ASSERT_TRUE(called);
+    EXPECT_FALSE(got.present());
+}
+
+TEST_F(BindingTest, AnAssignmentCopiesWhenItsFlagsSayAndAMessengerWithoutGroupSendsItsTexts) {
+    auto* target = Probe("Target");
+    auto* go = engine::GameObject::Create("Assign");
+    go->SetActive(false);
+    auto* assignment = go->AddComponent<ComponentAssignment>();
+    assignment->loopEvent = LoopEvent::Enable;
+    assignment->varible = Member(target->gameObject(), "BindingProbe/m_count");
+    assignment->expression.type = PrimitiveType::STRING;
+    assignment->expression.primitiveValue = "42";
+    go->SetActive(true);
+    EXPECT_EQ(target->m_count, 42);
+    EXPECT_TRUE(Logged("Done"));
+
+    auto* screen = engine::GameObject::Create("Screen");
+    screen->SetActive(false);
+    auto* receiver = screen->AddComponent<BindingProbe>();
+    auto* messenger = screen->AddComponent<ConditionalMessager>();
+    messenger->message = "Poke";
+    messenger->paramA = "in";
+    messenger->paramOutA = "out";
+    screen->SetActive(true);
+    messenger->ExitFromScreen();
+    EXPECT_EQ(receiver->received, (std::vector<std::string>{"in", "out"}));
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
-#include "missions/MissionObjectiveBase.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "missions/MissionObjectiveBase.h"
 #include "missions/TutorialManager.h"
 #include "plugins/PluginsManager.h"
 #include "support/EngineTest.h"
@@ -76,7 +76,8 @@ protected:
     }
     /// A copy of a catalogue mission, selected for play.
     std::shared_ptr<MissionData> SelectMission(GlobalManager& gm, const std::string& key) {
-        auto m = std::make_shared<MissionData>(*gm.m_dataWarehouse->m_missionDataManager.GetMissionForKey(key));
+        auto m =
+            std::make_shared<MissionData>(*gm.m_dataWarehouse->m_missionDataManager.GetMissionForKey(key));
         m->m_reward = std::make_shared<MissionReward>(*m->m_reward);
         gm.m_CurrentSelectedMission = m;
         return m;
@@ -300,7 +301,9 @@ TEST_F(GlobalManagerTest, ACampaignWinReportsOncePerCurrencyWithTheMissionBefore
     const auto& w = *weapons.front();
     const CurrencyHolder wallet = *gm->m_playerProfile->Wallet();
 
+    engine::PlayerPrefs::SetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", 1);
     gm->OnMissionEnd(true);
+    EXPECT_TRUE(Logged("currencies saved"));
 
     auto play = SentEvents("PVE_Mission_GamePlay");
     ASSERT_EQ(play.size(), 1u);
@@ -426,7 +429,8 @@ TEST_F(GlobalManagerTest, TheIntelRewardSharesAreReadFromGameVariables) {
 
 TEST_F(GlobalManagerTest, TheDownloadedLocalisationTableWinsOverTheBuiltInOne) {
     const std::string folder = "Resources/ZivorivEvedaData/game_variable_api_files/";
-    WriteContent(folder + "cdn_files/LocalizationData/LocalizationCSV.csv", "Key,English\r\nkey_probe,Built-in\r\n");
+    WriteContent(folder + "cdn_files/LocalizationData/LocalizationCSV.csv",
+                 "Key,English\r\nkey_probe,Built-in\r\n");
     auto* gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
     engine::Resources::SetRoot(content() + "/Resources");
     LocalizationManager::Reset();

@@ -33,7 +33,8 @@ protected:
     std::vector<LoadingIndicator*> Shown() const {
         std::vector<LoadingIndicator*> out;
         for (int i = 0; i < screen->transform()->childCount(); ++i)
-            if (auto* ind = screen->transform()->GetChild(i)->GetComponent<LoadingIndicator>()) out.push_back(ind);
+            if (auto* ind = screen->transform()->GetChild(i)->GetComponent<LoadingIndicator>())
+                out.push_back(ind);
         return out;
     }
 
@@ -123,10 +124,18 @@ TEST_F(LoadingManagerTest, MessagesStepEveryOneAndAHalfSecondsThenTheCompletionM
     for (int i = 1; i <= 24; ++i) {
         Frames(1, 0.25);
         if (box->text() != seen.back()) seen.push_back(box->text());
-        if (i == 5) EXPECT_EQ(box->text(), "key_a");   // 1.25 s
-        if (i == 6) EXPECT_EQ(box->text(), "key_b");   // 1.5 s
-        if (i == 17) EXPECT_EQ(box->text(), "key_c");  // 4.25 s
-        if (i == 18) EXPECT_EQ(box->text(), "key_done");
+        if (i == 5) {
+            EXPECT_EQ(box->text(), "key_a");  // 1.25 s
+        }
+        if (i == 6) {
+            EXPECT_EQ(box->text(), "key_b");  // 1.5 s
+        }
+        if (i == 17) {
+            EXPECT_EQ(box->text(), "key_c");  // 4.25 s
+        }
+        if (i == 18) {
+            EXPECT_EQ(box->text(), "key_done");
+        }
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"key_a", "key_b", "key_c", "key_done"}));
 

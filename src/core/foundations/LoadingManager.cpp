@@ -20,8 +20,8 @@ void LoadingManager::ShowIndicator(engine::Transform* parent, const engine::Vect
     } else {
         m_InitialWaitTime = 0.2f;
         if (m_LoadingIndicator) Destroy(m_LoadingIndicator.get());
-        m_LoadingIndicator = m_loadingIndicatorTemplate ? engine::Instantiate(m_loadingIndicatorTemplate.get())
-                                                        : nullptr;
+        m_LoadingIndicator =
+            m_loadingIndicatorTemplate ? engine::Instantiate(m_loadingIndicatorTemplate.get()) : nullptr;
         if (auto* made = m_LoadingIndicator.get()) {
             if (withoutBG) {
                 if (auto* bg = made->GetComponent<engine::Image>()) {

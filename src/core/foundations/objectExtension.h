@@ -21,5 +21,6 @@ public:
     static const MemberInfo* GetMemberInfo(const BindingValue& obj, const std::string& name);
     /// The value at the member path on `obj` (on a scene object through the component its first part
     /// names; a path without "/" names the member itself), or `fallback`.
-    static BindingValue GetValue(const BindingValue& obj, const std::string& path, const BindingValue& fallback);
+    static BindingValue GetValue(const BindingValue& obj, const std::string& path,
+                                 const BindingValue& fallback);
 };

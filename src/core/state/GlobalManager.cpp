@@ -1,24 +1,22 @@
 #include "core/state/GlobalManager.h"
 
-#include "engine/content/Resources.h"
-#include "missions/MissionHealthData.h"
-#include "missions/MissionObjectiveBase.h"
-
 #include <charconv>
 
+#include "combat/units/StatManagerScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/ObjectCopier.h"
 #include "core/state/GameKeys.h"
-#include "combat/units/StatManagerScript.h"
-#include "core/foundations/Extensions.h"
 #include "engagement/KVAEvent.h"
-#include "rendering/QualityCheck.h"
+#include "engine/content/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "missions/MissionHealthData.h"
+#include "missions/MissionObjectiveBase.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
@@ -28,6 +26,7 @@
 #include "pvp_screens/PlayerDestroyerUpgradeData.h"
 #include "pvp_screens/PlayerEconomyUpgradeData.h"
 #include "pvp_screens/PlayerShieldUpgradeData.h"
+#include "rendering/QualityCheck.h"
 #include "rendering/QualityLevel.h"
 #include "rendering/ResolutionManager.h"
 #include "store/pricing/PricingPlugin.h"
@@ -180,7 +179,8 @@ void GlobalManager::RefreshOnlineLocalizationData() {
     }
 }
 
-void GlobalManager::CallBackGameUpdateRecieved(const std::shared_ptr<KVPlugins::GameUpdate::GameUpdateConfigData>& config) {
+void GlobalManager::CallBackGameUpdateRecieved(
+    const std::shared_ptr<KVPlugins::GameUpdate::GameUpdateConfigData>& config) {
     if (!config || !config->IsVersionChanged) return LoadGameDataFromPrefs();
     if (!config->IsForceUpdate) {
         if (Prefs().GetSavedGameVersion() == engine::Application::version()) return LoadGameDataFromPrefs();
@@ -995,6 +995,8 @@ void GlobalManager::OnMissionEnd(bool completed) {
         if (mission->m_missionCategory == eMissionCategory::Boss) UnlockNextTierForPlayer();
     }
     m_playerProfile->SaveMissionProgress();
+    if (engine::PlayerPrefs::GetInt(GameKeys::HAS_LOCAL_MODIFICATIONS, 0) == 1)
+        AsyncController::Instance().UpdatePlayerGameData();
     // The last-mission fields below are set after the report, which so carries those of the mission before.
     SendKVAOnResult(completed, false);
     if (completed) {
@@ -1084,14 +1086,22 @@ std::string FloatText(float value) {
 
 std::string CategoryName(eMissionCategory c) {
     switch (c) {
-        case eMissionCategory::Progression: return "Progression";
-        case eMissionCategory::Boss: return "Boss";
-        case eMissionCategory::Mini_Boss: return "Mini_Boss";
-        case eMissionCategory::Grind: return "Grind";
-        case eMissionCategory::Try_Before_Buy: return "Try_Before_Buy";
-        case eMissionCategory::OwnAndPlay: return "OwnAndPlay";
-        case eMissionCategory::Any: return "Any";
-        case eMissionCategory::None: return "None";
+        case eMissionCategory::Progression:
+            return "Progression";
+        case eMissionCategory::Boss:
+            return "Boss";
+        case eMissionCategory::Mini_Boss:
+            return "Mini_Boss";
+        case eMissionCategory::Grind:
+            return "Grind";
+        case eMissionCategory::Try_Before_Buy:
+            return "Try_Before_Buy";
+        case eMissionCategory::OwnAndPlay:
+            return "OwnAndPlay";
+        case eMissionCategory::Any:
+            return "Any";
+        case eMissionCategory::None:
+            return "None";
     }
     return std::to_string(static_cast<int>(c));
 }
@@ -1119,14 +1129,22 @@ std::string KeyAndRating(const WeaponData& w) {
 
 float GlobalManager::GetUsedCnts(Group group) const {
     switch (group) {
-        case Group::Machinegun: return StatManagerScript::GetStat(StatsKey::FiredMachinegun);
-        case Group::Cannon: return StatManagerScript::GetStat(StatsKey::FiredCannon);
-        case Group::Rocket: return StatManagerScript::GetStat(StatsKey::FiredRocket);
-        case Group::Missile: return StatManagerScript::GetStat(StatsKey::FiredMissile);
-        case Group::Bomb: return StatManagerScript::GetStat(StatsKey::FiredBomb);
-        case Group::AMR: return StatManagerScript::GetStat(StatsKey::FiredAMR);
-        case Group::Countermeasure: return StatManagerScript::GetStat(StatsKey::FiredCountermeasure);
-        default: return 0.0f;
+        case Group::Machinegun:
+            return StatManagerScript::GetStat(StatsKey::FiredMachinegun);
+        case Group::Cannon:
+            return StatManagerScript::GetStat(StatsKey::FiredCannon);
+        case Group::Rocket:
+            return StatManagerScript::GetStat(StatsKey::FiredRocket);
+        case Group::Missile:
+            return StatManagerScript::GetStat(StatsKey::FiredMissile);
+        case Group::Bomb:
+            return StatManagerScript::GetStat(StatsKey::FiredBomb);
+        case Group::AMR:
+            return StatManagerScript::GetStat(StatsKey::FiredAMR);
+        case Group::Countermeasure:
+            return StatManagerScript::GetStat(StatsKey::FiredCountermeasure);
+        default:
+            return 0.0f;
     }
 }
 
@@ -1178,10 +1196,12 @@ void GlobalManager::SendKVAOnResult(bool won, bool aborted) {
         e.Param_0 = PvpLeagueName();
         int rating = 0;
         if (m_dataWarehouse)
-            for (const auto& loadout : {m_playerProfile->EquippedHAVehicle(), m_playerProfile->EquippedLAVehicle()})
+            for (const auto& loadout :
+                 {m_playerProfile->EquippedHAVehicle(), m_playerProfile->EquippedLAVehicle()})
                 if (loadout)
                     rating += GetThreatRatingForLoadout(
-                        m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(loadout->VehicleKey).get(), true);
+                        m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(loadout->VehicleKey).get(),
+                        true);
         e.Param_1 = Extensions::ToUnit(rating, 2);
         e.Param_2 = std::to_string(GetUserPVPBaseThreatRating(m_currentOpponentProfile.get()));
         e.Param_3 = std::to_string(m_playerProfile->m_pvpVictoryPoints);
@@ -1213,9 +1233,9 @@ void GlobalManager::SendKVAOnResult(bool won, bool aborted) {
     }
 
     const bool campaignWin = won && !m_IsPVP;
-    const CurrencyHolder reward =
-        campaignWin && mission->m_reward && mission->m_reward->m_currencyReward ? *mission->m_reward->m_currencyReward
-                                                                                : CurrencyHolder();
+    const CurrencyHolder reward = campaignWin && mission->m_reward && mission->m_reward->m_currencyReward
+                                      ? *mission->m_reward->m_currencyReward
+                                      : CurrencyHolder();
     const CurrencyHolder wallet = m_playerProfile->Wallet() ? *m_playerProfile->Wallet() : CurrencyHolder();
     const int intel = won && m_IsPVP ? intelReward : reward.m_intelCurrency;
     const struct {
@@ -1260,8 +1280,9 @@ void GlobalManager::SendKVAFor_PVP_Mission_GamePlay() {
         const char* prefix;
         std::initializer_list<std::string*> slots;
     };
-    const Side sides[] = {{m_playerProfile->EquippedLAVehicle(), "LA.", {&e.Param_2, &e.Param_3, &e.Param_4}},
-                          {m_playerProfile->EquippedHAVehicle(), "HA.", {&e.Param_5, &e.Param_6, &e.Param_7}}};
+    const Side sides[] = {
+        {m_playerProfile->EquippedLAVehicle(), "LA.", {&e.Param_2, &e.Param_3, &e.Param_4}},
+        {m_playerProfile->EquippedHAVehicle(), "HA.", {&e.Param_5, &e.Param_6, &e.Param_7}}};
     for (const auto& side : sides) {
         const std::string prefix = side.prefix;
         FillWeaponSlots(
@@ -1281,12 +1302,14 @@ void GlobalManager::SendKVAforPVPVehicles(bool won) {
         {"PVP_Mission_Result_Stats_LA", m_playerProfile->EquippedLAVehicle()}};
     for (const auto& [name, loadout] : vehicles) {
         const std::string key = loadout ? loadout->VehicleKey : std::string();
-        auto vehicle = m_dataWarehouse ? m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(key) : nullptr;
+        auto vehicle =
+            m_dataWarehouse ? m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(key) : nullptr;
         KVAEvent e;
         e.EventName = name;
         e.Param_0 = PvpLeagueName();
         e.Param_1 = key + "." + std::to_string(vehicle ? vehicle->m_baseThreatRating : 0);
-        FillWeaponSlots(PvpVehicleWeapons(key), e.EventName, KeyAndRating, {&e.Param_2, &e.Param_3, &e.Param_4});
+        FillWeaponSlots(PvpVehicleWeapons(key), e.EventName, KeyAndRating,
+                        {&e.Param_2, &e.Param_3, &e.Param_4});
         e.Param_5 = std::to_string(GetUserPVPBaseThreatRating(m_currentOpponentProfile.get()));
         FillProfileTail(e);
         e.Param_9 = won ? "Win" : "Loss";
@@ -1315,26 +1338,34 @@ void GlobalManager::SendKVAForAssetBundle(const std::string& frontOrBack, const 
     e.Param_0 = frontOrBack;
     e.Param_1 = process;
     e.Param_2 = "Tier " + std::to_string(priority - 1);
-    e.Param_3 = location == 1 ? "GameLaunch" : location == 2 ? "Tier_Button_Click" : location == 3 ? "TierIntro" : "";
+    e.Param_3 = location == 1   ? "GameLaunch"
+                : location == 2 ? "Tier_Button_Click"
+                : location == 3 ? "TierIntro"
+                                : "";
     e.Param_4 = status;
     e.Param_5 = error;
     FillProfileTail(e);
     e.SendEvent();
 }
 
-void GlobalManager::SetMissionHealthData(MissionHealthData* data) { m_missionHealthData = data; }
+void GlobalManager::SetMissionHealthData(MissionHealthData* data) {
+    m_missionHealthData = data;
+}
 
-void GlobalManager::SetMissionHealthDataToNull() { m_missionHealthData = nullptr; }
+void GlobalManager::SetMissionHealthDataToNull() {
+    m_missionHealthData = nullptr;
+}
 
 namespace {
 const std::vector<UnitHealthContainer>* HealthRowsFor(GlobalManager& gm, int layer) {
     if (!gm.m_missionHealthData) {
         if (!gm.m_CurrentSelectedMission) return nullptr;
-        gm.m_missionHealthData =
-            engine::Resources::Load<MissionHealthData>("MissionHealth/" + gm.m_CurrentSelectedMission->m_healthDataKey);
+        gm.m_missionHealthData = engine::Resources::Load<MissionHealthData>(
+            "MissionHealth/" + gm.m_CurrentSelectedMission->m_healthDataKey);
         if (!gm.m_missionHealthData) return nullptr;
     }
-    return layer == 16 ? &gm.m_missionHealthData->m_enemyHealthData : &gm.m_missionHealthData->m_allyHealthData;
+    return layer == 16 ? &gm.m_missionHealthData->m_enemyHealthData
+                       : &gm.m_missionHealthData->m_allyHealthData;
 }
 }  // namespace
 

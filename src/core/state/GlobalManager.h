@@ -16,13 +16,13 @@
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GameDataManager.h"
 #include "core/state/WarehouseData.h"
+#include "engine/core/Ref.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/MissionObjectiveBase.h"
 #include "plugins/update/GameUpdateConfigData.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"
 #include "pvp_screens/IntelGenerator.h"
-#include "engine/core/Ref.h"
 
 class KVAEvent;
 class MissionHealthData;
@@ -129,7 +129,8 @@ public:
     engine::Routine InitializeSDKs();
     engine::Routine LoadPriceOnline();
     void RefreshOnlineLocalizationData();
-    void CallBackGameUpdateRecieved(const std::shared_ptr<KVPlugins::GameUpdate::GameUpdateConfigData>& config);
+    void CallBackGameUpdateRecieved(
+        const std::shared_ptr<KVPlugins::GameUpdate::GameUpdateConfigData>& config);
     void PopupButtonPressed(const std::optional<std::string>& button, bool toggle);
     void LoadGameDataFromPrefs();
     bool GetIsFirstGame();

@@ -88,11 +88,23 @@ static bool Exact(const BindingValue& v, T& out) {
     return false;
 }
 
-bool Bind<bool>::FromValue(const BindingValue& v, bool& out) { return Exact(v, out); }
-bool Bind<int>::FromValue(const BindingValue& v, int& out) { return Exact(v, out); }
-bool Bind<float>::FromValue(const BindingValue& v, float& out) { return Exact(v, out); }
-bool Bind<std::string>::FromValue(const BindingValue& v, std::string& out) { return Exact(v, out); }
-bool Bind<engine::Vector3>::FromValue(const BindingValue& v, engine::Vector3& out) { return Exact(v, out); }
-bool Bind<engine::Color>::FromValue(const BindingValue& v, engine::Color& out) { return Exact(v, out); }
+bool Bind<bool>::FromValue(const BindingValue& v, bool& out) {
+    return Exact(v, out);
+}
+bool Bind<int>::FromValue(const BindingValue& v, int& out) {
+    return Exact(v, out);
+}
+bool Bind<float>::FromValue(const BindingValue& v, float& out) {
+    return Exact(v, out);
+}
+bool Bind<std::string>::FromValue(const BindingValue& v, std::string& out) {
+    return Exact(v, out);
+}
+bool Bind<engine::Vector3>::FromValue(const BindingValue& v, engine::Vector3& out) {
+    return Exact(v, out);
+}
+bool Bind<engine::Color>::FromValue(const BindingValue& v, engine::Color& out) {
+    return Exact(v, out);
+}
 
 }  // namespace binding

@@ -56,7 +56,9 @@ template <class M, class = void>
 struct Bind;
 
 template <class M>
-concept Bindable = requires { Bind<M>::Type(); };
+concept Bindable = requires {
+    Bind<M>::Type();
+};
 
 template <>
 struct Bind<bool> {
@@ -108,7 +110,9 @@ struct Bind<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class T>
 struct Bind<engine::Ref<T>> {
     static const BindableType* Type() { return &BindableType::Of<T>(); }
-    static BindingValue ToValue(const engine::Ref<T>& v) { return BindingValue(static_cast<engine::Object*>(v.get())); }
+    static BindingValue ToValue(const engine::Ref<T>& v) {
+        return BindingValue(static_cast<engine::Object*>(v.get()));
+    }
     static bool FromValue(const BindingValue& v, engine::Ref<T>& out) {
         if (!v.get<engine::Ref<engine::Object>>()) return false;
         auto* o = v.object();
@@ -127,8 +131,9 @@ struct Bind<std::shared_ptr<R>, std::enable_if_t<!std::is_base_of_v<engine::Obje
     static const BindableType* Type() { return &BindableType::Of<R>(); }
     static BindingValue ToValue(const std::shared_ptr<R>& v) {
         if (!v) return {};
-        return BindingRecord{std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<R>>(v)),
-                             &BindableType::Of<R>()};
+        return BindingRecord{
+            std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<R>>(v)),
+            &BindableType::Of<R>()};
     }
     static bool FromValue(const BindingValue& v, std::shared_ptr<R>& out) {
         const auto* r = v.record();
@@ -256,11 +261,11 @@ private:
 
 #define BINDABLE_CONCAT_INNER(a, b) a##b
 #define BINDABLE_CONCAT(a, b) BINDABLE_CONCAT_INNER(a, b)
-#define BINDABLE_TYPE(T)                                                                            \
-    static void BINDABLE_CONCAT(bindable_register_, __LINE__)(::BindableBuilder<T> & type);         \
-    [[maybe_unused]] static const bool BINDABLE_CONCAT(bindable_registered_, __LINE__) = [] {       \
-        ::BindableBuilder<T> builder(#T);                                                           \
-        BINDABLE_CONCAT(bindable_register_, __LINE__)(builder);                                     \
-        return true;                                                                                \
-    }();                                                                                            \
+#define BINDABLE_TYPE(T)                                                                      \
+    static void BINDABLE_CONCAT(bindable_register_, __LINE__)(::BindableBuilder<T> & type);   \
+    [[maybe_unused]] static const bool BINDABLE_CONCAT(bindable_registered_, __LINE__) = [] { \
+        ::BindableBuilder<T> builder(#T);                                                     \
+        BINDABLE_CONCAT(bindable_register_, __LINE__)(builder);                               \
+        return true;                                                                          \
+    }();                                                                                      \
     static void BINDABLE_CONCAT(bindable_register_, __LINE__)([[maybe_unused]] ::BindableBuilder<T> & type)

@@ -21,7 +21,8 @@ bool BindingTarget::Set(const BindingValue& value) const {
     return member && MemberInfoExtension::SetValue(*member, component, value);
 }
 
-void SendBindingMessage(engine::GameObject* target, const std::string& message, const std::string& parameter) {
+void SendBindingMessage(engine::GameObject* target, const std::string& message,
+                        const std::string& parameter) {
     if (!target || message.empty()) return;
     if (parameter.empty())
         target->SendMessage(message);

@@ -51,7 +51,9 @@ std::string BindingValue::ToText() const {
         std::string operator()(const engine::Color& c) const {
             return "#" + engine::ColorUtility::ToHtmlStringRGBA(c);
         }
-        std::string operator()(const engine::Ref<engine::Object>& o) const { return o ? o->name() : std::string(); }
+        std::string operator()(const engine::Ref<engine::Object>& o) const {
+            return o ? o->name() : std::string();
+        }
         std::string operator()(const BindingRecord& r) const {
             return r.ptr && r.type ? r.type->name : std::string();
         }

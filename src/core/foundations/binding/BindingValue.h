@@ -22,8 +22,9 @@ struct BindingRecord {
 class BindingValue {
 public:
     using List = std::vector<BindingValue>;
-    using Storage = std::variant<std::monostate, bool, int, float, std::string, engine::Vector3, engine::Color,
-                                 engine::Ref<engine::Object>, BindingRecord, std::shared_ptr<List>>;
+    using Storage =
+        std::variant<std::monostate, bool, int, float, std::string, engine::Vector3, engine::Color,
+                     engine::Ref<engine::Object>, BindingRecord, std::shared_ptr<List>>;
 
     BindingValue() = default;
     BindingValue(bool v) : m_storage(v) {}
@@ -39,7 +40,9 @@ public:
 
     const Storage& storage() const { return m_storage; }
     template <class T>
-    const T* get() const { return std::get_if<T>(&m_storage); }
+    const T* get() const {
+        return std::get_if<T>(&m_storage);
+    }
 
     /// Holds something: not empty, not a destroyed engine object, not a null object or list.
     bool present() const;

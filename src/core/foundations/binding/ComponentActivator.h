@@ -16,7 +16,8 @@ public:
 
         static auto ContentFields() {
             return std::make_tuple(std::pair{"referenceObject", &Record::referenceObject},
-                                   std::pair{"property", &Record::property}, std::pair{"value", &Record::value});
+                                   std::pair{"property", &Record::property},
+                                   std::pair{"value", &Record::value});
         }
     };
 

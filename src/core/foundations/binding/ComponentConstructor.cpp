@@ -16,7 +16,8 @@ BindingValue AsList(const BindingValue& value, const BindableType* listType) {
     BindingValue::List made;
     for (const auto& e : *list) {
         const auto* r = e.record();
-        if (listType->elementType->kind == BindableType::Kind::Record && (!r || r->type != listType->elementType))
+        if (listType->elementType->kind == BindableType::Kind::Record &&
+            (!r || r->type != listType->elementType))
             return {};
         made.push_back(e);
     }
@@ -35,9 +36,13 @@ void ComponentConstructor::OnEnable() {
     Construct(GameLoopEvent::Enable);
 }
 
-void ComponentConstructor::Start() { Construct(GameLoopEvent::FirstFrame); }
+void ComponentConstructor::Start() {
+    Construct(GameLoopEvent::FirstFrame);
+}
 
-void ComponentConstructor::OnDisable() { WriteBack(GameLoopEvent::Enable); }
+void ComponentConstructor::OnDisable() {
+    WriteBack(GameLoopEvent::Enable);
+}
 
 void ComponentConstructor::OnDestroy() {
     WriteBack(GameLoopEvent::Creation);
@@ -51,7 +56,8 @@ void ComponentConstructor::Construct(GameLoopEvent event) {
         std::string path = record.dataPath;
         if (path.empty()) {
             if (!genericItem.present()) continue;
-            path = objectExtension::GetValue(genericItem, record.genericAttributePath, BindingValue("")).ToText();
+            path = objectExtension::GetValue(genericItem, record.genericAttributePath, BindingValue(""))
+                       .ToText();
         }
         if (!target) continue;
         ISynchronizeProtocol* store = record.protocol.instance();
@@ -62,16 +68,17 @@ void ComponentConstructor::Construct(GameLoopEvent event) {
             StartCoroutine(store->GetObjectAsync(path, target.member->type, write));
             continue;
         }
-        const BindableType* type =
-            record.explictType.empty() ? target.member->type : TypeExtension::GetGenericType(record.explictType);
+        const BindableType* type = record.explictType.empty()
+                                       ? target.member->type
+                                       : TypeExtension::GetGenericType(record.explictType);
         BindingValue result = store->GetObject(path, type);
         if (!record.explictType.empty()) result = AsList(result, target.member->type);
         if (result.present())
             target.Set(result);
         else
-            KVUtils::Diagnostics::Debug::Log("ComponentConstructor: nothing for " +
-                                             (target.member->type ? target.member->type->name : std::string("?")) +
-                                             " at " + path);
+            KVUtils::Diagnostics::Debug::Log(
+                "ComponentConstructor: nothing for " +
+                (target.member->type ? target.member->type->name : std::string("?")) + " at " + path);
     }
 }
 

@@ -27,10 +27,12 @@ public:
 
         static auto ContentFields() {
             using R = ConstructRecord;
-            return std::make_tuple(std::pair{"occuringEvent", &R::occuringEvent}, std::pair{"attributePath", &R::attributePath},
-                                   std::pair{"dataPath", &R::dataPath}, std::pair{"genericAttributePath", &R::genericAttributePath},
-                                   std::pair{"explictType", &R::explictType}, std::pair{"protocol", &R::protocol},
-                                   std::pair{"asyncOperation", &R::asyncOperation}, std::pair{"readOnly", &R::readOnly});
+            return std::make_tuple(
+                std::pair{"occuringEvent", &R::occuringEvent}, std::pair{"attributePath", &R::attributePath},
+                std::pair{"dataPath", &R::dataPath},
+                std::pair{"genericAttributePath", &R::genericAttributePath},
+                std::pair{"explictType", &R::explictType}, std::pair{"protocol", &R::protocol},
+                std::pair{"asyncOperation", &R::asyncOperation}, std::pair{"readOnly", &R::readOnly});
         }
     };
 

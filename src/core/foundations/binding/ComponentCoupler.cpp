@@ -39,7 +39,9 @@ void ComponentCoupler::OnEnable() {
         if (record.continous) continousRecords.push_back(&record);
 }
 
-void ComponentCoupler::Start() { StartCoroutine(LinkOnStart()); }
+void ComponentCoupler::Start() {
+    StartCoroutine(LinkOnStart());
+}
 
 engine::Routine ComponentCoupler::LinkOnStart() {
     co_await engine::WaitForSeconds(delaySec);

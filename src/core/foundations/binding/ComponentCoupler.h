@@ -31,10 +31,11 @@ public:
 
         static auto ContentFields() {
             using R = LinkRecord;
-            return std::make_tuple(std::pair{"property", &R::property}, std::pair{"attributePath", &R::attributePath},
-                                   std::pair{"genericAttributePath", &R::genericAttributePath},
-                                   std::pair{"continous", &R::continous}, std::pair{"skipInitial", &R::skipInitial},
-                                   std::pair{"OnStart", &R::OnStart});
+            return std::make_tuple(
+                std::pair{"property", &R::property}, std::pair{"attributePath", &R::attributePath},
+                std::pair{"genericAttributePath", &R::genericAttributePath},
+                std::pair{"continous", &R::continous}, std::pair{"skipInitial", &R::skipInitial},
+                std::pair{"OnStart", &R::OnStart});
         }
     };
 

@@ -2,15 +2,13 @@
 
 #include <cctype>
 
-#include "core/foundations/binding/BindingTarget.h"
-
 #include "core/foundations/binding/BindableType.h"
+#include "core/foundations/binding/BindingTarget.h"
 #include "core/foundations/binding/TypeExtension.h"
 #include "core/foundations/stringExtension.h"
 #include "engine/content/FieldCodec.h"
 
 namespace {
-
 
 // The engine object cell type.
 [[maybe_unused]] const bool kObjectCellType = [] {

@@ -23,7 +23,8 @@ public:
         const BindableType* type() const;
 
         static auto ContentFields() {
-            return std::make_tuple(std::pair{"title", &Column::title}, std::pair{"typeString", &Column::typeString},
+            return std::make_tuple(std::pair{"title", &Column::title},
+                                   std::pair{"typeString", &Column::typeString},
                                    std::pair{"primary", &Column::primary});
         }
 
@@ -36,7 +37,8 @@ public:
         std::vector<engine::Ref<engine::Object>> objectCells;
 
         static auto ContentFields() {
-            return std::make_tuple(std::pair{"cells", &Row::cells}, std::pair{"objectCells", &Row::objectCells});
+            return std::make_tuple(std::pair{"cells", &Row::cells},
+                                   std::pair{"objectCells", &Row::objectCells});
         }
     };
 

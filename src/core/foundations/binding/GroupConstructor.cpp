@@ -68,10 +68,12 @@ void GroupConstructor::BuildCollectionGroup() {
     int index = 0;
     collection.ForEachItem([&](const BindingValue& element) {
         parameters.push_back(element);
-        if (auto* cell = RuntarEngine::Extension::SceneObjectExtension::InstantiateChild(gameObject(), TemplateCell.get()))
+        if (auto* cell = RuntarEngine::Extension::SceneObjectExtension::InstantiateChild(gameObject(),
+                                                                                         TemplateCell.get()))
             collectionItems.emplace_back(cell);
         if (TemplateSeperator && n > 1 && index < n - 1)
-            if (auto* sep = RuntarEngine::Extension::SceneObjectExtension::InstantiateChild(gameObject(), TemplateSeperator.get()))
+            if (auto* sep = RuntarEngine::Extension::SceneObjectExtension::InstantiateChild(
+                    gameObject(), TemplateSeperator.get()))
                 collectionSeperators.emplace_back(sep);
         parameters.pop_back();
         ++index;

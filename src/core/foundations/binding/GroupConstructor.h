@@ -28,8 +28,9 @@ public:
         void Clear(const std::string& message, const std::string& parameter);
 
         static auto ContentFields() {
-            return std::make_tuple(std::pair{"requiresCommon", &Record::requiresCommon}, std::pair{"tag", &Record::tag},
-                                   std::pair{"control", &Record::control}, std::pair{"panels", &Record::panels});
+            return std::make_tuple(std::pair{"requiresCommon", &Record::requiresCommon},
+                                   std::pair{"tag", &Record::tag}, std::pair{"control", &Record::control},
+                                   std::pair{"panels", &Record::panels});
         }
     };
 

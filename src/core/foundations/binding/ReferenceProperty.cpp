@@ -1,4 +1,3 @@
-#include "engine/Debug.h"
 #include "core/foundations/binding/ReferenceProperty.h"
 
 #include <charconv>
@@ -7,6 +6,7 @@
 #include "core/foundations/binding/MemberInfoExtension.h"
 #include "core/foundations/binding/Object.h"
 #include "core/foundations/stringExtension.h"
+#include "engine/Debug.h"
 
 namespace RuntarEngine::ControlSystem {
 
@@ -33,7 +33,8 @@ bool ReferenceProperty::isValid() {
 
 BindingValue ReferenceProperty::GetValue() {
     switch (type) {
-        case PrimitiveType::BOOL: return stringExtension::ToBool(primitiveValue);
+        case PrimitiveType::BOOL:
+            return stringExtension::ToBool(primitiveValue);
         case PrimitiveType::INT: {
             int v = 0;
             const auto* first = primitiveValue.data();
@@ -41,12 +42,16 @@ BindingValue ReferenceProperty::GetValue() {
             if (first != last && *first == '+') ++first;
             auto [p, ec] = std::from_chars(first, last, v);
             if (ec != std::errc() || p != last)
-                engine::Debug::LogWarning("ReferenceProperty: \"" + primitiveValue + "\" is not a whole number");
+                engine::Debug::LogWarning("ReferenceProperty: \"" + primitiveValue +
+                                          "\" is not a whole number");
             return v;
         }
-        case PrimitiveType::FLOAT: return stringExtension::ToFloat(primitiveValue);
-        case PrimitiveType::STRING: return primitiveValue;
-        case PrimitiveType::OBJECT: break;
+        case PrimitiveType::FLOAT:
+            return stringExtension::ToFloat(primitiveValue);
+        case PrimitiveType::STRING:
+            return primitiveValue;
+        case PrimitiveType::OBJECT:
+            break;
     }
     if (Container* table = container()) return table->Get(cIndex, attributePath);
     const MemberInfo* member = Member();

@@ -7,7 +7,8 @@ namespace RuntarEngine::Extension {
 class SceneObjectExtension {
 public:
     /// A copy of `templateObject` named exactly as the template (no suffix), made a child of `parent`.
-    static engine::GameObject* InstantiateChild(engine::GameObject* parent, const engine::GameObject* templateObject);
+    static engine::GameObject* InstantiateChild(engine::GameObject* parent,
+                                                const engine::GameObject* templateObject);
 };
 
 }  // namespace RuntarEngine::Extension

@@ -25,8 +25,9 @@ void TypeExtension::Register(const std::string& typeName, const BindableType* ty
 }
 
 const BindableType* TypeExtension::GetType(const std::string& typeName) {
-    for (const BindableType* primitive : {&BindableType::Bool(), &BindableType::Int(), &BindableType::Float(),
-                                          &BindableType::String(), &BindableType::Vector3(), &BindableType::Color()})
+    for (const BindableType* primitive :
+         {&BindableType::Bool(), &BindableType::Int(), &BindableType::Float(), &BindableType::String(),
+          &BindableType::Vector3(), &BindableType::Color()})
         if (primitive->name == typeName) return primitive;
     std::lock_guard guard(R().lock);
     auto it = R().byName.find(typeName);

@@ -97,7 +97,8 @@ std::optional<std::string> XmlObjectSerializer::Write(const BindingValue& value,
     return out.str();
 }
 
-BindingValue XmlObjectSerializer::Read(const std::string& text, const BindableType& type, std::string* error) {
+BindingValue XmlObjectSerializer::Read(const std::string& text, const BindableType& type,
+                                       std::string* error) {
     std::string why;
     BindingValue result;
     pugi::xml_document doc;

@@ -1,9 +1,9 @@
-#include "engine/Debug.h"
 #include "core/foundations/binding/iCache.h"
 
 #include "core/foundations/binding/BindableType.h"
 #include "core/foundations/binding/StoreFile.h"
 #include "core/foundations/binding/XmlObjectSerializer.h"
+#include "engine/Debug.h"
 #include "engine/platform/Application.h"
 
 BindingValue iCache::GetObject(const std::string& path, const BindableType* type) {
@@ -12,7 +12,8 @@ BindingValue iCache::GetObject(const std::string& path, const BindableType* type
     if (!type) {
         error = "no type";
     } else if (auto file = StoreFile::PathInside(engine::Application::temporaryCachePath(), path, error)) {
-        if (auto bytes = StoreFile::Read(*file, error)) result = XmlObjectSerializer::Read(*bytes, *type, &error);
+        if (auto bytes = StoreFile::Read(*file, error))
+            result = XmlObjectSerializer::Read(*bytes, *type, &error);
     }
     if (!error.empty()) engine::Debug::LogWarning("iCache: " + error);
     return result;

@@ -1,9 +1,9 @@
-#include "engine/Debug.h"
 #include "core/foundations/binding/iDocument.h"
 
 #include "core/foundations/binding/BindableType.h"
 #include "core/foundations/binding/StoreFile.h"
 #include "core/foundations/binding/XmlObjectSerializer.h"
+#include "engine/Debug.h"
 #include "engine/platform/Application.h"
 
 BindingValue iDocument::GetObject(const std::string& path, const BindableType* type) {
@@ -12,7 +12,8 @@ BindingValue iDocument::GetObject(const std::string& path, const BindableType* t
     if (!type) {
         error = "no type";
     } else if (auto file = StoreFile::PathInside(engine::Application::persistentDataPath(), path, error)) {
-        if (auto text = StoreFile::Read(*file, error)) result = XmlObjectSerializer::Read(*text, *type, &error);
+        if (auto text = StoreFile::Read(*file, error))
+            result = XmlObjectSerializer::Read(*text, *type, &error);
     }
     if (!error.empty()) engine::Debug::LogWarning("iDocument: " + error);
     return result;

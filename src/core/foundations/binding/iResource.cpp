@@ -1,10 +1,10 @@
-#include "engine/Debug.h"
 #include "core/foundations/binding/iResource.h"
 
 #include "core/foundations/UtilityClass.h"
 #include "core/foundations/binding/BindableType.h"
 #include "core/foundations/binding/StoreFile.h"
 #include "core/foundations/binding/XmlObjectSerializer.h"
+#include "engine/Debug.h"
 #include "engine/content/TextAsset.h"
 #include "engine/platform/Application.h"
 
@@ -16,7 +16,8 @@ BindingValue iResource::GetObject(const std::string& path, const BindableType* t
     if (!text) return {};
     std::string error;
     BindingValue result = XmlObjectSerializer::Read(text->text(), *type, &error);
-    if (!error.empty()) engine::Debug::LogError("iResource: " + path + " is not a " + type->name + ": " + error);
+    if (!error.empty())
+        engine::Debug::LogError("iResource: " + path + " is not a " + type->name + ": " + error);
     return result;
 }
 
@@ -39,7 +40,8 @@ void iResource::SetSystemObject(const BindingValue& obj, const std::string& path
     auto text = type ? XmlObjectSerializer::Write(obj, *type) : std::nullopt;
     if (!text) {
         error = "nothing to write to " + path;
-    } else if (auto file = StoreFile::PathInside(engine::Application::dataPath() + "/Resources", path, error)) {
+    } else if (auto file =
+                   StoreFile::PathInside(engine::Application::dataPath() + "/Resources", path, error)) {
         StoreFile::Write(*file, *text, error);
     }
     if (!error.empty()) engine::Debug::LogWarning("iResource: " + error);

@@ -1,10 +1,10 @@
-#include "engine/Debug.h"
 #include "core/foundations/binding/iWeb.h"
 
 #include <memory>
 
 #include "core/foundations/binding/BindableType.h"
 #include "core/foundations/binding/XmlObjectSerializer.h"
+#include "engine/Debug.h"
 #include "plugins/services/NetworkUtil.h"
 
 BindingValue iWeb::GetObject(const std::string&, const BindableType*) {
@@ -22,13 +22,14 @@ engine::Routine iWeb::GetObjectAsync(std::string path, const BindableType* type,
         [reply](const std::optional<KVPlugins::Utilities::Bytes>& bytes, KVPlugins::ResponseHeader) {
             if (bytes) reply->assign(bytes->begin(), bytes->end());
         };
-    co_await KVPlugins::NetworkUtil::WebRequest(path, "", KVPlugins::NetworkUtil::DEFAULT_TIMEOUT_SECONDS, received,
-                                                "", KVPlugins::HTTPMethod::GET);
+    co_await KVPlugins::NetworkUtil::WebRequest(path, "", KVPlugins::NetworkUtil::DEFAULT_TIMEOUT_SECONDS,
+                                                received, "", KVPlugins::HTTPMethod::GET);
     BindingValue result;
     if (!reply->empty() && type) {
         std::string error;
         result = XmlObjectSerializer::Read(*reply, *type, &error);
-        if (!error.empty()) engine::Debug::LogError("iWeb: the reply of " + path + " is not a " + type->name + ": " + error);
+        if (!error.empty())
+            engine::Debug::LogError("iWeb: the reply of " + path + " is not a " + type->name + ": " + error);
     }
     if (callBack) callBack(result);
 }
