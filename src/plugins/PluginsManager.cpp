@@ -35,6 +35,16 @@ std::optional<KVPlugins::Utilities::Bytes> PluginsManager::GetFileData_Bytes(con
     return GameVariableAPI::GetFileData_Bytes(fileName, isLocalFileEncrypted);
 }
 
+void PluginsManager::GetNewsFeedList(
+    KVPlugins::GameBalancing::GameBalancingPlugin::OnNewsFeedDownload callback,
+    bool shouldLoadImagesInMemory) {
+    GameVariableAPI::GetNewsFeedList(std::move(callback), shouldLoadImagesInMemory);
+}
+
+void PluginsManager::DestroyNewsFeedListImages() {
+    GameVariableAPI::DestroyNewsFeedListImages();
+}
+
 std::string PluginsManager::GetKVPluginsDataFolderPath() {
     return KVRuntarManager::GetKVPluginsDataFolderPath();
 }

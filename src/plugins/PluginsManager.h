@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "plugins/foundation/Plateform.h"
 #include "plugins/foundation/Util.h"
+#include "plugins/gamevariables/GameBalancingPlugin.h"
 
 namespace KVPlugins {
 class ProjectManager;
@@ -39,6 +40,10 @@ public:
                                                   bool isLocalFileEncrypted = false);
     static std::optional<KVPlugins::Utilities::Bytes> GetFileData_Bytes(const std::string& fileName,
                                                                         bool isLocalFileEncrypted);
+    /// The news entries in position order with their pictures fetched (and loaded, when asked).
+    static void GetNewsFeedList(KVPlugins::GameBalancing::GameBalancingPlugin::OnNewsFeedDownload callback,
+                                bool shouldLoadImagesInMemory);
+    static void DestroyNewsFeedListImages();
     static std::string GetKVPluginsDataFolderPath();
     static std::string GetFolderPathForDatabase();
     static std::string GetGameId();

@@ -1,11 +1,14 @@
 #include "plugins/PluginsTest.h"
 
 #include "engine/platform/Application.h"
+#include "plugins/bgimage/RuntarBGImageManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoAndroid.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVAndroidNativeManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
+#include "plugins/images/KVImageUtil.h"
+#include "plugins/location/KVLocationManager.h"
 #include "plugins/services/AndroidPermissionUtil.h"
 #include "plugins/services/KVDebugConfigData.h"
 #include "plugins/services/KVPlayerPref.h"
@@ -28,6 +31,9 @@ void ResetPlugins() {
     ProjectManager::ResetForTests();
     KVDebugConfigData::ResetForTests();
     AndroidPermissionUtil::ResetForTests();
+    Utilities::KVImageUtil::ResetForTests();
+    KVLocationManager::ResetForTests();
+    RuntarBGImageManager::ResetForTests();
     KVUtils::Diagnostics::Debug::SetDebugLogEnabled(false);
     KVUtils::Diagnostics::Debug::SetIsEditor(false);
 }

@@ -37,6 +37,8 @@ struct Device {
     std::set<std::string> removed;
     std::vector<Message> pending;
     AndroidDevice::MessageSink sink;
+    bool bgImageInitialized = false;
+    bool bgImageShown = false;
 };
 
 Device& D() {
@@ -52,8 +54,10 @@ Device& D() {
 
 const std::set<std::string>& KnownClasses() {
     static const std::set<std::string> known = {
-        AndroidDevice::kPlayerClass, AndroidDevice::kUtilClass, AndroidDevice::kDeviceUtilityClass,
-        AndroidDevice::kPermissionManagerClass, AndroidDevice::kPermissionUtilClass};
+        AndroidDevice::kPlayerClass,         AndroidDevice::kUtilClass,
+        AndroidDevice::kDeviceUtilityClass,  AndroidDevice::kPermissionManagerClass,
+        AndroidDevice::kPermissionUtilClass, AndroidDevice::kFuseLocationServiceClass,
+        AndroidDevice::kBackgroundImageClass};
     return known;
 }
 
@@ -182,6 +186,32 @@ Outcome CallPermissionUtil(Device& d, const std::string& m, const std::vector<Na
     return Fail("NoSuchMethodError: " + m);
 }
 
+// Location updates start; no location reaches the game from them in this build.
+Outcome CallFuseLocationService(const std::string& m, const std::vector<NativeValue>& a) {
+    if (m == "startLocationUpdates" && ArgsMatch(a, {kObj})) return Ok();
+    return Fail("NoSuchMethodError: " + m);
+}
+
+constexpr size_t kBytes = 5;
+
+// The picture shown over or under the engine's view; without bytes there is nothing to show.
+Outcome CallBackgroundImage(Device& d, const std::string& m, const std::vector<NativeValue>& a) {
+    if (m == "isImageAlreadyInitialized" && a.empty()) return Ok(d.bgImageInitialized);
+    if (m == "initializeBackgroundImage" && ArgsMatch(a, {kObj, kBytes})) {
+        d.bgImageInitialized = !std::get<std::vector<std::int8_t>>(a[1]).empty();
+        return Ok();
+    }
+    if (m == "showBackgroudImage" && ArgsMatch(a, {kObj})) {
+        d.bgImageShown = d.bgImageInitialized;
+        return Ok();
+    }
+    if (m == "hideBackgroudImage" && ArgsMatch(a, {kObj})) {
+        d.bgImageShown = false;
+        return Ok();
+    }
+    return Fail("NoSuchMethodError: " + m);
+}
+
 }  // namespace
 
 bool AndroidDevice::HasClass(const std::string& className) {
@@ -201,6 +231,8 @@ AndroidDevice::Outcome AndroidDevice::CallStatic(const std::string& className, c
     if (className == kDeviceUtilityClass) return CallDeviceUtility(d, method, args);
     if (className == kPermissionManagerClass) return CallPermissionManager(d, method, args);
     if (className == kPermissionUtilClass) return CallPermissionUtil(d, method, args);
+    if (className == kFuseLocationServiceClass) return CallFuseLocationService(method, args);
+    if (className == kBackgroundImageClass) return CallBackgroundImage(d, method, args);
     return Fail("NoSuchMethodError: " + method);
 }
 
@@ -289,6 +321,18 @@ void AndroidDevice::DeliverMessages() {
     }
 }
 
+bool AndroidDevice::IsBackgroundImageInitialized() {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    return d.bgImageInitialized;
+}
+
+bool AndroidDevice::IsBackgroundImageShown() {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    return d.bgImageShown;
+}
+
 std::vector<NativeCall> AndroidDevice::Calls() {
     auto& d = D();
     std::lock_guard lock(d.mutex);
@@ -317,6 +361,8 @@ void AndroidDevice::Reset() {
     d.removed.clear();
     d.pending.clear();
     d.sink = nullptr;
+    d.bgImageInitialized = false;
+    d.bgImageShown = false;
 }
 
 }  // namespace services

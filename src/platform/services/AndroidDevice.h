@@ -40,6 +40,10 @@ public:
     static constexpr const char* kPermissionManagerClass =
         "com.zivoriveveda.plugins.permission.PermissionManager";
     static constexpr const char* kPermissionUtilClass = "com.zivoriveveda.plugins.utilities.PermissionUtil";
+    static constexpr const char* kFuseLocationServiceClass =
+        "com.zivoriveveda.plugins.location.KVFuseLocationService";
+    static constexpr const char* kBackgroundImageClass =
+        "com.zivoriveveda.plugins.bgimageruntar.RuntarBGImageManager";
 
     struct Outcome {
         bool ok = false;    ///< false: no such class or method, or the arguments do not match
@@ -74,6 +78,10 @@ public:
     static void SetMessageSink(MessageSink sink);
     /// Delivers queued answers now (the frame hook calls it).
     static void DeliverMessages();
+
+    /// Whether the background picture has been handed over with bytes, and whether it is on show.
+    static bool IsBackgroundImageInitialized();
+    static bool IsBackgroundImageShown();
 
     static std::vector<NativeCall> Calls();
     static int CountCalls(const std::string& method);

@@ -7,6 +7,7 @@
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/Util.h"
 #include "plugins/gamevariables/KVDelegate.h"
+#include "plugins/newsfeed/NewsFeed.h"
 
 namespace KVPlugins::GameBalancing {
 
@@ -16,6 +17,8 @@ public:
     static inline KVDelegate<> OnGameBalancingInitializeComplete;
     static inline KVDelegate<> OnAllRequiredFilesDownloadComplete;
     static inline KVDelegate<const std::string&> OnFileDownloadComplete;
+    /// The news entries (or none) and whether there is any.
+    using OnNewsFeedDownload = std::function<void(const std::optional<NewsFeedList>&, bool)>;
 
     static void Initialize(const std::string& language, bool shouldDownloadNewsFeedImages,
                            std::function<void()> callback, bool isNewsFeedsEnabled);

@@ -133,7 +133,6 @@ std::optional<nlohmann::json> GameVariableAPI::ReadReply(const std::optional<Byt
 
 void GameVariableAPI::Complete(const std::optional<nlohmann::json>& data, bool shouldDownloadNewsFeedImages,
                                const Action& completion) {
-    (void)shouldDownloadNewsFeedImages;  // news-feed pictures are handled by the news feed itself
     if (data) {
         jsonSchema = ParseJSONData(*data, true);
     } else {
@@ -142,6 +141,7 @@ void GameVariableAPI::Complete(const std::optional<nlohmann::json>& data, bool s
     }
     if (jsonSchema) {
         jsonSchema->DownloadFiles();
+        jsonSchema->UpdateLocalNewsFeedData(shouldDownloadNewsFeedImages);
     } else {
         jsonSchema = std::make_shared<JsonSchema>();
         GameBalancingPlugin::Log("Initialize->>Unable to load Game Variable Data");
@@ -282,6 +282,28 @@ std::optional<JsonSchema::FileList> GameVariableAPI::ParseFilesDataFromJSON(cons
     }
 }
 
+std::optional<NewsFeedList> GameVariableAPI::ParseNewsFeedsFromJSON(const nlohmann::json& jsonData) {
+    if (!jsonData.contains("newsFeeds") || !jsonData["newsFeeds"].is_array()) {
+        GameBalancingPlugin::Log("ParseNewsFeedsFromJSON->>No News Feed Present In Json Data");
+        return std::nullopt;
+    }
+    try {
+        std::map<int, std::shared_ptr<NewsFeed>> byPosition;
+        for (const auto& element : jsonData["newsFeeds"]) {
+            auto entry = NewsFeed::Create(element);
+            if (!byPosition.emplace(entry->position, entry).second)
+                throw std::runtime_error("two news feeds share the position " +
+                                         std::to_string(entry->position));
+        }
+        NewsFeedList list;
+        for (auto& [position, entry] : byPosition) list.push_back(std::move(entry));
+        return list;
+    } catch (const std::exception& e) {
+        GameBalancingPlugin::Log("ParseNewsFeedsFromJSON->>Exception: {0}", {std::string(e.what())});
+        return std::nullopt;
+    }
+}
+
 std::shared_ptr<JsonSchema> GameVariableAPI::ParseJSONData(const nlohmann::json& jsonData,
                                                            bool isServerData) {
     try {
@@ -296,6 +318,7 @@ std::shared_ptr<JsonSchema> GameVariableAPI::ParseJSONData(const nlohmann::json&
         }
         schema->newsFeedStatus = Lower(Util::GetStringFromJson(jsonData, "enabled", "")) == "ok";
         schema->files = ParseFilesDataFromJSON(jsonData);
+        schema->newsFeeds = ParseNewsFeedsFromJSON(jsonData);
         if (schema->files) {
             for (const auto& e : *schema->files)
                 (e->isRequiredOnLaunch ? schema->requiredFiles : schema->nonRequiredFiles).push_back(e);
@@ -364,6 +387,86 @@ const JsonSchema::FileList* GameVariableAPI::GetAllRequiredFilesInfo() {
 
 const std::optional<JsonSchema::FileList>* GameVariableAPI::GetAllFilesInfo() {
     return jsonSchema ? &jsonSchema->files : nullptr;
+}
+
+void GameVariableAPI::GetNewsFeedList(OnNewsFeedDownload onNewsFeedDownloadCallback,
+                                      bool shouldLoadImagesInMemory) {
+    engine::MonoBehaviour* host = KVRuntarManager::runtarManager.get();
+    if (!host) {
+        GameBalancingPlugin::Log("PrepareNewsFeedList->>No routine host, News Feed not prepared");
+        if (onNewsFeedDownloadCallback) onNewsFeedDownloadCallback(std::nullopt, false);
+        return;
+    }
+    host->StartCoroutine(
+        PrepareNewsFeedList(std::move(onNewsFeedDownloadCallback), shouldLoadImagesInMemory));
+}
+
+engine::Routine GameVariableAPI::PrepareNewsFeedList(OnNewsFeedDownload callback,
+                                                     bool shouldLoadImagesInMemory) {
+    // Holds the document for the whole preparation, even when a newer one replaces it meanwhile.
+    const std::shared_ptr<JsonSchema> schema = jsonSchema;
+    if (!schema) {
+        GameBalancingPlugin::Log("PrepareNewsFeedList->>Game Variable API has been not Initialized");
+        if (callback) callback(std::nullopt, false);
+        co_await engine::NextFrame();
+        co_return;
+    }
+    if (!schema->newsFeeds || schema->newsFeeds->empty()) {
+        if (callback) callback(NewsFeedList{}, false);
+        co_return;
+    }
+    GameBalancingPlugin::Log("PrepareNewsFeedList->>ServerNewsFeedCount: {0}",
+                             {static_cast<long long>(schema->newsFeeds->size())});
+    NewsFeedList result;
+    for (const auto& entry : *schema->newsFeeds) {
+        if (Util::IsNetworkAvailable()) {
+            struct Picture {
+                const char* label;
+                const std::string& address;
+                const char* stem;
+                bool downloaded;
+                bool loaded;
+            };
+            const Picture pictures[] = {
+                {"Banner", entry->urlBanner, NewsFeed::FILE_NAME_BANNER, entry->IsBannerImageDownloaded(),
+                 entry->textureBanner != nullptr},
+                {"Thumbnail", entry->urlThumbnail, NewsFeed::FILE_NAME_THUMBNAIL,
+                 entry->IsThumbnailImageDownloaded(), entry->textureThumbnail != nullptr},
+                {"Preview", entry->urlPreview, NewsFeed::FILE_NAME_PREVIEW, entry->IsPreviewImageDownloaded(),
+                 entry->texturePreview != nullptr},
+            };
+            for (const auto& picture : pictures) {
+                if (!picture.downloaded) {
+                    GameBalancingPlugin::Log(std::string("PrepareNewsFeedList->>Downloading ") +
+                                             picture.label + " images for News Feed: " + entry->name);
+                    auto routine =
+                        entry->DownloadImage(picture.address, picture.stem, shouldLoadImagesInMemory);
+                    co_await routine;
+                    GameBalancingPlugin::Log(std::string("PrepareNewsFeedList->>Downloading Complete for ") +
+                                             picture.label + " images for News Feed: " + entry->name);
+                } else if (shouldLoadImagesInMemory && !picture.loaded) {
+                    // A picture already on disk is read into its texture for a caller that shows it.
+                    auto routine = entry->DownloadImage(picture.address, picture.stem, true);
+                    co_await routine;
+                }
+            }
+        }
+        result.push_back(entry);
+    }
+    GameBalancingPlugin::Log("PrepareNewsFeedList->>Returning News Feed Count: " +
+                             std::to_string(result.size()));
+    const bool any = !result.empty();
+    if (callback) callback(result, any);
+}
+
+void GameVariableAPI::DestroyNewsFeedListImages() {
+    if (!jsonSchema || !jsonSchema->newsFeeds || jsonSchema->newsFeeds->empty()) return;
+    for (const auto& entry : *jsonSchema->newsFeeds) {
+        Util::DestroyTexture(entry->textureBanner);
+        Util::DestroyTexture(entry->textureThumbnail);
+        Util::DestroyTexture(entry->texturePreview);
+    }
+    GameBalancingPlugin::Log("DestroyNewsFeedListImages->>Successfully Deleted News Feed Images");
 }
 
 void GameVariableAPI::ResetForTests() {

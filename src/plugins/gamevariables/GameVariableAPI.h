@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plugins/foundation/Util.h"
+#include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/gamevariables/JsonSchema.h"
 
 namespace KVPlugins::GameVariables {
@@ -15,6 +16,7 @@ namespace KVPlugins::GameVariables {
 class GameVariableAPI {
 public:
     using Action = std::function<void()>;
+    using OnNewsFeedDownload = GameBalancing::GameBalancingPlugin::OnNewsFeedDownload;
 
     static constexpr int timeOutJSONReq = 10;
     static constexpr const char* LOCAL_VERSION_KEY = "local_game_variable_version";
@@ -49,6 +51,12 @@ public:
 
     static std::shared_ptr<JsonSchema> ParseJSONData(const nlohmann::json& jsonData, bool isServerData);
     static std::optional<JsonSchema::FileList> ParseFilesDataFromJSON(const nlohmann::json& jsonData);
+    /// The "newsFeeds" entries ordered by position; nothing when absent, malformed or a position repeats.
+    static std::optional<NewsFeedList> ParseNewsFeedsFromJSON(const nlohmann::json& jsonData);
+
+    /// Prepares the list on the plug-in host, fetching missing pictures one at a time; calls back once.
+    static void GetNewsFeedList(OnNewsFeedDownload onNewsFeedDownloadCallback, bool shouldLoadImagesInMemory);
+    static void DestroyNewsFeedListImages();
     /// The saved copy, else the shipped default document; nothing when neither is a non-empty object.
     static std::optional<nlohmann::json> GetLocalJsonData();
     static std::optional<nlohmann::json> GetDefaultLocalData();
@@ -57,6 +65,7 @@ public:
 
 private:
     static void SetDefaultDataPath();
+    static engine::Routine PrepareNewsFeedList(OnNewsFeedDownload callback, bool shouldLoadImagesInMemory);
     static void InitializeMD5ForFile();
     static bool IsBuildChanged();
     static void UpdateLocalUpdatedJson(const nlohmann::json& data);

@@ -1,5 +1,8 @@
 #include "plugins/gamevariables/JsonSchema.h"
 
+#include <filesystem>
+#include <set>
+
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
@@ -26,7 +29,7 @@ engine::Routine RunDownload(std::shared_ptr<CDNFileInfo> entry) {
 
 JsonSchema::JsonSchema() {
     SetFolderPaths();
-    Util::CreateDirectory(KVRuntarManager::GetKVPluginsDataFolderPath() + "/News_Feeds_Images/");
+    Util::CreateDirectory(newsFeedLocalDataFolder());
 }
 
 void JsonSchema::SetFolderPaths() {
@@ -153,6 +156,98 @@ std::optional<Bytes> JsonSchema::GetLocalFileData_Byte(const std::string& fileNa
         return std::nullopt;
     }
     return bytes;
+}
+
+std::string JsonSchema::newsFeedLocalJsonDataPath() {
+    return KVRuntarManager::GetKVPluginsDataFolderPath() + "/updated_news_feed_data.txt";
+}
+
+std::string JsonSchema::newsFeedLocalDataFolder() {
+    return NewsFeed::NewsFeedsRootFolder();
+}
+
+void JsonSchema::UpdateLocalNewsFeedData(bool shouldDownloadNewsFeedImages) {
+    if (!newsFeeds) {
+        GameBalancingPlugin::Log("UpdateLocalNewsFeedData->>Latest News Feed List is Empty");
+        return;
+    }
+    const NewsFeedList saved = ReadLocalNewsFeeds();
+    if (!saved.empty()) {
+        GameBalancingPlugin::Log("UpdateLocalNewsFeedData->>Start Checking For News Feed updates");
+        for (const auto& entry : *newsFeeds) {
+            auto old =
+                std::find_if(saved.begin(), saved.end(), [&](const auto& s) { return s->id == entry->id; });
+            if (old == saved.end()) continue;
+            if ((*old)->version == entry->version && (*old)->language == entry->language) continue;
+            GameBalancingPlugin::Log(
+                "UpdateLocalNewsFeedData->>{0}, Updating new Images for News Feed:{1}, Language:{2}",
+                {entry->version, entry->name, entry->language});
+            DeleteNewsFeedData(entry->id);
+            entry->DeleteStoredIsNewFlagValue();
+            entry->Reset_CanShowFlag();
+        }
+    } else {
+        GameBalancingPlugin::Log("UpdateLocalNewsFeedData->>Local News Feed List is Empty");
+    }
+    DeleteGarbageNewsFeedData();
+    UpdateLocalNewsFeedJson();
+    if (shouldDownloadNewsFeedImages) DownloadNewsFeedImages(false);
+}
+
+NewsFeedList JsonSchema::ReadLocalNewsFeeds() {
+    NewsFeedList list;
+    const std::string path = newsFeedLocalJsonDataPath();
+    if (!Util::IsFileExist(path)) return list;
+    auto text = Util::ReadFile(path, "GameBalancing->>ReadLocalNewsFeeds->>");
+    if (!text || text->empty()) return list;
+    auto data = nlohmann::json::parse(*text, nullptr, false);
+    if (data.is_discarded() || !data.is_array()) {
+        GameBalancingPlugin::Log("UpdateLocalNewsFeedData->>Saved News Feed data is unreadable");
+        return list;
+    }
+    for (const auto& element : data) {
+        try {
+            list.push_back(NewsFeed::Create(element));
+        } catch (const std::exception& e) {
+            GameBalancingPlugin::Log("UpdateLocalNewsFeedData->>Exception: {0}", {std::string(e.what())});
+        }
+    }
+    return list;
+}
+
+void JsonSchema::DeleteNewsFeedData(int feedId) {
+    GameBalancingPlugin::Log("DeleteNewsFeedData->>Deleting data for News Feed: {0}", {feedId});
+    const std::string folder = newsFeedLocalDataFolder() + std::to_string(feedId);
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) Util::DeleteDirectory(folder, true);
+}
+
+void JsonSchema::DeleteGarbageNewsFeedData() const {
+    std::set<std::string> listed;
+    for (const auto& entry : *newsFeeds) listed.insert(std::to_string(entry->id));
+    std::error_code ec;
+    std::vector<std::filesystem::path> unlisted;
+    for (const auto& sub : std::filesystem::directory_iterator(newsFeedLocalDataFolder(), ec))
+        if (sub.is_directory(ec) && !listed.count(sub.path().filename().string()))
+            unlisted.push_back(sub.path());
+    for (const auto& folder : unlisted) {
+        GameBalancingPlugin::Log("DeleteGarbageNewsFeedData->>Deleting data for {0}",
+                                 {folder.filename().string()});
+        Util::DeleteDirectory(folder.string(), true);
+    }
+}
+
+void JsonSchema::UpdateLocalNewsFeedJson() const {
+    GameBalancingPlugin::Log("UpdateLocalNewsFeedJson->>Updating Local News Feed Json");
+    nlohmann::json array = nlohmann::json::array();
+    for (const auto& entry : *newsFeeds) array.push_back(entry->serverNewsFeedData);
+    Util::WriteFile(newsFeedLocalJsonDataPath(), array.dump(), false,
+                    "GameBalancing->>UpdateLocalNewsFeedJson->>");
+}
+
+void JsonSchema::DownloadNewsFeedImages(bool shouldLoadInMemory) {
+    if (!newsFeeds) return;
+    for (const auto& entry : *newsFeeds) entry->DownloadImages(shouldLoadInMemory);
 }
 
 }  // namespace KVPlugins::GameVariables

@@ -7,11 +7,13 @@
 
 #include "plugins/foundation/Util.h"
 #include "plugins/gamevariables/CDNFileInfo.h"
+#include "plugins/newsfeed/NewsFeed.h"
 
 namespace KVPlugins::GameVariables {
 
 /// The parsed game-variables document: variable values, content files split into required-at-launch and
-/// the rest, and the resolution of a content-file name to its downloaded or shipped copy.
+/// the rest, the resolution of a content-file name to its downloaded or shipped copy, and the news feed
+/// ordered by position with its saved copy and picture folders.
 class JsonSchema {
 public:
     using FileList = std::vector<std::shared_ptr<CDNFileInfo>>;
@@ -25,6 +27,8 @@ public:
     std::optional<nlohmann::json> gameVariables;
     std::optional<FileList> files;
     FileList requiredFiles, nonRequiredFiles;
+    /// Ordered by ascending position; absent when the document has no usable list.
+    std::optional<NewsFeedList> newsFeeds;
 
     static std::optional<std::string> folderLocalCDNFilesPath;
     static std::string folderDefaultCDNFilesPath;
@@ -50,6 +54,20 @@ public:
     static std::optional<Utilities::Bytes> GetLocalFileData_Byte(const std::string& fileName,
                                                                  bool isLocalFileEncrypted);
     static void SetFolderPaths();
+
+    /// The saved copy of the last list: the entries' objects as the service sent them.
+    static std::string newsFeedLocalJsonDataPath();
+    static std::string newsFeedLocalDataFolder();
+    /// Replaces the pictures of entries whose version or language changed, drops the folders of entries
+    /// no longer listed, saves the new list and, when asked, downloads every entry's pictures.
+    void UpdateLocalNewsFeedData(bool shouldDownloadNewsFeedImages);
+    void DownloadNewsFeedImages(bool shouldLoadInMemory);
+
+private:
+    static NewsFeedList ReadLocalNewsFeeds();
+    static void DeleteNewsFeedData(int feedId);
+    void DeleteGarbageNewsFeedData() const;
+    void UpdateLocalNewsFeedJson() const;
 };
 
 }  // namespace KVPlugins::GameVariables

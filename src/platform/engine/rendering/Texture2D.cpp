@@ -102,11 +102,9 @@ bool Texture2D::Resize(int width, int height) {
     return true;
 }
 
-std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    std::vector<std::uint8_t> out;
-    if (m_width <= 0 || m_height <= 0) return out;
+std::vector<std::uint8_t> Texture2D::TopDownRGBA() const {
     EnsurePixels();
-    // The engine's rows run bottom-up; PNG rows top-down.
+    // The engine's rows run bottom-up; encoded pictures run top-down.
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(m_width) * m_height * 4);
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
@@ -118,13 +116,30 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
             p[3] = c.a;
         }
     }
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
-            auto* b = static_cast<std::uint8_t*>(data);
-            v->insert(v->end(), b, b + size);
-        },
-        &out, m_width, m_height, 4, rgba.data(), m_width * 4);
+    return rgba;
+}
+
+namespace {
+void AppendBytes(void* ctx, void* data, int size) {
+    auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
+    auto* b = static_cast<std::uint8_t*>(data);
+    v->insert(v->end(), b, b + size);
+}
+}  // namespace
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    std::vector<std::uint8_t> out;
+    if (m_width <= 0 || m_height <= 0) return out;
+    const auto rgba = TopDownRGBA();
+    stbi_write_png_to_func(AppendBytes, &out, m_width, m_height, 4, rgba.data(), m_width * 4);
+    return out;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    std::vector<std::uint8_t> out;
+    if (m_width <= 0 || m_height <= 0) return out;
+    const auto rgba = TopDownRGBA();
+    stbi_write_jpg_to_func(AppendBytes, &out, m_width, m_height, 4, rgba.data(), std::clamp(quality, 1, 100));
     return out;
 }
 

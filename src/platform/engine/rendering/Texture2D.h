@@ -43,6 +43,8 @@ public:
     bool Resize(int width, int height);
     /// The picture as PNG bytes (empty for an empty picture).
     std::vector<std::uint8_t> EncodeToPNG() const;
+    /// The picture as JPEG bytes at the quality 1-100 (empty for an empty picture).
+    std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
     /// Replaces size and pixels with a decoded PNG or JPEG; false (picture unchanged) for bad data.
     bool LoadImage(const std::vector<std::uint8_t>& data);
     /// Compresses on the device (recorded headless; the pixels stay readable).
@@ -59,6 +61,7 @@ public:
 
 private:
     void EnsurePixels() const;
+    std::vector<std::uint8_t> TopDownRGBA() const;
     mutable std::vector<Color32> m_pixels;
     mutable bool m_pixelsMade = false;
     int m_applyCount = 0;
