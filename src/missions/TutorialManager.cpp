@@ -1,5 +1,8 @@
 #include "missions/TutorialManager.h"
 
+#include <algorithm>
+
+#include "core/events/MessageManagerScript.h"
 #include "core/foundations/LoadingScreen.h"
 
 void TutorialManager::Awake() {
@@ -37,7 +40,27 @@ bool TutorialManager::IncrementAndcheckTutorialSceneToLoad() {
     return true;
 }
 
+void TutorialManager::SetNextState() {
+    const auto it = std::find(m_Steps.begin(), m_Steps.end(), m_currentState);
+    if (it == m_Steps.end()) {
+        m_currentState = static_cast<TutorialState>(static_cast<int>(m_currentState) + 1);
+    } else if (it + 1 != m_Steps.end()) {
+        m_currentState = *(it + 1);
+    }
+    MessageManagerScript::TutorialProgressionEvent();
+}
+
+void TutorialManager::SendKVA(const std::string& eventName, const std::string& parameter) {
+    engine::Debug::Log("Tutorial analytics " + eventName + " " + parameter);
+}
+
+void TutorialManager::GoToState(TutorialState state, bool /*refreshPopup*/, bool /*store*/) {
+    m_currentState = state;
+    MessageManagerScript::TutorialProgressionEvent();
+}
+
 ENGINE_COMPONENT(TutorialManager) {
     type.Field("m_sectionStartIndices", &TutorialManager::m_sectionStartIndices)
-        .Field("m_sectionScenes", &TutorialManager::m_sectionScenes);
+        .Field("m_sectionScenes", &TutorialManager::m_sectionScenes)
+        .Field("m_Steps", &TutorialManager::m_Steps);
 }

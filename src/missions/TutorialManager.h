@@ -20,6 +20,7 @@ public:
         LOCATE_EMITTER = 109,
         SHIELD_DESC = 110,
         SHIELD_DESTROYED = 111,
+        SWITCH_VEHICLE = 202,
         ATTACK_MSG = 203,
         TAP_ON_MISSILE = 205,
         MISSILE_EVADED = 206,
@@ -59,6 +60,9 @@ public:
     /// Sections in ascending start index, each with the scene it plays in (content).
     std::vector<int> m_sectionStartIndices;
     std::vector<std::string> m_sectionScenes;
+    /// The states in the order the tutorial walks them (content); a state not listed is followed by the
+    /// next number.
+    std::vector<TutorialState> m_Steps;
 
     TutorialState m_currentState = PVP_LEVEL_1;
     int m_stateStartIndex = 0;
@@ -76,6 +80,13 @@ public:
     /// Opens the scene of the section of the current start index when it differs from the open scene;
     /// true when it did.
     bool IncrementAndcheckTutorialSceneToLoad();
+    /// Advances the tutorial by one step.
+    void SetNextState();
+    /// Sends a tutorial analytics event.
+    void SendKVA(const std::string& eventName, const std::string& parameter);
+    /// Jumps to the state and announces the progression; the popup refresh and the saving of the state are
+    /// not built yet.
+    void GoToState(TutorialState state, bool refreshPopup, bool store);
 
 private:
     std::string SceneForStartIndex(int startIndex) const;

@@ -1,0 +1,3 @@
+#include "combat/hovren/CriticalHitCamEffect.h"
+
+ENGINE_COMPONENT(CriticalHitCamEffect) {}

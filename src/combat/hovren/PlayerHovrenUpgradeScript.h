@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/Engine.h"
+
+/// Sets the Hovren's maximum health to 100 when created.
+class PlayerHovrenUpgradeScript : public engine::MonoBehaviour {
+public:
+    void Awake() override;
+};

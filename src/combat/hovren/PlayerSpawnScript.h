@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/Engine.h"
+
+/// The Hovren's spawn point: faces the other way round when created.
+class PlayerSpawnScript : public engine::MonoBehaviour {
+public:
+    void Awake() override;
+};

@@ -1,0 +1,3 @@
+#include "combat/hovren/PlayerWeaponUpgradeScript.h"
+
+ENGINE_COMPONENT(PlayerWeaponUpgradeScript) {}

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/Engine.h"
+
+/// A marker component of the Hovren's template; it has no behaviour.
+class PlayerWeaponUpgradeScript : public engine::MonoBehaviour {};

@@ -1,0 +1,54 @@
+#include "combat/hovren/VisionModeController.h"
+
+#include "engine/rendering/Shader.h"
+
+void VisionModeController::Start() {
+    if (!m_ppObj) m_ppObj = GetComponent<PostProcessingScriptable>();
+}
+
+std::string VisionModeController::Keyword(EVisionModes mode) {
+    switch (mode) {
+        case EVisionModes::Simple_Mode: return "SIMPLE_MODE";
+        case EVisionModes::NightVision: return "NIGHTVISION";
+        case EVisionModes::HeatVision: return "HEATVISION";
+        case EVisionModes::FLIR: return "FLIR";
+        case EVisionModes::FLIR_Black: return "FLIR_BLACK";
+        case EVisionModes::ENV: return "ENV";
+        case EVisionModes::EVisionModes_MAX: break;
+    }
+    return {};
+}
+
+void VisionModeController::SetShaderParams() {
+    using engine::Shader;
+    if (m_HeatLUT) Shader::SetGlobalTexture("_HeatLookup", m_HeatLUT.get());
+    for (int m = 0; m < static_cast<int>(EVisionModes::EVisionModes_MAX); ++m)
+        Shader::DisableKeyword(Keyword(static_cast<EVisionModes>(m)));
+    PostProcessingSettings* settings = m_ppObj ? m_ppObj->m_Settings.get() : nullptr;
+    Shader::SetGlobalFloat("_NVBrightness", settings ? settings->m_NightVisionBrightness : 1.0f);
+    Shader::SetGlobalFloat("_FlirBrightness", settings ? settings->m_ThermalBrightness : 1.0f);
+    const std::string keyword = Keyword(m_visionMode);
+    if (!keyword.empty()) Shader::EnableKeyword(keyword);
+    if (settings) {
+        settings->m_VisionMode = m_visionMode;
+        m_ppObj->SetShaderParams();
+    }
+}
+
+void VisionModeController::ToggleHackEffect() {
+    if (m_ppObj) m_ppObj->ToggleHacker(!m_ppObj->m_Hacked);
+}
+
+void VisionModeController::ToggleJamEffect() {
+    if (m_ppObj) m_ppObj->ToggleJammer(!m_ppObj->m_Jammed);
+}
+
+ENGINE_COMPONENT(VisionModeController) {
+    type.Field("m_visionMode", &VisionModeController::m_visionMode)
+        .Field("m_ppObj", &VisionModeController::m_ppObj)
+        .Field("m_HeatLUT", &VisionModeController::m_HeatLUT)
+        .Method("SetShaderParams", &VisionModeController::SetShaderParams)
+        .Method("ToggleHackEffect", &VisionModeController::ToggleHackEffect)
+        .Method("ToggleJamEffect", &VisionModeController::ToggleJamEffect)
+        .Method("StartStun", &VisionModeController::StartStun);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "missions/TutorialManager.h"
+
+/// Scene objects switched on or off when the tutorial is in one state.
+class InGameAnimationHandler {
+public:
+    TutorialManager::TutorialState m_SelectedState = TutorialManager::PVP_LEVEL_1;
+    std::vector<engine::Ref<engine::GameObject>> SceneObjectList;
+    bool m_Enable = false;
+
+    static auto ContentFields() {
+        return std::make_tuple(std::pair{"m_SelectedState", &InGameAnimationHandler::m_SelectedState},
+                               std::pair{"SceneObjectList", &InGameAnimationHandler::SceneObjectList},
+                               std::pair{"m_Enable", &InGameAnimationHandler::m_Enable});
+    }
+};

@@ -1,0 +1,5 @@
+#include "combat/special/UnitColorScipt.h"
+
+ENGINE_COMPONENT(UnitColorScipt) {
+    type.Base<FlirColorScript>();
+}
