@@ -1,0 +1,14 @@
+#include "hud/PlayerWeaponStateScript.h"
+
+#include "engine/ui/Text.h"
+
+void PlayerWeaponStateScript::Show(const std::string& text, const engine::Color& color) {
+    m_StateText = text;
+    m_StateColor = color;
+    if (auto* label = GetComponent<engine::Text>()) {
+        label->SetText(text);
+        label->color = color;
+    }
+}
+
+ENGINE_COMPONENT(PlayerWeaponStateScript) {}
