@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "combat/hovren/PlayerHovrenControllerScript.h"
+#include "combat/hovren/PlayerWeaponControllerScript.h"
 #include "combat/units/HealthScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
+#include "engine/platform/InputDriver.h"
+#include "engine/rendering/Camera.h"
+#include "hud/D_Panel_HUDMainMenu.h"
 #include "missions/MissionData.h"
 #include "support/EngineTest.h"
 
@@ -91,6 +97,57 @@ TEST_F(CombatTestLevelTest, AnAlliedGunnerCreditsItsKillToTheAllies) {
     Frames(1, 0.02);
     EXPECT_FALSE(soldier->activeSelf());
     EXPECT_FLOAT_EQ(StatManagerScript::GetStat("EnemiesKilledByAllies"), 1);
+}
+
+TEST_F(CombatTestLevelTest, AScriptedFlightDragsTheAimOntoTheTankAndTheCannonKillsItFromTheAir) {
+    using engine::InputDriver;
+    using engine::Vector2;
+    using engine::Vector3;
+    Frames(1, 0.02);
+    auto* controller = hovren->GetComponent<PlayerHovrenControllerScript>();
+    auto* weapons = hovren->GetComponent<PlayerWeaponControllerScript>();
+    auto* cannon = GameObject::Find("PlayerWeapon_Cannon");
+    ASSERT_NE(cannon, nullptr);
+    ASSERT_EQ(weapons->GetWeaponRef(), cannon) << "the first frame selects the last slot";
+    cannon->GetComponent<InstigatorScript>()->SetInstigator(hovren);
+    auto* aim = GameObject::Find("HovrenAimPoint");
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+    const Vector3 tankGround = flat(tank->transform()->position());
+    ASSERT_GT(Vector3::Distance(flat(aim->transform()->position()), tankGround), 50.0f)
+        << "the aim starts off the tank";
+
+    // Drag: the finger moves by part of the tank's offset from the aim on the screen, and rests while the aim
+    // glides after it, until the aim lies on the tank.
+    Vector2 finger(960, 540);
+    InputDriver::TouchBegin(0, finger);
+    Frames(1, 0.02);
+    for (int step = 0; step < 30 && Vector3::Distance(flat(aim->transform()->position()), tankGround) > 1.0f;
+         ++step) {
+        const Vector3 gap = camera->WorldToScreenPoint(tank->transform()->position()) -
+                            camera->WorldToScreenPoint(aim->transform()->position());
+        finger +=
+            Vector2(std::clamp(gap.x * 0.5f, -300.0f, 300.0f), std::clamp(gap.y * 0.5f, -300.0f, 300.0f));
+        InputDriver::TouchMove(0, finger);
+        Frames(60, 0.02);
+    }
+    InputDriver::TouchEnd(0);
+    Frames(30, 0.02);
+    EXPECT_LT(Vector3::Distance(flat(aim->transform()->position()), tankGround), 3.0f)
+        << "the aim rests on the tank";
+    EXPECT_LE(Vector3::Distance(aim->transform()->position(), hovren->transform()->parent()->position()),
+              controller->m_CameraConstraintRadius);
+
+    // Fire: the HUD's fire button holds the cannon's trigger until the tank is gone.
+    auto* hud = GameObject::Find("QM7_HUDMainMenuPanel")->GetComponent<D_Panel_HUDMainMenu>();
+    hud->WeaponFire();
+    for (int i = 0; i < 1500 && tank->activeSelf(); ++i) Frames(1, 0.02);
+    hud->WeaponStopFiring();
+    EXPECT_FALSE(tank->activeSelf());
+    EXPECT_TRUE(tank->GetComponent<HealthScript>()->m_Dead);
+    EXPECT_EQ(tankKiller, cannon) << "the cannon's shell killed it";
+    EXPECT_GE(StatManagerScript::GetStat("FiredCannon"), 1.0f);
 }
 
 }  // namespace

@@ -3,20 +3,31 @@
 #include <string>
 #include <vector>
 
+#include "arsenal/HovrenAssemblyScript.h"
+#include "arsenal/VehicleData.h"
 #include "combat/hovren/DurevoVtealthFunctionality.h"
 #include "combat/hovren/HovrenWeaponScript.h"
+#include "combat/hovren/InputGuideProjScript.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/hovren/PlayerProjLeadScript.h"
 #include "combat/hovren/PlayerWeaponControllerScript.h"
 #include "combat/special/LookAtScript.h"
+#include "combat/units/HealthScript.h"
+#include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/LockedByWeaponScript.h"
+#include "combat/weapons/ProjectileScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/TypeInfoScript.h"
+#include "core/state/GlobalManager.h"
+#include "core/state/RawDataHandler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/InputDriver.h"
 #include "hud/D_Panel_HUDMainMenu.h"
+#include "missions/TutorialManager.h"
 #include "store/ObjectRotateScript.h"
 #include "support/EngineTest.h"
 
@@ -460,6 +471,173 @@ TEST_F(HovrenRigTest, EnemyMissilesLeadTheHovrenAlongTheCameraButNeverCloserThan
         EXPECT_LE(std::abs(offset.y), 0.15f * 2 + 1e-4f);
         EXPECT_FLOAT_EQ(offset.z, 0.0f);
     }
+}
+
+// ---- assembly, guided shots, HUD ---------------------------------------------------------------------
+
+TEST_F(HovrenRigTest, TheAssemblySetsTheAircraftUpFromTheInMissionRecord) {
+    auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+    auto record = std::make_shared<VehicleData>();
+    record->SetKey("veh_high1");
+    record->m_myType = eVehicleType::HIGHALTITUDE;
+    record->m_baseAltitude = 75;
+    record->m_baseProximity = -20;
+    record->m_baseHealth = 900;
+    record->m_flareCapacity = 4;
+    record->m_orbitSpeed = 2;
+    record->m_detectionRadius = 450;
+    gm->m_inGamePlayerVehicle = record;
+    auto* raw = GameObject::Create("RawData");
+    raw->AddComponent<RawDataHandler>();
+    raw->AddComponent<HovrenAssemblyScript>();
+    auto* health = hovren->AddComponent<HealthScript>();
+    gun->gameObject()->AddComponent<InstigatorScript>();
+    std::vector<int> selected;
+    MM::PlayerSelectWeaponEventList.Subscribe(this, 6, [&](int slot) { selected.push_back(slot); });
+    Fly();
+    MM::PlayerSelectWeaponEventList.Unsubscribe(this, 6);
+    EXPECT_EQ(controller->MyType, eVehicleType::HIGHALTITUDE);
+    EXPECT_EQ(controller->VehicleKey, "veh_high1");
+    EXPECT_FLOAT_EQ(controller->RangeRadius, 450);
+    EXPECT_EQ(hovren->transform()->localPosition(), Vector3(-20, 75, -80))
+        << "placed by proximity and altitude";
+    EXPECT_FLOAT_EQ(health->m_HealthMax, 900);
+    EXPECT_FLOAT_EQ(health->m_Health, 900);
+    EXPECT_EQ(weapons->UserFlares(), 4);
+    EXPECT_FLOAT_EQ(anchor->GetComponent<ObjectRotateScript>()->OrbitSpeed(), 2);
+    EXPECT_EQ(gun->GetComponent<InstigatorScript>()->GetInstigator(), hovren);
+    EXPECT_EQ(selected, std::vector<int>{1}) << "the assembly selects the last slot";
+}
+
+TEST_F(HovrenRigTest, TheGuidedWarheadModMakesAHeldSalvoWeapon) {
+    Fly();
+    gun->m_AutoAimToTarget = false;
+    gun->GuidedWareheadMod(0);
+    EXPECT_TRUE(gunProfile->m_FireOnHold);
+    EXPECT_TRUE(gunProfile->m_SalvoOnRelease);
+    EXPECT_TRUE(gunProfile->m_ContinueFiringOnDrag);
+    EXPECT_EQ(gun->HovrenWeaponScriptRef(), gunProfile);
+}
+
+TEST_F(HovrenRigTest, AGuidedShotFollowsTheVehicleUnderTheViewWhileItsWeaponIsCurrent) {
+    auto* raycaster = GameObject::Create("Raycaster");
+    raycaster->transform()->SetParent(camera->transform(), false);
+    auto* tank = Unit("Tank", Vector3(0, 1, 60));
+    auto launch = [&](const std::string& name) {
+        auto* shot = GameObject::Create(name);
+        shot->SetActive(false);
+        shot->transform()->SetPosition(Vector3(0, 50, -60));
+        shot->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+        auto* instigator = shot->AddComponent<InstigatorScript>();
+        instigator->m_InstigatorRef = hovren;
+        instigator->m_WeaponRef = gun->gameObject();
+        auto* projectile = shot->AddComponent<ProjectileScript>();
+        shot->AddComponent<InputGuideProjScript>();
+        shot->SetActive(true);
+        return projectile;
+    };
+    Fly();
+    auto* guided = launch("Guided");
+    Frames(3, 0.02);
+    EXPECT_EQ(guided->m_Target.get(), tank);
+
+    MM::PlayerSelectWeaponEvent(0);  // another weapon is current now
+    auto* loose = launch("Loose");
+    Frames(3, 0.02);
+    EXPECT_EQ(loose->m_Target.get(), nullptr);
+}
+
+TEST_F(HovrenRigTest, TheHudShowsTheCurrentWeaponsClipAndItsEmptyClip) {
+    auto* hud = GameObject::Create("QM7_HUDMainMenuPanel")->AddComponent<D_Panel_HUDMainMenu>();
+    gun->m_ClipSize = 2;
+    gun->m_RateOfFire = 0.05f;
+    gun->gameObject()->AddComponent<TypeInfoScript>()->m_WeaponGroup = TypeInfoScript::WeaponGroup::Rocket;
+    Fly();
+    EXPECT_EQ(hud->m_AmmoInClip, 2);
+    EXPECT_EQ(hud->m_AmmoClipSize, 2);
+    EXPECT_EQ(hud->m_LeftAmmoPosition, Vector3(270, -272.46f, 0));
+    EXPECT_EQ(hud->m_FireButtonColor, D_Panel_HUDMainMenu::FireButtonColor::Normal);
+    for (int i = 0; i < 2; ++i) {
+        MM::PlayerFireWeaponEvent();
+        Frames(5, 0.02);
+    }
+    EXPECT_EQ(hud->m_AmmoInClip, 0);
+    EXPECT_EQ(hud->m_FireButtonColor, D_Panel_HUDMainMenu::FireButtonColor::Overheated) << "an empty clip";
+    MM::PlayerSelectWeaponEvent(0);
+    Frames(1, 0.02);
+    EXPECT_EQ(hud->m_AmmoInClip, 0);
+    EXPECT_EQ(hud->m_AmmoClipSize, 0) << "a weapon group without a shown clip";
+}
+
+TEST_F(HovrenRigTest, PvpPlacementFollowsTheLastUsedAircraft) {
+    struct Case {
+        eVehicleType type;
+        float multiplier, radius;
+        Vector3 position;
+    } cases[] = {{eVehicleType::HIGHALTITUDE, 2, 700, Vector3(0, 120, -150)},
+                 {eVehicleType::LOWALITITUDE, 1, 300, Vector3(0, 30, -60)}};
+    auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    gm->m_IsPVP = true;
+    controller->PVP_HA_VehicleHeight = Vector3(0, 120, -150);
+    controller->PVP_HA_CameraConstraintRadius = 700;
+    controller->PVP_LA_VehicleHeight = Vector3(0, 30, -60);
+    controller->PVP_LA_CameraConstraintRadius = 300;
+    for (const Case& c : cases) {
+        gm->SetLastUsedVehicleType(c.type);
+        controller->SetVehicle();
+        EXPECT_EQ(controller->v_type, c.type);
+        EXPECT_FLOAT_EQ(controller->m_DragMultiplier, c.multiplier);
+        EXPECT_FLOAT_EQ(controller->m_CameraConstraintRadius, c.radius);
+        EXPECT_EQ(hovren->transform()->localPosition(), c.position);
+    }
+}
+
+TEST_F(HovrenRigTest, TheTutorialAimPlacementRunsOneSecondOfItsStatesOnly) {
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    tutorial->GoToState(TutorialManager::ATTACK_MSG, false);
+    Fly();
+    Frames(24, 0.02);
+    EXPECT_EQ(aim->transform()->localPosition(), Vector3(-230, 0, -134));
+    EXPECT_NEAR(controller->positioningTime, 0.5f, 0.03f);
+    EXPECT_NEAR(Vector3::Angle(anchor->transform()->forward(),
+                               engine::Quaternion::Euler(0, 200, 0) * Vector3::forward()),
+                0.0f, 0.01f);
+    tutorial->GoToState(TutorialManager::VICTORY_2, false);
+    Frames(50, 0.02);
+    EXPECT_NEAR(controller->positioningTime, 0.5f, 0.03f) << "other states do not count";
+    tutorial->GoToState(TutorialManager::TAP_ON_MISSILE, false);
+    Frames(30, 0.02);
+    EXPECT_FALSE(controller->setAnchorPosition);
+    const float spent = controller->positioningTime;
+    EXPECT_GE(spent, 1.0f);
+    Frames(20, 0.02);
+    EXPECT_FLOAT_EQ(controller->positioningTime, spent) << "never again in the level";
+}
+
+TEST_F(HovrenRigTest, TutorialStepsPlaceTheRig) {
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    tutorial->GoToState(TutorialManager::PVP_LEVEL_1, false);
+    Fly();
+    MM::TutorialProgressionEvent();
+    EXPECT_EQ(anchor->transform()->localPosition(), Vector3(0, 0, -50));
+    EXPECT_EQ(hovren->transform()->localPosition(), Vector3::zero());
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 45);
+    EXPECT_FALSE(anchor->GetComponent<ObjectRotateScript>()->enabled());
+    EXPECT_FALSE(camera->GetComponent<LookAtScript>()->enabled());
+    tutorial->GoToState(TutorialManager::LOCATE_EMITTER, false);
+    MM::TutorialProgressionEvent();
+    EXPECT_EQ(anchor->transform()->localPosition(), Vector3(260, 0, -50))
+        << "the placement remembered at 100";
+    EXPECT_EQ(hovren->transform()->localPosition(), Vector3(450, 450, 0));
+    EXPECT_TRUE(anchor->GetComponent<ObjectRotateScript>()->enabled()) << "resumed";
+    EXPECT_TRUE(camera->GetComponent<LookAtScript>()->enabled());
+    // The first drag at this step is reported once and advances the tutorial.
+    const int index = tutorial->m_stateStartIndex;
+    MM::InputDragEvent(0, Vector3(900, 500, 0));
+    MM::InputDragEvent(0, Vector3(910, 500, 0));
+    EXPECT_EQ(tutorial->m_stateStartIndex, index + 1);
+    EXPECT_TRUE(Logged("FTUE_1"));
 }
 
 }  // namespace

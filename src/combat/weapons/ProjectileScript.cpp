@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/hovren/PlayerProjLeadScript.h"
 #include "combat/units/DamageCauseScript.h"
 #include "combat/weapons/ExplosionScript.h"
 #include "combat/weapons/InstigatorScript.h"
@@ -104,6 +105,7 @@ void ProjectileScript::SetTarget(GameObject* target) {
     m_TargetTrackedByProj = nullptr;
     m_Target = target;
     m_TargetRigidBody = nullptr;
+    m_PlayerProjLead = nullptr;
     if (!target) return;
     if (m_Homing && !m_SilentHoming) {
         m_TargetTrackedByProj = target->GetComponent<TrackedByProjScript>();
@@ -111,6 +113,8 @@ void ProjectileScript::SetTarget(GameObject* target) {
     }
     m_TargetRigidBody = target->GetComponent<engine::Rigidbody>();
     m_TargetWasHovren = target->CompareTag("Hovren");
+    m_PlayerProjLead = target->GetComponent<PlayerProjLeadScript>();
+    if (m_PlayerProjLead) m_PlayerProjOffset = m_PlayerProjLead->GetRandomLeadOffset();
 }
 
 void ProjectileScript::SetDamageValues(float damage, float aoe, float explosionDmg) {
@@ -184,6 +188,7 @@ void ProjectileScript::Home() {
             const float e = (d - 250.0f) / 18.0f;
             m_TargetPos += tt->forward() * (e * a) + tt->right() * (e * b);
         }
+        if (m_PlayerProjLead) m_TargetPos = m_PlayerProjLead->GetTrackPosition(own) + m_PlayerProjOffset;
     }
     Vector3 v = m_TargetPos - own;
     const float speed = m_RigidBody->velocity().magnitude();

@@ -11,6 +11,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 
+class PlayerProjLeadScript;
+
 class InstigatorScript;
 class TrackedByProjScript;
 
@@ -65,6 +67,7 @@ public:
     bool DestroyedByAPS = false;
     engine::Ref<engine::GameObject> m_Target;
     engine::Ref<TrackedByProjScript> m_TargetTrackedByProj;
+    engine::Ref<PlayerProjLeadScript> m_PlayerProjLead;
     engine::Vector3 m_PlayerProjOffset;
     engine::Ref<engine::Rigidbody> m_TargetRigidBody;
     engine::Vector3 m_TargetPos;

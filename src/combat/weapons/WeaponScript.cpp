@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/GameSoundScript.h"
+#include "combat/hovren/HovrenWeaponScript.h"
 #include "combat/units/DamageCauseScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/weapons/AirStrikeWeapon.h"
@@ -179,6 +180,7 @@ void WeaponScript::Awake() {
     WeaponOverheatEventList.Subscribe(this, &WeaponScript::OnWeaponOverheat);
     MM::ToggleHovrenDeathEventList.Subscribe(this, &WeaponScript::OnToggleHovrenDeath);
     MM::TutorialProgressionEventList.Subscribe(this, &WeaponScript::OnTutorialProgression);
+    m_hovrenWeaponScript = GetComponent<HovrenWeaponScript>();
 }
 
 void WeaponScript::Start() {
@@ -514,11 +516,16 @@ void WeaponScript::SetDamageBonus(float b) {
 }
 
 void WeaponScript::GuidedWareheadMod(float) {
-    // The reticle switch and the Hovren's firing-style flags belong to the HUD and the Hovren controller.
+    // The reticle switch belongs to the HUD.
     const bool old = m_AutoAimToTarget;
     m_AutoAimToTarget = !old;
     OverrideMuzzleShootingPosition = m_AutoAimToTarget;
     m_TraceCameraForTargetPos = old;
+    if (auto* profile = m_hovrenWeaponScript.get()) {
+        profile->m_FireOnHold = m_AutoAimToTarget;
+        profile->m_ContinueFiringOnDrag = m_AutoAimToTarget;
+        profile->m_SalvoOnRelease = m_AutoAimToTarget;
+    }
 }
 
 void WeaponScript::AssignDamageUnitGroupToProj() {

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 
 class GameSoundScript;
+class HovrenWeaponScript;
 class InstigatorScript;
 class ProjectileScript;
 
@@ -146,6 +147,8 @@ public:
 
     TypeInfoScript::WeaponGroup m_weaponGroup = TypeInfoScript::WeaponGroup::None;
     bool isDead = false;
+    engine::Ref<HovrenWeaponScript>
+        m_hovrenWeaponScript;  ///< the Hovren's profile of this weapon, when present
 
     float BaseDamage() const { return m_baseDamage; }
     void SetBaseDamage(float v) { m_baseDamage = v; }
@@ -155,6 +158,7 @@ public:
     void SetExplosionDmg(float v) { m_explosionDmg = v; }
     int WeaponCapacity() const { return m_weaponCapacity; }
     void SetWeaponCapacity(int v) { m_weaponCapacity = v; }
+    HovrenWeaponScript* HovrenWeaponScriptRef() const { return m_hovrenWeaponScript.get(); }
 
     void Awake() override;
     void Start() override;
