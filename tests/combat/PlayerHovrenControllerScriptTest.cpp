@@ -633,10 +633,9 @@ TEST_F(HovrenRigTest, TutorialStepsPlaceTheRig) {
     EXPECT_TRUE(anchor->GetComponent<ObjectRotateScript>()->enabled()) << "resumed";
     EXPECT_TRUE(camera->GetComponent<LookAtScript>()->enabled());
     // The first drag at this step is reported once and advances the tutorial.
-    const int index = tutorial->m_stateStartIndex;
     MM::InputDragEvent(0, Vector3(900, 500, 0));
     MM::InputDragEvent(0, Vector3(910, 500, 0));
-    EXPECT_EQ(tutorial->m_stateStartIndex, index + 1);
+    EXPECT_EQ(static_cast<int>(tutorial->CurrentState()), TutorialManager::LOCATE_EMITTER + 1);
     EXPECT_TRUE(Logged("FTUE_1"));
 }
 
