@@ -178,24 +178,36 @@ public:
     void FireCountermeasuresAtIncoming();
 
     // ---- vision and zoom (bodies in the vision file) ----
-    void OnPlayerToggleFLIR() {}
-    void OnPlayerToggleZOOM() {}
-    void ResetZoom() { UpdateHovrenCamera(1.0f); }
-    void ToggleZoom() { UpdateHovrenCamera(1.0f); }
-    void ShowNormalVision() {}
+    void OnPlayerToggleFLIR();
+    void OnPlayerToggleZOOM();
+    /// Zoom off after a weapon selection: a silent zoom-off, or the disable event for a weapon without zoom.
+    void ResetZoom();
+    void ToggleZoom();
+    void ShowNormalVision();
 
     // ---- damage, mission end and cinematics (bodies in the damage file) ----
-    void SetScanLineStatic(bool) {}
-    void StartStunFlash() {}
-    void OnDamageTaken(float) {}
-    void OnActualDamageTaken(float, float) {}
-    void OnMissionEnd(MissionManagerScript::MissionState) {}
-    void OnLowerVehicleAltitude() {}
-    void OnCinematicStart(CinematicController::CinematicConfiguration::ClipID) {}
-    void OnCinematicEnd(CinematicController::CinematicConfiguration::ClipID) {}
+    void SetScanLineStatic(bool on);
+    void StartStunFlash();
+    void OnDamageTaken(float healthFraction);
+    void OnActualDamageTaken(float damageToHealth, float damageToArmour);
+    void OnMissionEnd(MissionManagerScript::MissionState state);
+    void OnLowerVehicleAltitude();
+    void OnCinematicStart(CinematicController::CinematicConfiguration::ClipID clip);
+    void OnCinematicEnd(CinematicController::CinematicConfiguration::ClipID clip);
 
 private:
     engine::Coroutine m_CriticalStrikeEnd;
+
+    // ---- vision and zoom ----
+    void ShowVisionMode(EVisionModes mode);
+    bool WeaponCanZoom() const;
+
+    // ---- damage, mission end and cinematics ----
+    void NotifyHitVoiceOver();
+    engine::Routine StaticCameraEffect();
+    engine::Routine PlayEndCinematic();
+    engine::Routine SwitchToLA();
+    engine::Routine IntializeAfterSwitching();
 
     void StartCriticalStrikeEnd();
     bool CinematicPlaying() const;
