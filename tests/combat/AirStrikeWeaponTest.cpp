@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/CombatFixture.h"
 #include "combat/weapons/AirStrikeWeapon.h"
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/PoolManagerScript.h"
@@ -17,9 +18,7 @@ class AirStrikeWeaponTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
-        auto* pool = GameObject::Create("Pool");
-        pool->SetTag("ObjectPool");
-        pool->AddComponent<PoolManagerScript>();
+        combattest::CreateObjectPool();
         WriteContent("Resources/Prefabs/Bomb.json", R"({"object": {"name": "Bomb",
             "components": [{"type": "Rigidbody", "useGravity": false}, {"type": "DamageCauseScript"},
                            {"type": "InstigatorScript"}, {"type": "ProjectileScript", "m_InitialSpeed": 10}]}})");

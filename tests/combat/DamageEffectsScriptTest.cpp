@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/GameSoundScript.h"
+#include "combat/CombatFixture.h"
 #include "combat/units/DamageAudioScript.h"
 #include "combat/units/DamageCauseScript.h"
 #include "combat/units/DamageEffectsScript.h"
@@ -24,9 +25,7 @@ class DamageEffectsScriptTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
-        auto* pool = GameObject::Create("Pool");
-        pool->SetTag("ObjectPool");
-        pool->AddComponent<PoolManagerScript>();
+        combattest::CreateObjectPool();
         WriteContent("Resources/Fx/Smoke.json",
                      R"({"object": {"name": "Smoke", "components": [{"type": "ParticleSystem"}]}})");
         WriteContent("Resources/Fx/Fire.json", R"({"object": {"name": "Fire", "components": [

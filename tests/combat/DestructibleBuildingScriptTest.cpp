@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/CombatFixture.h"
 #include "combat/units/DamageCauseScript.h"
 #include "combat/units/DestructibleBuildingScript.h"
 #include "combat/units/HealthScript.h"
@@ -19,9 +20,7 @@ class DestructibleBuildingScriptTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
-        auto* pool = GameObject::Create("Pool");
-        pool->SetTag("ObjectPool");
-        pool->AddComponent<PoolManagerScript>();
+        combattest::CreateObjectPool();
         WriteContent("Resources/Prefabs/Dust.json", R"({"object": {"name": "Dust"}})");
         WriteContent("Resources/Prefabs/Tower.json", R"({"object": {"name": "Tower", "layer": "TeamEnemy",
             "components": [{"type": "BoxCollider"},

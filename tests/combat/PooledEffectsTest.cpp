@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/CombatFixture.h"
 #include "combat/weapons/PoolManagerScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,9 +17,7 @@ class PooledEffectsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
-        auto* pool = GameObject::Create("Pool");
-        pool->SetTag("ObjectPool");
-        pool->AddComponent<PoolManagerScript>();
+        combattest::CreateObjectPool();
         WriteContent("Resources/Prefabs/Smoke.json", R"({"object": {"name": "Smoke", "components": [
             {"type": "ParticleSystem", "emissionRate": 20, "startLifetime": 1},
             {"type": "PooledFXScript"}],

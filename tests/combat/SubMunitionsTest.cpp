@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "combat/CombatFixture.h"
 #include "combat/weapons/ClusterSkeetScript.h"
 #include "combat/weapons/HomingClusterSkeetScript.h"
 #include "combat/weapons/PoolManagerScript.h"
@@ -42,9 +43,7 @@ protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
         engine::Random::InitState(7);
-        auto* pool = GameObject::Create("Pool");
-        pool->SetTag("ObjectPool");
-        pool->AddComponent<PoolManagerScript>();
+        combattest::CreateObjectPool();
     }
     static GameObject* Block(const char* name, const char* layer, const Vector3& at, const Vector3& size) {
         auto* go = GameObject::Create(name);

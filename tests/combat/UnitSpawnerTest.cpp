@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/CombatFixture.h"
 #include "combat/spawning/SpawnerScript.h"
 #include "combat/spawning/UnitSpawner.h"
 #include "combat/units/HealthScript.h"
@@ -63,7 +64,8 @@ TEST_F(UnitSpawnerTest, AMissingSpawnPointPlacesTheEntriesBeforeItAndLogsOneErro
 TEST_F(UnitSpawnerTest, LandMissionsUseTheLandListAndEveryAircraftSwitchPlacesTriggerEntries) {
     auto global = GameObject::Create("Global")->AddComponent<GlobalManager>();
     global->m_CurrentPVPMissionData = GlobalManager::PVPMissionData{};
-    global->m_CurrentPVPMissionData->m_PVPMissionType = static_cast<int>(PVPMissionData::PVPMissionType::Land);
+    global->m_CurrentPVPMissionData->m_PVPMissionType =
+        static_cast<int>(PVPMissionData::PVPMissionType::Land);
     auto* spawner = GameObject::Create("Spawner")->AddComponent<UnitSpawner>();
     spawner->m_SpawnUnitInfo = {Entry("Sea", "")};
     spawner->m_SpawnUnitInfoForLand = {Entry("Land", ""), Entry("Crew", "", true)};
@@ -84,9 +86,7 @@ TEST_F(UnitSpawnerTest, LandMissionsUseTheLandListAndEveryAircraftSwitchPlacesTr
 }
 
 TEST_F(UnitSpawnerTest, PeriodicSpawnerCountsEnemySpawnsAsEnemiesAndKeepsAwayFromVehicles) {
-    auto* pool = GameObject::Create("Pool");
-    pool->SetTag("ObjectPool");
-    pool->AddComponent<PoolManagerScript>();
+    combattest::CreateObjectPool();
     int enemies = 0, allies = 0;
     MessageManagerScript::IncStatEventList.Subscribe(this, 1, [&](const std::string& key, float) {
         enemies += key == "EnemiesSpawned";

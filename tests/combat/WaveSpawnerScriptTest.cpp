@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CombatFixture.h"
 #include "combat/spawning/WaveManager.h"
 #include "combat/spawning/WaveSpawnerScript.h"
 #include "combat/units/HealthScript.h"
@@ -26,9 +27,7 @@ protected:
                      R"({"object": {"name": "Tank", "tag": "Vehicle",
                          "components": [{"type": "HealthScript", "m_HealthMax": 100},
                                         {"type": "TypeInfoScript", "m_unitName": "Tank"}]}})");
-        auto* pool = GameObject::Create("Pool");
-        pool->SetTag("ObjectPool");
-        pool->AddComponent<PoolManagerScript>();
+        combattest::CreateObjectPool();
         tank = engine::Resources::Load<GameObject>("Prefabs/GameObjects/Tank");
         ASSERT_NE(tank, nullptr);
         MessageManagerScript::NamedEventList.Subscribe(

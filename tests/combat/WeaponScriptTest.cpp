@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CombatFixture.h"
 #include "combat/units/DamageCauseScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/weapons/PoolManagerScript.h"
@@ -22,9 +23,7 @@ class WeaponScriptTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
-        auto* pool = GameObject::Create("Pool");
-        pool->SetTag("ObjectPool");
-        pool->AddComponent<PoolManagerScript>();
+        combattest::CreateObjectPool();
         auto* stats = GameObject::Create("Stats");
         stats->SetTag("StatManager");
         stats->AddComponent<StatManagerScript>();
