@@ -39,6 +39,17 @@ public:
     void Update() override { g_calls.push_back("late"); }
 };
 
+/// Counts, as it wakes, the recorders below it that are active in the hierarchy.
+class ChildCounter : public MonoBehaviour {
+public:
+    size_t seen = 0;
+    bool childActive = false;
+    void Awake() override {
+        seen = GetComponentsInChildren<Recorder>().size();
+        childActive = transform()->childCount() > 0 && transform()->GetChild(0)->gameObject()->activeInHierarchy();
+    }
+};
+
 class LifecycleTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
@@ -91,6 +102,24 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivatingEnablesW
     EXPECT_TRUE(child->activeSelf());
     parent->SetActive(true);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ActivatingAHierarchyMarksItAllActiveBeforeTheParentWakesAndWakesParentFirst) {
+    GameObject* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    auto* counter = parent->AddComponent<ChildCounter>();
+    GameObject* child = GameObject::Create("c");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Recorder>()->id = "c";
+    GameObject* hidden = GameObject::Create("h");
+    hidden->transform()->SetParent(parent->transform());
+    hidden->SetActive(false);
+    hidden->AddComponent<Recorder>()->id = "h";
+    g_calls.clear();
+    parent->SetActive(true);
+    EXPECT_TRUE(counter->childActive);
+    EXPECT_EQ(counter->seen, 1u);  // the inactive child's recorder is not counted
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, OnlyOverriddenHooksAreListedAndExecutionOrderHolds) {

@@ -324,17 +324,30 @@ void World::Unstage(GameObject* root) {
     UpdateActive(root);
 }
 
-void World::UpdateActive(GameObject* go) {
+void World::MarkActive(GameObject* go, std::vector<ActiveChange>& changed) {
     GameObject* parent = go->m_transform->m_parent ? go->m_transform->m_parent->gameObject() : nullptr;
     const bool now = go->m_activeSelf && IsLive(go) && (!parent || parent->m_activeInHierarchy) &&
                      !go->m_destroyQueued;
     if (now != go->m_activeInHierarchy) {
         go->m_activeInHierarchy = now;
+        changed.push_back({go, go->lifeToken(), now});
+    }
+    for (auto* child : go->m_transform->m_children) MarkActive(child->gameObject(), changed);
+}
+
+void World::UpdateActive(GameObject* go) {
+    // The whole subtree takes its new state before any callback runs, so a component woken here already sees
+    // its children active in the hierarchy; callbacks then run parent first.
+    std::vector<ActiveChange> changed;
+    MarkActive(go, changed);
+    for (auto& change : changed) {
+        GameObject* g = change.go;
+        const bool now = change.now;
+        if (!change.life->alive || g->m_activeInHierarchy != now) continue;
         std::vector<Component*> comps;
-        for (auto& c : go->m_components) comps.push_back(c.get());
-        auto life = go->lifeToken();
+        for (auto& c : g->m_components) comps.push_back(c.get());
         for (Component* c : comps) {
-            if (!life->alive || go->m_activeInHierarchy != now) break;
+            if (!change.life->alive || g->m_activeInHierarchy != now) break;
             if (!c->IsAlive()) continue;
             if (now) {
                 if (!c->m_awoken) {
@@ -342,7 +355,7 @@ void World::UpdateActive(GameObject* go) {
                     c->OnCreated();
                     if (auto* m = AsMono(c)) Guard(c, "Awake", [&] { m->Awake(); });
                 }
-                if (go->m_activeInHierarchy && c->IsAlive()) {
+                if (g->m_activeInHierarchy && c->IsAlive()) {
                     auto* b = dynamic_cast<Behaviour*>(c);
                     if (!b || b->m_enabled) EnableComponent(c);
                 }
@@ -351,10 +364,7 @@ void World::UpdateActive(GameObject* go) {
                 if (auto* m = AsMono(c)) StopRoutines(m, nullptr);
             }
         }
-        if (!life->alive || go->m_activeInHierarchy != now) return;
     }
-    auto children = go->m_transform->m_children;
-    for (auto* child : children) UpdateActive(child->gameObject());
 }
 
 void World::EnableComponent(Component* c) {

@@ -85,6 +85,12 @@ public:
     // ---- lifecycle plumbing used by GameObject and Behaviour ----
     void OnComponentAdded(Component* c);
     void UpdateActive(GameObject* go);
+    struct ActiveChange {
+        GameObject* go;
+        std::shared_ptr<LifeToken> life;
+        bool now;
+    };
+    void MarkActive(GameObject* go, std::vector<ActiveChange>& changed);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void MoveToScene(GameObject* root, SceneData* scene);
