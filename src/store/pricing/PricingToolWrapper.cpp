@@ -9,7 +9,12 @@ using KVUtils::Diagnostics::Debug;
 
 PricingToolWrapper::List PricingToolWrapper::Copy(const List& list, bool& usable) {
     usable = false;
-    const std::string json = list ? nlohmann::json(*list).dump() : std::string("null");
+    if (!list) {
+        // Offline, or on the current client, there is no older list: nothing to copy, and nothing went wrong.
+        Debug::Log("PricingToolWrapper()->>modified pricing list is null");
+        return list;
+    }
+    const std::string json = nlohmann::json(*list).dump();
     if (json.empty()) {
         Debug::Log("PricingToolWrapper()->>server pricing list json is null");
         return list;
