@@ -139,8 +139,9 @@ engine::Routine KVCurrencyUtil::GetCurrencyDataFromServer(std::function<void()> 
                 text.end());
             const auto compressed = CryptoUtil::FromBase64(text);
             const auto inflated =
-                compressed ? Util::DecompressBytes(Utilities::Bytes(compressed->begin(), compressed->end()))
-                           : std::nullopt;
+                compressed
+                    ? Util::DecompressToString(Utilities::Bytes(compressed->begin(), compressed->end()))
+                    : std::nullopt;
             if (!compressed) {
                 Debug::LogException("KVCurrencyUtil.GetCurrencyDataFromServer()->>The reply is not Base64");
             } else if (!inflated) {
@@ -148,8 +149,7 @@ engine::Routine KVCurrencyUtil::GetCurrencyDataFromServer(std::function<void()> 
             } else if (inflated->empty()) {
                 Debug::Log("KVCurrencyUtil.GetCurrencyDataFromServer()->>ServerData Is Null");
             } else {
-                const auto list = KVJsonHelper::Deserialize<std::vector<CurrencyData>>(
-                    std::string(inflated->begin(), inflated->end()));
+                const auto list = KVJsonHelper::Deserialize<std::vector<CurrencyData>>(*inflated);
                 if (!list) {
                     // Not a day's rates: no fetch time, so the next start asks again.
                     Debug::Log("KVCurrencyUtil.GetCurrencyDataFromServer()->>Unable to parse currency data");

@@ -103,11 +103,11 @@ void Pricing::RefreshPricingItems(Callback callback, int timeoutInSec) {
     // The worker hands its result over through the main-thread queue, which must exist by then.
     KVRuntarMainThreadHelper::CreateInstance();
     if (!defaultPricingData) defaultPricingData = Utilities::Util::ReadFileFromResourceFolder(*defaultPath);
+    auto project = ProjectManager::GetInstance();
     ServerRequest request;
-    if (auto project = ProjectManager::GetInstance()) request.gameId = project->GameId();
+    if (project) request.gameId = project->GameId();
     request.localPricingDataVersion = LocalPricingDataVersion();
     request.deviceId = DeviceInfoManager::GetDeviceUniqueIdentifier();
-    auto project = ProjectManager::GetInstance();
     const std::string url = project ? project->pricingToolUrl_v2 + ENDPOINT : std::string();
     std::weak_ptr<Pricing> weak = shared_from_this();
     NetworkUtil::BytesCallback onReply = [weak, path = *defaultPath, start, callback](

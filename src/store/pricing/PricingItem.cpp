@@ -53,12 +53,7 @@ PricingItem::PricingItem(const Deprecated::Item& legacy)
     extrasDict.emplace();
     for (int n = 1; n <= Deprecated::Item::EXTRA_COUNT; ++n)
         (*extrasDict)["Extra_" + std::to_string(n)] = legacy.Extra(n);
-    currenciesDict.emplace();
-    // A repeated currency name keeps its first price.
-    for (int n = 1; n <= Deprecated::Item::CURRENCY_COUNT; ++n) {
-        const std::string name = legacy.Currency_(n);
-        if (!name.empty()) currenciesDict->emplace(name, legacy.Price_(n));
-    }
+    currenciesDict = legacy.MapPriceWithCurrency();
 }
 
 double PricingItem::GetPrice(const std::string& currencyName) {

@@ -103,7 +103,7 @@ engine::Routine PricingTool::RunRefresh(std::shared_ptr<PricingTool> self, Callb
     Debug::Log("PricingTool.RefreshPricingData()->>ServerVersion: " +
                self->serverPricingVersion.value_or("") + ", LocalPricingVersion: " + saved);
     auto handed = std::make_shared<std::shared_ptr<ItemCollection>>();
-    auto list = GetPricingItemsFromServer(self, WAIT_BUDGET_SECONDS, handed.get());
+    auto list = GetPricingItemsFromServer(self, WAIT_BUDGET_SECONDS, saved, handed.get());
     co_await list;
 
     self->defaultPricingData = Utilities::Util::ReadFileFromResourceFolder(DefaultPricingResourcePath());
@@ -171,8 +171,8 @@ engine::Routine PricingTool::GetServerPricingVersion(std::shared_ptr<PricingTool
 }
 
 engine::Routine PricingTool::GetPricingItemsFromServer(std::shared_ptr<PricingTool> self, float budget,
+                                                       std::string saved,
                                                        std::shared_ptr<ItemCollection>* out) {
-    const std::string saved = KVPlayerPref::GetString(VERSION_KEY, DEFAULT_VERSION).value_or(DEFAULT_VERSION);
     if (self->serverPricingVersion && *self->serverPricingVersion == saved) co_return;
     auto exchange = std::make_shared<Exchange>();
     NetworkUtil::TextCallback onReply = [exchange](const std::optional<std::string>& text, ResponseHeader) {

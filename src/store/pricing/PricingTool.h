@@ -56,8 +56,9 @@ private:
     void RefreshPricingData(Callback callback);
     static engine::Routine RunRefresh(std::shared_ptr<PricingTool> self, Callback callback);
     static engine::Routine GetServerPricingVersion(std::shared_ptr<PricingTool> self, float budget);
+    /// `saved` is the list version kept on the device: the list is asked for only when the service's differs.
     static engine::Routine GetPricingItemsFromServer(std::shared_ptr<PricingTool> self, float budget,
-                                                     std::shared_ptr<ItemCollection>* out);
+                                                     std::string saved, std::shared_ptr<ItemCollection>* out);
     std::string RequestBody(const char* action, const std::string& savedVersion) const;
     std::shared_ptr<ItemCollection> GetLocalItemCollection(
         const std::optional<std::string>& defaultText) const;

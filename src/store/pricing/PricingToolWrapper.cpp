@@ -15,10 +15,6 @@ PricingToolWrapper::List PricingToolWrapper::Copy(const List& list, bool& usable
         return list;
     }
     const std::string json = nlohmann::json(*list).dump();
-    if (json.empty()) {
-        Debug::Log("PricingToolWrapper()->>server pricing list json is null");
-        return list;
-    }
     auto copy = KVPlugins::KVJsonHelper::Deserialize<ItemCollection>(json);
     if (!copy) {
         Debug::Log("PricingToolWrapper()->>modified pricing list is null");
