@@ -7,6 +7,10 @@
 
 using engine::Vector3;
 
+void SimpleTransformScript::Awake() {
+    m_GroundMask = engine::LayerMask::GetMask({"Ground", "Default", "Building"});
+}
+
 void SimpleTransformScript::LateUpdate() {
     if (m_isFlightDelayed) return;
     engine::Transform* t = transform();
@@ -19,10 +23,9 @@ void SimpleTransformScript::KeepOnGround() {
     // Cast from a little above so that a unit that sank slightly into a slope still finds it.
     constexpr float kLift = 5.0f;
     engine::Transform* t = transform();
-    const int mask = engine::LayerMask::GetMask({"Ground", "Default", "Building"});
     const engine::RaycastHit* ground = nullptr;
     const auto hits = engine::Physics::RaycastAll(t->position() + Vector3::up() * kLift, Vector3::down(),
-                                                  engine::Physics::Infinity, mask);
+                                                  engine::Physics::Infinity, m_GroundMask);
     for (const auto& hit : hits) {
         if (!hit.collider() || hit.collider()->gameObject() == gameObject()) continue;
         if (!ground || hit.distance() < ground->distance()) ground = &hit;

@@ -12,8 +12,11 @@ public:
     /// While set the whole movement step is skipped (a rotor is lifting the unit).
     bool m_isFlightDelayed = false;
 
+    void Awake() override;
     void LateUpdate() override;
 
 private:
     void KeepOnGround();
+    /// What the unit stands on; looked up once, as the per-frame ground ray needs it every frame.
+    int m_GroundMask = 0;
 };

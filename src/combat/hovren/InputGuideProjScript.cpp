@@ -1,6 +1,7 @@
 #include "combat/hovren/InputGuideProjScript.h"
 
 #include "combat/hovren/PlayerWeaponControllerScript.h"
+#include "combat/weapons/ClusterSkeetScript.h"
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/ProjectileScript.h"
 #include "engine/physics/Collider.h"
@@ -9,21 +10,11 @@
 using engine::GameObject;
 using engine::Vector3;
 
-namespace {
-int LayerBit(const char* name) {
-    const int layer = engine::LayerMask::NameToLayer(name);
-    return layer >= 0 ? 1 << layer : 0;
-}
-}  // namespace
-
 void InputGuideProjScript::Awake() {
     m_Projectile = GetComponent<ProjectileScript>();
     m_Raycaster = GameObject::Find("Raycaster");
-    m_TargetMask = LayerBit("TeamEnemy");
-    m_TraceMask = ~0;
-    for (const char* layer : {"Trigger", "TriggerProj", "TeamAllyProj", "TeamEnemyProj", "TeamHovrenProj",
-                              "CounterProj", "SAMProj", "SAMProjCountered"})
-        m_TraceMask &= ~LayerBit(layer);
+    m_TargetMask = engine::LayerMask::GetMask({"TeamEnemy"});
+    m_TraceMask = ClusterSkeetScript::SkeetTraceMask();
 }
 
 bool InputGuideProjScript::FiredByCurrentWeapon() const {

@@ -29,15 +29,6 @@ using ClipID = CinematicController::CinematicConfiguration::ClipID;
 
 namespace {
 
-int LayerBit(const char* name) {
-    const int layer = engine::LayerMask::NameToLayer(name);
-    return layer >= 0 ? 1 << layer : 0;
-}
-
-TutorialManager* Tutorial() {
-    return SingletonManager<TutorialManager>::Get();
-}
-
 int TutorialStateNumber(const TutorialManager* tutorial) {
     return tutorial ? static_cast<int>(tutorial->CurrentState()) : -1;
 }
@@ -60,12 +51,11 @@ void PlayerHovrenControllerScript::Awake() {
     // The rig makes the aircraft a child of its anchor.
     if (!m_AnchorRef && transform()->parent()) m_AnchorRef = transform()->parent()->gameObject();
 
-    m_CountermeasureMask = LayerBit("SAMProj");
-    m_FireWeaponMask = ~0;
-    for (const char* layer : {"Trigger", "TeamAlly", "TeamAllyProj", "TeamEnemyProj", "TeamHovrenProj",
-                              "CounterProj", "SAMProj", "SAMProjCountered"})
-        m_FireWeaponMask &= ~LayerBit(layer);
-    m_SalvoBlockMask = LayerBit("Building");
+    m_CountermeasureMask = engine::LayerMask::GetMask({"SAMProj"});
+    m_FireWeaponMask =
+        ~engine::LayerMask::GetMask({"Trigger", "TeamAlly", "TeamAllyProj", "TeamEnemyProj", "TeamHovrenProj",
+                                     "CounterProj", "SAMProj", "SAMProjCountered"});
+    m_SalvoBlockMask = engine::LayerMask::GetMask({"Building"});
 
     Subscribe(true);
     m_Health = GetComponent<HealthScript>();
@@ -139,7 +129,7 @@ void PlayerHovrenControllerScript::Start() {
     if (m_CameraRef) m_LookAt = m_CameraRef->GetComponent<LookAtScript>();
     if (m_AnchorRef) m_AnchorRotator = m_AnchorRef->GetComponent<ObjectRotateScript>();
 
-    auto* tutorial = Tutorial();
+    auto* tutorial = TutorialManager::Get();
     const int state = TutorialStateNumber(tutorial);
     const bool introStates = state == 306 || state == 406 || state == 507 || state == 508 || state == 600 ||
                              state == 604 || state == 610 || state == 1000;
@@ -380,7 +370,7 @@ void PlayerHovrenControllerScript::OnInputDragStart(int, Vector3 pos) {
 void PlayerHovrenControllerScript::OnInputDrag(int, Vector3 pos) {
     m_DragPos = ScreenFraction(pos);
     TryDragIntoPainting(pos);
-    auto* tutorial = Tutorial();
+    auto* tutorial = TutorialManager::Get();
     if (TutorialStateNumber(tutorial) == TutorialManager::LOCATE_EMITTER && m_TutorialStartDrag) {
         m_TutorialStartDrag = false;
         tutorial->SendKVA("FTUE_1", "Drag");
@@ -407,7 +397,7 @@ void PlayerHovrenControllerScript::TutorialResume() {
 }
 
 void PlayerHovrenControllerScript::TutorialAimPlacement() {
-    const int state = TutorialStateNumber(Tutorial());
+    const int state = TutorialStateNumber(TutorialManager::Get());
     if (!setAnchorPosition || (state != 203 && state != 204 && state != 205)) return;
     positioningTime += engine::Time::deltaTime();
     if (positioningTime >= 1.0f) setAnchorPosition = false;
@@ -419,7 +409,7 @@ void PlayerHovrenControllerScript::TutorialAimPlacement() {
 }
 
 void PlayerHovrenControllerScript::OnTutorialProgression() {
-    auto* tutorial = Tutorial();
+    auto* tutorial = TutorialManager::Get();
     if (!tutorial) return;
     auto* anchor = m_AnchorRef ? m_AnchorRef->transform() : nullptr;
     auto* pivot = m_CameraRef ? m_CameraRef->transform() : nullptr;
