@@ -75,7 +75,7 @@ bool ArgsMatch(const std::vector<NativeValue>& args, std::initializer_list<size_
     return true;
 }
 
-constexpr size_t kObj = 1, kText = 2, kInt = 3, kBool = 4;
+constexpr size_t kObj = 1, kText = 2, kInt = 3, kBool = 4, kBytes = 5;
 
 std::string DataDir(const Device& d) {
     return d.appDataDir.empty() ? engine::Application::persistentDataPath() : d.appDataDir;
@@ -191,8 +191,6 @@ Outcome CallFuseLocationService(const std::string& m, const std::vector<NativeVa
     if (m == "startLocationUpdates" && ArgsMatch(a, {kObj})) return Ok();
     return Fail("NoSuchMethodError: " + m);
 }
-
-constexpr size_t kBytes = 5;
 
 // The picture shown over or under the engine's view; without bytes there is nothing to show.
 Outcome CallBackgroundImage(Device& d, const std::string& m, const std::vector<NativeValue>& a) {

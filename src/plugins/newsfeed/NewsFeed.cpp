@@ -24,17 +24,10 @@ std::string Trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-std::optional<std::string> FieldText(const nlohmann::json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return std::nullopt;
-    if (it->is_string()) return it->get<std::string>();
-    return Util::ValueText(*it);
-}
-
 // A present field that does not parse gives 0.
 template <class T>
 T ParseNumber(const nlohmann::json& data, const char* key, T absent) {
-    auto text = FieldText(data, key);
+    auto text = Util::GetValueFromDictonary(data, key);
     if (!text) return absent;
     const std::string s = Trimmed(*text);
     T value{};
@@ -44,7 +37,7 @@ T ParseNumber(const nlohmann::json& data, const char* key, T absent) {
 }
 
 bool IsYes(const nlohmann::json& data, const char* key) {
-    std::string s = Trimmed(FieldText(data, key).value_or(""));
+    std::string s = Trimmed(Util::GetValueFromDictonary(data, key).value_or(""));
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s == "yes";
 }
@@ -64,12 +57,12 @@ NewsFeed::NewsFeed(const nlohmann::json& data) : serverNewsFeedData(data) {
     id = ParseNumber<int>(data, KEY_FEED_ID, -1);
     position = ParseNumber<int>(data, KEY_POSITION, -1);
     version = ParseNumber<float>(data, KEY_FEED_VERSION, -1.0f);
-    name = FieldText(data, KEY_FEED_NAME).value_or("");
-    urlThumbnail = FieldText(data, KEY_URL_THUMBNAIL).value_or("");
-    urlBanner = FieldText(data, KEY_URL_BANNER).value_or("");
-    urlPreview = FieldText(data, KEY_URL_PREVIEW).value_or("");
-    callOfAction = FieldText(data, KEY_CALL_OF_ACTION).value_or("");
-    language = FieldText(data, KEY_LANGUAGE).value_or("");
+    name = Util::GetValueFromDictonary(data, KEY_FEED_NAME).value_or("");
+    urlThumbnail = Util::GetValueFromDictonary(data, KEY_URL_THUMBNAIL).value_or("");
+    urlBanner = Util::GetValueFromDictonary(data, KEY_URL_BANNER).value_or("");
+    urlPreview = Util::GetValueFromDictonary(data, KEY_URL_PREVIEW).value_or("");
+    callOfAction = Util::GetValueFromDictonary(data, KEY_CALL_OF_ACTION).value_or("");
+    language = Util::GetValueFromDictonary(data, KEY_LANGUAGE).value_or("");
     if (language.empty()) language = "en";
     isExternalUrl = IsYes(data, KEY_IS_EXTERNAL_URL);
     isNewsFeedNew = IsYes(data, KEY_IS_NEW);
@@ -179,7 +172,6 @@ bool NewsFeed::SaveImage(const std::string& filePath, const std::string& fileNam
     }
     const std::vector<std::uint8_t> encoded =
         fileName.find(".png") != std::string::npos ? picture.EncodeToPNG() : picture.EncodeToJPG();
-    Util::CreateDirectory(filePath);
     if (!Util::WriteFile(filePath, encoded, "NewsFeed->>SaveImage->>")) {
         Debug::LogException("picture for News Feed " + name + " could not be saved: " + filePath);
         return false;

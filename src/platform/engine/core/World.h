@@ -85,12 +85,6 @@ public:
     // ---- lifecycle plumbing used by GameObject and Behaviour ----
     void OnComponentAdded(Component* c);
     void UpdateActive(GameObject* go);
-    struct ActiveChange {
-        GameObject* go;
-        std::shared_ptr<LifeToken> life;
-        bool now;
-    };
-    void MarkActive(GameObject* go, std::vector<ActiveChange>& changed);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void MoveToScene(GameObject* root, SceneData* scene);
@@ -125,6 +119,13 @@ public:
 
 private:
     struct InvokeEntry;
+    /// An object whose active-in-hierarchy state an activation changed, and to what.
+    struct ActiveChange {
+        GameObject* go;
+        std::shared_ptr<LifeToken> life;
+        bool now;
+    };
+    void MarkActive(GameObject* go, std::vector<ActiveChange>& changed);
     void RunHooks(Phase phase);
     void RunStarts();
     template <class Fn>
