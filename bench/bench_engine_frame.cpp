@@ -8,7 +8,7 @@
 
 namespace {
 
-class Ticker : public engine::MonoBehaviour {
+class Ticker : public engine::Behaviour {
 public:
     int ticks = 0;
     void Update() override { ++ticks; }
@@ -36,7 +36,7 @@ BENCHMARK(BM_EngineFrame10kUpdates);
 
 void BM_PlainVirtualLoop10k(benchmark::State& state) {
     auto tickers = MakeTickers();
-    std::vector<engine::MonoBehaviour*> plain(tickers.begin(), tickers.end());
+    std::vector<engine::Behaviour*> plain(tickers.begin(), tickers.end());
     for (auto _ : state)
         for (auto* b : plain) b->Update();
     benchmark::DoNotOptimize(tickers.front()->ticks);

@@ -7,7 +7,7 @@ class WarehouseData;
 /// Assembles the Hovren for a mission from the equipped aircraft; on the persistent object that also holds
 /// the scene hand-off record. The level's content mounts the weapons; the assembly hands them to the
 /// aircraft.
-class HovrenAssemblyScript : public engine::MonoBehaviour {
+class HovrenAssemblyScript : public engine::Behaviour {
 public:
     engine::Ref<WarehouseData> m_dataWarehouse;
     engine::Ref<PlayerHovrenControllerScript> m_HovrenController;

@@ -4,7 +4,7 @@
 
 /// The persistent audio service (music, voice, weapon and interface channels). The first instance created
 /// is the service and is kept across scenes.
-class AudioController : public engine::MonoBehaviour {
+class AudioController : public engine::Behaviour {
 public:
     static inline engine::Ref<AudioController> m_Instance;
     static AudioController* Instance() { return m_Instance.get(); }

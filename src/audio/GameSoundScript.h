@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 
 /// The sound component of scene objects: plays one of its clip variations on its audio source.
-class GameSoundScript : public engine::MonoBehaviour {
+class GameSoundScript : public engine::Behaviour {
 public:
     bool canPlay = true;
     engine::Ref<engine::AudioSource> audioSource;

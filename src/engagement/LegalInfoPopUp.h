@@ -4,7 +4,7 @@
 class KVPermissionPlugin;
 
 /// The legal-information popup: its accept button records the acceptance and resumes the start-up.
-class LegalInfoPopUp : public engine::MonoBehaviour {
+class LegalInfoPopUp : public engine::Behaviour {
 public:
     static constexpr const char* ACCEPTED_KEY = "LegalInfoPopUpAccepted";
 

@@ -5,7 +5,7 @@
 
 /// The main in-level HUD panel, on the scene object "QM7_HUDMainMenuPanel". For now the fire button with
 /// its colours, the ammunition display and the stealth indicator.
-class D_Panel_HUDMainMenu : public engine::MonoBehaviour {
+class D_Panel_HUDMainMenu : public engine::Behaviour {
 public:
     enum class FireButtonColor { Normal, Firing, Overheated };
 

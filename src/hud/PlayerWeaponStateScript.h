@@ -5,7 +5,7 @@
 #include "engine/math/Color.h"
 
 /// The HUD's weapon-state text ("Reloading", "Overheated"), on the scene object "WeaponState_TextMesh".
-class PlayerWeaponStateScript : public engine::MonoBehaviour {
+class PlayerWeaponStateScript : public engine::Behaviour {
 public:
     std::string m_StateText;
     engine::Color m_StateColor = engine::Color::white();

@@ -4,7 +4,7 @@
 
 /// A unit mover without physics: after every frame it moves the unit along its forward by the gas it was
 /// handed and, for a unit that cannot fly, keeps it on the ground below.
-class SimpleTransformScript : public engine::MonoBehaviour, public PhysicsMoverBase {
+class SimpleTransformScript : public engine::Behaviour, public PhysicsMoverBase {
 public:
     bool m_CanFly = false;
     /// Steering points are taken at the unit's own height (read by the AI mover).

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 
 /// The developer's on-screen text box.
-class OnScreenDebugger : public engine::MonoBehaviour {
+class OnScreenDebugger : public engine::Behaviour {
 public:
     std::string m_Text;
 

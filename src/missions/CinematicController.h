@@ -8,7 +8,7 @@
 
 /// The level's cinematic player: plays one configured clip at a time, with the main camera switched off
 /// while it plays, and announces the start and end of every clip.
-class CinematicController : public engine::MonoBehaviour {
+class CinematicController : public engine::Behaviour {
 public:
     /// One playable clip.
     struct CinematicConfiguration {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "combat/units/UnitHealthContainer.h"
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 
 /// A mission's unit health and damage table, loaded from "MissionHealth/" + the mission's key.
-class MissionHealthData : public engine::ScriptableObject {
+class MissionHealthData : public engine::DataAsset {
 public:
     std::string m_key;
     std::vector<UnitHealthContainer> m_allyHealthData;

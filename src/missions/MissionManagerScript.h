@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// The campaign level's referee. For now only the types that other modules exchange with it.
-class MissionManagerScript : public engine::MonoBehaviour {
+class MissionManagerScript : public engine::Behaviour {
 public:
     /// A mission's end state.
     enum class MissionState : int {

@@ -14,7 +14,7 @@ class ProjectManager;
 
 /// The plug-in host's base and the static facade the rest of the game reads server-tuned values, content
 /// files, the data folder and the game id through. One host per run, kept across scenes.
-class PluginsManager : public engine::MonoBehaviour {
+class PluginsManager : public engine::Behaviour {
 public:
     static constexpr const char* NAME_KV_PLUGINS_MANAGER = "KVPluginManager";
     static constexpr const char* FILE_NAME_KV_PLUGINS_CONFIG = "KVPluginsConfig.txt";

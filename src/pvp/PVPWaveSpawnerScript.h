@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "combat/spawning/WaveDataHandler.h"
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 
 /// A PvP wave-spawner asset: one spawner's description, with the fields of a wave-set record.
-class PVPWaveSpawnerScript : public engine::ScriptableObject {
+class PVPWaveSpawnerScript : public engine::DataAsset {
 public:
     using WaveSpawnerName = WaveDataHandler::WaveSpawnerName;
     using GroupSpawnInfo = WaveDataHandler::GroupSpawnInfo;

@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// The older camera post-processing component; what the game still uses of it is the stun flash.
-class PostProcessing : public engine::MonoBehaviour {
+class PostProcessing : public engine::Behaviour {
 public:
     float m_StunDuration = 1.0f;  ///< seconds the flash takes to fade
     float m_Wash = 0.0f;          ///< white wash over the picture, 0..1

@@ -5,7 +5,7 @@
 
 /// The camera's post-processing pipeline: the vision-mode look from its settings asset, and the hacked
 /// (glitch) and jammed screen effects.
-class PostProcessingScriptable : public engine::MonoBehaviour {
+class PostProcessingScriptable : public engine::Behaviour {
 public:
     engine::Ref<PostProcessingSettings> m_Settings;
     engine::Ref<engine::Material> m_Material;

@@ -5,12 +5,12 @@
 
 #include "combat/hovren/EVisionModes.h"
 #include "engine/Engine.h"
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/math/Color.h"
 
 /// The camera post-processing tuning: brightness of the night and thermal looks, the mode being shown and
 /// the material values of each mode.
-class PostProcessingSettings : public engine::ScriptableObject {
+class PostProcessingSettings : public engine::DataAsset {
 public:
     /// The material values of one vision mode.
     struct ModeSettings {

@@ -9,7 +9,7 @@
 
 /// The level's registry of per-owner material copies: owners with the same object name share one copy of
 /// each material. Found by the tag "SharedMaterialManager".
-class SharedMaterialManagerScript : public engine::MonoBehaviour {
+class SharedMaterialManagerScript : public engine::Behaviour {
 public:
     /// The copy of `material` made for owners named like `owner`, made on first request; none when the
     /// scene has no registry, or when the owner or material is none.

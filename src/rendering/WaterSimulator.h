@@ -4,7 +4,7 @@
 
 /// The level's sea (on the object tagged "WaterSimulator"): three directional waves whose sum, scaled by 0.6,
 /// displaces the surface.
-class WaterSimulator : public engine::MonoBehaviour {
+class WaterSimulator : public engine::Behaviour {
 public:
     struct Wave {
         engine::Vector2 direction{1.0f, 0.0f};

@@ -3,7 +3,7 @@
 
 /// Turns its object about its own up axis every physics step: the Hovren's orbit anchor in levels, a
 /// turntable in menus.
-class ObjectRotateScript : public engine::MonoBehaviour {
+class ObjectRotateScript : public engine::Behaviour {
 public:
     /// Degrees per second per unit of orbit speed; only y is used.
     engine::Vector3 m_RotateRate{0.0f, 1.0f, 0.0f};

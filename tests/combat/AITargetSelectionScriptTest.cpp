@@ -17,7 +17,7 @@ using engine::Vector3;
 using Detection = TypeInfoScript::DetectionType;
 
 /// Records the targeting messages a unit receives.
-class TargetSpy : public engine::MonoBehaviour {
+class TargetSpy : public engine::Behaviour {
 public:
     void OnTargetAcquired(engine::Object* t) { acquired.push_back(dynamic_cast<engine::Transform*>(t)); }
     void OnTargetLost() { ++lost; }

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 class CombatSampleContentTest : public testsupport::EngineTest {
 protected:
     void Copy(const std::string& relative) {
-        const fs::path assets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+        const fs::path assets = HOVREN_ASSETS_DIR;
         std::ifstream in(assets / relative);
         ASSERT_TRUE(in.good()) << relative;
         std::stringstream text;

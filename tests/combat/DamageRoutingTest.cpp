@@ -18,7 +18,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 /// Counts the contacts its object hears.
-class ContactCounter : public engine::MonoBehaviour {
+class ContactCounter : public engine::Behaviour {
 public:
     void OnCollisionEnter(const engine::Collision& c) override { others.push_back(c.gameObject()); }
     std::vector<GameObject*> others;

@@ -12,7 +12,7 @@
 namespace inputtest {
 
 /// A HUD button that records the press messages the input manager sends it.
-class RecordingButton : public engine::MonoBehaviour {
+class RecordingButton : public engine::Behaviour {
 public:
     std::vector<std::string> got;
     void OnPress() { got.push_back("Press"); }

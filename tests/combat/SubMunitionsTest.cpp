@@ -24,7 +24,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 /// Counts the bursts its shot is told to make.
-class DetonateCounter : public engine::MonoBehaviour {
+class DetonateCounter : public engine::Behaviour {
 public:
     void OnDetonate() { ++count; }
     int count = 0;

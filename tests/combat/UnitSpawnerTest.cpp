@@ -69,7 +69,7 @@ TEST_F(UnitSpawnerTest, LandMissionsUseTheLandListAndEveryAircraftSwitchPlacesTr
     auto* spawner = GameObject::Create("Spawner")->AddComponent<UnitSpawner>();
     spawner->m_SpawnUnitInfo = {Entry("Sea", "")};
     spawner->m_SpawnUnitInfoForLand = {Entry("Land", ""), Entry("Crew", "", true)};
-    auto owned = engine::ScriptableObject::CreateInstance<MissionHealthData>();
+    auto owned = engine::DataAsset::CreateInstance<MissionHealthData>();
     owned->m_enemyHealthData = {{"Gunboat", 300, 5}, {"Gunboat", 500, 7}, {"Gunboat", 0, -1}};
     spawner->InstantiateUnits(owned.get());
     EXPECT_EQ(GameObject::Find("Sea"), nullptr);

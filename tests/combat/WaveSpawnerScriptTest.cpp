@@ -152,7 +152,7 @@ TEST_F(WaveSpawnerScriptTest, FollowersAreSwitchedOffAndOnAgainWhenThePredecesso
 
 TEST_F(WaveSpawnerScriptTest, HealthTableTakesTheEnemyListForEnemyUnits) {
     Point("Point0", Vector3(0, 0, 0));
-    auto owned = engine::ScriptableObject::CreateInstance<MissionHealthData>();
+    auto owned = engine::DataAsset::CreateInstance<MissionHealthData>();
     auto* table = owned.get();
     table->m_enemyHealthData = {{"Tank", 300, 0}, {"Tank", 500, 0}, {"Tank", 0, 0}};
     table->m_allyHealthData = {{"Tank", 42, 0}};

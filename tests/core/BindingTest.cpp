@@ -48,7 +48,7 @@ BINDABLE_TYPE(ProbeRecord) {
 }
 
 /// A bindable component of the tests: fields, a counting property, a list of records and a by-name method.
-class BindingProbe : public engine::MonoBehaviour {
+class BindingProbe : public engine::Behaviour {
 public:
     int m_count = 0;
     std::string m_label;

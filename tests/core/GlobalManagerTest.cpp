@@ -343,7 +343,7 @@ TEST_F(GlobalManagerTest, TheResultOfALossNamesTheDecidingObjectiveAndAQuitIsRep
     auto* gm = StartUntil("TutorialScene1_NEW");
     ASSERT_TRUE(gm && gm->m_playerProfile);
     SelectMission(*gm, "T1_BOSS");
-    auto owned = engine::ScriptableObject::CreateInstance<MissionObjectiveBase>();
+    auto owned = engine::DataAsset::CreateInstance<MissionObjectiveBase>();
     auto* objective = owned.get();
     gm->SetLastCompleteObjective(nullptr);
     struct Case {

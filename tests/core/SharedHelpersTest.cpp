@@ -45,7 +45,7 @@ protected:
     }
 };
 
-class TimelyReceiver : public engine::MonoBehaviour {
+class TimelyReceiver : public engine::Behaviour {
 public:
     std::vector<double> seen;
     void TimelyUpdate(double s) { seen.push_back(s); }

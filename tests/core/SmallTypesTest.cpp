@@ -12,7 +12,7 @@
 
 namespace smalltypestest {
 
-class CameraWeapons : public engine::MonoBehaviour {
+class CameraWeapons : public engine::Behaviour {
 public:
     std::vector<std::string> got;
     void Shoot() { got.push_back("Shoot"); }

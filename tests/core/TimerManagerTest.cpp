@@ -9,7 +9,7 @@ using Unit = TimerManager::eUnitType;
 
 namespace {
 
-class TimerTicker : public engine::MonoBehaviour {
+class TimerTicker : public engine::Behaviour {
 public:
     TimerManager* manager = nullptr;
     void Update() override {

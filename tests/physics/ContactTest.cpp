@@ -117,7 +117,7 @@ TEST_F(ContactTest, CallbacksReachEveryBehaviourOfTheObjectEvenDisabledOnes) {
     EXPECT_EQ(second->Count("TriggerExit"), 1);
 }
 
-class DestroyOnEnter : public MonoBehaviour {
+class DestroyOnEnter : public Behaviour {
 public:
     bool immediate = true;
     bool deactivate = false;

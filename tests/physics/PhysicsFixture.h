@@ -13,7 +13,7 @@
 namespace physicstest {
 
 /// Records every contact callback its object receives.
-class ContactRecorder : public engine::MonoBehaviour {
+class ContactRecorder : public engine::Behaviour {
 public:
     struct Entry {
         std::string what;

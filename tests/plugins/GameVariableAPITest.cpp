@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class GVHost : public engine::MonoBehaviour {};
+class GVHost : public engine::Behaviour {};
 ENGINE_COMPONENT(GVHost) {}
 
 /// The game-variables service and content server on loopback; each route answers what the test set.

@@ -15,7 +15,7 @@ using KVPlugins::KVPlayerPref;
 
 namespace {
 
-class CountryHost : public engine::MonoBehaviour {};
+class CountryHost : public engine::Behaviour {};
 ENGINE_COMPONENT(CountryHost) {}
 
 class KVCountryUtilTest : public pluginstest::PluginsTest {

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ImageHost : public engine::MonoBehaviour {};
+class ImageHost : public engine::Behaviour {};
 ENGINE_COMPONENT(ImageHost) {}
 
 class KVImageUtilTest : public pluginstest::PluginsTest {

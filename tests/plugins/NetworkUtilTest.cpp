@@ -15,7 +15,7 @@ using namespace KVPlugins;
 namespace {
 
 /// A routine host for the requests.
-class RequestHost : public engine::MonoBehaviour {};
+class RequestHost : public engine::Behaviour {};
 ENGINE_COMPONENT(RequestHost) {}
 
 /// A loopback server on a free port, stopped with the fixture.

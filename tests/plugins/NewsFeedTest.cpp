@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class NewsHost : public engine::MonoBehaviour {};
+class NewsHost : public engine::Behaviour {};
 ENGINE_COMPONENT(NewsHost) {}
 
 class NewsFeedTest : public pluginstest::PluginsTest {

@@ -15,7 +15,7 @@ using namespace KVPlugins;
 
 namespace {
 
-class SecureHost : public engine::MonoBehaviour {};
+class SecureHost : public engine::Behaviour {};
 ENGINE_COMPONENT(SecureHost) {}
 
 /// A self-signed certificate for 127.0.0.1, written as PEM files.

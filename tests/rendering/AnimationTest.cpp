@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-class AnimReceiver : public MonoBehaviour {
+class AnimReceiver : public Behaviour {
 public:
     std::vector<std::string> got;
     void Fire() { got.push_back("Fire"); }

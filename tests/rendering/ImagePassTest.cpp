@@ -19,7 +19,7 @@ std::vector<std::string>& Calls() {
 }
 
 /// Halves the frame through its material's pass 1, then composites with pass 0.
-class TestBlurPass : public MonoBehaviour {
+class TestBlurPass : public Behaviour {
 public:
     Material mat{Shader::Find("Test/Blur")};
     void OnRenderImage(RenderTexture* src, RenderTexture* dst) override {
@@ -32,7 +32,7 @@ public:
 };
 ENGINE_COMPONENT(TestBlurPass) {}
 
-class TestTintPass : public MonoBehaviour {
+class TestTintPass : public Behaviour {
 public:
     void OnRenderImage(RenderTexture* src, RenderTexture* dst) override {
         Calls().push_back("tint");
@@ -41,7 +41,7 @@ public:
 };
 ENGINE_COMPONENT(TestTintPass) {}
 
-class TestPreRender : public MonoBehaviour {
+class TestPreRender : public Behaviour {
 public:
     void OnPreRender() override { Calls().push_back("pre"); }
 };

@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-class VisibilityProbe : public MonoBehaviour {
+class VisibilityProbe : public Behaviour {
 public:
     int calls = 0;
     void OnWillRenderObject() { ++calls; }

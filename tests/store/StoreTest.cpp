@@ -21,7 +21,7 @@ namespace storetest {
 
 namespace {
 
-class StoreHost : public engine::MonoBehaviour {};
+class StoreHost : public engine::Behaviour {};
 ENGINE_COMPONENT(StoreHost) {}
 
 void ResetStore() {

@@ -35,7 +35,7 @@ protected:
     static std::string Compress(const std::string& text);
 
     /// The plug-in host routines run on.
-    engine::MonoBehaviour* host() const { return m_host; }
+    engine::Behaviour* host() const { return m_host; }
 
     httplib::Server server;
     int port = 0;
@@ -44,7 +44,7 @@ protected:
     void Record(const httplib::Request& req);
 
 private:
-    engine::MonoBehaviour* m_host = nullptr;
+    engine::Behaviour* m_host = nullptr;
     std::thread m_thread;
     std::mutex m_lock;
     std::vector<std::pair<std::string, std::string>> m_requests;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "engine/tween/iTween.h"
+#include "engine/tween/ArgTween.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/BoundListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
@@ -18,7 +18,7 @@ using uitest::MakeRect;
 
 namespace {
 
-class Arrival : public MonoBehaviour {
+class Arrival : public Behaviour {
 public:
     std::vector<std::string> calls;
     void Arrived(std::string where) { calls.push_back(where); }
@@ -43,7 +43,7 @@ TEST_F(ListAndMoveTest, ListBindsOnlyTheCellsInViewAndRecyclesThemWhileScrolling
     sr->content = content;
     sr->horizontal = false;
     sr->movementType = ScrollRect::MovementType::Clamped;
-    auto* list = view->gameObject()->AddComponent<RecyclingListView>();
+    auto* list = view->gameObject()->AddComponent<BoundListView>();
     list->cellTemplate = cell->gameObject();
     list->cellSize = 50;
     std::vector<std::string> items;
@@ -79,7 +79,7 @@ TEST_F(ListAndMoveTest, ListBindsOnlyTheCellsInViewAndRecyclesThemWhileScrolling
 TEST_F(ListAndMoveTest, MoveToReachesThePositionAndCallsTheNamedMethodOnTheTarget) {
     auto* listener = GameObject::Create("Listener")->AddComponent<Arrival>();
     auto* plane = GameObject::Create("Plane");
-    iTween::MoveTo(plane, iTween::Hash({"position", Vector3(10, 0, 0), "time", 0.5f, "easetype", "linear",
+    ArgTween::MoveTo(plane, ArgTween::Hash({"position", Vector3(10, 0, 0), "time", 0.5f, "easetype", "linear",
                                         "oncomplete", "Arrived", "oncompletetarget", listener->gameObject(),
                                         "oncompleteparams", "hangar"}));
     Frames(3, 0.1);
@@ -88,8 +88,8 @@ TEST_F(ListAndMoveTest, MoveToReachesThePositionAndCallsTheNamedMethodOnTheTarge
     Frames(3, 0.1);
     EXPECT_EQ(plane->transform()->position(), Vector3(10, 0, 0));
     EXPECT_EQ(listener->calls, (std::vector<std::string>{"hangar"}));
-    EXPECT_EQ(iTween::Count(plane), 0);
+    EXPECT_EQ(ArgTween::Count(plane), 0);
 
-    iTween::MoveTo(plane, iTween::Args{{"time", 1.0f}});
+    ArgTween::MoveTo(plane, ArgTween::Args{{"time", 1.0f}});
     EXPECT_TRUE(Logged("no \"position\""));
 }

@@ -24,7 +24,7 @@ using uitest::MakeRect;
 namespace {
 
 /// Records what reaches it, with the delta each drag event carried.
-class DragProbe : public MonoBehaviour,
+class DragProbe : public Behaviour,
                   public IInitializePotentialDragHandler,
                   public IBeginDragHandler,
                   public IDragHandler,
@@ -45,7 +45,7 @@ private:
 };
 ENGINE_COMPONENT(DragProbe) {}
 
-class ClickTarget : public MonoBehaviour {
+class ClickTarget : public Behaviour {
 public:
     std::vector<std::string> calls;
     void Hit(std::string arg) { calls.push_back(arg); }

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/DOTween.h"
-#include "engine/tween/DOTweenAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/EaseManager.h"
-#include "engine/tween/ShortcutExtensions.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
 
-class TweenProbe : public MonoBehaviour {
+class TweenProbe : public Behaviour {
 public:
     std::vector<std::string> calls;
     void Started() { calls.push_back("start"); }
@@ -40,7 +40,7 @@ TEST_F(TweenTest, PopInPlaysCompletesOnceRewindsAndPlaysBackward) {
     WriteContent("scenes/build.json", R"({"scenes": ["popup"]})");
     WriteContent("scenes/popup.json", R"({"name": "popup", "objects": [
         {"name": "Probe", "components": [{"type": "TweenProbe"}]},
-        {"name": "Popup", "scale": [0, 0, 0], "components": [{"type": "DOTweenAnimation", "id": "PopIn",
+        {"name": "Popup", "scale": [0, 0, 0], "components": [{"type": "TweenAnimation", "id": "PopIn",
             "animationType": 5, "endValueV3": [1, 1, 1], "duration": 0.5, "easeType": 1,
             "autoPlay": false, "autoKill": false,
             "onStart": [{"target": {"ref": "/Probe", "component": "TweenProbe"}, "method": "Started"}],
@@ -50,21 +50,21 @@ TEST_F(TweenTest, PopInPlaysCompletesOnceRewindsAndPlaysBackward) {
     SceneManager::LoadScene("popup");
     ASSERT_TRUE(log().empty()) << log().front();
     Transform* popup = GameObject::Find("Popup")->transform();
-    auto* anim = popup->GetComponent<DOTweenAnimation>();
+    auto* anim = popup->GetComponent<TweenAnimation>();
     auto* probe = GameObject::Find("Probe")->GetComponent<TweenProbe>();
     Step(2);
     EXPECT_EQ(popup->localScale(), Vector3(0, 0, 0));  // not autoplayed
 
-    anim->DOPlayById("PopIn");
+    anim->PlayById("PopIn");
     Step(3);
     EXPECT_NEAR(popup->localScale().x, 0.6f, 1e-4);
     Step(3);
     EXPECT_EQ(popup->localScale(), Vector3(1, 1, 1));
     Step(4);
     EXPECT_EQ(probe->calls, (std::vector<std::string>{"start", "complete"}));
-    EXPECT_TRUE(DOTween::IsTweening("PopIn"));
+    EXPECT_TRUE(Tweens::IsTweening("PopIn"));
 
-    anim->DOPlayBackwards();
+    anim->PlayBackwards();
     Step(2);
     EXPECT_NEAR(popup->localScale().x, 0.6f, 1e-4);
     Step(4);
@@ -73,8 +73,8 @@ TEST_F(TweenTest, PopInPlaysCompletesOnceRewindsAndPlaysBackward) {
 
     // Restart by id goes forward again from the start, re-reading the delay.
     anim->delay = 0.2f;
-    DOTween::Restart("PopIn");
-    anim->DORestartById("PopIn");
+    Tweens::Restart("PopIn");
+    anim->RestartById("PopIn");
     Step(2);
     EXPECT_EQ(popup->localScale(), Vector3(0, 0, 0));
     Step(6);
@@ -112,8 +112,8 @@ TEST_F(TweenTest, EasesGiveTheStandardValues) {
 TEST_F(TweenTest, IndependentTweensRunWhileTimeIsStoppedAndSequencesRunInOrder) {
     auto* a = GameObject::Create("A")->transform();
     auto* b = GameObject::Create("B")->transform();
-    DOMove(a, {10, 0, 0}, 1.0f)->SetUpdate(true);
-    DOMove(b, {10, 0, 0}, 1.0f);
+    TweenMove(a, {10, 0, 0}, 1.0f)->SetUpdate(true);
+    TweenMove(b, {10, 0, 0}, 1.0f);
     Time::SetTimeScale(0);
     Step(5);
     EXPECT_NEAR(a->position().x, 7.5f, 1e-3);  // out-quad at half time
@@ -122,11 +122,11 @@ TEST_F(TweenTest, IndependentTweensRunWhileTimeIsStoppedAndSequencesRunInOrder) 
 
     auto* c = GameObject::Create("C")->transform();
     std::vector<std::string> order;
-    auto seq = DOTween::Sequence();
-    seq->Append(DOMoveX(c, 4, 0.4f)->SetEase(Ease::Linear))
+    auto seq = Tweens::Sequence();
+    seq->Append(TweenMoveX(c, 4, 0.4f)->SetEase(Ease::Linear))
         ->AppendCallback([&] { order.push_back("moved"); })
         ->AppendInterval(0.2f)
-        ->Append(DOScale(c, 2.0f, 0.2f)->SetEase(Ease::Linear));
+        ->Append(TweenScale(c, 2.0f, 0.2f)->SetEase(Ease::Linear));
     seq->OnComplete([&] { order.push_back("done"); });
     EXPECT_FLOAT_EQ(seq->Duration(), 0.8f);
     Step(2);
@@ -145,7 +145,7 @@ TEST_F(TweenTest, YoyoLoopsComeBackAndATweenDiesWithItsTarget) {
     auto* go = GameObject::Create("Badge");
     int steps = 0;
     auto t =
-        DOLocalMove(go->transform(), {0, 8, 0}, 0.5f)->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Yoyo);
+        TweenLocalMove(go->transform(), {0, 8, 0}, 0.5f)->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Yoyo);
     t->OnStepComplete([&] { ++steps; });
     Step(7);
     EXPECT_NEAR(go->transform()->localPosition().y, 4.8f, 1e-3);  // 0.7 s: back down from 8 for 0.2 s
@@ -157,12 +157,12 @@ TEST_F(TweenTest, YoyoLoopsComeBackAndATweenDiesWithItsTarget) {
 
 TEST_F(TweenTest, ADelaySetBeforeTheFirstFrameStaggersAnAutoplayedAnimation) {
     WriteContent("Resources/Prefabs/Tile.json", R"({"object": {"name": "Tile", "scale": [0, 0, 0],
-        "components": [{"type": "DOTweenAnimation", "id": "Intro", "animationType": 5, "endValueV3": [1, 1, 1],
+        "components": [{"type": "TweenAnimation", "id": "Intro", "animationType": 5, "endValueV3": [1, 1, 1],
                         "duration": 0.2, "easeType": 1}]}})");
     auto* tpl = Resources::Load<GameObject>("Prefabs/Tile");
     ASSERT_NE(tpl, nullptr);
     GameObject* second = Instantiate(tpl);
-    auto* anim = second->GetComponent<DOTweenAnimation>();
+    auto* anim = second->GetComponent<TweenAnimation>();
     anim->delay = anim->duration * 1;  // one tile already in the grid
     Step(2);
     EXPECT_EQ(second->transform()->localScale(), Vector3(0, 0, 0));

@@ -9,7 +9,7 @@
 
 /// The intro camera of the tutorial levels: follows the tutorial's steps, places its rig at the keyframes
 /// of its animation and can skip the intro.
-class CameraIntroHandler : public engine::MonoBehaviour {
+class CameraIntroHandler : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> ChopperAnimation1;
     engine::Ref<engine::GameObject> ChopperShotAnimation;

@@ -3,7 +3,7 @@
 
 /// The stealth aircraft's exposure: hidden until it fires, then exposed for a fixed time counted from the
 /// first shot. While hidden, enemy radar and infrared detection do not see it.
-class DurevoVtealthFunctionality : public engine::MonoBehaviour {
+class DurevoVtealthFunctionality : public engine::Behaviour {
 public:
     bool m_canTakeDamage = false;  ///< exposed
     float m_stealthDeactivationTime = 10.0f;

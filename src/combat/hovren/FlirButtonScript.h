@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 
 /// The vision button's label, sounds and disabled overlay, following the Hovren's thermal flag.
-class FlirButtonScript : public engine::MonoBehaviour {
+class FlirButtonScript : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> m_LabelFlir;
     engine::Ref<GameSoundScript> m_FlirOnSoundRef;

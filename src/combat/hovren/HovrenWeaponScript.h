@@ -5,7 +5,7 @@
 
 /// The Hovren's profile of one of its weapons: camera speed and view while it is current, firing style,
 /// critical-strike chance and the targets painted for a salvo.
-class HovrenWeaponScript : public engine::MonoBehaviour {
+class HovrenWeaponScript : public engine::Behaviour {
 public:
     float m_lowCameraDragSpeed = 100.0f;
     float m_mediumCameraDragSpeed = 100.0f;

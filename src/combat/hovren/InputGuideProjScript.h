@@ -6,7 +6,7 @@ class ProjectileScript;
 
 /// On guided projectiles of the player's weapons: steers the shot toward the vehicle under the camera's view
 /// while the weapon that fired it stays current.
-class InputGuideProjScript : public engine::MonoBehaviour {
+class InputGuideProjScript : public engine::Behaviour {
 public:
     float MissileAutoLockRange = 5.0f;
     bool m_hardLock = true;  ///< a chosen target is kept for the rest of the flight

@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// Keeps the last gesture and controller button of a TV remote for the menus' TV adapters.
-class InputInterfaceHandler : public engine::MonoBehaviour {
+class InputInterfaceHandler : public engine::Behaviour {
 public:
     enum class tvOSGesture : int {
         MenuBtn = 0,

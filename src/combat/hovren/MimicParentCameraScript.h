@@ -3,7 +3,7 @@
 #include "engine/rendering/Camera.h"
 
 /// Keeps its camera's field of view on the parent object's camera.
-class MimicParentCameraScript : public engine::MonoBehaviour {
+class MimicParentCameraScript : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> m_Camera;
     engine::Ref<engine::Camera> m_ParentCamera;

@@ -26,7 +26,7 @@ class VisionModeController;
 ///
 /// The camera work runs after every frame and is gated by the cinematic controller's playing flag and by
 /// the critical-strike sequence.
-class PlayerHovrenControllerScript : public engine::MonoBehaviour {
+class PlayerHovrenControllerScript : public engine::Behaviour {
 public:
     // ---- rig (scene links) ----
     engine::Ref<engine::GameObject> m_AnchorRef;          ///< orbit anchor, tagged "HovrenAnchor"

@@ -3,7 +3,7 @@
 
 /// On the Hovren: where enemy homing missiles aim, a point ahead of it along the camera's view, so that they
 /// close in from in front of the camera.
-class PlayerProjLeadScript : public engine::MonoBehaviour {
+class PlayerProjLeadScript : public engine::Behaviour {
 public:
     float m_TargetDistance = 0.0f;  ///< nearest lead distance
 

@@ -4,7 +4,7 @@
 class WeaponScript;
 
 /// On the countermeasure weapon: fires one reserve flare when the regular flares have run out.
-class PlayerReserveFlareScript : public engine::MonoBehaviour {
+class PlayerReserveFlareScript : public engine::Behaviour {
 public:
     engine::Ref<WeaponScript> m_Weapon;
     /// Each reserve flare used (the HUD's reserve-flare icons listen).

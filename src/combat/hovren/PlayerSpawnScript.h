@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// The Hovren's spawn point: faces the other way round when created.
-class PlayerSpawnScript : public engine::MonoBehaviour {
+class PlayerSpawnScript : public engine::Behaviour {
 public:
     void Awake() override;
 };

@@ -3,7 +3,7 @@
 #include "engine/math/Vector3.h"
 
 /// Receives the Hovren's firing messages; they are counted elsewhere, so it does nothing with them.
-class PlayerStatControllerScript : public engine::MonoBehaviour {
+class PlayerStatControllerScript : public engine::Behaviour {
 public:
     void OnStartFiring() {}
     void OnStartFiringTarget(engine::GameObject* /*target*/) {}

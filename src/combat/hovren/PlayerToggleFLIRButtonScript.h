@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// The HUD's vision button: asks the Hovren to toggle its vision.
-class PlayerToggleFLIRButtonScript : public engine::MonoBehaviour {
+class PlayerToggleFLIRButtonScript : public engine::Behaviour {
 public:
     void OnPlayerToggleFLIR();
 };

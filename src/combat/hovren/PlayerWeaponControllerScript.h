@@ -10,7 +10,7 @@ class WeaponScript;
 
 /// The Hovren's current weapon: relays fire commands to it, shows its state on the HUD and owns the
 /// countermeasure (flare) weapon.
-class PlayerWeaponControllerScript : public engine::MonoBehaviour {
+class PlayerWeaponControllerScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_WeaponRef;
     engine::Ref<WeaponScript> m_Weapon;

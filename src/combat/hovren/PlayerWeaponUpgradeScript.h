@@ -2,4 +2,4 @@
 #include "engine/Engine.h"
 
 /// A marker component of the Hovren's template; it has no behaviour.
-class PlayerWeaponUpgradeScript : public engine::MonoBehaviour {};
+class PlayerWeaponUpgradeScript : public engine::Behaviour {};

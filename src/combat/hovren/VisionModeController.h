@@ -8,7 +8,7 @@
 
 /// Switches the level camera's look between the vision modes: global shader keywords, brightness values
 /// and the post-processing settings.
-class VisionModeController : public engine::MonoBehaviour {
+class VisionModeController : public engine::Behaviour {
 public:
     EVisionModes m_visionMode = EVisionModes::Simple_Mode;
     engine::Ref<PostProcessingScriptable> m_ppObj;

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 
 /// The zoom button: shown while the current weapon can zoom, with its sounds and disabled overlay.
-class ZoomButtonScript : public engine::MonoBehaviour {
+class ZoomButtonScript : public engine::Behaviour {
 public:
     engine::Ref<GameSoundScript> m_ZoomOnSoundRef;
     engine::Ref<GameSoundScript> m_ZoomOffSoundRef;

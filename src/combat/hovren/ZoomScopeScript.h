@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// The zoom scope overlay, shown while the camera is zoomed.
-class ZoomScopeScript : public engine::MonoBehaviour {
+class ZoomScopeScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_ScopeTexture;
 

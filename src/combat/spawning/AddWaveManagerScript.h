@@ -6,7 +6,7 @@
 
 /// Names the sabotage and reinforcement wave sets of a level; listens to the mission end and does nothing
 /// else.
-class AddWaveManagerScript : public engine::MonoBehaviour {
+class AddWaveManagerScript : public engine::Behaviour {
 public:
     std::string m_SabotagePk;
     std::string m_ReinforcementPk;

@@ -6,7 +6,7 @@ class Rigidbody;
 }
 
 /// A spawned object inherits the velocity of the object that spawned it.
-class KeepSpawnerVelocityScript : public engine::MonoBehaviour {
+class KeepSpawnerVelocityScript : public engine::Behaviour {
 public:
     engine::Ref<engine::Rigidbody> m_Rigidbody;
 

@@ -7,7 +7,7 @@
 
 /// Every few seconds takes one unit from the pool at its own position, while fewer than a maximum live and
 /// neither a vehicle nor the player's aircraft is near.
-class SpawnerScript : public engine::MonoBehaviour {
+class SpawnerScript : public engine::Behaviour {
 public:
     struct SpawnInfo {
         float m_MinRoundTime = 0.0f;

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 
 /// A list of templates with their spawn points, kept as content.
-class UnitSpawnInfoSO : public engine::ScriptableObject {
+class UnitSpawnInfoSO : public engine::DataAsset {
 public:
     struct SpawnUnitInfo {
         engine::Ref<engine::GameObject> m_SpawnUnitName;

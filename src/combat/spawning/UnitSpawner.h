@@ -11,7 +11,7 @@ class MissionHealthData;
 
 /// Places the defending units of a PvP base part from its entry list, with health and damage from the part's
 /// table; entries marked for the trigger are placed again on every aircraft switch.
-class UnitSpawner : public engine::MonoBehaviour {
+class UnitSpawner : public engine::Behaviour {
 public:
     struct SpawnUnitInfo {
         engine::Ref<engine::GameObject> m_SpawnUnitName;

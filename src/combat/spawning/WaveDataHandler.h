@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "combat/spawning/WaveEntry.h"
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 
 /// A wave set: the description of every wave spawner a level's wave manager builds, in build order.
-class WaveDataHandler : public engine::ScriptableObject {
+class WaveDataHandler : public engine::DataAsset {
 public:
     enum class WaveSpawnerName : int { None = 0, WaveSpawner_Sabotage = 1, WaveSpawner_Reinforcements = 2 };
 

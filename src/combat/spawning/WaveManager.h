@@ -8,7 +8,7 @@ class WaveDataHandler;
 class WaveSpawnerScript;
 
 /// Builds the level's wave spawners from the wave set "GameData/" + `waveName`, as children of its object.
-class WaveManager : public engine::MonoBehaviour {
+class WaveManager : public engine::Behaviour {
 public:
     std::string waveName = "Cluster_1_Waves";
     engine::Ref<WaveDataHandler> m_WaveDataFromServer;

@@ -16,7 +16,7 @@ class PVPWaveSpawnerScript;
 /// per frame from the object pool at the group's spawn point, and holds back while a vehicle or soldier
 /// stands there. When every entry has ended and its units are gone it switches its followers on, or announces
 /// exhaustion.
-class WaveSpawnerScript : public engine::MonoBehaviour {
+class WaveSpawnerScript : public engine::Behaviour {
 public:
     using WaveSpawnerName = WaveDataHandler::WaveSpawnerName;
 

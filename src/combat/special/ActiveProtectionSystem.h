@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// A vehicle's active protection: destroys a missile that touches it and shows the interception.
-class ActiveProtectionSystem : public engine::MonoBehaviour {
+class ActiveProtectionSystem : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> MissileDetonationFX;
     engine::Ref<engine::GameObject> m_ParticleSystemRef;

@@ -6,7 +6,7 @@ class WaterSimulator;
 
 /// Keeps an object riding the sea: samples the surface at three points, tilts towards its slope and pulls
 /// the object towards it.
-class Bouyancy : public engine::MonoBehaviour {
+class Bouyancy : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> m_WaterPlaneTransform;
     engine::Vector3 m_vInitPosition;

@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// The beam tip all shield ships share: it meets the carrier's emitter and starts the shield's cascade there.
-class CShieldGenPoint : public engine::MonoBehaviour {
+class CShieldGenPoint : public engine::Behaviour {
 public:
     bool m_startCascade = false;
     bool m_canPlayShieldEmitSound = true;

@@ -9,7 +9,7 @@ class Material;
 
 /// The PvP carrier: shielded and still while shield ships power it; when the last one falls the shield drops,
 /// the player's aircraft is lowered and the carrier sails for its destination, which loses the match.
-class CarrierShip : public engine::MonoBehaviour {
+class CarrierShip : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> m_DestinationPoint;
     bool m_ReachedDestination = false;

@@ -7,7 +7,7 @@ class HealthScript;
 
 /// A bridge of the carrier: invulnerable until the player first switches aircraft, counted as a defending
 /// unit.
-class CarrierShipBridge : public engine::MonoBehaviour {
+class CarrierShipBridge : public engine::Behaviour {
 public:
     engine::Ref<HealthScript> m_Health;
 

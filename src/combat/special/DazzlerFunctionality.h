@@ -5,7 +5,7 @@ class AITargetSelectionScript;
 
 /// The enemy dazzler: while in the aircraft's camera circle it slows the camera and stuns the view for a
 /// while; one dazzler at a time.
-class DazzlerFunctionality : public engine::MonoBehaviour {
+class DazzlerFunctionality : public engine::Behaviour {
 public:
     float m_RateOffire = 10.0f;
     float m_DazzlerWaitTime = 5.0f;

@@ -5,7 +5,7 @@
 class HealthScript;
 
 /// A destroyer of the PvP base: when it dies its crew dies with it and it sinks.
-class DestroyerShip : public engine::MonoBehaviour {
+class DestroyerShip : public engine::Behaviour {
 public:
     engine::Ref<HealthScript> m_Health;
     engine::Vector3 m_SinkDirection;

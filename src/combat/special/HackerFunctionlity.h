@@ -5,7 +5,7 @@ class AITargetSelectionScript;
 
 /// The enemy hacker: while in the aircraft's camera circle it puts the HUD and unit markers into a hacked
 /// state for a while, then waits; one hacker at a time.
-class HackerFunctionlity : public engine::MonoBehaviour {
+class HackerFunctionlity : public engine::Behaviour {
 public:
     float m_RateOffire = 10.0f;
     float m_HackerEffectTime = 5.0f;

@@ -8,7 +8,7 @@ class AITargetSelectionScript;
 
 /// The enemy jammer: while it stands within the aircraft's camera circle it switches chosen HUD controls off
 /// for a while, then waits; only one jammer of the level jams at a time.
-class JammerJeepFunctionality : public engine::MonoBehaviour {
+class JammerJeepFunctionality : public engine::Behaviour {
 public:
     enum class ItemsToJam : int {
         FIREBUTTONJAMMER = 0,

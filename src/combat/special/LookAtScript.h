@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// Keeps its object facing a target.
-class LookAtScript : public engine::MonoBehaviour {
+class LookAtScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_LookTargetRef;
     engine::Ref<engine::Transform> m_LookTargetTransform;

@@ -4,7 +4,7 @@
 class GameSoundScript;
 
 /// Repeats the radar-jam alert (one particle and a sound) at a fixed interval while enabled.
-class RadarJamEffects : public engine::MonoBehaviour {
+class RadarJamEffects : public engine::Behaviour {
 public:
     /// Interval in seconds; 0 or less switches the effect off.
     float m_LoopTime = 0.0f;

@@ -6,7 +6,7 @@ class SimpleTransformScript;
 
 /// Spins a rotor up or down along an acceleration curve and lifts its aircraft to a flight point once the
 /// rotor has reached 30 % of its speed, or sets it down again; the Return key reverses the direction.
-class Rotator : public engine::MonoBehaviour {
+class Rotator : public engine::Behaviour {
 public:
     /// Full-speed rotation step per physics step, in degrees about each own axis.
     float rotationX = 0.0f;

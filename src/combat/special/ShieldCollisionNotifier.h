@@ -6,7 +6,7 @@ class MeshRenderer;
 }
 
 /// The ripple a hit leaves on the carrier's shield.
-class ShieldCollisionNotifier : public engine::MonoBehaviour {
+class ShieldCollisionNotifier : public engine::Behaviour {
 public:
     static constexpr float m_fMaxHitTime = 3.0f;
     static constexpr float m_fMinHitTime = -3.0f;

@@ -10,7 +10,7 @@ class LineRenderer;
 
 /// A shield ship: its beam grows to the carrier's emitter and, on arrival, powers the carrier's shield. When
 /// it dies its crew dies with it, the shield loses it and it sinks.
-class ShieldShip : public engine::MonoBehaviour {
+class ShieldShip : public engine::Behaviour {
 public:
     engine::Ref<HealthScript> m_Health;
     engine::Vector3 m_SinkDirection;

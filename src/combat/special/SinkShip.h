@@ -4,7 +4,7 @@
 class HealthScript;
 
 /// Tilts and lowers a ship once its health reaches zero.
-class SinkShip : public engine::MonoBehaviour {
+class SinkShip : public engine::Behaviour {
 public:
     engine::Ref<HealthScript> m_Health;
     engine::Vector3 m_SinkDirection;

@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// A unit whose identification marker stays hidden until the player locates it.
-class StealthUnit : public engine::MonoBehaviour {
+class StealthUnit : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_IdentMarkerRef;
     /// The marker is hidden.

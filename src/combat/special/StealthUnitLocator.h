@@ -6,7 +6,7 @@
 
 /// Reveals the level's stealth units: the player holds the aim on one (or on something it fired) to locate
 /// it; the tutorial hides and reveals them at set states.
-class StealthUnitLocator : public engine::MonoBehaviour {
+class StealthUnitLocator : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> m_StealthUnits;
     int m_UnitsIdentified = 0;

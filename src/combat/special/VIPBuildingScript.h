@@ -4,7 +4,7 @@
 class HealthScript;
 
 /// Credits the VIP mission's statistics when this building is destroyed by the player.
-class VIPBuildingScript : public engine::MonoBehaviour {
+class VIPBuildingScript : public engine::Behaviour {
 public:
     engine::Ref<HealthScript> m_Health;
 

@@ -4,7 +4,7 @@
 class HealthScript;
 
 /// Credits the VIP mission's statistics when this vehicle is stopped or escapes.
-class VIPVehicleScript : public engine::MonoBehaviour {
+class VIPVehicleScript : public engine::Behaviour {
 public:
     engine::Ref<HealthScript> m_Health;
 

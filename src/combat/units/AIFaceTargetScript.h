@@ -8,7 +8,7 @@ class MockRigidBodyScript;
 
 /// Turns a part (launcher, soldier, gun mount) to face the target, with lead and per-axis masks or a plain
 /// look-at; a commando facing a target marked for designation lasers it.
-class AIFaceTargetScript : public engine::MonoBehaviour {
+class AIFaceTargetScript : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> m_BaseTransformRef;
     engine::Ref<engine::Transform> m_TransformRef;

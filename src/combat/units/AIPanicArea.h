@@ -6,7 +6,7 @@
 class AITankPhysicsMoveScript;
 
 /// A trigger volume around troops: a shot entering it sets their movers running and tells the mission.
-class AIPanicArea : public engine::MonoBehaviour {
+class AIPanicArea : public engine::Behaviour {
 public:
     std::vector<engine::Ref<AITankPhysicsMoveScript>> aiTroopMoveScripts;
     bool panicActivated = false;

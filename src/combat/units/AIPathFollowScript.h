@@ -5,7 +5,7 @@ class PathNodeScript;
 class PathScript;
 
 /// Keeps a unit's previous and next path node and turns them into steering points for its mover.
-class AIPathFollowScript : public engine::MonoBehaviour {
+class AIPathFollowScript : public engine::Behaviour {
 public:
     int m_PathId = -1;
     engine::Ref<engine::GameObject> m_PrevPathNode;

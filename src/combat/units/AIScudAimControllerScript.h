@@ -5,7 +5,7 @@ class WeaponScript;
 class GameSoundScript;
 
 /// Raises a missile launcher's rail before it fires and lowers it for reloading.
-class AIScudAimControllerScript : public engine::MonoBehaviour {
+class AIScudAimControllerScript : public engine::Behaviour {
 public:
     engine::Ref<WeaponScript> m_Weapon;
     engine::Ref<engine::Transform> m_WeaponJointRef;

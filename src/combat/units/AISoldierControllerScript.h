@@ -6,7 +6,7 @@
 class MockRigidBodyScript;
 
 /// Picks a soldier's animation (idle, run, combat idle, firing) from its combat state and measured speed.
-class AISoldierControllerScript : public engine::MonoBehaviour {
+class AISoldierControllerScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_AnimationRef;
     std::string m_CurrentAnimClip;

@@ -12,7 +12,7 @@ class Collider;
 /// The AI ground mover: decides gas, steering and the point to steer at each frame: follows its path with a
 /// look-ahead on the lane, waits at nodes, stops for a target, follows or brakes for units ahead and steps
 /// aside for units behind.
-class AITankPhysicsMoveScript : public engine::MonoBehaviour {
+class AITankPhysicsMoveScript : public engine::Behaviour {
 public:
     enum class AIMovementOnTargetAcquired : int { Ignore = 0, ForceStop = 1, ForceMove = 2 };
 

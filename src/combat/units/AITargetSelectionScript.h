@@ -18,7 +18,7 @@ class DurevoVtealthFunctionality;
 /// The targeting brain of an armed AI unit: on a schedule it keeps its target while in range and sight, or
 /// picks the nearest valid candidate, and tells the unit's other components by "OnTargetAcquired" and
 /// "OnTargetLost".
-class AITargetSelectionScript : public engine::MonoBehaviour {
+class AITargetSelectionScript : public engine::Behaviour {
 public:
     float m_MinRange = 0.0f;
     float m_Range = 50.0f;

@@ -7,7 +7,7 @@ class Rigidbody;
 class MockRigidBodyScript;
 
 /// Turns a turret towards its target and raises its gun, leading a moving target by the shell's flight.
-class AITurretControl : public engine::MonoBehaviour {
+class AITurretControl : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> m_TurretRoot;
     engine::Ref<engine::Transform> m_MainGunRoot;

@@ -6,7 +6,7 @@ class TypeInfoScript;
 
 /// Turns the unit's chosen target into fire: starts firing at each new target and after every reload, stops
 /// when the target is lost, and takes the weapon's damage from the mission's health table.
-class AIWeaponControllerScript : public engine::MonoBehaviour {
+class AIWeaponControllerScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_WeaponRef;
     engine::Ref<WeaponScript> m_Weapon;

@@ -22,9 +22,9 @@ void CompoundColliderScript::OnCollisionEnter(const engine::Collision& collision
     engine::GameObject* owner = Owner();
     if (!owner) return;
     // The unit handles the contact as one of its own: every component of it that takes contacts hears it.
-    std::vector<engine::Ref<engine::MonoBehaviour>> receivers;
+    std::vector<engine::Ref<engine::Behaviour>> receivers;
     for (auto& c : owner->components())
-        if (auto* m = dynamic_cast<engine::MonoBehaviour*>(c.get())) receivers.emplace_back(m);
+        if (auto* m = dynamic_cast<engine::Behaviour*>(c.get())) receivers.emplace_back(m);
     for (auto& r : receivers)
         if (r) r->OnCollisionEnter(collision);
 }

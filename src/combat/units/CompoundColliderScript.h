@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// On a child collider of a unit: passes the hits and contacts it receives on to the unit that owns it.
-class CompoundColliderScript : public engine::MonoBehaviour {
+class CompoundColliderScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_InstigatorRef;
 

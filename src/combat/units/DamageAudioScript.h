@@ -4,7 +4,7 @@
 class GameSoundScript;
 
 /// A unit's hit sounds: one by damage type (bullet or explosive) and one for every hit.
-class DamageAudioScript : public engine::MonoBehaviour {
+class DamageAudioScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> explosiveDamageTemplate;
     engine::Ref<engine::GameObject> bulletDamageTemplate;

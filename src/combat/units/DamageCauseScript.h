@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 
 /// How much damage a damaging object deals, of which kind, with which bonus, and which unit groups it spares.
-class DamageCauseScript : public engine::MonoBehaviour {
+class DamageCauseScript : public engine::Behaviour {
 public:
     enum class DamageType : int {
         DT_None = 0,

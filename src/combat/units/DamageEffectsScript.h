@@ -9,7 +9,7 @@ class HealthScript;
 
 /// A unit's damage look: smoke and fire that start as health falls below their thresholds, and on death the
 /// pooled death effects and debris, the damage effects stopped and the decals left behind.
-class DamageEffectsScript : public engine::MonoBehaviour {
+class DamageEffectsScript : public engine::Behaviour {
 public:
     struct DamageEffectInfo {
         /// Health fraction at or below which the effect plays.

@@ -5,7 +5,7 @@
 #include "combat/units/DamageCauseScript.h"
 
 /// Makes a unit immune to some damage types, to causes that spare its group, and to units with given tags.
-class DamageFilterScript : public engine::MonoBehaviour {
+class DamageFilterScript : public engine::Behaviour {
 public:
     TypeInfoScript::UnitGroup m_unitGroup = TypeInfoScript::UnitGroup::NONE;
     std::vector<DamageCauseScript::DamageType> m_DamageFilterList;

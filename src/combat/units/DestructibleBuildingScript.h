@@ -5,7 +5,7 @@ class HealthScript;
 
 /// Turns a building's death into a collapse: ruined look, an optional falling model, a camera shake, no
 /// colliders, and a dust cover pushed towards the camera to hide the change.
-class DestructibleBuildingScript : public engine::MonoBehaviour {
+class DestructibleBuildingScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_ToppleLODRef;
     engine::Ref<engine::GameObject> m_ToppleBuildingRef;

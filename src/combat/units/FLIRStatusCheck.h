@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// Records whether the Hovren's thermal flag is on; sits on the scene object "FLIRStatus".
-class FLIRStatusCheck : public engine::MonoBehaviour {
+class FLIRStatusCheck : public engine::Behaviour {
 public:
     bool FLIRMode = true;
 

@@ -11,7 +11,7 @@
 
 /// A unit's thermal-view look: swaps the main texture of its thermal-capable materials to their heat
 /// texture while the Hovren's thermal flag is on.
-class FlirColorScript : public engine::MonoBehaviour {
+class FlirColorScript : public engine::Behaviour {
 public:
     /// The normal and heat textures of one thermal-capable material.
     class DualTextureObject {

@@ -7,7 +7,7 @@
 #include "engine/rendering/Renderer.h"
 
 /// A particle effect's thermal-view colour.
-class FlirParticleColorScript : public engine::MonoBehaviour {
+class FlirParticleColorScript : public engine::Behaviour {
 public:
     engine::Color ParticleDefaultColor = engine::Color::white();
     engine::Color ParticleFLIRColor = engine::Color::white();

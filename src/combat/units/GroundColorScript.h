@@ -5,7 +5,7 @@
 #include "engine/rendering/MeshRenderer.h"
 
 /// The ground's thermal-view switch: the "_Active" flag of its materials.
-class GroundColorScript : public engine::MonoBehaviour {
+class GroundColorScript : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::MeshRenderer>> m_RendererList;
 

@@ -5,7 +5,7 @@
 
 /// Health of every unit, building and of the Hovren: takes damage sent by name, decides death and announces
 /// activation, deactivation and death on the hub and through its own events.
-class HealthScript : public engine::MonoBehaviour {
+class HealthScript : public engine::Behaviour {
 public:
     enum class BonusDamageType : int { DT_None = 0, DT_Light = 1, DT_Medium = 2, DT_Heavy = 3 };
 

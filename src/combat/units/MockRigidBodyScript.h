@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// Estimates the velocity of an object moved without physics, for aiming leads and animation.
-class MockRigidBodyScript : public engine::MonoBehaviour {
+class MockRigidBodyScript : public engine::Behaviour {
 public:
     engine::Vector3 m_LastPos;
     engine::Vector3 m_Velocity;

@@ -6,7 +6,7 @@ class Rigidbody;
 }
 
 /// A stand-in wheel for templates: turns itself by its steering angle and pushes the body it drives.
-class MockWheelCollider : public engine::MonoBehaviour {
+class MockWheelCollider : public engine::Behaviour {
 public:
     bool isGrounded = true;
     float motorTorque = 0.0f;

@@ -4,7 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 /// Raises dust while its vehicle moves, checked every 2.5 seconds.
-class MovementEffectsScript : public engine::MonoBehaviour {
+class MovementEffectsScript : public engine::Behaviour {
 public:
     engine::Ref<engine::ParticleSystem> m_DustEffectTemplate;
     engine::Ref<engine::ParticleSystem> m_DustEffectRef;

@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// A path marker that runs along the nodes of a path and removes itself at the end.
-class NavigationHelper : public engine::MonoBehaviour {
+class NavigationHelper : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_NextPathNode;
     float m_Speed = 5.0f;

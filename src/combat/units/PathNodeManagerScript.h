@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 
 /// Knows every path node of the level (gathered once) and finds the nearest.
-class PathNodeManagerScript : public engine::MonoBehaviour {
+class PathNodeManagerScript : public engine::Behaviour {
 public:
     static inline std::vector<engine::Ref<engine::GameObject>> m_PathNodeList;
 

@@ -6,7 +6,7 @@
 class PathScript;
 
 /// One node of a path (on an object tagged "PathNode"): position and axes define the lane.
-class PathNodeScript : public engine::MonoBehaviour {
+class PathNodeScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_NextPathNode;
     int m_PathId = -1;

@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// A path of nodes: decides how units spread across its lanes.
-class PathScript : public engine::MonoBehaviour {
+class PathScript : public engine::Behaviour {
 public:
     enum class EPathOffsetType : int {
         None = 0,

@@ -8,7 +8,7 @@ class Rigidbody;
 
 /// Moves a unit by forces and torque on its physics body: drives forward up to the speed limit, brakes
 /// without gas, and turns by the steering.
-class SimplePhysicsScript : public engine::MonoBehaviour, public PhysicsMoverBase {
+class SimplePhysicsScript : public engine::Behaviour, public PhysicsMoverBase {
 public:
     engine::Ref<engine::Rigidbody> m_Rigidbody;
     bool m_OnGround = true;

@@ -8,7 +8,7 @@
 
 /// The statistics of the mission being played: one value per `StatsKey`. Values change only through the
 /// hub's increment and set events, and every applied change is announced on the hub.
-class StatManagerScript : public engine::MonoBehaviour {
+class StatManagerScript : public engine::Behaviour {
 public:
     struct StatInfo {
         std::string m_Name;

@@ -7,7 +7,7 @@ class CharacterController;
 
 /// A simple unit mover on the engine's capsule mover: drives along its forward at gas x maximum speed and
 /// turns by the steering while on the ground, falls while not.
-class TankCharacterControllerScript : public engine::MonoBehaviour {
+class TankCharacterControllerScript : public engine::Behaviour {
 public:
     engine::Ref<engine::CharacterController> m_Controller;
     bool m_OnGround = false;

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 
 /// Moves a unit by placing it along its ground-flattened forward and turning it towards the steering point.
-class TankPhysicsScript : public engine::MonoBehaviour, public PhysicsMoverBase {
+class TankPhysicsScript : public engine::Behaviour, public PhysicsMoverBase {
 public:
     float m_InitialUpdateTimer = 0.0f;
     float m_OnGroundTimer = 0.0f;

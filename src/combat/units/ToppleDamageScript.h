@@ -6,7 +6,7 @@
 
 /// Damages a vehicle every second while it lies toppled with no wheel on the ground, or once it has fallen
 /// out of the world.
-class ToppleDamageScript : public engine::MonoBehaviour {
+class ToppleDamageScript : public engine::Behaviour {
 public:
     float m_DamagePerSecond = 100.0f;
     /// Tilt limit: below this dot product of world up and the vehicle's up, the vehicle may be toppled.

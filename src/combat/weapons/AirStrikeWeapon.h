@@ -7,7 +7,7 @@ class WeaponScript;
 
 /// The pooled object of an air strike: an aeroplane flies a straight run and drops its bombs from the pool
 /// at an even rate.
-class AirStrikeWeapon : public engine::MonoBehaviour {
+class AirStrikeWeapon : public engine::Behaviour {
 public:
     engine::Ref<WeaponScript> parent;
     engine::Ref<engine::GameObject> airplane;

@@ -6,7 +6,7 @@ class ProjectileScript;
 
 /// A cluster bomb's sub-munition: leaves in the bomb's direction, spread a little, and aims at the point
 /// its path meets.
-class ClusterSkeetScript : public engine::MonoBehaviour {
+class ClusterSkeetScript : public engine::Behaviour {
 public:
     float m_RandomSpread = 0.1f;
     engine::Ref<engine::Transform> m_Transform;

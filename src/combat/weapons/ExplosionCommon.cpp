@@ -6,7 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
-float ExplosionCommon::Begin(engine::MonoBehaviour& explosion, int expandSteps, bool explodeOnStart,
+float ExplosionCommon::Begin(engine::Behaviour& explosion, int expandSteps, bool explodeOnStart,
                              bool shakeCamera, float shakeMagnitude) {
     if (explodeOnStart) explosion.Invoke("OnExplode", 0.1f);
     if (shakeCamera) MessageManagerScript::CameraShakeEvent(shakeMagnitude);

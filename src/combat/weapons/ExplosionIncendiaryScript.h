@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// A burning explosion: expands in steps, then keeps hitting its full radius once a second while it burns.
-class ExplosionIncendiaryScript : public engine::MonoBehaviour {
+class ExplosionIncendiaryScript : public engine::Behaviour {
 public:
     bool m_ExplodeOnStart = true;
     float m_ExplosionRadius = 10.0f;

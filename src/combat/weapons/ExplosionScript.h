@@ -6,7 +6,7 @@
 
 /// An area explosion that damages what lies within a sphere growing in steps: with N steps the radii are
 /// R/N, R/(N-1), ..., R, one victim handled per frame.
-class ExplosionScript : public engine::MonoBehaviour {
+class ExplosionScript : public engine::Behaviour {
 public:
     bool m_ExplodeOnStart = true;
     float m_ExplosionRadius = 10.0f;

@@ -6,7 +6,7 @@ class ProjectileScript;
 
 /// A seeking sub-munition: leaves in the bomb's direction and picks an enemy ahead of it at random, or else
 /// the point its path meets.
-class HomingClusterSkeetScript : public engine::MonoBehaviour {
+class HomingClusterSkeetScript : public engine::Behaviour {
 public:
     float m_RandomSpread = 0.1f;
     engine::Ref<engine::Transform> m_Transform;

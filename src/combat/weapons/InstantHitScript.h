@@ -8,7 +8,7 @@
 
 /// The shot object of hitscan weapons, kept by its weapon: traces a ray at once, damages everything close to
 /// the hit point, spawns impacts by the victim's tag and draws a short-lived tracer from a small ring.
-class InstantHitScript : public engine::MonoBehaviour, public IOrdinanceScript {
+class InstantHitScript : public engine::Behaviour, public IOrdinanceScript {
 public:
     engine::Ref<engine::Transform> m_Transform;
     TypeInfoScript::WeaponType WeaponPK = TypeInfoScript::WeaponType::None;

@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// Who caused a shot or an effect: the causing unit and the firing weapon.
-class InstigatorScript : public engine::MonoBehaviour {
+class InstigatorScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_InstigatorRef;
     engine::Ref<engine::GameObject> m_WeaponRef;

@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// Marks a unit that a weapon with a homing, non-silent shot has locked on.
-class LockedByWeaponScript : public engine::MonoBehaviour {
+class LockedByWeaponScript : public engine::Behaviour {
 public:
     bool m_LockedByWeapon = false;
 

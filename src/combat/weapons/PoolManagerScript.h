@@ -9,7 +9,7 @@
 
 /// The level's object pool on the object tagged "ObjectPool": per-template lists of objects, keyed by the
 /// hash of the template's name. An object is free while it is inactive; the pool never destroys one.
-class PoolManagerScript : public engine::MonoBehaviour {
+class PoolManagerScript : public engine::Behaviour {
 public:
     struct PoolInfo {
         engine::Ref<engine::GameObject> m_PoolTemplate;

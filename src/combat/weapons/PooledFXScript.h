@@ -6,7 +6,7 @@
 
 /// A pooled particle effect: emits while in use; handed back, it stops emitting, lets the live particles
 /// fade and frees itself after `m_ForceDeactivateTime`.
-class PooledFXScript : public engine::MonoBehaviour {
+class PooledFXScript : public engine::Behaviour {
 public:
     float m_ForceDeactivateTime = 2.5f;
 

@@ -3,7 +3,7 @@
 #include "engine/physics/RaycastHit.h"
 
 /// A height fuse on a shot: bursts it at a set height above the ground below its launch point.
-class ProjHeightDetonateScript : public engine::MonoBehaviour {
+class ProjHeightDetonateScript : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> m_Transform;
     float m_MinHeight = 25.0f;

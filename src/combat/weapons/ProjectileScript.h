@@ -19,7 +19,7 @@ class TrackedByProjScript;
 /// The physical shot of rockets, missiles, bombs and shells: a pooled object that flies under physics, may
 /// home on a target or a point, hits on contact, trigger entry or passing its target, and on its end damages
 /// the victim, spawns its impacts, explosion and sub-munitions from the pool and deactivates itself.
-class ProjectileScript : public engine::MonoBehaviour, public IOrdinanceScript {
+class ProjectileScript : public engine::Behaviour, public IOrdinanceScript {
 public:
     struct SpecialImpactInfo {
         std::string m_HitTag;

@@ -7,7 +7,7 @@
 
 /// Debris thrown from a wreck: the pieces fly apart, sink through the ground after a while and are put
 /// back in place before the object frees itself in the pool.
-class ShrapnelScript : public engine::MonoBehaviour {
+class ShrapnelScript : public engine::Behaviour {
 public:
     struct ShrapInfo {
         /// A debris piece with a rigid body and a collider.

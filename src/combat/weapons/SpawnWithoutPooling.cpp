@@ -44,7 +44,7 @@ void SpawnWithoutPooling::ShowCounts() const {
                           false);
 }
 
-void SpawnWithoutPooling::EnableSpawner(engine::Behaviour* spawner) {
+void SpawnWithoutPooling::EnableSpawner(engine::SwitchableComponent* spawner) {
     if (spawner) spawner->SetEnabled(!spawner->enabled());
 }
 

@@ -3,7 +3,7 @@
 
 /// Developer spawner: creates units from a template directly, one every `m_Delay` seconds, and shows how
 /// many are alive and how many died.
-class SpawnWithoutPooling : public engine::MonoBehaviour {
+class SpawnWithoutPooling : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> m_Template;
     /// Where units appear; it is also their first path node.
@@ -20,7 +20,7 @@ public:
 
     void OnSceneObjectDied(engine::GameObject* unit, engine::GameObject* killer);
     /// Switches the given spawner on or off.
-    static void EnableSpawner(engine::Behaviour* spawner);
+    static void EnableSpawner(engine::SwitchableComponent* spawner);
 
 private:
     void Spawn();

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 
 /// Marks a unit that a homing, non-silent shot is tracking; may move the unit to another layer meanwhile.
-class TrackedByProjScript : public engine::MonoBehaviour {
+class TrackedByProjScript : public engine::Behaviour {
 public:
     std::string m_LayerSwitchName;
     int m_DefaultLayer = 0;

@@ -9,7 +9,7 @@ class GameSoundScript;
 class WeaponScript;
 
 /// A weapon's firing sounds by phase: start, each shot, loop and stop, driven by the weapon's own events.
-class WeaponAudioScipt : public engine::MonoBehaviour {
+class WeaponAudioScipt : public engine::Behaviour {
 public:
     enum class WeaponAudioState : int { StartFiring = 0, Fired = 1, FireLoop = 2, StopFiring = 3 };
 

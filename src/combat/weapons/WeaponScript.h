@@ -15,7 +15,7 @@ class ProjectileScript;
 
 /// One weapon in a level, on the Hovren or on an enemy unit: fire mode, shot interval, bursts, clip and
 /// reload, heat, wind-up, accuracy drift, muzzles, the fire template with its pool, damage and target.
-class WeaponScript : public engine::MonoBehaviour {
+class WeaponScript : public engine::Behaviour {
 public:
     enum class WeaponFireMode : int {
         EFM_Single = 0,

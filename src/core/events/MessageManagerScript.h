@@ -30,7 +30,7 @@ class MissionData;
 /// oldest first, synchronously; with nobody subscribed it reads one list and does nothing else. Nothing is
 /// queued for later subscribers, and the lists live for the whole process. A throwing handler ends that
 /// raise and the exception reaches the raiser. The hub has no instance state.
-class MessageManagerScript : public engine::MonoBehaviour {
+class MessageManagerScript : public engine::Behaviour {
 public:
     using GiftTypeCallback = std::function<void(const std::string&, const std::string&)>;
     using SkipCostCallback = std::function<void(int)>;

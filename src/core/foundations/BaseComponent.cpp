@@ -11,7 +11,7 @@ T* Cached(engine::Ref<T>& cache, const engine::Component& owner) {
 }  // namespace
 
 engine::Transform* BaseComponent::transform() const {
-    if (!_transform) _transform = engine::MonoBehaviour::transform();
+    if (!_transform) _transform = engine::Behaviour::transform();
     return _transform.get();
 }
 
@@ -31,7 +31,7 @@ engine::Rigidbody* BaseComponent::rigidBody() const {
 }
 
 void BaseComponent::AssignVars() {
-    _transform = engine::MonoBehaviour::transform();
+    _transform = engine::Behaviour::transform();
     _sceneObject = gameObject();
     _renderer = GetComponent<engine::Renderer>();
     _collider = GetComponent<engine::Collider>();

@@ -6,7 +6,7 @@
 
 /// A component that caches the engine parts of its own object, filled when created and again on its first
 /// frame; a part that is missing or destroyed is looked up again when read.
-class BaseComponent : public engine::MonoBehaviour {
+class BaseComponent : public engine::Behaviour {
 public:
     engine::Transform* transform() const;
     engine::GameObject* sceneObject() const;

@@ -4,7 +4,7 @@
 
 /// A component whose engine hooks are switched on one by one by `loopEvent`; each enabled hook calls its
 /// overridable counterpart.
-class FlaggedComponent : public engine::MonoBehaviour {
+class FlaggedComponent : public engine::Behaviour {
 public:
     LoopEvent loopEvent = static_cast<LoopEvent>(0);
 

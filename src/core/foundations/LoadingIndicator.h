@@ -5,7 +5,7 @@
 
 /// The busy indicator's background: fades in to `m_MaxAlpha`, and out to `m_MinAlpha` and then removes its
 /// scene object. The alpha changes by 0.1 a frame.
-class LoadingIndicator : public engine::MonoBehaviour {
+class LoadingIndicator : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> m_BG;
     engine::Color m_BGColor;

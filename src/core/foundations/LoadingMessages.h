@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 
 /// A text box that steps through localised status messages, then shows a completion message.
-class LoadingMessages : public engine::MonoBehaviour {
+class LoadingMessages : public engine::Behaviour {
 public:
     static constexpr float kSecondsPerMessage = 1.5f;
 

@@ -6,7 +6,7 @@
 class LoadingTipsHandler;
 
 /// The "loading" scene's component: reads the target scene, prepares the tips and finally loads the target.
-class LoadingScreen : public engine::MonoBehaviour {
+class LoadingScreen : public engine::Behaviour {
 public:
     static constexpr const char* kNextLevelKey = "NextLevelToLoad";
     static constexpr const char* kLoadingScene = "loading";

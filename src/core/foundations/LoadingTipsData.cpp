@@ -15,7 +15,7 @@ std::vector<LoadingImage> LoadingTipsData::ForKey(const std::string& key) const 
 }
 
 ENGINE_COMPONENT(LoadingTipsData) {
-    type.Base<engine::ScriptableObject>()
+    type.Base<engine::DataAsset>()
         .Field("m_loadingTips", &LoadingTipsData::m_loadingTips)
         .Field("m_loadingImages", &LoadingTipsData::m_loadingImages);
 }

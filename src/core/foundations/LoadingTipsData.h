@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 
 /// The content asset listing the loading tips.
-class LoadingTipsData : public engine::ScriptableObject {
+class LoadingTipsData : public engine::DataAsset {
 public:
     std::vector<LoadingTip> m_loadingTips;
     std::vector<LoadingImage> m_loadingImages;

@@ -8,7 +8,7 @@
 
 /// The loading screen's tips panel: one tip, a heading and a picture fitting the scene about to load.
 /// The engine has no text or image elements yet, so the panel keeps what it shows in text fields.
-class LoadingTipsHandler : public engine::MonoBehaviour {
+class LoadingTipsHandler : public engine::Behaviour {
 public:
     static constexpr const char* kPictureFolder = "UIIcons/LoadingScreens/";
     static constexpr const char* kDefaultPicture = "game_loading";

@@ -7,7 +7,7 @@
 class LoadingScreen;
 
 /// Frees memory in the loading scene before the target loads, then lets the loading screen go on.
-class MemoryManager : public engine::MonoBehaviour {
+class MemoryManager : public engine::Behaviour {
 public:
     engine::Ref<LoadingScreen> m_loadingScreenRef;
     /// Set on the tier content screen.

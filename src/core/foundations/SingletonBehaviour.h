@@ -7,7 +7,7 @@
 /// Base of scene-component singletons found or made on first use. Only an instance that `sharedInstance`
 /// makes itself is kept across scene loads; one found in a scene lives with its scene.
 template <class T>
-class SingletonBehaviour : public engine::MonoBehaviour {
+class SingletonBehaviour : public engine::Behaviour {
 public:
     static T* sharedInstance() {
         if (_sharedInstance) return _sharedInstance.get();

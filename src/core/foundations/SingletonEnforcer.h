@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// Keeps the first object that carries it across scene loads; later copies remove their whole object.
-class SingletonEnforcer : public engine::MonoBehaviour {
+class SingletonEnforcer : public engine::Behaviour {
 public:
     void Awake() override;
     /// The scene object of the registered enforcer (nullptr when none).

@@ -9,7 +9,7 @@
 /// scene object, else its whole object). The registration is never cleared: a destroyed instance reads as
 /// absent until another one registers.
 template <class T>
-class SingletonManager : public engine::MonoBehaviour {
+class SingletonManager : public engine::Behaviour {
 public:
     /// The registered instance, or nullptr before one is created or once it is destroyed.
     static T* Get() { return _instance.get(); }

@@ -10,7 +10,7 @@
 
 /// What a unit, building, ship, weapon or the Hovren is; also the game-wide shared enumerations and the
 /// name tables that turn types into resource names and statistic name parts.
-class TypeInfoScript : public engine::MonoBehaviour {
+class TypeInfoScript : public engine::Behaviour {
 public:
     /// A bit set: the Any members are unions, and some members are fixed unions of others.
     enum class UnitType : int {

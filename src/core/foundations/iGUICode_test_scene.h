@@ -3,7 +3,7 @@
 
 /// The button panel of the weapon test scene: each operation is bound to a button and talks to the main
 /// camera's object by message.
-class iGUICode_test_scene : public engine::MonoBehaviour {
+class iGUICode_test_scene : public engine::Behaviour {
 public:
     void shoot();
     void weapon1();

@@ -5,7 +5,7 @@
 
 /// Developer tool: encrypts or decrypts `input` into `output` with the key and IV settings (set in
 /// content; nothing is built in, and neither is ever logged).
-class Encryptor : public engine::MonoBehaviour {
+class Encryptor : public engine::Behaviour {
 public:
     std::string key;
     std::string iv;

@@ -11,7 +11,7 @@
 
 /// Developer tool on packed profiles: packs `input`, or unpacks it and rates the base of the profile
 /// inside. It compresses only; no cipher is applied.
-class PlayerProfileEncryptor : public engine::MonoBehaviour {
+class PlayerProfileEncryptor : public engine::Behaviour {
 public:
     enum class typeEnum { encrypt = 0, decrypt = 1 };
 

@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 /// Stops game time while the game is paused.
-class TimeManagerScript : public engine::MonoBehaviour {
+class TimeManagerScript : public engine::Behaviour {
 public:
     float m_DefaultTimeStep = 1.0f;
 

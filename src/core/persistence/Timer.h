@@ -5,7 +5,7 @@
 
 /// Reports the whole seconds passed between rounds, across restarts too: each round sends "TimelyUpdate"
 /// (a double) to its own object, then waits `updateRate` seconds of game time.
-class Timer : public engine::MonoBehaviour {
+class Timer : public engine::Behaviour {
 public:
     float updateRate = 0.0f;
     std::string timePrefsKey = "DefaultTimeKey";

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 
 /// Starts the game state's sequence on its first frame in "bootstrap"; no content is downloaded.
-class AssetBundleManager : public engine::MonoBehaviour {
+class AssetBundleManager : public engine::Behaviour {
 public:
     bool shouldUseLocal = false;
     std::string localABPath;

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 
 /// Makes sure the listed persistent objects exist once in a scene.
-class GameManagerScript : public engine::MonoBehaviour {
+class GameManagerScript : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> m_TemplateList;
 

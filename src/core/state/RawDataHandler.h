@@ -8,7 +8,7 @@
 
 /// Carries across scene changes which menu screen opens next, on the persistent object that also holds
 /// the Hovren's assembly.
-class RawDataHandler : public engine::MonoBehaviour {
+class RawDataHandler : public engine::Behaviour {
 public:
     /// The menu screen the menu's root opens next; empty means the home screen.
     std::string ForceState;

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 
 /// Adds further scenes to the one being loaded.
-class SceneLoaderScript : public engine::MonoBehaviour {
+class SceneLoaderScript : public engine::Behaviour {
 public:
     std::vector<std::string> m_AdditiveSceneList;
 

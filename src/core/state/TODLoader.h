@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 
 /// Loads a level's time-of-day set for the device's shader detail level.
-class TODLoader : public engine::MonoBehaviour {
+class TODLoader : public engine::Behaviour {
 public:
     enum class EQuality : int { EQuality_Low = 200, EQuality_Med = 300, EQuality_High = 500 };
 

@@ -5,7 +5,7 @@
 
 /// The tier content screen ("TierWiseAssetBundle"). Nothing is downloaded, so the screen returns to the
 /// menu once its picture has shown.
-class TierwiseAssetbundleManager : public engine::MonoBehaviour {
+class TierwiseAssetbundleManager : public engine::Behaviour {
 public:
     enum class ASSETBUNDLE_CHECKPOINTS : int {
         NONE = 0,

@@ -1,7 +1,7 @@
 #include "core/state/WarehouseData.h"
 
 ENGINE_COMPONENT(WarehouseData) {
-    type.Base<engine::ScriptableObject>()
+    type.Base<engine::DataAsset>()
         .Field("m_vehicleDataManager", &WarehouseData::m_vehicleDataManager)
         .Field("m_weaponDataManager", &WarehouseData::m_weaponDataManager)
         .Field("m_playerDataManager", &WarehouseData::m_playerDataManager)

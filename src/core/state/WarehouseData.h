@@ -8,7 +8,7 @@
 
 /// The built-in catalogue asset: aircraft, weapons, the player level table, the campaign and the
 /// player-base progression.
-class WarehouseData : public engine::ScriptableObject {
+class WarehouseData : public engine::DataAsset {
 public:
     VehicleDataManager m_vehicleDataManager;
     WeaponDataManager m_weaponDataManager;

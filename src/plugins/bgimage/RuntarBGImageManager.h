@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "plugins/foundation/Util.h"
@@ -12,7 +12,7 @@ namespace KVPlugins {
 
 /// Puts a picture from the streaming assets behind or in front of the engine's view through the phone
 /// side (Android, Amazon, TIZEN). Elsewhere the operations do nothing and the picture counts as ready.
-class RuntarBGImageManager : public engine::MonoBehaviour {
+class RuntarBGImageManager : public engine::Behaviour {
 public:
     static constexpr const char* GAME_OBJECT_NAME = "KVRuntarBGImageManager";
     static constexpr const char* ANDROID_CLASS_NAME =

@@ -89,7 +89,7 @@ bool KVCountryUtil::CanRefreshUserCountryFromServer() const {
 }
 
 void KVCountryUtil::UpdateUserLocation(Completion callback) {
-    engine::MonoBehaviour* host = KVRuntarManager::runtarManager.get();
+    engine::Behaviour* host = KVRuntarManager::runtarManager.get();
     if (!host) {
         Debug::Log("KVCountryUtil->>UpdateUserLocation->>No routine host");
         return;

@@ -8,7 +8,7 @@
 
 namespace KVPlugins {
 
-engine::Ref<engine::MonoBehaviour> KVRuntarManager::runtarManager;
+engine::Ref<engine::Behaviour> KVRuntarManager::runtarManager;
 std::string KVRuntarManager::folderPathForKVPlugin;
 std::string KVRuntarManager::persistentDataPathRuntar;
 

@@ -96,7 +96,7 @@ void GameVariableAPI::Initialize(const std::string& gameId, const std::string& u
         fileLocalUpdatedData = KVRuntarManager::GetKVPluginsDataFolderPath() + "/GameVariable_JSON.bin";
         SetDefaultDataPath();
         InitializeMD5ForFile();
-        engine::MonoBehaviour* host = KVRuntarManager::runtarManager.get();
+        engine::Behaviour* host = KVRuntarManager::runtarManager.get();
         if (!host) throw std::runtime_error("no routine host for the request");
         NetworkUtil::BytesCallback onReply = [shouldDownloadNewsFeedImages, completion](
                                                  const std::optional<Bytes>& body, ResponseHeader) {
@@ -391,7 +391,7 @@ const std::optional<JsonSchema::FileList>* GameVariableAPI::GetAllFilesInfo() {
 
 void GameVariableAPI::GetNewsFeedList(OnNewsFeedDownload onNewsFeedDownloadCallback,
                                       bool shouldLoadImagesInMemory) {
-    engine::MonoBehaviour* host = KVRuntarManager::runtarManager.get();
+    engine::Behaviour* host = KVRuntarManager::runtarManager.get();
     if (!host) {
         GameBalancingPlugin::Log("PrepareNewsFeedList->>No routine host, News Feed not prepared");
         if (onNewsFeedDownloadCallback) onNewsFeedDownloadCallback(std::nullopt, false);

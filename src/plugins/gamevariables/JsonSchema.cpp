@@ -70,7 +70,7 @@ void JsonSchema::DownloadFiles() {
 }
 
 void JsonSchema::StartFilesDownload(const FileList& fileList) {
-    engine::MonoBehaviour* host = KVRuntarManager::runtarManager.get();
+    engine::Behaviour* host = KVRuntarManager::runtarManager.get();
     if (!host) {
         GameBalancingPlugin::Log("StartFilesDownload->>No routine host, downloads not started");
         return;

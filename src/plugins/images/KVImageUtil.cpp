@@ -60,7 +60,7 @@ void KVImageUtil::LoadFromUrl(const std::string& imageUrl, Callback onComplete) 
 }
 
 void KVImageUtil::DownloadImage(bool shouldLoadTexture) {
-    engine::MonoBehaviour* host = KVRuntarManager::runtarManager.get();
+    engine::Behaviour* host = KVRuntarManager::runtarManager.get();
     if (!host) {
         Debug::Log("KVImageUtil.DownloadImage()->>No routine host, picture not loaded: " + imageUrl);
         if (OnComplete) OnComplete(nullptr);

@@ -14,7 +14,7 @@ class Timer;
 
 /// The time-source component, kept across scenes: hosts the clock's refresh routine, starts the one-shot
 /// fetch threads and holds the configuration, refreshed from the content file when it changes.
-class KVInternet : public engine::MonoBehaviour {
+class KVInternet : public engine::Behaviour {
 public:
     static constexpr const char* OBJECT_NAME = "KVInternetPlugin";
 

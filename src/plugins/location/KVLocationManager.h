@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "plugins/location/KVLocation.h"
 #include "plugins/location/KVLocationPermission.h"
@@ -10,7 +10,7 @@ namespace KVPlugins {
 
 /// The player's last known location and the permission-and-service flow, on the scene object
 /// "KVLocationManager" (kept across scenes), which also takes the phone's answers by engine message.
-class KVLocationManager : public engine::MonoBehaviour {
+class KVLocationManager : public engine::Behaviour {
 public:
     static constexpr const char* GAME_OBJECT_NAME = "KVLocationManager";
 

@@ -112,7 +112,7 @@ bool NewsFeed::IsPreviewImageDownloaded() const {
 }
 
 void NewsFeed::DownloadImages(bool shouldLoadInMemory) {
-    engine::MonoBehaviour* host = KVRuntarManager::runtarManager.get();
+    engine::Behaviour* host = KVRuntarManager::runtarManager.get();
     if (!host) {
         Debug::Log("NewsFeed->>No routine host, pictures not downloaded for News Feed: " + name);
         return;

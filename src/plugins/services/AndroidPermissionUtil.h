@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "plugins/services/PermissionData.h"
 
 namespace KVPlugins {
 
 /// The game's side of the phone's permission manager. Requests that expect an answer create the scene
 /// object "KVPermissionPluginObject"; the answer arrives there as an engine message and the object goes.
-class AndroidPermissionUtil : public engine::MonoBehaviour {
+class AndroidPermissionUtil : public engine::Behaviour {
 public:
     static constexpr const char* GAME_OBJECT_NAME = "KVPermissionPluginObject";
     static constexpr const char* PERMISSION_WRITE_EXTERNAL_STORAGE =

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace KVPlugins {
 
 /// The main-thread queue: work finished on other threads is posted here from any thread and runs on
 /// the main thread once per frame, in posting order. An action posted while a batch runs waits for the
 /// next frame. Kept across scene changes.
-class KVRuntarMainThreadHelper : public engine::MonoBehaviour {
+class KVRuntarMainThreadHelper : public engine::Behaviour {
 public:
     using Action = std::function<void()>;
 

@@ -139,7 +139,7 @@ engine::Routine NetworkUtil::WebRequest(std::string url, std::string dataToSend,
 }
 
 void NetworkUtil::StartOnHost(engine::Routine routine, const BytesCallback& callback) {
-    engine::MonoBehaviour* host = KVRuntarManager::runtarManager.get();
+    engine::Behaviour* host = KVRuntarManager::runtarManager.get();
     if (!host) {
         // Without a host there is nothing to run the request on; the caller still hears of the failure.
         Debug::Log("NetworkUtil->>No routine host, request not sent");

@@ -6,7 +6,7 @@
 /// The entry of the whole game, on the first scene's object "KVPermissionPlugin": permissions, the plug-in
 /// host, exchange rates, game variables and required content files, the legal popup, consent, then
 /// "bootstrap".
-class KVPermissionPlugin : public engine::MonoBehaviour {
+class KVPermissionPlugin : public engine::Behaviour {
 public:
     static constexpr const char* NEXT_SCENE = "bootstrap";
     static constexpr const char* LEGAL_POPUP_TEMPLATE = "LegalInfoPopUp";

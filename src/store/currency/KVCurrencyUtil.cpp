@@ -71,7 +71,7 @@ void KVCurrencyUtil::Initialize(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    engine::MonoBehaviour* host = KVRuntarManager::runtarManager.get();
+    engine::Behaviour* host = KVRuntarManager::runtarManager.get();
     if (!host) {
         Debug::Log("KVCurrencyUtil.Initialize()->>No routine host");
         if (callback) callback();

@@ -73,7 +73,7 @@ void PricingTool::Initialize(Callback callback) {
 }
 
 void PricingTool::RefreshPricingData(Callback callback) {
-    engine::MonoBehaviour* host = KVRuntarManager::runtarManager.get();
+    engine::Behaviour* host = KVRuntarManager::runtarManager.get();
     if (!host) {
         Debug::Log("PricingTool.RefreshPricingData()->>No routine host");
         if (callback) callback(finalPricingItems);

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-class Target : public MonoBehaviour {
+class Target : public Behaviour {
 public:
     std::vector<std::string> got;
     void OnTakeDamage(GameObject* from) { got.push_back("damage from " + (from ? from->name() : std::string("none"))); }
@@ -24,7 +24,7 @@ ENGINE_COMPONENT(Target) {
         .Method("Say", &Target::Say);
 }
 
-class Bystander : public MonoBehaviour {};
+class Bystander : public Behaviour {};
 
 class CallsTest : public testsupport::EngineTest {};
 

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-class Turret : public MonoBehaviour {
+class Turret : public Behaviour {
 public:
     float m_range = 10;
     int m_ammo = 0;
@@ -33,7 +33,7 @@ ENGINE_COMPONENT(Turret) {
         .Field("m_shotTemplate", &Turret::m_shotTemplate);
 }
 
-class Keeper : public MonoBehaviour {
+class Keeper : public Behaviour {
 public:
     void Awake() override { Object::DontDestroyOnLoad(gameObject()); }
 };
@@ -185,7 +185,7 @@ TEST_F(ContentTest, FindByNamePathTagAndType) {
 }
 
 TEST_F(ContentTest, ColoursAndRectsReadFromArraysAndHtml) {
-    struct Painted : MonoBehaviour {
+    struct Painted : Behaviour {
         Color m_tint;
         Rect m_area;
     };

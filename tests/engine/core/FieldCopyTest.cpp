@@ -2,7 +2,7 @@
 
 namespace {
 
-class CopyBase : public engine::MonoBehaviour {
+class CopyBase : public engine::Behaviour {
 public:
     int m_base = 0;
 };

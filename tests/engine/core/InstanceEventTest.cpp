@@ -5,7 +5,7 @@
 
 namespace {
 
-class Beeper : public engine::MonoBehaviour {
+class Beeper : public engine::Behaviour {
 public:
     int volume = 1;
     engine::InstanceEvent<int> Beeped;

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-class Recorder : public MonoBehaviour {
+class Recorder : public Behaviour {
 public:
     std::string id = "r";
     void Awake() override { g_calls.push_back(id + ".Awake"); }
@@ -24,23 +24,23 @@ public:
     void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
 };
 
-class UpdateOnly : public MonoBehaviour {
+class UpdateOnly : public Behaviour {
 public:
     int updates = 0;
     void Update() override { ++updates; }
 };
 
-class Early : public MonoBehaviour {
+class Early : public Behaviour {
 public:
     void Update() override { g_calls.push_back("early"); }
 };
-class Late : public MonoBehaviour {
+class Late : public Behaviour {
 public:
     void Update() override { g_calls.push_back("late"); }
 };
 
 /// Counts, as it wakes, the recorders below it that are active in the hierarchy.
-class ChildCounter : public MonoBehaviour {
+class ChildCounter : public Behaviour {
 public:
     size_t seen = 0;
     bool childActive = false;
@@ -137,7 +137,7 @@ TEST_F(LifecycleTest, OnlyOverriddenHooksAreListedAndExecutionOrderHolds) {
 }
 
 TEST_F(LifecycleTest, ObjectInstantiatedDuringUpdateStartsNextFrame) {
-    struct Spawner : MonoBehaviour {
+    struct Spawner : Behaviour {
         void Update() override {
             if (!spawned) spawned = GameObject::Create("child")->AddComponent<UpdateOnly>();
         }
@@ -152,7 +152,7 @@ TEST_F(LifecycleTest, ObjectInstantiatedDuringUpdateStartsNextFrame) {
 }
 
 TEST_F(LifecycleTest, DestroyedObjectsRefTestsEmptyOnlyAfterTheFrameEnds) {
-    struct SelfDestruct : MonoBehaviour {
+    struct SelfDestruct : Behaviour {
         Ref<GameObject> seenAfterDestroy;
         void Update() override {
             Object::Destroy(gameObject());
@@ -164,7 +164,7 @@ TEST_F(LifecycleTest, DestroyedObjectsRefTestsEmptyOnlyAfterTheFrameEnds) {
     Ref<GameObject> ref(go);
     Ref<SelfDestruct> compRef(sd);
     bool presentDuringFrame = false;
-    struct Probe : MonoBehaviour {
+    struct Probe : Behaviour {
         Ref<GameObject>* target;
         bool* out;
         void LateUpdate() override { *out = static_cast<bool>(*target); }
@@ -190,7 +190,7 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
 }
 
 TEST_F(LifecycleTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
-    struct Thrower : MonoBehaviour {
+    struct Thrower : Behaviour {
         void Update() override { throw std::runtime_error("boom"); }
     };
     GameObject::Create("t")->AddComponent<Thrower>();
@@ -201,7 +201,7 @@ TEST_F(LifecycleTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST_F(LifecycleTest, TimeScaleZeroStopsScaledTimeAndPhysicsStepsWhileUnscaledTimeRuns) {
-    struct Steps : MonoBehaviour {
+    struct Steps : Behaviour {
         int fixed = 0;
         void FixedUpdate() override { ++fixed; }
     };
@@ -224,7 +224,7 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsScaledTimeAndPhysicsStepsWhileUnscaledTi
 }
 
 TEST_F(LifecycleTest, PhysicsStepsAccumulateFromScaledTime) {
-    struct Steps : MonoBehaviour {
+    struct Steps : Behaviour {
         int fixed = 0;
         float dt = 0;
         void FixedUpdate() override {
@@ -242,7 +242,7 @@ TEST_F(LifecycleTest, PhysicsStepsAccumulateFromScaledTime) {
 }
 
 TEST_F(LifecycleTest, PauseFocusAndQuitReachActiveComponents) {
-    struct App : MonoBehaviour {
+    struct App : Behaviour {
         std::vector<std::string> seen;
         void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
         void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
@@ -263,7 +263,7 @@ TEST_F(LifecycleTest, PauseFocusAndQuitReachActiveComponents) {
 }
 
 TEST_F(LifecycleTest, WithinAFrameDelayedCallsAndRoutinesRunAfterUpdateAndBeforeLateUpdate) {
-    struct Order : MonoBehaviour {
+    struct Order : Behaviour {
         void Update() override { g_calls.push_back("Update"); }
         void LateUpdate() override { g_calls.push_back("LateUpdate"); }
         void Call() { g_calls.push_back("invoke"); }

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-class ArgTypeProbe : public MonoBehaviour {
+class ArgTypeProbe : public Behaviour {
 public:
     void None() {}
     void ByInt(int) {}

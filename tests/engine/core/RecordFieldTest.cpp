@@ -20,7 +20,7 @@ struct Slot {
     }
 };
 
-class SlotHolder : public engine::MonoBehaviour {
+class SlotHolder : public engine::Behaviour {
 public:
     std::vector<Slot> slots;
     Slot single;

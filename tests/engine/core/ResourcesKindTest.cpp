@@ -6,12 +6,12 @@ using namespace engine;
 
 namespace {
 
-class KindTestAsset : public ScriptableObject {
+class KindTestAsset : public DataAsset {
 public:
     int m_value = 0;
 };
 ENGINE_COMPONENT(KindTestAsset) {
-    type.Base<ScriptableObject>().Field("m_value", &KindTestAsset::m_value);
+    type.Base<DataAsset>().Field("m_value", &KindTestAsset::m_value);
 }
 
 class ResourcesKindTest : public testsupport::EngineTest {};

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-class Host : public MonoBehaviour {
+class Host : public Behaviour {
 public:
     std::vector<std::string> steps;
 
@@ -159,7 +159,7 @@ TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateAndFixedAfterAPhysicsStep) {
 TEST_F(RoutineTest, WaitUntilAndAsyncOperations) {
     bool flag = false;
     auto op = std::make_shared<AsyncOperation>();
-    struct W : MonoBehaviour {
+    struct W : Behaviour {
         std::vector<std::string>* out;
         Routine Go(bool* flag, std::shared_ptr<AsyncOperation> op) {
             co_await WaitUntil([flag] { return *flag; });

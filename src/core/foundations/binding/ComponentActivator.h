@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 
 /// Switches scene objects on exactly when a value matches another (as texts, ignoring letter case).
-class ComponentActivator : public engine::MonoBehaviour {
+class ComponentActivator : public engine::Behaviour {
 public:
     struct Record {
         RuntarEngine::ControlSystem::ReferenceObject referenceObject;

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 
 /// Fills members of the components of its scene object from content stores, and writes them back.
-class ComponentConstructor : public engine::MonoBehaviour {
+class ComponentConstructor : public engine::Behaviour {
 public:
     struct ConstructRecord {
         GameLoopEvent occuringEvent = GameLoopEvent::Enable;

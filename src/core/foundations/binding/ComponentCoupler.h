@@ -10,7 +10,7 @@
 /// Copies values from references (or from members of the group element) into members of the components of
 /// its scene object: when enabled, once more after a delay on the first frame, and after every frame for
 /// continuous links, writing only when the source changed.
-class ComponentCoupler : public engine::MonoBehaviour {
+class ComponentCoupler : public engine::Behaviour {
 public:
     struct LinkRecord {
         RuntarEngine::ControlSystem::ReferenceProperty property;

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 
 /// Calls a method by name on a referenced scene object, on demand or when this component is destroyed.
-class ComponentTrigger : public engine::MonoBehaviour {
+class ComponentTrigger : public engine::Behaviour {
 public:
     std::string methodName;
     std::string parameter;

@@ -7,7 +7,7 @@
 #include "engine/ui/ToggleGroup.h"
 
 /// Sends configured messages to its own object when the members of a toggle group appear and leave.
-class ConditionalMessager : public engine::MonoBehaviour {
+class ConditionalMessager : public engine::Behaviour {
 public:
     RuntarEngine::ControlSystem::ReferenceObject rObject;
     engine::Ref<engine::ToggleGroup> toggleGroup;

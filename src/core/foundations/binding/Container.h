@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/foundations/binding/BindingValue.h"
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
 
 class BindableType;
@@ -13,7 +13,7 @@ class BindableType;
 /// A table asset made in the editor: typed columns and rows of cells, texts and engine objects by column.
 /// Cell types by `typeString`: "Object" (an engine object), "Color" (HTML-style colour text), "Vector3"
 /// (blank-separated numbers), "bool"; any other type reads the text unchanged.
-class Container : public engine::ScriptableObject {
+class Container : public engine::DataAsset {
 public:
     struct Column {
         std::string title;

@@ -10,7 +10,7 @@
 
 /// Makes one child cell per element of a collection (with separators between them), or shows the panels
 /// whose tag matches a value. Each cell learns its element from the class-wide stack while it is made.
-class GroupConstructor : public engine::MonoBehaviour {
+class GroupConstructor : public engine::Behaviour {
 public:
     /// A set of panel templates shown together under one tag.
     struct Record {

@@ -3,7 +3,7 @@
 #include "core/foundations/binding/BindableType.h"
 #include "core/foundations/binding/TypeExtension.h"
 #include "core/foundations/stringExtension.h"
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/core/GameObject.h"
 
 namespace RuntarEngine::Extension {
@@ -18,7 +18,7 @@ const BindableType* Object::BindableTypeOf(const engine::Object* obj) {
     const engine::TypeInfo* info = nullptr;
     if (auto* c = dynamic_cast<const engine::Component*>(obj))
         info = &c->typeInfo();
-    else if (auto* so = dynamic_cast<const engine::ScriptableObject*>(obj))
+    else if (auto* so = dynamic_cast<const engine::DataAsset*>(obj))
         info = so->typeInfo();
     for (; info; info = info->base)
         if (const BindableType* t = TypeExtension::GetType(info->name)) return t;

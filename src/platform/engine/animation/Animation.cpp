@@ -13,7 +13,7 @@ std::vector<Animation*>& Live() { return AdvancedEachFrame<Animation, World::Pha
 }  // namespace
 
 Animation::Animation(const Animation& other)
-    : Behaviour(other),
+    : SwitchableComponent(other),
       m_clip(other.m_clip),
       m_clips(other.m_clips),
       m_playAutomatically(other.m_playAutomatically),
@@ -212,7 +212,7 @@ void Animation::Advance(float deltaTime) {
 }
 
 ENGINE_COMPONENT(Animation) {
-    type.Base<Behaviour>()
+    type.Base<SwitchableComponent>()
         .Field("clip", &Animation::m_clip)
         .Field("clips", &Animation::m_clips)
         .Field("playAutomatically", &Animation::m_playAutomatically);

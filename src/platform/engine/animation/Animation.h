@@ -12,7 +12,7 @@ namespace engine {
 
 /// Plays clips by name. Playheads advance with scaled time after the frame's Update callbacks; a clip that
 /// does not loop stops at its end; events in the clips call methods on this object by name.
-class Animation : public Behaviour {
+class Animation : public SwitchableComponent {
 public:
     Animation() = default;
     Animation(const Animation& other);

@@ -48,7 +48,7 @@ float AnimationClip::Step(const AnimationClip* clip, float length, bool loop, fl
 }
 
 ENGINE_COMPONENT(AnimationClip) {
-    type.Base<ScriptableObject>()
+    type.Base<DataAsset>()
         .Field("length", &AnimationClip::m_length)
         .Field("frameRate", &AnimationClip::m_frameRate)
         .Field("loop", &AnimationClip::m_loop)

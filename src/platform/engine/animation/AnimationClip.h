@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationEvent.h"
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ class GameObject;
 
 /// An animation by name; its length, looping and events come from content ({"type": "AnimationClip",
 /// "length": 1, "loop": false, "events": [{"time": 0.5, "functionName": "Fire"}]}). No curves are sampled.
-class AnimationClip : public ScriptableObject {
+class AnimationClip : public DataAsset {
 public:
     AnimationClip() = default;
     AnimationClip(std::string name, float length, bool loop = false);

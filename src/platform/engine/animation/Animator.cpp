@@ -234,7 +234,7 @@ void Animator::Advance(float deltaTime) {
 }
 
 ENGINE_COMPONENT(Animator) {
-    type.Base<Behaviour>()
+    type.Base<SwitchableComponent>()
         .Field("runtimeAnimatorController", &Animator::m_controller)
         .Field("speed", &Animator::m_speed);
 }

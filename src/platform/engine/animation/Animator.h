@@ -16,7 +16,7 @@ class AnimationClip;
 /// their conditions hold (triggers are used up by the transition that reads them). State time advances
 /// with scaled time × speed after the frame's Update callbacks; the states' clip events call methods on
 /// this object by name.
-class Animator : public Behaviour {
+class Animator : public SwitchableComponent {
 public:
     Animator() = default;
     Animator(const Animator& other) = default;

@@ -67,7 +67,7 @@ void from_json(const nlohmann::json& j, AnimatorController::Transition& t) {
 }
 
 ENGINE_COMPONENT(AnimatorController) {
-    type.Base<ScriptableObject>()
+    type.Base<DataAsset>()
         .Field("parameters", &AnimatorController::m_parameters)
         .Field("states", &AnimatorController::m_states)
         .Field("transitions", &AnimatorController::m_transitions)

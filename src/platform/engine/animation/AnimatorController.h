@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorControllerParameterType.h"
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ namespace engine {
 ///  "transitions": [{"from": "Idle" | "Any", "to": "Wave", "conditions": [{"parameter": "Go", "mode": "If"}],
 ///                   "hasExitTime": false, "exitTime": 1}]}
 /// A state's length is its clip's (a resource path) when it names one, else "length".
-class AnimatorController : public ScriptableObject {
+class AnimatorController : public DataAsset {
 public:
     struct Parameter {
         std::string name;

@@ -12,7 +12,7 @@ AudioClip::AudioClip(std::string name, float lengthSeconds, int frequency, int c
 }
 
 ENGINE_COMPONENT(AudioClip) {
-    type.Base<ScriptableObject>()
+    type.Base<DataAsset>()
         .Field("length", &AudioClip::m_length)
         .Field("frequency", &AudioClip::m_frequency)
         .Field("channels", &AudioClip::m_channels);

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 
 namespace engine {
 
 /// A sound: its name and length come from content ({"type": "AudioClip", "length": 2.5}); no samples.
-class AudioClip : public ScriptableObject {
+class AudioClip : public DataAsset {
 public:
     AudioClip() = default;
     AudioClip(std::string name, float lengthSeconds, int frequency = 44100, int channels = 2);

@@ -38,7 +38,7 @@ void AudioListener::SetPause(bool paused) {
 }
 
 ENGINE_COMPONENT(AudioListener) {
-    type.Base<Behaviour>();
+    type.Base<SwitchableComponent>();
 }
 
 }  // namespace engine

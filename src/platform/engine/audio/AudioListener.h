@@ -4,7 +4,7 @@
 namespace engine {
 
 /// The ears of the scene; the global volume and pause switch apply to every source.
-class AudioListener : public Behaviour {
+class AudioListener : public SwitchableComponent {
 public:
     static float volume();  ///< 0..1, default 1
     static void SetVolume(float volume);

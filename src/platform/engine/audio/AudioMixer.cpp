@@ -30,7 +30,7 @@ AudioMixer::AudioMixer() {
 }
 
 AudioMixer::AudioMixer(const AudioMixer& other)
-    : ScriptableObject(other),
+    : DataAsset(other),
       m_parameters(other.m_parameters),
       m_startSnapshot(other.m_startSnapshot),
       m_updateMode(other.m_updateMode),
@@ -147,7 +147,7 @@ void AudioMixer::Tick(float scaledDelta, float unscaledDelta) {
 }
 
 ENGINE_COMPONENT(AudioMixer) {
-    type.Base<ScriptableObject>()
+    type.Base<DataAsset>()
         .Field("parameters", &AudioMixer::m_parameters)
         .Field("startSnapshot", &AudioMixer::m_startSnapshot)
         .Field("updateMode", &AudioMixer::m_updateMode)

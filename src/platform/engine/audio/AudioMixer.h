@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerSnapshot.h"
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ enum class AudioMixerUpdateMode { Normal = 0, UnscaledTime = 1 };
 /// A mixer: named parameters (volumes, effects) moved between snapshots over time, and the group its
 /// output is routed to. Content: {"type": "AudioMixer", "parameters": {"MasterVolume": 0},
 /// "startSnapshot": "Main", "updateMode": 0}. Transitions advance with game time (or unscaled time).
-class AudioMixer : public ScriptableObject {
+class AudioMixer : public DataAsset {
 public:
     AudioMixer();
     AudioMixer(const AudioMixer& other);

@@ -25,7 +25,7 @@ AudioMixerGroup::AudioMixerGroup(std::string name, AudioMixer* mixer) : AudioMix
 }
 
 AudioMixerGroup::AudioMixerGroup(const AudioMixerGroup& other)
-    : ScriptableObject(other), m_audioMixer(other.m_audioMixer) {
+    : DataAsset(other), m_audioMixer(other.m_audioMixer) {
     Live().push_back(this);
 }
 
@@ -49,7 +49,7 @@ void AudioMixerGroup::SetAudioMixer(AudioMixer* mixer) {
 }
 
 ENGINE_COMPONENT(AudioMixerGroup) {
-    type.Base<ScriptableObject>().Field("audioMixer", &AudioMixerGroup::m_audioMixer);
+    type.Base<DataAsset>().Field("audioMixer", &AudioMixerGroup::m_audioMixer);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ class AudioMixer;
 
 /// An output of a mixer that sources route to. Content: {"type": "AudioMixerGroup", "audioMixer":
 /// {"asset": "Audio/Main"}}; the group's name is the asset's name.
-class AudioMixerGroup : public ScriptableObject {
+class AudioMixerGroup : public DataAsset {
 public:
     AudioMixerGroup();
     AudioMixerGroup(std::string name, AudioMixer* mixer);

@@ -28,7 +28,7 @@ AudioMixerSnapshot::AudioMixerSnapshot(std::string name, AudioMixer* mixer,
 }
 
 AudioMixerSnapshot::AudioMixerSnapshot(const AudioMixerSnapshot& other)
-    : ScriptableObject(other), m_audioMixer(other.m_audioMixer), m_values(other.m_values) {
+    : DataAsset(other), m_audioMixer(other.m_audioMixer), m_values(other.m_values) {
     Live().push_back(this);
 }
 
@@ -59,7 +59,7 @@ void AudioMixerSnapshot::SetAudioMixer(AudioMixer* mixer) {
 }
 
 ENGINE_COMPONENT(AudioMixerSnapshot) {
-    type.Base<ScriptableObject>()
+    type.Base<DataAsset>()
         .Field("audioMixer", &AudioMixerSnapshot::m_audioMixer)
         .Field("values", &AudioMixerSnapshot::m_values);
 }

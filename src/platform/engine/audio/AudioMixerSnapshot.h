@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class AudioMixer;
 
 /// A stored state of a mixer's parameters. Content: {"type": "AudioMixerSnapshot", "audioMixer":
 /// {"asset": ...}, "values": {"MasterVolume": -80}}; the snapshot's name is the asset's name.
-class AudioMixerSnapshot : public ScriptableObject {
+class AudioMixerSnapshot : public DataAsset {
 public:
     AudioMixerSnapshot();
     AudioMixerSnapshot(std::string name, AudioMixer* mixer, std::map<std::string, float> values = {});

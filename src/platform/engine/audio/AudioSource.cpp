@@ -148,7 +148,7 @@ void AudioSource::Advance(float seconds) {
 }
 
 ENGINE_COMPONENT(AudioSource) {
-    type.Base<Behaviour>()
+    type.Base<SwitchableComponent>()
         .Field("clip", &AudioSource::m_clip)
         .Field("loop", &AudioSource::m_loop)
         .Field("volume", &AudioSource::m_volume)

@@ -11,7 +11,7 @@ namespace engine {
 /// Plays a clip: nothing is heard, but the playback time advances (real time × pitch) while playing, a
 /// clip that does not loop ends at its length, delayed plays wait, one-shots run beside the main clip.
 /// Disabling the source stops it; enabling it plays the clip when playOnAwake is set.
-class AudioSource : public Behaviour {
+class AudioSource : public SwitchableComponent {
 public:
     AudioSource() = default;
     AudioSource(const AudioSource&) = default;

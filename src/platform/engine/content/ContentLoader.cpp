@@ -199,7 +199,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
                 if (!c) continue;
                 ReadFields(*c, *type, cn, ctx);
                 if (cn.contains("enabled") && cn["enabled"].is_boolean())
-                    if (auto* b = dynamic_cast<Behaviour*>(c)) b->m_enabled = cn["enabled"].get<bool>();
+                    if (auto* b = dynamic_cast<SwitchableComponent*>(c)) b->m_enabled = cn["enabled"].get<bool>();
             }
     }
     if (node.contains("children")) {

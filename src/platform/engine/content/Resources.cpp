@@ -85,7 +85,7 @@ Object* LoadFile(const std::string& path, const fs::path& file, Resources::Kind 
             return nullptr;
         }
         auto made = type->create();
-        auto* so = dynamic_cast<ScriptableObject*>(made.get());
+        auto* so = dynamic_cast<DataAsset*>(made.get());
         if (!so) {
             Debug::LogError(file.string() + ": '" + tn + "' is not a data asset type");
             return nullptr;
@@ -115,7 +115,7 @@ Object* Resources::Load(const std::string& path, Kind kind) {
         if (k.first != path || !IsPresent(o)) continue;
         const bool fits = kind == Kind::Any || (kind == Kind::Template && dynamic_cast<GameObject*>(o)) ||
                           (kind == Kind::Text && dynamic_cast<TextAsset*>(o)) ||
-                          (kind == Kind::Data && dynamic_cast<ScriptableObject*>(o));
+                          (kind == Kind::Data && dynamic_cast<DataAsset*>(o));
         if (fits) return c.byPath[key] = o;
     }
     auto file = FindFile(path);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
@@ -59,7 +59,7 @@ private:
     static constexpr Kind KindFor() {
         if constexpr (std::is_same_v<T, GameObject>) return Kind::Template;
         else if constexpr (std::is_same_v<T, TextAsset>) return Kind::Text;
-        else if constexpr (std::is_base_of_v<ScriptableObject, T>) return Kind::Data;
+        else if constexpr (std::is_base_of_v<DataAsset, T>) return Kind::Data;
         else return Kind::Any;
     }
 };

@@ -37,7 +37,7 @@ void Component::SendMessageUpwards(std::string_view method, MessageArg arg, Send
     if (m_gameObject) m_gameObject->SendMessageUpwards(method, std::move(arg), opts);
 }
 
-void Behaviour::SetEnabled(bool value) {
+void SwitchableComponent::SetEnabled(bool value) {
     if (m_enabled == value) return;
     m_enabled = value;
     GameObject* go = gameObject();
@@ -46,6 +46,6 @@ void Behaviour::SetEnabled(bool value) {
     else World::Get().DisableComponent(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return m_enabled && gameObject() && gameObject()->activeInHierarchy(); }
+bool SwitchableComponent::isActiveAndEnabled() const { return m_enabled && gameObject() && gameObject()->activeInHierarchy(); }
 
 }  // namespace engine

@@ -54,7 +54,7 @@ public:
     virtual bool IsRunning() const;
 
 protected:
-    // Engine-side hooks of built-in components (physics, rendering, UI); game code uses MonoBehaviour's.
+    // Engine-side hooks of built-in components (physics, rendering, UI); game code uses Behaviour's.
     virtual void OnAttached() {}
     virtual void OnCreated() {}
     virtual void OnEnabledChanged(bool /*enabled*/) {}
@@ -74,7 +74,7 @@ private:
 };
 
 /// A component with an enabled switch.
-class Behaviour : public Component {
+class SwitchableComponent : public Component {
 public:
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool value);

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/Debug.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -60,9 +60,9 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
         auto life = c->lifeToken();
         c->m_awoken = true;
         c->OnCreated();
-        if (auto* m = dynamic_cast<MonoBehaviour*>(c)) m->Awake();
+        if (auto* m = dynamic_cast<Behaviour*>(c)) m->Awake();
         if (life->alive && m_activeInHierarchy) {
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = dynamic_cast<SwitchableComponent*>(c);
             if (!b || b->enabled()) w.EnableComponent(c);
         }
         if (!life->alive) return nullptr;

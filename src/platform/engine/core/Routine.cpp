@@ -1,7 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 
 namespace engine {

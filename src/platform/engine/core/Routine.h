@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class MonoBehaviour;
+class Behaviour;
 class Object;
 class AsyncOperation;
 struct RoutineState;
@@ -100,7 +100,7 @@ using RoutineWait =
 /// Engine-side state of a started routine.
 struct RoutineState {
     Routine::Handle handle;
-    MonoBehaviour* host = nullptr;
+    Behaviour* host = nullptr;
     std::string name;  // set when started by method name
     RoutineWait wait;
     std::weak_ptr<RoutineState> parent;  // the routine awaiting this one

@@ -8,7 +8,7 @@
 
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@ namespace engine {
 
 class Object;
 class Component;
-class MonoBehaviour;
+class Behaviour;
 class Routine;
 class LoadContext;
 
@@ -89,7 +89,7 @@ public:
 };
 
 template <class T>
-std::uint32_t DetectHooks();  // defined in MonoBehaviour.h for behaviours
+std::uint32_t DetectHooks();  // defined in Behaviour.h for behaviours
 
 std::string DemangledName(const std::type_info& t);
 
@@ -100,7 +100,7 @@ TypeInfo& TypeInfo::Of() {
         std::string full = DemangledName(typeid(T));
         auto pos = full.rfind("::");
         ti->name = pos == std::string::npos ? full : full.substr(pos + 2);
-        if constexpr (std::is_base_of_v<MonoBehaviour, T>) ti->hooks = DetectHooks<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T>) ti->hooks = DetectHooks<T>();
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             ti->create = [] { return std::unique_ptr<Object>(new T()); };
             if constexpr (std::is_copy_constructible_v<T>) {
@@ -128,7 +128,7 @@ bool ConvertArg(const MessageArg& in, Vector3& out);
 bool ConvertArg(const MessageArg& in, GameObject*& out);
 bool ConvertArg(const MessageArg& in, Object*& out);
 void ReportBadArg(const Object& target, std::string_view method);
-/// Starts a by-name routine on its host (a MonoBehaviour).
+/// Starts a by-name routine on its host (a Behaviour).
 void StartNamedRoutine(Object& host, const std::function<Routine(Object&, const MessageArg&)>& make,
                        const MessageArg& arg);
 

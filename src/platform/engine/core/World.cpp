@@ -6,7 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -14,7 +14,7 @@
 namespace engine {
 
 struct World::InvokeEntry {
-    MonoBehaviour* target;
+    Behaviour* target;
     std::shared_ptr<LifeToken> life;
     std::string method;
     double due;
@@ -41,7 +41,7 @@ std::unique_ptr<World>& Instance() {
     return w;
 }
 
-MonoBehaviour* AsMono(Component* c) { return dynamic_cast<MonoBehaviour*>(c); }
+Behaviour* AsMono(Component* c) { return dynamic_cast<Behaviour*>(c); }
 
 // Runs a callback; a throwing callback is logged and the frame goes on, as engines do.
 template <class Fn>
@@ -151,7 +151,7 @@ void World::Frame(double unscaledDelta) {
             t.inFixedTimeStep = true;
             const double savedTime = t.time;
             t.time = t.fixedTime;
-            RunList(m_fixedList, [](MonoBehaviour* m) { m->FixedUpdate(); });
+            RunList(m_fixedList, [](Behaviour* m) { m->FixedUpdate(); });
             RunHooks(Phase::PhysicsStep);
             ++t.fixedStepCount;
             RunRoutines(RoutinePoint::Fixed);
@@ -161,14 +161,14 @@ void World::Frame(double unscaledDelta) {
     }
 
     RunHooks(Phase::PreUpdate);
-    RunList(m_updateList, [](MonoBehaviour* m) { m->Update(); });
+    RunList(m_updateList, [](Behaviour* m) { m->Update(); });
     RunHooks(Phase::PostUpdate);
     RunInvokes();
     RunRoutines(RoutinePoint::Frame);
-    RunList(m_lateList, [](MonoBehaviour* m) { m->LateUpdate(); });
+    RunList(m_lateList, [](Behaviour* m) { m->LateUpdate(); });
     RunHooks(Phase::PostLateUpdate);
     RunHooks(Phase::Render);
-    RunList(m_guiList, [](MonoBehaviour* m) { m->OnGUI(); });
+    RunList(m_guiList, [](Behaviour* m) { m->OnGUI(); });
     RunRoutines(RoutinePoint::EndOfFrame);
 
     ProcessDestroys();
@@ -208,7 +208,7 @@ void World::RunList(std::vector<Component*>& list, Fn fn) {
     for (size_t i = 0; i < n && i < list.size(); ++i) {
         Component* c = list[i];
         if (!c || !c->m_started || !c->IsRunning()) continue;
-        auto* m = static_cast<MonoBehaviour*>(c);
+        auto* m = static_cast<Behaviour*>(c);
         Guard(c, "frame callback", [&] { fn(m); });
     }
     --m_iterating;
@@ -356,7 +356,7 @@ void World::UpdateActive(GameObject* go) {
                     if (auto* m = AsMono(c)) Guard(c, "Awake", [&] { m->Awake(); });
                 }
                 if (g->m_activeInHierarchy && c->IsAlive()) {
-                    auto* b = dynamic_cast<Behaviour*>(c);
+                    auto* b = dynamic_cast<SwitchableComponent*>(c);
                     if (!b || b->m_enabled) EnableComponent(c);
                 }
             } else {
@@ -590,19 +590,19 @@ GameObject* World::CloneHierarchy(const GameObject* original, SceneData* scene) 
 
 void World::SendApplicationPause(bool paused) {
     for (auto* go : GameObject::AllInScenes(false))
-        for (auto* m : go->GetComponents<MonoBehaviour>())
+        for (auto* m : go->GetComponents<Behaviour>())
             Guard(m, "OnApplicationPause", [&] { m->OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
     for (auto* go : GameObject::AllInScenes(false))
-        for (auto* m : go->GetComponents<MonoBehaviour>())
+        for (auto* m : go->GetComponents<Behaviour>())
             Guard(m, "OnApplicationFocus", [&] { m->OnApplicationFocus(focused); });
 }
 
 void World::Quit() {
     for (auto* go : GameObject::AllInScenes(false))
-        for (auto* m : go->GetComponents<MonoBehaviour>())
+        for (auto* m : go->GetComponents<Behaviour>())
             Guard(m, "OnApplicationQuit", [&] { m->OnApplicationQuit(); });
     for (auto& s : m_scenes) {
         if (!s->isLoaded || s->isAssets) continue;
@@ -615,7 +615,7 @@ void World::Quit() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void World::Invoke(MonoBehaviour* target, const std::string& method, double delay, double repeat) {
+void World::Invoke(Behaviour* target, const std::string& method, double delay, double repeat) {
     if (!target->typeInfo().FindMethod(method)) {
         Debug::LogError("Trying to Invoke method: " + target->typeInfo().name + "." + method + " couldn't be called.");
         return;
@@ -630,12 +630,12 @@ void World::Invoke(MonoBehaviour* target, const std::string& method, double dela
     m_invokes.push_back(std::move(e));
 }
 
-void World::CancelInvoke(const MonoBehaviour* target, const std::string* method) {
+void World::CancelInvoke(const Behaviour* target, const std::string* method) {
     for (auto& e : m_invokes)
         if (e->target == target && (!method || e->method == *method)) e->cancelled = true;
 }
 
-bool World::IsInvoking(const MonoBehaviour* target, const std::string* method) const {
+bool World::IsInvoking(const Behaviour* target, const std::string* method) const {
     for (auto& e : m_invokes)
         if (!e->cancelled && e->life->alive && e->target == target && (!method || e->method == *method)) return true;
     return false;
@@ -654,7 +654,7 @@ void World::RunInvokes() {
         else
             e->cancelled = true;
         if (const MethodEntry* m = e->target->typeInfo().FindMethod(e->method)) {
-            MonoBehaviour* target = e->target;
+            Behaviour* target = e->target;
             Guard(target, e->method.c_str(), [&] { m->call(*target, MessageArg{}); });
         }
     }
@@ -665,7 +665,7 @@ void World::RunInvokes() {
 
 // ---------------------------------------------------------------- routines
 
-Coroutine World::StartRoutine(MonoBehaviour* host, Routine routine, std::string name) {
+Coroutine World::StartRoutine(Behaviour* host, Routine routine, std::string name) {
     if (!routine) return {};
     if (!host->gameObject() || !host->gameObject()->activeInHierarchy()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" +
@@ -747,7 +747,7 @@ void World::StopRoutine(const std::shared_ptr<RoutineState>& s) {
     if (!s->running) Finish(s);
 }
 
-void World::StopRoutines(const MonoBehaviour* host, const std::string* name) {
+void World::StopRoutines(const Behaviour* host, const std::string* name) {
     auto copy = m_routines;
     for (auto& s : copy)
         if (s->host == host && !s->done && (!name || s->name == *name)) StopRoutine(s);

@@ -16,7 +16,7 @@ namespace engine {
 class Object;
 class GameObject;
 class Component;
-class MonoBehaviour;
+class Behaviour;
 class Transform;
 class TypeInfo;
 
@@ -82,7 +82,7 @@ public:
     /// Copies a hierarchy (a template or a live object); the copy's root is staged until the caller unstages it.
     GameObject* CloneHierarchy(const GameObject* original, SceneData* scene);
 
-    // ---- lifecycle plumbing used by GameObject and Behaviour ----
+    // ---- lifecycle plumbing used by GameObject and SwitchableComponent ----
     void OnComponentAdded(Component* c);
     void UpdateActive(GameObject* go);
     void EnableComponent(Component* c);
@@ -92,14 +92,14 @@ public:
     void AddRoot(GameObject* go, int index = -1);
 
     // ---- delayed calls ----
-    void Invoke(MonoBehaviour* target, const std::string& method, double delay, double repeat);
-    void CancelInvoke(const MonoBehaviour* target, const std::string* method);
-    bool IsInvoking(const MonoBehaviour* target, const std::string* method) const;
+    void Invoke(Behaviour* target, const std::string& method, double delay, double repeat);
+    void CancelInvoke(const Behaviour* target, const std::string* method);
+    bool IsInvoking(const Behaviour* target, const std::string* method) const;
 
     // ---- routines ----
-    Coroutine StartRoutine(MonoBehaviour* host, Routine routine, std::string name = {});
+    Coroutine StartRoutine(Behaviour* host, Routine routine, std::string name = {});
     void StopRoutine(const std::shared_ptr<RoutineState>& s);
-    void StopRoutines(const MonoBehaviour* host, const std::string* name);
+    void StopRoutines(const Behaviour* host, const std::string* name);
     /// Starts `child` under `parent` (nested await); false when it finished at once.
     bool StartChild(Routine::Handle parent, Routine child);
     void Suspend(Routine::Handle h, RoutineWait wait);

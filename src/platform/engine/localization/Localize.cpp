@@ -20,7 +20,7 @@ void Localize::OnLocalize(bool force) {
 }
 
 ENGINE_COMPONENT(Localize) {
-    type.Base<MonoBehaviour>().Field("Term", &Localize::Term).Method("SetTerm", &Localize::SetTerm);
+    type.Base<Behaviour>().Field("Term", &Localize::Term).Method("SetTerm", &Localize::SetTerm);
 }
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 
 /// Shows the current language's text of a term in the label on its object (when enabled and on every
 /// language change).
-class Localize : public MonoBehaviour {
+class Localize : public Behaviour {
 public:
     std::string Term;
 

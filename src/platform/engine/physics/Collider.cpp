@@ -22,7 +22,7 @@ void Collider::Register(TypeBuilder<Collider>& type) {
 Collider::Collider() : m_state(std::make_unique<ColliderState>()) {}
 
 Collider::Collider(const Collider& other)
-    : Behaviour(other),
+    : SwitchableComponent(other),
       m_center(other.m_center),
       m_isTrigger(other.m_isTrigger),
       m_state(std::make_unique<ColliderState>()) {}

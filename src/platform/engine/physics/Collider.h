@@ -17,7 +17,7 @@ struct ColliderState;
 
 /// Base of every collider: a solid or trigger shape that follows its object's transform (parents and scale
 /// included). A collider under a Rigidbody (on its object or a descendant) moves with that body.
-class Collider : public Behaviour {
+class Collider : public SwitchableComponent {
 public:
     Collider();
     Collider(const Collider& other);

@@ -9,7 +9,7 @@
 
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletMath.h"
@@ -700,12 +700,12 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
         GameObject* go = self->gameObject();
         if (!go->activeInHierarchy()) return;
         const Ref<GameObject> owner = go;
-        std::vector<Ref<MonoBehaviour>> targets;
+        std::vector<Ref<Behaviour>> targets;
         for (auto& comp : go->components())
-            if (auto* m = dynamic_cast<MonoBehaviour*>(comp.get())) targets.emplace_back(m);
+            if (auto* m = dynamic_cast<Behaviour*>(comp.get())) targets.emplace_back(m);
         for (auto& target : targets) {
             if (!self || !other || !owner || !owner->activeInHierarchy()) return;
-            if (MonoBehaviour* m = target.get()) call(m, other.get());
+            if (Behaviour* m = target.get()) call(m, other.get());
         }
     };
     for (const Event& e : events) {
@@ -714,7 +714,7 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
             const Ref<Collider>& other = side == 0 ? e.data.b : e.data.a;
             if (!self || !other) break;
             if (e.data.trigger) {
-                send(self, other, [&](MonoBehaviour* m, Collider* o) {
+                send(self, other, [&](Behaviour* m, Collider* o) {
                     Guarded("OnTrigger", [&] {
                         if (e.kind == Enter)
                             m->OnTriggerEnter(o);
@@ -735,7 +735,7 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
             }
             const Collision collision(other.get(), std::move(points),
                                       side == 0 ? e.data.relativeVelocity : -e.data.relativeVelocity);
-            send(self, other, [&](MonoBehaviour* m, Collider*) {
+            send(self, other, [&](Behaviour* m, Collider*) {
                 Guarded("OnCollision", [&] {
                     if (e.kind == Enter)
                         m->OnCollisionEnter(collision);

@@ -33,7 +33,7 @@ Vector4 Mul(const Matrix4x4& m, const Vector4& v) {
 }  // namespace
 
 Camera::Camera(const Camera& other)
-    : Behaviour(other),
+    : SwitchableComponent(other),
       m_fieldOfView(other.m_fieldOfView),
       m_nearClipPlane(other.m_nearClipPlane),
       m_farClipPlane(other.m_farClipPlane),
@@ -202,12 +202,12 @@ void Camera::RenderNow(Shader* replacement) {
     R().current = this;
     GameObject* go = gameObject();
     if (go) {
-        for (auto* mb : go->GetComponents<MonoBehaviour>())
+        for (auto* mb : go->GetComponents<Behaviour>())
             if (mb->typeInfo().Has(HookPreRender) && mb->isActiveAndEnabled()) mb->OnPreRender();
     }
-    std::vector<MonoBehaviour*> passes;
+    std::vector<Behaviour*> passes;
     if (go) {
-        for (auto* mb : go->GetComponents<MonoBehaviour>())
+        for (auto* mb : go->GetComponents<Behaviour>())
             if (mb->typeInfo().Has(HookRenderImage)) passes.push_back(mb);
     }
     passes.erase(
@@ -228,7 +228,7 @@ void Camera::RenderNow(Shader* replacement) {
 
     RenderTexture* source = frame;
     for (std::size_t i = 0; i < passes.size(); ++i) {
-        MonoBehaviour* pass = passes[i];
+        Behaviour* pass = passes[i];
         if (!IsPresent(pass) || !pass->isActiveAndEnabled()) continue;  // switched off by an earlier pass
         bool last = true;
         for (std::size_t k = i + 1; k < passes.size(); ++k)
@@ -277,7 +277,7 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 ENGINE_COMPONENT(Camera) {
-    type.Base<Behaviour>()
+    type.Base<SwitchableComponent>()
         .Field("fieldOfView", &Camera::m_fieldOfView)
         .Field("nearClipPlane", &Camera::m_nearClipPlane)
         .Field("farClipPlane", &Camera::m_farClipPlane)

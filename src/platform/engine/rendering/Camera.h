@@ -21,7 +21,7 @@ enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2, MotionVecto
 /// its OnPreRender callbacks, the scene, then its image passes (components on its object overriding
 /// OnRenderImage, in component order), each from the previous pass's output to the next, the last into the
 /// camera's target texture or the screen. Everything is recorded in Graphics::commands().
-class Camera : public Behaviour {
+class Camera : public SwitchableComponent {
 public:
     Camera() = default;
     Camera(const Camera& other);

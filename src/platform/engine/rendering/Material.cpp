@@ -9,7 +9,7 @@ Material::Material(Shader* shader) : m_shader(shader) {
 }
 
 Material::Material(const Material& other)
-    : ScriptableObject(other),
+    : DataAsset(other),
       m_shader(other.m_shader),
       m_shaderName(other.m_shaderName),
       m_floats(other.m_floats),
@@ -105,7 +105,7 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
 }
 
 ENGINE_COMPONENT(Material) {
-    type.Base<ScriptableObject>()
+    type.Base<DataAsset>()
         .Field("shader", &Material::m_shader)
         .Field("shaderName", &Material::m_shaderName)
         .Field("floats", &Material::m_floats)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -16,7 +16,7 @@
 namespace engine {
 
 /// A shader with its property values and keywords. A copy (new Material(other)) has its own values.
-class Material : public ScriptableObject {
+class Material : public DataAsset {
 public:
     Material() = default;
     explicit Material(Shader* shader);

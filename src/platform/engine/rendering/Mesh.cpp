@@ -51,7 +51,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts) {
 }
 
 ENGINE_COMPONENT(Mesh) {
-    type.Base<ScriptableObject>()
+    type.Base<DataAsset>()
         .Field("vertices", &Mesh::m_vertices)
         .Field("triangles", &Mesh::m_triangles)
         .Field("uv", &Mesh::m_uv);

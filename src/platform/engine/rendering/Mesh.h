@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -11,7 +11,7 @@ namespace engine {
 
 /// Geometry: vertices, triangles (three vertex indices each) and uv, with bounds. Content:
 /// {"type": "Mesh", "vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...]}.
-class Mesh : public ScriptableObject {
+class Mesh : public DataAsset {
 public:
     const std::vector<Vector3>& vertices() const { return m_vertices; }
     void SetVertices(const std::vector<Vector3>& v) { m_vertices = v; }

@@ -24,7 +24,7 @@ Registry& R() {
 }  // namespace
 
 Renderer::Renderer(const Renderer& other)
-    : Behaviour(other),
+    : SwitchableComponent(other),
       m_sharedMaterials(other.m_sharedMaterials),
       m_lightmapIndex(other.m_lightmapIndex),
       m_lightmapScaleOffset(other.m_lightmapScaleOffset),
@@ -115,7 +115,7 @@ void Renderer::CameraRendered(Camera& camera) {
 }
 
 ENGINE_COMPONENT(Renderer) {
-    type.Base<Behaviour>()
+    type.Base<SwitchableComponent>()
         .Field("sharedMaterials", &Renderer::m_sharedMaterials)
         .Field("lightmapIndex", &Renderer::m_lightmapIndex)
         .Field("lightmapScaleOffset", &Renderer::m_lightmapScaleOffset)

@@ -16,7 +16,7 @@ class Camera;
 /// Draws its object with materials. `material()` hands out the renderer's own copy of the first
 /// material (made on first use), `sharedMaterial()` the material as assigned. Visible while a camera whose
 /// culling mask holds the object's layer rendered it in the last rendered frame.
-class Renderer : public Behaviour {
+class Renderer : public SwitchableComponent {
 public:
     Renderer() = default;
     Renderer(const Renderer& other);

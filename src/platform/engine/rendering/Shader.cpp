@@ -41,7 +41,7 @@ Shader::Shader(std::string name) : Shader() {
     SetName(std::move(name));
 }
 Shader::Shader(const Shader& other)
-    : ScriptableObject(other),
+    : DataAsset(other),
       m_shaderName(other.m_shaderName),
       m_maximumLOD(other.m_maximumLOD),
       m_passCount(other.m_passCount),
@@ -126,7 +126,7 @@ void Shader::SetGlobalMaximumLOD(int lod) {
 }
 
 ENGINE_COMPONENT(Shader) {
-    type.Base<ScriptableObject>()
+    type.Base<DataAsset>()
         .Field("shaderName", &Shader::m_shaderName)
         .Field("maximumLOD", &Shader::m_maximumLOD)
         .Field("passCount", &Shader::m_passCount)

@@ -3,14 +3,14 @@
 #include <set>
 #include <string>
 
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 
 namespace engine {
 
 /// A shader by name, and the global shader state (keywords, properties, level-of-detail limit) that every
 /// material reads. Headless: any name resolves, so Find hands out one shader per name.
-class Shader : public ScriptableObject {
+class Shader : public DataAsset {
 public:
     Shader();
     explicit Shader(std::string name);

@@ -5,7 +5,7 @@
 namespace engine {
 
 std::unique_ptr<Sprite> Sprite::Create(const Rect& rect, const Vector2& pivot, float pixelsPerUnit) {
-    auto s = ScriptableObject::CreateInstance<Sprite>();
+    auto s = DataAsset::CreateInstance<Sprite>();
     s->rect = rect;
     s->pivot = pivot;
     s->pixelsPerUnit = pixelsPerUnit;
@@ -24,7 +24,7 @@ std::unique_ptr<Sprite> Sprite::Create(Texture2D* texture, const Rect& rect, con
 }
 
 ENGINE_COMPONENT(Sprite) {
-    type.Base<ScriptableObject>()
+    type.Base<DataAsset>()
         .Field("rect", &Sprite::rect)
         .Field("pivot", &Sprite::pivot)
         .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)

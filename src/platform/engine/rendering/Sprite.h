@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -11,7 +11,7 @@ namespace engine {
 
 /// A picture: an area of a texture with a pivot (normalised within the area). Content: {"type": "Sprite",
 /// "texture": {"asset": ...}, "rect": [x, y, w, h], "pivot": [0.5, 0.5], "pixelsPerUnit": 100}.
-class Sprite : public ScriptableObject {
+class Sprite : public DataAsset {
 public:
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};

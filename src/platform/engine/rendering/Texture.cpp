@@ -5,7 +5,7 @@
 namespace engine {
 
 ENGINE_COMPONENT(Texture) {
-    type.Base<ScriptableObject>()
+    type.Base<DataAsset>()
         .Field("width", &Texture::m_width)
         .Field("height", &Texture::m_height)
         .Field("filterMode", &Texture::m_filterMode)

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/content/ScriptableObject.h"
+#include "engine/content/DataAsset.h"
 
 namespace engine {
 
@@ -7,7 +7,7 @@ enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 
 /// Base of pictures and render targets: a size and sampling settings.
-class Texture : public ScriptableObject {
+class Texture : public DataAsset {
 public:
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
 std::shared_ptr<Sequence> Sequence::Create() {
     std::shared_ptr<Sequence> s(new Sequence());
-    DOTween::Register(s);
+    Tweens::Register(s);
     s->SetEase(Ease::Linear);
     return s;
 }

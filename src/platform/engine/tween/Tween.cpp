@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/Debug.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/EaseManager.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ std::shared_ptr<Tween> Tween::SetTarget(const void* key) {
     return shared_from_this();
 }
 std::shared_ptr<Tween> Tween::SetEase(Ease ease, float overshoot, float period) {
-    m_ease = ease == Ease::Unset ? DOTween::defaultEaseType : ease;
+    m_ease = ease == Ease::Unset ? Tweens::defaultEaseType : ease;
     m_overshoot = overshoot;
     m_period = period;
     m_curve.reset();

@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -28,12 +28,12 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
     Color end = target;
     if (!useAlpha) end.a = color.a;
-    DOTween::Kill(this);
+    Tweens::Kill(this);
     if (duration <= 0.0f) {
         color = end;
         return;
     }
-    DOTween::To([this] { return color; }, [this](const Color& c) { color = c; }, end, duration)
+    Tweens::To([this] { return color; }, [this](const Color& c) { color = c; }, end, duration)
         ->SetTarget(this)
         ->SetUpdate(ignoreTimeScale);
 }

@@ -4,7 +4,7 @@ namespace engine {
 
 class GameObject;
 
-/// What a RecyclingListView shows: how many items, and how one fills a cell.
+/// What a BoundListView shows: how many items, and how one fills a cell.
 class IListViewDataSource {
 public:
     virtual ~IListViewDataSource() = default;

@@ -17,7 +17,7 @@ float LayoutProperty(const RectTransform* rect, Get get, float fallback) {
     for (Component* c : rect->gameObject()->GetComponents<Component>()) {
         auto* e = dynamic_cast<ILayoutElement*>(c);
         if (!e) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = dynamic_cast<SwitchableComponent*>(c); b && !b->isActiveAndEnabled()) continue;
         const float v = get(*e);
         if (v < 0.0f) continue;
         const int p = e->layoutPriority();

@@ -17,7 +17,7 @@ Canvas* UIBehaviour::canvas() const {
 }
 
 ENGINE_COMPONENT(UIBehaviour) {
-    type.Base<MonoBehaviour>();
+    type.Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 
@@ -7,7 +7,7 @@ class RectTransform;
 class Canvas;
 
 /// Base of the canvas components.
-class UIBehaviour : public MonoBehaviour {
+class UIBehaviour : public Behaviour {
 public:
     /// Enabled and on an object active in the hierarchy.
     virtual bool IsActive() const { return isActiveAndEnabled(); }

@@ -1,4 +1,4 @@
-#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/BoundListView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,31 +11,31 @@
 
 namespace engine {
 
-ScrollRect* RecyclingListView::scroll() const {
+ScrollRect* BoundListView::scroll() const {
     return GetComponent<ScrollRect>();
 }
 
-void RecyclingListView::SetDataSource(IListViewDataSource* source) {
+void BoundListView::SetDataSource(IListViewDataSource* source) {
     m_source = source;
     m_bind = nullptr;
     m_fixedCount = -1;
     ReloadData();
 }
 
-void RecyclingListView::SetData(int count, std::function<void(GameObject*, int)> bind) {
+void BoundListView::SetData(int count, std::function<void(GameObject*, int)> bind) {
     m_source = nullptr;
     m_bind = std::move(bind);
     m_fixedCount = std::max(0, count);
     ReloadData();
 }
 
-void RecyclingListView::ReloadData() {
+void BoundListView::ReloadData() {
     m_count = m_source ? std::max(0, m_source->GetItemCount()) : std::max(0, m_fixedCount);
     Layout();
     Refresh(true);
 }
 
-void RecyclingListView::Layout() {
+void BoundListView::Layout() {
     auto* sr = scroll();
     if (!sr || !sr->content) return;
     RectTransform* content = sr->content.get();
@@ -53,7 +53,7 @@ void RecyclingListView::Layout() {
     }
 }
 
-std::vector<int> RecyclingListView::VisibleIndices() const {
+std::vector<int> BoundListView::VisibleIndices() const {
     std::vector<int> out;
     auto* sr = scroll();
     if (!sr || !sr->content || m_count == 0 || Stride() <= 0.0f) return out;
@@ -68,12 +68,12 @@ std::vector<int> RecyclingListView::VisibleIndices() const {
     return out;
 }
 
-GameObject* RecyclingListView::GetCell(int index) const {
+GameObject* BoundListView::GetCell(int index) const {
     auto it = m_active.find(index);
     return it == m_active.end() ? nullptr : it->second.get();
 }
 
-void RecyclingListView::Refresh(bool rebindAll) {
+void BoundListView::Refresh(bool rebindAll) {
     auto* sr = scroll();
     if (!sr || !sr->content || !cellTemplate) return;
     const auto want = VisibleIndices();
@@ -129,7 +129,7 @@ void RecyclingListView::Refresh(bool rebindAll) {
     }
 }
 
-void RecyclingListView::ScrollToIndex(int index) {
+void BoundListView::ScrollToIndex(int index) {
     auto* sr = scroll();
     if (!sr || !sr->content) return;
     const float offset = static_cast<float>(std::clamp(index, 0, std::max(0, m_count - 1))) * Stride();
@@ -142,17 +142,17 @@ void RecyclingListView::ScrollToIndex(int index) {
     Refresh(false);
 }
 
-void RecyclingListView::LateUpdate() {
+void BoundListView::LateUpdate() {
     Refresh(false);
 }
 
-ENGINE_COMPONENT(RecyclingListView) {
+ENGINE_COMPONENT(BoundListView) {
     type.Base<UIBehaviour>()
-        .Field("cellTemplate", &RecyclingListView::cellTemplate)
-        .Field("cellSize", &RecyclingListView::cellSize)
-        .Field("spacing", &RecyclingListView::spacing)
-        .Field("vertical", &RecyclingListView::vertical)
-        .Field("spareCells", &RecyclingListView::spareCells);
+        .Field("cellTemplate", &BoundListView::cellTemplate)
+        .Field("cellSize", &BoundListView::cellSize)
+        .Field("spacing", &BoundListView::spacing)
+        .Field("vertical", &BoundListView::vertical)
+        .Field("spareCells", &BoundListView::spareCells);
 }
 
 }  // namespace engine

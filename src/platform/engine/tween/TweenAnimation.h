@@ -5,7 +5,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/EventEntries.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -17,7 +17,7 @@ namespace engine {
 /// A tween set up in content on a scene object, addressed by its id ("PopIn", "ScaleUp", ...). The tween
 /// is made when the component is created (paused unless autoPlay) and changes this object's transform, its
 /// canvas group / graphic / text. Callbacks run their content-set calls.
-class DOTweenAnimation : public MonoBehaviour {
+class TweenAnimation : public Behaviour {
 public:
     enum class AnimationType {
         None = 0,
@@ -76,30 +76,30 @@ public:
     std::shared_ptr<Tween> tween;
 
     void CreateTween();
-    void DOPlay();
-    void DOPlayBackwards();
-    void DOPlayForward();
-    void DOPause();
-    void DOTogglePause();
-    void DORewind();
+    void Play();
+    void PlayBackwards();
+    void PlayForward();
+    void Pause();
+    void TogglePause();
+    void Rewind();
     /// Restarts (re-reading the delay); makes the tween again when it was killed.
-    void DORestart();
-    void DOComplete();
-    void DOKill();
+    void Restart();
+    void Complete();
+    void Kill();
     /// The same on every animation of this object with that id.
-    void DOPlayById(std::string id);
-    void DOPlayBackwardsById(std::string id);
-    void DOPlayForwardById(std::string id);
-    void DOPauseById(std::string id);
-    void DORewindById(std::string id);
-    void DORestartById(std::string id);
-    void DOKillById(std::string id);
+    void PlayById(std::string id);
+    void PlayBackwardsById(std::string id);
+    void PlayForwardById(std::string id);
+    void PauseById(std::string id);
+    void RewindById(std::string id);
+    void RestartById(std::string id);
+    void KillById(std::string id);
     /// The same on every running tween with that id, on any object.
-    void DOPlayAllById(std::string id);
-    void DORestartAllById(std::string id);
-    void DORewindAllById(std::string id);
-    void DOPauseAllById(std::string id);
-    void DOKillAllById(std::string id);
+    void PlayAllById(std::string id);
+    void RestartAllById(std::string id);
+    void RewindAllById(std::string id);
+    void PauseAllById(std::string id);
+    void KillAllById(std::string id);
     /// Tweens of every animation on this object.
     std::vector<std::shared_ptr<Tween>> GetTweens() const;
     /// Duration with loops, the delay excluded.

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Base of data assets: content documents {"type": T, fields...} loaded through Resources.
-class ScriptableObject : public Object {
+class DataAsset : public Object {
 public:
     const TypeInfo* typeInfo() const { return m_type; }
     void SetTypeInfo(const TypeInfo* type) { m_type = type; }

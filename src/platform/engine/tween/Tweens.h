@@ -14,7 +14,7 @@
 namespace engine {
 
 /// The running tweens, and operations on them by id or target. Tweens advance once a frame after Update.
-class DOTween {
+class Tweens {
 public:
     static inline Ease defaultEaseType = Ease::OutQuad;
     static inline bool defaultAutoKill = true;

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
@@ -18,7 +18,7 @@ namespace engine {
 /// 1) or "speed" (units a second), "delay", "easetype" (a name such as "linear", "easeOutExpo" (default),
 /// "easeInOutSine", or an Ease), "islocal", "ignoretimescale", "onstart"/"onstarttarget"/"onstartparams",
 /// "oncomplete"/"oncompletetarget"/"oncompleteparams" (the target defaults to the moved object).
-class iTween : public MonoBehaviour {
+class ArgTween : public Behaviour {
 public:
     using Value =
         std::variant<float, int, double, bool, std::string, const char*, Vector3, GameObject*, Ease>;
@@ -29,7 +29,7 @@ public:
     static void MoveTo(GameObject* target, const Args& args);
     /// Moves to `position` over `time` with the default ease.
     static void MoveTo(GameObject* target, const Vector3& position, float time);
-    /// Stops (and removes) every iTween on the object.
+    /// Stops (and removes) every ArgTween on the object.
     static void Stop(GameObject* target);
     static int Count(GameObject* target);
 

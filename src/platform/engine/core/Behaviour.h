@@ -13,7 +13,7 @@ class Collider;
 class RenderTexture;
 
 /// Base of game components: the engine calls back only the hooks a type overrides.
-class MonoBehaviour : public Behaviour {
+class Behaviour : public SwitchableComponent {
 public:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -59,7 +59,7 @@ public:
 namespace detail {
 template <class T, class M>
 constexpr bool Overrides() {
-    return !std::is_same_v<M, void (MonoBehaviour::*)()>;
+    return !std::is_same_v<M, void (Behaviour::*)()>;
 }
 }  // namespace detail
 
@@ -71,7 +71,7 @@ std::uint32_t DetectHooks() {
     if (detail::Overrides<T, decltype(&T::LateUpdate)>()) h |= HookLateUpdate;
     if (detail::Overrides<T, decltype(&T::OnGUI)>()) h |= HookOnGUI;
     if (detail::Overrides<T, decltype(&T::OnPreRender)>()) h |= HookPreRender;
-    if (!std::is_same_v<decltype(&T::OnRenderImage), void (MonoBehaviour::*)(RenderTexture*, RenderTexture*)>)
+    if (!std::is_same_v<decltype(&T::OnRenderImage), void (Behaviour::*)(RenderTexture*, RenderTexture*)>)
         h |= HookRenderImage;
     return h;
 }

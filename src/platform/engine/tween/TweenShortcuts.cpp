@@ -1,10 +1,10 @@
-#include "engine/tween/ShortcutExtensions.h"
+#include "engine/tween/TweenShortcuts.h"
 
 #include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -63,7 +63,7 @@ std::shared_ptr<Tweener<float>> Progress(Transform* t, Channel channel, float du
         Vector3 base;
     };
     auto st = std::make_shared<State>();
-    auto tw = DOTween::To([] { return 0.0f; },
+    auto tw = Tweens::To([] { return 0.0f; },
                           [t, channel, st, valueAt, onBase](const float& p) {
                               if (!st->init) {
                                   st->init = true;
@@ -158,26 +158,26 @@ std::shared_ptr<Tweener<float>> Path(Transform* t, Channel c, const std::vector<
             return P[i - 1] + (P[i] - P[i - 1]) * f;
         },
         start);
-    tw->SetEase(DOTween::defaultEaseType);
+    tw->SetEase(Tweens::defaultEaseType);
     return tw;
 }
 
 std::shared_ptr<Tweener<Vector3>> Vec3(Transform* t, Channel c, const Vector3& to, float duration) {
-    return Targeted(DOTween::To([t, c] { return Read(t, c); }, [t, c](const Vector3& v) { Write(t, c, v); },
+    return Targeted(Tweens::To([t, c] { return Read(t, c); }, [t, c](const Vector3& v) { Write(t, c, v); },
                                 to, duration),
                     t);
 }
 }  // namespace
 
-std::shared_ptr<Tweener<Vector3>> DOMove(Transform* t, const Vector3& to, float d) {
+std::shared_ptr<Tweener<Vector3>> TweenMove(Transform* t, const Vector3& to, float d) {
     return Vec3(t, Channel::Position, to, d);
 }
-std::shared_ptr<Tweener<Vector3>> DOLocalMove(Transform* t, const Vector3& to, float d) {
+std::shared_ptr<Tweener<Vector3>> TweenLocalMove(Transform* t, const Vector3& to, float d) {
     return Vec3(t, Channel::LocalPosition, to, d);
 }
-std::shared_ptr<Tweener<Vector3>> DOMoveX(Transform* t, float to, float d) {
+std::shared_ptr<Tweener<Vector3>> TweenMoveX(Transform* t, float to, float d) {
     Vector3 p = t->position();
-    return Targeted(DOTween::To([t] { return t->position(); },
+    return Targeted(Tweens::To([t] { return t->position(); },
                                 [t](const Vector3& v) {
                                     Vector3 q = t->position();
                                     q.x = v.x;
@@ -186,9 +186,9 @@ std::shared_ptr<Tweener<Vector3>> DOMoveX(Transform* t, float to, float d) {
                                 Vector3(to, p.y, p.z), d),
                     t);
 }
-std::shared_ptr<Tweener<Vector3>> DOMoveY(Transform* t, float to, float d) {
+std::shared_ptr<Tweener<Vector3>> TweenMoveY(Transform* t, float to, float d) {
     Vector3 p = t->position();
-    return Targeted(DOTween::To([t] { return t->position(); },
+    return Targeted(Tweens::To([t] { return t->position(); },
                                 [t](const Vector3& v) {
                                     Vector3 q = t->position();
                                     q.y = v.y;
@@ -197,9 +197,9 @@ std::shared_ptr<Tweener<Vector3>> DOMoveY(Transform* t, float to, float d) {
                                 Vector3(p.x, to, p.z), d),
                     t);
 }
-std::shared_ptr<Tweener<Vector3>> DOLocalMoveX(Transform* t, float to, float d) {
+std::shared_ptr<Tweener<Vector3>> TweenLocalMoveX(Transform* t, float to, float d) {
     Vector3 p = t->localPosition();
-    return Targeted(DOTween::To([t] { return t->localPosition(); },
+    return Targeted(Tweens::To([t] { return t->localPosition(); },
                                 [t](const Vector3& v) {
                                     Vector3 q = t->localPosition();
                                     q.x = v.x;
@@ -208,9 +208,9 @@ std::shared_ptr<Tweener<Vector3>> DOLocalMoveX(Transform* t, float to, float d) 
                                 Vector3(to, p.y, p.z), d),
                     t);
 }
-std::shared_ptr<Tweener<Vector3>> DOLocalMoveY(Transform* t, float to, float d) {
+std::shared_ptr<Tweener<Vector3>> TweenLocalMoveY(Transform* t, float to, float d) {
     Vector3 p = t->localPosition();
-    return Targeted(DOTween::To([t] { return t->localPosition(); },
+    return Targeted(Tweens::To([t] { return t->localPosition(); },
                                 [t](const Vector3& v) {
                                     Vector3 q = t->localPosition();
                                     q.y = v.y;
@@ -219,95 +219,95 @@ std::shared_ptr<Tweener<Vector3>> DOLocalMoveY(Transform* t, float to, float d) 
                                 Vector3(p.x, to, p.z), d),
                     t);
 }
-std::shared_ptr<Tweener<Vector3>> DORotate(Transform* t, const Vector3& to, float d, RotateMode) {
+std::shared_ptr<Tweener<Vector3>> TweenRotate(Transform* t, const Vector3& to, float d, RotateMode) {
     return Targeted(
-        DOTween::To([t] { return t->eulerAngles(); }, [t](const Vector3& v) { t->SetEulerAngles(v); }, to, d),
+        Tweens::To([t] { return t->eulerAngles(); }, [t](const Vector3& v) { t->SetEulerAngles(v); }, to, d),
         t);
 }
-std::shared_ptr<Tweener<Vector3>> DOLocalRotate(Transform* t, const Vector3& to, float d, RotateMode) {
+std::shared_ptr<Tweener<Vector3>> TweenLocalRotate(Transform* t, const Vector3& to, float d, RotateMode) {
     return Vec3(t, Channel::Rotation, to, d);
 }
-std::shared_ptr<Tweener<Vector3>> DOScale(Transform* t, const Vector3& to, float d) {
+std::shared_ptr<Tweener<Vector3>> TweenScale(Transform* t, const Vector3& to, float d) {
     return Vec3(t, Channel::Scale, to, d);
 }
-std::shared_ptr<Tweener<Vector3>> DOScale(Transform* t, float to, float d) {
+std::shared_ptr<Tweener<Vector3>> TweenScale(Transform* t, float to, float d) {
     return Vec3(t, Channel::Scale, Vector3(to, to, to), d);
 }
 
-std::shared_ptr<Tweener<float>> DOPunchScale(Transform* t, const Vector3& punch, float d, int v, float e) {
+std::shared_ptr<Tweener<float>> PunchScale(Transform* t, const Vector3& punch, float d, int v, float e) {
     return Punch(t, Channel::Scale, punch, d, v, e);
 }
-std::shared_ptr<Tweener<float>> DOPunchPosition(Transform* t, const Vector3& punch, float d, int v, float e) {
+std::shared_ptr<Tweener<float>> PunchPosition(Transform* t, const Vector3& punch, float d, int v, float e) {
     return Punch(t, Channel::LocalPosition, punch, d, v, e);
 }
-std::shared_ptr<Tweener<float>> DOPunchRotation(Transform* t, const Vector3& punch, float d, int v, float e) {
+std::shared_ptr<Tweener<float>> PunchRotation(Transform* t, const Vector3& punch, float d, int v, float e) {
     return Punch(t, Channel::Rotation, punch, d, v, e);
 }
-std::shared_ptr<Tweener<float>> DOShakePosition(Transform* t, float d, const Vector3& s, int v, float r) {
+std::shared_ptr<Tweener<float>> ShakePosition(Transform* t, float d, const Vector3& s, int v, float r) {
     return Shake(t, Channel::LocalPosition, d, s, v, r);
 }
-std::shared_ptr<Tweener<float>> DOShakeScale(Transform* t, float d, const Vector3& s, int v, float r) {
+std::shared_ptr<Tweener<float>> ShakeScale(Transform* t, float d, const Vector3& s, int v, float r) {
     return Shake(t, Channel::Scale, d, s, v, r);
 }
-std::shared_ptr<Tweener<float>> DOShakeRotation(Transform* t, float d, const Vector3& s, int v, float r) {
+std::shared_ptr<Tweener<float>> ShakeRotation(Transform* t, float d, const Vector3& s, int v, float r) {
     return Shake(t, Channel::Rotation, d, s, v, r);
 }
-std::shared_ptr<Tweener<float>> DOPath(Transform* t, const std::vector<Vector3>& path, float d,
+std::shared_ptr<Tweener<float>> TweenPath(Transform* t, const std::vector<Vector3>& path, float d,
                                        PathType type) {
     return Path(t, Channel::Position, path, d, type);
 }
-std::shared_ptr<Tweener<float>> DOLocalPath(Transform* t, const std::vector<Vector3>& path, float d,
+std::shared_ptr<Tweener<float>> TweenLocalPath(Transform* t, const std::vector<Vector3>& path, float d,
                                             PathType type) {
     return Path(t, Channel::LocalPosition, path, d, type);
 }
 
-std::shared_ptr<Tweener<Vector2>> DOAnchorPos(RectTransform* t, const Vector2& to, float d) {
-    return Targeted(DOTween::To([t] { return t->anchoredPosition(); },
+std::shared_ptr<Tweener<Vector2>> TweenAnchorPos(RectTransform* t, const Vector2& to, float d) {
+    return Targeted(Tweens::To([t] { return t->anchoredPosition(); },
                                 [t](const Vector2& v) { t->SetAnchoredPosition(v); }, to, d),
                     t);
 }
-std::shared_ptr<Tweener<Vector2>> DOAnchorPosX(RectTransform* t, float to, float d) {
-    return Targeted(DOTween::To([t] { return t->anchoredPosition(); },
+std::shared_ptr<Tweener<Vector2>> TweenAnchorPosX(RectTransform* t, float to, float d) {
+    return Targeted(Tweens::To([t] { return t->anchoredPosition(); },
                                 [t](const Vector2& v) {
                                     t->SetAnchoredPosition({v.x, t->anchoredPosition().y});
                                 },
                                 Vector2(to, t->anchoredPosition().y), d),
                     t);
 }
-std::shared_ptr<Tweener<Vector2>> DOAnchorPosY(RectTransform* t, float to, float d) {
-    return Targeted(DOTween::To([t] { return t->anchoredPosition(); },
+std::shared_ptr<Tweener<Vector2>> TweenAnchorPosY(RectTransform* t, float to, float d) {
+    return Targeted(Tweens::To([t] { return t->anchoredPosition(); },
                                 [t](const Vector2& v) {
                                     t->SetAnchoredPosition({t->anchoredPosition().x, v.y});
                                 },
                                 Vector2(t->anchoredPosition().x, to), d),
                     t);
 }
-std::shared_ptr<Tweener<Vector2>> DOSizeDelta(RectTransform* t, const Vector2& to, float d) {
+std::shared_ptr<Tweener<Vector2>> TweenSizeDelta(RectTransform* t, const Vector2& to, float d) {
     return Targeted(
-        DOTween::To([t] { return t->sizeDelta(); }, [t](const Vector2& v) { t->SetSizeDelta(v); }, to, d), t);
+        Tweens::To([t] { return t->sizeDelta(); }, [t](const Vector2& v) { t->SetSizeDelta(v); }, to, d), t);
 }
 
-std::shared_ptr<Tweener<float>> DOFade(CanvasGroup* g, float to, float d) {
-    return Targeted(DOTween::To([g] { return g->alpha; }, [g](const float& a) { g->alpha = a; }, to, d), g);
+std::shared_ptr<Tweener<float>> TweenFade(CanvasGroup* g, float to, float d) {
+    return Targeted(Tweens::To([g] { return g->alpha; }, [g](const float& a) { g->alpha = a; }, to, d), g);
 }
-std::shared_ptr<Tweener<float>> DOFade(Graphic* g, float to, float d) {
-    return Targeted(DOTween::To([g] { return g->color.a; }, [g](const float& a) { g->color.a = a; }, to, d),
+std::shared_ptr<Tweener<float>> TweenFade(Graphic* g, float to, float d) {
+    return Targeted(Tweens::To([g] { return g->color.a; }, [g](const float& a) { g->color.a = a; }, to, d),
                     g);
 }
-std::shared_ptr<Tweener<Color>> DOColor(Graphic* g, const Color& to, float d) {
-    return Targeted(DOTween::To([g] { return g->color; }, [g](const Color& c) { g->color = c; }, to, d), g);
+std::shared_ptr<Tweener<Color>> TweenColor(Graphic* g, const Color& to, float d) {
+    return Targeted(Tweens::To([g] { return g->color; }, [g](const Color& c) { g->color = c; }, to, d), g);
 }
-std::shared_ptr<Tweener<float>> DOValue(Slider* s, float to, float d, bool snapping) {
+std::shared_ptr<Tweener<float>> TweenValue(Slider* s, float to, float d, bool snapping) {
     return Targeted(
-        DOTween::To([s] { return s->value(); },
+        Tweens::To([s] { return s->value(); },
                     [s, snapping](const float& v) { s->SetValue(snapping ? std::round(v) : v); }, to, d),
         s);
 }
 
-std::shared_ptr<Tweener<float>> DOText(Text* text, const std::string& to, float d) {
+std::shared_ptr<Tweener<float>> TweenText(Text* text, const std::string& to, float d) {
     // Count the characters that show (tags appear whole, with the character after them).
     auto visible = std::make_shared<int>(static_cast<int>(Text::StripRichText(to).size()));
-    auto tw = DOTween::To([] { return 0.0f; },
+    auto tw = Tweens::To([] { return 0.0f; },
                           [text, to, visible](const float& p) {
                               const int want = static_cast<int>(
                                   std::round(std::clamp(p, 0.0f, 1.0f) * static_cast<float>(*visible)));
@@ -335,8 +335,8 @@ std::shared_ptr<Tweener<float>> DOText(Text* text, const std::string& to, float 
     return Targeted(tw, text);
 }
 
-int DOKill(const void* target, bool complete) {
-    return DOTween::Kill(target, complete);
+int KillTweens(const void* target, bool complete) {
+    return Tweens::Kill(target, complete);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class ScrollRect;
 /// A scrolling list bound to a data source: it sizes the scroll rect's content for every item but keeps only
 /// the cells in view (plus a spare row each side), rebinding them to other items as the list scrolls.
 /// Lives on the object with the ScrollRect; cells are copies of `cellTemplate`.
-class RecyclingListView : public UIBehaviour {
+class BoundListView : public UIBehaviour {
 public:
     Ref<GameObject> cellTemplate;
     /// Extent of one cell along the scroll axis, and the gap between cells.

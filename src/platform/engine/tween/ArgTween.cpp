@@ -1,4 +1,4 @@
-#include "engine/tween/iTween.h"
+#include "engine/tween/ArgTween.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,7 +19,7 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::optional<std::string> Text(const iTween::Value& v) {
+std::optional<std::string> Text(const ArgTween::Value& v) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (auto* c = std::get_if<const char*>(&v); c && *c) return std::string(*c);
     return std::nullopt;
@@ -63,12 +63,12 @@ Ease EaseByName(const std::string& name) {
     };
     auto it = names.find(Lower(name));
     if (it != names.end()) return it->second;
-    Debug::LogWarning("iTween: unknown ease type '" + name + "', using easeOutExpo");
+    Debug::LogWarning("ArgTween: unknown ease type '" + name + "', using easeOutExpo");
     return Ease::OutExpo;
 }
 }  // namespace
 
-iTween::Args iTween::Hash(std::initializer_list<Value> flat) {
+ArgTween::Args ArgTween::Hash(std::initializer_list<Value> flat) {
     Args out;
     const Value* name = nullptr;
     for (const Value& v : flat) {
@@ -79,65 +79,65 @@ iTween::Args iTween::Hash(std::initializer_list<Value> flat) {
         if (auto key = Text(*name))
             out[Lower(*key)] = v;
         else
-            Debug::LogError("iTween.Hash: an argument name is not text");
+            Debug::LogError("ArgTween.Hash: an argument name is not text");
         name = nullptr;
     }
-    if (name) Debug::LogError("iTween.Hash: odd number of arguments; the last name has no value");
+    if (name) Debug::LogError("ArgTween.Hash: odd number of arguments; the last name has no value");
     return out;
 }
 
-void iTween::MoveTo(GameObject* target, const Args& args) {
+void ArgTween::MoveTo(GameObject* target, const Args& args) {
     if (!target) {
-        Debug::LogError("iTween.MoveTo: no target");
+        Debug::LogError("ArgTween.MoveTo: no target");
         return;
     }
     Args lowered;
     for (const auto& [k, v] : args) lowered[Lower(k)] = v;
     if (!lowered.count("position")) {
-        Debug::LogError("iTween.MoveTo on '" + target->name() + "': no \"position\"");
+        Debug::LogError("ArgTween.MoveTo on '" + target->name() + "': no \"position\"");
         return;
     }
-    auto* t = target->AddComponent<iTween>();
+    auto* t = target->AddComponent<ArgTween>();
     if (t) t->m_args = std::move(lowered);
 }
 
-void iTween::MoveTo(GameObject* target, const Vector3& position, float time) {
+void ArgTween::MoveTo(GameObject* target, const Vector3& position, float time) {
     MoveTo(target, Args{{"position", position}, {"time", time}});
 }
 
-void iTween::Stop(GameObject* target) {
+void ArgTween::Stop(GameObject* target) {
     if (!target) return;
-    for (auto* t : target->GetComponents<iTween>()) {
+    for (auto* t : target->GetComponents<ArgTween>()) {
         t->m_done = true;
         Object::Destroy(t);
     }
 }
 
-int iTween::Count(GameObject* target) {
+int ArgTween::Count(GameObject* target) {
     if (!target) return 0;
     int n = 0;
-    for (auto* t : target->GetComponents<iTween>()) n += t->m_done ? 0 : 1;
+    for (auto* t : target->GetComponents<ArgTween>()) n += t->m_done ? 0 : 1;
     return n;
 }
 
-float iTween::Number(const std::string& key, float fallback) const {
+float ArgTween::Number(const std::string& key, float fallback) const {
     auto it = m_args.find(key);
     if (it == m_args.end()) return fallback;
     if (auto* f = std::get_if<float>(&it->second)) return *f;
     if (auto* d = std::get_if<double>(&it->second)) return static_cast<float>(*d);
     if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
-    Debug::LogWarning("iTween: \"" + key + "\" is not a number");
+    Debug::LogWarning("ArgTween: \"" + key + "\" is not a number");
     return fallback;
 }
 
-bool iTween::Flag(const std::string& key) const {
+bool ArgTween::Flag(const std::string& key) const {
     auto it = m_args.find(key);
     if (it == m_args.end()) return false;
     if (auto* b = std::get_if<bool>(&it->second)) return *b;
     return false;
 }
 
-void iTween::Begin() {
+void ArgTween::Begin() {
     m_started = true;
     m_local = Flag("islocal");
     m_delay = std::max(0.0f, Number("delay", 0.0f));
@@ -165,7 +165,7 @@ void iTween::Begin() {
     Call("onstart", "onstarttarget", "onstartparams");
 }
 
-void iTween::Call(const char* method, const char* target, const char* params) {
+void ArgTween::Call(const char* method, const char* target, const char* params) {
     auto m = m_args.find(method);
     if (m == m_args.end()) return;
     auto name = Text(m->second);
@@ -174,7 +174,7 @@ void iTween::Call(const char* method, const char* target, const char* params) {
     if (auto t = m_args.find(target); t != m_args.end())
         if (auto* go = std::get_if<GameObject*>(&t->second)) receiver = IsPresent(*go) ? *go : nullptr;
     if (!receiver) {
-        Debug::LogWarning(std::string("iTween: the ") + target + " is gone; '" + *name + "' not called");
+        Debug::LogWarning(std::string("ArgTween: the ") + target + " is gone; '" + *name + "' not called");
         return;
     }
     MessageArg arg;
@@ -194,7 +194,7 @@ void iTween::Call(const char* method, const char* target, const char* params) {
     receiver->SendMessage(*name, arg);
 }
 
-void iTween::Finish() {
+void ArgTween::Finish() {
     m_done = true;
     Transform* t = transform();
     if (m_local)
@@ -205,7 +205,7 @@ void iTween::Finish() {
     Object::Destroy(this);
 }
 
-void iTween::Update() {
+void ArgTween::Update() {
     if (m_done) return;
     if (!m_started) Begin();
     const float dt = Flag("ignoretimescale") ? Time::unscaledDeltaTime() : Time::deltaTime();
@@ -226,8 +226,8 @@ void iTween::Update() {
         transform()->SetPosition(p);
 }
 
-ENGINE_COMPONENT(iTween) {
-    type.Base<MonoBehaviour>();
+ENGINE_COMPONENT(ArgTween) {
+    type.Base<Behaviour>();
 }
 
 }  // namespace engine
