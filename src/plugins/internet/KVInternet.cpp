@@ -54,6 +54,8 @@ KVInternet* KVInternet::Instance() {
     engine::Object::DontDestroyOnLoad(go);
     auto* component = go->AddComponent<KVInternet>();
     instance = component;
+    // The shipped copy of the configuration counts from the first fetch, before any download.
+    component->UpdateConfigData();
     engine::Ref<KVInternet> ref(component);
     GameBalancingPlugin::OnGameBalancingInitializeComplete += [ref] {
         if (ref) ref->UpdateConfigData();

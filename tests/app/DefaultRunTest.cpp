@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+/// Runs the game executable with the given arguments and extra environment, output to a file.
+RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                  const std::string& outputFile) {
+    RunResult result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
+        FILE* out = std::fopen(outputFile.c_str(), "w");
+        if (!out) _exit(126);
+        dup2(fileno(out), 1);
+        dup2(fileno(out), 2);
+        std::vector<char*> argv{const_cast<char*>(HOVREN_EXE)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(HOVREN_EXE, argv.data());
+        _exit(127);
+    }
+    waitpid(pid, &result.status, 0);
+    std::ifstream in(outputFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    result.output = text.str();
+    return result;
+}
+
+bool IsLoopback(const std::string& address) {
+    return address.rfind("127.", 0) == 0 || address == "::1" || address.rfind("::ffff:127.", 0) == 0 ||
+           address == "localhost";
+}
+
+TEST(DefaultRunTest, ADefaultRunReachesNoAddressOutsideLoopback) {
+    testsupport::TempDir dir("netguard");
+    const std::string log = (dir.path() / "net.log").string();
+    std::vector<std::string> env{
+        "HOVREN_NETGUARD_LOG=" + log, std::string("LD_PRELOAD=") + HOVREN_NETGUARD,
+        // The guard is preloaded ahead of the sanitizer runtime of a sanitized build.
+        "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
+    const RunResult run =
+        RunGame({"--data-dir", (dir.path() / "data").string()}, env, (dir.path() / "out.txt").string());
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+
+    std::ifstream in(log);
+    std::string kind, what;
+    int loopbackConnects = 0;
+    std::vector<std::string> outside;
+    while (in >> kind >> what) {
+        if (!IsLoopback(what)) outside.push_back(kind + " " + what);
+        if (kind == "connect" && IsLoopback(what)) ++loopbackConnects;
+    }
+    EXPECT_TRUE(outside.empty()) << "first: " << outside.front();
+    // The run does talk to its loopback services, so the guard saw the traffic it is meant to see.
+    EXPECT_GT(loopbackConnects, 0);
+}
+
+}  // namespace
