@@ -10,9 +10,10 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "missions/TutorialManager.h"
 #include "plugins/internet/KVInternet.h"
 #include "services/HttpClient.h"
-#include "missions/TutorialManager.h"
+#include "services/NativeLog.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     double seconds = 5.0;
     bool realtime = false;
     int seed = 1;
+    bool verbose = false;
     app.add_option("--data-dir", dataDir, "Folder for saved data (preferences, caches)");
     auto* framesOpt = app.add_option("--frames", frames, "Run this many frames, then quit");
     app.add_option("--seconds", seconds, "Run this many seconds of game time, then quit (default 5)")
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
                  "Pace frames to the wall clock instead of running as fast as possible");
     app.add_option("--scene", scene, "Scene to start in");
     app.add_option("--seed", seed, "Seed of the engine's random numbers");
+    app.add_flag("--verbose", verbose, "Also print the plug-ins' device log (always written to device.log)");
     CLI11_PARSE(app, argc, argv);
 
     engine::Debug::SetSink([](engine::LogType type, std::string_view m) {
@@ -55,6 +58,11 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     engine::Application::SetDataFolder(dataDir);
+    // The plug-ins' device log is the phone's native log: kept in a file, on the terminal only when asked.
+    const std::string deviceLog = dataDir + "/device.log";
+    if (!services::NativeLog::SetLogFile(deviceLog))
+        engine::Debug::LogWarning("cannot write the device log " + deviceLog);
+    services::NativeLog::SetEcho(verbose);
     engine::PlayerPrefs::Open(dataDir);
     engine::World& world = engine::World::Get();
     struct Report {
@@ -105,6 +113,7 @@ int main(int argc, char** argv) {
     services::HttpClient::JoinAll();
     KVPlugins::Internet::KVInternet::JoinWorkers();
     engine::PlayerPrefs::Close();
+    services::NativeLog::SetLogFile({});
     std::printf("stopped after %d frames, %.2f s of game time\n", frame, engine::Time::time());
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -68,6 +69,43 @@ TEST(DefaultRunTest, ADefaultRunReachesNoAddressOutsideLoopback) {
     EXPECT_TRUE(outside.empty()) << "first: " << outside.front();
     // The run does talk to its loopback services, so the guard saw the traffic it is meant to see.
     EXPECT_GT(loopbackConnects, 0);
+}
+
+int CountLines(const std::string& text, const std::string& containing = {}) {
+    std::istringstream in(text);
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(containing) != std::string::npos) ++n;
+    return n;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(DefaultRunTest, TheDeviceLogGoesToItsFileAndToTheTerminalOnlyWhenVerbose) {
+    const std::vector<std::string> env{"ASAN_OPTIONS=detect_leaks=0"};
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "default");
+        testsupport::TempDir dir("devicelog");
+        std::vector<std::string> args{"--data-dir", (dir.path() / "data").string()};
+        if (verbose) args.push_back("--verbose");
+        const RunResult run = RunGame(args, env, (dir.path() / "out.txt").string());
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+        const std::string deviceLog = ReadFile(dir.path() / "data" / "device.log");
+        const int deviceLines = CountLines(deviceLog, "KVLogs->");
+        EXPECT_GT(deviceLines, 20);
+        if (verbose) {
+            EXPECT_GE(CountLines(run.output, "KVLogs->"), deviceLines);
+        } else {
+            EXPECT_EQ(CountLines(run.output, "KVLogs->"), 0);
+            EXPECT_LT(CountLines(run.output), 60) << run.output;
+            EXPECT_GT(CountLines(run.output, "scene 'bootstrap' loaded"), 0) << run.output;
+        }
+    }
 }
 
 }  // namespace
