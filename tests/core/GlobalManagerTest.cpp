@@ -377,6 +377,18 @@ TEST_F(GlobalManagerTest, TheResultOfALossNamesTheDecidingObjectiveAndAQuitIsRep
     }
 }
 
+TEST_F(GlobalManagerTest, AResetForgetsTheLastCompletedObjective) {
+    auto* gm = StartUntil("TutorialScene1_NEW");
+    ASSERT_TRUE(gm && gm->m_playerProfile);
+    auto owned = engine::DataAsset::CreateInstance<MissionObjectiveBase>();
+    owned->m_loseResultKey = "key_ResultScreen_PlayerQuit";
+    gm->SetLastCompleteObjective(owned.get());
+    gm->ResetGame();
+    EXPECT_EQ(gm->LastCompleteObjective(), nullptr);
+    EXPECT_EQ(gm->m_playerProfile, nullptr);
+    EXPECT_EQ(gm->lastmissionState, MissionManagerScript::MissionState::Invalid);
+}
+
 TEST_F(GlobalManagerTest, APvpWinReportsTheIntelWonAndBothAircraft) {
     auto* gm = StartUntil("TutorialScene1_NEW");
     ASSERT_TRUE(gm && gm->m_playerProfile);

@@ -380,6 +380,7 @@ void GlobalManager::ResetGame() {
     m_CurrentSelectedMission.reset();
     lastplayedMissionScene.clear();
     m_equippedConsumables.clear();
+    m_lastCompleteObjective = nullptr;
     m_PVPmatchmakingalgorithm.reset();
     m_isPVEMissionWon = false;
     lastmissionState = MissionManagerScript::MissionState::Invalid;
