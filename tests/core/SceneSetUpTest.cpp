@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GameManagerScript.h"
+#include "core/state/GlobalManager.h"
+#include "core/state/TODLoader.h"
 #include "core/state/TierwiseAssetbundleManager.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/rendering/Shader.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -21,6 +24,39 @@ TEST_F(SceneSetUpTest, AListedTemplateIsMadeOnlyWhenNoObjectHasItsName) {
     auto* made = engine::GameObject::Find("Keeper");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->name(), "Keeper");
+}
+
+TEST_F(SceneSetUpTest, TheTimeOfDaySetComesFromContentForTheDevicesDetailLevel) {
+    WriteContent("Resources/TOD/Day.json", R"({"object":{"name":"Day"}})");
+    WriteContent("Resources/TOD/Dusk.json", R"({"object":{"name":"Dusk"}})");
+    WriteContent("scenes/S.json",
+                 R"({"objects":[{"name":"Spot","position":[5,0,7]},{"name":"TOD","components":[
+        {"type":"TODLoader","m_templatesToLoad":[
+          {"m_sTemplatePath":"TOD/Day","m_SpawnObject":{"ref":"/Spot"},"m_eLODQuality":300},
+          {"m_sTemplatePath":"TOD/Dusk","m_eLODQuality":500}]}]}]})");
+    for (const int lod : {300, 500}) {
+        SCOPED_TRACE(lod);
+        engine::Shader::SetGlobalMaximumLOD(lod);
+        engine::SceneManager::LoadSceneNow("S", engine::LoadSceneMode::Single);
+        auto* loader = engine::GameObject::Find("TOD")->GetComponent<TODLoader>();
+        ASSERT_EQ(loader->m_templatesToLoad.size(), 2u);
+        Frames(1);
+        auto* tod = loader->transform();
+        ASSERT_EQ(tod->childCount(), 1);
+        const auto* made = tod->GetChild(0);
+        EXPECT_EQ(made->name(), lod == 300 ? "Day(Clone)" : "Dusk(Clone)");
+        EXPECT_EQ(made->position(), lod == 300 ? engine::Vector3(5, 0, 7) : engine::Vector3(0, 0, 0));
+    }
+}
+
+TEST_F(SceneSetUpTest, ThePvpRotationComesFromContent) {
+    WriteContent("scenes/S.json", R"({"objects":[{"name":"G","components":[{"type":"GlobalManager",
+        "m_PVPScenes":[{"m_SceneName":"PvP_Sea","m_PVPMissionType":0},{"m_SceneName":"PvP_Coast","m_PVPMissionType":1}]}]}]})");
+    engine::SceneManager::LoadSceneNow("S", engine::LoadSceneMode::Single);
+    auto* gm = engine::GameObject::Find("G")->GetComponent<GlobalManager>();
+    ASSERT_EQ(gm->m_PVPScenes.size(), 2u);
+    EXPECT_EQ(gm->m_PVPScenes[1].m_SceneName, "PvP_Coast");
+    EXPECT_EQ(gm->m_PVPScenes[1].m_PVPMissionType, 1);
 }
 
 TEST_F(SceneSetUpTest, TheTierContentScreenGoesBackToTheMenu) {

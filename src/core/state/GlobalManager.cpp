@@ -1386,6 +1386,7 @@ ENGINE_COMPONENT(GlobalManager) {
     type.ExecutionOrder(-100)
         .Field("m_skipFtue", &GlobalManager::m_skipFtue)
         .Field("tutorialManagerTemplate", &GlobalManager::tutorialManagerTemplate)
+        .Field("m_PVPScenes", &GlobalManager::m_PVPScenes)
         .Method("DataWarehouseReady", &GlobalManager::DataWarehouseReady)
         .Method("SaveDataToServer", &GlobalManager::SaveDataToServer)
         .Method("SetMissionHealthDataToNull", &GlobalManager::SetMissionHealthDataToNull);

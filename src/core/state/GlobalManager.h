@@ -51,6 +51,10 @@ public:
     struct PVPMissionData {
         std::string m_SceneName;
         int m_PVPMissionType = 0;
+        static auto ContentFields() {
+            return std::make_tuple(std::pair{"m_SceneName", &PVPMissionData::m_SceneName},
+                                   std::pair{"m_PVPMissionType", &PVPMissionData::m_PVPMissionType});
+        }
     };
 
     static constexpr const char* IsFirstGame = "IsFirstGame";

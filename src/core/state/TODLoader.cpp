@@ -53,4 +53,6 @@ void TODLoader::SetDefaultShaderValues() {
     engine::Shader::EnableKeyword("WET_LAYER_OFF");
 }
 
-ENGINE_COMPONENT(TODLoader) {}
+ENGINE_COMPONENT(TODLoader) {
+    type.Field("m_templatesToLoad", &TODLoader::m_templatesToLoad);
+}

@@ -14,6 +14,11 @@ public:
         std::string m_sTemplatePath;
         engine::Ref<engine::GameObject> m_SpawnObject;
         EQuality m_eLODQuality = EQuality::EQuality_High;
+        static auto ContentFields() {
+            return std::make_tuple(std::pair{"m_sTemplatePath", &CTemplateToLoad::m_sTemplatePath},
+                                   std::pair{"m_SpawnObject", &CTemplateToLoad::m_SpawnObject},
+                                   std::pair{"m_eLODQuality", &CTemplateToLoad::m_eLODQuality});
+        }
     };
 
     std::vector<CTemplateToLoad> m_templatesToLoad;
