@@ -59,18 +59,23 @@ TEST_F(SceneSetUpTest, ThePvpRotationComesFromContent) {
     EXPECT_EQ(gm->m_PVPScenes[1].m_PVPMissionType, 1);
 }
 
-TEST_F(SceneSetUpTest, TheTierContentScreenGoesBackToTheMenu) {
-    WriteContent("scenes/TierWiseAssetBundle.json",
-                 R"({"objects":[{"name":"Screen","components":[{"type":"TierwiseAssetbundleManager"}]}]})");
-    WriteContent("scenes/loading.json", R"({"objects":[{"name":"L"}]})");
+TEST_F(SceneSetUpTest, TheTierContentScreenShowsItsPictureAndStays) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
     engine::PlayerPrefs::DeleteAll();
-    engine::SceneManager::LoadSceneNow("TierWiseAssetBundle", engine::LoadSceneMode::Single);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("TierWiseAssetBundle", engine::LoadSceneMode::Single));
     Frames(2);
-    EXPECT_EQ(TierwiseAssetbundleManager::Instance()->m_loadingImageRef,
-              "UIIcons/LoadingScreens/game_loading");
-    Frames(70);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("NextLevelToLoad"), "MainUI");
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "loading");
+    auto* screen = TierwiseAssetbundleManager::Instance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->m_Loadingtext && screen->m_loadingImageRef && screen->m_ProgressObject);
+    EXPECT_EQ(screen->m_Loadingtext->text(), "");
+    ASSERT_TRUE(screen->m_loadingImageRef->sprite);
+    EXPECT_EQ(screen->m_loadingImageRef->sprite->name(), "game_loading");
+    EXPECT_FALSE(screen->m_ProgressObject->activeSelf());
+    // Nothing is downloaded, and nothing takes the player away from the screen.
+    Frames(600, 0.1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "TierWiseAssetBundle");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("NextLevelToLoad"), "");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "core/state/TierwiseAssetbundleManager.h"
 
-#include "core/foundations/LoadingScreen.h"
+#include "core/foundations/LoadingMessages.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/UtilityClass.h"
 #include "engine/platform/Input.h"
+#include "engine/rendering/Sprite.h"
 #include "plugins/foundation/AndroidUtil.h"
 
 void TierwiseAssetbundleManager::Awake() {
@@ -11,14 +13,18 @@ void TierwiseAssetbundleManager::Awake() {
 
 void TierwiseAssetbundleManager::Start() {
     Intialsetup();
-    // Without content to fetch the screen would never leave: go back to the menu.
-    Invoke("ReturnToMenu", kReturnDelay);
 }
 
 void TierwiseAssetbundleManager::Intialsetup() {
-    m_Loadingtext.clear();
-    m_loadingImageRef = "UIIcons/LoadingScreens/game_loading";
-    m_ProgressObjectActive = false;
+    if (m_Loadingtext) m_Loadingtext->SetText("");
+    if (m_loadingImageRef) {
+        auto* picture = GeneralUtils::UtilityClass::Load<engine::Sprite>(kLoadingPicture);
+        if (!picture)
+            engine::Debug::LogWarning(std::string("TierwiseAssetbundleManager: no picture ") +
+                                      kLoadingPicture);
+        m_loadingImageRef->sprite = picture;
+    }
+    if (m_ProgressObject) m_ProgressObject->SetActive(false);
 }
 
 void TierwiseAssetbundleManager::Update() {
@@ -33,13 +39,14 @@ void TierwiseAssetbundleManager::RetryClicked() {
     Invoke("StartDownload", 0.5f);
 }
 
-void TierwiseAssetbundleManager::ReturnToMenu() {
-    engine::Debug::LogWarning("TierwiseAssetbundleManager: no tier content to download; back to MainUI");
-    LoadingScreen::ChangeScene("MainUI");
-}
-
 ENGINE_COMPONENT(TierwiseAssetbundleManager) {
-    type.Method("RetryClicked", &TierwiseAssetbundleManager::RetryClicked)
-        .Method("StartDownload", &TierwiseAssetbundleManager::StartDownload)
-        .Method("ReturnToMenu", &TierwiseAssetbundleManager::ReturnToMenu);
+    type.Field("m_Loadingtext", &TierwiseAssetbundleManager::m_Loadingtext)
+        .Field("m_Headingtext", &TierwiseAssetbundleManager::m_Headingtext)
+        .Field("m_loadingImageRef", &TierwiseAssetbundleManager::m_loadingImageRef)
+        .Field("m_ProgressObject", &TierwiseAssetbundleManager::m_ProgressObject)
+        .Field("m_ProgressBar", &TierwiseAssetbundleManager::m_ProgressBar)
+        .Field("m_percentTxt", &TierwiseAssetbundleManager::m_percentTxt)
+        .Field("m_LoadingMessage", &TierwiseAssetbundleManager::m_LoadingMessage)
+        .Method("RetryClicked", &TierwiseAssetbundleManager::RetryClicked)
+        .Method("StartDownload", &TierwiseAssetbundleManager::StartDownload);
 }

@@ -2,9 +2,13 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
-/// The tier content screen ("TierWiseAssetBundle"). Nothing is downloaded, so the screen returns to the
-/// menu once its picture has shown.
+class LoadingMessages;
+
+/// The tier content screen ("TierWiseAssetBundle"). No tier content is downloaded: the screen shows its
+/// loading picture and keeps the back key from leaving it.
 class TierwiseAssetbundleManager : public engine::Behaviour {
 public:
     enum class ASSETBUNDLE_CHECKPOINTS : int {
@@ -13,12 +17,15 @@ public:
         TIER_BTNS_CLICKED = 2,
         TIER_INTRO = 3
     };
-    /// Seconds the screen shows before it goes back to the menu.
-    static constexpr float kReturnDelay = 1.0f;
+    static constexpr const char* kLoadingPicture = "UIIcons/LoadingScreens/game_loading";
 
-    std::string m_Loadingtext;
-    std::string m_loadingImageRef;
-    bool m_ProgressObjectActive = true;
+    engine::Ref<engine::Text> m_Loadingtext;
+    engine::Ref<engine::Text> m_Headingtext;
+    engine::Ref<engine::Image> m_loadingImageRef;
+    engine::Ref<engine::GameObject> m_ProgressObject;
+    engine::Ref<engine::Image> m_ProgressBar;
+    engine::Ref<engine::Text> m_percentTxt;
+    engine::Ref<LoadingMessages> m_LoadingMessage;
     std::string m_error;
     bool m_IsErrorPopupOn = false;
     static inline int m_PriorityToDownload = 2;
@@ -34,8 +41,6 @@ public:
     void Intialsetup();
     void RetryClicked();
     void StartDownload() {}
-    /// Leaves the screen for the menu (through the loading scene).
-    void ReturnToMenu();
 
 private:
     static inline engine::Ref<TierwiseAssetbundleManager> s_instance;
