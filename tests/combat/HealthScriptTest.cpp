@@ -242,6 +242,7 @@ TEST_F(HealthScriptTest, StartingHealthComesFromTheMissionTableUnlessPvp) {
 
 TEST_F(HealthScriptTest, GodModeAndMissionEndHoldDamage) {
     HealthScript* hero = Unit("TeamHovren", 100, "Hovren");
+    HealthScript* enemy = Unit("TeamEnemy", 100);
     std::vector<float> fractions;
     hero->DamageTakenEventList.Subscribe(this, 4, [&](float f) { fractions.push_back(f); });
     hero->m_GodMode = true;
@@ -254,6 +255,9 @@ TEST_F(HealthScriptTest, GodModeAndMissionEndHoldDamage) {
     MM::MissionEndEvent(MissionManagerScript::MissionState::Completed);
     hero->OnTakeDamage(Shot(30));
     EXPECT_FLOAT_EQ(hero->m_Health, 100);
+    // The end of the mission shields only the player's aircraft.
+    enemy->OnTakeDamage(Shot(30));
+    EXPECT_FLOAT_EQ(enemy->m_Health, 70);
 }
 
 }  // namespace

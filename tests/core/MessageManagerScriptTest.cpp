@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/AudioSettings.h"
+#include "combat/weapons/ProjectileScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -213,12 +214,28 @@ TEST_F(MessageManagerScriptTest, CallbackRequestsWithoutSubscriberNeverCallBack)
 }
 
 TEST_F(MessageManagerScriptTest, EnemyProjectileSlotIsCalledDirectlyWhenSet) {
+    auto* hero = engine::GameObject::Create("Hovren");
+    hero->SetTag("Hovren");
+    auto* tower = engine::GameObject::Create("Tower");
+    auto shotAt = [](engine::GameObject* target) {
+        auto* shot = engine::GameObject::Create("Shot")->AddComponent<ProjectileScript>();
+        shot->SetTarget(target);
+        return shot;
+    };
+    shotAt(hero)->gameObject()->SetActive(false);  // nobody listens: nothing to call
+
     int calls = 0;
     MM::EnemyProjectileEndEvent.Subscribe(this, 1, [&] { ++calls; });
-    if (!MM::EnemyProjectileEndEvent.empty()) MM::EnemyProjectileEndEvent.Raise();
+    shotAt(tower)->gameObject()->SetActive(false);
+    EXPECT_EQ(calls, 0);
+    auto* atHero = shotAt(hero);
+    atHero->gameObject()->SetActive(false);
+    EXPECT_EQ(calls, 1);
+    atHero->gameObject()->SetActive(true);  // a reused shot has no target until it is fired again
+    atHero->gameObject()->SetActive(false);
+    EXPECT_EQ(calls, 1);
     MM::EnemyProjectileEndEvent.Unsubscribe(this, 1);
     EXPECT_TRUE(MM::EnemyProjectileEndEvent.empty());
-    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/CharacterController.h"
@@ -151,11 +152,18 @@ TEST_F(BodyTest, ChildCollidersFormTheBodyShape) {
     EXPECT_NEAR(rb->centerOfMass().z, 2, 1e-4);
 }
 
-double RunPile() {
+/// A pile of crates dropped on a floor, one of them pushed by an explosion; the start and end poses.
+struct Pile {
+    std::vector<Vector3> start, end;
+    std::vector<float> poses;  // every end position and rotation component, for exact comparison
+};
+
+Pile RunPile() {
     World::Reset();
     auto* floor = GameObject::Create("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->SetSize({50, 1, 50});
+    Pile pile;
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < 12; ++i) {
         auto* go = GameObject::Create("Crate");
@@ -163,22 +171,34 @@ double RunPile() {
         go->transform()->SetRotation(Quaternion::Euler(i * 7.0f, i * 13.0f, 0));
         go->AddComponent<BoxCollider>();
         bodies.push_back(go->AddComponent<Rigidbody>());
+        pile.start.push_back(go->transform()->position());
     }
     bodies[3]->AddExplosionForce(50, {0, 0, 0}, 20, 1, ForceMode::Impulse);
     World::Get().RunFrames(150, 0.02);
-    double sum = 0;
     for (auto* rb : bodies) {
         const Vector3 p = rb->transform()->position();
         const Quaternion q = rb->transform()->rotation();
-        sum = sum * 31 + p.x + p.y * 3 + p.z * 7 + q.x + q.y + q.z + q.w;
+        pile.end.push_back(p);
+        pile.poses.insert(pile.poses.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
     }
-    return sum;
+    return pile;
 }
 
 TEST_F(BodyTest, IdenticalRunsGiveIdenticalPoses) {
-    const double first = RunPile();
-    const double second = RunPile();
-    EXPECT_EQ(first, second);
+    const Pile first = RunPile();
+    const Pile second = RunPile();
+    EXPECT_EQ(first.poses, second.poses);
+    // The runs simulated something: the explosion threw crate 3 up, every other crate fell, and none
+    // went through the floor.
+    for (size_t i = 0; i < first.end.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT((first.end[i] - first.start[i]).magnitude(), 0.3f);
+        if (i == 3)
+            EXPECT_GT(first.end[i].y, first.start[i].y + 1);
+        else
+            EXPECT_LT(first.end[i].y, first.start[i].y);
+        EXPECT_GT(first.end[i].y, 0.4f);
+    }
 }
 
 TEST_F(BodyTest, WheelsReportGrounding) {

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "PluginsTest.h"
 #include "plugins/services/CryptoUtil.h"
@@ -7,6 +9,7 @@
 
 using namespace KVPlugins;
 using Padding = CryptoUtil::PaddingMode;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,6 +35,55 @@ TEST_F(CryptoUtilTest, RoundTripOfATrimmedText) {
     auto plain = CryptoUtil::DecryptBytes(Utilities::Bytes(bytes->begin(), bytes->end()));
     ASSERT_TRUE(plain);
     EXPECT_EQ(std::string(plain->begin(), plain->end()), "{\"v\":\"caf\xC3\xA9\"}");
+}
+
+// Cipher texts made outside this code: `openssl enc -aes-<bits>-cbc -K <key hex> -iv <iv hex> -base64 -A`.
+TEST_F(CryptoUtilTest, KnownAnswersOfTheCommandLineCipher) {
+    const std::string json = R"({"status":"ok","gameVariables":{"Legal_Consent_Age":"16"}})";
+    struct Case {
+        std::string key, plain, cipher;
+    };
+    const Case cases[] = {
+        {kKey, json,
+         "ef3JQ90DzHlChGdvN6YKc2DFLZEam8PuSfvxZ+H6Ti6vbm8T7Jk2lehsc6nVfMwX8zCTIDmMh8ECM++4tWXwdQ=="},
+        // Whole blocks: the padding is one more block.
+        {kKey, "0123456789abcdef0123456789ABCDEF",
+         "HtXVHQYHkkEF0Dlekwn3gExwJiX4+pegaRtn+6eqdBW8B9TimE/qdalPA9XsL1b0"},
+        {kKey.substr(0, 16), json,
+         "j4aHIuzW94ssq76t2NLPvxqkz6qaCw1oK4ZRr0TPom4FOmimyva3EcizmEnmg5jJr+tZnIuJwSLIiuUPdNKdTQ=="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain + " / " + std::to_string(c.key.size() * 8));
+        EXPECT_EQ(CryptoUtil::EncryptData(c.plain, c.key, kIV, Padding::PKCS7), c.cipher);
+        EXPECT_EQ(CryptoUtil::DecryptData(c.cipher, c.key, kIV, Padding::PKCS7), c.plain);
+        auto raw = CryptoUtil::FromBase64(c.cipher);
+        ASSERT_TRUE(raw);
+        auto plain =
+            CryptoUtil::DecryptBytes(Utilities::Bytes(raw->begin(), raw->end()), c.key, kIV, Padding::PKCS7);
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(std::string(plain->begin(), plain->end()), c.plain);
+    }
+    // The one-argument forms use the built-in key.
+    EXPECT_EQ(CryptoUtil::EncryptData(json), cases[0].cipher);
+    EXPECT_EQ(CryptoUtil::DecryptData(cases[0].cipher), json);
+}
+
+// The shipped game-variable defaults are made by scripts/encipher-resource from the source document.
+TEST_F(CryptoUtilTest, ShippedEncipheredResourcesDecipherToTheirSource) {
+    const fs::path assets = HOVREN_ASSETS_DIR;
+    std::ifstream sourceIn(assets / "../data/game_variables/game_variable.json");
+    const auto source = nlohmann::json::parse(sourceIn, nullptr, false);
+    ASSERT_TRUE(source.is_object());
+    for (const char* platform : {"android", "amazon", "ios"}) {
+        SCOPED_TRACE(platform);
+        std::ifstream in(assets / "Resources/ZivorivEvedaData/game_variable_api_files" /
+                         (std::string("game_variable_") + platform + ".txt"));
+        const std::string cipher((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_FALSE(cipher.empty());
+        auto plain = CryptoUtil::DecryptData(cipher);
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(nlohmann::json::parse(*plain, nullptr, false), source);
+    }
 }
 
 TEST_F(CryptoUtilTest, EmptyAndNullInputs) {

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,45 +66,35 @@ TEST_F(PreferenceStoreTest, EmptyKeysNullValuesAndDeletes) {
     KVPlayerPref::SetString("none", std::nullopt);
     EXPECT_TRUE(KVPlayerPref::HasKey("none"));
     EXPECT_EQ(KVPlayerPref::GetString("none", "dflt"), "dflt");
-    auto stamp = fs::last_write_time(prefFile());
     fs::remove(prefFile());
     KVPlayerPref::DeleteKey("absent");
     EXPECT_TRUE(fs::exists(prefFile()));
-    (void)stamp;
     EXPECT_TRUE(Logged("Delete Key from KVPlayerPref: absent"));
     Utilities::Util::putIntInPref("short", 3);
     EXPECT_EQ(KVPlayerPref::GetInt("short"), 3);
 }
 
-// A writer killed mid-way leaves the previous or the next whole store, never a torn one.
+// A writer killed mid-way leaves the previous whole store, never a torn one. The writer is a child whose
+// file-size limit is far below the new store's size, so the system kills it inside the write.
 TEST_F(PreferenceStoreTest, KilledWriterLeavesAWholeFile) {
     KVPlayerPref::SetString("big", std::string(200000, 'x'));
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        close(ready[0]);
-        for (int i = 0;; ++i) {
-            KVPlayerPref::SetString("big", std::string(i % 2 ? 10 : 300000, char('a' + i % 26)));
-            if (i == 1) (void)!write(ready[1], "r", 1);
-        }
+        const rlimit noCore{0, 0}, small{4096, 4096};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &small);
+        KVPlayerPref::SetString("big", std::string(300000, 'y'));
+        _exit(0);
     }
-    close(ready[1]);
-    char c;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    usleep(20000);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(ready[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
 
     auto graph = Utilities::Util::ReadObjectFromStorage(prefFile());
     ASSERT_TRUE(graph);
     KVPlayerPref::ResetForTests();
-    auto text = KVPlayerPref::GetString("big");
-    ASSERT_TRUE(text);
-    EXPECT_TRUE(text->size() == 10 || text->size() == 300000) << text->size();
-    EXPECT_EQ(text->find_first_not_of(text->front()), std::string::npos);
+    EXPECT_EQ(KVPlayerPref::GetString("big"), std::string(200000, 'x'));
 }
 
 TEST_F(PreferenceStoreTest, JsonStoreWritesAtOnceExceptWithoutSave) {

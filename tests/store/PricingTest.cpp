@@ -84,6 +84,23 @@ TEST_F(PricingTest, AGoodReplyIsSavedMadeLiveAndItsVersionSentNextTime) {
     EXPECT_EQ(SentVersion(), "5.0");
 }
 
+// A reply made outside this code: the document zlib-compressed by Python, then
+// `openssl enc -aes-256-cbc -K <built-in key hex> -iv <built-in vector hex>`.
+TEST_F(PricingTest, AReplyEncipheredByTheCommandLineCipherIsRead) {
+    const std::string hex =
+        "72a6abfe3d4c07271ba5fe63ef3ff188e60190b0746befeea9b347624b8f521dc5fd0f377f0bfee9364adf037cde93"
+        "741af128df5438c5fad83dfb971f04908631826583b4a1c209d0ffe142f78b4a16bd7905bd04695b34caedd51e70f2"
+        "4de0";
+    reply.clear();
+    for (size_t i = 0; i < hex.size(); i += 2)
+        reply.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(Grind("a"), 50);
+    auto saved = SavedCopy();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->PricingListVersion(), 5);
+}
+
 TEST_F(PricingTest, AMergeReplyReplacesOnlyItsKeysInTheSavedCopy) {
     Save(kSaved);
     reply = Encipher(R"({"userCohortIds":[0],"serverItemVersion":6,"shouldMergeWithLocalData":true,
@@ -134,6 +151,8 @@ TEST_F(PricingTest, BadRepliesKeepTheSavedCopyUnchangedAndStillCallBack) {
                                               CryptoUtil::PaddingMode::PKCS7);
              t.reply = *CryptoUtil::FromBase64(*c);
          }},
+        // The server waits 0.6 s past the 1 s time-out: a real wait, kept until the client's deadline
+        // can run on a clock the test steps.
         {"time-out",
          [](PricingTest& t) {
              t.reply = Encipher(R"({"items":{"a":{"0":{"currencies":"{\"grind\":99}"}}}})");

@@ -147,6 +147,24 @@ TEST_F(PointerRoutingTest, DragPastTheThresholdSendsBeginDragsAndEndWithDeltasAn
     es->PointerUp(0, {405, 405});
     EXPECT_EQ(probe->events, (std::vector<std::string>{"potential"}));
     EXPECT_EQ(clicks, 1);
+
+    // A travel of exactly the threshold starts the drag, whatever the threshold is.
+    struct Case {
+        int threshold;
+        Vector2 to;
+        bool drags;
+    };
+    const Case cases[] = {{10, {406, 408}, true}, {5, {403, 404}, true}, {5, {403, 403}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        es->pixelDragThreshold = c.threshold;
+        probe->events.clear();
+        es->PointerDown(0, {400, 400});
+        es->PointerMove(0, c.to);
+        es->PointerUp(0, c.to);
+        const std::vector<std::string> dragged{"potential", "begin", "drag", "end"}, held{"potential"};
+        EXPECT_EQ(probe->events, c.drags ? dragged : held);
+    }
 }
 
 TEST_F(PointerRoutingTest, InjectedTouchesAreRoutedEachFrameAndCancelledTouchesDoNotClick) {

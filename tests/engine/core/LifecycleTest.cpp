@@ -46,7 +46,8 @@ public:
     bool childActive = false;
     void Awake() override {
         seen = GetComponentsInChildren<Recorder>().size();
-        childActive = transform()->childCount() > 0 && transform()->GetChild(0)->gameObject()->activeInHierarchy();
+        childActive =
+            transform()->childCount() > 0 && transform()->GetChild(0)->gameObject()->activeInHierarchy();
     }
 };
 
@@ -88,7 +89,8 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisabledComponentSkipsE
 
     r->SetEnabled(true);
     Frames(1, 0.001);  // no physics step
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivatingEnablesWithoutSecondAwake) {
@@ -187,6 +189,19 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
     EXPECT_TRUE(ref);
     Frames(10, 0.02);
     EXPECT_FALSE(ref);
+
+    // Once the clocks differ, and at a time scale other than 1, the delay is still counted in scaled time.
+    Time::SetTimeScale(0.5f);
+    Frames(10, 0.02);  // scaled time now lags unscaled time by 0.1 s
+    Time::SetTimeScale(2);
+    GameObject* later = GameObject::Create("b");
+    Ref<GameObject> laterRef(later);
+    Object::Destroy(later, 0.5f);
+    Frames(12, 0.02);  // 0.48 s scaled, 0.24 s unscaled
+    EXPECT_TRUE(laterRef);
+    Frames(1, 0.02);  // 0.52 s scaled
+    EXPECT_FALSE(laterRef);
+    Time::SetTimeScale(1);
 }
 
 TEST_F(LifecycleTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
@@ -285,5 +300,6 @@ TEST_F(LifecycleTest, WithinAFrameDelayedCallsAndRoutinesRunAfterUpdateAndBefore
     o->Invoke("Call", 0.0f);
     o->StartCoroutine(o->R());
     Frames(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Update", "invoke", "routine", "LateUpdate", "end of frame"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"Update", "invoke", "routine", "LateUpdate", "end of frame"}));
 }
