@@ -109,7 +109,9 @@ int main(int argc, char** argv) {
         }
     }
     world.Quit();
-    // Requests still in flight (a service that never answered) end before their workers are destroyed.
+    // Requests still in flight (a service that never answered) are cancelled: the quit does not wait for
+    // them.
+    services::HttpClient::CancelAll();
     services::HttpClient::JoinAll();
     KVPlugins::Internet::KVInternet::JoinWorkers();
     engine::PlayerPrefs::Close();

@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <mutex>
@@ -285,6 +289,59 @@ TEST(ResponseHeaderTest, DatePrefersTheUpperCaseHeader) {
     EXPECT_FALSE(ResponseHeader({}, 201).IsSuccess());
     EXPECT_EQ(ResponseHeader({}, 200).ToString(),
               R"({"elaspedTimeInSec":0.0,"headers":{},"statusCode":200})");
+}
+
+}  // namespace
+
+namespace {
+
+/// A loopback port that takes connections (the kernel completes them) and never answers.
+class SilentServer {
+public:
+    SilentServer() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd, 8);
+        socklen_t n = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+        port = ntohs(a.sin_port);
+    }
+    ~SilentServer() { ::close(fd); }
+    int fd = -1;
+    int port = 0;
+};
+
+TEST(HttpClientQuitTest, CancellingEveryRequestEndsTheWorkersWithoutWaitingForTheirTimeOut) {
+    SilentServer silent;
+    std::atomic<int> completions{0};
+    services::HttpRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(silent.port) + "/never";
+    request.timeoutSeconds = 20;
+    for (int i = 0; i < 3; ++i)
+        services::HttpClient::Send(request, [&](services::HttpResponse) { ++completions; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the requests are connected and waiting
+    const auto start = std::chrono::steady_clock::now();
+    services::HttpClient::CancelAll();
+    services::HttpClient::JoinAll();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    // Far below the requests' own time-out: the quit did not wait for the silent server.
+    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_EQ(completions, 0);
+
+    // A request sent after the cancel runs normally (here: ends on its own short time-out).
+    request.timeoutMilliseconds = 200;
+    services::HttpResponse late;
+    services::HttpClient::Send(request, [&](services::HttpResponse r) {
+        late = std::move(r);
+        ++completions;
+    });
+    services::HttpClient::JoinAll();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(late.ok);
+    EXPECT_EQ(late.result, "ConnectionError");
 }
 
 }  // namespace

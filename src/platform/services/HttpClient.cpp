@@ -91,6 +91,44 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return cancel && *cancel ? 1 : 0;
 }
 
+/// Runs the exchange, waking at least every 20 ms to see whether it was cancelled, so a quit never waits
+/// for a slow server's time-out.
+CURLcode PerformCancellable(CURL* curl, const std::atomic<bool>& cancel) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return curl_easy_perform(curl);
+    curl_multi_add_handle(multi, curl);
+    CURLcode result = CURLE_OK;
+    int running = 1;
+    while (running) {
+        if (cancel) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running) curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* m = curl_multi_info_read(multi, &left))
+        if (m->msg == CURLMSG_DONE && m->easy_handle == curl && result == CURLE_OK) result = m->data.result;
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return result;
+}
+
+/// The cancel flags of the requests in flight, so a quit can stop them all.
+std::mutex& InFlightMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::list<std::weak_ptr<HttpHandle::State>>& InFlight() {
+    static std::list<std::weak_ptr<HttpHandle::State>> l;
+    return l;
+}
+
 }  // namespace
 
 HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
@@ -135,7 +173,7 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
 
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = cancel ? PerformCancellable(curl, *cancel) : curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
     if (code != CURLE_OK) {
         response.error = curl_easy_strerror(code);
@@ -157,6 +195,12 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(HttpResponse
     EnsureGlobal();
     ReapFinished();
     auto state = std::make_shared<HttpHandle::State>();
+    {
+        std::lock_guard g(InFlightMutex());
+        auto& all = InFlight();
+        all.remove_if([](const std::weak_ptr<HttpHandle::State>& w) { return w.expired(); });
+        all.push_back(state);
+    }
     std::lock_guard lock(WorkersMutex());
     auto& worker = Workers().emplace_back();
     worker.thread = std::thread(
@@ -166,6 +210,13 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(HttpResponse
             *finished = true;
         });
     return HttpHandle(state);
+}
+
+void HttpClient::CancelAll() {
+    std::lock_guard g(InFlightMutex());
+    for (auto& w : InFlight())
+        if (auto s = w.lock()) s->cancelled = true;
+    InFlight().clear();
 }
 
 void HttpClient::JoinAll() {

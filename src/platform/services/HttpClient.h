@@ -52,6 +52,9 @@ public:
     static HttpHandle Send(HttpRequest request, std::function<void(HttpResponse)> done);
     /// Joins every worker that has finished or been cancelled; waits for the ones still running.
     static void JoinAll();
+    /// Cancels every request sent so far: their completions are never called and their workers end within
+    /// a few tens of milliseconds.
+    static void CancelAll();
 };
 
 }  // namespace services

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -94,7 +95,7 @@ std::int64_t KVInternetThread::GetMillisFromHTTPServer(const std::string& url, s
     request.url = url;
     request.timeoutMilliseconds = configData.timeoutInMillis > 0 ? configData.timeoutInMillis : 1;
     request.headers = {{"Cache-Control", "no-cache, no-store"}, {"Pragma", "no-cache"}};
-    const auto response = services::HttpClient::Perform(request);
+    const auto response = services::HttpClient::Perform(request, &s_stopping);
     if (!response.ok) {
         Debug::Log("KVInternetThread->>RefreshTimeFromHTTPServer->>Exception: " + response.error +
                    ", server: " + url);
@@ -135,6 +136,17 @@ std::int64_t KVInternetThread::GetMillisFromNTPServer(const std::string& host, s
         std::uint8_t buffer[48] = {0x1B};
         if (::send(s.fd, buffer, sizeof buffer, 0) != static_cast<ssize_t>(sizeof buffer))
             throw std::runtime_error(std::string("send: ") + std::strerror(errno));
+        // Waits in short slices so that a quit does not wait for a silent server.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNtpTimeoutMillis);
+        pollfd ready{s.fd, POLLIN, 0};
+        while (true) {
+            if (s_stopping) throw std::runtime_error("stopped");
+            if (std::chrono::steady_clock::now() >= deadline) throw std::runtime_error("receive: timed out");
+            const int n = ::poll(&ready, 1, 20);
+            if (n > 0) break;
+            if (n < 0 && errno != EINTR)
+                throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
+        }
         // Bytes the reply does not cover keep the request's values.
         if (::recv(s.fd, buffer, sizeof buffer, 0) < 0)
             throw std::runtime_error(std::string("receive: ") + std::strerror(errno));
