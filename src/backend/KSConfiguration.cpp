@@ -1,0 +1,43 @@
+#include "backend/KSConfiguration.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Debug.h"
+#include "engine/content/Resources.h"
+
+namespace Kestrune {
+
+namespace {
+void ReadText(const nlohmann::json& j, const char* key, std::string& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_string()) out = it->get<std::string>();
+}
+}  // namespace
+
+KSConfiguration KSConfiguration::Parse(const std::string& text) {
+    KSConfiguration config;
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        engine::Debug::LogError(std::string("KSConfiguration: unreadable settings in ") + RESOURCE);
+        return config;
+    }
+    ReadText(j, "sandboxHost", config.sandboxHost);
+    ReadText(j, "productionHost", config.productionHost);
+    ReadText(j, "appId", config.appId);
+    ReadText(j, "secretKey", config.secretKey);
+    auto timeout = j.find("httpTimeoutSeconds");
+    if (timeout != j.end() && timeout->is_number() && timeout->get<double>() > 0)
+        config.httpTimeoutSeconds = timeout->get<double>();
+    return config;
+}
+
+KSConfiguration KSConfiguration::Load() {
+    auto* asset = engine::Resources::Load<engine::TextAsset>(RESOURCE);
+    if (!asset) {
+        engine::Debug::LogError(std::string("KSConfiguration: settings missing: ") + RESOURCE);
+        return {};
+    }
+    return Parse(asset->text());
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,94 @@
+#include "backend/KSManager.h"
+
+#include "backend/KSConfiguration.h"
+#include "engine/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
+
+namespace Kestrune {
+
+ENGINE_COMPONENT(KSManager) {}
+
+KSManager* KSManager::_instance = nullptr;
+bool KSManager::s_settingsLoaded = false;
+std::shared_ptr<KSUser> KSManager::User;
+std::array<std::string, 2> KSManager::BASE_URL;
+double KSManager::http_timeout_seconds = 30.0;
+
+KSManager::KSManager() {
+    LoadSettings();
+    notification_poll_interval = 30;
+    notification_msg_limit = 100;
+}
+
+void KSManager::LoadSettings() {
+    if (s_settingsLoaded) return;
+    s_settingsLoaded = true;
+    const auto config = KSConfiguration::Load();
+    BASE_URL[static_cast<int>(ENVIRONMENT::SANDBOX)] = config.sandboxHost + "/v1/app";
+    BASE_URL[static_cast<int>(ENVIRONMENT::PRODUCTION)] = config.productionHost + "/v1/app";
+    http_timeout_seconds = config.httpTimeoutSeconds;
+}
+
+KSManager* KSManager::instance() {
+    return _instance;
+}
+
+std::string KSManager::baseUrl() {
+    LoadSettings();
+    if (!_instance) return {};
+    const int env = static_cast<int>(_instance->env);
+    return env >= 0 && env < static_cast<int>(BASE_URL.size()) ? BASE_URL[env] : std::string();
+}
+
+std::string KSManager::platformToString(KSRuntimePlatform platform) {
+    switch (platform) {
+        case KSRuntimePlatform::GOOGLE_ANDROID:
+            return "android";
+        case KSRuntimePlatform::AMAZON_ANDROID:
+            return "amazon";
+        case KSRuntimePlatform::IOS:
+            return "ios";
+        case KSRuntimePlatform::WIN_PHONE_8_0:
+            return "winphone80";
+        case KSRuntimePlatform::WIN_PHONE_8_1:
+        case KSRuntimePlatform::WIN_STORE_APPS_8_1:
+            return "winphone81";
+    }
+    return "unknown";
+}
+
+void KSManager::Awake() {
+    if (!_instance) {
+        auto* found = engine::FindObjectOfType<KSManager>();
+        _instance = found ? found : this;
+        engine::Object::DontDestroyOnLoad(_instance->gameObject());
+    } else if (_instance != this) {
+        engine::Object::Destroy(gameObject());
+    }
+}
+
+void KSManager::Start() {
+    if (app_id.empty()) {
+        engine::Debug::LogException("KSManager: app id not set");
+        return;
+    }
+    if (secret_key.empty()) {
+        engine::Debug::LogException("KSManager: secret key not set");
+        return;
+    }
+}
+
+void KSManager::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void KSManager::ResetForTests() {
+    _instance = nullptr;
+    User.reset();
+    s_settingsLoaded = false;
+    BASE_URL = {};
+    http_timeout_seconds = 30.0;
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/foundations/OrderedMap.h"
+#include "engine/core/Behaviour.h"
+
+namespace Kestrune {
+
+class KSUser;
+
+enum class ENVIRONMENT { SANDBOX = 0, PRODUCTION = 1 };
+
+enum class KSRuntimePlatform {
+    GOOGLE_ANDROID = 0,
+    AMAZON_ANDROID = 1,
+    IOS = 2,
+    WIN_PHONE_8_0 = 3,
+    WIN_PHONE_8_1 = 4,
+    WIN_STORE_APPS_8_1 = 5
+};
+
+/// The backend client's single scene component, kept across scene changes: its configuration, the user
+/// of the last login, and the host of every request's sending routine.
+class KSManager : public engine::Behaviour {
+public:
+    KSManager();
+
+    /// The registered instance, or nullptr.
+    static KSManager* instance();
+    /// The user of the last successful login; a logout does not clear it.
+    static std::shared_ptr<KSUser> User;
+
+    std::string app_id;
+    std::string secret_key;  ///< sent only as the secret_key field of every request
+    KSRuntimePlatform runtimePlatform = KSRuntimePlatform::GOOGLE_ANDROID;
+    static inline const std::string DEFAULT_DATE_FORMAT = "yyyy-MM-dd HH:mm:ss zzz";
+    bool debug_output = false;  ///< log every raw reply (passwords blanked)
+    std::int32_t notification_poll_interval = 30;
+    std::int32_t notification_msg_limit = 100;
+    ENVIRONMENT env = ENVIRONMENT::SANDBOX;
+    /// Base URL per environment: the configured scheme and host, then "/v1/app"; never ends in "/".
+    static std::array<std::string, 2> BASE_URL;
+    /// Seconds a request may take before it ends as a transport error (from the settings).
+    static double http_timeout_seconds;
+
+    /// BASE_URL at the registered instance's environment (empty without an instance).
+    static std::string baseUrl();
+    static std::string platformToString(KSRuntimePlatform platform);
+    /// Fills BASE_URL and the time-out from the shipped settings, once.
+    static void LoadSettings();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static void ResetForTests();
+
+private:
+    static KSManager* _instance;
+    static bool s_settingsLoaded;
+};
+
+}  // namespace Kestrune

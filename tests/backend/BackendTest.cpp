@@ -1,0 +1,63 @@
+#include "BackendTest.h"
+
+#include "backend/KSManagerEvents.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "services/HttpClient.h"
+
+namespace backendtest {
+
+void BackendTest::SetUp() {
+    EngineTest::SetUp();
+    engine::Application::ResetForTests();
+    Kestrune::KSManager::ResetForTests();
+    auto* go = engine::GameObject::Create("KSManager");
+    manager = go->AddComponent<Kestrune::KSManager>();
+    manager->app_id = fake.appId();
+    manager->secret_key = fake.secretKey();
+    Kestrune::KSManager::BASE_URL[0] = fake.host() + "/v1/app";
+    Kestrune::KSManager::BASE_URL[1] = "http://127.0.0.1:9/v1/app";
+    Kestrune::KSManager::http_timeout_seconds = 5.0;
+}
+
+void BackendTest::TearDown() {
+    EXPECT_EQ(CountLogged(fake.secretKey()), 0) << "the secret key reached the log";
+    for (auto& undo : m_unsubscribe) undo();
+    m_unsubscribe.clear();
+    services::HttpClient::JoinAll();
+    Kestrune::KSManager::ResetForTests();
+    engine::Application::ResetForTests();
+    EngineTest::TearDown();
+}
+
+bool BackendTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // loopback I/O, not game time
+    }
+    return done();
+}
+
+void BackendTest::ListenFailure(Kestrune::Events::FailureEvent& event, const std::string& name) {
+    event.Subscribe(this, ++m_nextTag, [this, name](const Kestrune::KSException& e, const std::string& tag) {
+        heard.push_back(Heard{name, e, tag});
+    });
+    m_unsubscribe.push_back([&event, this, t = m_nextTag] { event.Unsubscribe(this, t); });
+}
+
+void BackendTest::ListenGlobal() {
+    using G = Kestrune::Events::KSManager;
+    ListenFailure(G::OnNetworkError, "OnNetworkError");
+    ListenFailure(G::OnServerError, "OnServerError");
+    ListenFailure(G::OnProfileLockedError, "OnProfileLockedError");
+    ListenFailure(G::OnServerMaintenanceError, "OnServerMaintenanceError");
+}
+
+std::vector<std::string> BackendTest::HeardNames() const {
+    std::vector<std::string> names;
+    for (const auto& h : heard) names.push_back(h.event);
+    return names;
+}
+
+}  // namespace backendtest

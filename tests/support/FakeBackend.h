@@ -1,0 +1,121 @@
+#pragma once
+#include <httplib.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+/// A loopback stand-in for the game-services backend on 127.0.0.1 and an ephemeral port. It checks the
+/// common frame of every request (secret_key first and right, the Accept header, both escapings, no query
+/// on a POST), keeps users, scores, wallets, app state and a clock, records every request, and answers
+/// badly on demand.
+class FakeBackend {
+public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+
+    struct Request {
+        std::string method;
+        std::string target;                 ///< as sent: escaped path and query
+        std::string path;                   ///< the escaped path after "/v1/app/<app id>/"
+        std::vector<std::string> segments;  ///< that path's segments, each decoded on its own
+        std::string rawForm;                ///< the query (GET) or the body (POST), as sent
+        Fields fields;                      ///< decoded, in the order sent
+        std::string accept;
+        std::string contentType;
+        std::string problem;  ///< what the frame check refused; empty when the frame was right
+        /// Every value of the field, in order.
+        std::vector<std::string> Values(const std::string& name) const;
+    };
+
+    enum class Bad {
+        ErrorEnvelope,    ///< status "error" with a complete error object
+        Maintenance,      ///< status "MAINTENANCE"
+        ProfileLocked,    ///< code string "E_PROFILE_LOCKED"
+        LockedLowerCase,  ///< code string "e_profile_locked"
+        NotJson,
+        JsonArray,
+        EmptyBody,
+        MissingMember,   ///< the right reply without its result members
+        MistypedMember,  ///< the right reply with every result member a boolean
+        Stall,           ///< no reply until the fake stops
+        Drop,            ///< headers, then the connection closes
+    };
+
+    struct User {
+        std::string mode, id;
+        Fields attribs;
+        std::vector<std::pair<std::string, double>> scores;
+        std::vector<std::pair<std::string, double>> wallet;
+        std::string joined = "2019-03-04 10:20:30 +05:30";
+    };
+    struct StateEntry {
+        std::string key;
+        nlohmann::json value;
+        std::string last_modified;
+    };
+
+    explicit FakeBackend(std::string appId = "10001",
+                         std::string secretKey = "0123456789abcdef0123456789abcdef");
+    ~FakeBackend();
+    FakeBackend(const FakeBackend&) = delete;
+    FakeBackend& operator=(const FakeBackend&) = delete;
+
+    /// Scheme, host and port: what the client's base URL starts with.
+    std::string host() const;
+    const std::string& appId() const { return m_appId; }
+    const std::string& secretKey() const { return m_secretKey; }
+
+    /// The next `times` requests (that pass the frame check) get this answer.
+    void AnswerBadly(Bad kind, int times = 1);
+    std::vector<Request> requests() const;
+    Request last() const;
+    std::size_t count() const;
+
+    /// Adds a user known by its identity attribute (the login mode's attribute) and id.
+    void AddUser(const std::string& mode, const std::string& id, Fields attribs = {},
+                 std::vector<std::pair<std::string, double>> scores = {},
+                 std::vector<std::pair<std::string, double>> wallet = {});
+    std::optional<User> FindUser(const std::string& mode, const std::string& id) const;
+    void SetClock(std::int64_t timestamp);
+    /// Whether a score update's reply carries the server's "profile_scores" (default true).
+    void SetScoreUpdateEcho(bool echo);
+    std::vector<StateEntry> State(const std::string& mode, const std::string& id,
+                                  const std::string& version) const;
+
+    static std::string IdentityAttribute(const std::string& mode);
+
+private:
+    void Handle(const httplib::Request& req, httplib::Response& res);
+    nlohmann::json Route(Request& r, int& httpStatus);
+    User* Find(const std::string& mode, const std::string& id);
+    static nlohmann::json Ok(nlohmann::json members = nlohmann::json::object());
+    static nlohmann::json Error(int code, const std::string& codeStr, const std::string& message);
+    static nlohmann::json ProfileJson(const User& u);
+
+    std::string m_appId, m_secretKey;
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+    std::vector<Request> m_requests;
+    std::vector<Bad> m_bad;
+    std::vector<User> m_users;
+    std::map<std::string, std::vector<StateEntry>> m_states;  // "mode/id/version"
+    std::int64_t m_clock = 1000;
+    bool m_scoreEcho = true;
+    int m_nextTimer = 1;
+};
+
+}  // namespace testsupport
