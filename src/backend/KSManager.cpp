@@ -1,6 +1,7 @@
 #include "backend/KSManager.h"
 
 #include "backend/KSConfiguration.h"
+#include "backend/users/KSUser.h"
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
@@ -81,6 +82,10 @@ void KSManager::Start() {
 
 void KSManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
+}
+
+void KSManager::SearchProfiles(const OrderedMap<std::string, std::string>& queries, const std::string& TAG) {
+    KSUser::Search(queries, TAG);
 }
 
 void KSManager::ResetForTests() {

@@ -58,6 +58,10 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // Operations that front modules without a method of their own on a user.
+    static void SearchProfiles(const OrderedMap<std::string, std::string>& queries,
+                               const std::string& TAG = "");
+
     static void ResetForTests();
 
 private:

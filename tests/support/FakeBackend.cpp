@@ -155,8 +155,9 @@ std::string FakeBackend::host() const {
     return "http://127.0.0.1:" + std::to_string(m_port);
 }
 
-void FakeBackend::AnswerBadly(Bad kind, int times) {
+void FakeBackend::AnswerBadly(Bad kind, int times, int after) {
     std::lock_guard guard(m_lock);
+    for (int i = 0; i < after; ++i) m_bad.push_back(std::nullopt);
     for (int i = 0; i < times; ++i) m_bad.push_back(kind);
 }
 

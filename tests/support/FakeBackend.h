@@ -74,8 +74,8 @@ public:
     const std::string& appId() const { return m_appId; }
     const std::string& secretKey() const { return m_secretKey; }
 
-    /// The next `times` requests (that pass the frame check) get this answer.
-    void AnswerBadly(Bad kind, int times = 1);
+    /// After `after` good answers, the next `times` requests (that pass the frame check) get this answer.
+    void AnswerBadly(Bad kind, int times = 1, int after = 0);
     std::vector<Request> requests() const;
     Request last() const;
     std::size_t count() const;
@@ -110,7 +110,7 @@ private:
     std::condition_variable m_stopped;
     bool m_stopping = false;
     std::vector<Request> m_requests;
-    std::vector<Bad> m_bad;
+    std::vector<std::optional<Bad>> m_bad;  // an empty entry answers well
     std::vector<User> m_users;
     std::map<std::string, std::vector<StateEntry>> m_states;  // "mode/id/version"
     std::int64_t m_clock = 1000;

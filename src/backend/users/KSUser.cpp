@@ -1,0 +1,150 @@
+#include "backend/users/KSUser.h"
+
+#include <algorithm>
+
+#include "backend/KSManager.h"
+#include "backend/ReplyMembers.h"
+#include "backend/scores/KSProfileScores.h"
+#include "backend/sessions/KSSession.h"
+#include "backend/users/LoginRequest.h"
+#include "backend/users/ProfileRequest.h"
+#include "backend/users/ProfileSearchRequest.h"
+#include "backend/wallet/KSWallet.h"
+#include "engine/Debug.h"
+
+namespace Kestrune {
+
+using namespace Internal::Modules::UserProfile;
+
+const std::vector<std::string> KSUser::ID_ATTRS = {"fbid",  "googleid", "twitterid",
+                                                   "email", "deviceid", "username"};
+
+std::shared_ptr<KSUser> KSUser::Make(const std::string& mode, const std::string& id) {
+    std::shared_ptr<KSUser> user(new KSUser());
+    user->mode = mode;
+    user->id = id;
+    if (!mode.empty() && !id.empty()) user->_attribs.Set(getModeForService(mode), id);
+    user->wallet = std::make_shared<KSWallet>(user);
+    user->profile_scores = std::make_shared<KSProfileScores>(user);
+    return user;
+}
+
+std::string KSUser::getModeForService(const std::string& service) {
+    if (service == "g+" || service == "google" || service == "googleplus" || service == "google+")
+        return "googleid";
+    if (service == "fb" || service == "facebook") return "fbid";
+    if (service == "tw" || service == "twitter") return "twitterid";
+    if (service == "email" || service == "emailid") return "email";
+    if (service == "username") return "username";
+    return "deviceid";
+}
+
+std::string KSUser::getServiceForMode(const std::string& mode) {
+    if (mode == "fbid") return "fb";
+    if (mode == "googleid") return "google";
+    if (mode == "twitterid") return "twitter";
+    if (mode == "email") return "email";
+    if (mode == "username") return "username";
+    return "guest";
+}
+
+bool KSUser::Create(const std::string& mode, const std::string& id,
+                    const OrderedMap<std::string, std::string>& attrs, const std::string& tag) {
+    auto user = Make(mode, id);
+    for (const auto& [name, value] : attrs) {
+        if (user->_attribs.Contains(name)) {
+            engine::Debug::LogError("KSUser.Create: the attribute " + name +
+                                    " is the new user's identity attribute");
+            return false;
+        }
+        user->_attribs.Set(name, value);
+    }
+    std::make_shared<ProfileCreationRequest>(user, tag)->Execute();
+    return true;
+}
+
+void KSUser::Login(const std::string& tag) {
+    std::make_shared<LoginRequest>(shared_from_this(), tag, true)->Execute();
+}
+
+void KSUser::Logout(const std::string& tag) {
+    std::make_shared<LogoutRequest>(shared_from_this(), tag)->Execute();
+}
+
+void KSUser::RefreshProfile(const std::string& tag) {
+    std::make_shared<ProfileRequest>(shared_from_this(), tag)->Execute();
+}
+
+void KSUser::UpdateProfile(const std::string& tag) {
+    if (_changed_attribs.empty()) return;
+    std::make_shared<ProfileUpdateRequest>(shared_from_this(), tag)->Execute();
+}
+
+void KSUser::Search(const OrderedMap<std::string, std::string>& queries, const std::string& tag) {
+    std::make_shared<ProfileSearchRequest>(queries, tag)->Execute();
+}
+
+void KSUser::FetchHistory(std::int64_t start, std::int64_t limit, SortOrder order, const std::string& tag) {
+    std::make_shared<HistoryRequest>(shared_from_this(), start, limit, order, tag)->Execute();
+}
+
+void KSUser::SetAttribute(const std::string& name, const std::string& value) {
+    _attribs.Set(name, value);
+    _changed_attribs.Set(name, value);
+}
+
+void KSUser::update_attribs(const nlohmann::json& object) {
+    const auto& members = ReplyMembers::Object(object, "attribs");
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        const auto& v = it.value();
+        _attribs.Set(it.key(), v.is_string() ? v.get<std::string>() : v.is_null() ? std::string() : v.dump());
+    }
+}
+
+void KSUser::update_scores(const nlohmann::json& object) {
+    if (!object.is_object() || !object.contains("profile_scores")) throw ReplyMemberError("profile_scores");
+    profile_scores->set(object.at("profile_scores"));
+}
+
+std::string KSUser::picture_url() {
+    if (!_pic_url.empty()) return _pic_url;
+    const auto* attr = _attribs.Find("picture_url");
+    if (attr && !attr->empty()) _pic_url = *attr;
+    return _pic_url;
+}
+
+void KSUser::set_picture_url(const std::string& url) {
+    if (url.empty()) return;
+    _pic_url = url;
+    _attribs.Set("picture_url", url);
+}
+
+void KSUser::ReadIsBot(const nlohmann::json& object) {
+    auto it = object.find("is_bot");
+    if (it == object.end() || it->is_null()) return;
+    if (it->is_boolean()) {
+        is_bot = it->get<bool>();
+    } else if (it->is_string()) {
+        auto text = it->get<std::string>();
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        is_bot = text == "true";
+    }
+}
+
+bool KSUser::Equals(const std::shared_ptr<KSUser>& other) const {
+    if (!other) return false;
+    const bool mineFewer = _attribs.size() <= other->_attribs.size();
+    const auto& walk = mineFewer ? _attribs : other->_attribs;
+    const auto& against = mineFewer ? other->_attribs : _attribs;
+    for (const auto& [name, value] : walk) {
+        engine::Debug::Log("checking for key: " + name + "  ");
+        const auto* theirs = against.Find(name);
+        if (!theirs) continue;
+        if (value != *theirs) return false;
+        engine::Debug::Log("ok");
+    }
+    return true;
+}
+
+}  // namespace Kestrune
