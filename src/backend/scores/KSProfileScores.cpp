@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "backend/ReplyMembers.h"
+#include "backend/scores/ProfileScoresRequest.h"
+#include "engine/Debug.h"
 
 namespace Kestrune {
 
@@ -37,6 +39,16 @@ bool KSProfileScores::ApplyLocally(const std::string& name, const std::string& t
     const double* current = scores.Find(name);
     scores.Set(name, (current ? *current : 0.0) + (text[0] == '-' ? -*amount : *amount));
     return true;
+}
+
+void KSProfileScores::UpdateScores(const OrderedMap<std::string, std::string>& changes,
+                                   const std::string& tag) {
+    auto user = parent();
+    if (!user) {
+        engine::Debug::LogError("KSProfileScores: the scores' user is gone; nothing sent");
+        return;
+    }
+    std::make_shared<Internal::Modules::Scores::ProfileScoreUpdateRequest>(user, changes, tag)->Execute();
 }
 
 }  // namespace Kestrune

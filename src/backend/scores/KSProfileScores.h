@@ -11,7 +11,7 @@ namespace Kestrune {
 class KSUser;
 
 /// A user's named scores on the backend, made with the user and kept for its life.
-class KSProfileScores {
+class KSProfileScores : public std::enable_shared_from_this<KSProfileScores> {
 public:
     explicit KSProfileScores(std::weak_ptr<KSUser> parent) : m_parent(std::move(parent)) {}
 

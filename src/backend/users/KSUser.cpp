@@ -5,6 +5,7 @@
 #include "backend/KSManager.h"
 #include "backend/ReplyMembers.h"
 #include "backend/scores/KSProfileScores.h"
+#include "backend/scores/ProfileScoresRequest.h"
 #include "backend/sessions/KSSession.h"
 #include "backend/users/LoginRequest.h"
 #include "backend/users/ProfileRequest.h"
@@ -145,6 +146,10 @@ bool KSUser::Equals(const std::shared_ptr<KSUser>& other) const {
         engine::Debug::Log("ok");
     }
     return true;
+}
+
+void KSUser::RefreshScores(const std::string& tag) {
+    std::make_shared<Internal::Modules::Scores::ProfileScoresRequest>(shared_from_this(), tag)->Execute();
 }
 
 }  // namespace Kestrune

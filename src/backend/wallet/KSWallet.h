@@ -11,7 +11,7 @@ namespace Kestrune {
 class KSUser;
 
 /// A user's currency balances by currency name, made with the user and kept for its life.
-class KSWallet {
+class KSWallet : public std::enable_shared_from_this<KSWallet> {
 public:
     explicit KSWallet(std::weak_ptr<KSUser> owner) : m_owner(std::move(owner)) {}
 
