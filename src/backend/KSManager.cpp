@@ -1,6 +1,7 @@
 #include "backend/KSManager.h"
 
 #include "backend/KSConfiguration.h"
+#include "backend/storage/StateRequest.h"
 #include "backend/users/KSUser.h"
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
@@ -86,6 +87,22 @@ void KSManager::OnDestroy() {
 
 void KSManager::SearchProfiles(const OrderedMap<std::string, std::string>& queries, const std::string& TAG) {
     KSUser::Search(queries, TAG);
+}
+
+void KSManager::ListAppStateKeys(const std::shared_ptr<KSUser>& user, const std::string& version,
+                                 const std::string& TAG) {
+    std::make_shared<Internal::Modules::Storage::ListStateKeysRequest>(user, version, TAG)->Execute();
+}
+
+void KSManager::FetchAppState(const std::shared_ptr<KSUser>& user, const std::string& version,
+                              const std::optional<std::vector<std::string>>& keys, const std::string& TAG) {
+    std::make_shared<Internal::Modules::Storage::FetchStateRequest>(user, version, keys, TAG)->Execute();
+}
+
+void KSManager::UpdateAppState(const std::shared_ptr<KSUser>& user,
+                               const OrderedMap<std::string, std::string>& states, const std::string& version,
+                               const std::string& TAG) {
+    std::make_shared<Internal::Modules::Storage::UpdateStateRequest>(user, states, version, TAG)->Execute();
 }
 
 void KSManager::ResetForTests() {

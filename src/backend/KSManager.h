@@ -61,6 +61,14 @@ public:
     // Operations that front modules without a method of their own on a user.
     static void SearchProfiles(const OrderedMap<std::string, std::string>& queries,
                                const std::string& TAG = "");
+    static void ListAppStateKeys(const std::shared_ptr<KSUser>& user, const std::string& version = "latest",
+                                 const std::string& TAG = "");
+    static void FetchAppState(const std::shared_ptr<KSUser>& user, const std::string& version = "latest",
+                              const std::optional<std::vector<std::string>>& keys = std::nullopt,
+                              const std::string& TAG = "");
+    static void UpdateAppState(const std::shared_ptr<KSUser>& user,
+                               const OrderedMap<std::string, std::string>& states,
+                               const std::string& version = "latest", const std::string& TAG = "");
 
     static void ResetForTests();
 

@@ -152,4 +152,18 @@ void KSUser::RefreshScores(const std::string& tag) {
     std::make_shared<Internal::Modules::Scores::ProfileScoresRequest>(shared_from_this(), tag)->Execute();
 }
 
+void KSUser::ListAppStateKeys(const std::string& version, const std::string& tag) {
+    KSManager::ListAppStateKeys(shared_from_this(), version, tag);
+}
+
+void KSUser::FetchAppState(const std::string& version, const std::optional<std::vector<std::string>>& keys,
+                           const std::string& tag) {
+    KSManager::FetchAppState(shared_from_this(), version, keys, tag);
+}
+
+void KSUser::UpdateAppState(const OrderedMap<std::string, std::string>& states, const std::string& version,
+                            const std::string& tag) {
+    KSManager::UpdateAppState(shared_from_this(), states, version, tag);
+}
+
 }  // namespace Kestrune
