@@ -10,7 +10,6 @@
 #include "backend/KSManagerEvents.h"
 #include "engine/Debug.h"
 #include "engine/platform/Application.h"
-#include "services/HttpClient.h"
 
 namespace Kestrune {
 
@@ -167,6 +166,15 @@ void BaseRequest::Execute() {
         engine::Debug::LogError("BaseRequest: the KSManager is inactive; not sent: " + req_url);
 }
 
+engine::Routine BaseRequest::Exchange(services::HttpRequest request,
+                                      std::shared_ptr<services::HttpResponse> reply) {
+    auto pending = StartExchange(std::move(request));
+    PendingReply* waiting = pending.get();
+    co_await engine::WaitUntil([waiting] { return waiting->done.load(); });
+    std::lock_guard guard(waiting->lock);
+    *reply = std::move(waiting->response);
+}
+
 engine::Routine BaseRequest::Send(std::shared_ptr<BaseRequest> self) {
     const std::string url = self->base_url + self->GetURL();
     const std::string form = EncodeFields(self->fields);
@@ -191,17 +199,11 @@ engine::Routine BaseRequest::Send(std::shared_ptr<BaseRequest> self) {
         http.headers["Content-Type"] = "application/x-www-form-urlencoded";
     }
     engine::Debug::Log("Firing url: " + loggedUrl + " with http method " + (get ? "HTTP_GET" : "HTTP_POST"));
-    auto pending = StartExchange(std::move(http));
+    auto reply = std::make_shared<services::HttpResponse>();
+    auto exchange = Exchange(std::move(http), reply);
     engine::Debug::Log("www object created..");
-
-    PendingReply* reply = pending.get();
-    co_await engine::WaitUntil([reply] { return reply->done.load(); });
-
-    services::HttpResponse response;
-    {
-        std::lock_guard guard(reply->lock);
-        response = std::move(reply->response);
-    }
+    co_await std::move(exchange);
+    const services::HttpResponse& response = *reply;
     if (!response.ok) {
         engine::Debug::LogError("ERR while fetching " + loggedUrl + ": " + response.error);
         Events::KSManager::RaiseEvent(

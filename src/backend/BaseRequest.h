@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "services/HttpClient.h"
 
 namespace Kestrune {
 
@@ -52,6 +53,11 @@ public:
     static std::string EscapeForm(std::string_view text);
     /// The fields as name=value pairs joined by "&".
     static std::string EncodeFields(const Fields& fields);
+
+protected:
+    /// Sends the exchange on a worker thread and resumes on the frame loop once `reply` holds the answer.
+    static engine::Routine Exchange(services::HttpRequest request,
+                                    std::shared_ptr<services::HttpResponse> reply);
 
 private:
     static engine::Routine Send(std::shared_ptr<BaseRequest> self);

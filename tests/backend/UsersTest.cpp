@@ -6,6 +6,7 @@
 #include "backend/users/ProfileRequest.h"
 #include "backend/users/UserProfileEvents.h"
 #include "backend/wallet/KSWallet.h"
+#include "engine/rendering/Texture2D.h"
 
 using namespace Kestrune;
 using testsupport::FakeBackend;
@@ -334,6 +335,47 @@ TEST_F(UsersTest, UsersDifferOnlyOnAnAttributeBothHold) {
     EXPECT_TRUE(b->Equals(a));
     EXPECT_FALSE(a->Equals(nullptr));
     EXPECT_TRUE(Logged("checking for key: username  "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UsersTest, LoadPictureDownloadsOnceIntoABlankPicture) {
+    engine::Texture2D source(3, 2);
+    source.SetPixel(2, 1, engine::Color::red());
+    const auto png = source.EncodeToPNG();
+    fake.SetPicture(std::string(png.begin(), png.end()));
+
+    auto user = KSUser::Make("username", "pilot7");
+    user->_attribs.Set("picture_url", fake.host() + "/pictures/p.png");
+    user->LoadPicture();
+    ASSERT_TRUE(user->picture);
+    ASSERT_TRUE(FramesUntil([&] { return Logged("Image downloaded successfully"); }));
+    EXPECT_TRUE(Logged("ImgLoader: loading image from url: " + fake.host() + "/pictures/p.png"));
+    EXPECT_EQ(user->picture->width(), 3);
+    EXPECT_EQ(user->picture->GetPixel(2, 1), engine::Color::red());
+    const auto seen = fake.last();
+    EXPECT_EQ(seen.target, "/pictures/p.png");  // a plain GET: no fields, no secret key
+    EXPECT_NE(seen.accept, "application/json");  // the transport's own default only
+    const auto picture = user->picture;
+    user->LoadPicture();
+    Frames(3);
+    EXPECT_EQ(fake.count(), 1u);
+    EXPECT_EQ(user->picture, picture);
+
+    auto plain = KSUser::Make("guest", "d");
+    plain->LoadPicture();
+    EXPECT_EQ(plain->picture->width(), 128);
+    EXPECT_EQ(plain->picture->height(), 128);
+    Frames(3);
+    EXPECT_EQ(fake.count(), 1u);
+
+    auto empty = KSUser::Make("guest", "e");
+    empty->_attribs.Set("picture_url", "");
+    empty->LoadPicture();
+    ASSERT_TRUE(FramesUntil([&] { return Logged("Got error while downloading img: "); }));
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

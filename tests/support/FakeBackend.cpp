@@ -208,6 +208,11 @@ void FakeBackend::SetClock(std::int64_t timestamp) {
     m_clock = timestamp;
 }
 
+void FakeBackend::SetPicture(std::string bytes) {
+    std::lock_guard guard(m_lock);
+    m_picture = std::move(bytes);
+}
+
 void FakeBackend::SetScoreUpdateEcho(bool echo) {
     std::lock_guard guard(m_lock);
     m_scoreEcho = echo;
@@ -247,6 +252,12 @@ void FakeBackend::Handle(const httplib::Request& req, httplib::Response& res) {
     r.target = req.target;
     r.accept = req.get_header_value("Accept");
     r.contentType = req.get_header_value("Content-Type");
+    if (r.target.rfind("/pictures/", 0) == 0) {
+        std::lock_guard guard(m_lock);
+        m_requests.push_back(r);
+        res.set_content(m_picture, "image/png");
+        return;
+    }
     const auto q = r.target.find('?');
     std::string rawPath = r.target.substr(0, q);
     const std::string prefix = "/v1/app/" + m_appId + "/";

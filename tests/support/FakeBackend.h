@@ -91,6 +91,9 @@ public:
     std::vector<StateEntry> State(const std::string& mode, const std::string& id,
                                   const std::string& version) const;
 
+    /// Bytes served as they stand at any path under "/pictures/" (a picture host, not the protocol).
+    void SetPicture(std::string bytes);
+
     static std::string IdentityAttribute(const std::string& mode);
 
 private:
@@ -116,6 +119,7 @@ private:
     std::int64_t m_clock = 1000;
     bool m_scoreEcho = true;
     int m_nextTimer = 1;
+    std::string m_picture;
 };
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include "backend/KSManager.h"
 #include "backend/ReplyMembers.h"
+#include "backend/Utils.h"
 #include "backend/scores/KSProfileScores.h"
 #include "backend/scores/ProfileScoresRequest.h"
 #include "backend/sessions/KSSession.h"
@@ -12,6 +13,7 @@
 #include "backend/users/ProfileSearchRequest.h"
 #include "backend/wallet/KSWallet.h"
 #include "engine/Debug.h"
+#include "engine/rendering/Texture2D.h"
 
 namespace Kestrune {
 
@@ -118,6 +120,18 @@ void KSUser::set_picture_url(const std::string& url) {
     if (url.empty()) return;
     _pic_url = url;
     _attribs.Set("picture_url", url);
+}
+
+void KSUser::LoadPicture() {
+    if (picture) return;
+    picture = std::make_shared<engine::Texture2D>(128, 128);
+    std::optional<std::string> url = picture_url();
+    if (url->empty()) {
+        const auto* attr = _attribs.Find("picture_url");
+        url = attr ? std::optional<std::string>(*attr) : std::nullopt;
+    }
+    // An attribute that is present but empty still starts a download, which fails with its logged error.
+    if (url) Utils::LoadImgToTexture(*url, picture);
 }
 
 void KSUser::ReadIsBot(const nlohmann::json& object) {

@@ -10,6 +10,10 @@
 #include "backend/users/SortOrder.h"
 #include "core/foundations/OrderedMap.h"
 
+namespace engine {
+class Texture2D;
+}
+
 namespace Kestrune {
 
 class KSProfileScores;
@@ -40,6 +44,7 @@ public:
     std::string login_status;
     std::optional<bool> is_bot;
     std::string _pic_url;
+    std::shared_ptr<engine::Texture2D> picture;  ///< made by LoadPicture
     OrderedMap<std::string, std::shared_ptr<KSSession>> active_sessions;
     std::shared_ptr<KSWallet> wallet;
 
@@ -65,6 +70,8 @@ public:
     void update_scores(const nlohmann::json& object);
     std::string picture_url();
     void set_picture_url(const std::string& url);
+    /// Once: makes a blank 128 by 128 picture and downloads the user's picture into it; no event.
+    void LoadPicture();
     /// Equal unless an attribute both hold differs; an empty other user is never equal.
     bool Equals(const std::shared_ptr<KSUser>& other) const;
     /// Reads "is_bot" as the profile replies write it (a boolean, or a text "true" in any case).
