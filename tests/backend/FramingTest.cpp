@@ -306,6 +306,15 @@ TEST_F(FramingTest, StartRefusesAMissingAppIdFirstThenAMissingSecretKey) {
     EXPECT_TRUE(Logged("KSManager: secret key not set"));
 }
 
+TEST_F(FramingTest, WithoutAManagerNothingIsSentAndTheFailureIsLogged) {
+    KSManager::ResetForTests();
+    Clock("lost")->Execute();
+    Frames(3);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(fake.count(), 0u);
+    EXPECT_TRUE(Logged("BaseRequest: no KSManager to send timer/current_time"));
+}
+
 TEST_F(FramingTest, PlatformNames) {
     const std::vector<std::pair<int, std::string>> cases = {
         {0, "android"},    {1, "amazon"},     {2, "ios"},     {3, "winphone80"},
