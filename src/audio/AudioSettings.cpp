@@ -2,13 +2,33 @@
 
 #include "engine/platform/PlayerPrefs.h"
 
-bool AudioSettings::muteMusic() {
-    if (engine::PlayerPrefs::HasKey(kMuteMusicKey))
-        s_muteMusic = engine::PlayerPrefs::GetInt(kMuteMusicKey) == 1;
-    return s_muteMusic;
+namespace {
+
+bool Read(const char* key, bool& flag) {
+    if (engine::PlayerPrefs::HasKey(key)) flag = engine::PlayerPrefs::GetInt(key) == 1;
+    return flag;
 }
 
-void AudioSettings::ToggleMusic() {
-    s_muteMusic = !muteMusic();
-    engine::PlayerPrefs::SetInt(kMuteMusicKey, s_muteMusic ? 1 : 0);
+bool Toggle(const char* key, bool& flag) {
+    flag = !Read(key, flag);
+    engine::PlayerPrefs::SetInt(key, flag ? 1 : 0);
+    return flag;
+}
+
+}  // namespace
+
+bool AudioSettings::muteMusic() {
+    return Read(kMuteMusicKey, _muteMusic);
+}
+
+bool AudioSettings::muteSFX() {
+    return Read(kMuteSFXKey, _muteSFX);
+}
+
+bool AudioSettings::ToggleMusic() {
+    return Toggle(kMuteMusicKey, _muteMusic);
+}
+
+bool AudioSettings::ToggleSound() {
+    return Toggle(kMuteSFXKey, _muteSFX);
 }

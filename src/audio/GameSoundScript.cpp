@@ -1,37 +1,117 @@
 #include "audio/GameSoundScript.h"
 
+#include "audio/AudioController.h"
+#include "core/events/MessageManagerScript.h"
 #include "engine/math/Random.h"
 
+using MM = MessageManagerScript;
+
+void GameSoundScript::Awake() {
+    if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
+}
+
+void GameSoundScript::OnEnable() {
+    if (m_PlayOnAwake) {
+        PlaySound();
+        if (ftueSnapShot && audioSource && audioSource->clip()) {
+            ftueSnapShot->TransitionTo(0.0f);
+            Invoke("ClearFTUESnap", audioSource->clip()->length());
+        }
+    }
+    MM::PauseGameEventList.Subscribe(this, 0, [this] { GamePaused(); });
+    MM::UnPauseGameEventList.Subscribe(this, 0, [this] { GameUnPaused(); });
+    MM::MissionEndEventList.Subscribe(
+        this, 0, [this](MissionManagerScript::MissionState state) { MissionEnded(state); });
+    MM::MissionStartEventList.Subscribe(this, 0, [this] { ChangeToMainAudioSnapShot(); });
+}
+
+void GameSoundScript::OnDisable() {
+    StopSound();
+    ClearFTUESnap();
+    CancelInvoke("PlaySound");
+    Unsubscribe();
+}
+
+void GameSoundScript::OnDestroy() {
+    Unsubscribe();
+}
+
+void GameSoundScript::Unsubscribe() {
+    MM::PauseGameEventList.Unsubscribe(this, 0);
+    MM::UnPauseGameEventList.Unsubscribe(this, 0);
+    MM::MissionEndEventList.Unsubscribe(this, 0);
+    MM::MissionStartEventList.Unsubscribe(this, 0);
+}
+
 void GameSoundScript::PlaySound() {
-    if (!canPlay) return;
+    if (!AudioController::SfxSettingOn() || !canPlay) return;
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
     if (!audioSource) return;
     PlayFrom(m_ClipVariationList);
 }
 
+engine::AudioClip* GameSoundScript::GetClip(const std::vector<engine::Ref<engine::AudioClip>>& clips) const {
+    if (clips.empty()) return nullptr;
+    if (!m_PlayRandomClip) return clips[0].get();
+    return clips[engine::Random::Range(0, static_cast<int>(clips.size()))].get();
+}
+
 void GameSoundScript::PlayFrom(const std::vector<engine::Ref<engine::AudioClip>>& clips) {
-    if (clips.size() == 1) {
-        audioSource->SetClip(clips[0].get());
-    } else if (clips.size() > 1) {
-        audioSource->SetClip(clips[engine::Random::Range(0, static_cast<int>(clips.size()))].get());
-    }
+    if (engine::AudioClip* clip = GetClip(clips)) audioSource->SetClip(clip);
     if (m_UseVariablePitch) audioSource->SetPitch(engine::Random::Range(m_PitchMin, m_PitchMax));
+    if (m_Repeat) {
+        audioSource->SetLoop(true);
+        const float length = audioSource->clip() ? audioSource->clip()->length() : 0.0f;
+        Invoke("StopSound", length * m_RepeatCount);
+    }
     audioSource->Play();
 }
 
 void GameSoundScript::StopSound() {
-    if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
     if (audioSource) audioSource->Stop();
 }
 
+void GameSoundScript::GamePaused() {
+    if (audioSource && audioSource->isPlaying()) {
+        audioSource->Pause();
+        wasPlaying = true;
+    }
+}
+
+void GameSoundScript::GameUnPaused() {
+    if (!wasPlaying || !AudioController::SfxSettingOn() || !audioSource) return;
+    wasPlaying = false;
+    audioSource->Play();
+}
+
+void GameSoundScript::MissionEnded(MissionManagerScript::MissionState /*endState*/) {
+    if (!audioSource) return;
+    canPlay = false;
+    audioSource->Stop();
+}
+
+void GameSoundScript::ClearFTUESnap() {
+    if (IngameSnapShot) IngameSnapShot->TransitionTo(0.0f);
+}
+
 ENGINE_COMPONENT(GameSoundScript) {
-    type.Field("canPlay", &GameSoundScript::canPlay)
-        .Field("audioSource", &GameSoundScript::audioSource)
-        .Field("m_ClipVariationList", &GameSoundScript::m_ClipVariationList)
-        .Field("m_UseVariablePitch", &GameSoundScript::m_UseVariablePitch)
-        .Field("m_PitchMin", &GameSoundScript::m_PitchMin)
-        .Field("m_PitchMax", &GameSoundScript::m_PitchMax)
-        .Method("PlaySound", &GameSoundScript::PlaySound)
-        .Method("StopSound", &GameSoundScript::StopSound)
-        .Method("PlayDelayed", &GameSoundScript::PlayDelayed);
+    using C = GameSoundScript;
+    type.Field("m_UseAudioManager", &C::m_UseAudioManager)
+        .Field("m_PlayOnAwake", &C::m_PlayOnAwake)
+        .Field("m_PlayLooping", &C::m_PlayLooping)
+        .Field("m_PlayRandomClip", &C::m_PlayRandomClip)
+        .Field("m_UseVariablePitch", &C::m_UseVariablePitch)
+        .Field("m_Repeat", &C::m_Repeat)
+        .Field("m_PitchMin", &C::m_PitchMin)
+        .Field("m_PitchMax", &C::m_PitchMax)
+        .Field("m_RepeatCount", &C::m_RepeatCount)
+        .Field("m_ClipVariationList", &C::m_ClipVariationList)
+        .Field("canPlay", &C::canPlay)
+        .Field("ftueSnapShot", &C::ftueSnapShot)
+        .Field("IngameSnapShot", &C::IngameSnapShot)
+        .Field("audioSource", &C::audioSource)
+        .Method("PlaySound", &C::PlaySound)
+        .Method("StopSound", &C::StopSound)
+        .Method("PlayDelayed", &C::PlayDelayed)
+        .Method("ClearFTUESnap", &C::ClearFTUESnap);
 }

@@ -162,8 +162,8 @@ TEST_F(VisionModesTest, ZoomButtonAndScopeFollowZoomOnOffAndDisable) {
     auto* player = GameObject::Create("AudioManager");
     auto* source = player->AddComponent<engine::AudioSource>();
     auto* sounds = player->AddComponent<AudioManagerScript>();
-    sounds->m_AudioClips.emplace_back(&zoomClip);
-    sounds->m_AudioSources.emplace_back(source);
+    sounds->AudioClips.emplace_back(&zoomClip);
+    ASSERT_EQ(sounds->audioSources.size(), 1u);  // gathered from its own object
 
     auto* button = GameObject::Create("ZoomButton");
     button->SetActive(false);

@@ -5,7 +5,7 @@
 
 namespace {
 void PlayZoomSound() {
-    if (auto* player = AudioManagerScript::Get()) player->PlayAudioClipByName("cannon_zoom", false, 1.4f, -1.0f);
+    AudioManagerScript::PlayAudioClipByName(AudioManagerScript::CLIP_NAME_CANNON_ZOOM, false, 1.4f, -1.0f);
 }
 }  // namespace
 

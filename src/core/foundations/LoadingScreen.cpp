@@ -1,6 +1,8 @@
 #include "core/foundations/LoadingScreen.h"
 
+#include "audio/AudioController.h"
 #include "core/foundations/LoadingTipsHandler.h"
+#include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "plugins/foundation/Debug.h"
 
@@ -17,6 +19,31 @@ void LoadingScreen::Awake() {
         levelToLoad = kFallbackScene;
     }
     if (m_loadingTipsHandler) m_loadingTipsHandler->Init(levelToLoad);
+    ChooseMusic();
+}
+
+void LoadingScreen::ChooseMusic() {
+    auto* audio = AudioController::Instance();
+    if (!audio) return;
+    audio->ClearEnqueuedVo();
+    audio->StopnClearMusic();
+    if (levelToLoad != "MainUI") {
+        auto* gm = SingletonManager<GlobalManager>::Get();
+        const auto& vehicle = gm ? gm->m_currentEquippedVehicle : nullptr;
+        if (gm && gm->IsPVP())
+            audio->LoadPVPMusic();
+        else if (levelToLoad == "TutorialScene1_NEW" || levelToLoad == "TutorialScene2")
+            audio->LoadFTUEMusic();
+        else if (vehicle && vehicle->m_myType == eVehicleType::HIGHALTITUDE)
+            audio->LoadPVEHAMusic();
+        else
+            audio->LoadPVELAMusic();
+        return;
+    }
+    audio->LoadMenuMusic();
+    audio->ResumeAudio();
+    // The menu music starts while the loading screen shows.
+    if (AudioController::MusicSettingOn()) StartCoroutine(audio->PlayLevelMusic());
 }
 
 void LoadingScreen::OnDestroy() {

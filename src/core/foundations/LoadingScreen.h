@@ -22,6 +22,9 @@ public:
     static void ChangeScene(const std::string& sceneName);
 
     void Awake() override;
+    /// Clears the queued voice line, stops the music and loads the target's music set; the menu's starts
+    /// here.
+    void ChooseMusic();
     void OnDestroy() override;
     void BeginLoading();
     void LoadNextLevel();

@@ -1,0 +1,7 @@
+#include "audio/MenuAudioClips.h"
+
+#include "engine/Engine.h"
+
+ENGINE_COMPONENT(MenuAudioClips) {
+    type.Field("audioclips", &MenuAudioClips::audioclips);
+}

@@ -1,0 +1,48 @@
+#include "audio/MusicTriggerLevelBased.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "audio/AudioController.h"
+#include "core/foundations/LoadingScreen.h"
+#include "core/state/GlobalManager.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+}  // namespace
+
+void MusicTriggerLevelBased::Awake() {
+    engine::SceneManager::sceneLoaded.Subscribe(this, &MusicTriggerLevelBased::SceneLoaded);
+}
+
+void MusicTriggerLevelBased::OnDestroy() {
+    engine::SceneManager::sceneLoaded.Unsubscribe(this, &MusicTriggerLevelBased::SceneLoaded);
+}
+
+void MusicTriggerLevelBased::SceneLoaded(engine::Scene scene, engine::LoadSceneMode /*mode*/) {
+    auto* audio = AudioController::Instance();
+    if (!audio) return;
+    const std::string next = engine::PlayerPrefs::GetString(LoadingScreen::kNextLevelKey, "");
+    const std::string loaded = Lower(scene.name());
+    if (loaded == "loading" || loaded == "mainui") {
+        audio->StopnClearVO();
+        audio->StopnClearWeaponAudio();
+        if (Lower(next) == "mainui") audio->ResumeMusicSource();
+        return;
+    }
+    if (!AudioController::MusicSettingOn()) return;
+    auto* gm = SingletonManager<GlobalManager>::Get();
+    const bool pvp = gm && gm->IsPVP();
+    if (pvp || next == "TutorialScene1_NEW" || next == "TutorialScene2")
+        StartCoroutine(audio->PlayPVPLevelMusic());
+    else
+        StartCoroutine(audio->PlayLevelMusic());
+}
+
+ENGINE_COMPONENT(MusicTriggerLevelBased) {}
