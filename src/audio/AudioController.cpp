@@ -1,5 +1,7 @@
 #include "audio/AudioController.h"
 
+#include <cstdio>
+
 #include "audio/AudioManagerScript.h"
 #include "audio/FTUEVOClips.h"
 #include "audio/LevelMusicClips.h"
@@ -137,6 +139,7 @@ void AudioController::PlayMusic(Clip* introClip, Clip* actionClip) {
                 intro->SetClip(introClip);
                 intro->SetLoop(false);
                 intro->Play();
+                KVUtils::Diagnostics::Debug::Log("intro music '" + introClip->name() + "' started");
             }
         } else if (intro->isPlaying()) {
             intro->Stop();
@@ -148,7 +151,12 @@ void AudioController::PlayMusic(Clip* introClip, Clip* actionClip) {
         if (action->clip() && action->isPlaying() && SameName(action->clip(), actionClip)) return;
         action->SetClip(actionClip);
         action->SetLoop(true);
-        action->PlayDelayed(introClip ? introClip->length() : 0.0f);
+        const float delay = introClip ? introClip->length() : 0.0f;
+        action->PlayDelayed(delay);
+        char line[160];
+        std::snprintf(line, sizeof line, "action music '%s' loops from %.1f s", actionClip->name().c_str(),
+                      static_cast<double>(delay));
+        KVUtils::Diagnostics::Debug::Log(line);
     } else if (action->isPlaying()) {
         StartCoroutine(Fade(action, 1.0f, 0.0f, 0.75f));
     }
@@ -305,7 +313,7 @@ void AudioController::LoadMusicSet(const char* path, MusicType mark) {
     if (LoadedMusicType == mark) return;
     InitializeLevelMusic(GeneralUtils::UtilityClass::Load<Set>(path));
     LoadedMusicType = mark;
-    KVUtils::Diagnostics::Debug::Log(std::string("audio: music set ") + path + " loaded");
+    KVUtils::Diagnostics::Debug::Log(std::string("music set ") + path + " loaded");
 }
 
 void AudioController::LoadMenuMusic() {

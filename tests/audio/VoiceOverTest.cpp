@@ -4,6 +4,8 @@
 #include "audio/AudioServiceFixture.h"
 #include "audio/FTUEVOClips.h"
 #include "audio/MusicTriggerLevelBased.h"
+#include "combat/units/HealthScript.h"
+#include "combat/weapons/ProjectileScript.h"
 #include "missions/MissionVOManager.h"
 
 using engine::AudioClip;
@@ -160,4 +162,28 @@ TEST_F(VoiceOverTest, TutorialVoiceByStateCutsOffAndClears) {
     service->ClearFtueVo();
     EXPECT_EQ(tutorialVoice->clip(), nullptr);
     EXPECT_TRUE(service->FtueVOAudioDict.empty());
+}
+
+TEST_F(VoiceOverTest, AnEnemyMissileAndAnArrivingEnemyReportTheirVoiceEvents) {
+    auto* manager = Manager(VOEvent::IncommingMissile, 0.0f);
+    MissionVOManager::VOEntry tank;
+    tank.m_Event = VOEvent::EnemyInbound_Tank;
+    tank.m_Clips = {&first};
+    manager->m_VOEntries.push_back(tank);
+
+    auto* shot = engine::GameObject::Create("Proj_SAM_Prefab(Clone)")->AddComponent<ProjectileScript>();
+    shot->OnFired(nullptr);
+    EXPECT_EQ(Voice()->clip(), &tankLine);
+    service->StopnClearVO();
+
+    auto* unit = engine::GameObject::Create("Vehicle_T72_Prefab");
+    unit->SetLayer(engine::LayerMask::NameToLayer("TeamEnemy"));
+    auto* health = unit->AddComponent<HealthScript>();
+    HealthScript::skip = false;  // units placed at level start stay quiet
+    health->OnSetActive(true);
+    EXPECT_EQ(Voice()->clip(), nullptr);
+    HealthScript::skip = true;
+    health->OnSetActive(true);
+    EXPECT_EQ(Voice()->clip(), &first);
+    HealthScript::skip = false;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arsenal/HovrenAssemblyScript.h"
+#include "audio/AudioManagerScript.h"
 #include "combat/hovren/DurevoVtealthFunctionality.h"
 #include "combat/hovren/HovrenWeaponScript.h"
 #include "combat/hovren/InputManagerScript.h"
@@ -449,6 +450,8 @@ void PlayerHovrenControllerScript::OnTutorialProgression() {
             placeAnchor(Vector3(260.0f, 0.0f, -50.0f));
             TutorialResume();
             MM::JammerHUDVisibilityEvent(false, {});
+            AudioManagerScript::PlayAudioClipByName(AudioManagerScript::CLIP_NAME_LA_TRANSITION, false, 1.0f,
+                                                    0.1f);
             if (m_CinematicController) {
                 if (m_IngameUnitIdentCamera) m_IngameUnitIdentCamera->SetEnabled(false);
                 m_CinematicController->StartCinematic(ClipID::HA_TO_LA);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/AudioController.h"
 #include "combat/units/DamageCauseScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/weapons/ExplosionScript.h"
@@ -14,6 +15,7 @@
 #include "missions/MissionManagerScript.h"
 
 using MM = MessageManagerScript;
+using VOEvent = MissionVOManager::VOEvent;
 
 bool HealthScript::OnLayer(const char* layerName) const {
     return gameObject()->layer() == engine::LayerMask::NameToLayer(layerName);
@@ -71,7 +73,13 @@ void HealthScript::OnTakeDamage(engine::GameObject* causer) {
     auto* cause = causer ? causer->GetComponent<DamageCauseScript>() : nullptr;
     auto* instigator = causer ? causer->GetComponent<InstigatorScript>() : nullptr;
     if (cause) {
-        if (OnLayer("TeamAlly")) MM::IncStatEvent("AlliesHitCount", 1.0f);
+        if (OnLayer("TeamAlly")) {
+            MM::IncStatEvent("AlliesHitCount", 1.0f);
+            auto* origin = instigator ? instigator->GetInstigator() : nullptr;
+            auto* audio = AudioController::Instance();
+            if (audio && origin && origin->name().find("PlayerHovren_Prefab") != std::string::npos)
+                StartCoroutine(audio->NotifyVOEventRoutine(VOEvent::AllyKilledByPlayer));
+        }
         const float healthBefore = m_Health;
         const float baseAmount = cause->m_DamageAmount;
         const float bonus = cause->GetBonusDamage(BonusDamageTypeName(bonusDamageWeakness));
@@ -164,7 +172,9 @@ void HealthScript::OnSetActive(bool active) {
         return;
     }
     MM::SceneObjectActivatedEvent(gameObject());
-    // The enemy-inbound voice line belongs to the audio service, which levels do not carry yet.
+    auto* audio = AudioController::Instance();
+    if (audio && OnLayer("TeamEnemy") && skip)
+        StartCoroutine(audio->NotifyEnemyInboundVOEventRoutine(gameObject()->name()));
 }
 
 void HealthScript::Death(engine::GameObject* killer, bool suicide) {
@@ -180,6 +190,11 @@ void HealthScript::DeathAftermath(engine::GameObject* killer, bool suicide) {
     engine::Ref<engine::GameObject> killerRef = killer;
     if (!suicide) MM::SceneObjectDiedEvent(gameObject(), killer);
     DiedEventList.Raise(killerRef.get(), suicide);
+    auto* audio = AudioController::Instance();
+    if (audio && OnLayer("TeamEnemy") && !suicide && killerRef &&
+        killerRef->name().find("PlayerWeapon") != std::string::npos && gameObject()->activeInHierarchy() &&
+        !missionEnded)
+        StartCoroutine(audio->NotifyVOEventRoutine(VOEvent::Enemy_Death));
     if (m_KeepActiveOnDead) return;
     if (!m_IsBuilding) {
         gameObject()->SendMessage("OnDeathLoseTarget");

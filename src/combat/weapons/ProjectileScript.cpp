@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioController.h"
 #include "combat/hovren/PlayerProjLeadScript.h"
 #include "combat/units/DamageCauseScript.h"
 #include "combat/weapons/ExplosionScript.h"
@@ -66,8 +67,22 @@ void ProjectileScript::OnDisable() {
     MM::MissionEndEventList.Unsubscribe(this, 0);
 }
 
+void ProjectileScript::NotifyIncomingFireVoice() {
+    using VOEvent = MissionVOManager::VOEvent;
+    auto* audio = AudioController::Instance();
+    if (!audio) return;
+    const std::string& shot = gameObject()->name();
+    auto has = [&](const char* part) { return shot.find(part) != std::string::npos; };
+    if (has("Proj_SAM_Prefab"))
+        StartCoroutine(audio->NotifyVOEventRoutine(VOEvent::IncommingMissile));
+    else if (has("Proj_Scud_Prefab"))
+        StartCoroutine(audio->NotifyVOEventRoutine(VOEvent::ScudShot));
+    else if (has("Proj_aagun_Prefab"))  // also "Proj_aagun_PrefabNeverMiss"
+        StartCoroutine(audio->NotifyVOEventRoutine(VOEvent::AAShot));
+}
+
 void ProjectileScript::OnFired(WeaponScript* weapon) {
-    // Voice lines for incoming enemy fire belong to the mission voice-over, which levels do not carry yet.
+    NotifyIncomingFireVoice();
     if (m_RigidBody) {
         const bool down = weapon && weapon->m_TargetPos == Vector3(0, -1, 0);
         m_RigidBody->SetVelocity((down ? Vector3::down() : transform()->forward()) * m_InitialSpeed);

@@ -108,6 +108,8 @@ public:
                                                    bool forceWorldUp, float multiplier);
 
 private:
+    /// Enemy missiles, Scuds and anti-aircraft shots announce themselves by voice.
+    void NotifyIncomingFireVoice();
     void DestroyMissile();
     void Home();
     void PassingTest();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "audio/AudioController.h"
 #include "combat/units/StatManagerScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
@@ -372,6 +373,10 @@ void GlobalManager::CheckTierAssetBundleAtLaunch() {
 
 void GlobalManager::OnAsycSuccess() {
     if (!m_intelGenerator) m_intelGenerator = std::make_shared<IntelGenerator>();
+    if (auto* audio = AudioController::Instance()) {
+        audio->LoadMenuMusic();
+        if (m_gameData && m_gameData->MusicEnabled()) StartCoroutine(audio->PlayLevelMusic());
+    }
     engine::SceneManager::LoadScene("MainUI");
 }
 
@@ -427,6 +432,7 @@ void GlobalManager::OnApplicationFocus(bool) {
         timers->RefreshCurrentTime(engine::WallClock::Now());
         timers->AdjustTimer();
     }
+    if (auto* audio = AudioController::Instance()) audio->ResumeAllMusic();
 }
 
 void GlobalManager::OnApplicationQuit() {

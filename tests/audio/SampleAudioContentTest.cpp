@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "audio/AudioManagerScript.h"
+#include "audio/AudioServiceFixture.h"
+#include "audio/FTUEVOClips.h"
+#include "audio/LevelMusicClips.h"
+#include "audio/MenuAudioClips.h"
+#include "audio/VOAudioClips.h"
+#include "audio/WeaponsAudioClips.h"
+#include "combat/weapons/WeaponScript.h"
+#include "core/events/MessageManagerScript.h"
+#include "missions/MissionData.h"
+#include "missions/TutorialManager.h"
+#include "pvp/PVPLevelMusicClips.h"
+
+using engine::AudioClip;
+using MM = MessageManagerScript;
+
+/// The built-in sound sets and the sample level's sound player.
+class SampleAudioContentTest : public AudioServiceTest {
+protected:
+    void SetUp() override {
+        AudioServiceTest::SetUp();
+        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
+    }
+    static void ExpectClip(const engine::Ref<AudioClip>& clip, const std::string& what) {
+        ASSERT_TRUE(clip) << what;
+        EXPECT_GT(clip->length(), 0.0f) << what;
+    }
+};
+
+TEST_F(SampleAudioContentTest, EverySetLoadsWithNamedClipsOfALength) {
+    for (const char* path :
+         {"AudioSO/Music/LevelMusicMenu", "AudioSO/Music/LevelMusicPVELA", "AudioSO/Music/LevelMusicPVEHA"}) {
+        auto* set = engine::Resources::Load<LevelMusicClips>(path);
+        ASSERT_NE(set, nullptr) << path;
+        for (const auto* c : {&set->IntroMusic, &set->ActionMusic, &set->WinEndVO, &set->LostEndVO,
+                              &set->WinMusic, &set->LostMusic})
+            ExpectClip(*c, path);
+    }
+    for (const char* path : {"AudioSO/Music/LevelMusicPVP", "AudioSO/Music/LevelMusicFTUECinematic"}) {
+        auto* set = engine::Resources::Load<PVPLevelMusicClips>(path);
+        ASSERT_NE(set, nullptr) << path;
+        ExpectClip(set->IntroMusicHA, path);
+        ExpectClip(set->ActionMusicLA, path);
+    }
+    auto* menu = engine::Resources::Load<MenuAudioClips>("AudioSO/UISound/menuclips");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->audioclips.empty());
+    for (const auto& c : menu->audioclips) ExpectClip(c, "menu clip");
+    auto* voice = engine::Resources::Load<VOAudioClips>("AudioSO/VO/MissionVO");
+    ASSERT_NE(voice, nullptr);
+    EXPECT_FALSE(voice->audioclips.empty());
+    auto* ftue = engine::Resources::Load<FTUEVOClips>("AudioSO/FTUE_VO/FTUEVoClips");
+    ASSERT_NE(ftue, nullptr);
+    for (const auto& e : ftue->m_allFtueVoClips) ExpectClip(e.m_voClip, "tutorial line");
+    auto* gun = engine::Resources::Load<WeaponsAudioClips>("AudioSO/Weapons/PlayerWeapon_MachineGun");
+    ASSERT_NE(gun, nullptr);
+    ExpectClip(gun->FireLoopClip, "machine gun loop");
+
+    service->LoadUISounds();
+    EXPECT_EQ(service->UIAudioDict.count("button_click"), 1u);
+    service->LoadMenuMusic();
+    service->StartCoroutine(service->PlayLevelMusic());
+    EXPECT_TRUE(Intro()->isPlaying());
+    EXPECT_TRUE(Logged("music set AudioSO/Music/LevelMusicMenu loaded"));
+}
+
+TEST_F(SampleAudioContentTest, TheSampleLevelsSoundPlayerAndMachineGunSoundsWork) {
+    Settings();
+    auto* gm = game;
+    gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
+    gm->m_CurrentSelectedMission->m_healthDataKey = "CombatTestLevel";
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("CombatTestLevel", engine::LoadSceneMode::Single));
+    ASSERT_NE(AudioManagerScript::s_this.get(), nullptr);
+    auto* gun = engine::GameObject::Find("PlayerWeapon_MachineGun");
+    ASSERT_NE(gun, nullptr);
+    Frames(1);
+    gun->GetComponent<WeaponScript>()->WeaponFiredEventList.Raise(gun);
+    ASSERT_NE(service->WeaponAudioSource->clip(), nullptr);
+    EXPECT_EQ(service->WeaponAudioSource->clip()->name(), "machinegun_start");
+
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    tutorial->m_currentState = static_cast<TutorialManager::TutorialState>(200);
+    MM::TutorialProgressionEvent();
+    EXPECT_TRUE(AudioManagerScript::IsAlreadyPlayingAudioClip(AudioManagerScript::CLIP_NAME_LA_TRANSITION));
+}
