@@ -139,7 +139,7 @@ void AudioController::PlayMusic(Clip* introClip, Clip* actionClip) {
                 intro->SetClip(introClip);
                 intro->SetLoop(false);
                 intro->Play();
-                KVUtils::Diagnostics::Debug::Log("intro music '" + introClip->name() + "' started");
+                engine::Debug::Log("intro music '" + introClip->name() + "' started");
             }
         } else if (intro->isPlaying()) {
             intro->Stop();
@@ -156,7 +156,7 @@ void AudioController::PlayMusic(Clip* introClip, Clip* actionClip) {
         char line[160];
         std::snprintf(line, sizeof line, "action music '%s' loops from %.1f s", actionClip->name().c_str(),
                       static_cast<double>(delay));
-        KVUtils::Diagnostics::Debug::Log(line);
+        engine::Debug::Log(line);
     } else if (action->isPlaying()) {
         StartCoroutine(Fade(action, 1.0f, 0.0f, 0.75f));
     }
@@ -313,7 +313,7 @@ void AudioController::LoadMusicSet(const char* path, MusicType mark) {
     if (LoadedMusicType == mark) return;
     InitializeLevelMusic(GeneralUtils::UtilityClass::Load<Set>(path));
     LoadedMusicType = mark;
-    KVUtils::Diagnostics::Debug::Log(std::string("music set ") + path + " loaded");
+    engine::Debug::Log(std::string("music set ") + path + " loaded");
 }
 
 void AudioController::LoadMenuMusic() {
