@@ -7,6 +7,7 @@
 #include "combat/units/HealthScript.h"
 #include "combat/weapons/ProjectileScript.h"
 #include "missions/MissionVOManager.h"
+#include "missions/VOEventProbabilityRegister.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -186,4 +187,20 @@ TEST_F(VoiceOverTest, AnEnemyMissileAndAnArrivingEnemyReportTheirVoiceEvents) {
     health->OnSetActive(true);
     EXPECT_EQ(Voice()->clip(), &first);
     HealthScript::skip = false;
+}
+
+TEST_F(VoiceOverTest, ASceneRegisterReplacesOrAddsToTheProbabilitiesWhenItStarts) {
+    service->InitializeVOEventProbability({{VOEvent::AAShot, 30}});
+    WriteContent("scenes/Mission.json", R"({"objects": [{"name": "Probabilities", "components": [
+        {"type": "VOEventProbabilityRegister", "mClearPrevious": false,
+         "eventProbability": [{"voEvent": 12, "probability": 60}, {"voEvent": 13, "probability": 150}]}]}]})");
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Mission", engine::LoadSceneMode::Single));
+    Frames(1);
+    EXPECT_EQ(service->GetVOEventProbability(VOEvent::HovrenHit), 60);
+    EXPECT_EQ(service->GetVOEventProbability(VOEvent::AAShot), 30) << "kept across scenes";
+    EXPECT_TRUE(Logged("IncommingMissile has wrong probability 150"));
+    auto* clearing = engine::GameObject::Create("Clearing")->AddComponent<VOEventProbabilityRegister>();
+    clearing->mClearPrevious = true;
+    Frames(1);
+    EXPECT_EQ(service->GetVOEventProbability(VOEvent::AAShot), 100);
 }
