@@ -3,6 +3,7 @@
 #include <array>
 
 #include "audio/AudioController.h"
+#include "core/events/MessageManagerScript.h"
 #include "engine/math/Random.h"
 
 namespace {
@@ -64,9 +65,47 @@ void MissionVOManager::Awake() {
     SingletonManager<MissionVOManager>::Awake();
     if (Get() != this) return;
     if (auto* audio = AudioController::Instance()) audio->SetMissionVoManager(this);
+    MessageManagerScript::MissionStartEventList.Subscribe(this, 0, [this] { MissionStarted(); });
+    MessageManagerScript::MissionEndEventList.Subscribe(
+        this, 0, [this](MissionManagerScript::MissionState state) { MissionEnded(state); });
+}
+
+void MissionVOManager::MissionStarted() {
+    if (auto* audio = AudioController::Instance())
+        StartCoroutine(audio->NotifyVOEventRoutine(VOEvent::MissionStart));
+}
+
+void MissionVOManager::MissionEnded(MissionManagerScript::MissionState endState) {
+    using State = MissionManagerScript::MissionState;
+    auto* audio = AudioController::Instance();
+    if (!audio) return;
+    audio->SwitchToMissionEnd();
+    VOEvent event = VOEvent::None;
+    switch (endState) {
+        case State::Completed:
+        case State::Completed_Survival:
+            event = VOEvent::MissionComplete;
+            break;
+        case State::Failed_HovrenKilled:
+            event = VOEvent::MissionEndFail_HovrenDestroyed;
+            break;
+        case State::Failed_AlliesKilled:
+            event = VOEvent::MissionFail_AlliesKilled;
+            break;
+        case State::Failed_AlliesDefeated:
+        case State::Failed_EnemyAtPoint:
+        case State::Failed_TimeExpired:
+            event = VOEvent::MissionEndFail;
+            break;
+        default:
+            return;
+    }
+    StartCoroutine(audio->NotifyVOEventRoutine(event));
 }
 
 void MissionVOManager::OnDestroy() {
+    MessageManagerScript::MissionStartEventList.Unsubscribe(this, 0);
+    MessageManagerScript::MissionEndEventList.Unsubscribe(this, 0);
     auto* audio = AudioController::Instance();
     if (audio && audio->VOManager.get() == this) audio->ResetMissionVoManager();
 }

@@ -7,6 +7,7 @@
 #include "core/foundations/SingletonManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
+#include "missions/MissionManagerScript.h"
 
 /// The level's mission voice-over: which lines play for a voice event, after what delay, how often. It plays
 /// through the audio service's voice channel.
@@ -96,7 +97,8 @@ public:
     std::vector<VOEntry> m_VOEntries;
     std::vector<SpecialVOEntry> m_SpecialVOEntries;
 
-    /// Registers and links itself as the audio service's voice-over manager.
+    /// Registers and links itself as the audio service's voice-over manager; reports the mission's start
+    /// and end.
     void Awake() override;
     void OnDestroy() override;
 
@@ -111,6 +113,8 @@ public:
     void OnEvent(const std::string& specialName);
 
 private:
+    void MissionStarted();
+    void MissionEnded(MissionManagerScript::MissionState endState);
     VOEntry* Entry(VOEvent event);
     const VOEntry* Entry(VOEvent event) const;
     engine::Routine PlayLater(engine::Ref<engine::AudioClip> clip);

@@ -6,6 +6,7 @@
 #include "audio/MusicTriggerLevelBased.h"
 #include "combat/units/HealthScript.h"
 #include "combat/weapons/ProjectileScript.h"
+#include "core/events/MessageManagerScript.h"
 #include "missions/MissionVOManager.h"
 #include "missions/VOEventProbabilityRegister.h"
 
@@ -203,4 +204,24 @@ TEST_F(VoiceOverTest, ASceneRegisterReplacesOrAddsToTheProbabilitiesWhenItStarts
     clearing->mClearPrevious = true;
     Frames(1);
     EXPECT_EQ(service->GetVOEventProbability(VOEvent::AAShot), 100);
+}
+
+TEST_F(VoiceOverTest, TheManagerReportsTheMissionStartAndTheEndByItsStateAfterTheEndSnapshot) {
+    auto* manager = Manager(VOEvent::MissionStart, 0.0f);
+    for (auto [event, clip] :
+         {std::pair{VOEvent::MissionComplete, &first}, std::pair{VOEvent::MissionEndFail, &second}}) {
+        MissionVOManager::VOEntry entry;
+        entry.m_Event = event;
+        entry.m_Clips = {clip};
+        manager->m_VOEntries.push_back(entry);
+    }
+    MessageManagerScript::MissionStartEvent();
+    EXPECT_EQ(Voice()->clip(), &tankLine);
+    service->StopnClearVO();
+    MessageManagerScript::MissionEndEvent(MissionManagerScript::MissionState::Failed_TimeExpired);
+    EXPECT_EQ(Voice()->clip(), &second);
+    EXPECT_EQ(master.currentSnapshot(), &endSnap);
+    service->StopnClearVO();
+    MessageManagerScript::MissionEndEvent(MissionManagerScript::MissionState::Completed_Survival);
+    EXPECT_EQ(Voice()->clip(), &first);
 }
