@@ -565,10 +565,10 @@ void GlobalManager::AddVehicleXP(int amount) {
 
 void GlobalManager::GiveRewardsToPlayer() {
     if (!m_CurrentSelectedMission) return;
-    const auto& reward = *m_CurrentSelectedMission->m_reward;
-    if (reward.m_currencyReward) AddCurrency(*reward.m_currencyReward);
-    AddPlayerXp(reward.m_playerXP);
-    AddVehicleXP(reward.m_vehicleXP);
+    auto& reward = m_CurrentSelectedMission->MissionReward();
+    AddCurrency(reward.CurrencyReward());
+    AddPlayerXp(reward.PlayerXPReward());
+    AddVehicleXP(reward.VehicleXPReward());
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -723,9 +723,9 @@ void GlobalManager::UnlockTriersForPlayer(const std::vector<std::pair<int, int>>
     if (!m_playerProfile || !m_dataWarehouse) return;
     const auto& missions = m_dataWarehouse->m_missionDataManager;
     for (const auto& [tier, cluster] : tierToCluster) {
-        if (tier == static_cast<int>(missions.m_tiers.size()) + 1 && m_gameData)
+        if (tier == static_cast<int>(missions.m_tierMissions.size()) + 1 && m_gameData)
             m_gameData->SetFinalTierBossCompleted(true);
-        auto t = missions.GetTier(tier);
+        auto t = missions.GetTierForIndex(tier);
         if (!t) continue;
         if (m_gameData) m_gameData->SetNewTierUnlocked(true);
         auto record = std::make_shared<MissionProgressData>();
@@ -741,7 +741,7 @@ void GlobalManager::UnlockTriersForPlayer(const std::vector<std::pair<int, int>>
 void GlobalManager::UnlockClusterForPlayer(const std::vector<std::pair<int, int>>& tierToCluster) {
     if (!m_playerProfile || !m_dataWarehouse) return;
     for (const auto& [tier, cluster] : tierToCluster) {
-        auto t = m_dataWarehouse->m_missionDataManager.GetTier(tier);
+        auto t = m_dataWarehouse->m_missionDataManager.GetTierForIndex(tier);
         auto record = m_playerProfile->GetTierDataOfPlayer(tier);
         if (!t || !record) {
             engine::Debug::LogWarning("GlobalManager: cluster unlock of unknown tier " +
@@ -828,7 +828,7 @@ bool GlobalManager::IsMissionEligibleToDisplay(const MissionData& mission, int t
 }
 
 std::shared_ptr<TierbaseMissions> GlobalManager::GetTierFromDatawarehouseByTierIndex(int tier) const {
-    return m_dataWarehouse ? m_dataWarehouse->m_missionDataManager.GetTier(tier) : nullptr;
+    return m_dataWarehouse ? m_dataWarehouse->m_missionDataManager.GetTierForIndex(tier) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1029,10 +1029,10 @@ void GlobalManager::DoPostGrindMissionStuff() {
 float GlobalManager::GetCompletePercentageForTier(int tier) const {
     if (auto* tutorial = TutorialManager::Get(); tutorial && tutorial->CurrentState() < 502) return 0.0f;
     if (!m_dataWarehouse || !m_playerProfile) return 0.0f;
-    auto t = m_dataWarehouse->m_missionDataManager.GetTier(tier);
+    auto t = m_dataWarehouse->m_missionDataManager.GetTierForIndex(tier);
     if (!t) return 0.0f;
     int total = 0, done = 0;
-    for (const auto& m : t->m_missions) {
+    for (const auto& m : t->m_tierMissions) {
         if (!m) continue;
         const auto c = m->m_missionCategory;
         if (c != eMissionCategory::Progression && c != eMissionCategory::Mini_Boss &&
@@ -1234,9 +1234,7 @@ void GlobalManager::SendKVAOnResult(bool won, bool aborted) {
     }
 
     const bool campaignWin = won && !m_IsPVP;
-    const CurrencyHolder reward = campaignWin && mission->m_reward && mission->m_reward->m_currencyReward
-                                      ? *mission->m_reward->m_currencyReward
-                                      : CurrencyHolder();
+    const CurrencyHolder reward = campaignWin ? mission->MissionReward().CurrencyReward() : CurrencyHolder();
     const CurrencyHolder wallet = m_playerProfile->Wallet() ? *m_playerProfile->Wallet() : CurrencyHolder();
     const int intel = won && m_IsPVP ? intelReward : reward.m_intelCurrency;
     const struct {
