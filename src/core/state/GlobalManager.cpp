@@ -17,6 +17,7 @@
 #include "engine/platform/Screen.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
+#include "missions/TierRewardManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
@@ -110,6 +111,10 @@ engine::Routine GlobalManager::InitializeSDKs() {
         auto timers = std::make_shared<TimerManager>(engine::WallClock::Now());
         AsyncController::Instance().m_timeManager = timers;
         timers->Init();
+    }
+    if (!m_tierRewardMgr) {
+        m_tierRewardMgr = std::make_shared<TierRewardManager>();
+        m_tierRewardMgr->Initialise();
     }
     RefreshOnlineLocalizationData();
     isForceGameUpdateEnable = "0";
