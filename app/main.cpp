@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "LevelAutopilot.h"
+#include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
@@ -23,6 +25,50 @@ std::string DefaultDataDir() {
         return std::string(home) + "/.local/share/hovren";
     return "hovren-data";
 }
+
+/// A mission level run directly: the game state holds the catalogue with the level's first mission
+/// selected, and the autopilot plays the fight. False when no mission of the catalogue plays in `scene`.
+bool PrepareDirectLevelRun(const std::string& scene) {
+    auto* warehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+    if (!warehouse) return false;
+    std::shared_ptr<MissionData> mission;
+    for (const auto& m : warehouse->m_missionDataManager.GetAllMissions())
+        if (m && m->LevelToLoad() == scene) {
+            mission = m;
+            break;
+        }
+    if (!mission) return false;
+    auto* holder = engine::GameObject::Create("GlobalManager");
+    engine::Object::DontDestroyOnLoad(holder);
+    auto* gm = holder->AddComponent<GlobalManager>();
+    gm->m_dataWarehouse = warehouse;
+    gm->m_CurrentSelectedMission = mission;
+    auto* pilot = engine::GameObject::Create("LevelAutopilot");
+    engine::Object::DontDestroyOnLoad(pilot);
+    pilot->AddComponent<LevelAutopilot>();
+    std::printf("mission '%s' selected for level '%s'; the autopilot flies it\n", mission->m_key.c_str(),
+                scene.c_str());
+    return true;
+}
+
+/// Prints the mission events of a level: kills, objective progress and the end state.
+struct MissionReport {
+    using MM = MessageManagerScript;
+    void Subscribe() {
+        MM::SceneObjectDiedEventList.Subscribe(this, &MissionReport::Died);
+        MM::MissionUpdateInfoList.Subscribe(this, &MissionReport::Progress);
+        MM::MissionEndEventList.Subscribe(this, &MissionReport::Ended);
+    }
+    void Died(engine::GameObject* unit, engine::GameObject* killer) {
+        std::printf("kill: '%s' by '%s'\n", unit->name().c_str(), killer ? killer->name().c_str() : "nobody");
+    }
+    void Progress(const std::string& left, const std::string& total, int slot) {
+        std::printf("objective %d: %s%s%s\n", slot, left.c_str(), total.empty() ? "" : " of ", total.c_str());
+    }
+    void Ended(MissionManagerScript::MissionState state) {
+        std::printf("mission ended: %s\n", MissionManagerScript::MissionStateName(state).c_str());
+    }
+};
 
 }  // namespace
 
@@ -94,6 +140,9 @@ int main(int argc, char** argv) {
     engine::SceneManager::sceneLoaded.Subscribe(&report, &Report::Loaded);
     engine::Debug::Log("hovren " + engine::Application::version() + ", data in " + dataDir + ", seed " +
                        std::to_string(seed));
+    MissionReport missionReport;
+    missionReport.Subscribe();
+    PrepareDirectLevelRun(scene);
     if (!engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single)) return 1;
 
     constexpr double kFrame = 1.0 / 60.0;

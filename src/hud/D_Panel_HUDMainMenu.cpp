@@ -61,6 +61,7 @@ void D_Panel_HUDMainMenu::Update() {
 }
 
 ENGINE_COMPONENT(D_Panel_HUDMainMenu) {
-    type.Method("WeaponFire", &D_Panel_HUDMainMenu::WeaponFire)
+    type.Field("m_refObjectiveIndicator", &D_Panel_HUDMainMenu::m_refObjectiveIndicator)
+        .Method("WeaponFire", &D_Panel_HUDMainMenu::WeaponFire)
         .Method("WeaponStopFiring", &D_Panel_HUDMainMenu::WeaponStopFiring);
 }

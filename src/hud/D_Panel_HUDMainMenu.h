@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "missions/ObjectiveIndicator.h"
 
 /// The main in-level HUD panel, on the scene object "QM7_HUDMainMenuPanel". For now the fire button with
 /// its colours, the ammunition display and the stealth indicator.
@@ -19,6 +20,8 @@ public:
     bool m_MissionOver = false;
     std::string m_StealthText;
     bool m_StealthExposed = false;
+    /// The objective panel the referee fills.
+    engine::Ref<ObjectiveIndicator> m_refObjectiveIndicator;
 
     void Awake() override;
     void Update() override;

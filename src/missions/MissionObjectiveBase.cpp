@@ -1,8 +1,66 @@
 #include "missions/MissionObjectiveBase.h"
 
+#include <cstdio>
+
+#include "core/events/MessageManagerScript.h"
 #include "engine/Engine.h"
 
+using MM = MessageManagerScript;
+
+namespace {
+std::string TwoDigits(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+}  // namespace
+
+void MissionObjectiveBase::Init(MissionManagerScript* missionManager) {
+    if (missionManager) m_missionManager = missionManager;
+    if (m_showInHUD && missionManager) m_hudIndexValue = missionManager->HudSlotIndex();
+    MissionCompleteEvent.Clear();
+    m_isDone = false;
+}
+
+void MissionObjectiveBase::Reset() {
+    MissionCompleteEvent.Clear();
+    m_isDone = false;
+}
+
+void MissionObjectiveBase::OnObjectiveComplete() {
+    if (m_isDone) return;
+    m_isDone = true;
+    if (!MissionCompleteEvent.empty()) {
+        MissionCompleteEvent.Raise(m_objectiveKey, m_hudIndexValue);
+        MissionCompleteEvent.Clear();
+    }
+}
+
+void MissionObjectiveBase::SubscribeMissionEnd() {
+    MM::MissionEndEventList.Subscribe(this, &MissionObjectiveBase::OnMissionEnd);
+}
+
+void MissionObjectiveBase::OnMissionEnd(MissionManagerScript::MissionState) {
+    MM::MissionEndEventList.Unsubscribe(this, &MissionObjectiveBase::OnMissionEnd);
+}
+
+void MissionObjectiveBase::PublishCount(int left, int total) const {
+    if (m_showInHUD) MM::MissionUpdateInfo(TwoDigits(left), TwoDigits(total), m_hudIndexValue);
+}
+
+void MissionObjectiveBase::PublishText(const std::string& left) const {
+    if (m_showInHUD) MM::MissionUpdateInfo(left, "", m_hudIndexValue);
+}
+
 ENGINE_COMPONENT(MissionObjectiveBase) {
-    type.Field("m_descriptionKey", &MissionObjectiveBase::m_descriptionKey)
-        .Field("m_loseResultKey", &MissionObjectiveBase::m_loseResultKey);
+    type.Base<engine::DataAsset>()
+        .Field("m_objectiveKey", &MissionObjectiveBase::m_objectiveKey)
+        .Field("m_myType", &MissionObjectiveBase::m_myType)
+        .Field("m_showInHUD", &MissionObjectiveBase::m_showInHUD)
+        .Field("m_textColor", &MissionObjectiveBase::m_textColor)
+        .Field("m_descriptionKey", &MissionObjectiveBase::m_descriptionKey)
+        .Field("m_winResultKey", &MissionObjectiveBase::m_winResultKey)
+        .Field("m_loseResultKey", &MissionObjectiveBase::m_loseResultKey)
+        .Field("m_iconName", &MissionObjectiveBase::m_iconName)
+        .Field("m_isNeutralObj", &MissionObjectiveBase::m_isNeutralObj);
 }

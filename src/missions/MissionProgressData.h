@@ -21,6 +21,22 @@ public:
     bool m_isRewardClaimed = false;
     std::vector<std::string> m_completedMissions;
 
+    int TierIndex() const { return m_tierIndex; }
+    void SetTierIndex(int v) { m_tierIndex = v; }
+    int ClusterIndex() const { return m_clusterIndex; }
+    void SetClusterIndex(int v) { m_clusterIndex = v; }
+    int GrindLoopHA() const { return m_grindLoopsHA; }
+    void SetGrindLoopHA(int v) { m_grindLoopsHA = v; }
+    int GrindLoopLA() const { return m_grindLoopsLA; }
+    void SetGrindLoopLA(int v) { m_grindLoopsLA = v; }
+    const std::string& LastPlayedGrindLA() const { return m_lastPlayerGrindLA; }
+    void SetLastPlayedGrindLA(const std::string& v) { m_lastPlayerGrindLA = v; }
+    const std::string& LastPlayedGrindHA() const { return m_lastPlayerGrindHA; }
+    void SetLastPlayedGrindHA(const std::string& v) { m_lastPlayerGrindHA = v; }
+    bool IsRewardClaimed() const { return m_isRewardClaimed; }
+    void SetIsRewardClaimed(bool v) { m_isRewardClaimed = v; }
+    std::vector<std::string>& CompletedMissions() { return m_completedMissions; }
+
     /// K "ClusterIndex", "TierIndex", "MissionCount", "GrindCountLA", "GrindCountHA", "LastGrindLA",
     /// "LastGrindHA", "RewardClaimed", then each completed mission j under K "Mission" j "_" tier "_"
     /// cluster.

@@ -78,7 +78,7 @@ protected:
     std::shared_ptr<MissionData> SelectMission(GlobalManager& gm, const std::string& key) {
         auto m =
             std::make_shared<MissionData>(*gm.m_dataWarehouse->m_missionDataManager.GetMissionForKey(key));
-        m->m_reward = std::make_shared<MissionReward>(*m->m_reward);
+        m->m_missionReward = std::make_shared<Rewards>(*m->m_missionReward);
         gm.m_CurrentSelectedMission = m;
         return m;
     }
@@ -181,7 +181,7 @@ TEST_F(GlobalManagerTest, UnlockingPastTheLastTierSetsOnlyTheFinalFlag) {
     ASSERT_TRUE(gm && gm->m_playerProfile);
     gm->m_gameData->SetNewTierUnlocked(false);
     const auto records = gm->m_playerProfile->MissionProgressList().size();
-    const int tiers = static_cast<int>(gm->m_dataWarehouse->m_missionDataManager.m_tiers.size());
+    const int tiers = static_cast<int>(gm->m_dataWarehouse->m_missionDataManager.m_tierMissions.size());
     gm->UnlockTriersForPlayer({{tiers + 1, 1}});
     EXPECT_TRUE(gm->m_gameData->FinalTierBossCompleted());
     EXPECT_FALSE(gm->m_gameData->NewTierUnlocked());
@@ -292,7 +292,7 @@ TEST_F(GlobalManagerTest, ACampaignWinReportsOncePerCurrencyWithTheMissionBefore
     ASSERT_TRUE(gm && gm->m_playerProfile);
     EXPECT_EQ(SentEvents("timePlayed").size(), 1u);
     auto mission = SelectMission(*gm, "T1_C1_P1_HA_Annihilate");
-    mission->m_reward->m_currencyReward = std::make_shared<CurrencyHolder>(300, 5, 0);
+    mission->m_missionReward->m_currencyReward = std::make_shared<CurrencyHolder>(300, 5, 0);
     gm->m_playerProfile->SetLastPlayedWinMission("before");
     // A loadout holding a single weapon: the report still goes out, with the missing slots empty.
     auto weapons = gm->m_currentVehicleEquippedWeaponsData;

@@ -74,7 +74,7 @@ TEST_F(LoadingScreenTest, ATutorialTargetSelectsItsOwnMissionRecordBeforeTheTips
     Frames(2);
     ASSERT_TRUE(gm->m_CurrentSelectedMission);
     EXPECT_EQ(gm->m_CurrentSelectedMission->m_key, "TutorialScene2");
-    EXPECT_EQ(*gm->m_CurrentSelectedMission->m_reward->m_currencyReward, CurrencyHolder(250, 0, 0));
+    EXPECT_EQ(*gm->m_CurrentSelectedMission->m_missionReward->m_currencyReward, CurrencyHolder(250, 0, 0));
     EXPECT_EQ(Tips()->m_tipSection, "tip_tut");
     EXPECT_EQ(Tips()->m_headingSection, "head_tut");
 }

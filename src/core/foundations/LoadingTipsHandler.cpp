@@ -40,7 +40,7 @@ void LoadingTipsHandler::HandleFTUE() {
     if (!gm) return;
     auto mission = std::make_shared<MissionData>();
     mission->m_key = m_levelToLoad;
-    mission->m_reward->m_currencyReward = std::make_shared<CurrencyHolder>(250, 0, 0);
+    mission->m_missionReward->m_currencyReward = std::make_shared<CurrencyHolder>(250, 0, 0);
     gm->m_CurrentSelectedMission = mission;
 }
 

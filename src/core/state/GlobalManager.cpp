@@ -18,6 +18,7 @@
 #include "engine/platform/Screen.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
+#include "missions/TierRewardManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
@@ -111,6 +112,10 @@ engine::Routine GlobalManager::InitializeSDKs() {
         auto timers = std::make_shared<TimerManager>(engine::WallClock::Now());
         AsyncController::Instance().m_timeManager = timers;
         timers->Init();
+    }
+    if (!m_tierRewardMgr) {
+        m_tierRewardMgr = std::make_shared<TierRewardManager>();
+        m_tierRewardMgr->Initialise();
     }
     RefreshOnlineLocalizationData();
     isForceGameUpdateEnable = "0";
@@ -571,10 +576,10 @@ void GlobalManager::AddVehicleXP(int amount) {
 
 void GlobalManager::GiveRewardsToPlayer() {
     if (!m_CurrentSelectedMission) return;
-    const auto& reward = *m_CurrentSelectedMission->m_reward;
-    if (reward.m_currencyReward) AddCurrency(*reward.m_currencyReward);
-    AddPlayerXp(reward.m_playerXP);
-    AddVehicleXP(reward.m_vehicleXP);
+    auto& reward = m_CurrentSelectedMission->MissionReward();
+    AddCurrency(reward.CurrencyReward());
+    AddPlayerXp(reward.PlayerXPReward());
+    AddVehicleXP(reward.VehicleXPReward());
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -729,9 +734,9 @@ void GlobalManager::UnlockTriersForPlayer(const std::vector<std::pair<int, int>>
     if (!m_playerProfile || !m_dataWarehouse) return;
     const auto& missions = m_dataWarehouse->m_missionDataManager;
     for (const auto& [tier, cluster] : tierToCluster) {
-        if (tier == static_cast<int>(missions.m_tiers.size()) + 1 && m_gameData)
+        if (tier == static_cast<int>(missions.m_tierMissions.size()) + 1 && m_gameData)
             m_gameData->SetFinalTierBossCompleted(true);
-        auto t = missions.GetTier(tier);
+        auto t = missions.GetTierForIndex(tier);
         if (!t) continue;
         if (m_gameData) m_gameData->SetNewTierUnlocked(true);
         auto record = std::make_shared<MissionProgressData>();
@@ -747,7 +752,7 @@ void GlobalManager::UnlockTriersForPlayer(const std::vector<std::pair<int, int>>
 void GlobalManager::UnlockClusterForPlayer(const std::vector<std::pair<int, int>>& tierToCluster) {
     if (!m_playerProfile || !m_dataWarehouse) return;
     for (const auto& [tier, cluster] : tierToCluster) {
-        auto t = m_dataWarehouse->m_missionDataManager.GetTier(tier);
+        auto t = m_dataWarehouse->m_missionDataManager.GetTierForIndex(tier);
         auto record = m_playerProfile->GetTierDataOfPlayer(tier);
         if (!t || !record) {
             engine::Debug::LogWarning("GlobalManager: cluster unlock of unknown tier " +
@@ -834,7 +839,7 @@ bool GlobalManager::IsMissionEligibleToDisplay(const MissionData& mission, int t
 }
 
 std::shared_ptr<TierbaseMissions> GlobalManager::GetTierFromDatawarehouseByTierIndex(int tier) const {
-    return m_dataWarehouse ? m_dataWarehouse->m_missionDataManager.GetTier(tier) : nullptr;
+    return m_dataWarehouse ? m_dataWarehouse->m_missionDataManager.GetTierForIndex(tier) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1035,10 +1040,10 @@ void GlobalManager::DoPostGrindMissionStuff() {
 float GlobalManager::GetCompletePercentageForTier(int tier) const {
     if (auto* tutorial = TutorialManager::Get(); tutorial && tutorial->CurrentState() < 502) return 0.0f;
     if (!m_dataWarehouse || !m_playerProfile) return 0.0f;
-    auto t = m_dataWarehouse->m_missionDataManager.GetTier(tier);
+    auto t = m_dataWarehouse->m_missionDataManager.GetTierForIndex(tier);
     if (!t) return 0.0f;
     int total = 0, done = 0;
-    for (const auto& m : t->m_missions) {
+    for (const auto& m : t->m_tierMissions) {
         if (!m) continue;
         const auto c = m->m_missionCategory;
         if (c != eMissionCategory::Progression && c != eMissionCategory::Mini_Boss &&
@@ -1240,9 +1245,7 @@ void GlobalManager::SendKVAOnResult(bool won, bool aborted) {
     }
 
     const bool campaignWin = won && !m_IsPVP;
-    const CurrencyHolder reward = campaignWin && mission->m_reward && mission->m_reward->m_currencyReward
-                                      ? *mission->m_reward->m_currencyReward
-                                      : CurrencyHolder();
+    const CurrencyHolder reward = campaignWin ? mission->MissionReward().CurrencyReward() : CurrencyHolder();
     const CurrencyHolder wallet = m_playerProfile->Wallet() ? *m_playerProfile->Wallet() : CurrencyHolder();
     const int intel = won && m_IsPVP ? intelReward : reward.m_intelCurrency;
     const struct {

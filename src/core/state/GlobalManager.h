@@ -26,6 +26,7 @@
 
 class KVAEvent;
 class MissionHealthData;
+class TierRewardManager;
 
 /// The game state for the whole run, reached through `SingletonManager<GlobalManager>::Get()`: the
 /// profile, the settings, the catalogue, the start-up sequence and the operations the screens call.
@@ -113,6 +114,8 @@ public:
     bool m_IsAbortedMission = false;
     /// The objective that ended the last mission.
     engine::Ref<MissionObjectiveBase> m_lastCompleteObjective;
+    /// The campaign tiers' completion rewards, read once during start-up.
+    std::shared_ptr<TierRewardManager> m_tierRewardMgr;
 
     /// Stands in for the pricing facade's refresh when set (tests); otherwise start-up asks the facade.
     static inline std::function<void(float timeout, std::function<void()> done)> PricingRefresh;

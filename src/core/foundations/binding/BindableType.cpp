@@ -1,6 +1,7 @@
 #include "core/foundations/binding/BindableType.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "core/foundations/binding/TypeExtension.h"
@@ -44,17 +45,17 @@ const BindableType& BindableType::Color() {
 const BindableType* BindableType::ListOf(const BindableType* element) {
     if (!element) return nullptr;
     static std::mutex lock;
-    static std::map<const BindableType*, BindableType*> lists;
+    static std::map<const BindableType*, std::unique_ptr<BindableType>> lists;
     std::lock_guard guard(lock);
     auto& slot = lists[element];
     if (!slot) {
-        slot = new BindableType();
+        slot = std::make_unique<BindableType>();
         slot->kind = Kind::List;
         slot->name = "List<" + element->name + ">";
         slot->elementType = element;
         slot->create = [] { return BindingValue(BindingValue::List{}); };
     }
-    return slot;
+    return slot.get();
 }
 
 const MemberInfo* BindableType::Find(const std::string& member, MemberInfo::Kind kind) const {

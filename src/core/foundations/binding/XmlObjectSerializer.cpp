@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "core/foundations/binding/BindableType.h"
 #include "core/foundations/binding/MemberInfoExtension.h"
@@ -57,8 +58,13 @@ BindingValue ReadFrom(pugi::xml_node node, const BindableType& type, std::string
         case BindableType::Kind::EngineObject:
             return {};
         case BindableType::Kind::List: {
+            // Items are "Item" elements, or, in the standard serialiser's layout, named after their class.
+            const std::string itemName = ElementName(*type.elementType);
             BindingValue::List list;
-            for (auto item : node.children("Item")) {
+            for (auto item : node.children()) {
+                if (item.type() != pugi::node_element ||
+                    (std::string_view(item.name()) != "Item" && item.name() != itemName))
+                    continue;
                 list.push_back(ReadFrom(item, *type.elementType, error));
                 if (!error.empty()) return {};
             }
@@ -70,6 +76,18 @@ BindingValue ReadFrom(pugi::xml_node node, const BindableType& type, std::string
                 return {};
             }
             BindingValue made = type.create();
+            // Members written as attributes (the standard serialiser's choice for simple fields) first.
+            for (auto attr : node.attributes()) {
+                const MemberInfo* m = type.FindField(attr.name());
+                if (!m) m = type.FindProperty(attr.name());
+                if (!m || !m->set || !m->type || m->type->kind != BindableType::Kind::Primitive) continue;
+                BindingValue v = MemberInfoExtension::Convert(std::string(attr.value()), *m->type);
+                if (!v.present()) {
+                    error = "\"" + std::string(attr.value()) + "\" is not a " + m->type->name;
+                    return {};
+                }
+                m->set(made, v);
+            }
             for (auto child : node.children()) {
                 if (child.type() != pugi::node_element) continue;
                 const MemberInfo* m = type.FindField(child.name());
@@ -117,7 +135,10 @@ BindingValue XmlObjectSerializer::Read(const std::string& text, const BindableTy
             if (n.type() == pugi::node_element && !root) root = n;
         }
         if (why.empty() && !root) why = "no root element";
-        if (why.empty() && ElementName(type) != root.name())
+        // A list's root is "List", or "ArrayOf" + its item's class in the standard serialiser's layout.
+        const bool standardList =
+            type.IsList() && type.elementType && root.name() == "ArrayOf" + ElementName(*type.elementType);
+        if (why.empty() && !standardList && ElementName(type) != root.name())
             why = std::string("a ") + root.name() + " where a " + ElementName(type) + " was expected";
         if (why.empty()) result = ReadFrom(root, type, why);
     }

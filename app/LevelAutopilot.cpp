@@ -1,0 +1,51 @@
+#include "LevelAutopilot.h"
+
+#include <limits>
+
+#include "combat/weapons/InstigatorScript.h"
+#include "combat/weapons/WeaponScript.h"
+#include "missions/MissionManagerScript.h"
+
+WeaponScript* LevelAutopilot::Gun() {
+    if (m_gun) return m_gun.get();
+    auto* hovren = engine::GameObject::FindWithTag("Hovren");
+    auto* gun = hovren ? hovren->GetComponentInChildren<WeaponScript>() : nullptr;
+    if (!gun) return nullptr;
+    if (auto* inst = gun->GetComponent<InstigatorScript>()) inst->SetInstigator(hovren);
+    m_gun = gun;
+    return gun;
+}
+
+void LevelAutopilot::Update() {
+    if (engine::Time::time() < m_nextLook) return;
+    m_nextLook = engine::Time::time() + m_lookEvery;
+    auto* gun = Gun();
+    if (!gun) return;
+    if (MissionManagerScript::GetMissionState() != MissionManagerScript::MissionState::InProgress) {
+        if (m_target) gun->OnStopFiring();
+        m_target.reset();
+        SetEnabled(false);
+        return;
+    }
+    // A gun that overheated or reloaded meanwhile is told to fire again.
+    if (m_target && m_target->activeSelf()) {
+        if (!gun->m_IsFiring) gun->OnStartFiringTarget(m_target.get());
+        return;
+    }
+    engine::GameObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    const auto from = gun->transform()->position();
+    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
+             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))) {
+        const float d = engine::Vector3::Distance(unit->transform()->position(), from);
+        if (d < best) best = d, nearest = unit;
+    }
+    if (!nearest) return;
+    gun->OnStopFiring();
+    m_target = nearest;
+    gun->OnStartFiringTarget(nearest);
+}
+
+ENGINE_COMPONENT(LevelAutopilot) {
+    type.Field("m_lookEvery", &LevelAutopilot::m_lookEvery);
+}

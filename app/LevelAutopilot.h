@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Engine.h"
+
+class WeaponScript;
+
+/// Plays a level run directly from the command line: the Hovren's machine gun holds fire on the nearest
+/// enemy vehicle until the mission ends. The aircraft assembly is not part of such a run, so the autopilot
+/// makes the Hovren the gun's instigator itself.
+class LevelAutopilot : public engine::Behaviour {
+public:
+    float m_lookEvery = 0.5f;
+
+    void Update() override;
+
+private:
+    WeaponScript* Gun();
+    float m_nextLook = 0.0f;
+    engine::Ref<engine::GameObject> m_target;
+    engine::Ref<WeaponScript> m_gun;
+};

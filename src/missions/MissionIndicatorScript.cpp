@@ -1,0 +1,5 @@
+#include "missions/MissionIndicatorScript.h"
+
+ENGINE_COMPONENT(MissionIndicatorScript) {
+    type.Field("detectionRadius", &MissionIndicatorScript::detectionRadius);
+}
