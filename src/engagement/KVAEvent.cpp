@@ -8,7 +8,8 @@ std::string KVAEvent::GetSubEvent() const {
     std::string joined;
     for (std::size_t i = 0; i < std::size(slots); ++i) {
         if (i > 0) joined += ';';
-        joined += *slots[i];
+        // A ";" inside a value would shift every later slot.
+        for (char c : *slots[i]) joined += c == ';' ? ',' : c;
     }
     return joined;
 }

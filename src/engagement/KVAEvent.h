@@ -21,7 +21,8 @@ public:
     std::string currencyAmount;
     std::string accountBalance;
 
-    /// The eleven parameters joined with ";" in slot order, unset ones empty; nothing is escaped.
+    /// The eleven parameters joined with ";" in slot order, unset ones empty; a ";" inside a value
+    /// becomes "," so that every slot stays in place.
     std::string GetSubEvent() const;
     /// Hands name, sub-event and the currency triple to the plug-in host's analytics.
     void SendEvent() const;

@@ -1,10 +1,13 @@
 #include "plugins/KVPluginsManager.h"
 
 #include "engine/platform/Application.h"
+#include "plugins/country/KVCountryUtil.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoAndroid.h"
 #include "plugins/foundation/KVAndroidNativeManager.h"
 #include "plugins/foundation/KVIOSNativeManager.h"
+#include "plugins/kva/KVAEvent.h"
+#include "plugins/kva/KVPluginsNativeManager.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "plugins/services/KVRuntarMainThreadHelper.h"
 
@@ -36,16 +39,18 @@ KVPluginsManager* KVPluginsManager::Instance() {
 }
 
 void KVPluginsManager::InitializeKVAnalytics() {
-    // The maker's native analytics library does not exist on this platform.
-    Debug::Log("InitializeKVAnalytics->>No native analytics on this platform");
+    KVPluginsNativeManager::InitializeKVAnalytics();
+}
+
+void KVPluginsManager::SetKSUserId(const std::string& id) {
+    KVPluginsNativeManager::SetKSUserId(id);
 }
 
 void KVPluginsManager::SendAnalyticsEvent(const std::string& eventName, const std::string& subEvent,
                                           const std::string& currencyName, const std::string& currencyValue,
                                           const std::string& accountBalance) {
     if (Debug::IsEditor()) return;
-    Debug::Log("SendAnalyticsEvent->>" + eventName + ", " + subEvent + ", " + currencyName + ", " +
-               currencyValue + ", " + accountBalance);
+    KVPluginsNativeManager::SendEvent(eventName, subEvent, currencyName, currencyValue, accountBalance);
 }
 
 std::optional<std::string> KVPluginsManager::ReadFromExternalStorage(const std::string& fileName) {
@@ -63,4 +68,15 @@ std::optional<std::string> KVPluginsManager::ReadFromExternalStorage(const std::
 void KVPluginsManager::Awake() {
     KVPlugins::KVAndroidNativeManager::Initilize();
     CreateBase();
+    KVPluginsNativeManager::Initialize();
+    StartCoroutine(SendKVAEventForCountry());
+}
+
+engine::Routine KVPluginsManager::SendKVAEventForCountry() {
+    co_await engine::WaitForSecondsRealtime(5.0f);
+    KVPlugins::KVA::KVAEvent e;
+    e.name = "Player_Data";
+    e.param_1 = KVPlugins::KVCountryUtil::GetCountry();
+    e.param_2 = KVPlugins::KVCountryUtil::GetCountryCode();
+    e.Send();
 }

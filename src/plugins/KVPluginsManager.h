@@ -18,7 +18,13 @@ public:
                                    const std::string& currencyName = "",
                                    const std::string& currencyValue = "",
                                    const std::string& accountBalance = "");
+    /// The backend user id for analytics.
+    static void SetKSUserId(const std::string& id);
     static std::optional<std::string> ReadFromExternalStorage(const std::string& fileName);
 
     void Awake() override;
+
+private:
+    /// Five seconds after creation: the "Player_Data" event with the country name and code.
+    engine::Routine SendKVAEventForCountry();
 };

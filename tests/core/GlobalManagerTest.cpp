@@ -15,6 +15,7 @@
 #include "missions/MissionObjectiveBase.h"
 #include "missions/TutorialManager.h"
 #include "plugins/PluginsManager.h"
+#include "services/NativePlugins.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -53,18 +54,11 @@ protected:
         std::vector<std::string> params;
         std::string currency, amount, balance;
     };
-    /// The analytics events sent so far, read back from their log lines, optionally only those named `name`.
+    /// The analytics events handed to the native library so far, optionally only those named `name`.
     std::vector<Sent> SentEvents(const std::string& name = "") const {
         std::vector<Sent> out;
-        const std::string marker = "SendAnalyticsEvent->>";
-        for (const auto& line : log()) {
-            auto at = line.rfind(marker);
-            if (at == std::string::npos) continue;
-            std::vector<std::string> parts;
-            std::string rest = line.substr(at + marker.size());
-            for (std::size_t p; (p = rest.find(", ")) != std::string::npos; rest = rest.substr(p + 2))
-                parts.push_back(rest.substr(0, p));
-            parts.push_back(rest);
+        for (const auto& call : services::NativePlugins::Calls("_SendEvent")) {
+            const auto& parts = call.args;
             if (parts.size() != 5 || (!name.empty() && parts[0] != name)) continue;
             Sent e{parts[0], {}, parts[2], parts[3], parts[4]};
             std::string sub = parts[1] + ";";

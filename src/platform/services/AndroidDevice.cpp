@@ -106,6 +106,7 @@ Outcome CallUtil(Device& d, const std::string& m, const std::vector<NativeValue>
     if (m == "getAppDataDir" && ArgsMatch(a, {kObj})) return Ok(DataDir(d));
     if (m == "getExternalStoragePath" && ArgsMatch(a, {kObj})) return Ok(ExternalDir(d));
     if (m == "showToast" && ArgsMatch(a, {kObj, kText, kInt})) return Ok();
+    if (m == "setContext" && ArgsMatch(a, {kObj})) return Ok();
     if (m == "readFileBytesFromAssetFolder" && ArgsMatch(a, {kObj, kText})) {
         auto text = ReadWhole(fs::path(AssetDir(d)) / ArgText(a, 1));
         if (!text) return Ok();
