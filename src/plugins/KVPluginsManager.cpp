@@ -8,8 +8,10 @@
 #include "plugins/foundation/KVIOSNativeManager.h"
 #include "plugins/kva/KVAEvent.h"
 #include "plugins/kva/KVPluginsNativeManager.h"
+#include "plugins/push/KVPushNotification.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "plugins/services/KVRuntarMainThreadHelper.h"
+#include "plugins/services/ProjectManager.h"
 
 using KVUtils::Diagnostics::Debug;
 
@@ -65,9 +67,18 @@ std::optional<std::string> KVPluginsManager::ReadFromExternalStorage(const std::
     }
 }
 
+void KVPluginsManager::RegisterKVPushNotification() {
+    Debug::Log("Register");
+    auto project = KVPlugins::ProjectManager::GetInstance();
+    KVPlugins::KVPushNotification::RegisterForPushNotification(gameId,
+                                                               project ? project->pushNotificationUrl : "");
+}
+
 void KVPluginsManager::Awake() {
     KVPlugins::KVAndroidNativeManager::Initilize();
+    KVPlugins::KVPushNotification::SetIsGameInBackground(false);
     CreateBase();
+    KVPlugins::KVPushNotification::AddScriptWithPluginManager();
     KVPluginsNativeManager::Initialize();
     StartCoroutine(SendKVAEventForCountry());
 }

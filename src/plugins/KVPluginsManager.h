@@ -18,6 +18,8 @@ public:
                                    const std::string& currencyName = "",
                                    const std::string& currencyValue = "",
                                    const std::string& accountBalance = "");
+    /// Registers for push with the game id and the configured push address.
+    static void RegisterKVPushNotification();
     /// The backend user id for analytics.
     static void SetKSUserId(const std::string& id);
     static std::optional<std::string> ReadFromExternalStorage(const std::string& fileName);

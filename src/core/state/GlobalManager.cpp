@@ -12,6 +12,8 @@
 #include "core/persistence/ObjectCopier.h"
 #include "core/state/GameKeys.h"
 #include "engagement/KVAEvent.h"
+#include "engagement/LocalPushNotificationManager.h"
+#include "engagement/SDKController.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -21,8 +23,10 @@
 #include "missions/TierRewardManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "plugins/KVPluginsManager.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
+#include "plugins/push/KVPushNotification.h"
 #include "plugins/update/KVGameUpdateManager.h"
 #include "pvp_screens/PlayerCarrierUpgradeData.h"
 #include "pvp_screens/PlayerDestroyerUpgradeData.h"
@@ -106,8 +110,32 @@ void GlobalManager::DataWarehouseReady() {
     PVPPlayedCount = Prefs().GetInt("pvpcount", 0);
 }
 
+void GlobalManager::OnEnable() {
+    KVPlugins::KVPushNotification::onPushNotificationRegistration.Subscribe(
+        this, &GlobalManager::onPushNotificationRegistration);
+}
+
+void GlobalManager::OnDisable() {
+    KVPlugins::KVPushNotification::onPushNotificationRegistration.Unsubscribe(
+        this, &GlobalManager::onPushNotificationRegistration);
+}
+
+void GlobalManager::onPushNotificationRegistration(std::string token) {
+    Log::Log("GlobalManager: push registration arrived");
+    AsyncController::DeviceToken = std::move(token);
+}
+
+namespace {
+bool RemindersEnabled() {
+    auto* lpn = LocalPushNotificationManager::Instance();
+    return lpn && lpn->isLPNEnable;
+}
+}  // namespace
+
 engine::Routine GlobalManager::InitializeSDKs() {
     co_await LoadPriceOnline();
+    KVPluginsManager::RegisterKVPushNotification();
+    if (RemindersEnabled()) LocalPushNotificationManager::Instance()->Init();
     if (!Timers()) {
         auto timers = std::make_shared<TimerManager>(engine::WallClock::Now());
         AsyncController::Instance().m_timeManager = timers;
@@ -117,6 +145,7 @@ engine::Routine GlobalManager::InitializeSDKs() {
         m_tierRewardMgr = std::make_shared<TierRewardManager>();
         m_tierRewardMgr->Initialise();
     }
+    SDKController::Initialize();
     RefreshOnlineLocalizationData();
     isForceGameUpdateEnable = "0";
     if (auto v = PluginsManager::GetVariableValue("FORCE_GAME_UPDATE"); v && !v->empty())
@@ -303,6 +332,7 @@ void GlobalManager::AfterPlayerProfileLoaded() {
     RefreshVehicleWeaponLoadout();
     m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
     SendKVATimePlayedOnGameLaunch();
+    if (RemindersEnabled()) LocalPushNotificationManager::Instance()->SetFirstLaunchLocalPushNotification();
     auto data = m_playerProfile->PlayerData();
     if (m_skipFtue && data) {
         data->m_currentFtueState->state = TutorialManager::TUTORIAL_COMPLETED;
@@ -426,10 +456,17 @@ void GlobalManager::Update() {
 void GlobalManager::OnApplicationPause(bool paused) {
     if (paused) {
         SaveAllData();
-    } else if (auto timers = Timers()) {
+        if (RemindersEnabled()) {
+            LocalPushNotificationManager::Instance()->CancelReturnDayLocalPushNotification();
+            LocalPushNotificationManager::Instance()->SetReturnDaysLocalPushNotification();
+        }
+        return;
+    }
+    if (auto timers = Timers()) {
         timers->RefreshCurrentTime(engine::WallClock::Now());
         timers->AdjustTimer();
     }
+    if (RemindersEnabled()) LocalPushNotificationManager::Instance()->CancelReturnDayLocalPushNotification();
 }
 
 void GlobalManager::OnApplicationFocus(bool) {
@@ -446,6 +483,10 @@ void GlobalManager::OnApplicationQuit() {
     if (m_gameData) {
         m_gameData->UpdateTotalTime();
         m_gameData->SaveData();
+    }
+    if (auto* lpn = LocalPushNotificationManager::Instance()) {
+        lpn->CancelReturnDayLocalPushNotification();
+        lpn->SetReturnDaysLocalPushNotification();
     }
 }
 

@@ -125,6 +125,10 @@ public:
     // Engine hooks.
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Keeps the push token for the account controller.
+    void onPushNotificationRegistration(std::string token);
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;

@@ -39,6 +39,11 @@ struct Device {
     AndroidDevice::MessageSink sink;
     bool bgImageInitialized = false;
     bool bgImageShown = false;
+    std::map<int, AndroidDevice::ScheduledNotification> notifications;
+    std::optional<std::string> pushPayload;
+    bool pushEnabled = false;
+    bool inBackground = false;
+    std::string pushConfig;
 };
 
 Device& D() {
@@ -54,10 +59,11 @@ Device& D() {
 
 const std::set<std::string>& KnownClasses() {
     static const std::set<std::string> known = {
-        AndroidDevice::kPlayerClass,         AndroidDevice::kUtilClass,
-        AndroidDevice::kDeviceUtilityClass,  AndroidDevice::kPermissionManagerClass,
-        AndroidDevice::kPermissionUtilClass, AndroidDevice::kFuseLocationServiceClass,
-        AndroidDevice::kBackgroundImageClass};
+        AndroidDevice::kPlayerClass,           AndroidDevice::kUtilClass,
+        AndroidDevice::kDeviceUtilityClass,    AndroidDevice::kPermissionManagerClass,
+        AndroidDevice::kPermissionUtilClass,   AndroidDevice::kFuseLocationServiceClass,
+        AndroidDevice::kBackgroundImageClass,  AndroidDevice::kPushNotificationClass,
+        AndroidDevice::kLocalNotificationClass};
     return known;
 }
 
@@ -75,7 +81,7 @@ bool ArgsMatch(const std::vector<NativeValue>& args, std::initializer_list<size_
     return true;
 }
 
-constexpr size_t kObj = 1, kText = 2, kInt = 3, kBool = 4, kBytes = 5;
+constexpr size_t kNull = 0, kObj = 1, kText = 2, kInt = 3, kBool = 4, kBytes = 5, kLong = 6;
 
 std::string DataDir(const Device& d) {
     return d.appDataDir.empty() ? engine::Application::persistentDataPath() : d.appDataDir;
@@ -211,6 +217,63 @@ Outcome CallBackgroundImage(Device& d, const std::string& m, const std::vector<N
     return Fail("NoSuchMethodError: " + m);
 }
 
+// Push registration answers with a token, as a message to the plug-in host's object.
+Outcome CallPushNotification(Device& d, const std::string& m, const std::vector<NativeValue>& a) {
+    if ((m == "registerForGCM" && ArgsMatch(a, {kObj, kText, kText, kText})) ||
+        (m == "registerForADM" && ArgsMatch(a, {kObj, kText, kText}))) {
+        d.pending.push_back({"KVPluginManager", "OnPushNotificationRegistration", AndroidDevice::kPushToken});
+        return Ok();
+    }
+    if (m == "setPushNotificationState" && ArgsMatch(a, {kObj, kBool})) {
+        d.pushEnabled = std::get<bool>(a[1]);
+        return Ok();
+    }
+    if (m == "isNotificationEnabled" && ArgsMatch(a, {kObj})) return Ok(d.pushEnabled);
+    if (m == "setIsGameInBackground" && ArgsMatch(a, {kObj, kBool})) {
+        d.inBackground = std::get<bool>(a[1]);
+        return Ok();
+    }
+    if (m == "clearNotifications" && ArgsMatch(a, {kObj})) return Ok();
+    if (m == "getSavedPushPayloadData" && ArgsMatch(a, {kObj}))
+        return d.pushPayload ? Ok(*d.pushPayload) : Ok();
+    if (m == "updateNotificationConfigData" && ArgsMatch(a, {kObj, kText})) {
+        d.pushConfig = ArgText(a, 1);
+        return Ok();
+    }
+    if (m == "getPushNotificationToken" && ArgsMatch(a, {kObj}))
+        return Ok(std::string(AndroidDevice::kPushToken));
+    return Fail("NoSuchMethodError: " + m);
+}
+
+// Local reminders wait on the device; each one scheduled is printed, as the device would show it later.
+Outcome CallLocalNotification(Device& d, const std::string& m, const std::vector<NativeValue>& a) {
+    const bool withPicture = ArgsMatch(a, {kObj, kText, kLong, kText});
+    if (m == "scheduleLocalNotification" && (withPicture || ArgsMatch(a, {kObj, kText, kLong, kNull}))) {
+        AndroidDevice::ScheduledNotification n;
+        n.json = ArgText(a, 1);
+        n.delayMs = std::get<std::int64_t>(a[2]);
+        if (withPicture) n.picturePath = ArgText(a, 3);
+        int id = 0;
+        std::string title;
+        try {
+            const auto j = nlohmann::json::parse(n.json);
+            id = j.value("pnid", 0);
+            title = j.value("title", "");
+        } catch (const std::exception&) {
+            return Fail("JSONException: " + n.json);
+        }
+        engine::Debug::Log("reminder " + std::to_string(id) + " scheduled in " +
+                           std::to_string(n.delayMs / 1000) + " s: " + title);
+        d.notifications[id] = std::move(n);
+        return Ok();
+    }
+    if (m == "cancelLocalNotification" && ArgsMatch(a, {kObj, kInt})) {
+        d.notifications.erase(std::get<int>(a[1]));
+        return Ok();
+    }
+    return Fail("NoSuchMethodError: " + m);
+}
+
 }  // namespace
 
 bool AndroidDevice::HasClass(const std::string& className) {
@@ -232,6 +295,8 @@ AndroidDevice::Outcome AndroidDevice::CallStatic(const std::string& className, c
     if (className == kPermissionUtilClass) return CallPermissionUtil(d, method, args);
     if (className == kFuseLocationServiceClass) return CallFuseLocationService(method, args);
     if (className == kBackgroundImageClass) return CallBackgroundImage(d, method, args);
+    if (className == kPushNotificationClass) return CallPushNotification(d, method, args);
+    if (className == kLocalNotificationClass) return CallLocalNotification(d, method, args);
     return Fail("NoSuchMethodError: " + method);
 }
 
@@ -332,6 +397,36 @@ bool AndroidDevice::IsBackgroundImageShown() {
     return d.bgImageShown;
 }
 
+std::map<int, AndroidDevice::ScheduledNotification> AndroidDevice::ScheduledNotifications() {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    return d.notifications;
+}
+
+void AndroidDevice::SetSavedPushPayload(std::optional<std::string> json) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    d.pushPayload = std::move(json);
+}
+
+bool AndroidDevice::PushNotificationsEnabled() {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    return d.pushEnabled;
+}
+
+bool AndroidDevice::GameInBackground() {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    return d.inBackground;
+}
+
+std::string AndroidDevice::PushConfigData() {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    return d.pushConfig;
+}
+
 std::vector<NativeCall> AndroidDevice::Calls() {
     auto& d = D();
     std::lock_guard lock(d.mutex);
@@ -362,6 +457,11 @@ void AndroidDevice::Reset() {
     d.sink = nullptr;
     d.bgImageInitialized = false;
     d.bgImageShown = false;
+    d.notifications.clear();
+    d.pushPayload.reset();
+    d.pushEnabled = false;
+    d.inBackground = false;
+    d.pushConfig.clear();
 }
 
 }  // namespace services

@@ -19,7 +19,7 @@ struct JavaObject {
 
 /// An argument or result of a call into the phone's classes.
 using NativeValue =
-    std::variant<std::monostate, JavaObject, std::string, int, bool, std::vector<std::int8_t>>;
+    std::variant<std::monostate, JavaObject, std::string, int, bool, std::vector<std::int8_t>, std::int64_t>;
 
 /// One call the game made, as recorded.
 struct NativeCall {
@@ -44,6 +44,19 @@ public:
         "com.zivoriveveda.plugins.location.KVFuseLocationService";
     static constexpr const char* kBackgroundImageClass =
         "com.zivoriveveda.plugins.bgimageruntar.RuntarBGImageManager";
+    static constexpr const char* kPushNotificationClass =
+        "com.zivoriveveda.plugins.notification.KVPushNotification";
+    static constexpr const char* kLocalNotificationClass =
+        "com.zivoriveveda.plugins.notification.KVLocalNotification";
+    /// The token the push classes answer a registration with.
+    static constexpr const char* kPushToken = "desktop-push-token";
+
+    /// A local notification waiting on the device.
+    struct ScheduledNotification {
+        std::string json;          ///< the notification record as handed over
+        std::int64_t delayMs = 0;  ///< from the moment it was scheduled
+        std::optional<std::string> picturePath;
+    };
 
     struct Outcome {
         bool ok = false;    ///< false: no such class or method, or the arguments do not match
@@ -82,6 +95,15 @@ public:
     /// Whether the background picture has been handed over with bytes, and whether it is on show.
     static bool IsBackgroundImageInitialized();
     static bool IsBackgroundImageShown();
+
+    /// Local notifications scheduled and not cancelled, by id.
+    static std::map<int, ScheduledNotification> ScheduledNotifications();
+    /// The payloads of opened notifications the push class hands back (JSON array text).
+    static void SetSavedPushPayload(std::optional<std::string> json);
+    /// The push class's state: notifications on, the game in the background, the night configuration.
+    static bool PushNotificationsEnabled();
+    static bool GameInBackground();
+    static std::string PushConfigData();
 
     static std::vector<NativeCall> Calls();
     static int CountCalls(const std::string& method);
