@@ -15,7 +15,10 @@
 
 using KVUtils::Diagnostics::Debug;
 
-ENGINE_COMPONENT(KVPluginsManager) {}
+ENGINE_COMPONENT(KVPluginsManager) {
+    type.Method("OnAndroidNativeDialogClicked", &PluginsManager::OnAndroidNativeDialogClicked)
+        .Method("OnGPGSUserInfoFetched", &PluginsManager::OnGPGSUserInfoFetched);
+}
 
 KVPluginsManager* KVPluginsManager::Initialize() {
     if (auto* existing = Instance()) {
@@ -33,6 +36,7 @@ void KVPluginsManager::InitializeUtilClasses() {
     KVPlugins::DeviceInfoAndroid::Initialize();
     KVPlugins::KVAndroidNativeManager::Initilize();
     KVPlugins::KVPlayerPref::CreateInstance();
+    KVPlugins::KVIOSNativeManager::RegisterForAdNetworkAttribution();
     ManageKVPluginsDebugger(ReadFromExternalStorage(FILE_NAME_KV_PLUGINS_CONFIG));
 }
 
@@ -67,6 +71,16 @@ std::optional<std::string> KVPluginsManager::ReadFromExternalStorage(const std::
     }
 }
 
+engine::GameObject* KVPluginsManager::AddZivorivEvedaPluginManager() {
+    if (auto* host = Instance()) return host->gameObject();
+    return Initialize()->gameObject();
+}
+
+engine::GameObject* KVPluginsManager::CreateSceneObjectInScene(const std::string& name) {
+    if (auto* found = engine::GameObject::Find(name)) return found;
+    return engine::GameObject::Create(name);
+}
+
 void KVPluginsManager::RegisterKVPushNotification() {
     Debug::Log("Register");
     auto project = KVPlugins::ProjectManager::GetInstance();
@@ -80,6 +94,7 @@ void KVPluginsManager::Awake() {
     CreateBase();
     KVPlugins::KVPushNotification::AddScriptWithPluginManager();
     KVPluginsNativeManager::Initialize();
+    DisableJNILogs_Native();
     StartCoroutine(SendKVAEventForCountry());
 }
 

@@ -23,6 +23,17 @@ public:
     /// The backend user id for analytics.
     static void SetKSUserId(const std::string& id);
     static std::optional<std::string> ReadFromExternalStorage(const std::string& fileName);
+    static KVPlugins::Plateform GetPlateform() { return KVPlugins::Plateform::Android; }
+    /// The host's scene object, made with the host when there is none.
+    static engine::GameObject* AddZivorivEvedaPluginManager();
+    static engine::GameObject* CreateSceneObjectInScene(const std::string& name);
+
+    // Steps that have nothing to do on this platform.
+    void SetPushNotificationStateForIOS(bool) override {}
+    void DisableJNILogs_Native() override {}
+    static void ShowIncompatibleDevicePopup(const std::string&, const std::string&, const std::string&,
+                                            const std::string&, const std::string&) {}
+    static void ExcludePluginsDataFromICloud() {}
 
     void Awake() override;
 

@@ -1,9 +1,12 @@
 #include "plugins/PluginsManager.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/platform/Application.h"
 #include "plugins/country/KVCountryUtil.h"
+#include "plugins/foundation/AndroidNativeManager.h"
+#include "plugins/foundation/AndroidUtil.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
@@ -116,6 +119,8 @@ void PluginsManager::ManageKVPluginsDebugger(const std::optional<std::string>& t
 #endif
     if (text) {
         if (auto config = KVPlugins::KVDebugConfigData::ParseJsonData(*text)) {
+            if (config->ShouldBackupKVPluginsPrefData())
+                Debug::Log("Plugins Backup End, Backup Copied in path: " + BackupKVPluginsData(text));
             Debug::SetDebugLogEnabled(config->IsLogEnabled());
             config->SetStagingUrls();
         }
@@ -135,10 +140,75 @@ void PluginsManager::SetGameVariables(std::map<std::string, std::string> variabl
     GameVariableAPI::jsonSchema = std::move(schema);
 }
 
+engine::GameObject* PluginsManager::GetKVPluginManager() {
+    if (!_instance) {
+        engine::Debug::LogError("Please add Corvane Games Plugin Manager from ZivorivEveda Menu option");
+        return nullptr;
+    }
+    return _instance->gameObject();
+}
+
+PluginsManager* PluginsManager::GetManagerScript() {
+    auto* go = GetKVPluginManager();
+    auto* host = go ? go->GetComponent<PluginsManager>() : nullptr;
+    if (go && !host)
+        engine::Debug::LogError("Please add Corvane Games Plugin Manager from ZivorivEveda Menu option");
+    return host;
+}
+
+void PluginsManager::DisableJNILogs() {
+    if (auto* host = _instance.get()) host->DisableJNILogs_Native();
+}
+
+void PluginsManager::DestroyWWWObjects() {
+    Debug::Log("DestroyWWWObjects()->>Total WWW to Destroy: " + std::to_string(wwwToDestroyList.size()));
+    for (auto& www : wwwToDestroyList) www.Dispose();
+    std::erase_if(wwwToDestroyList, [](const KVPlugins::WWWInfo& w) { return w.isDisposed; });
+}
+
+std::string PluginsManager::BackupKVPluginsData(const std::optional<std::string>& debugFileText) {
+    if (DeviceInfoManager::GetPlatform() != KVPlugins::Plateform::Android || !debugFileText ||
+        debugFileText->find("kvpluginsdatabackup") == std::string::npos)
+        return {};
+    const std::string target =
+        KVPlugins::AndroidNativeManager::GetExternalStoragePath() + "/KVPluginsBackupData";
+    Util::DeleteDirectory(target, true);
+    const std::string data = GetKVPluginsDataFolderPath();
+    if (std::filesystem::is_directory(data))
+        Util::CopyDirectory(data, target + "/ManagedData/", true, "", {});
+    const std::string parent = data.substr(0, data.find_last_of('/'));
+    if (std::filesystem::is_directory(parent + "/KVPluginsNativeFiles"))
+        Util::CopyDirectory(parent + "/KVPluginsNativeFiles", target + "/NativeData/", true, "", {});
+    return target;
+}
+
+void PluginsManager::ManageDeepLinkActivity() {
+    engine::Application::deepLinkActivated.Unsubscribe(&PluginsManager::onDeepLinkActivated_Internal);
+    engine::Application::deepLinkActivated.Subscribe(&PluginsManager::onDeepLinkActivated_Internal);
+    if (const auto launch = engine::Application::absoluteURL(); !launch.empty())
+        onDeepLinkActivated_Internal(launch);
+}
+
+void PluginsManager::onDeepLinkActivated_Internal(std::string link) {
+    Debug::Log("onDeepLinkActivated_Internal->>" + link);
+    onDeepLinkActivated.Raise(link);
+}
+
+void PluginsManager::OnAndroidNativeDialogClicked(std::string data) {
+    Debug::Log("OnAndroidNativeDialogClicked->>data: " + data);
+    KVPlugins::AndroidUtil::InvokeNativeDialogCallback(
+        KVPlugins::AndroidUtil::ParseStringToDialogButton(data));
+}
+
+void PluginsManager::OnGPGSUserInfoFetched(std::string info) {
+    onGPGSUserInfoFetched.Raise(info);
+}
+
 void PluginsManager::CreateBase() {
     IsApplicationQuit = false;
     engine::Object::DontDestroyOnLoad(gameObject());
     _instance = this;
+    ManageDeepLinkActivity();
     KVRuntarManager::persistentDataPathRuntar = engine::Application::persistentDataPath();
     KVRuntarManager::Initialize(this);
     KVPlugins::KVCountryUtil::Instance().Initialize();
@@ -170,6 +240,8 @@ void PluginsManager::ResetForTests() {
     OnApplicationPaused.Clear();
     onBuildVersionChanged.Clear();
     onDeepLinkActivated.Clear();
+    onGPGSUserInfoFetched.Clear();
+    wwwToDestroyList.clear();
     _instance = nullptr;
     hasInitilized = false;
     gameId.clear();

@@ -7,6 +7,7 @@
 #include "plugins/foundation/Plateform.h"
 #include "plugins/foundation/Util.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
+#include "plugins/services/WWWInfo.h"
 
 namespace KVPlugins {
 class ProjectManager;
@@ -23,6 +24,9 @@ public:
     static inline engine::Event<bool> OnApplicationPaused;
     static inline engine::Event<> onBuildVersionChanged;
     static inline engine::Event<std::string> onDeepLinkActivated;
+    static inline engine::Event<std::string> onGPGSUserInfoFetched;
+    /// Downloads waiting to be disposed; nothing in the game adds to it.
+    static inline std::vector<KVPlugins::WWWInfo> wwwToDestroyList;
     static inline engine::Ref<PluginsManager> _instance;
     static inline bool hasInitilized = false;
     static inline std::string gameId;
@@ -56,6 +60,24 @@ public:
     /// Installs a game-variables document holding just these values (tests and tools).
     static void SetGameVariables(std::map<std::string, std::string> variables);
     static void ResetForTests();
+    /// The host's scene object; an error line and nothing when there is no host.
+    static engine::GameObject* GetKVPluginManager();
+    static PluginsManager* GetManagerScript();
+    static void DisableJNILogs();
+    static void DestroyWWWObjects();
+    /// Copies the plug-ins' data to external storage when the debug file asks for it; the target folder,
+    /// or empty text.
+    static std::string BackupKVPluginsData(const std::optional<std::string>& debugFileText);
+    /// Subscribes to the engine's deep links and handles a launch link at once.
+    static void ManageDeepLinkActivity();
+    static void onDeepLinkActivated_Internal(std::string link);
+
+    // Messages from the phone side, by name.
+    void OnAndroidNativeDialogClicked(std::string data);
+    void OnGPGSUserInfoFetched(std::string info);
+
+    virtual void SetPushNotificationStateForIOS(bool on) = 0;
+    virtual void DisableJNILogs_Native() = 0;
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

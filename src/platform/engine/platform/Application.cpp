@@ -1,5 +1,4 @@
 #include "engine/platform/Application.h"
-#include "engine/platform/LockedState.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <system_error>
 
 #include "engine/Debug.h"
+#include "engine/platform/LockedState.h"
 
 #ifndef HOVREN_ASSETS_DIR
 #define HOVREN_ASSETS_DIR "assets"
@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct State {
+    std::string absoluteURL;
     RuntimePlatform platform = RuntimePlatform::Android;
     bool editor = false;
     bool debugBuild = false;
@@ -34,12 +35,20 @@ struct State {
 };
 
 using Locked = detail::LockedState<State>;
-std::mutex& M() { return Locked::Mutex(); }
-State& St() { return Locked::Get(); }
+std::mutex& M() {
+    return Locked::Mutex();
+}
+State& St() {
+    return Locked::Get();
+}
 template <typename T>
-T Read(T State::*field) { return Locked::Read(field); }
+T Read(T State::*field) {
+    return Locked::Read(field);
+}
 template <typename T>
-void Write(T State::*field, T value) { Locked::Write(field, std::move(value)); }
+void Write(T State::*field, T value) {
+    Locked::Write(field, std::move(value));
+}
 
 std::string EnsureFolder(const fs::path& dir) {
     std::error_code ec;
@@ -169,6 +178,18 @@ void Application::OpenURL(const std::string& url) {
     St().openedURLs.push_back(url);
 }
 
+std::string Application::absoluteURL() {
+    return Read(&State::absoluteURL);
+}
+
+void Application::ActivateDeepLink(const std::string& url) {
+    {
+        std::lock_guard lock(M());
+        St().absoluteURL = url;
+    }
+    deepLinkActivated.Raise(url);
+}
+
 std::vector<std::string> Application::OpenedURLs() {
     return Read(&State::openedURLs);
 }
@@ -233,8 +254,11 @@ std::string Application::UnEscapeURL(std::string_view text) {
 }
 
 void Application::ResetForTests() {
-    std::lock_guard lock(M());
-    St() = State{};
+    {
+        std::lock_guard lock(M());
+        St() = State{};
+    }
+    deepLinkActivated.Clear();
 }
 
 }  // namespace engine

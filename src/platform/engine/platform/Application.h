@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 /// The platform the game believes it runs on; numbered as in the usual engine.
@@ -115,6 +117,12 @@ public:
     /// Headless: logs the address and records it.
     static void OpenURL(const std::string& url);
     static std::vector<std::string> OpenedURLs();
+    /// The link the app was opened with; empty when it was not opened through one.
+    static std::string absoluteURL();
+    /// Raised with the link whenever the app is opened through a deep link while running.
+    static inline Event<std::string> deepLinkActivated;
+    /// The platform opening the app through a link: records it and raises the event.
+    static void ActivateDeepLink(const std::string& url);
     /// Asks the frame loop to stop; it reads quitRequested().
     static void Quit();
     static bool quitRequested();
