@@ -7,7 +7,6 @@
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Engine.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/rendering/SystemInfo.h"
 #include "missions/TutorialManager.h"
 #include "plugins/foundation/Debug.h"
@@ -158,12 +157,10 @@ void KVAdSupportManager::KVAEventOnVideoShareClicked() {
     e.SendEvent();
 }
 
-// The audio service's own pause lands with its subsystem; until then the listener's switch holds every
-// source still while an interstitial plays.
 void KVAdSupportManager::PauseGameAudio() {
-    if (AudioController::Instance()) engine::AudioListener::SetPause(true);
+    if (auto* audio = AudioController::Instance()) audio->PauseAudio();
 }
 
 void KVAdSupportManager::ResumeGameAudio() {
-    if (AudioController::Instance()) engine::AudioListener::SetPause(false);
+    if (auto* audio = AudioController::Instance()) audio->ResumeAudio();
 }

@@ -3,7 +3,8 @@
 #include "engagement/AdMediationConfig.h"
 #include "engagement/KVAdMediationManager.h"
 #include "engagement/KVAdSupportManager.h"
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/rendering/SystemInfo.h"
 #include "missions/TutorialManager.h"
 #include "plugins/KVPluginsManager.h"
@@ -32,12 +33,13 @@ protected:
             R"({"enabledAdSdk":["IRONSOURCE"],"defaultSdkOrderForVideoRewardAds":["IRONSOURCE"],
                 "defaultSdkOrderForInterstitialAds":["IRONSOURCE"]})");
         adapter = testsupport::RecordingAdSdk::Create(AdSdk::IRONSOURCE);
-        engine::GameObject::Create("Audio")->AddComponent<AudioController>();
+        audio = engine::GameObject::Create("Audio")->AddComponent<AudioController>();
+        audio->mainSnapShot = &mainSnap;
+        audio->pauseSnapShot = &pauseSnap;
     }
     void TearDown() override {
         KVAdMediationManager::ResetForTests();
         PluginsManager::ResetForTests();
-        engine::AudioListener::SetPause(false);
         PluginsTest::TearDown();
     }
     static TutorialManager* TutorialIn(int state) {
@@ -45,7 +47,13 @@ protected:
         t->m_currentState = static_cast<TutorialManager::TutorialState>(state);
         return t;
     }
+    /// Whether the mixer is (moving to) the pause snapshot.
+    bool Paused() const { return mixer.currentSnapshot() == &pauseSnap; }
+
     testsupport::RecordingAdSdk* adapter = nullptr;
+    engine::AudioMixer mixer;
+    engine::AudioMixerSnapshot mainSnap{"Main", &mixer}, pauseSnap{"Pause", &mixer};
+    AudioController* audio = nullptr;
 };
 
 TEST_F(AdSupportTest, TheTutorialGuardOpensAtState600) {
@@ -60,20 +68,20 @@ TEST_F(AdSupportTest, InterstitialsPauseTheAudioUntilTheirResult) {
     auto* t = TutorialIn(599);
     KVAdSupportManager::ShowInterstitialAd(KVAdSupportManager::MAIN_MENU);
     EXPECT_EQ(adapter->CountCalls("ShowInterstitialAds"), 0);
-    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FALSE(Paused());
 
     t->m_currentState = static_cast<TutorialManager::TutorialState>(600);
     KVAdSupportManager::ShowInterstitialAd(KVAdSupportManager::MAIN_MENU);
     EXPECT_EQ(adapter->CountCalls("ShowInterstitialAds"), 1);
-    EXPECT_TRUE(engine::AudioListener::pause());
+    EXPECT_TRUE(Paused());
     AdMediationManager::OnAdRequestSuccess("", 0, false);
-    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FALSE(Paused());
 
     // No fill anywhere: the default handler still resumes.
     adapter->fill = false;
     KVAdSupportManager::ShowInterstitialAd(KVAdSupportManager::MAIN_MENU);
     EXPECT_EQ(adapter->CountCalls("ShowInterstitialAds"), 2);
-    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FALSE(Paused());
 
     // Nothing available: nothing shown, nothing paused, nobody called back.
     adapter->interstitialAvailable = false;
@@ -81,7 +89,7 @@ TEST_F(AdSupportTest, InterstitialsPauseTheAudioUntilTheirResult) {
     KVAdSupportManager::ShowInterstitialAd(KVAdSupportManager::MAIN_MENU,
                                            [&](const AdRequestInfo&) { ++calls; });
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FALSE(Paused());
 }
 
 TEST_F(AdSupportTest, DelayedInterstitialWaitsGameTime) {
