@@ -580,7 +580,8 @@ std::optional<std::string> Util::ReadFromExternalStorage_Android(const std::stri
     auto text = AndroidNativeManager::CallStatic<std::optional<std::string>>(
         AndroidNativeManager::CLASS_UTIL, "readFileFromExternalStorage", {*ctx, fileName});
     if (!text) return std::nullopt;
-    Debug::LogImportant("Data : {0}", {*text});
+    // Only that it is there: the file is a developer's, and a release build ignores it.
+    Debug::LogImportant("ReadFromExternalStorage_Android: found {0}", {fileName});
     return text;
 }
 
