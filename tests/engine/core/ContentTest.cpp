@@ -210,10 +210,10 @@ TEST_F(ContentTest, ColoursAndRectsReadFromArraysAndHtml) {
 
 namespace {
 
-std::string Nested(int depth) {
+std::string Nested(int depth, const std::string& bottom = R"({"name": "Bottom"})") {
     std::string s;
     for (int i = 0; i < depth; ++i) s += R"({"name": "L", "children": [)";
-    s += R"({"name": "Bottom"})";
+    s += bottom;
     for (int i = 0; i < depth; ++i) s += "]}";
     return s;
 }
@@ -238,6 +238,10 @@ TEST_F(ContentTest, HostileDocumentsLogOneLineAndTheRestLoads) {
          {},
          {"object 'T' component 'transform' field 'type'", "expected a text"}},
         {"children nested 10,000 deep", Nested(10000), {}, {"field 'children'", "nested deeper than 256"}},
+        {"nesting that goes on inside a template",
+         Nested(200, R"({"template": "Prefabs/Tall"})"),
+         {"Tall|{\"object\": " + Nested(200) + "}"},
+         {"Tall.json", "nested deeper than 256"}},
         {"template that uses itself",
          R"({"name": "S", "template": "Prefabs/Self"})",
          {R"(Self|{"object": {"name": "Self", "children": [{"template": "Prefabs/Self"}]}})"},

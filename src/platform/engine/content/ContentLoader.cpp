@@ -18,8 +18,14 @@ namespace {
 
 std::string PathOf(const GameObject* go) { return go ? go->transform()->HierarchyPath() : std::string("?"); }
 
-// Deeper nesting is refused: building recurses once per level.
+// Deeper nesting is refused: building recurses once per level, through templates too.
 constexpr int kMaxDepth = 256;
+int g_nesting = 0;  // objects being built now, across the documents of templates they use (main thread)
+
+struct Nesting {
+    Nesting() { ++g_nesting; }
+    ~Nesting() { --g_nesting; }
+};
 
 template <class T>
 void ReadInto(const nlohmann::json& node, const char* key, T& out, LoadContext& ctx) {
@@ -146,11 +152,16 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
         ctx.Error("an object must be a JSON object");
         return nullptr;
     }
+    const Nesting nesting;
     GameObject* go = nullptr;
     std::vector<EarlyFault> faults;
     if (node.contains("template") && node["template"].is_string()) {
         const std::string path = node["template"].get<std::string>();
-        if (Resources::IsLoading(path))
+        if (g_nesting >= kMaxDepth)
+            faults.push_back(
+                {"", "template",
+                 "'" + path + "' would nest deeper than " + std::to_string(kMaxDepth) + " levels; refused"});
+        else if (Resources::IsLoading(path))
             faults.push_back({"", "template", "'" + path + "' uses itself; refused"});
         else if (auto* tpl = Resources::Load<GameObject>(path))
             go = w.CloneHierarchy(tpl, scene);
@@ -244,15 +255,13 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     }
     if (node.contains("children")) {
         if (!node["children"].is_array()) ctx.Error("\"children\" must be a list");
-        else if (ctx.depth >= kMaxDepth) {
+        else if (g_nesting >= kMaxDepth) {
             ctx.field = "children";
             ctx.Error("nested deeper than " + std::to_string(kMaxDepth) +
                       " levels; the deeper objects are skipped");
             ctx.field.clear();
         } else {
-            ++ctx.depth;
             for (const auto& child : node["children"]) BuildObject(child, scene, t, ctx);
-            --ctx.depth;
         }
     }
     ctx.object = go;

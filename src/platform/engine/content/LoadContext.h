@@ -35,8 +35,6 @@ public:
     void Defer(std::function<void()> fixup) { m_fixups.push_back(std::move(fixup)); }
     void RunFixups();
 
-    int depth = 0;  // how many objects enclose the one being built
-
 private:
     std::vector<std::function<void()>> m_fixups;
 };
