@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
-#include "plugins/foundation/Debug.h"
 
 namespace fuzzsupport {
 
@@ -20,7 +19,6 @@ void Setup() {
         engine::Application::SetDataFolder((root / "data").string());
         engine::Resources::SetRoot((root / "Resources").string());
         engine::Debug::SetSink([](engine::LogType, std::string_view) {});
-        KVUtils::Diagnostics::Debug::SetDebugLogEnabled(false);
         return true;
     }();
     (void)done;
