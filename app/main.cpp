@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     const auto replyLimit = next + std::chrono::seconds(10);
     while (!engine::Application::quitRequested()) {
         if (frames > 0 ? frame >= frames : engine::Time::unscaledTime() >= seconds - 1e-9) break;
-        while (!realtime && services::HttpClient::InFlight() > 0 &&
+        while (!realtime && services::HttpClient::Unanswered() > 0 &&
                std::chrono::steady_clock::now() < replyLimit)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         world.Frame(kFrame);

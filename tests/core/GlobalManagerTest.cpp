@@ -52,7 +52,7 @@ protected:
         engine::SceneManager::LoadSceneNow("bootstrap", engine::LoadSceneMode::Single);
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (int i = 0; i < maxFrames && (scenes.empty() || scenes.back() != target); ++i) {
-            while (services::HttpClient::InFlight() > 0 && std::chrono::steady_clock::now() < limit)
+            while (services::HttpClient::Unanswered() > 0 && std::chrono::steady_clock::now() < limit)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Frames(1, 0.1);
         }

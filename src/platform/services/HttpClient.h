@@ -55,7 +55,7 @@ public:
     /// Cancels every request sent so far: their completions are never called and their workers end within
     /// a few tens of milliseconds.
     static void CancelAll();
-    /// Exchanges sent and not yet answered (tests wait on it before letting game time run out).
+    /// Exchanges sent and not yet answered (unpaced runs wait on them before letting game time run on).
     static int Unanswered();
 };
 
