@@ -1,8 +1,9 @@
 # The README's two commands: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 ARGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench build deps clean
+.PHONY: run test bench build deps clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -24,6 +25,13 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Not part of `test`: builds the libFuzzer targets with clang in build/fuzz and runs each FUZZ_SECONDS.
+fuzz:
+	@scripts/install-deps --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/run-fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -148,8 +148,15 @@ int main(int argc, char** argv) {
     constexpr double kFrame = 1.0 / 60.0;
     int frame = 0;
     auto next = std::chrono::steady_clock::now();
+    // Unpaced, game time runs far ahead of the wall clock: each frame first lets the replies of outside
+    // services arrive, as a paced run would, so a run (a test's) never ends before a prompt reply lands.
+    // Bounded in real time, so a service that never answers cannot hold the run.
+    const auto replyLimit = next + std::chrono::seconds(10);
     while (!engine::Application::quitRequested()) {
         if (frames > 0 ? frame >= frames : engine::Time::unscaledTime() >= seconds - 1e-9) break;
+        while (!realtime && services::HttpClient::Unanswered() > 0 &&
+               std::chrono::steady_clock::now() < replyLimit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         world.Frame(kFrame);
         ++frame;
         if (realtime) {

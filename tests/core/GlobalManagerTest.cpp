@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LoadingScreen.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/Application.h"
@@ -15,6 +21,7 @@
 #include "missions/MissionObjectiveBase.h"
 #include "missions/TutorialManager.h"
 #include "plugins/PluginsManager.h"
+#include "services/HttpClient.h"
 #include "services/NativePlugins.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
@@ -39,10 +46,17 @@ protected:
     }
     void Loaded(engine::Scene s, engine::LoadSceneMode) { scenes.push_back(s.name()); }
 
-    /// Starts the game and runs until `target` has loaded (or a bound of frames).
+    /// Starts the game and runs until `target` has loaded (or a bound of frames). Game time runs far ahead
+    /// of the wall clock, so each frame first lets the start-up's outside replies arrive (bounded in real
+    /// time): otherwise a slow loopback reply could come after the start-up's game-time limit.
     GlobalManager* StartUntil(const std::string& target, int maxFrames = 600) {
         engine::SceneManager::LoadSceneNow("bootstrap", engine::LoadSceneMode::Single);
-        for (int i = 0; i < maxFrames && (scenes.empty() || scenes.back() != target); ++i) Frames(1, 0.1);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; i < maxFrames && (scenes.empty() || scenes.back() != target); ++i) {
+            while (services::HttpClient::Unanswered() > 0 && std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1, 0.1);
+        }
         return GlobalManager::Get();
     }
 
@@ -252,6 +266,61 @@ TEST_F(GlobalManagerTest, AProcessKilledAfterASaveStartsAgainWithTheSavedProfile
     ASSERT_TRUE(gm && gm->m_playerProfile);
     EXPECT_EQ(gm->m_playerProfile->Wallet()->m_grindCurrency, 1300);
     EXPECT_EQ(gm->m_playerProfile->EquippedHAVehicle()->VehicleKey, "veh_high1");
+    engine::PlayerPrefs::Close();
+}
+
+TEST_F(GlobalManagerTest, AFirstLaunchKilledAtAnyCommitRestartsWithTheFirstGameWallet) {
+    const CurrencyHolder firstWallet(1000, 5, 0);
+    bool ranToTheEnd = false;
+    for (int killAt = 1; !ranToTheEnd && killAt < 200; ++killAt) {
+        SCOPED_TRACE("killed at commit " + std::to_string(killAt));
+        testsupport::TempDir data("gm-kill");
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            int commits = 0;
+            engine::PlayerPrefs::SetAfterCommitForTests([&commits, killAt] {
+                if (++commits == killAt) raise(SIGKILL);
+            });
+            if (!engine::PlayerPrefs::Open(data.str())) _exit(2);
+            StartUntil("TutorialScene1_NEW");
+            engine::PlayerPrefs::Close();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status)) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            ranToTheEnd = true;  // the launch made fewer commits: the kill came after it
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        }
+        engine::World::Reset();
+        scenes.clear();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(data.str()));
+        auto* gm = StartUntil("TutorialScene1_NEW");
+        ASSERT_TRUE(gm && gm->m_playerProfile);
+        EXPECT_EQ(*gm->m_playerProfile->Wallet(), firstWallet);
+        EXPECT_EQ(gm->m_playerProfile->m_PlayerEnergy, 3);
+        EXPECT_EQ(gm->m_playerProfile->EquippedWeapons().size(), 4u);
+        engine::PlayerPrefs::Close();
+        engine::World::Reset();
+        scenes.clear();
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(ranToTheEnd);
+}
+
+TEST_F(GlobalManagerTest, TheFirstLaunchSettingsAreCommittedWithTheFirstProfile) {
+    testsupport::TempDir data("gm-settings");
+    ASSERT_TRUE(engine::PlayerPrefs::Open(data.str()));
+    StartUntil("TutorialScene1_NEW");
+    // Killed: the store is dropped without a quit.
+    engine::PlayerPrefs::Close();
+    ASSERT_TRUE(engine::PlayerPrefs::Open(data.str()));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(GameDataManager::RESOLUTIONSCALE));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(GameDataManager::QUALITYSETTING));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("IsFirstGame"), "no");
     engine::PlayerPrefs::Close();
 }
 

@@ -187,6 +187,26 @@ TEST_F(GameVariableAPITest, BadRepliesFallBackToSavedCopyThenShippedDocument) {
     EXPECT_TRUE(Logged("Initialize->>Unable To get data from server, Trying Local data"));
 }
 
+TEST_F(GameVariableAPITest, ASavedCopyWithAFieldOfTheWrongTypeGivesWayToTheShippedDocument) {
+    Ship({{"gameVariables", {{"Source", "shipped"}}}});
+    const std::string saved = pluginsDir() + "/GameVariable_JSON.bin";
+    for (const nlohmann::json& bad :
+         {nlohmann::json{{"cohortId", "three"}, {"gameVariables", {{"Source", "saved"}}}},
+          nlohmann::json{{"gameVariables", "Source=saved"}}}) {
+        SCOPED_TRACE(bad.dump());
+        GameVariableAPI::ResetForTests();
+        fs::create_directories(pluginsDir());
+        std::ofstream(saved, std::ios::binary) << *CryptoUtil::EncryptData(bad.dump());
+        KVPlayerPref::SetFloat(GameVariableAPI::LOCAL_VERSION_KEY, 7);
+        srv.Set("", 500);
+        ASSERT_TRUE(InitOnce());
+        EXPECT_EQ(GameVariableAPI::GetVariableValue("Source"), "shipped");
+        EXPECT_FALSE(fs::exists(saved));
+        EXPECT_FALSE(KVPlayerPref::HasKey(GameVariableAPI::LOCAL_VERSION_KEY));
+        EXPECT_TRUE(Logged("Saved copy is unusable"));
+    }
+}
+
 TEST_F(GameVariableAPITest, NothingAnywhereGivesAnEmptyDocument) {
     srv.Set("", 500);
     EXPECT_FALSE(GameVariableAPI::GetVariableValue("X"));

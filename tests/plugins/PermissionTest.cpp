@@ -119,7 +119,8 @@ TEST_F(PermissionTest, ExternalStorageNeedsItsPermission) {
     std::ofstream(external.path() / "KVPluginsConfig.txt") << R"({"debugFlags":["kvpluginslogs"]})";
     EXPECT_EQ(Utilities::Util::ReadFromExternalStorage_Android("KVPluginsConfig.txt"),
               R"({"debugFlags":["kvpluginslogs"]})");
-    EXPECT_TRUE(Logged(R"(Data : {"debugFlags":["kvpluginslogs"]})"));
+    EXPECT_TRUE(Logged("found KVPluginsConfig.txt"));
+    EXPECT_FALSE(Logged("kvpluginslogs"));
     AndroidDevice::SetPermissionGranted(AndroidPermissionUtil::PERMISSION_WRITE_EXTERNAL_STORAGE, false);
     EXPECT_FALSE(Utilities::Util::ReadFromExternalStorage_Android("KVPluginsConfig.txt"));
 }

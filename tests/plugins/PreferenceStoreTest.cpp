@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "PluginsTest.h"
 #include "plugins/foundation/Util.h"
@@ -95,6 +96,33 @@ TEST_F(PreferenceStoreTest, KilledWriterLeavesAWholeFile) {
     ASSERT_TRUE(graph);
     KVPlayerPref::ResetForTests();
     EXPECT_EQ(KVPlayerPref::GetString("big"), std::string(200000, 'x'));
+}
+
+TEST_F(PreferenceStoreTest, OpeningTheFolderRemovesTemporariesOfWritersThatDied) {
+    const pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const pid_t alive = fork();
+    ASSERT_GE(alive, 0);
+    if (alive == 0) {
+        pause();
+        _exit(0);
+    }
+    fs::create_directories(pluginsDir());
+    const std::string stale = prefFile() + ".tmp" + std::to_string(dead) + "_3";
+    const std::string garbled = prefFile() + ".tmpjunk";
+    const std::string live = prefFile() + ".tmp" + std::to_string(alive) + "_0";
+    const std::string other = pluginsDir() + "/Other.bin.tmp" + std::to_string(dead) + "_0";
+    for (const auto& f : {stale, garbled, live, other}) std::ofstream(f) << "half";
+    KVPlayerPref::CreateInstance();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(garbled));
+    EXPECT_TRUE(fs::exists(live));  // another running game may still rename it into place
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(prefFile()));
+    kill(alive, SIGKILL);
+    waitpid(alive, nullptr, 0);
 }
 
 TEST_F(PreferenceStoreTest, JsonStoreWritesAtOnceExceptWithoutSave) {

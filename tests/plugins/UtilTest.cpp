@@ -117,6 +117,11 @@ TEST_F(UtilTest, ConversionsAndJsonGetters) {
     EXPECT_EQ(Util::GetIntFromJson(j, "h", 0), 4);
     EXPECT_EQ(Util::GetIntFromJson(j, "missing", 9), 9);
     EXPECT_THROW(Util::GetIntFromJson(j, "x", 0), std::exception);
+    // A fraction beyond an integer's range is refused, not converted.
+    const auto far = nlohmann::json::parse(R"({"big": 1e30, "low": -2147483648.4, "over": 2147483647.6})");
+    EXPECT_THROW(Util::GetIntFromJson(far, "big", 0), std::overflow_error);
+    EXPECT_EQ(Util::GetIntFromJson(far, "low", 0), -2147483647 - 1);
+    EXPECT_THROW(Util::GetIntFromJson(far, "over", 0), std::overflow_error);
     EXPECT_FALSE(Util::GetBoolFromJson(j, "b", true));
     EXPECT_TRUE(Util::GetBoolFromJson(j, "t", false));
     EXPECT_TRUE(Util::GetBoolFromJson(j, "x", true));

@@ -45,6 +45,8 @@ void PlayerProfile::SavePlayerData() {
     SaveConsumableData();
     SavePlayerFTUEState();
     Save().SetInt(Key("LastUsedVehicle"), static_cast<int>(m_lastUsedVehicleType));
+    // One commit for the whole profile: a kill never leaves half of it on disk.
+    Save().SaveAllPrefs();
 }
 
 void PlayerProfile::SaveOwnedVehicles() {
@@ -62,7 +64,6 @@ void PlayerProfile::SaveOwnedWeaponData() {
     Save().SetInt(Key("WeaponCount"), static_cast<int>(m_ownedWeapons.size()));
     for (std::size_t i = 0; i < m_ownedWeapons.size(); ++i)
         if (m_ownedWeapons[i]) m_ownedWeapons[i]->SaveData(Key("_Weapon_" + N(static_cast<int>(i))));
-    Save().SaveAllPrefs();
 }
 
 void PlayerProfile::SaveEquippedWeaponData() {

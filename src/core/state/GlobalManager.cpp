@@ -266,6 +266,9 @@ void GlobalManager::LoadGameDataFromPrefs() {
         m_playerProfile = std::make_shared<PlayerProfile>();
         SetDefaultDataForPlayer();
         m_playerProfile->SavePlayerData();
+        // Marked only once the grant is committed: a kill before this runs the first game again.
+        Prefs().SetString(IsFirstGame, "no");
+        Prefs().SaveAllPrefs();
     }
     if (!m_intelGenerator) m_intelGenerator = std::make_shared<IntelGenerator>();
     AfterPlayerProfileLoaded();
@@ -294,13 +297,13 @@ void GlobalManager::SetDefaultDataForPlayer() {
     m_playerProfile->SetShieldData(1, 0, "ShieldUp_1_0");
     m_playerProfile->SetCarrierData(1, 0, "CarrierUp_1_0");
     m_playerProfile->SetDestroyerData(1, 0, "DestroyerUp_1_0");
-    Prefs().SetString(IsFirstGame, "no");
     Prefs().SetString("DefaultConsumableGiven", "no");
     if (m_gameData) {
         m_gameData->SetLowQualityWarning(false);
         SetDefaultResolutionAndQuality();
         m_gameData->SetDragSensitivity(2);
         m_gameData->SetFireBtnPlacement(1);
+        m_gameData->SaveData();  // committed with the profile, not only at quit
     }
     m_playerProfile->m_PlayerEnergy = 3;
     m_playerProfile->m_pvpAttemptVal = 0;

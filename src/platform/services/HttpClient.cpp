@@ -229,4 +229,11 @@ void HttpClient::JoinAll() {
         if (w.thread.joinable()) w.thread.join();
 }
 
+int HttpClient::Unanswered() {
+    std::lock_guard lock(WorkersMutex());
+    int n = 0;
+    for (const auto& w : Workers()) n += !*w.finished;
+    return n;
+}
+
 }  // namespace services

@@ -55,6 +55,8 @@ public:
     /// Cancels every request sent so far: their completions are never called and their workers end within
     /// a few tens of milliseconds.
     static void CancelAll();
+    /// Exchanges sent and not yet answered (unpaced runs wait on them before letting game time run on).
+    static int Unanswered();
 };
 
 }  // namespace services

@@ -35,7 +35,18 @@ private:
 /// Any thread may call it.
 class Debug {
 public:
+#if defined(__cpp_lib_source_location)
     using Where = std::source_location;
+#else
+    // Compilers without the source-location builtin (clang 14 on this library): the bare function name.
+    struct Where {
+        const char* m_function = "";
+        static constexpr Where current(const char* function = __builtin_FUNCTION()) {
+            return Where{function};
+        }
+        constexpr const char* function_name() const { return m_function; }
+    };
+#endif
     static constexpr const char* prefix = "KVLogs";
 
     static void Log(std::string_view message = {}, Where where = Where::current());

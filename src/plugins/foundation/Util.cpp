@@ -328,7 +328,12 @@ std::int32_t Util::GetIntFromJson(const nlohmann::json& dict, const std::string&
     if (!dict.is_object() || !dict.contains(key)) return defaultValue;
     const auto& v = dict.at(key);
     if (v.is_number_integer()) return static_cast<std::int32_t>(v.get<std::int64_t>());
-    if (v.is_number_float()) return static_cast<std::int32_t>(RoundHalfEven(v.get<double>()));
+    if (v.is_number_float()) {
+        const double r = RoundHalfEven(v.get<double>());
+        if (!(r >= -2147483648.0 && r <= 2147483647.0))
+            throw std::overflow_error("Value was either too large or too small for an Int32.");
+        return static_cast<std::int32_t>(r);
+    }
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
@@ -580,7 +585,8 @@ std::optional<std::string> Util::ReadFromExternalStorage_Android(const std::stri
     auto text = AndroidNativeManager::CallStatic<std::optional<std::string>>(
         AndroidNativeManager::CLASS_UTIL, "readFileFromExternalStorage", {*ctx, fileName});
     if (!text) return std::nullopt;
-    Debug::LogImportant("Data : {0}", {*text});
+    // Only that it is there: the file is a developer's, and a release build ignores it.
+    Debug::LogImportant("ReadFromExternalStorage_Android: found {0}", {fileName});
     return text;
 }
 

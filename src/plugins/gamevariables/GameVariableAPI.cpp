@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "plugins/foundation/DeviceInfoManager.h"
@@ -138,6 +139,16 @@ void GameVariableAPI::Complete(const std::optional<nlohmann::json>& data, bool s
     } else {
         GameBalancingPlugin::Log("Initialize->>Unable To get data from server, Trying Local data");
         if (auto local = GetLocalJsonData()) jsonSchema = ParseJSONData(*local, false);
+        if (!jsonSchema && localJsonData && !localJsonData->empty()) {
+            // The saved copy deciphered but does not read: it would fail the same way on every start.
+            GameBalancingPlugin::Log(
+                "Initialize->>Saved copy is unusable, removed it; reading the shipped data");
+            std::error_code ec;
+            std::filesystem::remove(fileLocalUpdatedData, ec);
+            KVPlayerPref::DeleteKey(LOCAL_VERSION_KEY);
+            localJsonData.reset();
+            if (auto shipped = GetDefaultLocalData()) jsonSchema = ParseJSONData(*shipped, false);
+        }
     }
     if (jsonSchema) {
         jsonSchema->DownloadFiles();

@@ -1,6 +1,7 @@
 #include "plugins/internet/KVInternetConfigData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -30,9 +31,21 @@ std::optional<std::vector<std::string>>& ListOverride() {
     return list;
 }
 
+// A number that fits a 32-bit integer (a fraction is truncated); anything else counts as missing.
+std::optional<std::int32_t> Fitting(const nlohmann::json& v) {
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    if (!(d > -2147483649.0 && d < 2147483648.0)) return std::nullopt;
+    if (v.is_number_float()) return static_cast<std::int32_t>(d);
+    if (v.is_number_unsigned()) return static_cast<std::int32_t>(v.get<std::uint64_t>());
+    const auto i = v.get<std::int64_t>();
+    if (i < INT32_MIN || i > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(i);
+}
+
 std::int32_t Number(const nlohmann::json& j, const char* key) {
-    if (!j.contains(key) || !j[key].is_number()) return 0;
-    return j[key].get<std::int32_t>();
+    auto it = j.find(key);
+    return it == j.end() ? 0 : Fitting(*it).value_or(0);
 }
 
 }  // namespace
@@ -81,7 +94,8 @@ std::shared_ptr<KVInternetConfigData> KVInternetConfigData::FromJson(const std::
     if (j.contains("invalidHttpCodes") && j["invalidHttpCodes"].is_array()) {
         data->invalidHttpCodes.emplace();
         for (auto& c : j["invalidHttpCodes"])
-            if (c.is_number_integer()) data->invalidHttpCodes->insert(c.get<std::int32_t>());
+            if (auto code = c.is_number_integer() ? Fitting(c) : std::nullopt)
+                data->invalidHttpCodes->insert(*code);
     }
     return data;
 }

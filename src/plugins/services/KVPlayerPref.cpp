@@ -1,7 +1,11 @@
 #include "plugins/services/KVPlayerPref.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
+#include <csignal>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 
@@ -106,8 +110,30 @@ void KVPlayerPref::CreateInstance() {
     _instance = true;
     prefPath = FolderPath() + "/" + FILE_NAME;
     Debug::Log("Data path for KV Pref: " + prefPath);
+    RemoveStaleTemporaries();
     LoadSavedPrefData();
     Save();
+}
+
+// A write goes to "<file>.tmp<pid>_<n>" and is renamed into place; one whose writer died stays behind.
+void KVPlayerPref::RemoveStaleTemporaries() {
+    namespace fs = std::filesystem;
+    const fs::path file(prefPath);
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        int pid = 0;
+        auto [end, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        const bool writerAlive =
+            err == std::errc() && *end == '_' && pid > 0 && (pid == ::getpid() || ::kill(pid, 0) == 0);
+        if (writerAlive) continue;
+        std::error_code rm;
+        if (fs::remove(entry.path(), rm))
+            Debug::Log("Removed an interrupted write: " + entry.path().string());
+    }
 }
 
 void KVPlayerPref::LoadSavedPrefData() {

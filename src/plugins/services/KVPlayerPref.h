@@ -44,6 +44,7 @@ private:
     static void PutValue(const std::string& key, KVStorageValue value);
     static std::optional<KVStorageValue> GetValue(const std::string& key);
     static void LoadSavedPrefData();
+    static void RemoveStaleTemporaries();
     static std::string FolderPath();
 
     static bool _instance;

@@ -207,3 +207,97 @@ TEST_F(ContentTest, ColoursAndRectsReadFromArraysAndHtml) {
     EXPECT_FLOAT_EQ(q->m_tint.a, 1.0f);
     EXPECT_TRUE(Logged("field 'm_area'"));
 }
+
+namespace {
+
+std::string Nested(int depth, const std::string& bottom = R"({"name": "Bottom"})") {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += R"({"name": "L", "children": [)";
+    s += bottom;
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s;
+}
+
+struct BadDocument {
+    const char* label;
+    std::string object;                  // the bad object, loaded beside a good sibling
+    std::vector<std::string> templates;  // Resources/Prefabs/<n>.json files, as "name|document"
+    std::vector<std::string> lineParts;  // what the one logged line holds
+};
+
+}  // namespace
+
+TEST_F(ContentTest, HostileDocumentsLogOneLineAndTheRestLoads) {
+    const std::vector<BadDocument> cases = {
+        {"name not a text",
+         R"({"name": 42, "components": [{"type": "Turret", "m_ammo": 2}]})",
+         {},
+         {"hostile.json: object 'GameObject' field 'name'", "expected a text"}},
+        {"transform type not a text",
+         R"({"name": "T", "transform": {"type": 7}})",
+         {},
+         {"object 'T' component 'transform' field 'type'", "expected a text"}},
+        {"children nested 10,000 deep", Nested(10000), {}, {"field 'children'", "nested deeper than 256"}},
+        {"nesting that goes on inside a template",
+         Nested(200, R"({"template": "Prefabs/Tall"})"),
+         {"Tall|{\"object\": " + Nested(200) + "}"},
+         {"Tall.json", "nested deeper than 256"}},
+        {"template that uses itself",
+         R"({"name": "S", "template": "Prefabs/Self"})",
+         {R"(Self|{"object": {"name": "Self", "children": [{"template": "Prefabs/Self"}]}})"},
+         {"Self.json: object 'Self/GameObject' field 'template'", "'Prefabs/Self' uses itself"}},
+        {"templates that use each other",
+         R"({"name": "P", "template": "Prefabs/Ping"})",
+         {R"(Ping|{"object": {"name": "Ping", "template": "Prefabs/Pong"}})",
+          R"(Pong|{"object": {"name": "Pong", "template": "Prefabs/Ping"}})"},
+         {"Pong.json: object 'Pong' field 'template'", "'Prefabs/Ping' uses itself"}},
+        {"integer field far out of range",
+         R"({"name": "R", "components": [{"type": "Turret", "m_ammo": 1e30}]})",
+         {},
+         {"object 'R' component 'Turret' field 'm_ammo'", "out of range"}},
+        {"position not numbers", R"({"name": "V", "position": "up"})", {}, {"object 'V' field 'position'"}},
+        {"asset reference not a text",
+         R"({"name": "A", "components": [{"type": "Turret", "m_shotTemplate": {"asset": 5}}]})",
+         {},
+         {"object 'A' component 'Turret' field 'm_shotTemplate'", "asset reference must be a path"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const auto& t : c.templates) {
+            const auto bar = t.find('|');
+            WriteContent("Resources/Prefabs/" + t.substr(0, bar) + ".json", t.substr(bar + 1));
+        }
+        WriteContent("scenes/hostile.json",
+                     R"({"objects": [)" + c.object + R"(, {"name": "Good", "position": [1, 2, 3]}]})");
+        const auto before = log().size();
+        SceneManager::LoadSceneNow("hostile", LoadSceneMode::Single);
+        auto lines = log();
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+        int matching = 0;
+        for (const auto& line : lines) {
+            bool all = true;
+            for (const auto& part : c.lineParts) all = all && line.find(part) != std::string::npos;
+            matching += all;
+        }
+        EXPECT_EQ(matching, 1) << ::testing::PrintToString(lines);
+        GameObject* good = GameObject::Find("Good");
+        ASSERT_NE(good, nullptr);
+        EXPECT_EQ(good->transform()->position(), Vector3(1, 2, 3));
+    }
+    // What could be read of the bad objects still loaded.
+    SceneManager::LoadSceneNow("hostile", LoadSceneMode::Single);
+    auto* a = GameObject::Find("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a->GetComponent<Turret>(), nullptr);
+}
+
+TEST_F(ContentTest, ResourcesRefuseAbsolutePathsAndParentSteps) {
+    WriteContent("outside/Secret.json", R"({"object": {"name": "Secret"}})");
+    const std::string absolute = content() + "/outside/Secret";
+    EXPECT_EQ(Resources::Load<GameObject>(absolute), nullptr);
+    EXPECT_FALSE(Resources::Exists(absolute));
+    EXPECT_EQ(Resources::Load<GameObject>("../outside/Secret"), nullptr);
+    EXPECT_TRUE(Resources::LoadAll(content() + "/outside").empty());
+    WriteContent("Resources/Inside.json", R"({"object": {"name": "Inside"}})");
+    EXPECT_NE(Resources::Load<GameObject>("Inside"), nullptr);
+}

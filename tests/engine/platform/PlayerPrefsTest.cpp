@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -188,6 +189,94 @@ TEST_F(PlayerPrefsTest, AKilledProcessLosesOnlyItsRunningFrame) {
     EXPECT_FALSE(PlayerPrefs::HasKey("lost"));
     EXPECT_TRUE(m_errors.empty());
     EXPECT_EQ(IntegrityCheck(File()), "ok");
+}
+
+// Runs `body` in a child that cannot write `dir` (as an unprivileged user when the tests run as root);
+// returns the child's exit status (0: every check held).
+int AsReader(const fs::path& dir, const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+void SetReadOnly(const fs::path& dir, bool readOnly) {
+    for (const auto& e : fs::directory_iterator(dir))
+        fs::permissions(e.path(), readOnly ? fs::perms(0444) : fs::perms(0644));
+    fs::permissions(dir, readOnly ? fs::perms(0555) : fs::perms(0755));
+}
+
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenIsReadAndPlayedAndSaysOnceThatNothingIsSaved) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "left by a kill, its log still beside it" : "closed cleanly");
+        testsupport::TempDir data("prefs-ro");
+        fs::permissions(data.path(), fs::perms(0755));
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            PlayerPrefs::Open(data.str());
+            PlayerPrefs::SetInt("xp", 42);
+            PlayerPrefs::SetString("rank", "major");
+            PlayerPrefs::EndFrame();
+            if (killed) raise(SIGKILL);
+            PlayerPrefs::Close();
+            _exit(0);
+        }
+        ASSERT_EQ(waitpid(writer, nullptr, 0), writer);
+        ASSERT_EQ(fs::exists(data.path() / (std::string(PlayerPrefs::kFileName) + "-wal")), killed);
+        SetReadOnly(data.path(), true);
+        const int status = AsReader(data.path(), [&] {
+            m_errors.clear();
+            int failed = 0;
+            if (!PlayerPrefs::Open(data.str())) failed |= 1;
+            if (PlayerPrefs::GetInt("xp") != 42 || PlayerPrefs::GetString("rank") != "major") failed |= 2;
+            PlayerPrefs::SetInt("xp", 50);
+            PlayerPrefs::EndFrame();
+            if (PlayerPrefs::GetInt("xp") != 50) failed |= 4;  // played on in memory
+            PlayerPrefs::SetInt("xp", 51);
+            PlayerPrefs::Close();
+            if (m_errors.size() != 1 || m_errors[0].find("progress will not be saved") == std::string::npos)
+                failed |= 8;
+            return failed;
+        });
+        EXPECT_EQ(status, 0);
+        SetReadOnly(data.path(), false);
+        ASSERT_TRUE(PlayerPrefs::Open(data.str()));
+        EXPECT_EQ(PlayerPrefs::GetInt("xp"), 42);
+        PlayerPrefs::Close();
+        for (const auto& e : fs::directory_iterator(data.path()))
+            EXPECT_EQ(e.path().string().find("corrupt"), std::string::npos) << e.path();
+    }
+}
+
+TEST_F(PlayerPrefsTest, AFailedCommitReportsTheStoresReasonOnOneLineAndAtCloseThatTheChangesAreLost) {
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::EndFrame();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TRIGGER refuse BEFORE UPDATE ON prefs "
+                               "BEGIN SELECT RAISE(ABORT, 'disk refused\nsecond line'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    PlayerPrefs::SetInt("a", 2);
+    PlayerPrefs::EndFrame();
+    PlayerPrefs::EndFrame();  // the retry fails too, and is not reported again
+    ASSERT_EQ(m_errors.size(), 1u);
+    EXPECT_NE(m_errors[0].find("disk refused second line (will retry)"), std::string::npos) << m_errors[0];
+    PlayerPrefs::Close();
+    ASSERT_EQ(m_errors.size(), 2u);
+    EXPECT_NE(m_errors[1].find("disk refused second line (the unsaved changes are lost)"), std::string::npos)
+        << m_errors[1];
+    EXPECT_EQ(CommittedRows(File())["a"], "1");
 }
 
 TEST_F(PlayerPrefsTest, AKillDuringCommitsLeavesWholeFrames) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/content/FieldCodec.h"
@@ -17,12 +18,40 @@ namespace {
 
 std::string PathOf(const GameObject* go) { return go ? go->transform()->HierarchyPath() : std::string("?"); }
 
+// Deeper nesting is refused: building recurses once per level, through templates too.
+constexpr int kMaxDepth = 256;
+int g_nesting = 0;  // objects being built now, across the documents of templates they use (main thread)
+
+struct Nesting {
+    Nesting() { ++g_nesting; }
+    ~Nesting() { --g_nesting; }
+};
+
 template <class T>
 void ReadInto(const nlohmann::json& node, const char* key, T& out, LoadContext& ctx) {
     if (!node.contains(key)) return;
     ctx.field = key;
-    FieldCodec<T>::Read(node[key], out, ctx);
+    try {
+        FieldCodec<T>::Read(node[key], out, ctx);
+    } catch (const std::exception& e) {
+        ctx.Error(e.what());
+    }
     ctx.field.clear();
+}
+
+// A fault found before the object exists, logged once it does (so the line names it).
+struct EarlyFault {
+    std::string component, field, message;
+};
+
+// A text member, or `fallback` and a fault when the member is there but holds something else.
+std::string TextMember(const nlohmann::json& node, const char* key, const std::string& fallback,
+                       const std::string& component, std::vector<EarlyFault>& faults) {
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    if (it->is_string()) return it->get<std::string>();
+    faults.push_back({component, key, std::string("expected a text, not ") + it->type_name()});
+    return fallback;
 }
 
 }  // namespace
@@ -83,7 +112,8 @@ GameObject* LoadSite::ResolveObject(const nlohmann::json& spec) const {
 }
 
 Object* LoadSite::ResolveAny(const nlohmann::json& spec, const std::string& typeName) const {
-    if (spec.contains("asset") && typeName != "GameObject" && typeName != "Transform") {
+    if (spec.contains("asset") && spec["asset"].is_string() && typeName != "GameObject" &&
+        typeName != "Transform") {
         // A data asset, a text asset or a template's component.
         if (Object* a = Resources::Load(spec["asset"].get<std::string>())) return a;
     }
@@ -122,35 +152,56 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
         ctx.Error("an object must be a JSON object");
         return nullptr;
     }
+    const Nesting nesting;
     GameObject* go = nullptr;
+    std::vector<EarlyFault> faults;
     if (node.contains("template") && node["template"].is_string()) {
         const std::string path = node["template"].get<std::string>();
-        if (auto* tpl = Resources::Load<GameObject>(path)) go = w.CloneHierarchy(tpl, scene);
-        else ctx.Error("no template at '" + path + "'");
+        if (g_nesting >= kMaxDepth)
+            faults.push_back(
+                {"", "template",
+                 "'" + path + "' would nest deeper than " + std::to_string(kMaxDepth) + " levels; refused"});
+        else if (Resources::IsLoading(path))
+            faults.push_back({"", "template", "'" + path + "' uses itself; refused"});
+        else if (auto* tpl = Resources::Load<GameObject>(path))
+            go = w.CloneHierarchy(tpl, scene);
+        else
+            faults.push_back({"", "template", "no template at '" + path + "'"});
     }
     const TypeInfo* transformType = nullptr;
     const nlohmann::json* transformNode = nullptr;
     if (!go && node.contains("transform") && node["transform"].is_object()) {
         transformNode = &node["transform"];
-        std::string tn = transformNode->value("type", "Transform");
+        std::string tn = TextMember(*transformNode, "type", "Transform", "transform", faults);
         transformType = TypeRegistry::Find(tn);
         if (!transformType || !transformType->isTransform) {
-            ctx.Error("unknown transform type '" + tn + "'");
+            faults.push_back({"transform", "type", "unknown transform type '" + tn + "'"});
             transformType = nullptr;
         }
     }
-    if (!go) go = w.NewObject(node.value("name", std::string("GameObject")), scene, true, transformType);
-    if (node.contains("name") && node["name"].is_string()) go->SetName(node["name"].get<std::string>());
+    const std::string name =
+        TextMember(node, "name", go ? go->name() : std::string("GameObject"), "", faults);
+    if (!go)
+        go = w.NewObject(name, scene, true, transformType);
+    else
+        go->SetName(name);
     if (parent) go->transform()->SetParent(parent, false);
     if (!ctx.root && !parent) ctx.root = go;
     ctx.object = go;
+    for (const auto& f : faults) {
+        ctx.component = f.component;
+        ctx.field = f.field;
+        ctx.Error(f.message);
+    }
     ctx.component.clear();
+    ctx.field.clear();
 
     if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
     if (node.contains("layer")) {
         const auto& l = node["layer"];
         int layer = l.is_number_integer() ? l.get<int>() : l.is_string() ? LayerMask::NameToLayer(l.get<std::string>()) : -1;
-        if (layer < 0 || layer > 31) ctx.Error("unknown layer " + l.dump());
+        if (layer < 0 || layer > 31)
+            ctx.Error("unknown layer " + (l.is_structured() ? std::string(l.type_name()) : l.dump()));
         else go->SetLayer(layer);
     }
     if (node.contains("active") && node["active"].is_boolean()) go->m_activeSelf = node["active"].get<bool>();
@@ -204,8 +255,14 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     }
     if (node.contains("children")) {
         if (!node["children"].is_array()) ctx.Error("\"children\" must be a list");
-        else
+        else if (g_nesting >= kMaxDepth) {
+            ctx.field = "children";
+            ctx.Error("nested deeper than " + std::to_string(kMaxDepth) +
+                      " levels; the deeper objects are skipped");
+            ctx.field.clear();
+        } else {
             for (const auto& child : node["children"]) BuildObject(child, scene, t, ctx);
+        }
     }
     ctx.object = go;
     return go;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
@@ -23,6 +25,15 @@ struct FieldCodec {
             if (!j.is_number_integer()) return ctx.Error("expected an integer (enum value)");
             out = static_cast<M>(j.get<std::underlying_type_t<M>>());
         } else {
+            if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>) {
+                // A fraction converts by truncation; one outside the type's range would not convert at all.
+                if (j.is_number_float()) {
+                    const double d = j.get<double>();
+                    const double top = std::ldexp(1.0, std::numeric_limits<M>::digits);
+                    const double bottom = std::is_signed_v<M> ? -top : -1.0;
+                    if (!(d > bottom - 1.0 && d < top)) return ctx.Error("number out of range");
+                }
+            }
             try {
                 M value = j.get<M>();
                 out = std::move(value);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/Debug.h"
 #include "engine/content/ContentLoader.h"
@@ -18,6 +19,7 @@ struct Cache {
     std::string root;
     std::map<std::pair<std::string, Resources::Kind>, Object*> byPath;
     std::vector<std::unique_ptr<Object>> owned;  // text and data assets (templates live in the world)
+    std::set<fs::path> loading;                  // files being read now: one that names itself is refused
     int resetHook = 0;
 };
 
@@ -41,8 +43,13 @@ Cache& C() {
 
 const char* kExtensions[] = {".json", ".txt", ".csv", ".xml", ".bytes", ".html", ""};
 
+// Resources stay inside their folder: no "..", no absolute path (which would replace the root).
+bool InsideRoot(const std::string& path) {
+    return path.find("..") == std::string::npos && !fs::path(path).has_root_path();
+}
+
 std::optional<fs::path> FindFile(const std::string& path) {
-    if (path.find("..") != std::string::npos) return std::nullopt;  // resources stay inside their folder
+    if (!InsideRoot(path)) return std::nullopt;
     for (const char* ext : kExtensions) {
         fs::path p = fs::path(C().root) / (path + ext);
         std::error_code ec;
@@ -123,16 +130,30 @@ Object* Resources::Load(const std::string& path, Kind kind) {
         Debug::LogWarning("Resources: nothing at '" + path + "'");
         return nullptr;
     }
+    if (c.loading.count(*file)) {
+        Debug::LogError("Resources: '" + path + "' uses itself; refused");
+        return nullptr;
+    }
+    struct Mark {
+        std::set<fs::path>& set;
+        fs::path file;
+        ~Mark() { set.erase(file); }
+    } mark{c.loading, *c.loading.insert(*file).first};
     Object* o = LoadFile(path, *file, kind);
     if (o) c.byPath[key] = o;
     return o;
+}
+
+bool Resources::IsLoading(const std::string& path) {
+    auto file = FindFile(path);
+    return file && C().loading.count(*file);
 }
 
 std::vector<Object*> Resources::LoadAll(const std::string& folder, Kind kind) {
     std::vector<Object*> out;
     fs::path dir = fs::path(C().root) / folder;
     std::error_code ec;
-    if (folder.find("..") != std::string::npos || !fs::is_directory(dir, ec)) return out;
+    if (!InsideRoot(folder) || !fs::is_directory(dir, ec)) return out;
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(dir, ec))
         if (e.is_regular_file()) names.push_back(e.path().stem().string());

@@ -47,6 +47,8 @@ public:
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
     static void UnloadAsset(Object* asset);
     static bool Exists(const std::string& path);
+    /// True while the file at `path` is being read (a template naming it now would name itself).
+    static bool IsLoading(const std::string& path);
 
     /// The resources folder (default: the built-in assets' Resources folder).
     static void SetRoot(const std::string& dir);

@@ -1,6 +1,7 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <ctime>
@@ -37,12 +38,28 @@ struct Store {
     sqlite3_stmt* remove = nullptr;
     fs::path dir;
     bool failureReported = false;
+    bool readOnly = false;  // the file cannot be written: what it holds is read, nothing is saved
+    std::function<void()> afterCommit;
 };
 
 // Never destroyed: other static objects may still use the preferences while the process exits.
 Store& S() {
     static Store* store = new Store;
     return *store;
+}
+
+// Store errors can span lines (an integrity report); the log keeps one line per fault.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+// Whether this process may write the file (or create it in `dir`); a read-only mount counts too.
+bool Writable(const fs::path& dir, const fs::path& file) {
+    std::error_code ec;
+    if (fs::exists(file, ec)) return ::access(file.c_str(), W_OK) == 0 && ::access(dir.c_str(), W_OK) == 0;
+    return ::access(dir.c_str(), W_OK) == 0;
 }
 
 bool Exec(sqlite3* db, const char* sql) {
@@ -82,29 +99,52 @@ struct OpenResult {
 };
 
 // Opens the file, checks it and loads every row into `loaded`; on failure nothing stays open.
-OpenResult OpenFile(Store& s, const fs::path& file, std::unordered_map<std::string, Value>& loaded) {
+OpenResult OpenFile(Store& s, const fs::path& file, std::unordered_map<std::string, Value>& loaded,
+                    bool readOnly = false) {
     OpenResult r;
     auto fail = [&](int rc) {
         r.rc = rc == SQLITE_OK ? SQLITE_CORRUPT : rc;
-        if (r.error.empty()) r.error = s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(r.rc);
+        if (r.error.empty()) r.error = OneLine(s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(r.rc));
         FinalizeAndClose(s);
         return r;
     };
-    int rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
-    sqlite3_busy_timeout(s.db, 2000);
-    // WAL: a commit appends to the log, so an interrupted write never touches the committed pages.
-    // synchronous=FULL: a committed frame survives a power cut too, not only a crash.
-    if (!QueryText(s.db, "PRAGMA journal_mode=WAL", rc)) return fail(rc);
-    if (!Exec(s.db, "PRAGMA synchronous=FULL")) return fail(sqlite3_errcode(s.db));
-    if (!Exec(
-            s.db,
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
-        return fail(sqlite3_errcode(s.db));
+    int rc = SQLITE_OK;
+    if (readOnly) {
+        // A WAL store reads through its shared-memory file, which a read-only folder cannot hold; without a
+        // log file left by a kill the main file is complete, and is read as unchanging.
+        std::error_code ec;
+        const bool hasLog = fs::exists(file.string() + "-wal", ec);
+        std::string uri = "file:";
+        for (char c : file.string()) {
+            if (c == '%')
+                uri += "%25";
+            else if (c == '?')
+                uri += "%3f";
+            else if (c == '#')
+                uri += "%23";
+            else
+                uri += c;
+        }
+        uri += hasLog ? "?mode=ro" : "?mode=ro&immutable=1";
+        rc = sqlite3_open_v2(uri.c_str(), &s.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    } else {
+        rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+        sqlite3_busy_timeout(s.db, 2000);
+        // WAL: a commit appends to the log, so an interrupted write never touches the committed pages.
+        // synchronous=FULL: a committed frame survives a power cut too, not only a crash.
+        if (!QueryText(s.db, "PRAGMA journal_mode=WAL", rc)) return fail(rc);
+        if (!Exec(s.db, "PRAGMA synchronous=FULL")) return fail(sqlite3_errcode(s.db));
+        if (!Exec(s.db,
+                  "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                  "value)"))
+            return fail(sqlite3_errcode(s.db));
+    }
     auto check = QueryText(s.db, "PRAGMA quick_check", rc);
     if (!check) return fail(rc);
     if (*check != "ok") {
-        r.error = "integrity check: " + *check;
+        r.error = OneLine("integrity check: " + *check);
         return fail(SQLITE_CORRUPT);
     }
 
@@ -174,8 +214,12 @@ std::string MoveAside(const fs::path& file) {
     return target;
 }
 
-bool WriteBatch(Store& s, bool clear, const Changes& changes) {
-    if (!Exec(s.db, "BEGIN IMMEDIATE")) return false;
+// On failure `error` holds the store's own reason, read before the rollback replaces it.
+bool WriteBatch(Store& s, bool clear, const Changes& changes, std::string& error) {
+    if (!Exec(s.db, "BEGIN IMMEDIATE")) {
+        error = sqlite3_errmsg(s.db);
+        return false;
+    }
     bool ok = !clear || Exec(s.db, "DELETE FROM prefs");
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
         const auto& [key, value] = *it;
@@ -193,13 +237,14 @@ bool WriteBatch(Store& s, bool clear, const Changes& changes) {
         sqlite3_clear_bindings(stmt);
     }
     if (ok && Exec(s.db, "COMMIT")) return true;
+    error = sqlite3_errmsg(s.db);
     Exec(s.db, "ROLLBACK");
     return false;
 }
 
 // Commits what was written since the last commit; the caller holds ioMutex. A failed commit keeps the
-// changes for the next try, behind any newer ones.
-void CommitLocked(Store& s) {
+// changes for the next try, behind any newer ones; the last one (`closing`) has no next try.
+void CommitLocked(Store& s, bool closing = false) {
     if (!s.db) return;
     bool clear;
     Changes batch;
@@ -210,14 +255,17 @@ void CommitLocked(Store& s) {
         batch.swap(s.pending);
         s.pendingClear = false;
     }
-    if (WriteBatch(s, clear, batch)) {
+    if (s.readOnly) return;  // said once at open
+    std::string error;
+    if (WriteBatch(s, clear, batch, error)) {
         s.failureReported = false;
+        if (s.afterCommit) s.afterCommit();
         return;
     }
-    if (!s.failureReported) {
+    if (!s.failureReported || closing) {
         Debug::LogError("PlayerPrefs: could not save preferences to " +
-                        (s.dir / PlayerPrefs::kFileName).string() + ": " + sqlite3_errmsg(s.db) +
-                        " (will retry)");
+                        (s.dir / PlayerPrefs::kFileName).string() + ": " + OneLine(error) +
+                        (closing ? " (the unsaved changes are lost)" : " (will retry)"));
         s.failureReported = true;
     }
     std::lock_guard lock(s.mutex);
@@ -228,10 +276,11 @@ void CommitLocked(Store& s) {
 
 void CloseLocked(Store& s) {
     if (s.db) {
-        CommitLocked(s);
+        CommitLocked(s, true);
         FinalizeAndClose(s);
     }
     s.dir.clear();
+    s.readOnly = false;
     std::lock_guard lock(s.mutex);
     s.cache.clear();
     s.pending.clear();
@@ -321,9 +370,15 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     std::unordered_map<std::string, Value> loaded;
     fs::create_directories(dir, ec);
     const fs::path file = dir / kFileName;
-    OpenResult r = OpenFile(s, file, loaded);
-    // A busy store belongs to another live process; anything else means the file cannot serve us.
-    if (r.rc != SQLITE_OK && r.rc != SQLITE_BUSY && r.rc != SQLITE_LOCKED && fs::exists(file, ec)) {
+    const bool readOnly = !Writable(dir, file) && fs::exists(file, ec);
+    OpenResult r = OpenFile(s, file, loaded, readOnly);
+    if (readOnly && r.rc == SQLITE_OK)
+        Debug::LogError("PlayerPrefs: preferences store " + file.string() +
+                        " cannot be written; the saved progress is read, but progress will not be saved");
+    // A busy store belongs to another live process; anything else means the file cannot serve us. A
+    // read-only one is never moved: it may hold the player's progress.
+    if (r.rc != SQLITE_OK && r.rc != SQLITE_BUSY && r.rc != SQLITE_LOCKED && !readOnly &&
+        fs::exists(file, ec)) {
         std::string aside = MoveAside(file);
         if (!aside.empty()) {
             Debug::LogError("PlayerPrefs: preferences store " + file.string() + " is unreadable (" + r.error +
@@ -339,6 +394,7 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     } else {
         s.dir = dir;
         s.failureReported = false;
+        s.readOnly = readOnly;
     }
     std::lock_guard lock(s.mutex);
     s.cache = std::move(loaded);
@@ -352,6 +408,12 @@ void PlayerPrefs::Close() {
     Store& s = S();
     std::lock_guard io(s.ioMutex);
     CloseLocked(s);
+}
+
+void PlayerPrefs::SetAfterCommitForTests(std::function<void()> hook) {
+    Store& s = S();
+    std::lock_guard io(s.ioMutex);
+    s.afterCommit = std::move(hook);
 }
 
 bool PlayerPrefs::IsOpen() {

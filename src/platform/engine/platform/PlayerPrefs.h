@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -33,6 +34,9 @@ public:
     static bool IsOpen();
     /// Called by the frame loop at the end of every frame: commits the frame's writes, if any.
     static void EndFrame();
+
+    /// Tests: runs after every commit that reached the file (a kill injected there is a kill at that commit).
+    static void SetAfterCommitForTests(std::function<void()> hook);
 
     static constexpr const char* kFileName = "prefs.sqlite";
 };

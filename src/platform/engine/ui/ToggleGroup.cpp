@@ -8,7 +8,8 @@
 namespace engine {
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
-    if (std::find(m_toggles.begin(), m_toggles.end(), toggle) == m_toggles.end())
+    if (std::none_of(m_toggles.begin(), m_toggles.end(),
+                     [&](const Ref<Toggle>& t) { return t.get() == toggle; }))
         m_toggles.emplace_back(toggle);
 }
 
