@@ -363,7 +363,7 @@ protected:
     void SetUp() override {
         HovrenRigTest::SetUp();
         weapons->m_CountermeasuresTemplate =
-            engine::Resources::Load<GameObject>("Prefabs/Weapons/PlayerWeapon_Flare");
+            engine::Resources::Load<GameObject>("Prefabs/GameObjects/Weapons/PlayerWeapon_Flare");
         ASSERT_NE(weapons->m_CountermeasuresTemplate.get(), nullptr);
         MM::PlayerFiredCountermeasuresEventList.Subscribe(this, 3,
                                                           [this](int ammo) { announced.push_back(ammo); });
