@@ -141,6 +141,8 @@ engine::Routine GlobalManager::InitializeSDKs() {
         AsyncController::Instance().m_timeManager = timers;
         timers->Init();
     }
+    m_exclsvItemManager = std::make_shared<ExclusiveItemDataManager>();
+    m_exclsvItemManager->GetExclusiveItems();
     if (!m_tierRewardMgr) {
         m_tierRewardMgr = std::make_shared<TierRewardManager>();
         m_tierRewardMgr->Initialise();
