@@ -12,6 +12,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/rendering/Camera.h"
+#include "missions/TutorialManager.h"
 #include "store/ObjectRotateScript.h"
 
 namespace {
@@ -280,6 +281,21 @@ TEST_F(HovrenAssemblyTest, WeaponModsCallTheirOperationsByName) {
     EXPECT_TRUE(HovrenAssemblyScript::IsWeaponMehodValid("SetDamageBonus"));
     EXPECT_FALSE(HovrenAssemblyScript::IsWeaponMehodValid("ActivateFLIR"));
     EXPECT_TRUE(HovrenAssemblyScript::IsVechicleMehodValid("AntiJammerMod"));
+}
+
+TEST_F(HovrenAssemblyTest, TheUnbuyEventWaitsForTheTutorialToPassItsCommandCentreStates) {
+    int unbuys = 0;
+    MM::PlayerWeaponUnbuyEventList.Subscribe(this, 3, [&unbuys] { ++unbuys; });
+    Fly();
+    EXPECT_EQ(unbuys, 1) << "no tutorial";
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    tutorial->GoToState(TutorialManager::CINE_COMMANDCENTER_DESC_1, false);
+    assembly->SetWeapons();
+    EXPECT_EQ(unbuys, 1);
+    tutorial->GoToState(TutorialManager::VICTORY_2, false);
+    assembly->SetWeapons();
+    EXPECT_EQ(unbuys, 2);
+    MM::PlayerWeaponUnbuyEventList.Unsubscribe(this, 3);
 }
 
 }  // namespace
