@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "arsenal/ConsumableLoadOut.h"
 #include "combat/hovren/HovrenWeaponScript.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/hovren/PlayerWeaponControllerScript.h"
@@ -227,7 +228,8 @@ void HovrenAssemblyScript::EnableConusmables() {
             // A passive consumable works only when a unit was taken for this mission.
             if (!profile || profile->GetConsumableCount(type) <= 0) {
                 engine::Debug::LogWarning("HovrenAssemblyScript: no unit of consumable " +
-                                          std::to_string(int(type)) + " left; its effect is not applied");
+                                          ConsumableLoadOut::TypeName(type) +
+                                          " left; its effect is not applied");
                 continue;
             }
             profile->UseConsumable(type, 1);

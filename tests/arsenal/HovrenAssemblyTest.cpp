@@ -173,6 +173,7 @@ TEST_F(HovrenAssemblyTest, PassiveUnitsAreTakenOnlyOutsideATrialAndOnlyWhenOwned
     EXPECT_EQ(Owned(C::LA_ROCKETDAMAGE), 0);
     EXPECT_FALSE(assembly->m_improveRocketDmg);
     EXPECT_TRUE(assembly->m_enableAirStrike);
+    EXPECT_TRUE(Logged("no unit of consumable LA_ROCKETDAMAGE left"));
 }
 
 TEST_F(HovrenAssemblyTest, PerksDoNotCarryIntoTheNextMission) {
