@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "LevelAutopilot.h"
+#include "LevelLoadout.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
     MissionReport missionReport;
     missionReport.Subscribe();
     PrepareDirectLevelRun(scene);
+    // The combat level is flown with the assembled first-game aircraft.
+    if (scene == "CombatTestLevel") LevelLoadout::Prepare();
     if (!engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single)) return 1;
 
     constexpr double kFrame = 1.0 / 60.0;

@@ -8,6 +8,13 @@ void CurrencyHolder::AddCurrency(const CurrencyHolder& other) {
     m_intelCurrency += other.m_intelCurrency;
 }
 
+CurrencyItem CurrencyHolder::GetNonZeroCurrency() const {
+    if (m_premiumCurrency >= 1) return {eCurrencyType::PREMIUM, m_premiumCurrency};
+    if (m_grindCurrency >= 1) return {eCurrencyType::GRIND, m_grindCurrency};
+    if (m_intelCurrency >= 1) return {eCurrencyType::INTEL, m_intelCurrency};
+    return {};
+}
+
 void CurrencyHolder::SaveCurrency(const std::string& key) const {
     auto& store = DataSaveUtility::Instance();
     store.SetInt(key + "Grind", m_grindCurrency);

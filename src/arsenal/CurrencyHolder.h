@@ -2,6 +2,7 @@
 #include <string>
 #include <tuple>
 
+#include "arsenal/CurrencyItem.h"
 #include "core/persistence/JsonRecord.h"
 
 /// Whole amounts of the three currencies.
@@ -15,8 +16,17 @@ public:
     CurrencyHolder(int grind, int premium, int intel)
         : m_grindCurrency(grind), m_premiumCurrency(premium), m_intelCurrency(intel) {}
 
+    int GrindCurrency() const { return m_grindCurrency; }
+    void SetGrindCurrency(int v) { m_grindCurrency = v; }
+    int PremiumCurrecny() const { return m_premiumCurrency; }
+    void SetPremiumCurrecny(int v) { m_premiumCurrency = v; }
+    int IntelCurrency() const { return m_intelCurrency; }
+    void SetIntelCurrency(int v) { m_intelCurrency = v; }
+
     /// Adds the three amounts, without limits.
     void AddCurrency(const CurrencyHolder& other);
+    /// The first amount of at least 1, tested premium, grind, intel; (PREMIUM, 0) when none is.
+    CurrencyItem GetNonZeroCurrency() const;
     /// Writes K "Grind", K "Premium", K "Intel".
     void SaveCurrency(const std::string& key) const;
     /// Reads them back, 0 when missing.

@@ -6,4 +6,7 @@ class CurrencyItem {
 public:
     eCurrencyType type = eCurrencyType::PREMIUM;
     int value = 0;
+
+    CurrencyItem() = default;
+    CurrencyItem(eCurrencyType t, int v) : type(t), value(v) {}
 };

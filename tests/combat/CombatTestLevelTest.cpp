@@ -83,9 +83,9 @@ TEST_F(CombatTestLevelTest, HoldingFireOnTheTankKillsItAndTheTableCountsIt) {
 TEST_F(CombatTestLevelTest, AnAlliedGunnerCreditsItsKillToTheAllies) {
     auto* ally = GameObject::Create("Ally_Rifleman");
     ally->SetLayer(engine::LayerMask::NameToLayer("TeamAlly"));
-    auto* rifle =
-        engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/Weapons/PlayerWeapon_InstantHitGun"),
-                            engine::Vector3(30, 1, 40), engine::Quaternion::identity(), ally->transform());
+    auto* rifle = engine::Instantiate(
+        engine::Resources::Load<GameObject>("Prefabs/GameObjects/Weapons/PlayerWeapon_InstantHitGun"),
+        engine::Vector3(30, 1, 40), engine::Quaternion::identity(), ally->transform());
     rifle->SetLayer(ally->layer());
     rifle->GetComponent<InstigatorScript>()->SetInstigator(ally);
     Frames(1, 0.02);

@@ -21,6 +21,7 @@
 #include "core/foundations/TypeInfoScript.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
+#include "core/state/WarehouseData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -363,7 +364,7 @@ protected:
     void SetUp() override {
         HovrenRigTest::SetUp();
         weapons->m_CountermeasuresTemplate =
-            engine::Resources::Load<GameObject>("Prefabs/Weapons/PlayerWeapon_Flare");
+            engine::Resources::Load<GameObject>("Prefabs/GameObjects/Weapons/PlayerWeapon_Flare");
         ASSERT_NE(weapons->m_CountermeasuresTemplate.get(), nullptr);
         MM::PlayerFiredCountermeasuresEventList.Subscribe(this, 3,
                                                           [this](int ammo) { announced.push_back(ammo); });
@@ -487,6 +488,18 @@ TEST_F(HovrenRigTest, TheAssemblySetsTheAircraftUpFromTheInMissionRecord) {
     record->m_orbitSpeed = 2;
     record->m_detectionRadius = 450;
     gm->m_inGamePlayerVehicle = record;
+    // The catalogue aircraft has two slots; the mission's two weapon records are made from their templates.
+    auto warehouse = engine::DataAsset::CreateInstance<WarehouseData>();
+    auto catalogue = std::make_shared<VehicleData>(*record);
+    catalogue->m_weaponSlots.resize(2);
+    warehouse->m_vehicleDataManager.m_allvehicleData = {catalogue};
+    gm->m_dataWarehouse = warehouse.get();
+    for (const char* name : {"PlayerWeapon_MachineGun", "PlayerWeapon_Cannon"}) {
+        auto weapon = std::make_shared<WeaponData>();
+        weapon->SetKey(name);
+        weapon->m_templateName = name;
+        gm->m_inGamePlayerWeapons.push_back(weapon);
+    }
     auto* raw = GameObject::Create("RawData");
     raw->AddComponent<RawDataHandler>();
     raw->AddComponent<HovrenAssemblyScript>();
@@ -505,7 +518,11 @@ TEST_F(HovrenRigTest, TheAssemblySetsTheAircraftUpFromTheInMissionRecord) {
     EXPECT_FLOAT_EQ(health->m_Health, 900);
     EXPECT_EQ(weapons->UserFlares(), 4);
     EXPECT_FLOAT_EQ(anchor->GetComponent<ObjectRotateScript>()->OrbitSpeed(), 2);
-    EXPECT_EQ(gun->GetComponent<InstigatorScript>()->GetInstigator(), hovren);
+    ASSERT_EQ(controller->m_WeaponList.size(), 2u);
+    for (const auto& mounted : controller->m_WeaponList) {
+        ASSERT_TRUE(mounted);
+        EXPECT_EQ(mounted->GetComponent<InstigatorScript>()->GetInstigator(), hovren);
+    }
     EXPECT_EQ(selected, std::vector<int>{1}) << "the assembly selects the last slot";
 }
 

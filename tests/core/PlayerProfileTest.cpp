@@ -252,17 +252,18 @@ TEST_F(PlayerProfileTest, EquippingSharesTheOwnedRecordAndReplacesWithinAGroup) 
     EXPECT_EQ(p.GetlastUsedVehicle(eVehicleType::STEALTH), p.EquippedHAVehicle());
 
     VehicleDataManager vehicles;
-    vehicles.m_vehicles.push_back(std::make_shared<VehicleData>(Vehicle("ha", eVehicleType::HIGHALTITUDE)));
+    vehicles.m_allvehicleData.push_back(
+        std::make_shared<VehicleData>(Vehicle("ha", eVehicleType::HIGHALTITUDE)));
     VehicleProgressionManager progression;
     auto table = std::make_shared<VehicleTable>();
-    table->m_key = "ha_xp";
+    table->m_vehicleTableKey = "ha_xp";
     for (auto [level, xp] : {std::pair{1, 0}, {2, 100}, {3, 300}}) {
         auto row = std::make_shared<VehicleUpgradeData>();
         row->m_level = level;
         row->m_xpAmount = xp;
-        table->m_rows.push_back(row);
+        table->m_vehicleProgressionTable.push_back(row);
     }
-    progression.m_tables.push_back(table);
+    progression.m_allVehicleTables.push_back(table);
     p.AddVehicleXP("ha", 100, vehicles, progression);
     EXPECT_EQ(p.GetVehicleLoadoutForKey("ha")->VehicleXp, 177);
     EXPECT_EQ(p.GetVehicleLoadoutForKey("ha")->VehicleLevel, 3);

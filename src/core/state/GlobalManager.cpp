@@ -141,6 +141,8 @@ engine::Routine GlobalManager::InitializeSDKs() {
         AsyncController::Instance().m_timeManager = timers;
         timers->Init();
     }
+    m_exclsvItemManager = std::make_shared<ExclusiveItemDataManager>();
+    m_exclsvItemManager->GetExclusiveItems();
     if (!m_tierRewardMgr) {
         m_tierRewardMgr = std::make_shared<TierRewardManager>();
         m_tierRewardMgr->Initialise();
@@ -609,9 +611,8 @@ void GlobalManager::AddVehicleXp(int amount, eVehicleType type) {
                                                       : m_playerProfile->EquippedHAVehicle();
     if (!loadout) return;
     loadout->VehicleXp += amount;
-    VehicleProgressionManager progression;  // the catalogue has no aircraft XP tables yet
     m_playerProfile->AddVehicleXP(loadout->VehicleKey, amount, m_dataWarehouse->m_vehicleDataManager,
-                                  progression);
+                                  m_dataWarehouse->m_vehicleProgressionManager);
 }
 
 void GlobalManager::AddVehicleXP(int amount) {
@@ -708,8 +709,9 @@ void GlobalManager::SetEquippedHAORLAVehicle(const std::string& key, eVehicleTyp
         m_playerProfile->SetLastUsedVehicleType(type);
     }
     m_inGamePlayerVehicle = GetPlayerEquippedVehicleByType(type);
-    m_inGamePlayerWeapons = GetCurrentEquippedWeapons();
+    // The mission's weapons are those of the aircraft just equipped, so the loadout is refreshed first.
     RefreshVehicleWeaponLoadout();
+    m_inGamePlayerWeapons = m_currentVehicleEquippedWeaponsData;
 }
 
 void GlobalManager::SetInGamePlayerVehicle(eVehicleType type) {
@@ -717,8 +719,8 @@ void GlobalManager::SetInGamePlayerVehicle(eVehicleType type) {
 }
 
 void GlobalManager::SetInGamePlayerWeapons() {
-    m_inGamePlayerWeapons = GetCurrentEquippedWeapons();
     RefreshVehicleWeaponLoadout();
+    m_inGamePlayerWeapons = m_currentVehicleEquippedWeaponsData;
 }
 
 void GlobalManager::ClearAndAddInGamePlayerWeaponsList(const WeaponList& weapons) {

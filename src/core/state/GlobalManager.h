@@ -8,6 +8,7 @@
 
 #include "arsenal/CurrencyHolder.h"
 #include "arsenal/CurrencyItem.h"
+#include "arsenal/ExclusiveItemDataManager.h"
 #include "arsenal/VehicleData.h"
 #include "arsenal/WeaponData.h"
 #include "arsenal/eVehicleType.h"
@@ -77,6 +78,7 @@ public:
     std::shared_ptr<PlayerProfile> m_playerProfile;
     std::shared_ptr<PlayerProfile> m_currentOpponentProfile;
     std::shared_ptr<IntelGenerator> m_intelGenerator;
+    std::shared_ptr<ExclusiveItemDataManager> m_exclsvItemManager;
     bool m_displayOTO = false;
     std::vector<PVPMissionData> m_PVPScenes;
     std::optional<PVPMissionData> m_CurrentPVPMissionData;

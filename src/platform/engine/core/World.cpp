@@ -355,6 +355,8 @@ void World::UpdateActive(GameObject* go) {
                     c->OnCreated();
                     if (auto* m = AsMono(c)) Guard(c, "Awake", [&] { m->Awake(); });
                 }
+                // A creation step may destroy its own object at once (outside a frame).
+                if (!change.life->alive) break;
                 if (g->m_activeInHierarchy && c->IsAlive()) {
                     auto* b = dynamic_cast<SwitchableComponent*>(c);
                     if (!b || b->m_enabled) EnableComponent(c);

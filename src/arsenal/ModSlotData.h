@@ -1,0 +1,5 @@
+#pragma once
+#include "arsenal/PaidObjectData.h"
+
+/// A priced modification slot.
+class ModSlotData : public PaidObjectData {};

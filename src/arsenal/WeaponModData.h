@@ -1,0 +1,5 @@
+#pragma once
+#include "arsenal/ModBaseClass.h"
+
+/// A modification applied to one weapon.
+class WeaponModData : public ModBaseClass {};
