@@ -46,3 +46,27 @@ void BM_PlainVirtualLoop10k(benchmark::State& state) {
 BENCHMARK(BM_PlainVirtualLoop10k);
 
 }  // namespace
+
+namespace {
+
+// Destroying every root of a scene: the cost should grow in proportion to the roots (compare the 4k and 16k
+// figures: linear is a ratio of about 4).
+void BM_UnloadSceneRoots(benchmark::State& state) {
+    const int roots = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::World::Reset();
+        for (int i = 0; i < roots; ++i) {
+            auto* go = engine::GameObject::Create("r");
+            go->AddComponent<Ticker>();
+            engine::GameObject::Create("child")->transform()->SetParent(go->transform(), false);
+        }
+        engine::World::Get().Frame(0.0);
+        state.ResumeTiming();
+        engine::World::Reset();
+    }
+    state.SetItemsProcessed(state.iterations() * roots);
+}
+BENCHMARK(BM_UnloadSceneRoots)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

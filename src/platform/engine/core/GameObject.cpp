@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -18,17 +19,21 @@ GameObject* GameObject::Create(std::string name) {
 GameObject* GameObject::Create(std::string name, const TypeInfo& transformType) {
     World& w = World::Get();
     if (!transformType.isTransform || !transformType.create) {
-        Debug::LogError("'" + transformType.name + "' is not a transform type; '" + name + "' gets a Transform");
+        Debug::LogError("'" + transformType.name + "' is not a transform type; '" + name +
+                        "' gets a Transform");
         return w.NewObject(std::move(name), w.activeScene(), false);
     }
     return w.NewObject(std::move(name), w.activeScene(), false, &transformType);
 }
 
-bool GameObject::isTemplate() const { return m_scene && m_scene->isAssets; }
+bool GameObject::isTemplate() const {
+    return m_scene && m_scene->isAssets;
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+        Debug::LogError(
+            "A game object can only be in one layer. The layer needs to be in the range [0...31]");
         return;
     }
     m_layer = layer;
@@ -42,7 +47,8 @@ void GameObject::SetActive(bool value) {
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
     if (!type.create) {
-        Debug::LogError("Can't add component '" + type.name + "' to '" + name() + "': the type can't be created");
+        Debug::LogError("Can't add component '" + type.name + "' to '" + name() +
+                        "': the type can't be created");
         return nullptr;
     }
     if (type.isTransform) {
@@ -141,8 +147,17 @@ std::vector<GameObject*> GameObject::AllInScenes(bool includeInactive) {
     std::vector<GameObject*> out;
     for (auto& s : World::Get().scenes()) {
         if (!s->isLoaded || s->isAssets) continue;
-        for (auto* r : s->roots) r->CollectDescendants(out, includeInactive);
+        for (auto* r : s->roots)
+            if (r->IsAlive()) r->CollectDescendants(out, includeInactive);
     }
+    return out;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    if (!m_data) return out;
+    for (auto* r : m_data->roots)
+        if (r->IsAlive()) out.push_back(r);
     return out;
 }
 
@@ -157,12 +172,14 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (fromRoot) path.remove_prefix(1);
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (auto* go : AllInScenes(false)) {
         if (go->name() != first) continue;
         if (fromRoot && go->transform()->parent()) continue;
         if (rest.empty()) return go;
-        if (Transform* t = go->transform()->Find(rest); t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        if (Transform* t = go->transform()->Find(rest); t && t->gameObject()->activeInHierarchy())
+            return t->gameObject();
     }
     return nullptr;
 }

@@ -29,8 +29,9 @@ public:
     int buildIndex() const { return m_data ? m_data->buildIndex : -1; }
     bool isLoaded() const { return m_data && m_data->isLoaded; }
     int handle() const { return m_data ? m_data->handle : 0; }
-    int rootCount() const { return m_data ? static_cast<int>(m_data->roots.size()) : 0; }
-    std::vector<GameObject*> GetRootGameObjects() const { return m_data ? m_data->roots : std::vector<GameObject*>{}; }
+    /// Live roots only: roots destroyed in a batch stay listed until the batch ends.
+    int rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
+    std::vector<GameObject*> GetRootGameObjects() const;
     SceneData* data() const { return m_data; }
     bool operator==(const Scene& o) const { return m_data == o.m_data; }
 

@@ -5,13 +5,19 @@
 
 #include "engine/Debug.h"
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace engine {
+
+/// Objects destroyed together: freed, and the callback and root lists compacted, once at the end.
+struct World::DestroyBatch {
+    std::vector<GameObject*> objects;
+    std::vector<SceneData*> scenes;  // whose root lists hold destroyed roots
+};
 
 struct World::InvokeEntry {
     Behaviour* target;
@@ -41,7 +47,9 @@ std::unique_ptr<World>& Instance() {
     return w;
 }
 
-Behaviour* AsMono(Component* c) { return dynamic_cast<Behaviour*>(c); }
+Behaviour* AsMono(Component* c) {
+    return dynamic_cast<Behaviour*>(c);
+}
 
 // Runs a callback; a throwing callback is logged and the frame goes on, as engines do.
 template <class Fn>
@@ -50,7 +58,8 @@ void Guard(Component* c, const char* what, Fn&& fn) {
         fn();
     } catch (const std::exception& e) {
         Debug::LogException(std::string(what) + " of " + c->typeInfo().name + " on '" +
-                            (c->gameObject() ? c->gameObject()->name() : std::string("?")) + "': " + e.what());
+                            (c->gameObject() ? c->gameObject()->name() : std::string("?")) +
+                            "': " + e.what());
     }
 }
 
@@ -72,15 +81,17 @@ World::World() {
     m_activeScene->isLoaded = true;
 }
 
-World::~World() { Teardown(); }
+World::~World() {
+    Teardown();
+}
 
 void World::Teardown() {
     // Destroy live roots with callbacks, then whatever is left (templates) silently.
-    for (auto& s : m_scenes) {
-        auto roots = s->roots;
-        for (auto* r : roots)
-            if (m_objects.count(r)) DestroyNow(r);
-    }
+    std::vector<GameObject*> roots;
+    for (auto& s : m_scenes)
+        for (auto* r : s->roots)
+            if (m_objects.count(r)) roots.push_back(r);
+    DestroyRoots(roots);
     for (auto& [p, owned] : m_objects) {
         for (auto& c : owned->m_components) c->MarkDead();
         owned->MarkDead();
@@ -282,7 +293,9 @@ void World::AddRoot(GameObject* go, int index) {
 void World::RemoveRoot(GameObject* go) {
     if (!go->m_scene) return;
     auto& roots = go->m_scene->roots;
-    roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+    // From the back: an object made and then parented is the newest root.
+    auto it = std::find(roots.rbegin(), roots.rend(), go);
+    if (it != roots.rend()) roots.erase(std::next(it).base());
 }
 
 void World::Collect(GameObject* go, std::vector<GameObject*>& out) {
@@ -308,8 +321,10 @@ void World::OnComponentAdded(Component* c) {
             if (!a) return true;
             return a->typeInfo().executionOrder < b->typeInfo().executionOrder;
         });
-        if (m_iterating) list.push_back(c);  // keep indices stable mid-iteration; order restored next sort
-        else list.insert(it, c);
+        if (m_iterating)
+            list.push_back(c);  // keep indices stable mid-iteration; order restored next sort
+        else
+            list.insert(it, c);
     };
     if (info.Has(HookFixedUpdate)) insert(m_fixedList);
     if (info.Has(HookUpdate)) insert(m_updateList);
@@ -326,8 +341,8 @@ void World::Unstage(GameObject* root) {
 
 void World::MarkActive(GameObject* go, std::vector<ActiveChange>& changed) {
     GameObject* parent = go->m_transform->m_parent ? go->m_transform->m_parent->gameObject() : nullptr;
-    const bool now = go->m_activeSelf && IsLive(go) && (!parent || parent->m_activeInHierarchy) &&
-                     !go->m_destroyQueued;
+    const bool now =
+        go->m_activeSelf && IsLive(go) && (!parent || parent->m_activeInHierarchy) && !go->m_destroyQueued;
     if (now != go->m_activeInHierarchy) {
         go->m_activeInHierarchy = now;
         changed.push_back({go, go->lifeToken(), now});
@@ -418,13 +433,18 @@ void World::DestroyImmediate(Object* obj) {
 }
 
 void World::ProcessDestroys() {
+    DestroyBatch batch;
+    const bool owner = !m_batch;
+    if (owner) m_batch = &batch;
     if (!m_timedDestroy.empty()) {
         std::vector<TimedDestroy> keep;
         std::vector<Object*> due;
         for (auto& d : m_timedDestroy) {
             if (!d.life->alive) continue;
-            if (d.at <= m_time.time) due.push_back(d.obj);
-            else keep.push_back(d);
+            if (d.at <= m_time.time)
+                due.push_back(d.obj);
+            else
+                keep.push_back(d);
         }
         m_timedDestroy = std::move(keep);
         for (auto* o : due) DestroyImmediate(o);
@@ -437,12 +457,16 @@ void World::ProcessDestroys() {
         for (auto& [o, life] : items)
             if (life->alive) DestroyImmediate(o);
     }
+    if (!owner) return;
+    m_batch = nullptr;
+    FinishBatch(batch);
 }
 
 void World::DestroyComponentNow(Component* c) {
     GameObject* go = c->m_gameObject;
     if (c == go->m_transform) {
-        Debug::LogError("Can't destroy Transform component of '" + go->name() + "'; destroy the object instead");
+        Debug::LogError("Can't destroy Transform component of '" + go->name() +
+                        "'; destroy the object instead");
         return;
     }
     auto life = c->lifeToken();
@@ -457,8 +481,10 @@ void World::DestroyComponentNow(Component* c) {
     for (auto* list : {&m_fixedList, &m_updateList, &m_lateList, &m_guiList, &m_startQueue}) {
         auto it = std::find(list->begin(), list->end(), c);
         if (it != list->end()) {
-            if (m_iterating) *it = nullptr;
-            else list->erase(it);
+            if (m_iterating)
+                *it = nullptr;
+            else
+                list->erase(it);
         }
     }
     auto& comps = go->m_components;
@@ -498,25 +524,58 @@ void World::DestroyNow(GameObject* root) {
         auto& sib = t->m_parent->m_children;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
         t->m_parent = nullptr;
+    } else if (m_batch) {
+        if (std::find(m_batch->scenes.begin(), m_batch->scenes.end(), root->m_scene) == m_batch->scenes.end())
+            m_batch->scenes.push_back(root->m_scene);
     } else {
         RemoveRoot(root);
     }
-    std::unordered_set<Component*> dying;
     for (size_t i = 0; i < all.size(); ++i) {
         if (!lives[i]->alive) continue;
         for (auto& c : all[i]->m_components) {
-            dying.insert(c.get());
             c->OnRemoved();
             c->MarkDead();
         }
         all[i]->MarkDead();
     }
+    if (m_batch) {
+        // Freed with the batch: later callbacks of the batch may still look at these (dead) objects.
+        m_batch->objects.insert(m_batch->objects.end(), all.begin(), all.end());
+        return;
+    }
+    SweepLists();
+    for (auto* g : all) m_objects.erase(g);
+}
+
+void World::SweepLists() {
     for (auto* list : {&m_fixedList, &m_updateList, &m_lateList, &m_guiList, &m_startQueue}) {
         for (auto& p : *list)
-            if (p && dying.count(p)) p = nullptr;
+            if (p && !p->IsAlive()) p = nullptr;
         if (!m_iterating) list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     }
-    for (auto* g : all) m_objects.erase(g);
+}
+
+void World::DestroyRoots(const std::vector<GameObject*>& given) {
+    const std::vector<GameObject*> roots = given;  // callbacks may add roots to the list passed in
+    DestroyBatch batch;
+    const bool owner = !m_batch;
+    if (owner) m_batch = &batch;
+    for (auto* r : roots)
+        if (m_objects.count(r) && r->IsAlive()) DestroyNow(r);
+    if (!owner) return;  // the enclosing batch finishes the work
+    m_batch = nullptr;
+    FinishBatch(batch);
+}
+
+void World::FinishBatch(DestroyBatch& batch) {
+    if (batch.objects.empty()) return;
+    for (SceneData* scene : batch.scenes) {
+        auto& list = scene->roots;
+        list.erase(std::remove_if(list.begin(), list.end(), [](GameObject* g) { return !g->IsAlive(); }),
+                   list.end());
+    }
+    SweepLists();
+    for (auto* g : batch.objects) m_objects.erase(g);
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {
@@ -528,9 +587,7 @@ void World::DontDestroyOnLoad(GameObject* go) {
 }
 
 void World::UnloadScene(SceneData* scene) {
-    auto roots = scene->roots;
-    for (auto* r : roots)
-        if (r->IsAlive()) DestroyNow(r);
+    DestroyRoots(scene->roots);
     scene->isLoaded = false;
     scene->roots.clear();
     if (m_activeScene == scene) {
@@ -544,7 +601,8 @@ void World::UnloadScene(SceneData* scene) {
 GameObject* World::CloneHierarchy(const GameObject* original, SceneData* scene) {
     RemapTable remap;
     std::vector<std::pair<const Component*, Component*>> pairs;
-    std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src, Transform* parent) {
+    std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src,
+                                                                         Transform* parent) {
         GameObject* dst = NewObject(src->name(), scene, true, &src->m_transform->typeInfo());
         if (parent) {
             RemoveRoot(dst);
@@ -619,7 +677,8 @@ void World::Quit() {
 
 void World::Invoke(Behaviour* target, const std::string& method, double delay, double repeat) {
     if (!target->typeInfo().FindMethod(method)) {
-        Debug::LogError("Trying to Invoke method: " + target->typeInfo().name + "." + method + " couldn't be called.");
+        Debug::LogError("Trying to Invoke method: " + target->typeInfo().name + "." + method +
+                        " couldn't be called.");
         return;
     }
     if (!target->isActiveAndEnabled()) return;  // a disabled component has no pending calls
@@ -639,7 +698,8 @@ void World::CancelInvoke(const Behaviour* target, const std::string* method) {
 
 bool World::IsInvoking(const Behaviour* target, const std::string* method) const {
     for (auto& e : m_invokes)
-        if (!e->cancelled && e->life->alive && e->target == target && (!method || e->method == *method)) return true;
+        if (!e->cancelled && e->life->alive && e->target == target && (!method || e->method == *method))
+            return true;
     return false;
 }
 
@@ -671,7 +731,8 @@ Coroutine World::StartRoutine(Behaviour* host, Routine routine, std::string name
     if (!routine) return {};
     if (!host->gameObject() || !host->gameObject()->activeInHierarchy()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" +
-                        (host->gameObject() ? host->gameObject()->name() : std::string("?")) + "' is inactive!");
+                        (host->gameObject() ? host->gameObject()->name() : std::string("?")) +
+                        "' is inactive!");
         return {};
     }
     auto s = std::make_shared<RoutineState>();
@@ -712,9 +773,10 @@ void World::Resume(const std::shared_ptr<RoutineState>& s) {
         try {
             std::rethrow_exception(s->handle.promise().error);
         } catch (const std::exception& e) {
-            Debug::LogException(std::string("routine on ") +
-                                (s->host && s->host->IsAlive() ? s->host->typeInfo().name : std::string("?")) + ": " +
-                                e.what());
+            Debug::LogException(
+                std::string("routine on ") +
+                (s->host && s->host->IsAlive() ? s->host->typeInfo().name : std::string("?")) + ": " +
+                e.what());
         } catch (...) {
             Debug::LogException("routine threw");
         }
@@ -775,7 +837,8 @@ void World::RunRoutines(RoutinePoint point) {
                     ready = point == RoutinePoint::Frame && t.frameCount > w.afterFrame &&
                             (w.realtime ? t.realtime : t.time) >= w.until - 1e-9;
                 } else if constexpr (std::is_same_v<W, WaitPredicate>) {
-                    ready = point == RoutinePoint::Frame && t.frameCount > w.afterFrame && w.pred() == w.until;
+                    ready =
+                        point == RoutinePoint::Frame && t.frameCount > w.afterFrame && w.pred() == w.until;
                 } else if constexpr (std::is_same_v<W, WaitAsync>) {
                     ready = point == RoutinePoint::Frame && (!w.op || w.op->isDone());
                 } else if constexpr (std::is_same_v<W, WaitChild>) {

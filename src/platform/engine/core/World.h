@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -34,7 +33,16 @@ class TypeInfo;
 ///   8. delayed and end-of-frame destructions, pending scene loads, FrameEnd hooks (preferences commit)
 class World {
 public:
-    enum class Phase { FrameStart, PhysicsStep, PreUpdate, PostUpdate, PostLateUpdate, Render, FrameEnd, Reset };
+    enum class Phase {
+        FrameStart,
+        PhysicsStep,
+        PreUpdate,
+        PostUpdate,
+        PostLateUpdate,
+        Render,
+        FrameEnd,
+        Reset
+    };
 
     static World& Get();
     /// Destroys every object and scene and resets time; engine modules reset through their Reset hooks.
@@ -72,14 +80,16 @@ public:
     // ---- objects ----
     /// A new object holding just a transform of the given type; staged objects get no callbacks until
     /// Unstage.
-    GameObject* NewObject(std::string name, SceneData* scene, bool staged, const TypeInfo* transformType = nullptr);
+    GameObject* NewObject(std::string name, SceneData* scene, bool staged,
+                          const TypeInfo* transformType = nullptr);
     /// Ends staging of a built hierarchy: objects that are active get their creation and enabled callbacks.
     void Unstage(GameObject* root);
     bool IsLive(const GameObject* go) const;
     void Destroy(Object* obj, float delay);
     void DestroyImmediate(Object* obj);
     void DontDestroyOnLoad(GameObject* go);
-    /// Copies a hierarchy (a template or a live object); the copy's root is staged until the caller unstages it.
+    /// Copies a hierarchy (a template or a live object); the copy's root is staged until the caller unstages
+    /// it.
     GameObject* CloneHierarchy(const GameObject* original, SceneData* scene);
 
     // ---- lifecycle plumbing used by GameObject and SwitchableComponent ----
@@ -137,6 +147,13 @@ private:
     void Finish(const std::shared_ptr<RoutineState>& s);
     void ProcessDestroys();
     void DestroyNow(GameObject* go);
+    /// Destroys many roots as one batch: the callback lists are swept and the objects freed once at the end,
+    /// so a scene unload or a reset costs time in proportion to what it destroys.
+    void DestroyRoots(const std::vector<GameObject*>& roots);
+    struct DestroyBatch;
+    void FinishBatch(DestroyBatch& batch);
+    /// Drops destroyed components from the callback lists (they are still in memory while listed).
+    void SweepLists();
     void DestroyComponentNow(Component* c);
     void Collect(GameObject* go, std::vector<GameObject*>& out);
     void Teardown();
@@ -153,6 +170,7 @@ private:
     std::vector<Component*> m_startQueue;
     std::vector<Component*> m_fixedList, m_updateList, m_lateList, m_guiList;
     std::vector<Object*> m_pendingDestroy;
+    DestroyBatch* m_batch = nullptr;
     struct TimedDestroy {
         Object* obj;
         std::shared_ptr<LifeToken> life;
