@@ -24,5 +24,6 @@ engine::Routine PostProcessing::FadeStun() {
 }
 
 ENGINE_COMPONENT(PostProcessing) {
-    type.Field("m_StunDuration", &PostProcessing::m_StunDuration).Method("StartStun", &PostProcessing::StartStun);
+    type.Field("m_StunDuration", &PostProcessing::m_StunDuration)
+        .Method("StartStun", &PostProcessing::StartStun);
 }
