@@ -5,7 +5,6 @@
 
 #include "core/foundations/UtilityClass.h"
 #include "engine/math/Random.h"
-
 #include "engine/platform/Screen.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
@@ -13,11 +12,11 @@
 #include "engine/rendering/SystemInfo.h"
 
 using engine::Material;
-using GeneralUtils::UtilityClass;
 using engine::RenderTexture;
 using engine::Shader;
 using engine::Texture;
 using engine::Vector4;
+using GeneralUtils::UtilityClass;
 
 /// The frame's temporary targets: all go back to the pool when the pass ends, however it ends.
 class PostProcessingScriptable::Targets {
