@@ -500,6 +500,8 @@ void PostProcessingScriptable::UpdateCaustics() {
 ENGINE_COMPONENT(PostProcessingScriptable) {
     type.Field("m_PPSettingsPath", &PostProcessingScriptable::m_PPSettingsPath)
         .Field("m_fPauseBlurAmt", &PostProcessingScriptable::m_fPauseBlurAmt)
+        .Field("m_PPSettings", &PostProcessingScriptable::m_PPSettings)
+        .Field("m_bIsPaused", &PostProcessingScriptable::m_bIsPaused)
         .Method("RefreshAssets", &PostProcessingScriptable::RefreshAssets)
         .Method("SetShaderParams", &PostProcessingScriptable::SetShaderParams)
         .Method("ToggleHacker", &PostProcessingScriptable::ToggleHacker)

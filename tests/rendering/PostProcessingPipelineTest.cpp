@@ -10,6 +10,7 @@
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
+#include "rendering/PostProcessingCopier.h"
 #include "rendering/PostProcessingScriptable.h"
 #include "support/EngineTest.h"
 
@@ -317,6 +318,30 @@ TEST_F(PostProcessingPipelineTest, WithoutAMaterialTheTogglesChangeNothing) {
     pp->ToggleJammer();
     EXPECT_FALSE(pp->m_bHacker);
     EXPECT_FALSE(pp->m_bJammer);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PostProcessingPipelineTest, TheCopierGivesASecondCameraTheMainCamerasSettings) {
+    auto* main = MakeCamera();
+    main->m_fPauseBlurAmt = 9.0f;
+    auto* second = GameObject::Create("UICamera");
+    second->SetActive(false);
+    second->AddComponent<engine::Camera>();
+    second->AddComponent<PostProcessingCopier>();
+    second->SetActive(true);
+    auto* copy = second->GetComponent<PostProcessingScriptable>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, main);
+    EXPECT_EQ(copy->m_PPSettings.get(), &settings) << "an empty path keeps the copied settings";
+    EXPECT_FLOAT_EQ(copy->m_fPauseBlurAmt, 9.0f);
+    EXPECT_EQ(second->tag(), "GameController");
+    Frames(1);
+    EXPECT_TRUE(copy->enabled());
+    EXPECT_EQ(copy->m_PPSettings.get(), &settings);
+    EXPECT_EQ(Passes(copy), (std::vector<int>{1, 1, 9, 0}));
 }
 
 }  // namespace
