@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
@@ -342,6 +343,29 @@ TEST_F(PostProcessingPipelineTest, TheCopierGivesASecondCameraTheMainCamerasSett
     EXPECT_TRUE(copy->enabled());
     EXPECT_EQ(copy->m_PPSettings.get(), &settings);
     EXPECT_EQ(Passes(copy), (std::vector<int>{1, 1, 9, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped combat settings load with their shader and give the main camera a working pipeline.
+TEST_F(PostProcessingPipelineTest, TheShippedCombatSettingsLoadWithTheirShaderAndTextures) {
+    Shader::SetGlobalMaximumLOD(500);
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    auto* go = GameObject::Create("Main Camera");
+    go->SetActive(false);
+    go->AddComponent<engine::Camera>();
+    auto* pp = go->AddComponent<PostProcessingScriptable>();
+    pp->m_PPSettingsPath = "PostProcessing/CombatSettings";
+    go->SetActive(true);
+    ASSERT_NE(pp->m_PPSettings.get(), nullptr);
+    ASSERT_NE(pp->m_Material.get(), nullptr);
+    EXPECT_EQ(pp->m_Material->shader()->passCount(), 16);
+    EXPECT_NE(pp->glitchVectors(), nullptr);
+    EXPECT_TRUE(Logged("Sniper Scope Loaded."));
+    Frames(1);
+    EXPECT_EQ(Passes(pp), (std::vector<int>{1, 1, 9, 3, 3, 3, 3, 0}));
 }
 
 }  // namespace
