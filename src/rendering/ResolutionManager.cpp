@@ -1,15 +1,44 @@
 #include "rendering/ResolutionManager.h"
 
-#include <cmath>
-
+#include "engine/Engine.h"
 #include "engine/platform/Screen.h"
 
-void ResolutionManager::SetResolution(float scale) {
-    // The first call sees the device's own size; later ones scale from it, not from a scaled size.
-    if (s_nativeWidth == 0) {
-        s_nativeWidth = engine::Screen::width();
-        s_nativeHeight = engine::Screen::height();
+void ResolutionManager::Init() {
+    if (!bInit) {
+        static const bool hooked = [] {
+            // The native size belongs to the process; a world reset (tests) forgets it with the screen.
+            engine::World::AddHook(engine::World::Phase::Reset, [] {
+                bInit = false;
+                HighResolutionWidth = HighResolutionHeight = LowResolutionWidth = LowResolutionHeight = 0;
+            });
+            return true;
+        }();
+        (void)hooked;
+        HighResolutionWidth = engine::Screen::width();
+        HighResolutionHeight = engine::Screen::height();
+        bInit = true;
     }
-    engine::Screen::SetResolution(static_cast<int>(std::lround(s_nativeWidth * scale)),
-                                  static_cast<int>(std::lround(s_nativeHeight * scale)), true);
+    LowResolutionWidth = static_cast<int>(HighResolutionWidth * xScaleFactorAndroid);
+    LowResolutionHeight = static_cast<int>(HighResolutionHeight * yScaleFactorAndroid);
+}
+
+void ResolutionManager::SetLowResolution() {
+    Init();
+    SetDefaultResolution();
+}
+
+void ResolutionManager::SetDefaultResolution() {
+    engine::Screen::SetResolution(LowResolutionWidth, LowResolutionHeight, true);
+}
+
+void ResolutionManager::SetResolution(float scaleFactor) {
+    // Before the first Init there is no native size to scale: record it now.
+    if (!bInit) Init();
+    engine::Screen::SetResolution(static_cast<int>(HighResolutionWidth * scaleFactor),
+                                  static_cast<int>(HighResolutionHeight * scaleFactor), true);
+}
+
+void ResolutionManager::SetHighResolution() {
+    Init();
+    engine::Screen::SetResolution(HighResolutionWidth, HighResolutionHeight, true);
 }

@@ -9,7 +9,8 @@ engine::Material* SharedMaterialManagerScript::GetSharedMaterial(const engine::G
     return registry->CopyFor(owner->name(), material);
 }
 
-engine::Material* SharedMaterialManagerScript::CopyFor(const std::string& ownerName, engine::Material* material) {
+engine::Material* SharedMaterialManagerScript::CopyFor(const std::string& ownerName,
+                                                       engine::Material* material) {
     auto& slot = m_Copies[{ownerName, material}];
     if (!slot) slot = std::make_shared<engine::Material>(*material);
     return slot.get();

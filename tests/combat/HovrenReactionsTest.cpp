@@ -48,6 +48,7 @@ protected:
 
         auto* levelCamera = GameObject::Create("LevelCamera");
         post = levelCamera->AddComponent<PostProcessingScriptable>();
+        post->m_Material = &postMaterial;
         vision = levelCamera->AddComponent<VisionModeController>();
         auto* cineObject = GameObject::Create("Cinematics");
         cinematics = cineObject->AddComponent<CinematicController>();
@@ -86,9 +87,8 @@ protected:
         Record(MM::PlayerFLIROnEventList, "FLIR on");
         Record(MM::PlayerFLIROffEventList, "FLIR off");
         Record(MM::PlayerZOOMOnEventList, "zoom on");
-        MM::PlayerZOOMOffEventList.Subscribe(this, 2, [this](bool sound) {
-            events.push_back(sound ? "zoom off" : "zoom off silent");
-        });
+        MM::PlayerZOOMOffEventList.Subscribe(
+            this, 2, [this](bool sound) { events.push_back(sound ? "zoom off" : "zoom off silent"); });
         Record(MM::PlayerZOOMDisableEventList, "zoom disable");
         Record(MM::PlayerTakeDamageEventList, "damage");
         Record(MM::PlayerStopFiringWeaponEventList, "stop firing");
@@ -130,6 +130,7 @@ protected:
     GameObject* anchor = nullptr;
     GameObject* hovren = nullptr;
     ObjectRotateScript* rotator = nullptr;
+    engine::Material postMaterial{engine::Shader::Find("Hidden/PostProcessing")};
     PostProcessingScriptable* post = nullptr;
     VisionModeController* vision = nullptr;
     CinematicController* cinematics = nullptr;
@@ -193,7 +194,7 @@ TEST_F(HovrenReactionsTest, ZoomFollowsTheWeaponAndEveryWeaponSelectionResetsIt)
 
 TEST_F(HovrenReactionsTest, TwoQuickHitsFlickerTheHackEffectFourTimesAndLeaveItAsItWas) {
     int switches = 0;
-    bool last = post->m_Hacked;
+    bool last = post->m_bHacker;
     Fly();
     std::vector<std::string> stats;
     MM::SetStatEventList.Subscribe(this, 4, [&](const std::string& k, float v) {
@@ -202,16 +203,16 @@ TEST_F(HovrenReactionsTest, TwoQuickHitsFlickerTheHackEffectFourTimesAndLeaveItA
     health->DamageTakenEventList.Raise(0.9f);
     health->ActualDamageTakenEventList.Raise(7.0f, 3.0f);
     EXPECT_TRUE(scanLines->scratch);
-    EXPECT_TRUE(post->m_Hacked);
+    EXPECT_TRUE(post->m_bHacker);
     for (int i = 0; i < 10; ++i) {  // second hit 0.2 s later, then 0.6 s more
         if (i == 2) health->DamageTakenEventList.Raise(0.8f);
-        if (post->m_Hacked != last) ++switches, last = post->m_Hacked;
+        if (post->m_bHacker != last) ++switches, last = post->m_bHacker;
         Frames(1, 0.1);
-        if (post->m_Hacked != last) ++switches, last = post->m_Hacked;
+        if (post->m_bHacker != last) ++switches, last = post->m_bHacker;
     }
     MM::SetStatEventList.Unsubscribe(this, 4);
     EXPECT_EQ(switches, 4);
-    EXPECT_FALSE(post->m_Hacked);
+    EXPECT_FALSE(post->m_bHacker);
     EXPECT_TRUE(scanLines->scratch) << "the static stays for the rest of the level";
     EXPECT_EQ(std::count(events.begin(), events.end(), "damage"), 2);
     EXPECT_EQ(stats, std::vector<std::string>{"DamageTaken=7"});
@@ -219,11 +220,12 @@ TEST_F(HovrenReactionsTest, TwoQuickHitsFlickerTheHackEffectFourTimesAndLeaveItA
 
 struct MissionEndCase {
     MissionState state;
-    ClipID clip;     ///< NONE: no clip
-    float delay;     ///< seconds after the end event
+    ClipID clip;  ///< NONE: no clip
+    float delay;  ///< seconds after the end event
 };
 
-class HovrenMissionEndTest : public HovrenReactionsTest, public ::testing::WithParamInterface<MissionEndCase> {};
+class HovrenMissionEndTest : public HovrenReactionsTest,
+                             public ::testing::WithParamInterface<MissionEndCase> {};
 
 TEST_P(HovrenMissionEndTest, EndLeavesThePlayerLayerShowsNormalVisionAndPlaysTheStatesClip) {
     const auto& c = GetParam();
@@ -247,12 +249,13 @@ TEST_P(HovrenMissionEndTest, EndLeavesThePlayerLayerShowsNormalVisionAndPlaysThe
     EXPECT_NEAR(clips[0].second - endedAt, c.delay, 0.03f);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, HovrenMissionEndTest,
-                         ::testing::Values(MissionEndCase{MissionState::Completed, ClipID::WIN, 2.0f},
-                                           MissionEndCase{MissionState::Completed_Survival, ClipID::WIN, 2.0f},
-                                           MissionEndCase{MissionState::Failed_TimeExpired, ClipID::LOSE, 0.0f},
-                                           MissionEndCase{MissionState::Failed_ProjFired, ClipID::LOSE, 0.0f},
-                                           MissionEndCase{MissionState::Failed_HovrenKilled, ClipID::NONE, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    States, HovrenMissionEndTest,
+    ::testing::Values(MissionEndCase{MissionState::Completed, ClipID::WIN, 2.0f},
+                      MissionEndCase{MissionState::Completed_Survival, ClipID::WIN, 2.0f},
+                      MissionEndCase{MissionState::Failed_TimeExpired, ClipID::LOSE, 0.0f},
+                      MissionEndCase{MissionState::Failed_ProjFired, ClipID::LOSE, 0.0f},
+                      MissionEndCase{MissionState::Failed_HovrenKilled, ClipID::NONE, 0.0f}));
 
 TEST_F(HovrenReactionsTest, IntroClipEndRestartsTheOrbitAndShowsTheHud) {
     hovren->SetActive(true);

@@ -220,7 +220,7 @@ TEST_F(NavalBaseShipsTest, ShipSinksWhenDestroyedAndFloatsOtherwise) {
     auto* sea = GameObject::Create("Sea");
     sea->SetTag("WaterSimulator");
     auto* water = sea->AddComponent<WaterSimulator>();
-    water->m_Wave1.amplitude = 2.0f;
+    water->m_vWaveDir1 = engine::Vector2(1.0f, 0.0f);
     auto* floater = GameObject::Create("Floater");
     auto* buoy = floater->AddComponent<Bouyancy>();
     buoy->m_fTranslateSpeed = 100.0f;  // a whole frame's pull lands it on the sampled point

@@ -22,8 +22,9 @@ namespace {
 using engine::GameObject;
 using engine::Shader;
 
-constexpr EVisionModes kModes[] = {EVisionModes::Simple_Mode, EVisionModes::NightVision, EVisionModes::HeatVision,
-                                   EVisionModes::FLIR,        EVisionModes::FLIR_Black,  EVisionModes::ENV};
+constexpr EVisionModes kModes[] = {EVisionModes::Simple_Mode, EVisionModes::NightVision,
+                                   EVisionModes::HeatVision,  EVisionModes::FLIR,
+                                   EVisionModes::FLIR_Black,  EVisionModes::ENV};
 
 /// A sound component that counts its plays.
 class CountingSound : public GameSoundScript {
@@ -55,14 +56,14 @@ protected:
 };
 
 TEST_F(VisionModesTest, EachModeSetsExactlyItsKeywordAndHandsItToThePostProcessing) {
-    PostProcessingSettings settings;
-    settings.m_NightVisionBrightness = 0.4f;
-    settings.m_ThermalBrightness = 0.7f;
-    settings.m_ModeSettings.push_back({EVisionModes::FLIR_Black, 1.5f, 0.0f, engine::Color::white()});
+    PostProcessSettings settings;
+    settings.m_fNVBrightness = 0.4f;
+    settings.m_fFlirBrightness = 0.7f;
+    settings.m_fThermalBrightness = 1.5f;
     engine::Material material(Shader::Find("Hidden/PostProcessing"));
     auto* cam = GameObject::Create("Camera");
     auto* pp = cam->AddComponent<PostProcessingScriptable>();
-    pp->m_Settings = &settings;
+    pp->m_PPSettings = &settings;
     pp->m_Material = &material;
     auto* vision = cam->AddComponent<VisionModeController>();
     Frames(1);
@@ -76,10 +77,11 @@ TEST_F(VisionModesTest, EachModeSetsExactlyItsKeywordAndHandsItToThePostProcessi
         vision->m_visionMode = mode;
         vision->SetShaderParams();
         EXPECT_EQ(EnabledModeKeywords(), std::vector<std::string>{keyword});
-        EXPECT_EQ(settings.m_VisionMode, mode);
-        EXPECT_EQ(material.GetInt("_VisionMode"), static_cast<int>(mode));
+        EXPECT_EQ(settings.m_PPvisionMode, mode);
     }
-    EXPECT_FLOAT_EQ(material.GetFloat("_Contrast"), 1.5f) << "the last mode's own values were applied";
+    vision->m_visionMode = EVisionModes::HeatVision;
+    vision->SetShaderParams();
+    EXPECT_FLOAT_EQ(pp->m_fBrightness, 1.5f) << "the mode's own brightness was chosen";
     EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_NVBrightness"), 0.4f);
     EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_FlirBrightness"), 0.7f);
 }
@@ -103,15 +105,17 @@ TEST_F(VisionModesTest, WithoutPostProcessingTheKeywordsStillSwitchAndBrightness
 TEST_F(VisionModesTest, HackAndJamEffectsSwitchOverEachTime) {
     auto* cam = GameObject::Create("Camera");
     auto* pp = cam->AddComponent<PostProcessingScriptable>();
+    engine::Material material(Shader::Find("Hidden/PostProcessing"));
+    pp->m_Material = &material;
     auto* vision = cam->AddComponent<VisionModeController>();
     Frames(1);
     vision->ToggleHackEffect();
-    EXPECT_TRUE(pp->m_Hacked);
+    EXPECT_TRUE(pp->m_bHacker);
     vision->ToggleHackEffect();
-    EXPECT_FALSE(pp->m_Hacked);
+    EXPECT_FALSE(pp->m_bHacker);
     vision->ToggleJamEffect();
-    EXPECT_TRUE(pp->m_Jammed);
-    EXPECT_FALSE(pp->m_Hacked);
+    EXPECT_TRUE(pp->m_bJammer);
+    EXPECT_FALSE(pp->m_bHacker);
 }
 
 TEST_F(VisionModesTest, VisionButtonRaisesTheToggleAndItsLabelFollowsTheThermalFlag) {

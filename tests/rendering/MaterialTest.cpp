@@ -80,6 +80,17 @@ TEST_F(MaterialTest, GlobalShaderStateAndLevelOfDetail) {
     EXPECT_EQ(Shader::GetGlobalFloat("_ShaderTime"), 0);
 }
 
+TEST_F(MaterialTest, ShaderDeclaresItsPropertiesAndKeywordsInContent) {
+    WriteContent(
+        "Resources/Shaders/Declared.json",
+        R"({"type": "Shader", "passCount": 3, "properties": ["_Bloom", "_Offsets"], "keywords": ["BLOOM_ON"]})");
+    auto* shader = Resources::Load<Shader>("Shaders/Declared");
+    ASSERT_NE(shader, nullptr);
+    EXPECT_EQ(shader->passCount(), 3);
+    EXPECT_EQ(shader->declaredProperties(), (std::vector<std::string>{"_Bloom", "_Offsets"}));
+    EXPECT_EQ(shader->declaredKeywords(), (std::vector<std::string>{"BLOOM_ON"}));
+}
+
 TEST_F(MaterialTest, MaterialAndShaderLoadFromContent) {
     WriteContent("Resources/Shaders/PP.json",
                  R"({"type": "Shader", "shaderName": "Hidden/PostProcess", "passCount": 16})");

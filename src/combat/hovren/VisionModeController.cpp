@@ -8,13 +8,20 @@ void VisionModeController::Start() {
 
 std::string VisionModeController::Keyword(EVisionModes mode) {
     switch (mode) {
-        case EVisionModes::Simple_Mode: return "SIMPLE_MODE";
-        case EVisionModes::NightVision: return "NIGHTVISION";
-        case EVisionModes::HeatVision: return "HEATVISION";
-        case EVisionModes::FLIR: return "FLIR";
-        case EVisionModes::FLIR_Black: return "FLIR_BLACK";
-        case EVisionModes::ENV: return "ENV";
-        case EVisionModes::EVisionModes_MAX: break;
+        case EVisionModes::Simple_Mode:
+            return "SIMPLE_MODE";
+        case EVisionModes::NightVision:
+            return "NIGHTVISION";
+        case EVisionModes::HeatVision:
+            return "HEATVISION";
+        case EVisionModes::FLIR:
+            return "FLIR";
+        case EVisionModes::FLIR_Black:
+            return "FLIR_BLACK";
+        case EVisionModes::ENV:
+            return "ENV";
+        case EVisionModes::EVisionModes_MAX:
+            break;
     }
     return {};
 }
@@ -24,23 +31,23 @@ void VisionModeController::SetShaderParams() {
     if (m_HeatLUT) Shader::SetGlobalTexture("_HeatLookup", m_HeatLUT.get());
     for (int m = 0; m < static_cast<int>(EVisionModes::EVisionModes_MAX); ++m)
         Shader::DisableKeyword(Keyword(static_cast<EVisionModes>(m)));
-    PostProcessingSettings* settings = m_ppObj ? m_ppObj->m_Settings.get() : nullptr;
-    Shader::SetGlobalFloat("_NVBrightness", settings ? settings->m_NightVisionBrightness : 1.0f);
-    Shader::SetGlobalFloat("_FlirBrightness", settings ? settings->m_ThermalBrightness : 1.0f);
+    PostProcessSettings* settings = m_ppObj ? m_ppObj->m_PPSettings.get() : nullptr;
+    Shader::SetGlobalFloat("_NVBrightness", settings ? settings->m_fNVBrightness : 1.0f);
+    Shader::SetGlobalFloat("_FlirBrightness", settings ? settings->m_fFlirBrightness : 1.0f);
     const std::string keyword = Keyword(m_visionMode);
     if (!keyword.empty()) Shader::EnableKeyword(keyword);
     if (settings) {
-        settings->m_VisionMode = m_visionMode;
+        settings->m_PPvisionMode = m_visionMode;
         m_ppObj->SetShaderParams();
     }
 }
 
 void VisionModeController::ToggleHackEffect() {
-    if (m_ppObj) m_ppObj->ToggleHacker(!m_ppObj->m_Hacked);
+    if (m_ppObj) m_ppObj->ToggleHacker();
 }
 
 void VisionModeController::ToggleJamEffect() {
-    if (m_ppObj) m_ppObj->ToggleJammer(!m_ppObj->m_Jammed);
+    if (m_ppObj) m_ppObj->ToggleJammer();
 }
 
 ENGINE_COMPONENT(VisionModeController) {

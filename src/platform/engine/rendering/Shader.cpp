@@ -43,6 +43,8 @@ Shader::Shader(std::string name) : Shader() {
 Shader::Shader(const Shader& other)
     : DataAsset(other),
       m_shaderName(other.m_shaderName),
+      m_properties(other.m_properties),
+      m_keywords(other.m_keywords),
       m_maximumLOD(other.m_maximumLOD),
       m_passCount(other.m_passCount),
       m_isSupported(other.m_isSupported) {
@@ -130,7 +132,9 @@ ENGINE_COMPONENT(Shader) {
         .Field("shaderName", &Shader::m_shaderName)
         .Field("maximumLOD", &Shader::m_maximumLOD)
         .Field("passCount", &Shader::m_passCount)
-        .Field("isSupported", &Shader::m_isSupported);
+        .Field("isSupported", &Shader::m_isSupported)
+        .Field("properties", &Shader::m_properties)
+        .Field("keywords", &Shader::m_keywords);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <climits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/content/DataAsset.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
@@ -53,7 +54,13 @@ public:
     static int globalMaximumLOD();
     static void SetGlobalMaximumLOD(int lod);
 
+    /// The property names and keywords the shader declares (content; headless shaders read any name).
+    const std::vector<std::string>& declaredProperties() const { return m_properties; }
+    const std::vector<std::string>& declaredKeywords() const { return m_keywords; }
+
     std::string m_shaderName;
+    std::vector<std::string> m_properties;
+    std::vector<std::string> m_keywords;
     int m_maximumLOD = INT_MAX;
     int m_passCount = 1;
     bool m_isSupported = true;

@@ -1,0 +1,33 @@
+#include "rendering/PostProcessingCopier.h"
+
+#include "engine/core/TypeInfo.h"
+
+void PostProcessingCopier::Awake() {
+    if (auto* main = engine::GameObject::FindWithTag("MainCamera"))
+        if (auto* pp = main->GetComponent<PostProcessingScriptable>()) CopyComponent(pp, gameObject());
+    engine::Debug::LogError("PostProcessingCopier layer before: " + std::to_string(gameObject()->layer()));
+    gameObject()->SetTag("GameController");
+    engine::Debug::LogError("PostProcessingCopier layer after: " + std::to_string(gameObject()->layer()));
+}
+
+void PostProcessingCopier::Start() {
+    if (auto* pp = GetComponent<PostProcessingScriptable>()) {
+        pp->RefreshAssets();
+        pp->SetShaderParams();
+    }
+}
+
+engine::Component* PostProcessingCopier::CopyComponent(const engine::Component* original,
+                                                       engine::GameObject* destination) {
+    if (!original || !destination) return nullptr;
+    const engine::TypeInfo* type = &original->typeInfo();
+    engine::Component* copy = destination->GetComponent(*type);
+    if (!copy || &copy->typeInfo() != type) copy = destination->AddComponent(*type);
+    if (!copy) return nullptr;
+    for (const engine::TypeInfo* t = type; t; t = t->base)
+        for (const auto& field : t->fields)
+            if (field.copy && field.name != "name") field.copy(*copy, *original);
+    return copy;
+}
+
+ENGINE_COMPONENT(PostProcessingCopier) {}
