@@ -238,6 +238,7 @@ public:
     int PlayerWinVictoryPoints() const;
     int OpponentLostVictoryPointsDeduction() const;
     int GetMatchMakingFetchUsersCount() const;
+    int GetCurrentSkillLevel() const;
     void SetPlayerVictoryPoints();
 
     // Analytics reports.
