@@ -1,11 +1,15 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/StringCompressor.h"
 #include "core/persistence/TimerManager.h"
+#include "engine/core/Event.h"
 #include "plugins/foundation/Debug.h"
+
+class KV_Session;
 
 /// The account and match-session controller, made on first use. For now it holds the game's one
 /// TimerManager and packs records into their cloud form.
@@ -16,6 +20,8 @@ public:
     /// The persistent timers; empty until start-up creates them.
     std::shared_ptr<TimerManager> m_timeManager;
     static inline std::string DeviceToken;
+    /// Raised after each history fetch with the logged-in player's whole session list, newest first.
+    static inline engine::Event<const std::vector<std::shared_ptr<KV_Session>>*> OnGetBattleLogSessionsEvent;
 
     /// Packs the player's profile into its cloud form and saves the player's currencies locally; the packed
     /// form is not sent anywhere yet.

@@ -12,7 +12,12 @@ public:
     std::string m_upgradeKey;
     std::string m_pendingUpgradekey;
 
-    /// K "TierIndex", K "UpgradeLevel", K "UpgradeKey", K "Pending".
+    static constexpr const char* TierIndex = "TierIndex";
+    static constexpr const char* UpgradeLevel = "UpgradeLevel";
+    static constexpr const char* UpgradeKey = "UpgradeKey";
+    static constexpr const char* PendingUpgradeKey = "Pending";
+
+    /// Writes the four values under `key` followed by each suffix.
     void SaveData(const std::string& key) const;
     /// Defaults: tier 1, level 0, both keys empty.
     void LoadData(const std::string& key);

@@ -2,22 +2,35 @@
 #include <tuple>
 #include <vector>
 
+#include "arsenal/CurrencyHolder.h"
 #include "pvp/BaseUpgradeLevels.h"
 
-/// One tier of the player-base upgrades: the level ladders of its four parts.
+/// One tier of the player base: the price and waiting time of levelling up into it, and its four ladders, one
+/// row per level from 0 in ascending order.
 class UpgradeTierData {
 public:
     int m_tierIndex = 0;
-    std::vector<CarrierUpgradeLevels> m_carrierUpgradeData;
-    std::vector<ShieldUpgradeLevels> m_shieldUpgradeData;
-    std::vector<DestroyerUpgradeLevels> m_destroyerUpgradeData;
-    std::vector<EconomyUpgradeLevels> m_economyUpgradeData;
+    CurrencyHolder m_myCost;
+    /// Waiting time of the level-up into this tier in seconds (0: immediate).
+    int m_levelUpTime = 0;
+    std::vector<CarrierProgressionData> m_carrierUpgradeData;
+    std::vector<ShieldProgressionData> m_shieldUpgradeData;
+    std::vector<DestroyerProgressionData> m_destroyerUpgradeData;
+    std::vector<EconomyProgressionData> m_economyUpgradeData;
 
     int TierIndex() const { return m_tierIndex; }
+    const CurrencyHolder& Cost() const { return m_myCost; }
+    const std::vector<CarrierProgressionData>& CarrierUpgradeLevels() const { return m_carrierUpgradeData; }
+    const std::vector<ShieldProgressionData>& ShieldUpgradeLevels() const { return m_shieldUpgradeData; }
+    const std::vector<DestroyerProgressionData>& DestroyerUpgradeLevels() const {
+        return m_destroyerUpgradeData;
+    }
+    const std::vector<EconomyProgressionData>& EconomyUpgradeLevels() const { return m_economyUpgradeData; }
 
     static auto JsonFields() {
         using U = UpgradeTierData;
-        return std::make_tuple(JsonField("m_tierIndex", &U::m_tierIndex),
+        return std::make_tuple(JsonField("m_tierIndex", &U::m_tierIndex), JsonField("m_myCost", &U::m_myCost),
+                               JsonField("m_levelUpTime", &U::m_levelUpTime),
                                JsonField("m_carrierUpgradeData", &U::m_carrierUpgradeData),
                                JsonField("m_shieldUpgradeData", &U::m_shieldUpgradeData),
                                JsonField("m_destroyerUpgradeData", &U::m_destroyerUpgradeData),

@@ -69,14 +69,23 @@ namespace {
 
 class PlayerProfileEncryptorTest : public testsupport::EngineTest {};
 
+template <class Row>
+Row MakeRow(const char* key, int level, int threatRating) {
+    Row r;
+    r.m_key = key;
+    r.m_upgradeLevel = level;
+    r.m_threatRating = threatRating;
+    return r;
+}
+
 UpgradeTierData Tier(int index) {
     UpgradeTierData t;
     t.m_tierIndex = index;
     for (int level = 0; level < 3; ++level) {
-        t.m_carrierUpgradeData.push_back({{"c", level, 10 * index}});
-        t.m_shieldUpgradeData.push_back({{"s", level, 1}});
-        t.m_destroyerUpgradeData.push_back({{"d", level, 2}});
-        t.m_economyUpgradeData.push_back({{"e", level, 100}});
+        t.m_carrierUpgradeData.push_back(MakeRow<CarrierProgressionData>("c", level, 10 * index));
+        t.m_shieldUpgradeData.push_back(MakeRow<ShieldProgressionData>("s", level, 1));
+        t.m_destroyerUpgradeData.push_back(MakeRow<DestroyerProgressionData>("d", level, 2));
+        t.m_economyUpgradeData.push_back(MakeRow<EconomyProgressionData>("e", level, 100));
     }
     return t;
 }

@@ -566,9 +566,8 @@ void GlobalManager::AddIntelCurrecny(const CurrencyItem& item) {
 
 void GlobalManager::AddUncollectedIntel(float amount) {
     if (!m_playerProfile || !m_dataWarehouse) return;
-    const auto& up = *m_playerProfile->m_economyUpgrade;
-    auto entry = m_dataWarehouse->m_pvpProgressionManager.GetEconomyDataFor(
-        up.m_upgradeKey, up.m_upgradeLevel, up.m_tierIndex);
+    // By key: the economy record's tier index stays 1 while its key follows the base.
+    auto entry = EconomyEntry();
     float& u = m_playerProfile->m_uncollectedIntel;
     if (!entry) {
         engine::Debug::LogWarning(
@@ -1123,6 +1122,10 @@ int GlobalManager::OpponentLostVictoryPointsDeduction() const {
 
 int GlobalManager::GetMatchMakingFetchUsersCount() const {
     return m_PVPmatchmakingalgorithm ? m_PVPmatchmakingalgorithm->parm_I : 0;
+}
+
+int GlobalManager::GetCurrentSkillLevel() const {
+    return m_PVPmatchmakingalgorithm ? m_PVPmatchmakingalgorithm->GetSKillLevel() : 0;
 }
 
 void GlobalManager::SetPlayerVictoryPoints() {

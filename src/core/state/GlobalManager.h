@@ -240,6 +240,7 @@ public:
     int PlayerWinVictoryPoints() const;
     int OpponentLostVictoryPointsDeduction() const;
     int GetMatchMakingFetchUsersCount() const;
+    int GetCurrentSkillLevel() const;
     void SetPlayerVictoryPoints();
 
     // Analytics reports.
