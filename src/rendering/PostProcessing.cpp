@@ -10,6 +10,7 @@
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SystemInfo.h"
+#include "rendering/GlitchFlicker.h"
 #include "rendering/ResolutionManager.h"
 
 using engine::Graphics;
@@ -140,33 +141,8 @@ void PostProcessing::Blur(engine::Texture* input, RenderTexture* output, RenderT
 
 void PostProcessing::ProcessGlitch() {
     Material* m = m_Material.get();
-    const float dt = engine::Time::deltaTime();
-    m_fFlickerTime += dt;
-    glitchup += dt;
-    if (glitchup > glitchupTime) {
-        m_fFlipTime += dt;
-        if (m_fFlipTime > engine::Random::Range(0.3f, 1.5f)) {
-            glitchup = 0.0f;
-            m_fFlipTime = 0.0f;
-            glitchupTime = static_cast<float>(engine::Random::Range(5, 25));
-        }
-        m->SetFloat("_Flip_up", static_cast<float>(engine::Random::Range(0, 2)));
-    } else {
-        m_fFlipTime = 0.0f;
-        m->SetFloat("_Flip_up", 0.0f);
-    }
-    if (m_fFlickerTime > static_cast<float>(engine::Random::Range(0, m_iMaxGlitchTimeInterval))) {
-        const float v = engine::Random::value();
-        if (m_fGlitchAmount * 0.05f > v) {
-            m->SetFloat("_Displace", engine::Random::value() * m_fGlitchAmount);
-            m->SetFloat("_Scale", 1.0f - engine::Random::value() * m_fGlitchAmount);
-        } else {
-            m->SetFloat("_Displace", 0.0f);
-            m->SetFloat("_Scale", 0.0f);
-        }
-        m_fFlickerTime = 0.0f;
-    }
-    m->SetFloat("_GlitchInfluence", m_fGlitchAmount);
+    GlitchFlicker{m_fFlickerTime, m_fFlipTime, glitchup, glitchupTime}.Step(
+        *m, m_fGlitchAmount, m_iMaxGlitchTimeInterval, 5, 25, 0.05f);
     m->SetTexture("_GlitchTex", m_DisplacementTexture.get());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SystemInfo.h"
+#include "rendering/GlitchFlicker.h"
 
 using engine::Material;
 using engine::RenderTexture;
@@ -49,25 +50,6 @@ private:
 };
 
 namespace {
-
-const char* ModeKeyword(EVisionModes mode) {
-    switch (mode) {
-        case EVisionModes::Simple_Mode:
-            return "SIMPLE_MODE";
-        case EVisionModes::NightVision:
-            return "NIGHTVISION";
-        case EVisionModes::HeatVision:
-            return "HEATVISION";
-        case EVisionModes::FLIR:
-            return "FLIR";
-        case EVisionModes::FLIR_Black:
-            return "FLIR_BLACK";
-        case EVisionModes::ENV:
-            return "ENV";
-        default:
-            return nullptr;
-    }
-}
 
 void KeywordPair(Material* m, bool on, const char* onKeyword, const char* offKeyword) {
     m->EnableKeyword(on ? onKeyword : offKeyword);
@@ -202,8 +184,8 @@ void PostProcessingScriptable::SetShaderParams() {
     KeywordPair(m, s.m_bSmartBlur, "SMART_BLUR", "SIMPLE_BLUR");
     KeywordPair(m, m_fNoiseAmt > 0.0f, "FILM_GRAIN_ON", "FILM_GRAIN_OFF");
     for (int mode = 0; mode < static_cast<int>(EVisionModes::EVisionModes_MAX); ++mode)
-        Shader::DisableKeyword(ModeKeyword(static_cast<EVisionModes>(mode)));
-    if (const char* keyword = ModeKeyword(s.m_PPvisionMode)) Shader::EnableKeyword(keyword);
+        Shader::DisableKeyword(VisionModeKeyword(static_cast<EVisionModes>(mode)));
+    if (const char* keyword = VisionModeKeyword(s.m_PPvisionMode)) Shader::EnableKeyword(keyword);
 }
 
 void PostProcessingScriptable::SetBarrelDistortMult(float value) {
@@ -440,33 +422,8 @@ void PostProcessingScriptable::DisableJammer() {
 void PostProcessingScriptable::ProcessHacker() {
     if (!m_Material || m_fGlitchAmount <= 0.0f) return;
     Material* m = m_Material.get();
-    const float dt = engine::Time::deltaTime();
-    m_fFlickerTime += dt;
-    glitchup += dt;
-    if (glitchup > glitchupTime) {
-        m_fFlipTime += dt;
-        if (m_fFlipTime > engine::Random::Range(0.3f, 1.5f)) {
-            glitchup = 0.0f;
-            m_fFlipTime = 0.0f;
-            glitchupTime = static_cast<float>(engine::Random::Range(1, 5));
-        }
-        m->SetFloat("_Flip_up", static_cast<float>(engine::Random::Range(0, 2)));
-    } else {
-        m_fFlipTime = 0.0f;
-        m->SetFloat("_Flip_up", 0.0f);
-    }
-    if (m_fFlickerTime > static_cast<float>(engine::Random::Range(0, m_iMaxGlitchTimeInterval))) {
-        const float v = engine::Random::value();
-        if (m_fGlitchAmount * 0.5f > v) {
-            m->SetFloat("_Displace", engine::Random::value() * m_fGlitchAmount);
-            m->SetFloat("_Scale", 1.0f - engine::Random::value() * m_fGlitchAmount);
-        } else {
-            m->SetFloat("_Displace", 0.0f);
-            m->SetFloat("_Scale", 0.0f);
-        }
-        m_fFlickerTime = 0.0f;
-    }
-    m->SetFloat("_GlitchInfluence", m_fGlitchAmount);
+    GlitchFlicker{m_fFlickerTime, m_fFlipTime, glitchup, glitchupTime}.Step(
+        *m, m_fGlitchAmount, m_iMaxGlitchTimeInterval, 1, 5, 0.5f);
     if (m_GlitchVectors) m->SetTexture("_GlitchTex", m_GlitchVectors.get());
 }
 

@@ -10,3 +10,24 @@ enum class EVisionModes : int {
     ENV = 5,
     EVisionModes_MAX = 6,
 };
+
+/// The global shader keyword of a mode; none for the count.
+inline const char* VisionModeKeyword(EVisionModes mode) {
+    switch (mode) {
+        case EVisionModes::Simple_Mode:
+            return "SIMPLE_MODE";
+        case EVisionModes::NightVision:
+            return "NIGHTVISION";
+        case EVisionModes::HeatVision:
+            return "HEATVISION";
+        case EVisionModes::FLIR:
+            return "FLIR";
+        case EVisionModes::FLIR_Black:
+            return "FLIR_BLACK";
+        case EVisionModes::ENV:
+            return "ENV";
+        case EVisionModes::EVisionModes_MAX:
+            break;
+    }
+    return nullptr;
+}

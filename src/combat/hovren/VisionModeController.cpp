@@ -7,23 +7,8 @@ void VisionModeController::Start() {
 }
 
 std::string VisionModeController::Keyword(EVisionModes mode) {
-    switch (mode) {
-        case EVisionModes::Simple_Mode:
-            return "SIMPLE_MODE";
-        case EVisionModes::NightVision:
-            return "NIGHTVISION";
-        case EVisionModes::HeatVision:
-            return "HEATVISION";
-        case EVisionModes::FLIR:
-            return "FLIR";
-        case EVisionModes::FLIR_Black:
-            return "FLIR_BLACK";
-        case EVisionModes::ENV:
-            return "ENV";
-        case EVisionModes::EVisionModes_MAX:
-            break;
-    }
-    return {};
+    const char* keyword = VisionModeKeyword(mode);
+    return keyword ? keyword : std::string();
 }
 
 void VisionModeController::SetShaderParams() {
