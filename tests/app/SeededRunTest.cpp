@@ -40,10 +40,11 @@ GameRun RunGame(const std::string& args) {
 
 TEST(SeededRun, TwoRunsWithOneSeedPrintIdenticalLines) {
     // Same inputs both times: one seed, one start date, one frame count, and a fresh data folder at the same
-    // path.
+    // path. The plug-ins' device log is printed too: it carries their timings and worker-thread lines.
     testsupport::TempDir dir("seeded-run");
     const std::string data = (dir.path() / "data").string();
-    const std::string args = "--seed 7 --start-time 1798761600 --frames 400 --data-dir '" + data + "'";
+    const std::string args =
+        "--seed 7 --start-time 1798761600 --frames 400 --verbose --data-dir '" + data + "'";
     const GameRun first = RunGame(args);
     std::filesystem::remove_all(data);
     const GameRun second = RunGame(args);
