@@ -1,16 +1,24 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "LevelAutopilot.h"
 #include "LevelLoadout.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
+#include "engine/core/MonotonicClock.h"
 #include "engine/math/Random.h"
+#include "engine/math/SystemRandom.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "missions/TutorialManager.h"
@@ -89,19 +97,61 @@ int main(int argc, char** argv) {
     app.add_flag("--realtime", realtime,
                  "Pace frames to the wall clock instead of running as fast as possible");
     app.add_option("--scene", scene, "Scene to start in");
-    app.add_option("--seed", seed, "Seed of the engine's random numbers");
+    long long startTime = -1;
+    app.add_option("--start-time", startTime,
+                   "Start the date and time at this UTC second since 1970 and move it one frame per frame "
+                   "(with --seed, a run then prints the same lines every time)");
+    app.add_option("--seed", seed, "Seed of the engine's random numbers (both generators)");
     app.add_flag("--verbose", verbose, "Also print the plug-ins' device log (always written to device.log)");
     CLI11_PARSE(app, argc, argv);
 
+    // Unpaced runs are repeatable: real-time measurements read a clock that moves one frame per frame,
+    // work that a frame or a clock step starts ends before the next frame, and lines logged by worker threads
+    // are printed after the frame's own lines: each thread's lines together and in order, the threads'
+    // batches sorted, since threads running side by side interleave differently from run to run.
+    const bool repeatable = !realtime;
+    static std::atomic<bool> deferring{false};
+    static const std::thread::id mainThread = std::this_thread::get_id();
+    static std::mutex deferredMutex;
+    static std::map<std::thread::id, std::vector<std::string>> deferred;
+    deferring = repeatable;
     engine::Debug::SetSink([](engine::LogType type, std::string_view m) {
         const char* prefix = type == engine::LogType::Log       ? ""
                              : type == engine::LogType::Warning ? "warning: "
                                                                 : "error: ";
-        std::printf("%s%.*s\n", prefix, static_cast<int>(m.size()), m.data());
+        std::string line = prefix + std::string(m);
+        if (deferring && std::this_thread::get_id() != mainThread) {
+            std::lock_guard lock(deferredMutex);
+            deferred[std::this_thread::get_id()].push_back(std::move(line));
+            return;
+        }
+        std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
+    auto flushDeferred = [] {
+        std::vector<std::vector<std::string>> batches;
+        {
+            std::lock_guard lock(deferredMutex);
+            for (auto& [thread, lines] : deferred) batches.push_back(std::move(lines));
+            deferred.clear();
+        }
+        std::sort(batches.begin(), batches.end());
+        for (const auto& batch : batches)
+            for (const auto& line : batch) std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    auto settle = [] {
+        services::HttpClient::JoinAll();
+        if (!engine::MonotonicClock::WaitUntilIdle(std::chrono::seconds(10)))
+            std::printf("warning: background work still running after 10 s; the run may not repeat\n");
+        services::HttpClient::JoinAll();
+    };
+    if (repeatable) engine::MonotonicClock::Freeze();
+    const bool fixedDate = startTime >= 0;
+    if (fixedDate) engine::WallClock::Freeze(engine::WallClock::TimePoint(std::chrono::seconds(startTime)));
 
     engine::Random::InitState(seed);
+    engine::SystemRandom::SetDefaultSeed(seed);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     engine::Application::SetDataFolder(dataDir);
@@ -162,8 +212,17 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         world.Frame(kFrame);
         ++frame;
+        const auto step = std::chrono::microseconds(static_cast<long long>(kFrame * 1e6));
+        if (fixedDate) engine::WallClock::Advance(step);
+        if (repeatable) {
+            // Work the frame started, then work the clock step wakes, ends before the next frame.
+            settle();
+            engine::MonotonicClock::Advance(step);
+            settle();
+            flushDeferred();
+        }
         if (realtime) {
-            next += std::chrono::microseconds(static_cast<long long>(kFrame * 1e6));
+            next += step;
             std::this_thread::sleep_until(next);
         }
     }
@@ -175,6 +234,8 @@ int main(int argc, char** argv) {
     KVPlugins::Internet::KVInternet::JoinWorkers();
     engine::PlayerPrefs::Close();
     services::NativeLog::SetLogFile({});
+    deferring = false;  // whatever a straggling worker logs from here on is printed as it comes
+    flushDeferred();
     std::printf("stopped after %d frames, %.2f s of game time\n", frame, engine::Time::time());
     return 0;
 }

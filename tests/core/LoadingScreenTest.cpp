@@ -100,3 +100,13 @@ TEST(MemoryManagerNames, TexturesMatchByCaseSensitiveSubstring) {
 }
 
 }  // namespace
+
+TEST_F(LoadingScreenTest, TheTierContentScreenTargetsItsSceneByItsExactName) {
+    // Scene names are case-sensitive: the target must be spelt as the scene is.
+    WriteContent("scenes/TierWiseAssetBundle.json", R"({"objects":[{"name":"Tier"},
+        {"name":"M","components":[{"type":"MemoryManager","m_TierwiseAssetbundleManagerRef":{"ref":"/Tier"}}]}]})");
+    engine::SceneManager::LoadSceneNow("TierWiseAssetBundle", engine::LoadSceneMode::Single);
+    auto* mm = engine::FindObjectOfType<MemoryManager>();
+    ASSERT_NE(mm, nullptr);
+    EXPECT_EQ(mm->m_levelToLoad, "TierWiseAssetBundle");
+}

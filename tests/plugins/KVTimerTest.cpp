@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "PluginsTest.h"
+#include "engine/core/MonotonicClock.h"
 #include "engine/core/WallClock.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Util.h"
@@ -92,6 +93,7 @@ protected:
         KVInternetThread::SetFailurePauseMillis(1000);
         KVInternetThread::SetNtpPort(123);
         engine::WallClock::UseSystem();
+        engine::MonotonicClock::UseSystem();
         PluginsTest::TearDown();
     }
     static std::string HttpUrl(const httplib::Server&, int port) {
@@ -127,6 +129,21 @@ TEST_F(KVTimerTest, AcceptsOnlyTimesMoreThanTheMarginOff) {
     EXPECT_TRUE(timer.IsInitialized());
     timer.StopStopwatch();
     EXPECT_FALSE(timer.IsInitialized());
+}
+
+TEST_F(KVTimerTest, ServerTimeRunsOnTheInjectedStopwatch) {
+    Timer timer;
+    engine::MonotonicClock::Freeze();
+    const std::int64_t base = 1'700'000'000'000;
+    timer.SetServerTimeInMillis(base, true);
+    EXPECT_EQ(timer.CurrentMilliSeconds(), base);
+    engine::MonotonicClock::Advance(std::chrono::seconds(90));
+    EXPECT_EQ(timer.CurrentMilliSeconds(), base + 90'000);
+    // The running clock is now 90 s ahead of `base`, so a reply of `base` is off by more than the margin
+    // and restarts it; one 9 s behind is not.
+    EXPECT_FALSE(timer.UpdateIfAccepted(base + 81'000));
+    EXPECT_TRUE(timer.UpdateIfAccepted(base));
+    EXPECT_EQ(timer.CurrentMilliSeconds(), base);
 }
 
 TEST_F(KVTimerTest, NtpReplyOfARealServerIsTheMachinesTime) {

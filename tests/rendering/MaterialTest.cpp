@@ -107,3 +107,20 @@ TEST_F(MaterialTest, MaterialAndShaderLoadFromContent) {
     EXPECT_EQ(mat->GetColor("_Color"), Color::blue());
     EXPECT_TRUE(mat->IsKeywordEnabled("WET_LAYER_ON"));
 }
+
+TEST_F(MaterialTest, MaterialTexturesLoadFromContentByPropertyName) {
+    WriteContent("Resources/Tex/Ripple.json", R"({"type": "Texture2D", "width": 4, "height": 2})");
+    WriteContent("Resources/Mats/Sea.json", R"({"type": "Material",
+        "textures": {"_MainTex": {"asset": "Tex/Ripple"}, "_DetailTex": null}})");
+    auto* mat = Resources::Load<Material>("Mats/Sea");
+    ASSERT_NE(mat, nullptr);
+    auto* ripple = Resources::Load<Texture2D>("Tex/Ripple");
+    ASSERT_NE(ripple, nullptr);
+    EXPECT_EQ(mat->GetTexture("_MainTex"), ripple);
+    EXPECT_EQ(mat->GetTexture("_DetailTex"), nullptr);
+    EXPECT_TRUE(log().empty()) << log().front();
+
+    WriteContent("Resources/Mats/Bad.json", R"({"type": "Material", "textures": ["_MainTex"]})");
+    EXPECT_NE(Resources::Load<Material>("Mats/Bad"), nullptr);  // the rest of the material still loads
+    EXPECT_TRUE(Logged("expected a table of names"));
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/LODGroup.h"
@@ -25,6 +27,20 @@ ENGINE_COMPONENT(VisibilityProbe) {
     type.Method("OnWillRenderObject", &VisibilityProbe::OnWillRenderObject);
 }
 
+class VisibilityCounter : public Behaviour {
+public:
+    int shown = 0, hidden = 0;
+    void OnBecameVisible() override { ++shown; }
+    void OnBecameInvisible() override { ++hidden; }
+};
+
+void ExpectBounds(const Bounds& b, const Vector3& center, const Vector3& extents) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(b.center[i], center[i], 1e-4f) << "center axis " << i;
+        EXPECT_NEAR(b.extents[i], extents[i], 1e-4f) << "extents axis " << i;
+    }
+}
+
 class SmallRenderersTest : public testsupport::EngineTest {};
 
 }  // namespace
@@ -33,6 +49,7 @@ TEST_F(SmallRenderersTest, RendererIsVisibleWhileACameraWhoseMaskHoldsItsLayerDr
     GameObject* camGo = GameObject::Create("Cam");
     Camera* cam = camGo->AddComponent<Camera>();
     GameObject* water = GameObject::Create("Water");
+    water->transform()->SetPosition(Vector3(0, 0, 10));  // in front of the camera
     water->SetLayer(4);
     auto* r = water->AddComponent<MeshRenderer>();
     auto* probe = water->AddComponent<VisibilityProbe>();
@@ -135,4 +152,86 @@ TEST_F(SmallRenderersTest, MeshesCombineAndFiltersHandOutOwnCopies) {
     Graphics::DrawMesh(own, Matrix4x4::identity(), nullptr, 0);
     ASSERT_FALSE(Graphics::commands().empty());
     EXPECT_EQ(Graphics::commands().back().mesh, own);
+}
+
+TEST_F(SmallRenderersTest, BoundsOfARotatedScaledMeshAndOfLinesInWorldAndLocalSpace) {
+    // A unit cube from (0,0,0) to (1,1,1), scaled (2,1,1), turned 45 degrees about y, placed at (10,0,0).
+    Mesh cube;
+    cube.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}});
+    cube.RecalculateBounds();
+    GameObject* box = GameObject::Create("Box");
+    box->AddComponent<MeshFilter>()->SetSharedMesh(&cube);
+    auto* boxRenderer = box->AddComponent<MeshRenderer>();
+    box->transform()->SetPosition(Vector3(10, 0, 0));
+    box->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+    box->transform()->SetLocalScale(Vector3(2, 1, 1));
+    // Scaled centre (1, .5, .5) turned: x goes to (c, 0, -c), z to (c, 0, c) with c = cos 45.
+    const float c = std::sqrt(0.5f);
+    ExpectBounds(boxRenderer->bounds(), Vector3(10 + 1.5f * c, 0.5f, -0.5f * c),
+                 Vector3(1.5f * c, 0.5f, 1.5f * c));
+
+    GameObject* without = GameObject::Create("NoMesh");
+    without->transform()->SetPosition(Vector3(3, 4, 5));
+    ExpectBounds(without->AddComponent<MeshRenderer>()->bounds(), Vector3(3, 4, 5), Vector3::zero());
+
+    auto* line = GameObject::Create("Beam")->AddComponent<LineRenderer>();
+    line->SetPositions({{0, 0, 0}, {4, -2, 6}, {1, 3, 2}});
+    ExpectBounds(line->bounds(), Vector3(2, 0.5f, 3), Vector3(2, 2.5f, 3));
+    line->transform()->SetPosition(Vector3(1, 0, 0));
+    line->transform()->SetLocalScale(Vector3(2, 2, 2));
+    ExpectBounds(line->bounds(), Vector3(2, 0.5f, 3), Vector3(2, 2.5f, 3));  // world points ignore the pose
+    line->SetUseWorldSpace(false);
+    ExpectBounds(line->bounds(), Vector3(5, 1, 6), Vector3(4, 5, 6));
+
+    GameObject* missile = GameObject::Create("Missile");
+    auto* trail = missile->AddComponent<TrailRenderer>();
+    for (float z : {0.0f, 4.0f, -2.0f}) {
+        missile->transform()->SetPosition(Vector3(1, 0, z));
+        Frames(1);
+    }
+    ExpectBounds(trail->bounds(), Vector3(1, 0, 1), Vector3(0, 0, 3));
+}
+
+TEST_F(SmallRenderersTest, RendererOutsideEveryFrustumIsInvisibleAndCallbacksFireOncePerChange) {
+    Camera* cam = GameObject::Create("Cam")->AddComponent<Camera>();  // at the origin, looking along +z
+    GameObject* unit = GameObject::Create("Unit");
+    auto* r = unit->AddComponent<MeshRenderer>();
+    auto* counter = unit->AddComponent<VisibilityCounter>();
+    struct Step {
+        const char* what;
+        Vector3 at;
+        bool cameraOn;
+        bool visible;
+        int shown, hidden;
+    };
+    const Step steps[] = {
+        {"in front", {0, 0, 10}, true, true, 1, 0},
+        {"still in front", {0, 0, 20}, true, true, 1, 0},
+        {"100 behind", {0, 0, -100}, true, false, 1, 1},
+        {"still behind", {0, 0, -50}, true, false, 1, 1},
+        {"beside, outside the field of view", {100, 0, 10}, true, false, 1, 1},
+        {"beyond the far plane", {0, 0, 1001}, true, false, 1, 1},
+        {"back in front", {0, 0, 999}, true, true, 2, 1},
+        {"no camera renders", {0, 0, 10}, false, false, 2, 2},
+        {"camera back", {0, 0, 10}, true, true, 3, 2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        unit->transform()->SetPosition(s.at);
+        cam->SetEnabled(s.cameraOn);
+        Frames(1);
+        EXPECT_EQ(r->isVisible(), s.visible);
+        EXPECT_EQ(counter->shown, s.shown);
+        EXPECT_EQ(counter->hidden, s.hidden);
+    }
+
+    // A point behind the camera whose box reaches into the view is drawn.
+    Mesh big;
+    big.SetVertices({{-10, -10, -10}, {10, 10, 10}});
+    big.RecalculateBounds();
+    unit->AddComponent<MeshFilter>()->SetSharedMesh(&big);
+    unit->transform()->SetPosition(Vector3(0, 0, -5));
+    Frames(1);
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_EQ(counter->shown, 3);
 }

@@ -21,6 +21,7 @@ void EngineTest::SetUp() {
     engine::World::Reset();
     engine::InputDriver::Reset();
     engine::WallClock::UseSystem();
+    engine::MonotonicClock::UseSystem();
 }
 
 void EngineTest::TearDown() {
@@ -35,7 +36,9 @@ void EngineTest::WriteContent(const std::string& relative, const std::string& te
     std::ofstream(path) << text;
 }
 
-bool EngineTest::Logged(const std::string& part) const { return CountLogged(part) > 0; }
+bool EngineTest::Logged(const std::string& part) const {
+    return CountLogged(part) > 0;
+}
 
 int EngineTest::CountLogged(const std::string& part) const {
     std::lock_guard lock(m_logMutex);

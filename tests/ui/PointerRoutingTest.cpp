@@ -8,12 +8,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIDriver.h"
 #include "support/EngineTest.h"
 
@@ -203,4 +206,52 @@ TEST_F(PointerRoutingTest, ContentSetClickEntriesCallTheTargetMethodWithTheirTex
     EXPECT_EQ(GameObject::Find("Logic")->GetComponent<ClickTarget>()->calls,
               (std::vector<std::string>{"play"}));
     EXPECT_TRUE(log().empty()) << log().front();
+}
+
+TEST_F(PointerRoutingTest, AButtonClippedByAMaskTakesNoTapOutsideTheViewport) {
+    for (bool graphicMask : {false, true}) {
+        SCOPED_TRACE(graphicMask ? "Mask" : "RectMask2D");
+        auto* canvas = MakeCanvas();
+        int below = 0, clicks = 0;
+        MakeButton("Below", canvas->transform(), {500, 700}, {100, 100}, &below);
+        auto* viewport = MakeRect("Viewport", canvas->transform(), {500, 500}, {200, 200});  // 400..600
+        UIBehaviour* mask = nullptr;
+        if (graphicMask) {
+            viewport->gameObject()->AddComponent<Image>();
+            mask = viewport->gameObject()->AddComponent<Mask>();
+        } else {
+            mask = viewport->gameObject()->AddComponent<RectMask2D>();
+        }
+        auto* content = MakeRect("Content", viewport, {100, 100}, {200, 600});
+        // Scrolled so that the button sits 100 above the viewport's top edge, over "Below".
+        auto* item = MakeButton("Item", content, {100, 500}, {80, 80}, &clicks);
+        ASSERT_EQ(UIDriver::ScreenCenter("Canvas/Viewport/Content/Item"), Vector2(500, 700));
+        UIDriver::ClickAt({500, 700});
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(below, 1);  // the clipped button does not block what is beneath it either
+
+        static_cast<RectTransform*>(item->transform())
+            ->SetAnchoredPosition({100, 300});  // scrolled into view
+        UIDriver::ClickAt({500, 500});
+        EXPECT_EQ(clicks, 1);
+
+        static_cast<RectTransform*>(item->transform())->SetAnchoredPosition({100, 500});
+        mask->SetEnabled(false);  // no clipping: the tap lands on the button again
+        UIDriver::ClickAt({500, 700});
+        EXPECT_EQ(clicks, 2);
+        EXPECT_EQ(below, 1);
+        Object::DestroyImmediate(canvas->gameObject());
+    }
+}
+
+TEST_F(PointerRoutingTest, ADisabledGraphicRaycasterTurnsItsCanvasDeafToPointers) {
+    auto* canvas = MakeCanvas();
+    int clicks = 0;
+    MakeButton("Ok", canvas->transform(), {200, 200}, {100, 100}, &clicks);
+    EXPECT_TRUE(UIDriver::Click("Canvas/Ok"));  // a canvas without one is hit-tested as usual
+    auto* raycaster = canvas->gameObject()->AddComponent<GraphicRaycaster>();
+    EXPECT_TRUE(UIDriver::Click("Canvas/Ok"));
+    raycaster->SetEnabled(false);
+    EXPECT_FALSE(UIDriver::Click("Canvas/Ok"));
+    EXPECT_EQ(clicks, 2);
 }

@@ -7,7 +7,7 @@ void MemoryManager::Awake() {
     if (m_loadingScreenRef)
         m_levelToLoad = m_loadingScreenRef->levelToLoad;
     else if (m_TierwiseAssetbundleManagerRef)
-        m_levelToLoad = "TierWiseAssetbundle";
+        m_levelToLoad = "TierWiseAssetBundle";  // the scene's own name; lookups are case-sensitive
     StartCoroutine(removeUnusedAssets());
 }
 

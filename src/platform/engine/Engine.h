@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/MonotonicClock.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/MonotonicClock.h"
 #include "engine/core/WallClock.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
@@ -35,7 +36,7 @@ bool Empty(const std::optional<std::string>& s) {
 }
 
 struct Found {
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point start = engine::MonotonicClock::Now();
     std::optional<std::string> code, name;
 };
 
@@ -123,7 +124,7 @@ engine::Routine KVCountryUtil::RequestForUserLocation(Completion completion) {
         Found* out = found.get();
         NetworkUtil::HeadCallback onHeaders = [out](const std::optional<ResponseHeader::Headers>& headers) {
             const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - out->start).count();
+                std::chrono::duration<double>(engine::MonotonicClock::Now() - out->start).count();
             Debug::Log("KVCountryUtil.RequestForUserLocation->>Time to hit Url: " + std::to_string(seconds) +
                        " seconds");
             if (!headers) {

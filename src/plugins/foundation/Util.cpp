@@ -14,6 +14,7 @@
 
 #include "engine/Debug.h"
 #include "engine/content/Resources.h"
+#include "engine/core/MonotonicClock.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/AndroidNativeManager.h"
 #include "plugins/foundation/AndroidUtil.h"
@@ -28,7 +29,7 @@ namespace KVPlugins::Utilities {
 namespace {
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(engine::MonotonicClock::Now() - start).count();
 }
 
 std::string Seconds(double s) {
@@ -52,7 +53,7 @@ std::optional<std::string> Util::ReadFile(const std::string& filePath, const std
 
 std::optional<Bytes> Util::ReadFile_Bytes(const std::string& filePath, const std::string& logPrefix) {
     Debug::Log(logPrefix + "File path : " + filePath);
-    auto start = std::chrono::steady_clock::now();
+    auto start = engine::MonotonicClock::Now();
     auto bytes = ReadAllBytes(filePath);
     Debug::Log(logPrefix + "TimeTaken Seconds: " + Seconds(SecondsSince(start)) + ", File: " + filePath);
     return bytes;
@@ -93,7 +94,7 @@ bool Util::WriteFile(const std::string& filePath, const std::optional<Bytes>& by
         Debug::Log(logPrefix + "bytes are null or empty not writing file, path=" + filePath);
         return false;
     }
-    auto start = std::chrono::steady_clock::now();
+    auto start = engine::MonotonicClock::Now();
     try {
         CreateDirectory(filePath);
         std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
@@ -113,7 +114,7 @@ bool Util::WriteFile(const std::string& filePath, const std::optional<Bytes>& by
 bool Util::WriteFile(const std::string& filePath, const std::string& dataToWrite, bool append,
                      const std::string& logPrefix) {
     bool ok = false;
-    auto start = std::chrono::steady_clock::now();
+    auto start = engine::MonotonicClock::Now();
     try {
         CreateDirectory(filePath);
         std::ofstream out(filePath, std::ios::binary | (append ? std::ios::app : std::ios::trunc));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/MonotonicClock.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/gamevariables/GameVariableAPI.h"
@@ -53,7 +54,7 @@ const char* TF(bool b) {
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    return std::chrono::duration<double>(engine::MonotonicClock::Now() - t).count();
 }
 
 Bytes ToBytes(const std::string& s) {
@@ -197,7 +198,7 @@ std::optional<Bytes> CDNFileInfo::DecompressFileData_Byte(const Bytes& body) con
 }
 
 engine::Routine CDNFileInfo::DownloadFile_Bytes() {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = engine::MonotonicClock::Now();
     const std::string path = GenerateLocalPath();
     GameBalancingPlugin::Log("DownloadFile_Bytes->>Downloading file: Url:{0}, Path: {1}", {m_cdnUrl, path});
     auto body = std::make_shared<std::optional<Bytes>>();

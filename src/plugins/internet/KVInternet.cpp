@@ -3,6 +3,7 @@
 #include <list>
 #include <thread>
 
+#include "engine/core/MonotonicClock.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/internet/KVTimer.h"
@@ -84,7 +85,8 @@ void KVInternet::GetCurrentTimeMillisFromServer(std::function<void(std::int64_t)
     Debug::Log("KVInternet->>Fetching time from Internet Start");
     KVInternetConfigData config = *configData();
     std::lock_guard g(WorkersLock());
-    Workers().emplace_back([config, callback] {
+    Workers().emplace_back([config, callback, work = engine::MonotonicClock::Work()] {
+        work.Enter();
         KVInternetThread walker(config);
         const std::int64_t t = walker.GetCurrentMillis(callback);
         Debug::Log("KVInternet->>Fetching time from Internet End, currMillis: " + std::to_string(t));

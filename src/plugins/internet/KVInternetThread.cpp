@@ -12,6 +12,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "engine/core/MonotonicClock.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/Util.h"
 #include "plugins/internet/KVTimer.h"
@@ -27,7 +28,7 @@ constexpr std::uint64_t kNtpEpochOffsetMillis = 2208988800ULL * 1000ULL;  // 190
 constexpr int kNtpTimeoutMillis = 5000;
 
 double MillisSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    return std::chrono::duration<double, std::milli>(engine::MonotonicClock::Now() - t).count();
 }
 
 std::string ThreadId() {
@@ -89,7 +90,7 @@ std::int64_t KVInternetThread::GetDateFromHTTPresponseHeader(
 
 std::int64_t KVInternetThread::GetMillisFromHTTPServer(const std::string& url, std::int32_t& statusCode) {
     statusCode = 404;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = engine::MonotonicClock::Now();
     services::HttpRequest request;
     request.method = "HEAD";
     request.url = url;
@@ -113,7 +114,7 @@ std::int64_t KVInternetThread::GetMillisFromHTTPServer(const std::string& url, s
 
 std::int64_t KVInternetThread::GetMillisFromNTPServer(const std::string& host, std::int32_t& statusCode) {
     statusCode = 404;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = engine::MonotonicClock::Now();
     try {
         addrinfo hints{};
         hints.ai_family = AF_INET;
@@ -173,10 +174,9 @@ std::int64_t KVInternetThread::GetCurrentMillis(const Callback& callback, std::i
                                          : GetMillisFromNTPServer(server, status);
         server = config.GetNextServer();
         if (t >= 1) break;
-        const auto until =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(s_failurePause.load());
-        while (!s_stopping && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(10, s_failurePause.load())));
+        engine::MonotonicClock::SleepUntil(
+            engine::MonotonicClock::Now() + std::chrono::milliseconds(s_failurePause.load()),
+            [] { return s_stopping.load(); });
         if (server == first) break;
     }
     config.ResetServerIndex();
@@ -197,7 +197,10 @@ void KVInternetThread::StartInternetMonitorThread() {
     // A previous thread still finishing its sleep is joined first, so two never loop at once.
     if (currentThread && currentThread->joinable()) currentThread->join();
     isThreadRunning = true;
-    currentThread.emplace([this] { MonitorLoop(); });
+    currentThread.emplace([this, work = engine::MonotonicClock::Work()] {
+        work.Enter();
+        MonitorLoop();
+    });
 }
 
 void KVInternetThread::StopInternetMonitorThread() {
@@ -232,10 +235,9 @@ void KVInternetThread::MonitorLoop() {
                     {updateTimeInterval, t > 0, static_cast<long long>(t), status, ThreadId()});
             if (isThreadRunning) KVTimer::Instance().SetServerTimeInMillis(t, false);
             // Never loop without pausing, whatever a partial file set; wake early when asked to stop.
-            const auto until = std::chrono::steady_clock::now() +
-                               std::chrono::milliseconds(std::max(updateTimeInterval, 100));
-            while (isThreadRunning && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            engine::MonotonicClock::SleepUntil(
+                engine::MonotonicClock::Now() + std::chrono::milliseconds(std::max(updateTimeInterval, 100)),
+                [this] { return !isThreadRunning; });
         }
     } catch (const std::exception& e) {
         Debug::Log(std::string("KVInternetThread->>Thread->>Exception inside Thread, ") + e.what());

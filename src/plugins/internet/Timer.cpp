@@ -1,5 +1,6 @@
 #include "plugins/internet/Timer.h"
 
+#include "engine/core/MonotonicClock.h"
 #include "engine/core/WallClock.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/Util.h"
@@ -10,8 +11,8 @@ using KVUtils::Diagnostics::Debug;
 
 std::int64_t Timer::CurrentLocked() const {
     if (stopwatch) {
-        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - *stopwatch);
+        auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(engine::MonotonicClock::Now() - *stopwatch);
         return initialServerTime + elapsed.count();
     }
     if (Debug::DebugLogEnabled())
@@ -46,7 +47,7 @@ void Timer::StartStopwatch(std::int64_t t) {
     if (Debug::DebugLogEnabled())
         Debug::Log("KVTimer->>StartStopwatch()->>Setting serverTime: " + std::to_string(t));
     initialServerTime = t;
-    stopwatch = std::chrono::steady_clock::now();
+    stopwatch = engine::MonotonicClock::Now();
 }
 
 bool Timer::UpdateIfAccepted(std::int64_t t) {

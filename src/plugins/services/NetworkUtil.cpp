@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/core/MonotonicClock.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/services/KVRuntarMainThreadHelper.h"
@@ -44,7 +45,7 @@ std::shared_ptr<Exchange> Start(services::HttpRequest request) {
 }
 
 double Since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(engine::MonotonicClock::Now() - start).count();
 }
 
 std::string Seconds(double s) {
@@ -80,7 +81,7 @@ engine::Routine NetworkUtil::Run(std::string url, std::string dataToSend, int ti
                                  BytesCallback callback, HTTPMethod method, std::string logPrefix,
                                  std::string contentType, bool quiet) {
     if (timeoutInSec < 1) timeoutInSec = DEFAULT_TIMEOUT_SECONDS;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = engine::MonotonicClock::Now();
     ResponseHeader header;
     std::optional<Utilities::Bytes> body;
     // Kept at the routine's outer scope: the exchange must live until the reply has been read.

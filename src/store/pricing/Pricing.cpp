@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Debug.h"
+#include "engine/core/MonotonicClock.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
@@ -21,7 +22,9 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 std::string Seconds(Clock::time_point since) {
-    return FormatArg(std::chrono::duration<double>(Clock::now() - since).count()).text().value_or("");
+    return FormatArg(std::chrono::duration<double>(engine::MonotonicClock::Now() - since).count())
+        .text()
+        .value_or("");
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ double Pricing::LocalPricingDataVersion() {
 }
 
 void Pricing::RefreshPricingItems(Callback callback, int timeoutInSec) {
-    const auto start = Clock::now();
+    const auto start = engine::MonotonicClock::Now();
     const auto defaultPath = DefaultPricingResourcePath();
     if (!defaultPath) {
         // Without a platform there is no default to fall back on; the caller still hears that the refresh
@@ -133,8 +136,9 @@ void Pricing::StartWorker(std::optional<Utilities::Bytes> reply, std::string def
     std::weak_ptr<Pricing> weak = shared_from_this();
     worker = std::thread([this, weak, reply = std::move(reply), local = std::move(local),
                           defaultText = std::move(defaultText), defaultPath = std::move(defaultPath), start,
-                          callback] {
-        const auto parseStart = Clock::now();
+                          callback, work = engine::MonotonicClock::Work()] {
+        work.Enter();
+        const auto parseStart = engine::MonotonicClock::Now();
         auto result = ReadReply(reply, local, defaultText, defaultPath);
         Debug::Log("KVPricingPlugins.RefreshPricingItems->>Time Taken in Parsing: " + Seconds(parseStart));
         Debug::Log("KVPricingPlugins.RefreshPricingItems->>Total Time: " + Seconds(start));

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/MonotonicClock.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVJsonHelper.h"
@@ -26,7 +27,7 @@ std::string Seconds(double s) {
 }
 
 double Since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return std::chrono::duration<double>(engine::MonotonicClock::Now() - start).count();
 }
 
 std::string ServiceUrl() {
@@ -95,7 +96,7 @@ std::string PricingTool::RequestBody(const char* action, const std::string& save
 }
 
 engine::Routine PricingTool::RunRefresh(std::shared_ptr<PricingTool> self, Callback callback) {
-    const auto start = Clock::now();
+    const auto start = engine::MonotonicClock::Now();
     self->serverPricingVersion.reset();
     auto version = GetServerPricingVersion(self, WAIT_BUDGET_SECONDS);
     co_await version;
@@ -109,9 +110,10 @@ engine::Routine PricingTool::RunRefresh(std::shared_ptr<PricingTool> self, Callb
     self->defaultPricingData = Utilities::Util::ReadFileFromResourceFolder(DefaultPricingResourcePath());
     self->JoinWorker();
     std::weak_ptr<PricingTool> weak = self;
-    self->worker =
-        std::thread([weak, tool = self.get(), received = *handed, defaultText = self->defaultPricingData,
-                     serverVersion = self->serverPricingVersion, start, callback] {
+    self->worker = std::thread(
+        [weak, tool = self.get(), received = *handed, defaultText = self->defaultPricingData,
+         serverVersion = self->serverPricingVersion, start, callback, work = engine::MonotonicClock::Work()] {
+            work.Enter();
             std::shared_ptr<ItemCollection> result = received;
             std::optional<std::string> versionToStore;
             if (result && !result->empty() && tool->SaveServerPricingDataToStorage(result) && serverVersion &&
@@ -204,7 +206,7 @@ std::shared_ptr<ItemCollection> PricingTool::ParseServerResponse(const std::opti
                                                                  const std::string& debugLabel,
                                                                  bool decrypt) {
     if (!text || text->empty()) return nullptr;
-    const auto start = Clock::now();
+    const auto start = engine::MonotonicClock::Now();
     try {
         std::optional<std::string> data = decrypt ? CryptoUtil::DecryptData(text) : text;
         if (!data || data->empty()) throw std::runtime_error("the list could not be deciphered");

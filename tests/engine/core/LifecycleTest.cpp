@@ -138,6 +138,39 @@ TEST_F(LifecycleTest, OnlyOverriddenHooksAreListedAndExecutionOrderHolds) {
     TypeInfo::Of<Early>().executionOrder = 0;
 }
 
+TEST_F(LifecycleTest, ExecutionOrderHoldsForComponentsAddedDuringAFrame) {
+    // A -50 component added from inside an Update runs before a +50 one on every later frame, whichever
+    // callback list it joins (Update here, LateUpdate too).
+    struct Before : Behaviour {
+        void Update() override { g_calls.push_back("before"); }
+        void LateUpdate() override { g_calls.push_back("before.late"); }
+    };
+    struct After : Behaviour {
+        void Update() override { g_calls.push_back("after"); }
+        void LateUpdate() override { g_calls.push_back("after.late"); }
+    };
+    struct Adder : Behaviour {
+        bool done = false;
+        void Update() override {
+            if (!done) GameObject::Create("late-comer")->AddComponent<Before>();
+            done = true;
+        }
+    };
+    TypeInfo::Of<Before>().executionOrder = -50;
+    TypeInfo::Of<After>().executionOrder = 50;
+    GameObject::Create("after")->AddComponent<After>();
+    GameObject::Create("adder")->AddComponent<Adder>();
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"after", "after.late"}));
+    for (int frame = 0; frame < 2; ++frame) {
+        g_calls.clear();
+        Frames(1);
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"before", "after", "before.late", "after.late"}));
+    }
+    TypeInfo::Of<Before>().executionOrder = 0;
+    TypeInfo::Of<After>().executionOrder = 0;
+}
+
 TEST_F(LifecycleTest, ObjectInstantiatedDuringUpdateStartsNextFrame) {
     struct Spawner : Behaviour {
         void Update() override {

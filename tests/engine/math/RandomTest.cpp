@@ -114,3 +114,18 @@ TEST(SystemRandom, ReproducesTheReferenceSequence) {
     EXPECT_EQ(buffer[0], 1434747710 % 256);
     EXPECT_EQ(buffer[2], 269548474 % 256);
 }
+
+TEST(SystemRandom, DefaultMadeGeneratorsFollowTheDefaultSeed) {
+    // The seed stream is itself the seeded generator: the first default-made generator after seed 42 is
+    // seeded with 42's first draw, the second with its second draw.
+    SystemRandom::SetDefaultSeed(42);
+    SystemRandom first, second;
+    EXPECT_EQ(first.Next(), SystemRandom(1434747710).Next());
+    EXPECT_EQ(second.Next(), SystemRandom(302596119).Next());
+    SystemRandom::SetDefaultSeed(42);
+    SystemRandom again;
+    EXPECT_EQ(again.Next(), SystemRandom(1434747710).Next());
+    SystemRandom::SetDefaultSeed(43);
+    SystemRandom other;
+    EXPECT_NE(other.Next(), SystemRandom(1434747710).Next());
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
@@ -131,6 +132,20 @@ struct FieldCodec<std::vector<E>, std::enable_if_t<FieldCodec<E>::isRef || std::
         for (auto& e : v) FieldCodec<E>::Remap(e, t);
     }
     static constexpr bool isRef = FieldCodec<E>::isRef;
+};
+
+/// A table of references by name ({"_MainTex": {"asset": "..."}}); entries keep their places once resolved.
+template <class E>
+struct FieldCodec<std::map<std::string, E>, std::enable_if_t<FieldCodec<E>::isRef>> {
+    static void Read(const nlohmann::json& j, std::map<std::string, E>& out, LoadContext& ctx) {
+        if (!j.is_object()) return ctx.Error("expected a table of names");
+        out.clear();
+        for (auto it = j.begin(); it != j.end(); ++it) FieldCodec<E>::Read(it.value(), out[it.key()], ctx);
+    }
+    static void Remap(std::map<std::string, E>& m, const RemapTable& t) {
+        for (auto& [name, e] : m) FieldCodec<E>::Remap(e, t);
+    }
+    static constexpr bool isRef = true;
 };
 
 template <class T>

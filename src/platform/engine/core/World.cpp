@@ -223,7 +223,21 @@ void World::RunList(std::vector<Component*>& list, Fn fn) {
         Guard(c, "frame callback", [&] { fn(m); });
     }
     --m_iterating;
-    if (m_iterating == 0) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    if (m_iterating == 0) {
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        if (m_listsUnsorted) ResortLists();
+    }
+}
+
+void World::ResortLists() {
+    // Components added mid-iteration were appended; a stable sort by order keeps the add order among equals.
+    m_listsUnsorted = false;
+    for (auto* list : {&m_fixedList, &m_updateList, &m_lateList, &m_guiList}) {
+        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+        std::stable_sort(list->begin(), list->end(), [](Component* a, Component* b) {
+            return a->typeInfo().executionOrder < b->typeInfo().executionOrder;
+        });
+    }
 }
 
 void World::RunStarts() {
@@ -321,10 +335,12 @@ void World::OnComponentAdded(Component* c) {
             if (!a) return true;
             return a->typeInfo().executionOrder < b->typeInfo().executionOrder;
         });
-        if (m_iterating)
-            list.push_back(c);  // keep indices stable mid-iteration; order restored next sort
-        else
+        if (m_iterating) {
+            list.push_back(c);  // keep indices stable mid-iteration; ResortLists puts it in place after
+            m_listsUnsorted = true;
+        } else {
             list.insert(it, c);
+        }
     };
     if (info.Has(HookFixedUpdate)) insert(m_fixedList);
     if (info.Has(HookUpdate)) insert(m_updateList);

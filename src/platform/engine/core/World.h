@@ -140,6 +140,7 @@ private:
     void RunStarts();
     template <class Fn>
     void RunList(std::vector<Component*>& list, Fn fn);
+    void ResortLists();
     void RunInvokes();
     enum class RoutinePoint { Fixed, Frame, EndOfFrame };
     void RunRoutines(RoutinePoint point);
@@ -161,6 +162,7 @@ private:
     TimeState m_time;
     bool m_inFrame = false;
     int m_iterating = 0;
+    bool m_listsUnsorted = false;  // a component joined a callback list while it was being run
     std::uint64_t m_seq = 0;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> m_objects;
     std::vector<std::unique_ptr<SceneData>> m_scenes;

@@ -4,7 +4,25 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/Matrix4x4.h"
+
 namespace engine {
+
+Bounds Bounds::Around(const Vector3* points, std::size_t count) {
+    if (count == 0) return Bounds();
+    Bounds b(points[0], Vector3::zero());
+    for (std::size_t i = 1; i < count; ++i) b.Encapsulate(points[i]);
+    return b;
+}
+
+Bounds Bounds::Transformed(const Matrix4x4& matrix) const {
+    Vector3 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 sign((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
+        corners[i] = matrix.MultiplyPoint3x4(center + Vector3::Scale(extents, sign));
+    }
+    return Around(corners, 8);
+}
 
 void Bounds::SetMinMax(const Vector3& min, const Vector3& max) {
     extents = (max - min) * 0.5f;

@@ -1,10 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+struct Matrix4x4;
 
 /// An axis-aligned box: center and half-size (extents). Faces count as inside.
 struct Bounds {
@@ -42,6 +45,11 @@ struct Bounds {
 
     bool operator==(const Bounds& o) const { return center == o.center && extents == o.extents; }
     bool operator!=(const Bounds& o) const { return !(*this == o); }
+    /// The smallest box holding every point (a zero box at the origin for none).
+    static Bounds Around(const Vector3* points, std::size_t count);
+    /// This box placed by `matrix`: the box around its eight transformed corners.
+    Bounds Transformed(const Matrix4x4& matrix) const;
+
     /// "Center: (...), Extents: (...)".
     std::string ToString() const;
 };

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <optional>
 
 namespace engine {
 
@@ -15,14 +17,29 @@ int32_t WrapSub(int32_t a, int32_t b) {
 
 int ClockSeed() {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now().time_since_epoch())
+                  std::chrono::system_clock::now().time_since_epoch())
                   .count();
     return static_cast<int>(static_cast<uint32_t>(ms));
 }
 
+// Default-made generators take their seeds from this one, so two of them made in one moment still differ.
+std::mutex g_seedMutex;
+std::optional<SystemRandom> g_seeds;
+
+int NextDefaultSeed() {
+    std::lock_guard lock(g_seedMutex);
+    if (!g_seeds) g_seeds.emplace(ClockSeed());
+    return g_seeds->Next();
+}
+
 }  // namespace
 
-SystemRandom::SystemRandom() : SystemRandom(ClockSeed()) {}
+SystemRandom::SystemRandom() : SystemRandom(NextDefaultSeed()) {}
+
+void SystemRandom::SetDefaultSeed(int seed) {
+    std::lock_guard lock(g_seedMutex);
+    g_seeds.emplace(seed);
+}
 
 SystemRandom::SystemRandom(int seed) {
     int32_t subtraction =

@@ -10,7 +10,8 @@ namespace engine {
 /// steps it), so a seed gives exactly the sequence game data and servers expect.
 class SystemRandom {
 public:
-    /// Seeded from the clock.
+    /// Seeded from a process-wide seed stream: the clock, or the seed given to SetDefaultSeed, so that every
+    /// generator made after it draws the same numbers run after run.
     SystemRandom();
     explicit SystemRandom(int seed);
 
@@ -23,6 +24,9 @@ public:
     /// In [0, 1).
     double NextDouble();
     void NextBytes(std::span<uint8_t> buffer);
+
+    /// Restarts the seed stream of default-made generators (the executable's --seed).
+    static void SetDefaultSeed(int seed);
 
 private:
     int InternalSample();

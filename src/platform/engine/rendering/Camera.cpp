@@ -224,6 +224,15 @@ void Camera::RenderNow(Shader* replacement) {
     draw.destination = frame;
     draw.replacementShader = replacement;
     Graphics::Record(draw);
+    if (m_clearFlags == CameraClearFlags::SolidColor || m_clearFlags == CameraClearFlags::Skybox) {
+        // Headless the scene draws nothing, so a clearing camera leaves its background in its viewport.
+        RenderTexture& into = frame ? *frame : RenderTexture::screen();
+        const Rect vp = frame ? Rect(m_rect.x * frame->width(), m_rect.y * frame->height(),
+                                     m_rect.width * frame->width(), m_rect.height * frame->height())
+                              : pixelRect();
+        into.FillRect(static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.width),
+                      static_cast<int>(vp.height), m_backgroundColor);
+    }
     Renderer::CameraRendered(*this);
 
     RenderTexture* source = frame;

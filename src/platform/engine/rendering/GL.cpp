@@ -25,6 +25,11 @@ void GL::Clear(bool /*clearDepth*/, bool clearColor, const Color& backgroundColo
     c.destination = RenderTexture::active();
     if (clearColor) c.color = backgroundColor;
     Graphics::Record(c);
+    if (clearColor) {
+        RenderTexture* active = RenderTexture::active();
+        RenderTexture& target = active ? *active : RenderTexture::screen();
+        target.FillRect(0, 0, target.width(), target.height(), backgroundColor);
+    }
 }
 
 bool GL::invertCulling() {

@@ -36,6 +36,7 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
     c.material = material;
     c.pass = pass;
     Record(c);
+    if (source) (destination ? *destination : RenderTexture::screen()).CopyFrom(*source);
     RenderTexture::SetActive(destination);
 }
 

@@ -22,6 +22,15 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
     m_positions[index] = position;
 }
 
+Bounds LineRenderer::bounds() const {
+    if (m_positions.empty()) return Renderer::bounds();
+    if (m_useWorldSpace) return Bounds::Around(m_positions.data(), m_positions.size());
+    std::vector<Vector3> world;
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    for (const Vector3& p : m_positions) world.push_back(toWorld.MultiplyPoint3x4(p));
+    return Bounds::Around(world.data(), world.size());
+}
+
 ENGINE_COMPONENT(LineRenderer) {
     type.Base<Renderer>()
         .Field("positions", &LineRenderer::m_positions)

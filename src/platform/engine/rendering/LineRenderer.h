@@ -18,6 +18,8 @@ public:
     void SetPosition(int index, const Vector3& position);
     void SetPositions(const std::vector<Vector3>& positions) { m_positions = positions; }
     const std::vector<Vector3>& positions() const { return m_positions; }
+    /// The box around the points in world space (widths are not added).
+    Bounds bounds() const override;
 
     float startWidth() const { return m_startWidth; }
     void SetStartWidth(float w) { m_startWidth = w; }

@@ -111,6 +111,7 @@ ENGINE_COMPONENT(Material) {
         .Field("floats", &Material::m_floats)
         .Field("vectors", &Material::m_vectors)
         .Field("colors", &Material::m_colors)
+        .Field("textures", &Material::m_textures)
         .Field("keywords", &Material::m_keywords);
 }
 

@@ -69,16 +69,16 @@ public:
     void CopyPropertiesFromMaterial(const Material& other);
 
     // Content: {"type": "Material", "shader": {"asset": ...} or "shaderName": "...", "floats": {...},
-    // "vectors": {...}, "colors": {...}, "keywords": [...]}
+    // "vectors": {...}, "colors": {...}, "textures": {"_MainTex": {"asset": ...}}, "keywords": [...]}
     Ref<Shader> m_shader;
     std::string m_shaderName;
     std::map<std::string, float> m_floats;
     std::map<std::string, Vector4> m_vectors;
     std::map<std::string, Color> m_colors;
     std::set<std::string> m_keywords;
+    std::map<std::string, Ref<Texture>> m_textures;
 
 private:
-    std::map<std::string, Ref<Texture>> m_textures;
     std::map<std::string, Matrix4x4> m_matrices;
     HideFlags m_hideFlags = HideFlags::None;
     int m_renderQueue = 2000;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/rendering/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -35,6 +37,80 @@ RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureForm
     : m_depth(depth), m_format(format), m_readWrite(readWrite) {
     m_width = width;
     m_height = height;
+}
+
+void RenderTexture::EnsurePixels() const {
+    const std::size_t n =
+        static_cast<std::size_t>(std::max(m_width, 0)) * static_cast<std::size_t>(std::max(m_height, 0));
+    if (m_isUniform) {
+        m_pixels.assign(n, m_uniform);
+        m_isUniform = false;
+    } else if (m_pixels.size() != n) {
+        m_pixels.assign(n, Color32(0, 0, 0, 0));
+    }
+}
+
+Color RenderTexture::GetPixel(int x, int y) const {
+    if (m_width <= 0 || m_height <= 0) return Color::clear();
+    if (m_isUniform) return m_uniform;
+    EnsurePixels();
+    x = std::clamp(x, 0, m_width - 1);
+    y = std::clamp(y, 0, m_height - 1);
+    return m_pixels[static_cast<std::size_t>(y) * m_width + x];
+}
+
+void RenderTexture::FillRect(int x, int y, int width, int height, const Color& color) {
+    const Color32 c(color);
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, m_width), y1 = std::min(y + height, m_height);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 == 0 && y0 == 0 && x1 == m_width && y1 == m_height) {
+        m_uniform = c;
+        m_isUniform = true;
+        m_pixels.clear();
+        return;
+    }
+    EnsurePixels();
+    for (int row = y0; row < y1; ++row)
+        for (int col = x0; col < x1; ++col) m_pixels[static_cast<std::size_t>(row) * m_width + col] = c;
+}
+
+void RenderTexture::CopyFrom(const Texture& source) {
+    if (&source == this || m_width <= 0 || m_height <= 0 || source.width() <= 0 || source.height() <= 0)
+        return;
+    const auto* picture = dynamic_cast<const Texture2D*>(&source);
+    const auto* target = dynamic_cast<const RenderTexture*>(&source);
+    if (!picture && !target) return;
+    if (target && target->m_isUniform) {
+        FillRect(0, 0, m_width, m_height, target->m_uniform);
+        return;
+    }
+    EnsurePixels();
+    for (int row = 0; row < m_height; ++row) {
+        const int sy = static_cast<int>(static_cast<long long>(row) * source.height() / m_height);
+        for (int col = 0; col < m_width; ++col) {
+            const int sx = static_cast<int>(static_cast<long long>(col) * source.width() / m_width);
+            m_pixels[static_cast<std::size_t>(row) * m_width + col] =
+                Color32(picture ? picture->GetPixel(sx, sy) : target->GetPixel(sx, sy));
+        }
+    }
+}
+
+RenderTexture& RenderTexture::screen() {
+    static RenderTexture* s = [] {
+        auto* t = new RenderTexture();  // outlives the targets torn down at exit
+        World::AddHook(World::Phase::Reset,
+                       [] { RenderTexture::screen().FillRect(0, 0, 1 << 30, 1 << 30, Color::clear()); });
+        return t;
+    }();
+    if (s->m_width != Screen::width() || s->m_height != Screen::height()) {
+        s->m_width = Screen::width();
+        s->m_height = Screen::height();
+        s->m_pixels.clear();
+        s->m_isUniform = true;
+        s->m_uniform = Color32(0, 0, 0, 0);
+    }
+    return *s;
 }
 
 bool RenderTexture::Create() {

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
+#include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/rendering/Texture.h"
 
 namespace engine {
@@ -67,6 +70,17 @@ public:
     /// Temporaries ever made (a reused one is not counted again).
     static int temporariesCreated();
 
+    /// What was drawn into the target, rows from the bottom: cleared by cameras and GL::Clear, copied into by
+    /// Blit (shaders don't run headless); clear black at first. Out-of-range coordinates are clamped.
+    Color GetPixel(int x, int y) const;
+    /// Fills the part of the rectangle inside the target.
+    void FillRect(int x, int y, int width, int height, const Color& color);
+    /// Draws a picture (a Texture2D or another target) over the whole target, nearest pixel when sizes
+    /// differ.
+    void CopyFrom(const Texture& source);
+    /// The screen's pixels, as a target of the screen's current size.
+    static RenderTexture& screen();
+
     /// The target that drawing goes to; nullptr is the screen.
     static RenderTexture* active();
     static void SetActive(RenderTexture* target);
@@ -82,6 +96,11 @@ private:
     bool m_temporary = false;
     bool m_inUse = false;
     int m_discards = 0;
+    void EnsurePixels() const;
+    // A target filled with one colour (the usual case: a camera's clear) keeps just that colour.
+    mutable Color32 m_uniform{0, 0, 0, 0};
+    mutable bool m_isUniform = true;
+    mutable std::vector<Color32> m_pixels;
 };
 
 }  // namespace engine

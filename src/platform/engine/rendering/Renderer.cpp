@@ -1,6 +1,8 @@
 #include "engine/rendering/Renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/rendering/Camera.h"
@@ -11,14 +13,35 @@ namespace {
 
 struct Registry {
     std::vector<Renderer*> renderers;
-    int renderCount = 0;  // camera renders so far; a renderer is visible if drawn by the latest frame's
-    int frameOfLastRender = -1;
-    int firstRenderOfFrame = 0;
 };
 
 Registry& R() {
     static auto* r = new Registry;  // outlives components torn down at exit
+    static bool hooked = [] {
+        // After every camera of the frame (order 0) has rendered.
+        World::AddHook(
+            World::Phase::Render, [] { Renderer::SettleVisibility(); }, 1000);
+        return true;
+    }();
+    (void)hooked;
     return *r;
+}
+
+/// The six planes of a view-projection (clip space -w..w on every axis), normals pointing inwards.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& m) {
+    const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+    return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+}
+
+/// False only when the box lies wholly outside one plane.
+bool MeetsFrustum(const std::array<Vector4, 6>& planes, const Bounds& b) {
+    for (const Vector4& p : planes) {
+        // The box corner furthest along the plane's normal.
+        const Vector3 c = b.center, e = b.extents;
+        const float reach = std::abs(p.x) * e.x + std::abs(p.y) * e.y + std::abs(p.z) * e.z;
+        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w + reach < 0.0f) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -92,25 +115,43 @@ std::vector<Material*> Renderer::materials() {
     return out;
 }
 
-bool Renderer::isVisible() const {
-    auto& r = R();
-    return m_visibleRender >= 0 && m_visibleRender >= r.firstRenderOfFrame;
+Bounds Renderer::bounds() const {
+    const Transform* t = transform();
+    return Bounds(t ? t->position() : Vector3::zero(), Vector3::zero());
 }
 
 void Renderer::CameraRendered(Camera& camera) {
-    auto& r = R();
-    int frame = Time::frameCount();
-    if (frame != r.frameOfLastRender) {
-        r.frameOfLastRender = frame;
-        r.firstRenderOfFrame = r.renderCount;
-    }
-    const int id = r.renderCount++;
-    auto list = r.renderers;  // a receiver may add or remove renderers
+    const auto planes = FrustumPlanes(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    auto list = R().renderers;  // a receiver may add or remove renderers
     for (Renderer* rend : list) {
-        if (!RunsInLoadedScene(rend)) continue;
+        if (!IsPresent(rend) || !RunsInLoadedScene(rend)) continue;
         if ((camera.cullingMask() & (1 << rend->gameObject()->layer())) == 0) continue;
-        rend->m_visibleRender = id;
+        if (!MeetsFrustum(planes, rend->bounds())) continue;
+        rend->m_seen = true;
         rend->gameObject()->SendMessage("OnWillRenderObject");
+    }
+}
+
+void Renderer::SettleVisibility() {
+    auto list = R().renderers;
+    std::vector<std::pair<Ref<Renderer>, bool>> changed;
+    for (Renderer* rend : list) {
+        const bool now = rend->m_seen && RunsInLoadedScene(rend);
+        rend->m_seen = false;
+        if (now != rend->m_visible) {
+            rend->m_visible = now;
+            changed.emplace_back(rend, now);
+        }
+    }
+    for (auto& [rend, now] : changed) {
+        if (!rend) continue;  // destroyed by an earlier receiver
+        for (Behaviour* b : rend->gameObject()->GetComponents<Behaviour>()) {
+            if (!IsPresent(b) || !b->isActiveAndEnabled()) continue;
+            if (now)
+                b->OnBecameVisible();
+            else
+                b->OnBecameInvisible();
+        }
     }
 }
 

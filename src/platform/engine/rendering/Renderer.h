@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector4.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
@@ -14,8 +15,10 @@ namespace engine {
 class Camera;
 
 /// Draws its object with materials. `material()` hands out the renderer's own copy of the first
-/// material (made on first use), `sharedMaterial()` the material as assigned. Visible while a camera whose
-/// culling mask holds the object's layer rendered it in the last rendered frame.
+/// material (made on first use), `sharedMaterial()` the material as assigned. Visible while, in the last
+/// frame, a camera whose culling mask holds the object's layer rendered it and its bounds met that camera's
+/// frustum; OnBecameVisible / OnBecameInvisible reach the object's behaviours at each change (settled after
+/// the frame's cameras have rendered, so a frame in which no camera renders leaves everything invisible).
 class Renderer : public SwitchableComponent {
 public:
     Renderer() = default;
@@ -33,7 +36,10 @@ public:
     std::vector<Material*> materials();
     void SetMaterials(const std::vector<Material*>& materials) { SetSharedMaterials(materials); }
 
-    bool isVisible() const;
+    /// World-space box around what the renderer draws; a renderer with nothing to draw is a point at its
+    /// object's position.
+    virtual Bounds bounds() const;
+    bool isVisible() const { return m_visible || m_seen; }
     int lightmapIndex() const { return m_lightmapIndex; }
     void SetLightmapIndex(int index) { m_lightmapIndex = index; }
     /// (scale x, scale y, offset x, offset y) into the lightmap.
@@ -44,9 +50,11 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block) { m_block = block; }
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = m_block; }
 
-    /// Called by a camera as it draws: marks in-mask renderers visible and sends them
+    /// Called by a camera as it draws: marks the renderers in its mask and frustum seen and sends them
     /// "OnWillRenderObject".
     static void CameraRendered(Camera& camera);
+    /// Settles this frame's visibility and sends the visibility callbacks (the engine calls it each frame).
+    static void SettleVisibility();
 
     std::vector<Ref<Material>> m_sharedMaterials;
     int m_lightmapIndex = -1;
@@ -61,7 +69,8 @@ private:
     Material* Instance(std::size_t slot);
     std::vector<std::unique_ptr<Material>> m_instances;
     MaterialPropertyBlock m_block;
-    int m_visibleRender = -1;
+    bool m_seen = false;     // rendered since visibility was last settled
+    bool m_visible = false;  // as last settled
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/rendering/RenderTexture.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -50,6 +51,27 @@ Color Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
     return m_pixels[static_cast<std::size_t>(y) * m_width + x];
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
+    const RenderTexture* active = RenderTexture::active();
+    const RenderTexture& from = active ? *active : RenderTexture::screen();
+    const int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
+    const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    if (sx < 0 || sy < 0 || sx + w > from.width() || sy + h > from.height())
+        Debug::LogError("ReadPixels: the rectangle " + source.ToString() + " reaches outside the " +
+                        std::to_string(from.width()) + "x" + std::to_string(from.height()) +
+                        " render target");
+    EnsurePixels();
+    for (int row = std::max(sy, 0); row < std::min(sy + h, from.height()); ++row) {
+        const int ty = destY + row - sy;
+        if (ty < 0 || ty >= m_height) continue;
+        for (int col = std::max(sx, 0); col < std::min(sx + w, from.width()); ++col) {
+            const int tx = destX + col - sx;
+            if (tx < 0 || tx >= m_width) continue;
+            m_pixels[static_cast<std::size_t>(ty) * m_width + tx] = Color32(from.GetPixel(col, row));
+        }
+    }
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {

@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
 #include "engine/rendering/Texture.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ public:
     /// Uploads the pixels (counted; nothing to upload headless).
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
     int applyCount() const { return m_applyCount; }
+    /// Copies the pixels of `source` (pixels from the bottom left) of the active render target, or of the
+    /// screen when none is active, into this picture at (destX, destY). The part outside the target reads
+    /// nothing (a logged error); the part outside this picture is dropped.
+    void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
     /// Resizes and clears the picture.
     bool Resize(int width, int height);
     /// The picture as PNG bytes (empty for an empty picture).

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-std::vector<TrailRenderer*>& Live() { return AdvancedEachFrame<TrailRenderer, World::Phase::PostLateUpdate>(); }
+std::vector<TrailRenderer*>& Live() {
+    return AdvancedEachFrame<TrailRenderer, World::Phase::PostLateUpdate>();
+}
 
 }  // namespace
 
@@ -42,6 +44,13 @@ void TrailRenderer::OnRemoved() {
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) return Vector3::zero();
     return m_points[index].position;
+}
+
+Bounds TrailRenderer::bounds() const {
+    if (m_points.empty()) return Renderer::bounds();
+    std::vector<Vector3> points;
+    for (const Point& p : m_points) points.push_back(p.position);
+    return Bounds::Around(points.data(), points.size());
 }
 
 void TrailRenderer::Advance(float seconds) {

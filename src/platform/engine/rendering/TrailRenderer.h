@@ -34,6 +34,8 @@ public:
 
     int positionCount() const { return static_cast<int>(m_points.size()); }
     Vector3 GetPosition(int index) const;
+    /// The box around the recorded points (widths are not added).
+    Bounds bounds() const override;
     /// Forgets the recorded points.
     void Clear() { m_points.clear(); }
 

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -12,6 +14,7 @@ bool Graphic::Raycast(const Vector2& p) const {
     if (!isActiveAndEnabled() || !raycastTarget) return false;
     auto* rt = rectTransform();
     if (!rt || !rt->ContainsScreenPoint(p)) return false;
+    if (!Mask::Unclipped(gameObject(), p) || !GraphicRaycaster::Allows(gameObject())) return false;
     return CanvasGroup::AllowsRaycasts(gameObject());
 }
 
