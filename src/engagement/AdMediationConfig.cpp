@@ -133,14 +133,15 @@ std::shared_ptr<AdMediationConfig> AdMediationConfig::Parse(const std::string& t
         ReadIf(root, "safeAgeForChildren",
                [&](const Json& v) { c->safeAgeForChildren = Int(v, "safeAgeForChildren"); });
         if (c->safeAgeForChildren < 1) c->safeAgeForChildren = 13;
-        for (auto [key, list] :
+        // Named pairs, not structured bindings: lambdas capture bindings only from clang 16 on.
+        for (const auto& entry :
              {std::pair{"sdkNotAllowedForChildrenList", &c->sdkNotAllowedForChildrenList},
               std::pair{"enabledCountryList", &c->enabledCountryList},
               std::pair{"disabledCountryList", &c->disabledCountryList},
               std::pair{"enabledAdSdk", &c->enabledAdSdk},
               std::pair{"defaultSdkOrderForVideoRewardAds", &c->defaultSdkOrderForVideoRewardAds},
               std::pair{"defaultSdkOrderForInterstitialAds", &c->defaultSdkOrderForInterstitialAds}})
-            ReadIf(root, key, [&](const Json& v) { *list = TextList(v, key); });
+            ReadIf(root, entry.first, [&](const Json& v) { *entry.second = TextList(v, entry.first); });
         c->enabledAdSdk = UpperAll(c->enabledAdSdk);
         c->defaultSdkOrderForVideoRewardAds = UpperAll(c->defaultSdkOrderForVideoRewardAds);
         c->defaultSdkOrderForInterstitialAds = UpperAll(c->defaultSdkOrderForInterstitialAds);
@@ -150,13 +151,13 @@ std::shared_ptr<AdMediationConfig> AdMediationConfig::Parse(const std::string& t
         ReadIf(root, "adMonetizationKeys", [&](const Json& v) {
             const Json& o = Object(v, "adMonetizationKeys");
             AdMonetizationKeys keys;
-            for (auto [key, field] :
+            for (const auto& entry :
                  {std::pair{"interstitialDelayOnConsecutiveLaunch",
                             &keys.interstitialDelayOnConsecutiveLaunch},
                   std::pair{"interstitialDelayInSec", &keys.interstitialDelayInSec},
                   std::pair{"interstitialDelayOnRewardedAdsInSec", &keys.interstitialDelayOnRewardedAdsInSec},
                   std::pair{"interstitialDelayAfterLaunchInSec", &keys.interstitialDelayAfterLaunchInSec}})
-                ReadIf(o, key, [&](const Json& x) { *field = Int(x, key); });
+                ReadIf(o, entry.first, [&](const Json& x) { *entry.second = Int(x, entry.first); });
             c->adMonetizationKeys = keys;
         });
         ReadIf(root, "enableAdSdkForCountry",
