@@ -25,7 +25,7 @@ public:
         };
 
         ClipID m_ClipID = ClipID::NONE;
-        float m_Duration = 0.0f;                        ///< seconds of game time the clip runs
+        float m_Duration = 0.0f;                         ///< seconds of game time the clip runs
         engine::Ref<engine::GameObject> m_CinematicRig;  ///< shown while the clip plays (optional)
 
         static auto ContentFields() {
@@ -40,7 +40,8 @@ public:
     static inline engine::Event<ClipID> CinematicEndEventList;
 
     std::vector<CinematicConfiguration> m_Configurations;
-    engine::Ref<engine::Camera> m_MainCamera;  ///< the camera switched off while a clip plays; else the main one
+    engine::Ref<engine::Camera>
+        m_MainCamera;  ///< the camera switched off while a clip plays; else the main one
     bool m_IsPlaying = false;
     ClipID m_LastPlayedClip = ClipID::NONE;
 

@@ -356,7 +356,7 @@ TEST_F(UsersTest, LoadPictureDownloadsOnceIntoABlankPicture) {
     EXPECT_EQ(user->picture->width(), 3);
     EXPECT_EQ(user->picture->GetPixel(2, 1), engine::Color::red());
     const auto seen = fake.last();
-    EXPECT_EQ(seen.target, "/pictures/p.png");  // a plain GET: no fields, no secret key
+    EXPECT_EQ(seen.target, "/pictures/p.png");   // a plain GET: no fields, no secret key
     EXPECT_NE(seen.accept, "application/json");  // the transport's own default only
     const auto picture = user->picture;
     user->LoadPicture();

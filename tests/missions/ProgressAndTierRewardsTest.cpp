@@ -124,9 +124,10 @@ TEST_F(TierRewardManagerTest, AnItemNamingNoKindMemberIsSkippedWithOneLine) {
 }
 
 TEST_F(TierRewardManagerTest, AMissingOrMalformedFileGivesNoListAndEveryTierIsEmpty) {
-    for (const std::string& text : {std::string(), std::string("<ArrayOfTierRewardItem><TierRewardItem"),
-                                   std::string("{\"json\": true}"),
-                                   std::string("<!DOCTYPE x [<!ENTITY e \"1\">]><ArrayOfTierRewardItem/>")}) {
+    for (const std::string& text :
+         {std::string(), std::string("<ArrayOfTierRewardItem><TierRewardItem"),
+          std::string("{\"json\": true}"),
+          std::string("<!DOCTYPE x [<!ENTITY e \"1\">]><ArrayOfTierRewardItem/>")}) {
         SCOPED_TRACE(text);
         if (!text.empty()) Ship(text);
         engine::Resources::Clear();

@@ -90,7 +90,7 @@ TEST_F(KVCountryUtilTest, StoredCountryIsAskedAgainOnlyWhenOlderThanTheDays) {
         bool asks;
     };
     for (const Case& c : {Case{std::nullopt, 100 * 86'400'000LL, false}, Case{"0.5", 86'400'000LL / 4, false},
-                         Case{"0.5", 86'400'000LL, true}, Case{"abc", 100 * 86'400'000LL, false}}) {
+                          Case{"0.5", 86'400'000LL, true}, Case{"abc", 100 * 86'400'000LL, false}}) {
         SCOPED_TRACE(c.days.value_or("none"));
         if (c.days)
             PluginsManager::SetGameVariables({{KVCountryUtil::REFRESH_DAYS_VARIABLE, *c.days}});

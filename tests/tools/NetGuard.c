@@ -53,7 +53,7 @@ ssize_t sendto(int fd, const void* buffer, size_t size, int flags, const struct 
     static ssize_t (*real)(int, const void*, size_t, int, const struct sockaddr*, socklen_t);
     if (!real)
         real = (ssize_t(*)(int, const void*, size_t, int, const struct sockaddr*, socklen_t))dlsym(RTLD_NEXT,
-                                                                                                  "sendto");
+                                                                                                   "sendto");
     if (address) record_address("send", address);
     return real(fd, buffer, size, flags, address, length);
 }
@@ -61,8 +61,8 @@ ssize_t sendto(int fd, const void* buffer, size_t size, int flags, const struct 
 int getaddrinfo(const char* node, const char* service, const struct addrinfo* hints, struct addrinfo** res) {
     static int (*real)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
     if (!real)
-        real = (int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**))dlsym(RTLD_NEXT,
-                                                                                                  "getaddrinfo");
+        real = (int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**))dlsym(
+            RTLD_NEXT, "getaddrinfo");
     if (node) record("lookup", node);
     return real(node, service, hints, res);
 }

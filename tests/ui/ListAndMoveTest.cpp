@@ -5,8 +5,8 @@
 
 #include "UiTestSupport.h"
 #include "engine/tween/ArgTween.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/BoundListView.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
@@ -80,8 +80,8 @@ TEST_F(ListAndMoveTest, MoveToReachesThePositionAndCallsTheNamedMethodOnTheTarge
     auto* listener = GameObject::Create("Listener")->AddComponent<Arrival>();
     auto* plane = GameObject::Create("Plane");
     ArgTween::MoveTo(plane, ArgTween::Hash({"position", Vector3(10, 0, 0), "time", 0.5f, "easetype", "linear",
-                                        "oncomplete", "Arrived", "oncompletetarget", listener->gameObject(),
-                                        "oncompleteparams", "hangar"}));
+                                            "oncomplete", "Arrived", "oncompletetarget",
+                                            listener->gameObject(), "oncompleteparams", "hangar"}));
     Frames(3, 0.1);
     EXPECT_NEAR(plane->transform()->position().x, 6.0f, 1e-3);
     EXPECT_TRUE(listener->calls.empty());

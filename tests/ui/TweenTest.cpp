@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/Tweens.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/EaseManager.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

@@ -12,8 +12,12 @@ namespace {
 class Target : public Behaviour {
 public:
     std::vector<std::string> got;
-    void OnTakeDamage(GameObject* from) { got.push_back("damage from " + (from ? from->name() : std::string("none"))); }
-    void OnTakeDamageAmount(float amount) { got.push_back("amount " + std::to_string(static_cast<int>(amount))); }
+    void OnTakeDamage(GameObject* from) {
+        got.push_back("damage from " + (from ? from->name() : std::string("none")));
+    }
+    void OnTakeDamageAmount(float amount) {
+        got.push_back("amount " + std::to_string(static_cast<int>(amount)));
+    }
     void Fire() { got.push_back("fire"); }
     void Say(const std::string& text) { got.push_back("say " + text); }
 };

@@ -55,7 +55,9 @@ public:
     void LateUpdate() override { steps.push_back("late"); }
 };
 
-ENGINE_COMPONENT(Host) { type.Method("Forever", &Host::Forever); }
+ENGINE_COMPONENT(Host) {
+    type.Method("Forever", &Host::Forever);
+}
 
 class RoutineTest : public testsupport::EngineTest {
 protected:
@@ -66,7 +68,9 @@ protected:
         Frames(1);
         host->steps.clear();
     }
-    int Count(const std::string& s) { return static_cast<int>(std::count(host->steps.begin(), host->steps.end(), s)); }
+    int Count(const std::string& s) {
+        return static_cast<int>(std::count(host->steps.begin(), host->steps.end(), s));
+    }
 };
 
 }  // namespace

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-std::vector<Animation*>& Live() { return AdvancedEachFrame<Animation, World::Phase::PostUpdate>(); }
+std::vector<Animation*>& Live() {
+    return AdvancedEachFrame<Animation, World::Phase::PostUpdate>();
+}
 
 }  // namespace
 

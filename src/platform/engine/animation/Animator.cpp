@@ -12,7 +12,9 @@ namespace {
 
 using PType = AnimatorControllerParameterType;
 
-std::vector<Animator*>& Live() { return AdvancedEachFrame<Animator, World::Phase::PostUpdate>(); }
+std::vector<Animator*>& Live() {
+    return AdvancedEachFrame<Animator, World::Phase::PostUpdate>();
+}
 
 }  // namespace
 

@@ -16,7 +16,9 @@ namespace engine {
 
 namespace {
 
-std::string PathOf(const GameObject* go) { return go ? go->transform()->HierarchyPath() : std::string("?"); }
+std::string PathOf(const GameObject* go) {
+    return go ? go->transform()->HierarchyPath() : std::string("?");
+}
 
 // Deeper nesting is refused: building recurses once per level, through templates too.
 constexpr int kMaxDepth = 256;
@@ -97,7 +99,8 @@ GameObject* LoadSite::ResolveObject(const nlohmann::json& spec) const {
                 for (auto* r : root->scene()->roots) candidates.push_back(r);
             for (auto* r : candidates) {
                 if (r->name() != first) continue;
-                found = slash == std::string_view::npos ? r->transform() : r->transform()->Find(rest.substr(slash + 1));
+                found = slash == std::string_view::npos ? r->transform()
+                                                        : r->transform()->Find(rest.substr(slash + 1));
                 if (found) break;
             }
         }
@@ -127,7 +130,8 @@ Object* LoadSite::ResolveAny(const nlohmann::json& spec, const std::string& type
     return go;
 }
 
-void ContentLoader::ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& node, LoadContext& ctx) {
+void ContentLoader::ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& node,
+                               LoadContext& ctx) {
     if (!node.is_object()) return;
     for (const TypeInfo* t = &type; t; t = t->base) {
         for (auto& f : t->fields) {
@@ -199,10 +203,13 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
     if (node.contains("layer")) {
         const auto& l = node["layer"];
-        int layer = l.is_number_integer() ? l.get<int>() : l.is_string() ? LayerMask::NameToLayer(l.get<std::string>()) : -1;
+        int layer = l.is_number_integer() ? l.get<int>()
+                    : l.is_string()       ? LayerMask::NameToLayer(l.get<std::string>())
+                                          : -1;
         if (layer < 0 || layer > 31)
             ctx.Error("unknown layer " + (l.is_structured() ? std::string(l.type_name()) : l.dump()));
-        else go->SetLayer(layer);
+        else
+            go->SetLayer(layer);
     }
     if (node.contains("active") && node["active"].is_boolean()) go->m_activeSelf = node["active"].get<bool>();
 
@@ -222,7 +229,8 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     t->SetLocalScale(scale);
 
     if (node.contains("components")) {
-        if (!node["components"].is_array()) ctx.Error("\"components\" must be a list");
+        if (!node["components"].is_array())
+            ctx.Error("\"components\" must be a list");
         else
             for (const auto& cn : node["components"]) {
                 ctx.object = go;
@@ -250,11 +258,13 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
                 if (!c) continue;
                 ReadFields(*c, *type, cn, ctx);
                 if (cn.contains("enabled") && cn["enabled"].is_boolean())
-                    if (auto* b = dynamic_cast<SwitchableComponent*>(c)) b->m_enabled = cn["enabled"].get<bool>();
+                    if (auto* b = dynamic_cast<SwitchableComponent*>(c))
+                        b->m_enabled = cn["enabled"].get<bool>();
             }
     }
     if (node.contains("children")) {
-        if (!node["children"].is_array()) ctx.Error("\"children\" must be a list");
+        if (!node["children"].is_array())
+            ctx.Error("\"children\" must be a list");
         else if (g_nesting >= kMaxDepth) {
             ctx.field = "children";
             ctx.Error("nested deeper than " + std::to_string(kMaxDepth) +
@@ -268,7 +278,8 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     return go;
 }
 
-GameObject* ContentLoader::BuildDocument(const nlohmann::json& node, SceneData* scene, const std::string& file) {
+GameObject* ContentLoader::BuildDocument(const nlohmann::json& node, SceneData* scene,
+                                         const std::string& file) {
     LoadContext ctx;
     ctx.file = file;
     GameObject* root = BuildObject(node, scene, nullptr, ctx);

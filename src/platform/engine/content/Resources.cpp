@@ -68,8 +68,9 @@ Object* LoadFile(const std::string& path, const fs::path& file, Resources::Kind 
     auto text = ContentLoader::ReadTextFile(file.string());
     if (!text) return nullptr;
     if (kind == Resources::Kind::Text || file.extension() != ".json")
-        return kind == Resources::Kind::Any || kind == Resources::Kind::Text ? Own(std::make_unique<TextAsset>(name, *text))
-                                                                              : nullptr;
+        return kind == Resources::Kind::Any || kind == Resources::Kind::Text
+                   ? Own(std::make_unique<TextAsset>(name, *text))
+                   : nullptr;
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(*text);
@@ -84,7 +85,8 @@ Object* LoadFile(const std::string& path, const fs::path& file, Resources::Kind 
         if (go) w.Unstage(go);
         return go;
     }
-    if (doc.is_object() && doc.contains("type") && doc["type"].is_string() && kind != Resources::Kind::Template) {
+    if (doc.is_object() && doc.contains("type") && doc["type"].is_string() &&
+        kind != Resources::Kind::Template) {
         const std::string tn = doc["type"].get<std::string>();
         const TypeInfo* type = TypeRegistry::Find(tn);
         if (!type || !type->create) {
@@ -107,7 +109,8 @@ Object* LoadFile(const std::string& path, const fs::path& file, Resources::Kind 
         return Own(std::move(made));
     }
     if (kind == Resources::Kind::Any) return Own(std::make_unique<TextAsset>(name, *text));
-    Debug::LogError(file.string() + ": not a " + (kind == Resources::Kind::Template ? "template" : "data asset"));
+    Debug::LogError(file.string() + ": not a " +
+                    (kind == Resources::Kind::Template ? "template" : "data asset"));
     return nullptr;
 }
 
@@ -187,14 +190,18 @@ void Resources::UnloadAsset(Object* asset) {
         it = it->second == asset ? c.byPath.erase(it) : std::next(it);
 }
 
-bool Resources::Exists(const std::string& path) { return FindFile(path).has_value(); }
+bool Resources::Exists(const std::string& path) {
+    return FindFile(path).has_value();
+}
 
 void Resources::SetRoot(const std::string& dir) {
     C().root = dir;
     Clear();
 }
 
-std::string Resources::Root() { return C().root; }
+std::string Resources::Root() {
+    return C().root;
+}
 
 void Resources::Clear() {
     auto& c = C();

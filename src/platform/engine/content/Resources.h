@@ -59,10 +59,14 @@ public:
 private:
     template <class T>
     static constexpr Kind KindFor() {
-        if constexpr (std::is_same_v<T, GameObject>) return Kind::Template;
-        else if constexpr (std::is_same_v<T, TextAsset>) return Kind::Text;
-        else if constexpr (std::is_base_of_v<DataAsset, T>) return Kind::Data;
-        else return Kind::Any;
+        if constexpr (std::is_same_v<T, GameObject>)
+            return Kind::Template;
+        else if constexpr (std::is_same_v<T, TextAsset>)
+            return Kind::Text;
+        else if constexpr (std::is_base_of_v<DataAsset, T>)
+            return Kind::Data;
+        else
+            return Kind::Any;
     }
 };
 

@@ -18,7 +18,9 @@ Routine::~Routine() {
     if (m_handle) m_handle.destroy();
 }
 
-bool Routine::await_suspend(Handle caller) { return World::Get().StartChild(caller, std::move(*this)); }
+bool Routine::await_suspend(Handle caller) {
+    return World::Get().StartChild(caller, std::move(*this));
+}
 
 RoutineState::~RoutineState() {
     if (handle) {
@@ -27,8 +29,12 @@ RoutineState::~RoutineState() {
     }
 }
 
-bool Coroutine::IsDone() const { return !m_state || m_state->done; }
-bool Coroutine::await_ready() const noexcept { return !m_state || m_state->done; }
+bool Coroutine::IsDone() const {
+    return !m_state || m_state->done;
+}
+bool Coroutine::await_ready() const noexcept {
+    return !m_state || m_state->done;
+}
 
 namespace detail {
 void SuspendOn(std::coroutine_handle<Routine::promise_type> h, RoutineWait wait) {
@@ -37,7 +43,9 @@ void SuspendOn(std::coroutine_handle<Routine::promise_type> h, RoutineWait wait)
 }  // namespace detail
 
 namespace {
-long long Frame() { return World::Get().time().frameCount; }
+long long Frame() {
+    return World::Get().time().frameCount;
+}
 }  // namespace
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
@@ -46,7 +54,9 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const {
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     detail::SuspendOn(h, WaitSeconds{World::Get().time().realtime + seconds, true, Frame()});
 }
-void NextFrame::await_suspend(Routine::Handle h) const { detail::SuspendOn(h, WaitFrames{Frame()}); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    detail::SuspendOn(h, WaitFrames{Frame()});
+}
 void WaitForFixedUpdate::await_suspend(Routine::Handle h) const {
     detail::SuspendOn(h, WaitFixed{World::Get().time().fixedStepCount});
 }
@@ -55,16 +65,24 @@ void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
     World& w = World::Get();
     detail::SuspendOn(h, WaitEndOfFrame{w.inFrame() ? Frame() : Frame() + 1});
 }
-void WaitUntil::await_suspend(Routine::Handle h) { detail::SuspendOn(h, WaitPredicate{std::move(pred), true, Frame()}); }
+void WaitUntil::await_suspend(Routine::Handle h) {
+    detail::SuspendOn(h, WaitPredicate{std::move(pred), true, Frame()});
+}
 void WaitWhile::await_suspend(Routine::Handle h) {
     detail::SuspendOn(h, WaitPredicate{std::move(pred), false, Frame()});
 }
-bool WaitFor::await_ready() const noexcept { return !op || op->isDone(); }
-void WaitFor::await_suspend(Routine::Handle h) { detail::SuspendOn(h, WaitAsync{std::move(op)}); }
+bool WaitFor::await_ready() const noexcept {
+    return !op || op->isDone();
+}
+void WaitFor::await_suspend(Routine::Handle h) {
+    detail::SuspendOn(h, WaitAsync{std::move(op)});
+}
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn) {
-    if (m_done) fn(*this);
-    else m_completed.push_back(std::move(fn));
+    if (m_done)
+        fn(*this);
+    else
+        m_completed.push_back(std::move(fn));
 }
 
 void AsyncOperation::Complete() {

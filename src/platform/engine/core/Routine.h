@@ -40,7 +40,9 @@ public:
     struct promise_type {
         std::shared_ptr<RoutineState> state;  // set when started
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -94,8 +96,8 @@ struct WaitAsync {
 struct WaitChild {
     std::shared_ptr<RoutineState> child;
 };
-using RoutineWait =
-    std::variant<std::monostate, WaitSeconds, WaitFrames, WaitFixed, WaitEndOfFrame, WaitPredicate, WaitAsync, WaitChild>;
+using RoutineWait = std::variant<std::monostate, WaitSeconds, WaitFrames, WaitFixed, WaitEndOfFrame,
+                                 WaitPredicate, WaitAsync, WaitChild>;
 
 /// Engine-side state of a started routine.
 struct RoutineState {
@@ -117,7 +119,8 @@ void RequireRoutine(bool isRoutine);
 
 template <class P>
 bool Coroutine::await_suspend(std::coroutine_handle<P> h) {
-    static_assert(std::is_same_v<P, Routine::promise_type>, "engine waits are awaited inside engine::Routine");
+    static_assert(std::is_same_v<P, Routine::promise_type>,
+                  "engine waits are awaited inside engine::Routine");
     detail::SuspendOn(h, WaitChild{m_state});
     return true;
 }

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "engine/Debug.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -39,7 +39,9 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     return it == r.end() ? nullptr : it->second;
 }
 
-void TypeRegistry::Add(const std::string& name, TypeInfo* info) { Registry()[name] = info; }
+void TypeRegistry::Add(const std::string& name, TypeInfo* info) {
+    Registry()[name] = info;
+}
 
 std::vector<std::string> TypeRegistry::Names() {
     std::vector<std::string> out;
@@ -58,51 +60,74 @@ std::string DemangledName(const std::type_info& t) {
 namespace detail {
 
 bool ConvertArg(const MessageArg& in, float& out) {
-    if (auto* f = std::get_if<float>(&in)) out = *f;
-    else if (auto* i = std::get_if<int>(&in)) out = static_cast<float>(*i);
-    else if (auto* d = std::get_if<double>(&in)) out = static_cast<float>(*d);
-    else return false;
+    if (auto* f = std::get_if<float>(&in))
+        out = *f;
+    else if (auto* i = std::get_if<int>(&in))
+        out = static_cast<float>(*i);
+    else if (auto* d = std::get_if<double>(&in))
+        out = static_cast<float>(*d);
+    else
+        return false;
     return true;
 }
 bool ConvertArg(const MessageArg& in, int& out) {
-    if (auto* i = std::get_if<int>(&in)) out = *i;
-    else if (auto* b = std::get_if<bool>(&in)) out = *b ? 1 : 0;
-    else return false;
+    if (auto* i = std::get_if<int>(&in))
+        out = *i;
+    else if (auto* b = std::get_if<bool>(&in))
+        out = *b ? 1 : 0;
+    else
+        return false;
     return true;
 }
 bool ConvertArg(const MessageArg& in, bool& out) {
-    if (auto* b = std::get_if<bool>(&in)) out = *b;
-    else return false;
+    if (auto* b = std::get_if<bool>(&in))
+        out = *b;
+    else
+        return false;
     return true;
 }
 bool ConvertArg(const MessageArg& in, double& out) {
-    if (auto* d = std::get_if<double>(&in)) out = *d;
-    else if (auto* f = std::get_if<float>(&in)) out = *f;
-    else if (auto* i = std::get_if<int>(&in)) out = *i;
-    else return false;
+    if (auto* d = std::get_if<double>(&in))
+        out = *d;
+    else if (auto* f = std::get_if<float>(&in))
+        out = *f;
+    else if (auto* i = std::get_if<int>(&in))
+        out = *i;
+    else
+        return false;
     return true;
 }
 bool ConvertArg(const MessageArg& in, std::string& out) {
-    if (auto* s = std::get_if<std::string>(&in)) out = *s;
-    else return false;
+    if (auto* s = std::get_if<std::string>(&in))
+        out = *s;
+    else
+        return false;
     return true;
 }
 bool ConvertArg(const MessageArg& in, Vector3& out) {
-    if (auto* v = std::get_if<Vector3>(&in)) out = *v;
-    else return false;
+    if (auto* v = std::get_if<Vector3>(&in))
+        out = *v;
+    else
+        return false;
     return true;
 }
 bool ConvertArg(const MessageArg& in, GameObject*& out) {
-    if (auto* g = std::get_if<GameObject*>(&in)) out = *g;
-    else if (auto* o = std::get_if<Object*>(&in)) out = dynamic_cast<GameObject*>(*o);
-    else out = nullptr;
+    if (auto* g = std::get_if<GameObject*>(&in))
+        out = *g;
+    else if (auto* o = std::get_if<Object*>(&in))
+        out = dynamic_cast<GameObject*>(*o);
+    else
+        out = nullptr;
     return std::holds_alternative<GameObject*>(in) || std::holds_alternative<Object*>(in) ||
            std::holds_alternative<std::monostate>(in);
 }
 bool ConvertArg(const MessageArg& in, Object*& out) {
-    if (auto* g = std::get_if<GameObject*>(&in)) out = *g;
-    else if (auto* o = std::get_if<Object*>(&in)) out = *o;
-    else out = nullptr;
+    if (auto* g = std::get_if<GameObject*>(&in))
+        out = *g;
+    else if (auto* o = std::get_if<Object*>(&in))
+        out = *o;
+    else
+        out = nullptr;
     return std::holds_alternative<GameObject*>(in) || std::holds_alternative<Object*>(in) ||
            std::holds_alternative<std::monostate>(in);
 }

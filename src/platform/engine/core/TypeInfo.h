@@ -104,7 +104,9 @@ TypeInfo& TypeInfo::Of() {
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             ti->create = [] { return std::unique_ptr<Object>(new T()); };
             if constexpr (std::is_copy_constructible_v<T>) {
-                ti->clone = [](const Object& o) { return std::unique_ptr<Object>(new T(static_cast<const T&>(o))); };
+                ti->clone = [](const Object& o) {
+                    return std::unique_ptr<Object>(new T(static_cast<const T&>(o)));
+                };
             } else {
                 ti->clone = [](const Object&) { return std::unique_ptr<Object>(new T()); };
             }
@@ -117,7 +119,9 @@ TypeInfo& TypeInfo::Of() {
 namespace detail {
 
 template <class C, class R, class... A>
-constexpr int Arity(R (C::*)(A...)) { return sizeof...(A); }
+constexpr int Arity(R (C::*)(A...)) {
+    return sizeof...(A);
+}
 
 bool ConvertArg(const MessageArg& in, float& out);
 bool ConvertArg(const MessageArg& in, int& out);
@@ -157,7 +161,10 @@ std::function<R(Object&, const MessageArg&)> Wrap(std::string method, R (C::*fn)
             P value{};
             if (!ConvertArg(arg, value)) {
                 ReportBadArg(o, method);
-                if constexpr (std::is_void_v<R>) return; else return R{};
+                if constexpr (std::is_void_v<R>)
+                    return;
+                else
+                    return R{};
             }
             return (self.*fn)(value);
         }
@@ -231,11 +238,11 @@ private:
 
 /// Registers a type with the engine, from a .cpp file:
 ///   ENGINE_COMPONENT(HealthScript) { type.Field("m_health", &HealthScript::m_health); }
-#define ENGINE_COMPONENT(T)                                                                         \
-    static void ENGINE_CONCAT(engine_register_, __LINE__)(::engine::TypeBuilder<T> & type);         \
-    [[maybe_unused]] static const bool ENGINE_CONCAT(engine_registered_, __LINE__) = [] {           \
-        ::engine::TypeBuilder<T> builder(#T);                                                       \
-        ENGINE_CONCAT(engine_register_, __LINE__)(builder);                                         \
-        return true;                                                                                \
-    }();                                                                                            \
+#define ENGINE_COMPONENT(T)                                                                 \
+    static void ENGINE_CONCAT(engine_register_, __LINE__)(::engine::TypeBuilder<T> & type); \
+    [[maybe_unused]] static const bool ENGINE_CONCAT(engine_registered_, __LINE__) = [] {   \
+        ::engine::TypeBuilder<T> builder(#T);                                               \
+        ENGINE_CONCAT(engine_register_, __LINE__)(builder);                                 \
+        return true;                                                                        \
+    }();                                                                                    \
     static void ENGINE_CONCAT(engine_register_, __LINE__)([[maybe_unused]] ::engine::TypeBuilder<T> & type)

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/Debug.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletMath.h"

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "engine/Debug.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/EaseManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 

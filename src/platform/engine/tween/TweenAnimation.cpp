@@ -4,8 +4,8 @@
 #include "engine/content/EventEntriesCodec.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -49,9 +49,9 @@ void TweenAnimation::CreateTween() {
             tween = TweenLocalRotate(t, endValueV3, duration);
             break;
         case AnimationType::Scale:
-            tween =
-                TweenScale(t, optionalBool0 ? Vector3(endValueFloat, endValueFloat, endValueFloat) : endValueV3,
-                        duration);
+            tween = TweenScale(
+                t, optionalBool0 ? Vector3(endValueFloat, endValueFloat, endValueFloat) : endValueV3,
+                duration);
             break;
         case AnimationType::Color:
             if (auto* g = GetComponent<Graphic>()) tween = TweenColor(g, endValueColor, duration);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/core/EventEntries.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/EventEntries.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

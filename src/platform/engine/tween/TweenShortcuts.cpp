@@ -64,15 +64,15 @@ std::shared_ptr<Tweener<float>> Progress(Transform* t, Channel channel, float du
     };
     auto st = std::make_shared<State>();
     auto tw = Tweens::To([] { return 0.0f; },
-                          [t, channel, st, valueAt, onBase](const float& p) {
-                              if (!st->init) {
-                                  st->init = true;
-                                  st->base = Read(t, channel);
-                                  if (onBase) onBase(st->base);
-                              }
-                              Write(t, channel, valueAt(st->base, p));
-                          },
-                          1.0f, duration);
+                         [t, channel, st, valueAt, onBase](const float& p) {
+                             if (!st->init) {
+                                 st->init = true;
+                                 st->base = Read(t, channel);
+                                 if (onBase) onBase(st->base);
+                             }
+                             Write(t, channel, valueAt(st->base, p));
+                         },
+                         1.0f, duration);
     tw->SetEase(Ease::Linear);
     return Targeted(tw, t);
 }
@@ -163,9 +163,9 @@ std::shared_ptr<Tweener<float>> Path(Transform* t, Channel c, const std::vector<
 }
 
 std::shared_ptr<Tweener<Vector3>> Vec3(Transform* t, Channel c, const Vector3& to, float duration) {
-    return Targeted(Tweens::To([t, c] { return Read(t, c); }, [t, c](const Vector3& v) { Write(t, c, v); },
-                                to, duration),
-                    t);
+    return Targeted(
+        Tweens::To([t, c] { return Read(t, c); }, [t, c](const Vector3& v) { Write(t, c, v); }, to, duration),
+        t);
 }
 }  // namespace
 
@@ -178,45 +178,45 @@ std::shared_ptr<Tweener<Vector3>> TweenLocalMove(Transform* t, const Vector3& to
 std::shared_ptr<Tweener<Vector3>> TweenMoveX(Transform* t, float to, float d) {
     Vector3 p = t->position();
     return Targeted(Tweens::To([t] { return t->position(); },
-                                [t](const Vector3& v) {
-                                    Vector3 q = t->position();
-                                    q.x = v.x;
-                                    t->SetPosition(q);
-                                },
-                                Vector3(to, p.y, p.z), d),
+                               [t](const Vector3& v) {
+                                   Vector3 q = t->position();
+                                   q.x = v.x;
+                                   t->SetPosition(q);
+                               },
+                               Vector3(to, p.y, p.z), d),
                     t);
 }
 std::shared_ptr<Tweener<Vector3>> TweenMoveY(Transform* t, float to, float d) {
     Vector3 p = t->position();
     return Targeted(Tweens::To([t] { return t->position(); },
-                                [t](const Vector3& v) {
-                                    Vector3 q = t->position();
-                                    q.y = v.y;
-                                    t->SetPosition(q);
-                                },
-                                Vector3(p.x, to, p.z), d),
+                               [t](const Vector3& v) {
+                                   Vector3 q = t->position();
+                                   q.y = v.y;
+                                   t->SetPosition(q);
+                               },
+                               Vector3(p.x, to, p.z), d),
                     t);
 }
 std::shared_ptr<Tweener<Vector3>> TweenLocalMoveX(Transform* t, float to, float d) {
     Vector3 p = t->localPosition();
     return Targeted(Tweens::To([t] { return t->localPosition(); },
-                                [t](const Vector3& v) {
-                                    Vector3 q = t->localPosition();
-                                    q.x = v.x;
-                                    t->SetLocalPosition(q);
-                                },
-                                Vector3(to, p.y, p.z), d),
+                               [t](const Vector3& v) {
+                                   Vector3 q = t->localPosition();
+                                   q.x = v.x;
+                                   t->SetLocalPosition(q);
+                               },
+                               Vector3(to, p.y, p.z), d),
                     t);
 }
 std::shared_ptr<Tweener<Vector3>> TweenLocalMoveY(Transform* t, float to, float d) {
     Vector3 p = t->localPosition();
     return Targeted(Tweens::To([t] { return t->localPosition(); },
-                                [t](const Vector3& v) {
-                                    Vector3 q = t->localPosition();
-                                    q.y = v.y;
-                                    t->SetLocalPosition(q);
-                                },
-                                Vector3(p.x, to, p.z), d),
+                               [t](const Vector3& v) {
+                                   Vector3 q = t->localPosition();
+                                   q.y = v.y;
+                                   t->SetLocalPosition(q);
+                               },
+                               Vector3(p.x, to, p.z), d),
                     t);
 }
 std::shared_ptr<Tweener<Vector3>> TweenRotate(Transform* t, const Vector3& to, float d, RotateMode) {
@@ -253,33 +253,33 @@ std::shared_ptr<Tweener<float>> ShakeRotation(Transform* t, float d, const Vecto
     return Shake(t, Channel::Rotation, d, s, v, r);
 }
 std::shared_ptr<Tweener<float>> TweenPath(Transform* t, const std::vector<Vector3>& path, float d,
-                                       PathType type) {
+                                          PathType type) {
     return Path(t, Channel::Position, path, d, type);
 }
 std::shared_ptr<Tweener<float>> TweenLocalPath(Transform* t, const std::vector<Vector3>& path, float d,
-                                            PathType type) {
+                                               PathType type) {
     return Path(t, Channel::LocalPosition, path, d, type);
 }
 
 std::shared_ptr<Tweener<Vector2>> TweenAnchorPos(RectTransform* t, const Vector2& to, float d) {
     return Targeted(Tweens::To([t] { return t->anchoredPosition(); },
-                                [t](const Vector2& v) { t->SetAnchoredPosition(v); }, to, d),
+                               [t](const Vector2& v) { t->SetAnchoredPosition(v); }, to, d),
                     t);
 }
 std::shared_ptr<Tweener<Vector2>> TweenAnchorPosX(RectTransform* t, float to, float d) {
     return Targeted(Tweens::To([t] { return t->anchoredPosition(); },
-                                [t](const Vector2& v) {
-                                    t->SetAnchoredPosition({v.x, t->anchoredPosition().y});
-                                },
-                                Vector2(to, t->anchoredPosition().y), d),
+                               [t](const Vector2& v) {
+                                   t->SetAnchoredPosition({v.x, t->anchoredPosition().y});
+                               },
+                               Vector2(to, t->anchoredPosition().y), d),
                     t);
 }
 std::shared_ptr<Tweener<Vector2>> TweenAnchorPosY(RectTransform* t, float to, float d) {
     return Targeted(Tweens::To([t] { return t->anchoredPosition(); },
-                                [t](const Vector2& v) {
-                                    t->SetAnchoredPosition({t->anchoredPosition().x, v.y});
-                                },
-                                Vector2(t->anchoredPosition().x, to), d),
+                               [t](const Vector2& v) {
+                                   t->SetAnchoredPosition({t->anchoredPosition().x, v.y});
+                               },
+                               Vector2(t->anchoredPosition().x, to), d),
                     t);
 }
 std::shared_ptr<Tweener<Vector2>> TweenSizeDelta(RectTransform* t, const Vector2& to, float d) {
@@ -300,7 +300,7 @@ std::shared_ptr<Tweener<Color>> TweenColor(Graphic* g, const Color& to, float d)
 std::shared_ptr<Tweener<float>> TweenValue(Slider* s, float to, float d, bool snapping) {
     return Targeted(
         Tweens::To([s] { return s->value(); },
-                    [s, snapping](const float& v) { s->SetValue(snapping ? std::round(v) : v); }, to, d),
+                   [s, snapping](const float& v) { s->SetValue(snapping ? std::round(v) : v); }, to, d),
         s);
 }
 
@@ -308,29 +308,29 @@ std::shared_ptr<Tweener<float>> TweenText(Text* text, const std::string& to, flo
     // Count the characters that show (tags appear whole, with the character after them).
     auto visible = std::make_shared<int>(static_cast<int>(Text::StripRichText(to).size()));
     auto tw = Tweens::To([] { return 0.0f; },
-                          [text, to, visible](const float& p) {
-                              const int want = static_cast<int>(
-                                  std::round(std::clamp(p, 0.0f, 1.0f) * static_cast<float>(*visible)));
-                              if (want >= *visible) return text->SetText(to);
-                              std::string out;
-                              int shown = 0;
-                              for (std::size_t i = 0; i < to.size() && shown < want;) {
-                                  if (to[i] == '<') {
-                                      const auto end = to.find('>', i);
-                                      const std::string piece =
-                                          end == std::string::npos ? to.substr(i) : to.substr(i, end - i + 1);
-                                      if (Text::StripRichText(piece).empty()) {
-                                          out += piece;
-                                          i += piece.size();
-                                          continue;
-                                      }
-                                  }
-                                  out += to[i++];
-                                  ++shown;
-                              }
-                              text->SetText(out);
-                          },
-                          1.0f, d);
+                         [text, to, visible](const float& p) {
+                             const int want = static_cast<int>(
+                                 std::round(std::clamp(p, 0.0f, 1.0f) * static_cast<float>(*visible)));
+                             if (want >= *visible) return text->SetText(to);
+                             std::string out;
+                             int shown = 0;
+                             for (std::size_t i = 0; i < to.size() && shown < want;) {
+                                 if (to[i] == '<') {
+                                     const auto end = to.find('>', i);
+                                     const std::string piece =
+                                         end == std::string::npos ? to.substr(i) : to.substr(i, end - i + 1);
+                                     if (Text::StripRichText(piece).empty()) {
+                                         out += piece;
+                                         i += piece.size();
+                                         continue;
+                                     }
+                                 }
+                                 out += to[i++];
+                                 ++shown;
+                             }
+                             text->SetText(out);
+                         },
+                         1.0f, d);
     tw->SetEase(Ease::Linear);
     return Targeted(tw, text);
 }

@@ -28,32 +28,32 @@ std::shared_ptr<Tweener<Vector3>> TweenMoveY(Transform* t, float to, float durat
 std::shared_ptr<Tweener<Vector3>> TweenLocalMoveX(Transform* t, float to, float duration);
 std::shared_ptr<Tweener<Vector3>> TweenLocalMoveY(Transform* t, float to, float duration);
 std::shared_ptr<Tweener<Vector3>> TweenRotate(Transform* t, const Vector3& eulerTo, float duration,
-                                           RotateMode mode = RotateMode::Fast);
+                                              RotateMode mode = RotateMode::Fast);
 std::shared_ptr<Tweener<Vector3>> TweenLocalRotate(Transform* t, const Vector3& eulerTo, float duration,
-                                                RotateMode mode = RotateMode::Fast);
+                                                   RotateMode mode = RotateMode::Fast);
 std::shared_ptr<Tweener<Vector3>> TweenScale(Transform* t, const Vector3& to, float duration);
 std::shared_ptr<Tweener<Vector3>> TweenScale(Transform* t, float to, float duration);
 /// Swings the scale by `punch` and back, `vibrato` times a second, less each time (elasticity 0..1 sets how
 /// far it swings back past the start); ends at the start scale.
 std::shared_ptr<Tweener<float>> PunchScale(Transform* t, const Vector3& punch, float duration,
-                                             int vibrato = 10, float elasticity = 1.0f);
+                                           int vibrato = 10, float elasticity = 1.0f);
 std::shared_ptr<Tweener<float>> PunchPosition(Transform* t, const Vector3& punch, float duration,
-                                                int vibrato = 10, float elasticity = 1.0f);
+                                              int vibrato = 10, float elasticity = 1.0f);
 std::shared_ptr<Tweener<float>> PunchRotation(Transform* t, const Vector3& punch, float duration,
-                                                int vibrato = 10, float elasticity = 1.0f);
+                                              int vibrato = 10, float elasticity = 1.0f);
 /// Random offsets up to `strength`, `vibrato` a second, fading out; ends where it started. Deterministic
 /// with engine::Random's seed.
 std::shared_ptr<Tweener<float>> ShakePosition(Transform* t, float duration, const Vector3& strength,
-                                                int vibrato = 10, float randomness = 90.0f);
+                                              int vibrato = 10, float randomness = 90.0f);
 std::shared_ptr<Tweener<float>> ShakeScale(Transform* t, float duration, const Vector3& strength,
-                                             int vibrato = 10, float randomness = 90.0f);
+                                           int vibrato = 10, float randomness = 90.0f);
 std::shared_ptr<Tweener<float>> ShakeRotation(Transform* t, float duration, const Vector3& strength,
-                                                int vibrato = 10, float randomness = 90.0f);
+                                              int vibrato = 10, float randomness = 90.0f);
 /// Along waypoints from the current position (by distance when linear; a Catmull-Rom curve otherwise).
 std::shared_ptr<Tweener<float>> TweenPath(Transform* t, const std::vector<Vector3>& path, float duration,
-                                       PathType type = PathType::Linear);
+                                          PathType type = PathType::Linear);
 std::shared_ptr<Tweener<float>> TweenLocalPath(Transform* t, const std::vector<Vector3>& path, float duration,
-                                            PathType type = PathType::Linear);
+                                               PathType type = PathType::Linear);
 
 std::shared_ptr<Tweener<Vector2>> TweenAnchorPos(RectTransform* t, const Vector2& to, float duration);
 std::shared_ptr<Tweener<Vector2>> TweenAnchorPosX(RectTransform* t, float to, float duration);

@@ -47,29 +47,29 @@ void Tweens::Add(std::shared_ptr<Tween> tween) {
 }
 
 std::shared_ptr<Tweener<float>> Tweens::To(std::function<float()> g, std::function<void(const float&)> s,
-                                            float end, float d) {
+                                           float end, float d) {
     return Make<float>(std::move(g), std::move(s), end, d,
                        [](const float& a, const float& b, float t) { return a + (b - a) * t; });
 }
 std::shared_ptr<Tweener<Vector2>> Tweens::To(std::function<Vector2()> g,
-                                              std::function<void(const Vector2&)> s, Vector2 end, float d) {
+                                             std::function<void(const Vector2&)> s, Vector2 end, float d) {
     return Make<Vector2>(std::move(g), std::move(s), end, d, [](const Vector2& a, const Vector2& b, float t) {
         return Vector2::LerpUnclamped(a, b, t);
     });
 }
 std::shared_ptr<Tweener<Vector3>> Tweens::To(std::function<Vector3()> g,
-                                              std::function<void(const Vector3&)> s, Vector3 end, float d) {
+                                             std::function<void(const Vector3&)> s, Vector3 end, float d) {
     return Make<Vector3>(std::move(g), std::move(s), end, d,
                          [](const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; });
 }
 std::shared_ptr<Tweener<Color>> Tweens::To(std::function<Color()> g, std::function<void(const Color&)> s,
-                                            Color end, float d) {
+                                           Color end, float d) {
     return Make<Color>(std::move(g), std::move(s), end, d,
                        [](const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); });
 }
 std::shared_ptr<Tweener<Quaternion>> Tweens::To(std::function<Quaternion()> g,
-                                                 std::function<void(const Quaternion&)> s, Quaternion end,
-                                                 float d) {
+                                                std::function<void(const Quaternion&)> s, Quaternion end,
+                                                float d) {
     return Make<Quaternion>(std::move(g), std::move(s), end, d,
                             [](const Quaternion& a, const Quaternion& b, float t) {
                                 return Quaternion::SlerpUnclamped(a, b, t);
