@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,39 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameRun.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-/// Runs the game executable with the given arguments and extra environment, output to a file.
-RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                  const std::string& outputFile) {
-    RunResult result;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
-        FILE* out = std::fopen(outputFile.c_str(), "w");
-        if (!out) _exit(126);
-        dup2(fileno(out), 1);
-        dup2(fileno(out), 2);
-        std::vector<char*> argv{const_cast<char*>(HOVREN_EXE)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(HOVREN_EXE, argv.data());
-        _exit(127);
-    }
-    waitpid(pid, &result.status, 0);
-    std::ifstream in(outputFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    result.output = text.str();
-    return result;
-}
+using apptest::RunGame;
+using RunResult = apptest::GameRun;
 
 bool IsLoopback(const std::string& address) {
     return address.rfind("127.", 0) == 0 || address == "::1" || address.rfind("::ffff:127.", 0) == 0 ||
@@ -56,7 +28,7 @@ TEST(DefaultRunTest, ADefaultRunReachesNoAddressOutsideLoopback) {
         "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
     const RunResult run =
         RunGame({"--data-dir", (dir.path() / "data").string()}, env, (dir.path() / "out.txt").string());
-    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+    ASSERT_TRUE(run.Succeeded()) << run.output;
 
     std::ifstream in(log);
     std::string kind, what;
@@ -94,7 +66,7 @@ TEST(DefaultRunTest, TheDeviceLogGoesToItsFileAndToTheTerminalOnlyWhenVerbose) {
         std::vector<std::string> args{"--data-dir", (dir.path() / "data").string()};
         if (verbose) args.push_back("--verbose");
         const RunResult run = RunGame(args, env, (dir.path() / "out.txt").string());
-        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+        ASSERT_TRUE(run.Succeeded()) << run.output;
         const std::string deviceLog = ReadFile(dir.path() / "data" / "device.log");
         const int deviceLines = CountLines(deviceLog, "KVLogs->");
         EXPECT_GT(deviceLines, 20);

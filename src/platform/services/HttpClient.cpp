@@ -35,6 +35,7 @@ Global& EnsureGlobal() {
 
 struct Worker {
     std::thread thread;
+    std::shared_ptr<HttpHandle::State> state;  // its cancel flag, for a quit
     std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
 };
 
@@ -118,17 +119,6 @@ CURLcode PerformCancellable(CURL* curl, const std::atomic<bool>& cancel) {
     return result;
 }
 
-/// The cancel flags of the requests in flight, so a quit can stop them all.
-std::mutex& InFlightMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::list<std::weak_ptr<HttpHandle::State>>& InFlight() {
-    static std::list<std::weak_ptr<HttpHandle::State>> l;
-    return l;
-}
-
 }  // namespace
 
 HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
@@ -195,14 +185,9 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(HttpResponse
     EnsureGlobal();
     ReapFinished();
     auto state = std::make_shared<HttpHandle::State>();
-    {
-        std::lock_guard g(InFlightMutex());
-        auto& all = InFlight();
-        all.remove_if([](const std::weak_ptr<HttpHandle::State>& w) { return w.expired(); });
-        all.push_back(state);
-    }
     std::lock_guard lock(WorkersMutex());
     auto& worker = Workers().emplace_back();
+    worker.state = state;
     worker.thread = std::thread(
         [state, finished = worker.finished, request = std::move(request), done = std::move(done)] {
             HttpResponse response = Perform(request, &state->cancelled);
@@ -213,10 +198,8 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(HttpResponse
 }
 
 void HttpClient::CancelAll() {
-    std::lock_guard g(InFlightMutex());
-    for (auto& w : InFlight())
-        if (auto s = w.lock()) s->cancelled = true;
-    InFlight().clear();
+    std::lock_guard lock(WorkersMutex());
+    for (auto& w : Workers()) w.state->cancelled = true;
 }
 
 void HttpClient::JoinAll() {

@@ -1,0 +1,52 @@
+#pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+/// One run of the game executable: its exit status and everything it printed.
+struct GameRun {
+    int status = -1;
+    std::string output;
+    bool Succeeded() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+/// Runs the executable with `args` and extra `env` entries ("NAME=value"), its output captured in
+/// `outputFile`.
+inline GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                       const std::string& outputFile) {
+    GameRun result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
+        FILE* out = std::fopen(outputFile.c_str(), "w");
+        if (!out) _exit(126);
+        dup2(fileno(out), 1);
+        dup2(fileno(out), 2);
+        std::vector<char*> argv{const_cast<char*>(HOVREN_EXE)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(HOVREN_EXE, argv.data());
+        _exit(127);
+    }
+    waitpid(pid, &result.status, 0);
+    std::ifstream in(outputFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    result.output = text.str();
+    return result;
+}
+
+}  // namespace apptest
