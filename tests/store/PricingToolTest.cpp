@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "StoreTest.h"
+#include "engine/core/MonotonicClock.h"
 #include "engine/platform/Application.h"
 #include "plugins/services/CryptoUtil.h"
 #include "plugins/services/KVPlayerPref.h"
@@ -145,12 +146,17 @@ TEST_F(PricingToolTest, BadListRepliesFallBackToTheDefaultAndKeepTheSavedVersion
 TEST_F(PricingToolTest, AnUnansweredVersionRequestGivesUpAndTheListIsStillAskedFor) {
     hangVersion = true;
     bool called = false;
+    engine::MonotonicClock::Freeze();
     PricingTool::Instance().Initialize([&](std::shared_ptr<ItemCollection>) { called = true; });
-    // Frames of 0.5 seconds run the 0.3-second waits down quickly.
-    for (int i = 0; i < 200 && !called; ++i) {
-        Frames(1, 0.5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // The wait is on the wall clock: 60 s of frames go by without a give-up while the clock stands.
+    Frames(120, 0.5);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(Logged("PricingTool.GetServerPricingVersion()->>Timeout Occur: "));
+    engine::MonotonicClock::Advance(
+        std::chrono::milliseconds(static_cast<int>(PricingTool::WAIT_BUDGET_SECONDS * 1000) + 1));
+    Frames(2, 0.5);
+    EXPECT_TRUE(Logged("PricingTool.GetServerPricingVersion()->>Timeout Occur: "));
+    engine::MonotonicClock::UseSystem();
     hangVersion = false;
     ASSERT_TRUE(FramesUntil([&] { return called; }));
     EXPECT_TRUE(Logged("PricingTool.GetServerPricingVersion()->>Timeout Occur: "));

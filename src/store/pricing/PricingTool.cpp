@@ -161,13 +161,15 @@ engine::Routine PricingTool::GetServerPricingVersion(std::shared_ptr<PricingTool
     NetworkUtil::WebRequest_Post(ServiceUrl() + "getVersion", self->RequestBody("GetVersion", saved),
                                  HTTP_TIMEOUT_SECONDS, onReply, "PricingTool.GetServerPricingVersion()->>",
                                  "application/json");
+    // The budget is wall-clock time: unpaced frames would spend it long before a server could answer.
+    const auto waitStart = engine::MonotonicClock::Now();
     while (!exchange->handled) {
-        if (budget < 0) {
-            Debug::Log("PricingTool.GetServerPricingVersion()->>Timeout Occur: " + Seconds(budget));
+        const double left = budget - Since(waitStart);
+        if (left < 0) {
+            Debug::Log("PricingTool.GetServerPricingVersion()->>Timeout Occur: " + Seconds(left));
             exchange->abandoned = true;
             break;
         }
-        budget -= WAIT_STEP_SECONDS;
         co_await engine::WaitForSecondsRealtime(WAIT_STEP_SECONDS);
     }
 }
@@ -185,13 +187,15 @@ engine::Routine PricingTool::GetPricingItemsFromServer(std::shared_ptr<PricingTo
     NetworkUtil::WebRequest_Post(ServiceUrl() + "getItemData", self->RequestBody("GetAllItems", saved),
                                  HTTP_TIMEOUT_SECONDS, onReply, "PricingTool.GetPricingItems()->>",
                                  "application/json");
+    // The budget is wall-clock time: unpaced frames would spend it long before a server could answer.
+    const auto waitStart = engine::MonotonicClock::Now();
     while (!exchange->handled) {
-        if (budget < 0) {
-            Debug::Log("PricingTool.GetPricingItems()->>Timeout Occur: " + Seconds(budget));
+        const double left = budget - Since(waitStart);
+        if (left < 0) {
+            Debug::Log("PricingTool.GetPricingItems()->>Timeout Occur: " + Seconds(left));
             exchange->abandoned = true;
             break;
         }
-        budget -= WAIT_STEP_SECONDS;
         co_await engine::WaitForSecondsRealtime(WAIT_STEP_SECONDS);
     }
     if (!exchange->handled) co_return;
