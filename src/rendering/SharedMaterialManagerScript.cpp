@@ -1,19 +1,33 @@
 #include "rendering/SharedMaterialManagerScript.h"
 
-engine::Material* SharedMaterialManagerScript::GetSharedMaterial(const engine::GameObject* owner,
-                                                                 engine::Material* material) {
-    if (!owner || !material) return nullptr;
-    auto* registryObject = engine::GameObject::FindWithTag("SharedMaterialManager");
-    auto* registry = registryObject ? registryObject->GetComponent<SharedMaterialManagerScript>() : nullptr;
-    if (!registry) return nullptr;
-    return registry->CopyFor(owner->name(), material);
+#include <functional>
+#include <string>
+
+SharedMaterialManagerScript* SharedMaterialManagerScript::Instance() {
+    if (!m_Manager)
+        if (auto* holder = engine::GameObject::FindWithTag("SharedMaterialManager"))
+            m_Manager = holder->GetComponent<SharedMaterialManagerScript>();
+    return m_Manager.get();
 }
 
-engine::Material* SharedMaterialManagerScript::CopyFor(const std::string& ownerName,
-                                                       engine::Material* material) {
-    auto& slot = m_Copies[{ownerName, material}];
-    if (!slot) slot = std::make_shared<engine::Material>(*material);
-    return slot.get();
+int SharedMaterialManagerScript::OwnerHash(const engine::GameObject* owner) {
+    return static_cast<int>(std::hash<std::string>{}(owner->name()));
+}
+
+engine::Material* SharedMaterialManagerScript::GetSharedMaterial(const engine::GameObject* owner,
+                                                                 engine::Material* material) {
+    auto* registry = Instance();
+    if (!registry || !owner || !material) return nullptr;
+    const int key = OwnerHash(owner);
+    for (const auto& info : registry->m_SharedMatList)
+        if (info.m_OwnerHash == key && info.m_SharedMat.get() == material) return info.m_NewSharedMat.get();
+    auto& added = registry->m_SharedMatList.emplace_back(
+        SharedMatInfo{key, material, std::make_shared<engine::Material>(*material)});
+    return added.m_NewSharedMat.get();
+}
+
+void SharedMaterialManagerScript::OnDestroy() {
+    m_SharedMatList.clear();
 }
 
 ENGINE_COMPONENT(SharedMaterialManagerScript) {}

@@ -8,6 +8,9 @@
 #include "core/foundations/Strings.h"
 #include "core/foundations/iGUICode_test_scene.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Graphics.h"
+#include "rendering/GrayscaleEffect.h"
+#include "rendering/NightVisionEffect.h"
 #include "support/EngineTest.h"
 
 namespace smalltypestest {
@@ -70,6 +73,41 @@ TEST_F(TestScenePanelTest, ButtonsMessageTheMainCamerasObject) {
     panel->zoomin();
     panel->zoomout();  // no receiver: ignored
     EXPECT_EQ(weapons->got, (std::vector<std::string>{"Shoot", "ChangeWeapon2", "ChangeWeapon3", "ZoomIn"}));
+}
+
+TEST_F(TestScenePanelTest, VisionButtonsSwitchTheCamerasGrayscaleAndNightVisionEffects) {
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>();
+    auto* grey = cameraObject->AddComponent<GrayscaleEffect>();
+    auto* night = cameraObject->AddComponent<NightVisionEffect>();
+    grey->shader = engine::Shader::Find("Test/Grey");
+    night->shader = engine::Shader::Find("Test/Night");
+    auto* panel = engine::GameObject::Create("Panel")->AddComponent<iGUICode_test_scene>();
+    // The frame's blits through an effect material tell which effects drew.
+    auto drawnShaders = [&] {
+        engine::Graphics::ClearLog();
+        Frames(1);
+        std::vector<std::string> names;
+        for (const auto& c : engine::Graphics::commands())
+            if (c.kind == engine::RenderCommand::Kind::Blit && c.material && c.material->shader())
+                names.push_back(c.material->shader()->shaderName());
+        return names;
+    };
+    EXPECT_EQ(drawnShaders(), (std::vector<std::string>{"Test/Grey", "Test/Night"}));
+    panel->IR();
+    EXPECT_TRUE(grey->enabled());
+    EXPECT_FALSE(night->enabled());
+    EXPECT_EQ(drawnShaders(), (std::vector<std::string>{"Test/Grey"}));
+    panel->NightVision();
+    EXPECT_FALSE(grey->enabled());
+    EXPECT_TRUE(night->enabled());
+    EXPECT_EQ(drawnShaders(), (std::vector<std::string>{"Test/Night"}));
+    // By name, as the panel's buttons call it.
+    panel->gameObject()->SendMessage("none");
+    EXPECT_FALSE(grey->enabled());
+    EXPECT_FALSE(night->enabled());
+    EXPECT_TRUE(drawnShaders().empty());
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/LightmapSettings.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SystemInfo.h"
 #include "engine/rendering/Texture2D.h"
 #include "rendering/BokehDOF.h"
 #include "rendering/CShaderTime.h"
+#include "rendering/CombineMeshScript.h"
 #include "rendering/DummyLight.h"
 #include "rendering/RemoveJerkwithBlackbg.h"
 #include "rendering/ScanLineEffect.h"
@@ -18,6 +20,7 @@
 #include "rendering/TilingOffsetter.h"
 #include "rendering/TranslationScript.h"
 #include "rendering/UIBlur.h"
+#include "rendering/early/CombineMeshScript.h"
 #include "rendering/rotate.h"
 #include "support/EngineTest.h"
 
@@ -29,7 +32,26 @@ using engine::RenderCommand;
 using engine::Shader;
 using engine::Vector3;
 
-class SmallComponentsTest : public testsupport::EngineTest {};
+class SmallComponentsTest : public testsupport::EngineTest {
+protected:
+    /// A triangle (0,0,0), (1,0,0), (0,2,0) from content.
+    engine::Mesh* Triangle() {
+        WriteContent(
+            "Resources/Meshes/Tri.json",
+            R"({"type": "Mesh", "vertices": [[0, 0, 0], [1, 0, 0], [0, 2, 0]], "triangles": [0, 1, 2]})");
+        return engine::Resources::Load<engine::Mesh>("Meshes/Tri");
+    }
+    /// A child of `parent` at a world position, drawing `mesh` (none: an empty filter) with `material`.
+    static GameObject* MeshPart(const char* name, GameObject* parent, Vector3 at, engine::Mesh* mesh,
+                                engine::Material* material) {
+        auto* go = GameObject::Create(name);
+        if (parent) go->transform()->SetParent(parent->transform(), false);
+        go->transform()->SetPosition(at);
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        return go;
+    }
+};
 
 TEST_F(SmallComponentsTest, ShaderClockWrapsAfterTwoThousandSteps) {
     auto* clock = GameObject::Create("Clock")->AddComponent<CShaderTime>();
@@ -208,6 +230,73 @@ TEST_F(SmallComponentsTest, MoversHidersAndTheDummyLight) {
     EXPECT_NEAR(sinker->transform()->position().y, -2.5f, 1e-4f);
     EXPECT_NEAR(spinner->transform()->eulerAngles().z, 50.0f, 1e-2f)
         << "five quarter seconds at 40 degrees a second";
+}
+
+TEST_F(SmallComponentsTest, ContentNamesTheMainMeshCombinerAndTheEarlyOneByItsNamespace) {
+    EXPECT_EQ(engine::TypeRegistry::Find("CombineMeshScript"), &engine::TypeInfo::Of<CombineMeshScript>());
+    EXPECT_EQ(engine::TypeRegistry::Find("EarlyScripts::CombineMeshScript"),
+              &engine::TypeInfo::Of<EarlyScripts::CombineMeshScript>());
+}
+
+TEST_F(SmallComponentsTest, MainCombinerMergesAllButTheLastFilterIntoItsOwnSpace) {
+    engine::Mesh* tri = Triangle();
+    ASSERT_NE(tri, nullptr);
+    engine::Material first(Shader::Find("Test/First")), second(Shader::Find("Test/Second"));
+    // Own filter empty and first in the engine's order; "Last" is the filter left out.
+    GameObject* root = MeshPart("Group", nullptr, Vector3(10, 0, 0), nullptr, nullptr);
+    root->SetActive(false);
+    GameObject* a = MeshPart("A", root, Vector3(11, 0, 0), tri, &first);
+    GameObject* b = MeshPart("B", root, Vector3(10, 5, 0), tri, &second);
+    GameObject* last = MeshPart("Last", root, Vector3(50, 0, 0), tri, &first);
+    root->AddComponent<CombineMeshScript>();
+    root->SetActive(true);
+
+    engine::Mesh* combined = root->GetComponent<engine::MeshFilter>()->sharedMesh();
+    ASSERT_NE(combined, nullptr);
+    EXPECT_NE(combined, tri);
+    EXPECT_EQ(combined->vertices(),
+              (std::vector<Vector3>{{1, 0, 0}, {2, 0, 0}, {1, 2, 0}, {0, 5, 0}, {1, 5, 0}, {0, 7, 0}}));
+    EXPECT_EQ(combined->triangles(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(tri->vertexCount(), 3) << "the shared asset is left alone";
+    EXPECT_EQ(root->GetComponent<engine::MeshRenderer>()->sharedMaterial(), &second);
+    EXPECT_FALSE(a->GetComponent<engine::MeshRenderer>()->enabled());
+    EXPECT_FALSE(b->GetComponent<engine::MeshRenderer>()->enabled());
+    EXPECT_TRUE(last->GetComponent<engine::MeshRenderer>()->enabled());
+    EXPECT_TRUE(root->GetComponent<engine::MeshRenderer>()->enabled());
+}
+
+TEST_F(SmallComponentsTest, EarlyCombinerMergesChildrenInWorldSpaceOnceAndRemovesThem) {
+    engine::Mesh* tri = Triangle();
+    ASSERT_NE(tri, nullptr);
+    // Its own mesh is not an entry: only filters on other objects count.
+    GameObject* root = MeshPart("Group", nullptr, Vector3(0, 0, 0), tri, nullptr);
+    GameObject* a = MeshPart("A", root, Vector3(2, 0, 0), tri, nullptr);
+    MeshPart("Deep", a, Vector3(2, 0, 1), tri, nullptr);
+    MeshPart("Empty", root, Vector3(9, 9, 9), nullptr, nullptr);
+    auto* combiner = root->AddComponent<EarlyScripts::CombineMeshScript>();
+    Frames(1);
+
+    auto* filter = root->GetComponent<engine::MeshFilter>();
+    engine::Mesh* combined = filter->sharedMesh();
+    ASSERT_NE(combined, tri);
+    EXPECT_EQ(combined->vertices(),
+              (std::vector<Vector3>{{2, 0, 0}, {3, 0, 0}, {2, 2, 0}, {2, 0, 1}, {3, 0, 1}, {2, 2, 1}}));
+    EXPECT_EQ(root->transform()->childCount(), 0);
+    EXPECT_EQ(tri->vertexCount(), 3);
+
+    combiner->CombineMeshes();  // once per object: a second call changes nothing
+    EXPECT_EQ(filter->sharedMesh(), combined);
+    EXPECT_EQ(combined->vertexCount(), 6);
+}
+
+TEST_F(SmallComponentsTest, EarlyCombinerWithoutMeshesBelowKeepsItsOwnMesh) {
+    engine::Mesh* tri = Triangle();
+    GameObject* root = MeshPart("Single", nullptr, Vector3(0, 0, 0), tri, nullptr);
+    MeshPart("Empty", root, Vector3(1, 0, 0), nullptr, nullptr);
+    root->AddComponent<EarlyScripts::CombineMeshScript>();
+    Frames(1);
+    EXPECT_EQ(root->GetComponent<engine::MeshFilter>()->sharedMesh(), tri);
+    EXPECT_EQ(root->transform()->childCount(), 0) << "children go even when nothing is combined";
 }
 
 }  // namespace

@@ -27,18 +27,30 @@ void InstantHitScript::Awake() {
         m_TracerImpactPosList.assign(m_TracerRefList.size(), Vector3::zero());
         m_TracerTimeList.assign(m_TracerRefList.size(), 0.0f);
     }
-    for (const auto& info : m_impactList)
-        for (const auto& t : info.m_ImpactTemplateList)
-            PoolManagerScript::PrefillObjectsIntoPool(t.get(), 1, true);
-    for (const auto& info : m_impactSoundList)
-        for (const auto& t : info.m_ImpactTemplateList)
-            PoolManagerScript::PrefillObjectsIntoPool(t.get(), 1, true);
-    PoolManagerScript::PrefillObjectsIntoPool(GroundImpactTemplate.get(), 10, true);
+    StartCoroutine(PoolResources());
     m_TriggerMask = engine::LayerMask::GetMask({"TriggerProj"});
     m_TraceMask = ~engine::LayerMask::GetMask({"Trigger", "TriggerProj", "TeamAllyProj", "TeamEnemyProj",
                                                "TeamHovrenProj", "CounterProj", "SAMProj", "SAMProjCountered",
                                                "APS_Trigger"});
     m_DamageMask = engine::LayerMask::GetMask({"TeamEnemy", "TeamAlly", "Building", "Ground"});
+}
+
+engine::Routine InstantHitScript::PoolResources() {
+    for (auto& info : m_impactList)
+        for (auto& t : info.m_ImpactTemplateList) {
+            t = ProjectileScript::HighDetailTemplate(t);
+            PoolManagerScript::PrefillObjectsIntoPool(t.get(), 1, true);
+        }
+    for (const auto& info : m_impactSoundList)
+        for (const auto& t : info.m_ImpactTemplateList)
+            PoolManagerScript::PrefillObjectsIntoPool(t.get(), 1, true);
+    GroundImpactTemplate = ProjectileScript::HighDetailTemplate(GroundImpactTemplate);
+    PoolManagerScript::PrefillObjectsIntoPool(GroundImpactTemplate.get(), 10, true);
+    co_await engine::WaitForEndOfFrame{};
+}
+
+void InstantHitScript::PoolSDHDResources() {
+    StartCoroutine(PoolResources());
 }
 
 void InstantHitScript::OnFiredMessage(GameObject*) {
@@ -134,5 +146,6 @@ ENGINE_COMPONENT(InstantHitScript) {
         .Field("m_DamageRadius", &InstantHitScript::m_DamageRadius)
         .Field("GroundImpactTemplate", &InstantHitScript::GroundImpactTemplate)
         .Method("OnFired", &InstantHitScript::OnFiredMessage)
-        .Method("OnLifeSpanEnd", &InstantHitScript::OnLifeSpanEnd);
+        .Method("OnLifeSpanEnd", &InstantHitScript::OnLifeSpanEnd)
+        .Method("PoolSDHDResources", &InstantHitScript::PoolSDHDResources);
 }

@@ -36,8 +36,11 @@ public:
     void OnFiredMessage(engine::GameObject* weapon);
     void SpawnImpactTemplates(const engine::RaycastHit& hit, engine::GameObject* victim);
     void OnLifeSpanEnd() {}
+    /// Runs the resource routine again: high-detail impact templates and their pools.
+    void PoolSDHDResources();
 
 private:
+    engine::Routine PoolResources();
     static bool TracerVisible(engine::GameObject* tracer);
     static void ShowTracer(engine::GameObject* tracer, bool visible);
 };

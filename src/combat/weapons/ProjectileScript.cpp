@@ -12,8 +12,13 @@
 #include "combat/weapons/TrackedByProjScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/ResourceLocator.h"
+#include "core/foundations/SingletonManager.h"
+#include "core/foundations/UtilityClass.h"
+#include "core/state/GlobalManager.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "rendering/IdentifiedDevice.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -33,15 +38,41 @@ void ProjectileScript::Awake() {
     for (const auto& info : m_imapctSoundList)
         for (const auto& t : info.m_ImpactTemplateList)
             PoolManagerScript::PrefillObjectsIntoPool(t.get(), 1, true);
-    for (const auto& info : m_impactList)
-        for (const auto& t : info.m_ImpactTemplateList)
-            PoolManagerScript::PrefillObjectsIntoPool(t.get(), 1, true);
-    for (const auto& t : m_SpawnTemplateList) PoolManagerScript::PrefillObjectsIntoPool(t.get(), 1, true);
-    PoolManagerScript::PrefillObjectsIntoPool(GroundImpactTemplate.get(), 1, true);
+    StartCoroutine(PoolResources());
     m_Transform = transform();
     m_RigidBody = GetComponent<engine::Rigidbody>();
     // Both layers, so that a direct hit also damages what stands close to the contact.
     m_TargetTraceMask = engine::LayerMask::GetMask({"TeamEnemy", "Trigger"});
+}
+
+engine::Ref<GameObject> ProjectileScript::HighDetailTemplate(const engine::Ref<GameObject>& poolTemplate) {
+    if (!poolTemplate || !IdentifiedDevice::isHD()) return poolTemplate;
+    const std::string path = std::string(ResourceLocator::VFX) + poolTemplate->name() + "_HD";
+    if (!engine::Resources::Exists(path)) return poolTemplate;
+    auto* hd = GeneralUtils::UtilityClass::Load<GameObject>(path);
+    return hd ? engine::Ref<GameObject>(hd) : poolTemplate;
+}
+
+engine::Routine ProjectileScript::PoolResources() {
+    for (auto& t : m_SpawnTemplateList) {
+        // Sound emitters have no high-detail form.
+        if (t && t->name().find("snd") == std::string::npos) t = HighDetailTemplate(t);
+        PoolManagerScript::PrefillObjectsIntoPool(t.get(), 1, true);
+    }
+    for (auto& info : m_impactList)
+        for (auto& t : info.m_ImpactTemplateList) {
+            t = HighDetailTemplate(t);
+            PoolManagerScript::PrefillObjectsIntoPool(t.get(), 1, true);
+        }
+    auto* gm = SingletonManager<GlobalManager>::Get();
+    auto& ground = (gm && gm->m_IsPVP) ? GroundImpactTemplateForPVP : GroundImpactTemplate;
+    ground = HighDetailTemplate(ground);
+    PoolManagerScript::PrefillObjectsIntoPool(ground.get(), 1, true);
+    co_await engine::WaitForEndOfFrame{};
+}
+
+void ProjectileScript::PoolSDHDResources() {
+    StartCoroutine(PoolResources());
 }
 
 void ProjectileScript::OnEnable() {
@@ -404,5 +435,6 @@ ENGINE_COMPONENT(ProjectileScript) {
         .Method("OnDetonate", &ProjectileScript::OnDetonate)
         .Method("ExplodeTimeout", &ProjectileScript::ExplodeTimeout)
         .Method("OnLifeSpanEnd", &ProjectileScript::OnLifeSpanEnd)
-        .Method("Explode", &ProjectileScript::Explode);
+        .Method("Explode", &ProjectileScript::Explode)
+        .Method("PoolSDHDResources", &ProjectileScript::PoolSDHDResources);
 }

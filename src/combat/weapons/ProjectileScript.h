@@ -97,6 +97,12 @@ public:
     void OnTakeDamage(engine::GameObject* causer);
     void OnLifeSpanEnd();
     void InstantiateSpawnTemplates();
+    /// Runs the resource routine again: high-detail effect templates and their pools.
+    void PoolSDHDResources();
+    /// On high-detail devices, the template's "VFX_HD/<name>_HD" resource when there is one; else the
+    /// template.
+    static engine::Ref<engine::GameObject> HighDetailTemplate(
+        const engine::Ref<engine::GameObject>& poolTemplate);
 
     static void SpawnImpactTemplates(engine::GameObject* spawner,
                                      const std::vector<engine::Ref<engine::GameObject>>& templates,
@@ -110,6 +116,7 @@ public:
 private:
     /// Enemy missiles, Scuds and anti-aircraft shots announce themselves by voice.
     void NotifyIncomingFireVoice();
+    engine::Routine PoolResources();
     void DestroyMissile();
     void Home();
     void PassingTest();

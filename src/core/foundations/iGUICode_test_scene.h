@@ -9,10 +9,17 @@ public:
     void weapon1();
     void weapon2();
     void machinegun();
+    /// Grayscale on, night vision off.
+    void IR();
+    /// Night vision on, grayscale off.
+    void NightVision();
+    /// Both camera effects off.
+    void none();
     void zoomin();
     void zoomout();
     void frontend();
 
 private:
     static void SendToMainCamera(const char* message, engine::MessageArg arg = {});
+    static void SetCameraEffects(bool grayscale, bool nightVision);
 };

@@ -43,6 +43,10 @@ void TypeRegistry::Add(const std::string& name, TypeInfo* info) {
     Registry()[name] = info;
 }
 
+void TypeRegistry::AddShortName(const std::string& name, TypeInfo* info) {
+    Registry().try_emplace(name, info);
+}
+
 std::vector<std::string> TypeRegistry::Names() {
     std::vector<std::string> out;
     for (auto& [k, v] : Registry()) out.push_back(k);

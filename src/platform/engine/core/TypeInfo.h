@@ -85,6 +85,9 @@ class TypeRegistry {
 public:
     static const TypeInfo* Find(std::string_view name);
     static void Add(const std::string& name, TypeInfo* info);
+    /// Adds a namespaced type's short name unless a type already holds it; a type of the global namespace
+    /// takes the name over, so that it keeps its name whatever the order of registration.
+    static void AddShortName(const std::string& name, TypeInfo* info);
     static std::vector<std::string> Names();
 };
 
@@ -183,7 +186,7 @@ public:
         TypeRegistry::Add(name, &m_info);
         if (pos != std::string::npos) {
             m_info.name = name.substr(pos + 2);
-            TypeRegistry::Add(m_info.name, &m_info);
+            TypeRegistry::AddShortName(m_info.name, &m_info);
         }
     }
 

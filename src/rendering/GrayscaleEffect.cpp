@@ -1,0 +1,5 @@
+#include "rendering/GrayscaleEffect.h"
+
+ENGINE_COMPONENT(GrayscaleEffect) {
+    type.Base<ShaderImageEffect>();
+}

@@ -1,0 +1,5 @@
+#include "rendering/NightVisionEffect.h"
+
+ENGINE_COMPONENT(NightVisionEffect) {
+    type.Base<ShaderImageEffect>();
+}
