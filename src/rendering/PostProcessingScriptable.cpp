@@ -384,39 +384,30 @@ void PostProcessingScriptable::VisionModeRoute(RenderTexture* source, RenderText
     }
 }
 
+void PostProcessingScriptable::SwitchScreenEffect(bool& flag, bool on, const char* onKeyword,
+                                                  const char* offKeyword) {
+    if (!m_Material) return;
+    KeywordPair(m_Material.get(), on, onKeyword, offKeyword);
+    flag = on;
+}
+
 void PostProcessingScriptable::ToggleHacker() {
-    if (m_bHacker) {
-        DisableHacker();
-    } else {
-        EnableHacker();
-    }
+    SwitchScreenEffect(m_bHacker, !m_bHacker, "GLITCH_ON", "GLITCH_OFF");
 }
 void PostProcessingScriptable::EnableHacker() {
-    if (!m_Material) return;
-    KeywordPair(m_Material.get(), true, "GLITCH_ON", "GLITCH_OFF");
-    m_bHacker = true;
+    SwitchScreenEffect(m_bHacker, true, "GLITCH_ON", "GLITCH_OFF");
 }
 void PostProcessingScriptable::DisableHacker() {
-    if (!m_Material) return;
-    KeywordPair(m_Material.get(), false, "GLITCH_ON", "GLITCH_OFF");
-    m_bHacker = false;
+    SwitchScreenEffect(m_bHacker, false, "GLITCH_ON", "GLITCH_OFF");
 }
 void PostProcessingScriptable::ToggleJammer() {
-    if (m_bJammer) {
-        DisableJammer();
-    } else {
-        EnableJammer();
-    }
+    SwitchScreenEffect(m_bJammer, !m_bJammer, "JAMMED", "JAMMED_OFF");
 }
 void PostProcessingScriptable::EnableJammer() {
-    if (!m_Material) return;
-    KeywordPair(m_Material.get(), true, "JAMMED", "JAMMED_OFF");
-    m_bJammer = true;
+    SwitchScreenEffect(m_bJammer, true, "JAMMED", "JAMMED_OFF");
 }
 void PostProcessingScriptable::DisableJammer() {
-    if (!m_Material) return;
-    KeywordPair(m_Material.get(), false, "JAMMED", "JAMMED_OFF");
-    m_bJammer = false;
+    SwitchScreenEffect(m_bJammer, false, "JAMMED", "JAMMED_OFF");
 }
 
 void PostProcessingScriptable::ProcessHacker() {

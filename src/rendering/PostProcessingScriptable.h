@@ -91,6 +91,8 @@ public:
 
 private:
     class Targets;
+    /// The hacked and jammed looks: one flag and one keyword pair each; nothing without a material.
+    void SwitchScreenEffect(bool& flag, bool on, const char* onKeyword, const char* offKeyword);
     void ChoosePerModeValues();
     void Blur(Targets& t, engine::Texture* input, engine::RenderTexture* output,
               engine::RenderTexture* scratch, int iterations, float step);
