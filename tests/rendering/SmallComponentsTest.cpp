@@ -108,7 +108,9 @@ TEST_F(SmallComponentsTest, UIBlurBlursOnlyWithIterationsAndTintsTheBackground) 
     for (const auto& c : Graphics::commands())
         if (c.kind == RenderCommand::Kind::Blit && c.material == blur->material()) {
             passes.push_back(c.pass);
-            if (c.pass == 2) EXPECT_EQ(c.destination->width(), 200);
+            if (c.pass == 2) {
+                EXPECT_EQ(c.destination->width(), 200);
+            }
         }
     EXPECT_EQ(passes, (std::vector<int>{1, 1, 2, 2, 0}));
     EXPECT_NE(blur->material()->GetTexture("_Bloom"), nullptr);
