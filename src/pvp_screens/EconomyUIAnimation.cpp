@@ -267,7 +267,8 @@ void EconomyUIAnimation::NextValueStep(const Column& c, int currentValue, int ne
     }
     if (c.slide) c.slide->Kill();
     c.slide = engine::TweenLocalMove(to->transform(), LocalPosition(c.from), 0.175f);
-    c.slide->SetEase(gatedTextcurve);
+    // A curve without keys (missing from the scene) would hold the text in place.
+    if (gatedTextcurve.length() > 0) c.slide->SetEase(gatedTextcurve);
     c.slide->SetDelay(0.35f);
     auto complete = c.complete;
     c.slide->OnComplete([this, complete] { (this->*complete)(); });

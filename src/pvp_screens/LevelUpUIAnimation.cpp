@@ -96,7 +96,8 @@ void LevelUpUIAnimation::NextLevelAnimation2() {
     punchscaleTween = engine::TweenScale(next->transform(), 1.2f, 1.35f);
     // Kept after it ends, so that the next level-up can rewind the scale.
     punchscaleTween->SetAutoKill(false);
-    punchscaleTween->SetEase(punchdelaycurve);
+    // A curve without keys (missing from the scene) would hold the scale in place.
+    if (punchdelaycurve.length() > 0) punchscaleTween->SetEase(punchdelaycurve);
     punchscaleTween->OnComplete([] { LevelUpEventCallBack(); });
 }
 

@@ -89,7 +89,10 @@ void PlayerBaseUIAnimationTurret::AnimateTurretByEvent() {
         return;
     }
     engine::Ref<PlayerBaseUIAnimationTurret> self(this);
-    engine::TweenScale(turret->transform(), 1.12f, 0.15f)->SetEase(turrentEventCurve)->OnComplete([self] {
+    auto pop = engine::TweenScale(turret->transform(), 1.12f, 0.15f);
+    // A curve without keys (missing from the scene) would hold the turret in place.
+    if (turrentEventCurve.length() > 0) pop->SetEase(turrentEventCurve);
+    pop->OnComplete([self] {
         if (auto* t = self.get()) t->SetCountText();
     });
 }

@@ -42,8 +42,10 @@ void PlayerBaseUITurretCreator::CreateTurret() {
         if (!top)
             engine::Debug::LogError("PlayerBaseUITurretCreator: turret " + turret_index + " has no line");
         head->transform()->SetParent(top ? top : container->transform(), false);
+        // Measured on the template: a copy takes the template's pose but not its size.
         float ownHeight = 0.0f;
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(head->transform())) ownHeight = rt->rect().height;
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(turret_templete->transform()))
+            ownHeight = rt->rect().height;
         head->transform()->SetLocalPosition(engine::Vector3(0.0f, lineheight + ownHeight / 2.0f, 0.0f));
         head->transform()->SetLocalScale(engine::Vector3::one());
         lineTurretTrans.push_back(head->transform());
