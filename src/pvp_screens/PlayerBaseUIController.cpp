@@ -12,4 +12,6 @@ void PlayerBaseUIController::OnDestroy() {
     if (s_instance.get() == this) s_instance = nullptr;
 }
 
-ENGINE_COMPONENT(PlayerBaseUIController) {}
+ENGINE_COMPONENT(PlayerBaseUIController) {
+    type.Field("UIAnimationData", &PlayerBaseUIController::UIAnimationData);
+}
