@@ -1,0 +1,110 @@
+#include "pvp_screens/LevelUpUIAnimation.h"
+
+#include "core/foundations/LocalizationManager.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+std::string LevelText(int level) {
+    return LocalizationManager::GetTranslation("key_level") + " " + std::to_string(level);
+}
+
+void Show(const engine::Ref<engine::GameObject>& o, bool on) {
+    if (auto* g = o.get()) g->SetActive(on);
+}
+
+void ShowText(const engine::Ref<engine::Text>& t, bool on) {
+    if (auto* text = t.get()) text->gameObject()->SetActive(on);
+}
+
+void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
+    if (auto* text = t.get()) text->SetText(value);
+}
+
+void RewindTween(const engine::Ref<engine::TweenAnimation>& a) {
+    if (a && a->tween) a->tween->Rewind();
+}
+
+}  // namespace
+
+void LevelUpUIAnimation::SetObjectActive(bool active) {
+    Show(contianerObject, active);
+}
+
+void LevelUpUIAnimation::SetLevelUpDetails(int currentlevel, int nextlevel) {
+    RewindAnimations();
+    SetText(currentlevelTxt, LevelText(currentlevel));
+    SetText(nextlevelTxt, LevelText(nextlevel));
+}
+
+void LevelUpUIAnimation::RewindAnimations() {
+    if (auto* glow = glowAnimation.get()) glow->Rewind();
+    if (punchscaleTween) punchscaleTween->Rewind();
+    RewindTween(nextlevelAnimation);
+    RewindTween(currentlevelAnimation);
+    ShowText(levelUpupgradeTxt, true);
+    Show(ButtonContainer, true);
+}
+
+void LevelUpUIAnimation::SetLevelMaxedDetails(int currentlevel) {
+    if (auto* next = nextlevelTxt.get()) next->transform()->SetLocalPosition(middleposition);
+    Show(arrowObj, false);
+    SetText(currentlevelTxt, std::string());
+    SetText(nextlevelTxt, LevelText(currentlevel));
+    Show(ButtonContainer, true);
+    ShowText(levelUpupgradeTxt, true);
+}
+
+void LevelUpUIAnimation::LevelUpButtonDetails(bool skipcontaineractive, const std::string& buttonText,
+                                              bool buttoninteraction) {
+    Show(skipContainer, skipcontaineractive);
+    SetText(levelUpButtonText, buttonText);
+    if (auto* b = levelUpButton.get()) b->SetInteractable(buttoninteraction);
+}
+
+void LevelUpUIAnimation::UpgradeMsgText(const std::string& text) {
+    SetText(levelUpupgradeTxt, text);
+}
+
+void LevelUpUIAnimation::LevelUpAnimation() {
+    Show(ButtonContainer, false);
+    if (!currentlevelAnimation || !currentlevelAnimation->tween) {
+        // Nothing to wait for: the level-up must still reach its end.
+        engine::Debug::LogError("LevelUpUIAnimation: no current-level animation");
+        NextLevelAnimation2();
+        return;
+    }
+    currentlevelAnimation->tween->OnComplete([this] { NextLevelAnimation2(); });
+    // Playing the panel starts every animation of its object, the current-level one among them.
+    if (auto* next = nextlevelAnimation.get())
+        for (auto* a : next->GetComponents<engine::TweenAnimation>()) a->Play();
+}
+
+void LevelUpUIAnimation::NextLevelAnimation2() {
+    if (auto* glow = glowAnimation.get()) {
+        if (auto* picture = glow->GetComponent<engine::Image>()) picture->SetEnabled(true);
+        glow->Rewind();
+        glow->Play();
+    }
+    auto* next = nextlevelAnimation.get();
+    if (!next) {
+        LevelUpEventCallBack();
+        return;
+    }
+    if (punchscaleTween) punchscaleTween->Kill();
+    punchscaleTween = engine::TweenScale(next->transform(), 1.2f, 1.35f);
+    // Kept after it ends, so that the next level-up can rewind the scale.
+    punchscaleTween->SetAutoKill(false);
+    // A curve without keys (missing from the scene) would hold the scale in place.
+    if (punchdelaycurve.length() > 0) punchscaleTween->SetEase(punchdelaycurve);
+    punchscaleTween->OnComplete([] { LevelUpEventCallBack(); });
+}
+
+void LevelUpUIAnimation::LevelUpEventCallBack() {
+    if (!LevelUpEvent) return;
+    // Cleared first: the event may set the next one.
+    auto event = std::move(LevelUpEvent);
+    LevelUpEvent = nullptr;
+    event();
+}
