@@ -1,0 +1,12 @@
+#include "hud/PanelFunctions.h"
+
+std::string PanelFunctionsName(PanelFunctions function) {
+    switch (function) {
+#define HOVREN_PANEL_FUNCTION(name, value) \
+    case PanelFunctions::name:             \
+        return #name;
+#include "hud/PanelFunctionsMembers.inc"
+#undef HOVREN_PANEL_FUNCTION
+    }
+    return {};
+}
