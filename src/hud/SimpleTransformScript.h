@@ -2,21 +2,35 @@
 #include "combat/units/PhysicsMoverBase.h"
 #include "engine/Engine.h"
 
-/// A unit mover without physics: after every frame it moves the unit along its forward by the gas it was
-/// handed and, for a unit that cannot fly, keeps it on the ground below.
+namespace engine {
+class Rigidbody;
+}
+
+/// The kinematic mover of a vehicle: after every frame it drives the object forward by gas and speed,
+/// turns it towards the steer point and keeps it on the ground below, or at its height when it flies.
 class SimpleTransformScript : public engine::Behaviour, public PhysicsMoverBase {
 public:
+    engine::Ref<engine::Rigidbody> m_Rigidbody;
+    float m_MaxTurnSpeed = 50.0f;
     bool m_CanFly = false;
-    /// Steering points are taken at the unit's own height (read by the AI mover).
+    /// A flying vehicle keeps its height; steering points are taken at the unit's own height (read by the
+    /// AI mover).
     bool m_freezeHeight = true;
+    float m_DefaultHeight = 0.0f;
+    float m_ColliderHeight = 0.0f;
+    engine::Ref<engine::Transform> m_Transform;
+    int m_TraceMask = 0;
     /// While set the whole movement step is skipped (a rotor is lifting the unit).
     bool m_isFlightDelayed = false;
+    bool touchedGround = false;
 
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
 
 private:
-    void KeepOnGround();
-    /// What the unit stands on; looked up once, as the per-frame ground ray needs it every frame.
-    int m_GroundMask = 0;
+    /// The ground hit below the vehicle, or false.
+    bool FindGround(const engine::Vector3& position, float& groundHeight) const;
+    bool m_hasCollider = false;
+    bool m_flightWasDelayed = false;
 };

@@ -152,6 +152,8 @@ TEST_F(GroundMoversTest, SimpleTransformMoverKeepsToTheGroundAndHoldsStillWhileI
 
     mover->SetGas(1.0f);
     mover->SetFollowSpeed(2.0f);
+    // The mover turns towards its steer point: one far ahead keeps it driving straight.
+    mover->SetSteerPos(Vector3(0, 0, 100));
     Frames(50, kStep);
     EXPECT_NEAR(unit->transform()->position().z, 2.0f, 0.05f);
     EXPECT_NEAR(unit->transform()->position().y, 0.0f, 1e-4f) << "set onto the ground below";
