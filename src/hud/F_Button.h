@@ -30,9 +30,16 @@ public:
     bool buttonClickedFirstTime = true;
     bool isPressed = false;
 
+    /// The after-run event; a copied button starts without handlers.
+    struct ExecutedEvent : engine::Event<> {
+        ExecutedEvent() = default;
+        ExecutedEvent(const ExecutedEvent&) : engine::Event<>() {}
+        ExecutedEvent& operator=(const ExecutedEvent&) { return *this; }
+    };
+
     static inline engine::Ref<F_Button> Current;
     /// Raised after the function has been called.
-    engine::Event<> OnExcecuted;
+    ExecutedEvent OnExcecuted;
 
     void Awake() override;
     void Start() override;

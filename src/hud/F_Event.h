@@ -9,6 +9,10 @@ public:
     /// What the bus calls (the game module's own listener interface, apart from the framework's class).
     class F_EventListener {
     public:
+        F_EventListener() = default;
+        /// A copy is a listener of its own.
+        F_EventListener(const F_EventListener&) {}
+        F_EventListener& operator=(const F_EventListener&) { return *this; }
         virtual ~F_EventListener();
         virtual std::any OnEvent(int id, const std::vector<std::any>& arguments) = 0;
         const std::shared_ptr<bool>& alive() const { return m_alive; }
