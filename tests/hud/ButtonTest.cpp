@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RecordingPanel.h"
+#include "combat/hovren/InputManagerScript.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/InputDriver.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "hud/F_Animator.h"
+#include "hud/F_Button.h"
+#include "hud/F_Timer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using hudtest::RecordingPanel;
+using Mode = F_Button::InteractionEvent;
+
+constexpr double kFrame = 0.01;
+
+class ButtonTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        testsupport::EngineTest::SetUp();
+        engine::GameObject::Create("Timer")->AddComponent<F_Timer>();
+        auto* hud = GameObject::Create("Hud");
+        panel = hud->AddComponent<RecordingPanel>();
+        Frames(1, kFrame);
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
+        testsupport::EngineTest::TearDown();
+    }
+    /// A fire button under the panel; with `pressLength` it has an animator whose first animation lasts that.
+    F_Button* Button(Mode mode, float cooldown, float pressLength = 0.0f) {
+        auto* go = GameObject::Create("FireButton");
+        go->SetActive(false);
+        go->transform()->SetParent(panel->transform());
+        if (pressLength > 0.0f) {
+            auto* animator = go->AddComponent<F_Animator>();
+            F_Animation first("Wobble");
+            first.duration = pressLength;
+            animator->animations = {first};
+            animator->addDefaultButtonAnimations = true;
+        }
+        auto* b = go->AddComponent<F_Button>();
+        b->functionToCall = PanelFunctions::WeaponFire;
+        b->interactionEvent = mode;
+        b->clickCooldown = cooldown;
+        go->SetActive(true);
+        return b;
+    }
+    void PointerDown(F_Button* b) {
+        engine::PointerEventData data;
+        engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(b->gameObject(),
+                                                                    [&](auto& h) { h.OnPointerDown(data); });
+    }
+    void PointerUp(F_Button* b) {
+        engine::PointerEventData data;
+        engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(b->gameObject(),
+                                                                  [&](auto& h) { h.OnPointerUp(data); });
+    }
+    int Runs() const { return static_cast<int>(panel->calls.size()); }
+    RecordingPanel* panel = nullptr;
+};
+
+TEST_F(ButtonTest, PointerEventsRunOnPressAndAgainOnReleaseUnlessCoolingDown) {
+    for (float cooldown : {0.5f, 0.0f}) {
+        panel->calls.clear();
+        F_Button* b = Button(Mode::OnUp, cooldown);
+        ASSERT_EQ(b->panel.get(), panel);
+        PointerDown(b);
+        EXPECT_EQ(b->interactionEvent, Mode::OnDown);
+        Frames(20, kFrame);
+        PointerUp(b);
+        Frames(1, kFrame);
+        EXPECT_EQ(Runs(), cooldown > 0 ? 1 : 2) << cooldown;
+        EXPECT_EQ(F_Button::Current.get(), b);
+        engine::Object::DestroyImmediate(b->gameObject());
+    }
+}
+
+TEST_F(ButtonTest, AHeldButtonRunsAsOftenAsItsCooldownAllows) {
+    F_Button* b = Button(Mode::OnHeld, 0.25f);
+    for (int i = 0; i < 100; ++i) {  // one second of press messages
+        b->gameObject()->SendMessage("OnPress");
+        Frames(1, kFrame);
+    }
+    b->gameObject()->SendMessage("OnRelease", true);
+    EXPECT_GE(Runs(), 4);
+    EXPECT_LE(Runs(), 5);
+    EXPECT_FALSE(b->isPressed);
+}
+
+TEST_F(ButtonTest, APressRunsAfterItsFirstAnimationEvenWhenReleasedBefore) {
+    F_Button* b = Button(Mode::OnDown, 0.0f, 0.3f);
+    b->OnPress();
+    b->OnPress();  // a held press does not schedule again
+    Frames(5, kFrame);
+    b->OnRelease(true);
+    Frames(20, kFrame);
+    EXPECT_EQ(Runs(), 0);
+    Frames(8, kFrame);
+    EXPECT_EQ(Runs(), 1);
+    Frames(20, kFrame);
+    EXPECT_EQ(Runs(), 1);
+}
+
+TEST_F(ButtonTest, AReleaseWaitsForTheOnUpAnimationAndDefaultButtonsStayInert) {
+    F_Button* b = Button(Mode::OnUp, 0.0f, 0.3f);
+    b->OnPress();
+    b->OnRelease(true);
+    EXPECT_EQ(Runs(), 0);
+    Frames(12, kFrame);
+    EXPECT_EQ(Runs(), 1) << "after the 0.1 s of the default OnUp";
+    b->OnPress();
+    b->OnRelease(false);
+    Frames(20, kFrame);
+    EXPECT_EQ(Runs(), 1) << "a release without activation runs nothing";
+
+    F_Button* inert = Button(Mode::OnHeld, 0.0f, 0.3f);
+    inert->functionToCall = PanelFunctions::Default;
+    inert->OnPress();
+    EXPECT_FALSE(inert->animator->IsAnimating());
+    EXPECT_FALSE(inert->isPressed);
+    EXPECT_EQ(Runs(), 1);
+}
+
+TEST_F(ButtonTest, TheCooldownRunsInGameTimeWhileTheTimerMeasuresRealTime) {
+    F_Button* b = Button(Mode::OnHeld, 0.5f);
+    b->OnPress();
+    EXPECT_EQ(Runs(), 1);
+    engine::Time::SetTimeScale(0.0f);
+    Frames(100, kFrame);
+    EXPECT_NEAR(F_Timer::UnscaledDeltaTime(), kFrame, 1e-4);
+    EXPECT_NEAR(b->clickCooldownTimer, 0.5f, 1e-5) << "paused, the cooldown holds";
+    b->OnPress();
+    EXPECT_EQ(Runs(), 1);
+    engine::Time::SetTimeScale(1.0f);
+    Frames(52, kFrame);
+    b->OnPress();
+    EXPECT_EQ(Runs(), 2);
+}
+
+TEST_F(ButtonTest, CancellingTheCooldownLastsUntilTheNextPress) {
+    F_Button* b = Button(Mode::OnHeld, 0.5f);
+    b->OnPress();
+    b->CancelClickCoolDown();
+    EXPECT_TRUE(Logged("cancel btn clicked"));
+    b->OnPress();
+    EXPECT_EQ(Runs(), 2) << "cancelled: the next press runs";
+    b->OnPress();
+    EXPECT_EQ(Runs(), 2) << "and restored the editor cooldown";
+    EXPECT_FLOAT_EQ(b->clickCooldown, 0.5f);
+
+    int executed = 0;
+    b->OnExcecuted.Subscribe(this, 1, [&] { ++executed; });
+    Frames(60, kFrame);
+    b->OnPress();
+    EXPECT_EQ(executed, 1);
+    EXPECT_TRUE(Logged("on executed function called"));
+}
+
+TEST_F(ButtonTest, TheLevelInputSendsPressesAndTheTimerStepsItAgainWhilePaused) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    auto* input = GameObject::Create("InputManager")->AddComponent<InputManagerScript>();
+    F_Button* b = Button(Mode::OnHeld, 0.0f);
+    int presses = 0;
+    b->OnExcecuted.Subscribe(this, 1, [&] { ++presses; });
+    input->SetClickedSceneObject(b->gameObject());
+    engine::InputDriver::TouchBegin(0, {100, 100});
+    Frames(1, kFrame);
+    engine::InputDriver::TouchMove(0, {101, 100});
+    Frames(4, kFrame);
+    const int running = presses;
+    EXPECT_EQ(running, 5) << "one press message a frame";
+    engine::Time::SetTimeScale(0.0f);
+    Frames(4, kFrame);
+    EXPECT_EQ(presses - running, 8) << "paused, the timer steps the input once more";
+    engine::InputDriver::TouchEnd(0);
+    Frames(1, kFrame);
+    EXPECT_FALSE(b->isPressed);
+}
+
+}  // namespace
