@@ -245,6 +245,23 @@ TEST_F(PanelFrameworkTest, ACloseButtonOnAPanelDoesNothingWhileTheManagerClosesT
     EXPECT_FALSE(popup);
 }
 
+TEST_F(PanelFrameworkTest, UnknownStatesFallBackToTheMainScreenAndBrokenTemplatesAreReported) {
+    states->SwitchScreen(std::string("ScreenB"));
+    states->DelaySwitchScreen({"Missing"});
+    Frames(2, kFrame);
+    EXPECT_TRUE(Logged("State Missing Does not exist"));
+    EXPECT_EQ(Active(), "ScreenA") << "the main state";
+
+    engine::Ref<GameObject> plain = GameObject::Create("Plain");
+    plain->SetActive(false);
+    states->SwitchScreen(plain.get());
+    EXPECT_FALSE(states->activeScreen);
+    EXPECT_TRUE(Logged("Screen template Plain is broken"));
+    EXPECT_TRUE(states->LastScreen);
+    states->SwitchScreen(static_cast<GameObject*>(nullptr));
+    EXPECT_TRUE(Logged("The screen template does not exist"));
+}
+
 TEST_F(PanelFrameworkTest, SampleLayoutsSortByNameAndFillGridRows) {
     auto* sort = GameObject::Find("SortParent")->GetComponent<F_Sort>();
     auto y = [&](const char* n) { return sort->transform()->Find(n)->localPosition().y; };
