@@ -7,7 +7,10 @@
 #include "combat/hovren/InputManagerScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
-#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "hud/F_Animator.h"
 #include "hud/F_Button.h"
 #include "hud/F_Timer.h"
@@ -53,33 +56,47 @@ protected:
         go->SetActive(true);
         return b;
     }
-    void PointerDown(F_Button* b) {
-        engine::PointerEventData data;
-        engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(b->gameObject(),
-                                                                    [&](auto& h) { h.OnPointerDown(data); });
-    }
-    void PointerUp(F_Button* b) {
-        engine::PointerEventData data;
-        engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(b->gameObject(),
-                                                                  [&](auto& h) { h.OnPointerUp(data); });
-    }
     int Runs() const { return static_cast<int>(panel->calls.size()); }
     RecordingPanel* panel = nullptr;
 };
 
 TEST_F(ButtonTest, PointerEventsRunOnPressAndAgainOnReleaseUnlessCoolingDown) {
+    // A fire button on a canvas, pressed through the engine's pointer routing.
+    auto* canvas = GameObject::Create("Canvas", engine::TypeInfo::Of<engine::RectTransform>());
+    canvas->AddComponent<engine::Canvas>();
+    auto* hud = GameObject::Create("HudPanel", engine::TypeInfo::Of<engine::RectTransform>());
+    auto* hudRect = static_cast<engine::RectTransform*>(hud->transform());
+    hudRect->SetParent(canvas->transform(), false);
+    hudRect->SetAnchorMin({0, 0});
+    hudRect->SetAnchorMax({1, 1});
+    hudRect->SetSizeDelta({0, 0});
+    panel = hud->AddComponent<RecordingPanel>();
     for (float cooldown : {0.5f, 0.0f}) {
         panel->calls.clear();
-        F_Button* b = Button(Mode::OnUp, cooldown);
+        auto* go = GameObject::Create("FireButton", engine::TypeInfo::Of<engine::RectTransform>());
+        go->SetActive(false);
+        auto* rect = static_cast<engine::RectTransform*>(go->transform());
+        rect->SetParent(panel->transform(), false);
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetSizeDelta({100, 100});
+        rect->SetAnchoredPosition({300, 300});
+        go->AddComponent<engine::Image>();
+        auto* b = go->AddComponent<F_Button>();
+        b->functionToCall = PanelFunctions::WeaponFire;
+        b->clickCooldown = cooldown;
+        go->SetActive(true);
         ASSERT_EQ(b->panel.get(), panel);
-        PointerDown(b);
+        engine::EventSystem::current()->PointerDown(0, {300, 300});
         EXPECT_EQ(b->interactionEvent, Mode::OnDown);
+        EXPECT_EQ(Runs(), 1);
         Frames(20, kFrame);
-        PointerUp(b);
+        engine::EventSystem::current()->PointerUp(0, {300, 300});
+        EXPECT_EQ(b->interactionEvent, Mode::OnUp);
         Frames(1, kFrame);
         EXPECT_EQ(Runs(), cooldown > 0 ? 1 : 2) << cooldown;
         EXPECT_EQ(F_Button::Current.get(), b);
-        engine::Object::DestroyImmediate(b->gameObject());
+        engine::Object::DestroyImmediate(go);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RecordingPanel.h"
+#include "engine/physics/BoxCollider.h"
 #include "hud/F_Animator.h"
 #include "hud/F_Button.h"
 #include "hud/F_Carousel.h"
@@ -260,6 +261,37 @@ TEST_F(PanelFrameworkTest, UnknownStatesFallBackToTheMainScreenAndBrokenTemplate
     EXPECT_TRUE(states->LastScreen);
     states->SwitchScreen(static_cast<GameObject*>(nullptr));
     EXPECT_TRUE(Logged("The screen template does not exist"));
+}
+
+TEST_F(PanelFrameworkTest, PointerBindingsPressButtonsAndTouchesRememberTheirFirstHit) {
+    auto* hud = GameObject::Create("Hud");
+    auto* panel = hud->AddComponent<RecordingPanel>();
+    auto* go = GameObject::Create("Fire");
+    go->transform()->SetParent(hud->transform());
+    auto* button = go->AddComponent<F_Button>();
+    button->functionToCall = PanelFunctions::WeaponFire;
+    Frames(1, kFrame);
+    panels->OnPointerDownEvent(go);
+    EXPECT_TRUE(button->isPressed);
+    panels->OnPointerUpEvent(go);
+    EXPECT_FALSE(button->isPressed);
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"WeaponFire"}))
+        << "the stored OnUp mode runs on release";
+
+    auto* box = GameObject::Create("Box");
+    box->AddComponent<engine::BoxCollider>()->SetSize(Vector3(50, 50, 1));
+    auto* other = GameObject::Create("Other");
+    other->transform()->SetPosition({300, 0, 0});
+    other->AddComponent<engine::BoxCollider>()->SetSize(Vector3(50, 50, 1));
+    panels->Masks = ~0;
+    Frames(1, kFrame);
+    panels->SendTouchInfo(0, Vector3(960, 540, 0));
+    panels->SendTouchInfo(0, Vector3(1260, 540, 0));
+    panels->SendTouchInfo(1, Vector3(1260, 540, 0));
+    panels->SendTouchInfo(2, Vector3(100, 100, 0));
+    EXPECT_EQ(panels->previousObjects.size(), 2u);
+    EXPECT_EQ(panels->previousObjects[0].get(), box) << "the first hit stays";
+    EXPECT_EQ(panels->previousObjects[1].get(), other);
 }
 
 TEST_F(PanelFrameworkTest, SampleLayoutsSortByNameAndFillGridRows) {
