@@ -366,15 +366,17 @@ void F_Carousel::VisibleItems(int count, int centre) {
 
 void F_Carousel::RemoveItem(engine::GameObject* target) {
     if (!target) return;
-    for (auto& slot : carouselItems)
-        if (slot && slot->gameObject() == target) Destroy(target);
-    for (auto& item : carouselBaseItems)
-        if (item && item->gameObject() == target) Destroy(target);
-    Transform* t = target->transform();
+    // Taken first: outside a frame the destruction may free the object at once.
+    const Transform* t = target->transform();
+    const auto holds = [t](const std::vector<engine::Ref<Transform>>& list) {
+        return std::any_of(list.begin(), list.end(), [t](const auto& r) { return r.get() == t; });
+    };
+    const bool listed = holds(carouselItems) || holds(carouselBaseItems);
     for (auto* list : {&carouselItems, &carouselBaseItems}) {
         auto it = std::find_if(list->begin(), list->end(), [t](const auto& r) { return r.raw() == t; });
         if (it != list->end()) list->erase(it);
     }
+    if (listed) Destroy(target);
 }
 
 engine::Coroutine F_Carousel::DeleteCarouselItems() {

@@ -280,3 +280,35 @@ TEST_F(AnimationTest, AlphaOnlyColourKeepsTheImagesColourAndHubsForwardPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimationTest, PlayAllRunsTheRestOfTheListInTurnAndPosingSetsTheNextAnimation) {
+    F_Animation second = MoveX("Second", 0.05f);
+    second.animPosition.frames = {Vector4(0, 10, 0, 0), Vector4(0, 20, 0, 0)};
+    F_Animator* animator = Make({MoveX("First", 0.05f), second, MoveX("Third", 0.05f)});
+    animator->SetAnimationToTime("Second", 0.5f);
+    EXPECT_NEAR(animator->transform()->localPosition().y, 15.0f, 1e-4);
+    EXPECT_EQ(animator->NextAnimation(), 2);
+    EXPECT_EQ(animator->GetNextAnimationName(), "Third");
+    animator->PlayAll(false);
+    std::vector<int> seen;
+    for (int i = 0; i < 30; ++i) {
+        if (animator->IsAnimating() && (seen.empty() || seen.back() != animator->currentAnimation))
+            seen.push_back(animator->currentAnimation);
+        Frames(1, kFrame);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(animator->IsAnimating());
+
+    animator->Play(0, true);
+    animator->Pause();
+    Frames(20, kFrame);
+    EXPECT_TRUE(animator->IsAnimating()) << "paused, the play does not advance";
+    animator->Play(false);
+    EXPECT_FALSE(animator->IsPaused());
+    Frames(10, kFrame);
+    EXPECT_FALSE(animator->IsAnimating());
+}
+
+}  // namespace

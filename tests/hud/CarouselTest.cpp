@@ -7,6 +7,7 @@
 #include "engine/platform/InputDriver.h"
 #include "engine/rendering/Camera.h"
 #include "hud/F_Carousel.h"
+#include "hud/F_CarouselCollider.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -192,6 +193,68 @@ TEST_F(CarouselTest, ALockHoldsEverythingInPlace) {
     c->SetLock(false);
     Frames(1, kFrame);
     EXPECT_LT(c->dragOffset, 500.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CarouselTest, SnappingPullsTheOffsetToTheNearestColumn) {
+    F_Carousel* c = Make(7);
+    c->dragOffset = -380.0f;
+    Frames(1, kFrame);  // the snap goes by the current item of the last placement
+    ASSERT_EQ(c->CurrentItem(), 2);
+    c->snapToNearest = true;
+    Frames(40, kFrame);
+    EXPECT_NEAR(c->dragOffset, -420.0f, 0.01f) << "within half a spacing of item 2's column";
+    EXPECT_EQ(c->CurrentItem(), 2);
+    EXPECT_EQ(c->GetCurrentItem(), c->carouselBaseItems[2].get());
+    EXPECT_TRUE(c->HasCurrentItemChanged());
+    EXPECT_FALSE(c->HasCurrentItemChanged());
+    c->dragOffset = -530.0f;
+    Frames(40, kFrame);
+    EXPECT_NEAR(c->dragOffset, -630.0f, 0.01f) << "beyond it, one column on";
+    EXPECT_EQ(c->CurrentItem(), 3);
+}
+
+TEST_F(CarouselTest, WithARequiredColliderOnlyAPressOnItStartsADrag) {
+    F_Carousel* c = Make(5);
+    auto* area = GameObject::Create("Area")->AddComponent<F_CarouselCollider>();
+    c->collider = area;
+    c->requireCollider = true;
+    c->dragOffset = -215.0f;
+    Frames(1, kFrame);
+    InputDriver::TouchBegin(0, At(0, 0));
+    Frames(1, kFrame);
+    InputDriver::TouchMove(0, At(-40, 0));
+    Frames(1, kFrame);
+    EXPECT_FALSE(c->drag);
+    area->gameObject()->SendMessage("OnPress");
+    Frames(1, kFrame);
+    EXPECT_TRUE(c->drag);
+    InputDriver::TouchMove(0, At(-80, 0));
+    EXPECT_NEAR(Step(c), -40.0f, 1e-3);
+    area->gameObject()->SendMessage("OnRelease", true);
+    Frames(1, kFrame);
+    EXPECT_FALSE(c->drag);
+    area->OnPress();
+    area->gameObject()->SetActive(false);
+    EXPECT_FALSE(area->isDown) << "disabling clears the press";
+}
+
+TEST_F(CarouselTest, ItemsCanBeRemovedAndTheStripEmptied) {
+    F_Carousel* c = Make(5);
+    Frames(1, kFrame);
+    engine::GameObject* third = c->carouselBaseItems[2]->gameObject();
+    c->RemoveItem(third);
+    EXPECT_EQ(c->carouselBaseItems.size(), 4u);
+    c->DeleteCarouselItems();
+    EXPECT_TRUE(c->IsLocked());
+    EXPECT_TRUE(c->carouselItems.empty());
+    Frames(1, kFrame);
+    EXPECT_EQ(c->transform()->childCount(), 0);
+    c->Setup(true);
+    EXPECT_FLOAT_EQ(c->LeftLimit(), 0.0f) << "no slots: both limits 0";
 }
 
 }  // namespace
