@@ -4,7 +4,9 @@
 
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/WeaponScript.h"
+#include "core/state/GlobalManager.h"
 #include "missions/MissionManagerScript.h"
+#include "pvp/PVPLevelController.h"
 
 WeaponScript* LevelAutopilot::Gun() {
     if (m_gun) return m_gun.get();
@@ -21,7 +23,10 @@ void LevelAutopilot::Update() {
     m_nextLook = engine::Time::time() + m_lookEvery;
     auto* gun = Gun();
     if (!gun) return;
-    if (MissionManagerScript::GetMissionState() != MissionManagerScript::MissionState::InProgress) {
+    auto* gm = GlobalManager::Get();
+    const bool pvpOver = gm && gm->m_IsPVP && !PVPLevelController::missionInProgress;
+    if (pvpOver ||
+        MissionManagerScript::GetMissionState() != MissionManagerScript::MissionState::InProgress) {
         if (m_target) gun->OnStopFiring();
         m_target.reset();
         SetEnabled(false);

@@ -14,8 +14,10 @@
 #include "LevelAutopilot.h"
 #include "LevelLoadout.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
+#include "engine/content/TextAsset.h"
 #include "engine/core/MonotonicClock.h"
 #include "engine/math/Random.h"
 #include "engine/math/SystemRandom.h"
@@ -57,6 +59,40 @@ bool PrepareDirectLevelRun(const std::string& scene) {
     pilot->AddComponent<LevelAutopilot>();
     std::printf("mission '%s' selected for level '%s'; the autopilot flies it\n", mission->m_key.c_str(),
                 scene.c_str());
+    return true;
+}
+
+/// A PvP mission run directly: the game state holds the catalogue, the sample opponent and the mission
+/// record of the rotation, and the autopilot attacks the base. False when the scene is not a PvP mission.
+bool PreparePvPRun(const std::string& scene) {
+    if (scene.rfind("PVPScene", 0) != 0) return false;
+    auto* warehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+    auto* sample = engine::Resources::Load<engine::TextAsset>("PvP/SampleOpponentProfile");
+    if (!warehouse || !sample) return false;
+    std::string error;
+    auto opponent = DataSaveUtility::Create<PlayerProfile>(sample->text(), &error);
+    if (!opponent) {
+        std::printf("the sample opponent profile does not read: %s\n", error.c_str());
+        return false;
+    }
+    auto* holder = engine::GameObject::Create("GlobalManager");
+    engine::Object::DontDestroyOnLoad(holder);
+    auto* gm = holder->AddComponent<GlobalManager>();
+    gm->m_dataWarehouse = warehouse;
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    gm->m_currentOpponentProfile = opponent;
+    gm->m_IsPVP = true;
+    using Type = PVPMissionData::PVPMissionType;
+    gm->m_CurrentPVPMissionData = PVPMissionData{scene, scene == "PVPSceneLand" ? Type::Land : Type::Water};
+    auto* pilot = engine::GameObject::Create("LevelAutopilot");
+    engine::Object::DontDestroyOnLoad(pilot);
+    pilot->AddComponent<LevelAutopilot>();
+    std::printf(
+        "PvP mission '%s' against '%s' (%zu aircraft; carrier %s, shield %s, destroyer %s); the autopilot "
+        "attacks\n",
+        scene.c_str(), opponent->PlayerName().c_str(), opponent->OwnedVehicles().size(),
+        opponent->m_carrierUpgrade->m_upgradeKey.c_str(), opponent->m_shieldUpgradeData->m_upgradeKey.c_str(),
+        opponent->m_destroyerUpgrade->m_upgradeKey.c_str());
     return true;
 }
 
@@ -193,7 +229,7 @@ int main(int argc, char** argv) {
                        std::to_string(seed));
     MissionReport missionReport;
     missionReport.Subscribe();
-    PrepareDirectLevelRun(scene);
+    if (!PreparePvPRun(scene)) PrepareDirectLevelRun(scene);
     // The combat level is flown with the assembled first-game aircraft.
     if (scene == "CombatTestLevel") LevelLoadout::Prepare();
     if (!engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single)) return 1;

@@ -28,8 +28,7 @@ void DefendObjective::OnObjectiveComplete() {
     MM::SceneObjectDeactivatedEventList.Unsubscribe(this, &DefendObjective::CheckForDone);
     MM::MissionEndEventList.Unsubscribe(this, &MissionObjectiveBase::OnMissionEnd);
     if (m_isNeutralObj) return;
-    if (auto* referee = Referee())
-        referee->EndMission(MissionManagerScript::MissionState::Failed_AlliesKilled);
+    EndMission(MissionManagerScript::MissionState::Failed_AlliesKilled);
 }
 
 void DefendObjective::OnMissionEnd(MissionManagerScript::MissionState endState) {

@@ -35,7 +35,7 @@ void KillObjective::OnObjectiveComplete() {
     if (m_isNeutralObj) return;
     const auto state = m_isLoseObjective ? MissionManagerScript::MissionState::Failed_EnemyAtPoint
                                          : MissionManagerScript::MissionState::Completed;
-    if (auto* referee = Referee()) referee->EndMission(state);
+    EndMission(state);
 }
 
 void KillObjective::OnMissionEnd(MissionManagerScript::MissionState endState) {

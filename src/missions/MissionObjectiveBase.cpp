@@ -4,6 +4,7 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "engine/Engine.h"
+#include "pvp/PVPLevelController.h"
 
 using MM = MessageManagerScript;
 
@@ -16,10 +17,28 @@ std::string TwoDigits(int v) {
 }  // namespace
 
 void MissionObjectiveBase::Init(MissionManagerScript* missionManager) {
-    if (missionManager) m_missionManager = missionManager;
+    if (missionManager) {
+        m_missionManager = missionManager;
+        m_pvpController = nullptr;
+    }
     if (m_showInHUD && missionManager) m_hudIndexValue = missionManager->HudSlotIndex();
     MissionCompleteEvent.Clear();
     m_isDone = false;
+}
+
+void MissionObjectiveBase::Init(PVPLevelController* controller) {
+    m_missionManager = nullptr;
+    m_pvpController = controller;
+    if (m_showInHUD && controller) m_hudIndexValue = controller->HudSlotIndex();
+    // The kind's own set-up (counters, subscriptions, first progress text) runs as for a referee.
+    Init(static_cast<MissionManagerScript*>(nullptr));
+}
+
+void MissionObjectiveBase::EndMission(MissionManagerScript::MissionState state) const {
+    if (auto* referee = Referee())
+        referee->EndMission(state);
+    else if (m_pvpController)
+        MM::MissionEndEvent(state);
 }
 
 void MissionObjectiveBase::Reset() {

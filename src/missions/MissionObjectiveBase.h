@@ -8,6 +8,8 @@
 #include "missions/MissionManagerScript.h"
 #include "missions/eObjectiveType.h"
 
+class PVPLevelController;
+
 /// Base of the objective content assets ("MissionObjectives/" + key). An asset outlives its level and is
 /// used again by every level naming its key, so what it counts is reset in `Init` and `Reset`, never in a
 /// constructor.
@@ -29,6 +31,8 @@ public:
     float m_acquiredCount = 0.0f;
     int m_hudIndexValue = -1;
     engine::Ref<MissionManagerScript> m_missionManager;
+    /// The PvP mission controller that set the objective up; its ends go to the hub's mission end.
+    engine::Ref<PVPLevelController> m_pvpController;
 
     MissionObjectiveBase() = default;
     MissionObjectiveBase(const MissionObjectiveBase&) = delete;
@@ -52,6 +56,9 @@ public:
     /// Remembers the referee (a missing one keeps the previous), takes its HUD slot when shown, drops the
     /// completion listeners and clears done.
     virtual void Init(MissionManagerScript* missionManager);
+    /// Sets the objective up for a PvP mission: no referee, the controller's HUD slot, and the objective's
+    /// end raised on the hub.
+    void Init(PVPLevelController* controller);
     virtual void Reset();
     /// Once per set-up: marks done and raises the completion to the listeners, then drops them.
     virtual void OnObjectiveComplete();
@@ -68,4 +75,6 @@ protected:
     void PublishText(const std::string& left) const;
     /// The referee when it still exists.
     MissionManagerScript* Referee() const { return m_missionManager.get(); }
+    /// Ends the mission through the referee, or on the hub in a PvP mission; nothing without either.
+    void EndMission(MissionManagerScript::MissionState state) const;
 };

@@ -83,9 +83,8 @@ void PointObjective::OnObjectiveComplete() {
     MissionObjectiveBase::OnObjectiveComplete();
     MM::CheckForPointsReachedList.Unsubscribe(this, &PointObjective::CheckForDone);
     if (m_isNeutralObj) return;
-    if (auto* referee = Referee())
-        referee->EndMission(IsAllies ? MissionManagerScript::MissionState::Completed
-                                     : MissionManagerScript::MissionState::Failed_EnemyAtPoint);
+    EndMission(IsAllies ? MissionManagerScript::MissionState::Completed
+                        : MissionManagerScript::MissionState::Failed_EnemyAtPoint);
 }
 
 void PointObjective::OnMissionEnd(MissionManagerScript::MissionState endState) {

@@ -24,9 +24,8 @@ void ProjFiredObjective::OnObjectiveComplete() {
     MM::ProjectileEventList.Unsubscribe(this, &ProjFiredObjective::CheckForDone);
     MissionObjectiveBase::OnObjectiveComplete();
     if (m_isNeutralObj) return;
-    if (auto* referee = Referee())
-        referee->EndMission(m_isWin ? MissionManagerScript::MissionState::Completed
-                                    : MissionManagerScript::MissionState::Failed_ProjFired);
+    EndMission(m_isWin ? MissionManagerScript::MissionState::Completed
+                       : MissionManagerScript::MissionState::Failed_ProjFired);
 }
 
 void ProjFiredObjective::OnMissionEnd(MissionManagerScript::MissionState endState) {

@@ -20,8 +20,7 @@ void TimeObjective::CheckForDone(const std::string& stat, float value) {
     MissionObjectiveBase::OnObjectiveComplete();
     MM::SetStatEventList.Unsubscribe(this, &TimeObjective::CheckForDone);
     if (m_isNeutralObj) return;
-    if (auto* referee = Referee())
-        referee->EndMission(MissionManagerScript::MissionState::Failed_TimeExpired);
+    EndMission(MissionManagerScript::MissionState::Failed_TimeExpired);
 }
 
 void TimeObjective::OnMissionEnd(MissionManagerScript::MissionState endState) {

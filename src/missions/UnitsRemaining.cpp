@@ -33,9 +33,8 @@ void UnitsRemaining::OnObjectiveComplete() {
     const bool first = !m_isDone;
     MissionObjectiveBase::OnObjectiveComplete();
     if (first && !m_isNeutralObj)
-        if (auto* referee = Referee())
-            referee->EndMission(m_isAllies ? MissionManagerScript::MissionState::Failed_AlliesDefeated
-                                           : MissionManagerScript::MissionState::Completed);
+        EndMission(m_isAllies ? MissionManagerScript::MissionState::Failed_AlliesDefeated
+                              : MissionManagerScript::MissionState::Completed);
     MM::SceneObjectDeactivatedEventList.Unsubscribe(this, &UnitsRemaining::CheckForDone);
 }
 

@@ -19,3 +19,16 @@ void AsyncController::UpdatePlayerGameData() {
     KVUtils::Diagnostics::Debug::Log("UpdatePlayerGameData: profile packed (" +
                                      std::to_string(packed.size()) + " characters), currencies saved");
 }
+
+void AsyncController::SendSession(std::shared_ptr<PlayerProfile> opponent,
+                                  KV_AsyncMultiplayer::KV_Result_Type result, bool premiumWeaponUsed,
+                                  bool perfectWin) {
+    const char* name = result == KV_AsyncMultiplayer::KV_Result_Type::Win    ? "Win"
+                       : result == KV_AsyncMultiplayer::KV_Result_Type::Loss ? "Loss"
+                       : result == KV_AsyncMultiplayer::KV_Result_Type::Tie  ? "Tie"
+                                                                             : "None";
+    KVUtils::Diagnostics::Debug::Log(std::string("AsyncController::SendSession: ") + name +
+                                     (opponent ? "" : " without an opponent profile") +
+                                     "; no match session is open, the result is kept locally");
+    m_sentSessions.push_back({std::move(opponent), result, premiumWeaponUsed, perfectWin});
+}

@@ -7,12 +7,14 @@
 #include "core/persistence/StringCompressor.h"
 #include "core/persistence/TimerManager.h"
 #include "engine/core/Event.h"
+#include "online/KV_AsyncMultiplayer.h"
 #include "plugins/foundation/Debug.h"
 
 class KV_Session;
+class PlayerProfile;
 
 /// The account and match-session controller, made on first use. For now it holds the game's one
-/// TimerManager and packs records into their cloud form.
+/// TimerManager, packs records into their cloud form and keeps the match results handed to it.
 class AsyncController {
 public:
     static AsyncController& Instance();
@@ -22,6 +24,21 @@ public:
     static inline std::string DeviceToken;
     /// Raised after each history fetch with the logged-in player's whole session list, newest first.
     static inline engine::Event<const std::vector<std::shared_ptr<KV_Session>>*> OnGetBattleLogSessionsEvent;
+
+    /// One match result handed to `SendSession`.
+    struct SentSession {
+        std::shared_ptr<PlayerProfile> opponent;
+        KV_AsyncMultiplayer::KV_Result_Type result = KV_AsyncMultiplayer::KV_Result_Type::None;
+        bool premiumWeaponUsed = false;
+        bool perfectWin = false;
+    };
+    /// The results handed over, oldest first.
+    std::vector<SentSession> m_sentSessions;
+
+    /// Takes a finished match's result. The match report to the backend needs the online layer's current
+    /// session, which nothing opens yet: the result is kept and logged.
+    void SendSession(std::shared_ptr<PlayerProfile> opponent, KV_AsyncMultiplayer::KV_Result_Type result,
+                     bool premiumWeaponUsed, bool perfectWin);
 
     /// Packs the player's profile into its cloud form and saves the player's currencies locally; the packed
     /// form is not sent anywhere yet.

@@ -2,6 +2,10 @@
 
 #include "engine/Engine.h"
 
+engine::Routine PVPWaveSpawnerScript::dothids() {
+    co_await engine::NextFrame{};
+}
+
 ENGINE_COMPONENT(PVPWaveSpawnerScript) {
     type.Field("m_Active", &PVPWaveSpawnerScript::m_Active)
         .Field("m_SignalWhenExhausted", &PVPWaveSpawnerScript::m_SignalWhenExhausted)

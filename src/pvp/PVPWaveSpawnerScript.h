@@ -6,6 +6,7 @@
 
 #include "combat/spawning/WaveDataHandler.h"
 #include "engine/content/DataAsset.h"
+#include "engine/core/Routine.h"
 
 /// A PvP wave-spawner asset: one spawner's description, with the fields of a wave-set record.
 class PVPWaveSpawnerScript : public engine::DataAsset {
@@ -21,4 +22,7 @@ public:
     std::vector<WaveSpawnInfo> m_WaveSpawnList;
     int m_OnGroundMask = 0;
     float m_InitialWaitTimer = 0.25f;
+
+    /// Waits one frame and ends (started on a host behaviour).
+    engine::Routine dothids();
 };

@@ -64,8 +64,7 @@ TEST_F(UnitSpawnerTest, AMissingSpawnPointPlacesTheEntriesBeforeItAndLogsOneErro
 TEST_F(UnitSpawnerTest, LandMissionsUseTheLandListAndEveryAircraftSwitchPlacesTriggerEntries) {
     auto global = GameObject::Create("Global")->AddComponent<GlobalManager>();
     global->m_CurrentPVPMissionData = GlobalManager::PVPMissionData{};
-    global->m_CurrentPVPMissionData->m_PVPMissionType =
-        static_cast<int>(PVPMissionData::PVPMissionType::Land);
+    global->m_CurrentPVPMissionData->m_PVPMissionType = PVPMissionData::PVPMissionType::Land;
     auto* spawner = GameObject::Create("Spawner")->AddComponent<UnitSpawner>();
     spawner->m_SpawnUnitInfo = {Entry("Sea", "")};
     spawner->m_SpawnUnitInfoForLand = {Entry("Land", ""), Entry("Crew", "", true)};

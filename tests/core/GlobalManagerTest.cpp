@@ -243,7 +243,8 @@ TEST_F(GlobalManagerTest, StartUpGoesOnWhenThePricingNeverAnswers) {
 
 TEST_F(GlobalManagerTest, TheNextPvpMissionRotatesFromTheSecondEntry) {
     auto* gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
-    gm->m_PVPScenes = {{"A", 0}, {"B", 1}, {"C", 0}};
+    using T = PVPMissionData::PVPMissionType;
+    gm->m_PVPScenes = {{"A", T::Water}, {"B", T::Land}, {"C", T::Water}};
     std::string order;
     for (int i = 0; i < 4; ++i) order += gm->GetNextPVPMission().m_SceneName;
     EXPECT_EQ(order, "BCAB");

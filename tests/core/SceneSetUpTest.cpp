@@ -56,7 +56,7 @@ TEST_F(SceneSetUpTest, ThePvpRotationComesFromContent) {
     auto* gm = engine::GameObject::Find("G")->GetComponent<GlobalManager>();
     ASSERT_EQ(gm->m_PVPScenes.size(), 2u);
     EXPECT_EQ(gm->m_PVPScenes[1].m_SceneName, "PvP_Coast");
-    EXPECT_EQ(gm->m_PVPScenes[1].m_PVPMissionType, 1);
+    EXPECT_EQ(gm->m_PVPScenes[1].m_PVPMissionType, PVPMissionData::PVPMissionType::Land);
 }
 
 TEST_F(SceneSetUpTest, TheTierContentScreenShowsItsPictureAndStays) {

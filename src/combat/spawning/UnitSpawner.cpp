@@ -31,7 +31,7 @@ const std::vector<UnitSpawner::SpawnUnitInfo>& UnitSpawner::SelectedList() const
     auto* global = GlobalManager::Get();
     const bool land =
         global && global->m_CurrentPVPMissionData &&
-        global->m_CurrentPVPMissionData->m_PVPMissionType == static_cast<int>(PVPMissionData::PVPMissionType::Land);
+        global->m_CurrentPVPMissionData->m_PVPMissionType == PVPMissionData::PVPMissionType::Land;
     return land ? m_SpawnUnitInfoForLand : m_SpawnUnitInfo;
 }
 

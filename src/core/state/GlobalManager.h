@@ -23,6 +23,7 @@
 #include "missions/MissionObjectiveBase.h"
 #include "plugins/update/GameUpdateConfigData.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"
+#include "pvp/PVPMissionData.h"
 #include "pvp_screens/IntelGenerator.h"
 
 class KVAEvent;
@@ -50,14 +51,7 @@ public:
     };
 
     /// A PvP mission of the fixed rotation.
-    struct PVPMissionData {
-        std::string m_SceneName;
-        int m_PVPMissionType = 0;
-        static auto ContentFields() {
-            return std::make_tuple(std::pair{"m_SceneName", &PVPMissionData::m_SceneName},
-                                   std::pair{"m_PVPMissionType", &PVPMissionData::m_PVPMissionType});
-        }
-    };
+    using PVPMissionData = ::PVPMissionData;
 
     static constexpr const char* IsFirstGame = "IsFirstGame";
     static constexpr const char* kWarehousePath = "GameData/DataWarehouse_GM";

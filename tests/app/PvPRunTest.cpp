@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+/// The index of the first printed line holding `part`, or -1.
+int LineOf(const std::vector<std::string>& lines, const std::string& part) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(part) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+TEST(PvPRunTest, TheAutopilotAttacksTheSampleBaseAndTheWinGoesToTheAccountController) {
+    testsupport::TempDir dir("pvprun");
+    const auto run = apptest::RunGame(
+        {"--scene", "PVPScene", "--seconds", "40", "--data-dir", (dir.path() / "data").string()},
+        {"ASAN_OPTIONS=detect_leaks=0"}, (dir.path() / "out.txt").string());
+    ASSERT_TRUE(run.Succeeded()) << run.output;
+    const auto lines = run.Lines();
+    const std::vector<std::string> expected = {
+        "against 'Sample Defender' (3 aircraft",
+        "spawner CarrierSpawner_1 places its units with health table PVPCarrier_1_0",
+        "spawner ShieldSpawner_1 places its units with health table PVPShield_1_0",
+        "spawner DestroyerSpawner_1 places its units with health table PVPDestroyer_1_0",
+        "deck vehicle Gunship_High1_lowpoly(Clone) at helipad_1",
+        "deck vehicle Gunship_High2_lowpoly(Clone) at helipad_3",
+        "objective PVP_DestroyShield (win)",
+        "kill: 'ShieldShip_2'",
+        "mission ended: Completed",
+        "match over (Completed), Win handed to the account controller",
+    };
+    int last = -1;
+    for (const auto& part : expected) {
+        const int at = LineOf(lines, part);
+        EXPECT_GT(at, last) << "missing or out of order: " << part << "\n" << run.output;
+        last = at;
+    }
+}
+
+}  // namespace
