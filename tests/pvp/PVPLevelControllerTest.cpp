@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "combat/spawning/UnitSpawnData.h"
 #include "combat/special/CarrierShip.h"
+#include "combat/units/AIWeaponControllerScript.h"
 #include "combat/units/HealthScript.h"
+#include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "hud/D_Panel_HUDMainMenu.h"
@@ -449,6 +452,41 @@ TEST_F(PVPLevelControllerTest, ThePointsCheckRunsEverySecondUntilTheEndAndTheInt
     EXPECT_EQ(starts, 2);
     MM::CheckForPointsReachedList.Unsubscribe(this, 8);
     MM::MissionStartEventList.Unsubscribe(this, 9);
+}
+
+TEST_F(PVPLevelControllerTest, SpawnUnitPlacesRecordsUnderTheirShipWithTheirHealthAndDamage) {
+    WriteContent("Resources/Prefabs/GameObjects/DeckGun.json",
+                 R"({"object": {"name": "DeckGun", "components": [{"type": "HealthScript", "m_HealthMax": 10},
+                     {"type": "AIWeaponControllerScript", "m_WeaponRef": {"ref": "Gun"}}],
+                     "children": [{"name": "Gun", "components": [{"type": "WeaponScript", "m_baseDamage": 1}]}]}})");
+    auto* mount = GameObject::Create("GunMount");
+    mount->transform()->SetParent(carrier_->transform(), false);
+    mount->transform()->SetLocalPosition(Vector3(0, 9, 40));
+    GameObject::Create("GunMount")->transform()->SetPosition(Vector3(500, 0, 0));  // the same name elsewhere
+    Controller();
+    UnitSpawnData onShip, loose, missing;
+    onShip.SetUnitToSpawn("DeckGun");
+    onShip.SetUnitName("Gun_A");
+    onShip.SetSpawnPoint("GunMount");
+    onShip.SetParentShip("CarrierShip");
+    onShip.SetUnitHealth(250);
+    onShip.SetUnitDamage(12);
+    loose = onShip;
+    loose.SetUnitName("Gun_B");
+    loose.SetParentShip("NoSuchShip");
+    missing = onShip;
+    missing.SetUnitToSpawn("NoSuchTemplate");
+    controller->SpawnUnit({onShip, missing, loose});
+    auto* a = GameObject::Find("Gun_A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->transform()->parent(), carrier_->transform());
+    EXPECT_LT(Vector3::Distance(a->transform()->position(), Vector3(0, 9, 40)), 1e-4f)
+        << "the point under the ship";
+    EXPECT_FLOAT_EQ(a->GetComponent<HealthScript>()->m_HealthMax, 250);
+    EXPECT_FLOAT_EQ(a->GetComponentInChildren<WeaponScript>()->m_baseDamage, 12);
+    auto* b = GameObject::Find("Gun_B");
+    ASSERT_NE(b, nullptr) << "the rest is placed after a missing template";
+    EXPECT_EQ(CountLogged("no unit template \"Prefabs/GameObjects/NoSuchTemplate\""), 1);
 }
 
 }  // namespace
