@@ -32,6 +32,7 @@ void DefendObjective::OnObjectiveComplete() {
 }
 
 void DefendObjective::OnMissionEnd(MissionManagerScript::MissionState endState) {
+    if (PvPMatchGoesOn()) return;
     MM::SceneObjectDeactivatedEventList.Unsubscribe(this, &DefendObjective::CheckForDone);
     MissionObjectiveBase::OnMissionEnd(endState);
 }

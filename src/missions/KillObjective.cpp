@@ -39,6 +39,7 @@ void KillObjective::OnObjectiveComplete() {
 }
 
 void KillObjective::OnMissionEnd(MissionManagerScript::MissionState endState) {
+    if (PvPMatchGoesOn()) return;
     MM::SceneObjectDeactivatedEventList.Unsubscribe(this, &KillObjective::CheckForDone);
     MissionObjectiveBase::OnMissionEnd(endState);
 }

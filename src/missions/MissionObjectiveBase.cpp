@@ -41,6 +41,10 @@ void MissionObjectiveBase::EndMission(MissionManagerScript::MissionState state) 
         MM::MissionEndEvent(state);
 }
 
+bool MissionObjectiveBase::PvPMatchGoesOn() const {
+    return m_pvpController && !m_pvpController->m_hasMissionEnded;
+}
+
 void MissionObjectiveBase::Reset() {
     MissionCompleteEvent.Clear();
     m_isDone = false;
@@ -60,6 +64,7 @@ void MissionObjectiveBase::SubscribeMissionEnd() {
 }
 
 void MissionObjectiveBase::OnMissionEnd(MissionManagerScript::MissionState) {
+    if (PvPMatchGoesOn()) return;
     MM::MissionEndEventList.Unsubscribe(this, &MissionObjectiveBase::OnMissionEnd);
 }
 

@@ -88,6 +88,7 @@ void PointObjective::OnObjectiveComplete() {
 }
 
 void PointObjective::OnMissionEnd(MissionManagerScript::MissionState endState) {
+    if (PvPMatchGoesOn()) return;
     MM::CheckForPointsReachedList.Unsubscribe(this, &PointObjective::CheckForDone);
     MissionObjectiveBase::OnMissionEnd(endState);
 }

@@ -29,6 +29,7 @@ void ProjFiredObjective::OnObjectiveComplete() {
 }
 
 void ProjFiredObjective::OnMissionEnd(MissionManagerScript::MissionState endState) {
+    if (PvPMatchGoesOn()) return;
     MM::ProjectileEventList.Unsubscribe(this, &ProjFiredObjective::CheckForDone);
     MissionObjectiveBase::OnMissionEnd(endState);
 }

@@ -24,6 +24,7 @@ void TimeObjective::CheckForDone(const std::string& stat, float value) {
 }
 
 void TimeObjective::OnMissionEnd(MissionManagerScript::MissionState endState) {
+    if (PvPMatchGoesOn()) return;
     MM::SetStatEventList.Unsubscribe(this, &TimeObjective::CheckForDone);
     MissionObjectiveBase::OnMissionEnd(endState);
 }

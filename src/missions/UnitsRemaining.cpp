@@ -39,6 +39,7 @@ void UnitsRemaining::OnObjectiveComplete() {
 }
 
 void UnitsRemaining::OnMissionEnd(MissionManagerScript::MissionState endState) {
+    if (PvPMatchGoesOn()) return;
     MM::SceneObjectDeactivatedEventList.Unsubscribe(this, &UnitsRemaining::CheckForDone);
     MissionObjectiveBase::OnMissionEnd(endState);
 }

@@ -295,6 +295,29 @@ TEST_F(PVPLevelControllerTest, TheFirstOfTwoWinEndsOnlyCountsDownAndTheSecondRep
     EXPECT_EQ(Bookkeeping(), 1);
 }
 
+TEST_F(PVPLevelControllerTest, AfterTheFirstOfTwoObjectivesIsMetTheSecondStillCountsAndWins) {
+    Objective("ShieldWinA", R"("type": "KillObjective", "m_unitToKill": 67108864, "m_killCount": 1)");
+    Objective("ShieldWinB", R"("type": "KillObjective", "m_unitToKill": 50331648, "m_killCount": 2)");
+    Controller();
+    Frames(1);
+    auto enemy = [](TypeInfoScript::UnitType type) {
+        auto* gob = GameObject::Create("Ship");
+        gob->SetLayer(16);
+        gob->AddComponent<TypeInfoScript>()->m_UnitType = type;
+        return gob;
+    };
+    MM::SceneObjectDeactivatedEvent(enemy(TypeInfoScript::UnitType::DestroyerShip));
+    MM::SceneObjectDeactivatedEvent(enemy(TypeInfoScript::UnitType::ShieldShip));
+    EXPECT_EQ(ends, std::vector<State>{State::Completed});
+    EXPECT_TRUE(sent().empty()) << "the first met objective only counts down";
+    MM::SceneObjectDeactivatedEvent(enemy(TypeInfoScript::UnitType::DestroyerShip));
+    EXPECT_EQ(ends, (std::vector<State>{State::Completed, State::Completed}));
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].result, Result::Win);
+    auto* second = engine::Resources::Load<MissionObjectiveBase>("PvPMissionObjectives/ShieldWinB");
+    EXPECT_EQ(gm->m_lastCompleteObjective.get(), second);
+}
+
 TEST_F(PVPLevelControllerTest, ALossAfterOneOfTwoWinsReportsLoss) {
     Controller();
     Frames(1);
