@@ -84,8 +84,7 @@ void PVPLevelController::Awake() {
     else
         engine::Debug::LogError(
             "PVPLevelController: no opponent profile; the base is built without deck vehicles, health "
-            "tables, "
-            "unit spawners or objectives");
+            "tables, unit spawners or objectives");
     if (auto* tutorial = TutorialManager::Get();
         tutorial && tutorial->CurrentState() == TutorialManager::S6_GO_TO_MISSION) {
         tutorial->SendKVA("FTUE_PVP", "PVP_Mission_Start");
