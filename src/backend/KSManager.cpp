@@ -1,6 +1,9 @@
 #include "backend/KSManager.h"
 
 #include "backend/KSConfiguration.h"
+#include "backend/leaderboards/LeaderboardRequest.h"
+#include "backend/leagues/LeagueRequest.h"
+#include "backend/lobby/LobbyRequest.h"
 #include "backend/storage/StateRequest.h"
 #include "backend/users/KSUser.h"
 #include "engine/Debug.h"
@@ -103,6 +106,59 @@ void KSManager::UpdateAppState(const std::shared_ptr<KSUser>& user,
                                const OrderedMap<std::string, std::string>& states, const std::string& version,
                                const std::string& TAG) {
     std::make_shared<Internal::Modules::Storage::UpdateStateRequest>(user, states, version, TAG)->Execute();
+}
+
+void KSManager::FetchGlobalLeaderboards(std::optional<LBType> type, std::int64_t start, std::int64_t limit,
+                                        const std::optional<std::string>& lb_id, const std::string& TAG) {
+    using namespace Internal::Modules::Leaderboards;
+    std::make_shared<GlobalLBRequest>(BoardQuery{type, start, limit, lb_id}, TAG)->Execute();
+}
+
+void KSManager::FetchUserLeaderboards(const std::shared_ptr<KSUser>& user, std::optional<LBType> type,
+                                      std::int64_t start, std::int64_t limit,
+                                      const std::optional<std::string>& lb_id, const std::string& TAG) {
+    using namespace Internal::Modules::Leaderboards;
+    std::make_shared<UserLBRequest>(user, BoardQuery{type, start, limit, lb_id}, TAG)->Execute();
+}
+
+void KSManager::FetchUserLBNearbyEntries(const std::shared_ptr<KSUser>& user, const std::string& lb_id,
+                                         std::int64_t top_count, std::int64_t limit,
+                                         std::int64_t higher_count, std::int64_t lower_count,
+                                         const std::string& TAG) {
+    std::make_shared<Internal::Modules::Leaderboards::UserLBNearbyEntriesRequest>(
+        user, lb_id, top_count, limit, higher_count, lower_count, TAG)
+        ->Execute();
+}
+
+void KSManager::FetchUserLBEntry(const std::shared_ptr<KSUser>& user, const std::string& lb_id,
+                                 const std::string& TAG) {
+    std::make_shared<Internal::Modules::Leaderboards::UserLBEntryRequest>(user, lb_id, TAG)->Execute();
+}
+
+void KSManager::FindOpponents(const std::shared_ptr<KSUser>& user, LobbyFilter filter, float delta,
+                              std::int32_t start, std::int32_t limit, const std::string& TAG) {
+    Internal::Modules::Lobby::Manager::FindOpponents(user, filter, delta, start, limit, TAG);
+}
+
+bool KSManager::FindRandomOpponents(const std::shared_ptr<KSUser>& user, LobbyFilter filter, float delta,
+                                    float epsilon, std::int32_t limit, bool exclude_friends, bool online_only,
+                                    const OrderedMap<std::string, std::string>& custom_queries,
+                                    const std::string& TAG) {
+    return Internal::Modules::Lobby::Manager::FindRandomOpponents(
+        user, filter, delta, epsilon, limit, exclude_friends, online_only, custom_queries, TAG);
+}
+
+void KSManager::FetchRunningLeagues(const std::shared_ptr<KSUser>& user, const std::string& TAG) {
+    std::make_shared<Internal::Modules::Leagues::RunningLeaguesRequest>(user, TAG)->Execute();
+}
+
+void KSManager::FetchFutureLeagues(const std::shared_ptr<KSUser>& user, std::uint32_t start,
+                                   std::uint32_t limit, const std::string& TAG) {
+    std::make_shared<Internal::Modules::Leagues::FutureLeaguesRequest>(user, start, limit, TAG)->Execute();
+}
+
+void KSManager::FetchLeagueDetails(const std::string& league_id, const std::string& TAG) {
+    std::make_shared<Internal::Modules::Leagues::LeagueDetailsRequest>(league_id, TAG)->Execute();
 }
 
 void KSManager::ResetForTests() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/leaderboards/KSLeaderboard.h"
+#include "backend/lobby/LobbyFilter.h"
 #include "core/foundations/OrderedMap.h"
 #include "engine/core/Behaviour.h"
 
@@ -69,6 +71,36 @@ public:
     static void UpdateAppState(const std::shared_ptr<KSUser>& user,
                                const OrderedMap<std::string, std::string>& states,
                                const std::string& version = "latest", const std::string& TAG = "");
+
+    static void FetchGlobalLeaderboards(std::optional<LBType> type = std::nullopt, std::int64_t start = 0,
+                                        std::int64_t limit = 100,
+                                        const std::optional<std::string>& lb_id = std::nullopt,
+                                        const std::string& TAG = "");
+    static void FetchUserLeaderboards(const std::shared_ptr<KSUser>& user,
+                                      std::optional<LBType> type = std::nullopt, std::int64_t start = 0,
+                                      std::int64_t limit = 100,
+                                      const std::optional<std::string>& lb_id = std::nullopt,
+                                      const std::string& TAG = "");
+    static void FetchUserLBNearbyEntries(const std::shared_ptr<KSUser>& user, const std::string& lb_id,
+                                         std::int64_t top_count = 10, std::int64_t limit = 5,
+                                         std::int64_t higher_count = -1, std::int64_t lower_count = -1,
+                                         const std::string& TAG = "");
+    static void FetchUserLBEntry(const std::shared_ptr<KSUser>& user, const std::string& lb_id,
+                                 const std::string& TAG = "");
+    static void FindOpponents(const std::shared_ptr<KSUser>& user, LobbyFilter filter = LobbyFilter::LEVEL,
+                              float delta = 3.0f, std::int32_t start = 0, std::int32_t limit = 10,
+                              const std::string& TAG = "");
+    /// False, with nothing sent, when a custom query bears a fixed field's name.
+    static bool FindRandomOpponents(const std::shared_ptr<KSUser>& user,
+                                    LobbyFilter filter = LobbyFilter::LEVEL, float delta = 3.0f,
+                                    float epsilon = 5.0f, std::int32_t limit = 5,
+                                    bool exclude_friends = false, bool online_only = false,
+                                    const OrderedMap<std::string, std::string>& custom_queries = {},
+                                    const std::string& TAG = "");
+    static void FetchRunningLeagues(const std::shared_ptr<KSUser>& user, const std::string& TAG = "");
+    static void FetchFutureLeagues(const std::shared_ptr<KSUser>& user, std::uint32_t start = 0,
+                                   std::uint32_t limit = 5, const std::string& TAG = "");
+    static void FetchLeagueDetails(const std::string& league_id, const std::string& TAG = "");
 
     static void ResetForTests();
 

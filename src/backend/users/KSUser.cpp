@@ -181,3 +181,36 @@ void KSUser::UpdateAppState(const OrderedMap<std::string, std::string>& states, 
 }
 
 }  // namespace Kestrune
+
+namespace Kestrune {
+
+void KSUser::FetchLeaderboards(std::optional<LBType> type, std::int64_t start, std::int64_t limit,
+                               const std::optional<std::string>& lb_id, const std::string& tag) {
+    KSManager::FetchUserLeaderboards(shared_from_this(), type, start, limit, lb_id, tag);
+}
+
+void KSUser::FetchMyLBEntry(const std::string& lb_id, const std::string& tag) {
+    KSManager::FetchUserLBEntry(shared_from_this(), lb_id, tag);
+}
+
+void KSUser::FetchMyLBNearbyEntries(const std::string& lb_id, std::int64_t top_count, std::int64_t limit,
+                                    std::int64_t higher_count, std::int64_t lower_count,
+                                    const std::string& tag) {
+    KSManager::FetchUserLBNearbyEntries(shared_from_this(), lb_id, top_count, limit, higher_count,
+                                        lower_count, tag);
+}
+
+void KSUser::FindOpponents(LobbyFilter filter, float delta, std::int32_t start, std::int32_t limit,
+                           const std::string& tag) {
+    KSManager::FindOpponents(shared_from_this(), filter, delta, start, limit, tag);
+}
+
+bool KSUser::FindRandomOpponents(LobbyFilter filter, float delta, float epsilon, std::int32_t limit,
+                                 bool exclude_friends, bool online_only,
+                                 const OrderedMap<std::string, std::string>& custom_queries,
+                                 const std::string& tag) {
+    return KSManager::FindRandomOpponents(shared_from_this(), filter, delta, epsilon, limit, exclude_friends,
+                                          online_only, custom_queries, tag);
+}
+
+}  // namespace Kestrune

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "backend/ReadOnlyDictionary.h"
+#include "backend/leaderboards/KSLeaderboard.h"
+#include "backend/lobby/LobbyFilter.h"
 #include "backend/users/SortOrder.h"
 #include "core/foundations/OrderedMap.h"
 
@@ -85,6 +87,21 @@ public:
                        const std::string& tag = "");
     void UpdateAppState(const OrderedMap<std::string, std::string>& states,
                         const std::string& version = "latest", const std::string& tag = "");
+
+    void FetchLeaderboards(std::optional<LBType> type = std::nullopt, std::int64_t start = 0,
+                           std::int64_t limit = 100, const std::optional<std::string>& lb_id = std::nullopt,
+                           const std::string& tag = "");
+    void FetchMyLBEntry(const std::string& lb_id, const std::string& tag = "");
+    void FetchMyLBNearbyEntries(const std::string& lb_id, std::int64_t top_count = 10, std::int64_t limit = 5,
+                                std::int64_t higher_count = -1, std::int64_t lower_count = -1,
+                                const std::string& tag = "");
+    void FindOpponents(LobbyFilter filter = LobbyFilter::LEVEL, float delta = 3.0f, std::int32_t start = 0,
+                       std::int32_t limit = 10, const std::string& tag = "");
+    bool FindRandomOpponents(LobbyFilter filter = LobbyFilter::LEVEL, float delta = 3.0f,
+                             float epsilon = 5.0f, std::int32_t limit = 5, bool exclude_friends = false,
+                             bool online_only = false,
+                             const OrderedMap<std::string, std::string>& custom_queries = {},
+                             const std::string& tag = "");
 
 private:
     KSUser() = default;
