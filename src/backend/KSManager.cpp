@@ -4,6 +4,9 @@
 #include "backend/leaderboards/LeaderboardRequest.h"
 #include "backend/leagues/LeagueRequest.h"
 #include "backend/lobby/LobbyRequest.h"
+#include "backend/notifications/NotificationsManager.h"
+#include "backend/notifications/PushRequest.h"
+#include "backend/sessions/SessionsManager.h"
 #include "backend/storage/StateRequest.h"
 #include "backend/users/KSUser.h"
 #include "engine/Debug.h"
@@ -82,6 +85,7 @@ void KSManager::Start() {
         engine::Debug::LogException("KSManager: secret key not set");
         return;
     }
+    Internal::Modules::Sessions::Manager::RegisterNotificationHandlers();
 }
 
 void KSManager::OnDestroy() {
@@ -161,7 +165,50 @@ void KSManager::FetchLeagueDetails(const std::string& league_id, const std::stri
     std::make_shared<Internal::Modules::Leagues::LeagueDetailsRequest>(league_id, TAG)->Execute();
 }
 
+void KSManager::RegisterDeviceForPushNotifications(const std::shared_ptr<KSUser>& user,
+                                                   const std::string& device_token, const std::string& TAG) {
+    const auto platform = _instance ? _instance->runtimePlatform : KSRuntimePlatform::GOOGLE_ANDROID;
+    Internal::Modules::Notifications::Manager::RegisterDeviceForPushNotifications(
+        user, platformToString(platform), device_token, TAG);
+}
+
+void KSManager::UnregisterDeviceFromPushNotifications(const std::shared_ptr<KSUser>& user,
+                                                      const std::string& TAG) {
+    const auto platform = _instance ? _instance->runtimePlatform : KSRuntimePlatform::GOOGLE_ANDROID;
+    Internal::Modules::Notifications::Manager::UnregisterDeviceFromPushNotifications(
+        user, platformToString(platform), TAG);
+}
+
+void KSManager::StartNotificationLoop(const std::shared_ptr<KSUser>& user, bool onetime,
+                                      const std::string& TAG) {
+    Internal::Modules::Notifications::Manager::StartNotificationLoop(user, onetime, TAG);
+}
+
+void KSManager::StopNotificationLoop() {
+    Internal::Modules::Notifications::Manager::StopNotificationLoop();
+}
+
+void KSManager::PostNotification(const std::shared_ptr<KSUser>& user, const std::string& msg,
+                                 const OrderedMap<std::string, std::string>& custom_data,
+                                 const std::optional<std::string>& badge,
+                                 const std::optional<std::string>& sound, std::int32_t push, bool push_only,
+                                 const std::string& TAG) {
+    std::make_shared<Internal::Modules::Notifications::PostNotificationRequest>(user, msg, custom_data, badge,
+                                                                                sound, push, push_only, TAG)
+        ->Execute();
+}
+
+void KSManager::PostNotification(const std::string& mode, const std::string& uid, const std::string& msg,
+                                 const OrderedMap<std::string, std::string>& custom_data,
+                                 const std::optional<std::string>& badge,
+                                 const std::optional<std::string>& sound, std::int32_t push, bool push_only,
+                                 const std::string& TAG) {
+    PostNotification(KSUser::Make(mode, uid), msg, custom_data, badge, sound, push, push_only, TAG);
+}
+
 void KSManager::ResetForTests() {
+    Internal::Modules::Notifications::Manager::ResetForTests();
+    Internal::Modules::Sessions::Manager::UnregisterNotificationHandlers();
     _instance = nullptr;
     User.reset();
     s_settingsLoaded = false;

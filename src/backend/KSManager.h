@@ -102,6 +102,26 @@ public:
                                    std::uint32_t limit = 5, const std::string& TAG = "");
     static void FetchLeagueDetails(const std::string& league_id, const std::string& TAG = "");
 
+    static void RegisterDeviceForPushNotifications(const std::shared_ptr<KSUser>& user,
+                                                   const std::string& device_token,
+                                                   const std::string& TAG = "");
+    static void UnregisterDeviceFromPushNotifications(const std::shared_ptr<KSUser>& user,
+                                                      const std::string& TAG = "");
+    static void StartNotificationLoop(const std::shared_ptr<KSUser>& user, bool onetime = false,
+                                      const std::string& TAG = "");
+    static void StopNotificationLoop();
+    static void PostNotification(const std::shared_ptr<KSUser>& user, const std::string& msg,
+                                 const OrderedMap<std::string, std::string>& custom_data = {},
+                                 const std::optional<std::string>& badge = std::nullopt,
+                                 const std::optional<std::string>& sound = std::nullopt,
+                                 std::int32_t push = 0, bool push_only = false, const std::string& TAG = "");
+    /// The same to the user of that login mode and id.
+    static void PostNotification(const std::string& mode, const std::string& uid, const std::string& msg,
+                                 const OrderedMap<std::string, std::string>& custom_data = {},
+                                 const std::optional<std::string>& badge = std::nullopt,
+                                 const std::optional<std::string>& sound = std::nullopt,
+                                 std::int32_t push = 0, bool push_only = false, const std::string& TAG = "");
+
     static void ResetForTests();
 
 private:

@@ -85,6 +85,10 @@ std::shared_ptr<KSUser> KSSession::OwnOr(const std::shared_ptr<KSUser>& member) 
 
 void KSSession::AddMemberWithScores(const std::shared_ptr<KSUser>& member, const std::string& state) {
     users.Set(Ref(member), state);
+    AddScores(member);
+}
+
+void KSSession::AddScores(const std::shared_ptr<KSUser>& member) {
     auto sessionScore = std::make_shared<SessionScore>();
     sessionScore->user = Ref(member);
     session_scores.Set(Ref(member), sessionScore);

@@ -25,6 +25,8 @@ public:
 
     /// The member from whose side the record was built; may be empty.
     std::shared_ptr<KSUser> user() const { return m_user.lock(); }
+    /// Makes another object the own user; the record only watches it, whoever holds it keeps it.
+    void SetUser(const std::shared_ptr<KSUser>& own) { m_user = own; }
     std::string sess_id;
     std::string start_time;
     std::uint64_t start_time_timestamp = 0;
@@ -50,6 +52,8 @@ public:
     KSUserRef Ref(const std::shared_ptr<KSUser>& user) const;
     /// Adds the member with its state and a fresh session and round score carrying it.
     void AddMemberWithScores(const std::shared_ptr<KSUser>& member, const std::string& state);
+    /// Gives the member a fresh session and round score carrying it, without listing it as a member.
+    void AddScores(const std::shared_ptr<KSUser>& member);
     void SetState(const std::shared_ptr<KSUser>& member, const std::string& state);
     /// Every "play" member becomes "waiting"; then the member equal to `next` plays.
     void ApplyTurn(const std::shared_ptr<KSUser>& next);
