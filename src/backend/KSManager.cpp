@@ -1,6 +1,7 @@
 #include "backend/KSManager.h"
 
 #include "backend/KSConfiguration.h"
+#include "backend/achievements/AchievementRequest.h"
 #include "backend/leaderboards/LeaderboardRequest.h"
 #include "backend/leagues/LeagueRequest.h"
 #include "backend/lobby/LobbyRequest.h"
@@ -204,6 +205,14 @@ void KSManager::PostNotification(const std::string& mode, const std::string& uid
                                  const std::optional<std::string>& sound, std::int32_t push, bool push_only,
                                  const std::string& TAG) {
     PostNotification(KSUser::Make(mode, uid), msg, custom_data, badge, sound, push, push_only, TAG);
+}
+
+void KSManager::FetchAllAchievements(const std::string& TAG) {
+    std::make_shared<Internal::Modules::Achievements::AllAchievementsRequest>(TAG)->Execute();
+}
+
+void KSManager::FetchUserAchievements(const std::shared_ptr<KSUser>& user, const std::string& TAG) {
+    std::make_shared<Internal::Modules::Achievements::UserAchievementsRequest>(user, TAG)->Execute();
 }
 
 void KSManager::ResetForTests() {

@@ -122,6 +122,9 @@ public:
                                  const std::optional<std::string>& sound = std::nullopt,
                                  std::int32_t push = 0, bool push_only = false, const std::string& TAG = "");
 
+    static void FetchAllAchievements(const std::string& TAG = "");
+    static void FetchUserAchievements(const std::shared_ptr<KSUser>& user, const std::string& TAG = "");
+
     static void ResetForTests();
 
 private:

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "backend/ReadOnlyDictionary.h"
+#include "backend/gifts/KSGiftRequest.h"
 #include "backend/leaderboards/KSLeaderboard.h"
 #include "backend/lobby/LobbyFilter.h"
+#include "backend/social/KSFriendRequest.h"
 #include "backend/users/SortOrder.h"
 #include "core/foundations/OrderedMap.h"
 
@@ -21,6 +23,7 @@ namespace Kestrune {
 class KSProfileScores;
 class KSSession;
 class KSWallet;
+enum class SocialFilterMode;
 
 /// A user of the backend as the client sees it: login mode and id, attributes, scores, wallet and
 /// active sessions. Made through `Make`, since its scores and wallet point back at it.
@@ -102,6 +105,24 @@ public:
                              bool online_only = false,
                              const OrderedMap<std::string, std::string>& custom_queries = {},
                              const std::string& tag = "");
+    void UpdateToken(const std::string& token, std::int64_t expiry = -1, const std::string& tag = "");
+    void FetchFriends(SocialFilterMode filter, std::int32_t start = 0, std::int32_t count = 10,
+                      const std::string& tag = "");
+    void SendFriendRequests(const std::vector<std::shared_ptr<KSUser>>& friends, const std::string& tag = "");
+    void FriendRequestReply(const KSFriendRequest& request, bool accept = true, const std::string& tag = "");
+    void ListFriendRequests(const std::string& tag = "");
+    void FetchAchievements(const std::string& tag = "");
+    void SendGiftRequest(std::shared_ptr<KSGiftRequest::ItemList> items, std::int64_t expiry = 86400,
+                         const std::string& tag = "");
+    /// Without items the request's own list is sent and handed back.
+    void GiftRequestReply(const std::shared_ptr<KSGiftRequest>& request,
+                          std::shared_ptr<KSGiftRequest::ItemList> items = nullptr, bool accept = true,
+                          const std::string& tag = "");
+    void ListGiftRequests(std::int32_t start = 0, std::int32_t limit = 100,
+                          SortOrder ordering = SortOrder::SORT_ASC, const std::string& tag = "");
+    /// False, with nothing sent, when a receiver lacks a login mode or an id.
+    bool SendGifts(std::shared_ptr<KSGiftRequest::ItemList> items,
+                   std::shared_ptr<std::vector<std::shared_ptr<KSUser>>> users, const std::string& tag = "");
 
 private:
     KSUser() = default;
