@@ -2,6 +2,7 @@
 
 #include "backend/KSConfiguration.h"
 #include "backend/achievements/AchievementRequest.h"
+#include "backend/chat/ChatJoinRequest.h"
 #include "backend/leaderboards/LeaderboardRequest.h"
 #include "backend/leagues/LeagueRequest.h"
 #include "backend/lobby/LobbyRequest.h"
@@ -213,6 +214,11 @@ void KSManager::FetchAllAchievements(const std::string& TAG) {
 
 void KSManager::FetchUserAchievements(const std::shared_ptr<KSUser>& user, const std::string& TAG) {
     std::make_shared<Internal::Modules::Achievements::UserAchievementsRequest>(user, TAG)->Execute();
+}
+
+void KSManager::JoinChat(const std::shared_ptr<KSUser>& user,
+                         const std::optional<std::vector<std::string>>& sess_ids, const std::string& TAG) {
+    std::make_shared<Internal::Modules::Chat::ChatJoinRequest>(user, sess_ids, TAG)->Execute();
 }
 
 void KSManager::ResetForTests() {

@@ -125,6 +125,10 @@ public:
     static void FetchAllAchievements(const std::string& TAG = "");
     static void FetchUserAchievements(const std::shared_ptr<KSUser>& user, const std::string& TAG = "");
 
+    static void JoinChat(const std::shared_ptr<KSUser>& user,
+                         const std::optional<std::vector<std::string>>& sess_ids = std::nullopt,
+                         const std::string& TAG = "");
+
     static void ResetForTests();
 
 private:
