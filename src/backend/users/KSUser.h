@@ -106,8 +106,9 @@ public:
                              const OrderedMap<std::string, std::string>& custom_queries = {},
                              const std::string& tag = "");
     void UpdateToken(const std::string& token, std::int64_t expiry = -1, const std::string& tag = "");
-    void FetchFriends(SocialFilterMode filter, std::int32_t start = 0, std::int32_t count = 10,
-                      const std::string& tag = "");
+    /// The default filter, SocialFilterMode{}, is ALL.
+    void FetchFriends(SocialFilterMode filter = SocialFilterMode{}, std::int32_t start = 0,
+                      std::int32_t count = 10, const std::string& tag = "");
     void SendFriendRequests(const std::vector<std::shared_ptr<KSUser>>& friends, const std::string& tag = "");
     void FriendRequestReply(const KSFriendRequest& request, bool accept = true, const std::string& tag = "");
     void ListFriendRequests(const std::string& tag = "");
