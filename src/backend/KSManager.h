@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/leaderboards/KSLeaderboard.h"
+#include "backend/lobby/LobbyFilter.h"
 #include "core/foundations/OrderedMap.h"
 #include "engine/core/Behaviour.h"
 
@@ -69,6 +71,63 @@ public:
     static void UpdateAppState(const std::shared_ptr<KSUser>& user,
                                const OrderedMap<std::string, std::string>& states,
                                const std::string& version = "latest", const std::string& TAG = "");
+
+    static void FetchGlobalLeaderboards(std::optional<LBType> type = std::nullopt, std::int64_t start = 0,
+                                        std::int64_t limit = 100,
+                                        const std::optional<std::string>& lb_id = std::nullopt,
+                                        const std::string& TAG = "");
+    static void FetchUserLeaderboards(const std::shared_ptr<KSUser>& user,
+                                      std::optional<LBType> type = std::nullopt, std::int64_t start = 0,
+                                      std::int64_t limit = 100,
+                                      const std::optional<std::string>& lb_id = std::nullopt,
+                                      const std::string& TAG = "");
+    static void FetchUserLBNearbyEntries(const std::shared_ptr<KSUser>& user, const std::string& lb_id,
+                                         std::int64_t top_count = 10, std::int64_t limit = 5,
+                                         std::int64_t higher_count = -1, std::int64_t lower_count = -1,
+                                         const std::string& TAG = "");
+    static void FetchUserLBEntry(const std::shared_ptr<KSUser>& user, const std::string& lb_id,
+                                 const std::string& TAG = "");
+    static void FindOpponents(const std::shared_ptr<KSUser>& user, LobbyFilter filter = LobbyFilter::LEVEL,
+                              float delta = 3.0f, std::int32_t start = 0, std::int32_t limit = 10,
+                              const std::string& TAG = "");
+    /// False, with nothing sent, when a custom query bears a fixed field's name.
+    static bool FindRandomOpponents(const std::shared_ptr<KSUser>& user,
+                                    LobbyFilter filter = LobbyFilter::LEVEL, float delta = 3.0f,
+                                    float epsilon = 5.0f, std::int32_t limit = 5,
+                                    bool exclude_friends = false, bool online_only = false,
+                                    const OrderedMap<std::string, std::string>& custom_queries = {},
+                                    const std::string& TAG = "");
+    static void FetchRunningLeagues(const std::shared_ptr<KSUser>& user, const std::string& TAG = "");
+    static void FetchFutureLeagues(const std::shared_ptr<KSUser>& user, std::uint32_t start = 0,
+                                   std::uint32_t limit = 5, const std::string& TAG = "");
+    static void FetchLeagueDetails(const std::string& league_id, const std::string& TAG = "");
+
+    static void RegisterDeviceForPushNotifications(const std::shared_ptr<KSUser>& user,
+                                                   const std::string& device_token,
+                                                   const std::string& TAG = "");
+    static void UnregisterDeviceFromPushNotifications(const std::shared_ptr<KSUser>& user,
+                                                      const std::string& TAG = "");
+    static void StartNotificationLoop(const std::shared_ptr<KSUser>& user, bool onetime = false,
+                                      const std::string& TAG = "");
+    static void StopNotificationLoop();
+    static void PostNotification(const std::shared_ptr<KSUser>& user, const std::string& msg,
+                                 const OrderedMap<std::string, std::string>& custom_data = {},
+                                 const std::optional<std::string>& badge = std::nullopt,
+                                 const std::optional<std::string>& sound = std::nullopt,
+                                 std::int32_t push = 0, bool push_only = false, const std::string& TAG = "");
+    /// The same to the user of that login mode and id.
+    static void PostNotification(const std::string& mode, const std::string& uid, const std::string& msg,
+                                 const OrderedMap<std::string, std::string>& custom_data = {},
+                                 const std::optional<std::string>& badge = std::nullopt,
+                                 const std::optional<std::string>& sound = std::nullopt,
+                                 std::int32_t push = 0, bool push_only = false, const std::string& TAG = "");
+
+    static void FetchAllAchievements(const std::string& TAG = "");
+    static void FetchUserAchievements(const std::shared_ptr<KSUser>& user, const std::string& TAG = "");
+
+    static void JoinChat(const std::shared_ptr<KSUser>& user,
+                         const std::optional<std::vector<std::string>>& sess_ids = std::nullopt,
+                         const std::string& TAG = "");
 
     static void ResetForTests();
 

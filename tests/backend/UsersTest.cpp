@@ -243,7 +243,7 @@ TEST_F(UsersTest, TheMergeReadsEachOptionalMemberOnItsOwn) {
         "login_status": 4, "is_bot": "TRUE", "picture_url": "http://127.0.0.1/p.png",
         "attribs": {"level": 7, "note": null},
         "profile_scores": {"xp": 100, "rank": "2.5"},
-        "active_sessions": [{"sess_id": "s1"}, {"sess_id": "s2"}]})"));
+        "active_sessions": [{"sess_id": "s1", "start_time": null, "start_time_timestamp": null, "end_time": null, "end_time_timestamp": null, "attribs": null, "users": null}, {"sess_id": "s2", "start_time": null, "start_time_timestamp": null, "end_time": null, "end_time_timestamp": null, "attribs": null, "users": null}]})"));
     EXPECT_EQ(user->joined, "kept");
     EXPECT_EQ(user->login_status, "");
     EXPECT_EQ(user->is_bot, true);

@@ -300,7 +300,14 @@ void FakeBackend::Handle(const httplib::Request& req, httplib::Response& res) {
             bad = m_bad.front();
             m_bad.erase(m_bad.begin());
         }
-        reply = Route(r, status);
+        auto scripted = std::find_if(m_scripted.begin(), m_scripted.end(),
+                                     [&](const auto& entry) { return entry.first == r.path; });
+        if (scripted != m_scripted.end()) {
+            reply = scripted->second;
+            m_scripted.erase(scripted);
+        } else {
+            reply = Route(r, status);
+        }
     }
     m_requests.push_back(r);
     if (bad) {
@@ -473,6 +480,8 @@ json FakeBackend::Route(Request& r, int& httpStatus) {
         return Ok({{"timer_id", "timer" + std::to_string(m_nextTimer++)}});
     }
     if (s.size() == 3 && s[0] == "timer" && s[2] == "cancel" && get) return Ok();
+    if (!s.empty() && s[0] == "session") return RouteSessions(r, args);
+    if (auto answer = RouteModules(r, args); !answer.is_null()) return answer;
     httpStatus = 200;
     return Error(404, "E_NOT_FOUND", "no such operation: " + r.path);
 }

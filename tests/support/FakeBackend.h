@@ -91,6 +91,16 @@ public:
     std::vector<StateEntry> State(const std::string& mode, const std::string& id,
                                   const std::string& version) const;
 
+    /// The next request to that path (escaped, after "<app id>/") gets this reply as it stands.
+    void ReplyOnce(const std::string& path, nlohmann::json reply);
+    /// Appends a message to the user's notification queue; polls hand them out in order, up to the limit.
+    void QueueNotification(const std::string& mode, const std::string& id, nlohmann::json msg);
+    std::size_t QueuedNotifications(const std::string& mode, const std::string& id) const;
+    /// A league object the league paths answer with: running now, or upcoming.
+    void AddLeague(nlohmann::json league, bool running);
+    /// The chat server that chat access names, as "host:port".
+    void SetChatServer(std::string address);
+
     /// Bytes served as they stand at any path under "/pictures/" (a picture host, not the protocol).
     void SetPicture(std::string bytes);
 
@@ -103,6 +113,20 @@ private:
     static nlohmann::json Ok(nlohmann::json members = nlohmann::json::object());
     static nlohmann::json Error(int code, const std::string& codeStr, const std::string& message);
     static nlohmann::json ProfileJson(const User& u);
+    nlohmann::json RouteSessions(const Request& r, const Fields& args);
+    nlohmann::json RouteModules(const Request& r, const Fields& args);
+    nlohmann::json UserEntry(const User& u) const;
+
+    struct Member {
+        std::string mode, id, state;  // mode as the identity attribute
+    };
+    struct Session {
+        std::string id;
+        std::vector<Member> members;
+        Fields attribs;
+    };
+    Session* FindSession(const std::string& id);
+    nlohmann::json SessionJson(const Session& s) const;
 
     std::string m_appId, m_secretKey;
     httplib::Server m_server;
@@ -120,6 +144,12 @@ private:
     bool m_scoreEcho = true;
     int m_nextTimer = 1;
     std::string m_picture;
+    std::vector<std::pair<std::string, nlohmann::json>> m_scripted;
+    std::map<std::string, std::vector<nlohmann::json>> m_notifications;  // "mode/id"
+    std::vector<Session> m_sessions;
+    int m_nextSession = 1;
+    std::vector<std::pair<nlohmann::json, bool>> m_leagues;
+    std::string m_chatServer = "127.0.0.1:6667";
 };
 
 }  // namespace testsupport

@@ -5,9 +5,11 @@
 #include "backend/KSManager.h"
 #include "backend/ReplyMembers.h"
 #include "backend/Utils.h"
+#include "backend/gifts/GiftRequest.h"
 #include "backend/scores/KSProfileScores.h"
 #include "backend/scores/ProfileScoresRequest.h"
 #include "backend/sessions/KSSession.h"
+#include "backend/social/SocialRequest.h"
 #include "backend/users/LoginRequest.h"
 #include "backend/users/ProfileRequest.h"
 #include "backend/users/ProfileSearchRequest.h"
@@ -178,6 +180,91 @@ void KSUser::FetchAppState(const std::string& version, const std::optional<std::
 void KSUser::UpdateAppState(const OrderedMap<std::string, std::string>& states, const std::string& version,
                             const std::string& tag) {
     KSManager::UpdateAppState(shared_from_this(), states, version, tag);
+}
+
+}  // namespace Kestrune
+
+namespace Kestrune {
+
+void KSUser::FetchLeaderboards(std::optional<LBType> type, std::int64_t start, std::int64_t limit,
+                               const std::optional<std::string>& lb_id, const std::string& tag) {
+    KSManager::FetchUserLeaderboards(shared_from_this(), type, start, limit, lb_id, tag);
+}
+
+void KSUser::FetchMyLBEntry(const std::string& lb_id, const std::string& tag) {
+    KSManager::FetchUserLBEntry(shared_from_this(), lb_id, tag);
+}
+
+void KSUser::FetchMyLBNearbyEntries(const std::string& lb_id, std::int64_t top_count, std::int64_t limit,
+                                    std::int64_t higher_count, std::int64_t lower_count,
+                                    const std::string& tag) {
+    KSManager::FetchUserLBNearbyEntries(shared_from_this(), lb_id, top_count, limit, higher_count,
+                                        lower_count, tag);
+}
+
+void KSUser::FindOpponents(LobbyFilter filter, float delta, std::int32_t start, std::int32_t limit,
+                           const std::string& tag) {
+    KSManager::FindOpponents(shared_from_this(), filter, delta, start, limit, tag);
+}
+
+bool KSUser::FindRandomOpponents(LobbyFilter filter, float delta, float epsilon, std::int32_t limit,
+                                 bool exclude_friends, bool online_only,
+                                 const OrderedMap<std::string, std::string>& custom_queries,
+                                 const std::string& tag) {
+    return KSManager::FindRandomOpponents(shared_from_this(), filter, delta, epsilon, limit, exclude_friends,
+                                          online_only, custom_queries, tag);
+}
+
+}  // namespace Kestrune
+
+namespace Kestrune {
+
+void KSUser::UpdateToken(const std::string& token, std::int64_t expiry, const std::string& tag) {
+    Internal::Modules::Social::Manager::UpdateToken(shared_from_this(), token, expiry, tag);
+}
+
+void KSUser::FetchFriends(SocialFilterMode filter, std::int32_t start, std::int32_t count,
+                          const std::string& tag) {
+    Internal::Modules::Social::Manager::FetchFriends(shared_from_this(), filter, start, count, tag);
+}
+
+void KSUser::SendFriendRequests(const std::vector<std::shared_ptr<KSUser>>& friends, const std::string& tag) {
+    Internal::Modules::Social::Manager::SendFriendRequests(shared_from_this(), friends, tag);
+}
+
+void KSUser::FriendRequestReply(const KSFriendRequest& request, bool accept, const std::string& tag) {
+    Internal::Modules::Social::Manager::FriendRequestReply(shared_from_this(), request.req_id, request.sender,
+                                                           accept, tag);
+}
+
+void KSUser::ListFriendRequests(const std::string& tag) {
+    Internal::Modules::Social::Manager::ListFriendRequests(shared_from_this(), tag);
+}
+
+void KSUser::FetchAchievements(const std::string& tag) {
+    KSManager::FetchUserAchievements(shared_from_this(), tag);
+}
+
+void KSUser::SendGiftRequest(std::shared_ptr<KSGiftRequest::ItemList> items, std::int64_t expiry,
+                             const std::string& tag) {
+    KSGiftRequest::Create(shared_from_this(), std::move(items), expiry, tag);
+}
+
+void KSUser::GiftRequestReply(const std::shared_ptr<KSGiftRequest>& request,
+                              std::shared_ptr<KSGiftRequest::ItemList> items, bool accept,
+                              const std::string& tag) {
+    request->Reply(shared_from_this(), std::move(items), accept, tag);
+}
+
+void KSUser::ListGiftRequests(std::int32_t start, std::int32_t limit, SortOrder ordering,
+                              const std::string& tag) {
+    Internal::Modules::Gifts::Manager::FetchGiftRequests(shared_from_this(), start, limit, ordering, tag);
+}
+
+bool KSUser::SendGifts(std::shared_ptr<KSGiftRequest::ItemList> items,
+                       std::shared_ptr<std::vector<std::shared_ptr<KSUser>>> users, const std::string& tag) {
+    return Internal::Modules::Gifts::Manager::SendGifts(shared_from_this(), std::move(items),
+                                                        std::move(users), tag);
 }
 
 }  // namespace Kestrune

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "backend/ReadOnlyDictionary.h"
+#include "backend/gifts/KSGiftRequest.h"
+#include "backend/leaderboards/KSLeaderboard.h"
+#include "backend/lobby/LobbyFilter.h"
+#include "backend/social/KSFriendRequest.h"
 #include "backend/users/SortOrder.h"
 #include "core/foundations/OrderedMap.h"
 
@@ -19,6 +23,7 @@ namespace Kestrune {
 class KSProfileScores;
 class KSSession;
 class KSWallet;
+enum class SocialFilterMode;
 
 /// A user of the backend as the client sees it: login mode and id, attributes, scores, wallet and
 /// active sessions. Made through `Make`, since its scores and wallet point back at it.
@@ -85,6 +90,40 @@ public:
                        const std::string& tag = "");
     void UpdateAppState(const OrderedMap<std::string, std::string>& states,
                         const std::string& version = "latest", const std::string& tag = "");
+
+    void FetchLeaderboards(std::optional<LBType> type = std::nullopt, std::int64_t start = 0,
+                           std::int64_t limit = 100, const std::optional<std::string>& lb_id = std::nullopt,
+                           const std::string& tag = "");
+    void FetchMyLBEntry(const std::string& lb_id, const std::string& tag = "");
+    void FetchMyLBNearbyEntries(const std::string& lb_id, std::int64_t top_count = 10, std::int64_t limit = 5,
+                                std::int64_t higher_count = -1, std::int64_t lower_count = -1,
+                                const std::string& tag = "");
+    void FindOpponents(LobbyFilter filter = LobbyFilter::LEVEL, float delta = 3.0f, std::int32_t start = 0,
+                       std::int32_t limit = 10, const std::string& tag = "");
+    bool FindRandomOpponents(LobbyFilter filter = LobbyFilter::LEVEL, float delta = 3.0f,
+                             float epsilon = 5.0f, std::int32_t limit = 5, bool exclude_friends = false,
+                             bool online_only = false,
+                             const OrderedMap<std::string, std::string>& custom_queries = {},
+                             const std::string& tag = "");
+    void UpdateToken(const std::string& token, std::int64_t expiry = -1, const std::string& tag = "");
+    /// The default filter, SocialFilterMode{}, is ALL.
+    void FetchFriends(SocialFilterMode filter = SocialFilterMode{}, std::int32_t start = 0,
+                      std::int32_t count = 10, const std::string& tag = "");
+    void SendFriendRequests(const std::vector<std::shared_ptr<KSUser>>& friends, const std::string& tag = "");
+    void FriendRequestReply(const KSFriendRequest& request, bool accept = true, const std::string& tag = "");
+    void ListFriendRequests(const std::string& tag = "");
+    void FetchAchievements(const std::string& tag = "");
+    void SendGiftRequest(std::shared_ptr<KSGiftRequest::ItemList> items, std::int64_t expiry = 86400,
+                         const std::string& tag = "");
+    /// Without items the request's own list is sent and handed back.
+    void GiftRequestReply(const std::shared_ptr<KSGiftRequest>& request,
+                          std::shared_ptr<KSGiftRequest::ItemList> items = nullptr, bool accept = true,
+                          const std::string& tag = "");
+    void ListGiftRequests(std::int32_t start = 0, std::int32_t limit = 100,
+                          SortOrder ordering = SortOrder::SORT_ASC, const std::string& tag = "");
+    /// False, with nothing sent, when a receiver lacks a login mode or an id.
+    bool SendGifts(std::shared_ptr<KSGiftRequest::ItemList> items,
+                   std::shared_ptr<std::vector<std::shared_ptr<KSUser>>> users, const std::string& tag = "");
 
 private:
     KSUser() = default;

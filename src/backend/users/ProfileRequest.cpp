@@ -31,8 +31,8 @@ void ProfileResponse::Merge(const std::shared_ptr<KSUser>& user, const nlohmann:
     scores.set(profile.contains("profile_scores") ? profile.at("profile_scores") : nlohmann::json());
     std::vector<std::shared_ptr<KSSession>> sessions;
     for (const auto& element : ReplyMembers::Array(profile, "active_sessions")) {
-        auto session = std::make_shared<KSSession>(user);
-        session->Fill(element);
+        auto session = std::make_shared<KSSession>(ReplyMembers::Text(element, "sess_id"), user);
+        session->update(element);
         sessions.push_back(std::move(session));
     }
     KSWallet wallet(user);

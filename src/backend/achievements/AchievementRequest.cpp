@@ -1,0 +1,56 @@
+#include "backend/achievements/AchievementRequest.h"
+
+#include <functional>
+
+#include "backend/ReplyMembers.h"
+#include "backend/achievements/AchievementsEvents.h"
+
+namespace Kestrune::Internal::Modules::Achievements {
+
+using Events::Args;
+using Raise = Events::Achievements;
+using namespace Kestrune::Achievements;
+
+namespace {
+class AchievementsResponse : public BaseResponse {
+public:
+    AchievementsResponse(std::shared_ptr<BaseRequest> request, const char* failure,
+                         std::function<void(const nlohmann::json&)> read)
+        : BaseResponse(std::move(request)), m_failure(failure), m_read(std::move(read)) {}
+    void Parse(const std::string& text) override {
+        BaseResponse::Parse(text);
+        Conclude(&Raise::RaiseEvent, m_failure,
+                 [&] { m_read(ReplyMembers::Array(raw_data, "achievements")); });
+    }
+
+private:
+    const char* m_failure;
+    std::function<void(const nlohmann::json&)> m_read;
+};
+}  // namespace
+
+AllAchievementsRequest::AllAchievementsRequest(std::string tag)
+    : BaseRequest(REQ_TYPE::HTTP_GET, "achievements", std::move(tag)) {}
+
+bool AllAchievementsRequest::ProcessResponse(const std::string& text) {
+    AchievementsResponse(shared_from_this(), "OnAllAchievementsFailed", [this](const nlohmann::json& list) {
+        std::vector<Achievement> all;
+        for (const auto& object : list) all.push_back(Achievement::Create(object));
+        Raise::RaiseEvent("OnAllAchievementsRetrieved", Args(all, TAG));
+    }).Parse(text);
+    return true;
+}
+
+UserAchievementsRequest::UserAchievementsRequest(std::shared_ptr<KSUser> who, std::string tag)
+    : KSUserRequest(REQ_TYPE::HTTP_GET, "achievements/user/{0}/{1}", std::move(who), std::move(tag)) {}
+
+bool UserAchievementsRequest::ProcessResponse(const std::string& text) {
+    AchievementsResponse(shared_from_this(), "OnUserAchievementsFailed", [this](const nlohmann::json& list) {
+        std::vector<UserAchievement> mine;
+        for (const auto& object : list) mine.push_back(UserAchievement::Create(user, object));
+        Raise::RaiseEvent("OnUserAchievementsRetrieved", Args(mine, TAG));
+    }).Parse(text);
+    return true;
+}
+
+}  // namespace Kestrune::Internal::Modules::Achievements

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+namespace Kestrune {
+
+/// The kind of a polled notification.
+enum class KSMsgType : std::int32_t {
+    MSG_TYPE_NONE = 0,
+    MSG_TYPE_SESSION_CLOSED = 1,
+    MSG_TYPE_USER_JOINED_SESSION = 2,
+    MSG_TYPE_USER_LEFT_SESSION = 3,
+    MSG_TYPE_USER_ACTION = 4,
+    MSG_TYPE_NEW_CHALLENGE = 5,
+    MSG_TYPE_CHALLENGE_REPLY = 6,
+    MSG_TYPE_NEW_COMPLETED_SESSION = 7,
+    MSG_TYPE_TIMER_COMPLETED = 8,
+    MSG_TYPE_TIMER_CANCELLED = 9,
+    MSG_TYPE_ACHIEVEMENT_COMPLETED = 10,
+    MSG_TYPE_LEAGUE_COMPLETED = 11,
+    MSG_TYPE_LEAGUE_UPCOMING = 12,
+    MSG_TYPE_LEAGUE_STARTED = 13,
+    MSG_TYPE_FRIEND_REQUEST = 14,
+    MSG_TYPE_GIFT_REQUEST_RECEIVED = 15,
+    MSG_TYPE_GIFT_RECEIVED = 16,
+    MSG_TYPE_TEST = 17,
+};
+
+}  // namespace Kestrune
