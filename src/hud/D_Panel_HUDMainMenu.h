@@ -1,15 +1,58 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "hud/F_Panel.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/ObjectiveIndicator.h"
 
-/// The main in-level HUD panel, on the scene object "QM7_HUDMainMenuPanel". For now the fire button with
-/// its colours, the ammunition display and the stealth indicator.
-class D_Panel_HUDMainMenu : public engine::Behaviour {
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+class WeaponSelectButtonScript;
+class PlayerHovrenControllerScript;
+
+/// The main in-level HUD panel, on the scene object "QM7_HUDMainMenuPanel": turns HUD presses into hub
+/// events and shows the fire button, weapon slots, ammunition pips, lock warning and stealth state.
+class D_Panel_HUDMainMenu : public F_Panel {
 public:
     enum class FireButtonColor { Normal, Firing, Overheated };
 
+    /// Whether firing is allowed; the unit markers show a lock-on only while it is set.
+    static inline bool CanFireWeapon = true;
+
+    engine::Ref<engine::GameObject> m_stealthIndicator;
+    engine::Ref<engine::GameObject> m_FireButton;
+    engine::Ref<engine::Image> m_FireButtonSprite;
+    engine::Ref<engine::Text> m_FireButtonTextSprite;
+    engine::Ref<engine::GameObject> m_FireLockContainer;
+    std::vector<engine::Ref<engine::Image>> m_AmmoCountSprite;
+    std::vector<engine::Ref<engine::Image>> m_AmmoCountShadowSprite;
+    engine::Ref<engine::GameObject> m_LeftSideAmmoContainer;
+    engine::Ref<engine::GameObject> m_RightSideAmmoContainer;
+    engine::Color m_FireButtonDownColor{1, 0, 0, 1};
+    engine::Color m_FireButtonOverHeatedColor{0.5f, 0.5f, 0.5f, 1};
+    engine::Ref<engine::GameObject> OverheatIndicator;
+    /// Indexed by weapon slot.
+    std::vector<engine::Ref<WeaponSelectButtonScript>> m_WeaponSelectButtonRefList;
+    engine::Ref<engine::GameObject> m_WeaponCycleButtonRef;
+    engine::Ref<engine::GameObject> pauseButton;
+    bool missionOver = false;
+    /// The objective panel the referee fills.
+    engine::Ref<ObjectiveIndicator> m_refObjectiveIndicator;
+    engine::Ref<WeaponSelectButtonScript> m_CurrentWeaponSelectButton;
+    engine::Ref<engine::GameObject> CannonReticle;
+    engine::Ref<engine::GameObject> hovrenTemplate;
+    engine::Ref<PlayerHovrenControllerScript> m_refPlayerHovrenControllerScript;
+    int totalLoadout = 0;
+    /// Missiles in flight aimed at the Hovren.
+    int projectileCnt = 0;
+    /// The lock warning sound is playing.
+    bool isPlaying = false;
+
+    // What the fire button and ammunition show, kept for reading back.
     FireButtonColor m_FireButtonColor = FireButtonColor::Normal;
     bool m_OverheatIndicatorShown = false;
     float m_OverheatFraction = 0.0f;
@@ -17,25 +60,55 @@ public:
     int m_AmmoClipSize = 0;
     engine::Vector3 m_LeftAmmoPosition;
     engine::Vector3 m_RightAmmoPosition;
-    bool m_MissionOver = false;
     std::string m_StealthText;
     bool m_StealthExposed = false;
-    /// The objective panel the referee fills.
-    engine::Ref<ObjectiveIndicator> m_refObjectiveIndicator;
+
+    int MAXWEAPONS() const { return totalLoadout; }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
 
+    // Button operations.
     void WeaponFire();
     void WeaponStopFiring();
-    void WeaponNormalColor() { m_FireButtonColor = FireButtonColor::Normal; }
-    void WeaponFiringColor() { m_FireButtonColor = FireButtonColor::Firing; }
-    void WeaponOverheatedColor() { m_FireButtonColor = FireButtonColor::Overheated; }
-    void WeaponOverheatedColorLerp(float fraction) { m_OverheatFraction = fraction; }
-    void WeaponChangeAmmoCount(int inClip, int clipSize);
+    void WeaponSelect(const Parameters& parameters);
+    void WeaponCycle();
+    void ToggleFLIR();
+    void ToggleZOOM(const Parameters& parameters);
+    void PauseGame();
+    void QuitGame(const Parameters& parameters);
+    void FireSpecial(const Parameters&) {}
+    void SwitchToNextWeapon() {}
+
+    void SetWeapon(int index, bool isActive);
+    void SetFire(bool isActive);
+    void SetFireAndWeapons(bool isActive);
+    void WeaponNormalColor();
+    void WeaponFiringColor();
+    void WeaponOverheatedColor();
+    void WeaponOverheatedColorLerp(float fraction);
+    void WeaponChangeAmmoCount(int currentAmmo, int totalAmmo);
     void WeaponAmmoSideLocation(const engine::Vector3& left, const engine::Vector3& right);
+    void ActivateStealthIndicator(bool on);
+
+    void OnPlayerWeaponActivated(int weaponIndex, const std::string& weaponPk, engine::GameObject* weapon);
+    void OnPlayerWeaponDeActivated();
+    void OnPlayerSwitchWeapon(engine::GameObject* weapon);
+    void OnProjectile(const std::string& projectileName, engine::Transform* target);
+    void OnProjectileEnd();
+
+protected:
+    const FunctionTable& PanelMembers() const override;
 
 private:
     void OnStealthVisibility(bool exposed);
+    void OnMissionEnd(MissionManagerScript::MissionState state);
+    void OpenPauseMenu();
+    void LookUpCannonReticle();
+    void PaintFireButton(const engine::Color& color, bool label);
+    engine::Routine StopWarning();
+    WeaponSelectButtonScript* Button(int index) const;
 };
