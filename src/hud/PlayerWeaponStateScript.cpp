@@ -2,10 +2,14 @@
 
 #include "engine/ui/Text.h"
 
+void PlayerWeaponStateScript::Awake() {
+    m_TextMesh = GetComponent<engine::Text>();
+}
+
 void PlayerWeaponStateScript::Show(const std::string& text, const engine::Color& color) {
     m_StateText = text;
     m_StateColor = color;
-    if (auto* label = GetComponent<engine::Text>()) {
+    if (auto* label = m_TextMesh.get()) {
         label->SetText(text);
         label->color = color;
     }

@@ -18,6 +18,7 @@
 #include "core/state/GlobalManager.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "hud/PlayerWeaponUIScript.h"
 #include "missions/TutorialManager.h"
 
 using engine::GameObject;
@@ -516,7 +517,7 @@ void WeaponScript::SetDamageBonus(float b) {
 }
 
 void WeaponScript::GuidedWareheadMod(float) {
-    // The reticle switch belongs to the HUD.
+    if (auto* reticle = GetComponent<PlayerWeaponUIScript>()) reticle->ChangeReticleForGuidedwarhead();
     const bool old = m_AutoAimToTarget;
     m_AutoAimToTarget = !old;
     OverrideMuzzleShootingPosition = m_AutoAimToTarget;
