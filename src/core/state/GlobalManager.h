@@ -89,6 +89,8 @@ public:
     int TBBActiveConsumableCount = 0;
     bool isPricingListModified = false;
     bool m_IsPVP = false;
+    /// The screen the premium shop was entered from, for its analytics.
+    std::string EntryScreenforIapKVA;
     /// The mission's unit health and damage table, loaded on first use.
     engine::Ref<MissionHealthData> m_missionHealthData;
     /// Caches the unit health table (write-only property).
