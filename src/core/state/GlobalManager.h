@@ -148,6 +148,10 @@ public:
     void AfterPlayerProfileLoaded();
     void HandleTutorialConsistency();
     void LoadGame();
+    /// The one-button message popup; without an action its button closes it.
+    void ShowOKPopUp(const std::string& title, const std::string& message, std::function<void()> action);
+    /// Closes the top popup of the scene's popup service.
+    void DeactivatePopup();
     void CheckTierAssetBundleAtLaunch();
     void OnAsycSuccess();
     void ResetGame();
