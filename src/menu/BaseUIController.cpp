@@ -79,6 +79,7 @@ void BaseUIController::Show(engine::GameObject* child) {
     if (!child) return;
     if (UIconstantTemplate) {
         Mainscript::ActiveScreen = child->name();
+        engine::Debug::Log("menu screen: " + child->name());
         if (IsException(child))
             DisableGO(UIconstantTemplate.get());
         else

@@ -77,6 +77,7 @@ PopUp* PopupController::ActivatePopup(const std::string& name, engine::GameObjec
     auto* copy = engine::Instantiate(source, under, false);
     if (!copy) return nullptr;
     if (name != kTutorialPopup) popUpHistory.emplace_back(copy);
+    engine::Debug::Log("popup opened: " + name);
     copy->SetActive(true);
     copy->transform()->SetAsLastSibling();
     auto* popup = copy->GetComponent<PopUp>();

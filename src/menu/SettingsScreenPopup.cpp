@@ -1,6 +1,7 @@
 #include "menu/SettingsScreenPopup.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "audio/AudioController.h"
 #include "core/state/GlobalManager.h"
@@ -47,9 +48,10 @@ ENGINE_COMPONENT(SettingsScreenPopup) {
     type.Method("EventMusicButtonToggle", &SettingsScreenPopup::EventMusicButtonToggle);
     type.Method("EventSFXButtonToggle", &SettingsScreenPopup::EventSFXButtonToggle);
     type.Method("EventVideoShareButtonToggle", &SettingsScreenPopup::EventVideoShareButtonToggle);
-    type.Method("OnSensitivityValueChanged", &SettingsScreenPopup::OnSensitivityValueChanged);
+    // Toggles in content pass their option as text.
+    type.Method("OnSensitivityValueChanged", &SettingsScreenPopup::OnSensitivityOption);
     type.Method("OnFireToggleValueChanged", &SettingsScreenPopup::OnFireToggleValueChanged);
-    type.Method("OnQualitySettingsChanged", &SettingsScreenPopup::OnQualitySettingsChanged);
+    type.Method("OnQualitySettingsChanged", &SettingsScreenPopup::OnQualityOption);
     type.Method("OnResolutionChanged", &SettingsScreenPopup::OnResolutionChanged);
 }
 
@@ -105,6 +107,13 @@ void SettingsScreenPopup::OnEnable() {
     CheckQualityForToggle();
     SetResolutionSlider();
     if (objDeleteAccount) objDeleteAccount->SetActive(false);
+    if (auto* st = Settings())
+        engine::Debug::Log(std::string("settings: music ") + (st->MusicEnabled() ? "on" : "off") +
+                           ", sound " + (st->SfxEnabled() ? "on" : "off") + ", sensitivity " +
+                           std::to_string(st->DragSensitivity()) + ", fire side " +
+                           std::to_string(st->FireBtnPlacement()) + ", quality " +
+                           std::to_string(st->QualitySetting()) + ", resolution " +
+                           std::to_string(static_cast<int>(std::lround(st->ResolutionScale() * 10))));
 }
 
 void SettingsScreenPopup::OnDisable() {
@@ -303,6 +312,14 @@ void SettingsScreenPopup::OnResolutionChanged() {
     s->SetResolutionScale(scale);
     ResolutionManager::SetResolution(scale);
     engine::Debug::LogWarning("slider value set " + std::to_string(scale));
+}
+
+void SettingsScreenPopup::OnSensitivityOption(const std::string& value) {
+    OnSensitivityValueChanged(std::atoi(value.c_str()));
+}
+
+void SettingsScreenPopup::OnQualityOption(const std::string& value) {
+    OnQualitySettingsChanged(std::atoi(value.c_str()));
 }
 
 void SettingsScreenPopup::SetToggleOnOff(engine::Toggle* toggle, bool on) {

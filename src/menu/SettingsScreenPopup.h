@@ -42,6 +42,8 @@ public:
     void OnQualitySettingsChanged(int value);
     void OnResolutionChanged();
     static void SetToggleOnOff(engine::Toggle* toggle, bool on);
+    void OnSensitivityOption(const std::string& value);
+    void OnQualityOption(const std::string& value);
 
     void CheckSoundMusicNotificationForToggle();
     void CheckVideoShareForToggle();

@@ -96,6 +96,9 @@ void UIHeaderConstant::SetAllUIInfo() {
     if (m_playerGrindCurrency) m_playerGrindCurrency->SetText(unit(GetPlayerGrindCurrency()));
     if (m_playerPremiunCurrency) m_playerPremiunCurrency->SetText(unit(GetPlayerPremiumCurrency()));
     if (m_playerIntel) m_playerIntel->SetText(unit(GetPlayerIntel()));
+    if (m_playerGrindCurrency && m_playerPremiunCurrency && m_playerIntel)
+        engine::Debug::Log("header wallet: " + m_playerGrindCurrency->text() + " grind, " +
+                           m_playerPremiunCurrency->text() + " premium, " + m_playerIntel->text() + " intel");
     if (m_lblMaxedForVault)
         m_lblMaxedForVault->gameObject()->SetActive(m_uiManagerRef &&
                                                     m_uiManagerRef->IsPlayerMaxIntelLimitReached());
