@@ -9,6 +9,7 @@
 #include "core/foundations/Extensions.h"
 #include "core/state/GlobalManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "menu/PlayerProfilePopUp.h"
 #include "menu/PopupController.h"
 #include "menu/PopupNames.h"
 #include "menu/UIManager.h"
@@ -119,8 +120,7 @@ void UIHeaderConstant::SetProfileInfo() {
     if (data->m_xpAmount != 0 && gm && gm->m_dataWarehouse) {
         const auto& levels = gm->m_dataWarehouse->m_playerDataManager;
         const int a = levels.GetXPForLevel(level - 1), b = levels.GetXPForLevel(level);
-        // Two levels needing the same XP leave no span to divide: the bar shows full.
-        fill = b == a ? 1.0f : static_cast<float>(data->m_xpAmount - a) / static_cast<float>(b - a);
+        fill = PlayerProfilePopUp::XpFill(data->m_xpAmount, a, b);
     }
     m_imgPlayerXpProgression->SetFillAmount(fill);
 }

@@ -19,6 +19,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "menu/ForceUpdatePopup.h"
+#include "menu/NotificationManager.h"
 #include "menu/OKPopup.h"
 #include "menu/PopupController.h"
 #include "missions/MissionHealthData.h"
@@ -347,6 +348,7 @@ void GlobalManager::AfterPlayerProfileLoaded() {
     m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
     SendKVATimePlayedOnGameLaunch();
     if (RemindersEnabled()) LocalPushNotificationManager::Instance()->SetFirstLaunchLocalPushNotification();
+    if (!m_notificationManager) m_notificationManager = std::make_shared<NotificationManager>();
     auto data = m_playerProfile->PlayerData();
     if (m_skipFtue && data) {
         data->m_currentFtueState->state = TutorialManager::TUTORIAL_COMPLETED;
@@ -532,6 +534,10 @@ void GlobalManager::SaveAllData() {
     if (m_gameData) {
         m_gameData->UpdateTotalTime();
         m_gameData->SaveData();
+    }
+    if (m_notificationManager) {
+        m_notificationManager->SaveAllData();
+        m_notificationManager->SaveData();
     }
 }
 

@@ -27,6 +27,7 @@
 #include "pvp_screens/IntelGenerator.h"
 
 class KVAEvent;
+class NotificationManager;
 class MissionHealthData;
 class TierRewardManager;
 
@@ -72,6 +73,8 @@ public:
     std::shared_ptr<PlayerProfile> m_playerProfile;
     std::shared_ptr<PlayerProfile> m_currentOpponentProfile;
     std::shared_ptr<IntelGenerator> m_intelGenerator;
+    /// The menu's "new" badges, built once the profile has loaded.
+    std::shared_ptr<NotificationManager> m_notificationManager;
     std::shared_ptr<ExclusiveItemDataManager> m_exclsvItemManager;
     bool m_displayOTO = false;
     std::vector<PVPMissionData> m_PVPScenes;
