@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,9 @@
 #include "engine/math/Random.h"
 #include "engine/math/SystemRandom.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/UIDriver.h"
 #include "missions/TutorialManager.h"
 #include "plugins/internet/KVInternet.h"
 #include "services/HttpClient.h"
@@ -138,6 +141,10 @@ int main(int argc, char** argv) {
                    "Start the date and time at this UTC second since 1970 and move it one frame per frame "
                    "(with --seed, a run then prints the same lines every time)");
     app.add_option("--seed", seed, "Seed of the engine's random numbers (both generators)");
+    std::vector<std::string> inputs;
+    app.add_option("--at", inputs,
+                   "Scripted input at a game time: \"SECONDS=back\" releases the back key, "
+                   "\"SECONDS=press PATH\" presses the button of the object at PATH (repeatable)");
     app.add_flag("--verbose", verbose, "Also print the plug-ins' device log (always written to device.log)");
     CLI11_PARSE(app, argc, argv);
 
@@ -234,6 +241,39 @@ int main(int argc, char** argv) {
     if (scene == "CombatTestLevel") LevelLoadout::Prepare();
     if (!engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single)) return 1;
 
+    struct ScriptedInput {
+        double at = 0.0;
+        std::string action;
+    };
+    std::vector<ScriptedInput> script;
+    for (const auto& in : inputs) {
+        const auto eq = in.find('=');
+        double at = 0.0;
+        const auto [p, e] = std::from_chars(in.data(), in.data() + (eq == std::string::npos ? 0 : eq), at);
+        if (eq == std::string::npos || e != std::errc() || p != in.data() + eq) {
+            std::printf("error: --at wants SECONDS=ACTION, not '%s'\n", in.c_str());
+            return 2;
+        }
+        script.push_back({at, in.substr(eq + 1)});
+    }
+    std::stable_sort(script.begin(), script.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    std::size_t nextInput = 0;
+    auto runScript = [&] {
+        for (; nextInput < script.size() && script[nextInput].at <= engine::Time::unscaledTime() + 1e-9;
+             ++nextInput) {
+            const auto& action = script[nextInput].action;
+            std::printf("input at %.2f s: %s\n", engine::Time::unscaledTime(), action.c_str());
+            if (action == "back") {
+                engine::InputDriver::TapKey(engine::KeyCode::Escape);
+            } else if (action.rfind("press ", 0) == 0) {
+                if (!engine::UIDriver::Press(action.substr(6)))
+                    std::printf("  no button at %s\n", action.substr(6).c_str());
+            } else {
+                std::printf("  unknown input '%s'\n", action.c_str());
+            }
+        }
+    };
+
     constexpr double kFrame = 1.0 / 60.0;
     int frame = 0;
     auto next = std::chrono::steady_clock::now();
@@ -246,6 +286,7 @@ int main(int argc, char** argv) {
         while (!realtime && services::HttpClient::Unanswered() > 0 &&
                std::chrono::steady_clock::now() < replyLimit)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runScript();
         world.Frame(kFrame);
         ++frame;
         const auto step = std::chrono::microseconds(static_cast<long long>(kFrame * 1e6));

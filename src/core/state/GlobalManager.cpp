@@ -18,6 +18,10 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "menu/ForceUpdatePopup.h"
+#include "menu/NotificationManager.h"
+#include "menu/OKPopup.h"
+#include "menu/PopupController.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/TierRewardManager.h"
@@ -227,8 +231,13 @@ void GlobalManager::CallBackGameUpdateRecieved(
 }
 
 void GlobalManager::ShowUpdatePopup(bool forced) {
-    // The popup screens are not built yet: the question is logged and the answer comes to PopupButtonPressed.
     m_updatePopupShown = true;
+    if (auto* popups = PopupController::Instance())
+        if (auto* popup = popups->ActivatePopup("ForceUpdatePopup", nullptr, SlideFrom::RIGHTSIDE))
+            if (auto* update = popup->GetComponent<ForceUpdatePopup>())
+                update->SetPopUpInformation(
+                    "key_forceupdatetitle", "key_forceupdatemsg", forced,
+                    [this](const std::string& word, bool toggle) { PopupButtonPressed(word, toggle); });
     engine::Debug::Log(std::string("ForceUpdatePopup: ") +
                        LocalizationManager::GetTranslation("key_forceupdatetitle") + " / " +
                        LocalizationManager::GetTranslation("key_forceupdatemsg") +
@@ -241,6 +250,7 @@ void GlobalManager::PopupButtonPressed(const std::optional<std::string>& button,
         KVPlugins::GameUpdate::KVGameUpdateManager::OpenAppStore();
     } else if (*button == "key_skip") {
         m_updatePopupShown = false;
+        DeactivatePopup();
         if (m_SavedAppStoreData && toggle && m_SavedAppStoreData->IsVersionChanged)
             Prefs().SaveCurrentGameVersion(engine::Application::version());
         LoadGameDataFromPrefs();
@@ -338,6 +348,7 @@ void GlobalManager::AfterPlayerProfileLoaded() {
     m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
     SendKVATimePlayedOnGameLaunch();
     if (RemindersEnabled()) LocalPushNotificationManager::Instance()->SetFirstLaunchLocalPushNotification();
+    if (!m_notificationManager) m_notificationManager = std::make_shared<NotificationManager>();
     auto data = m_playerProfile->PlayerData();
     if (m_skipFtue && data) {
         data->m_currentFtueState->state = TutorialManager::TUTORIAL_COMPLETED;
@@ -391,7 +402,25 @@ void GlobalManager::HandleTutorialConsistency() {
     if (auto* tutorial = TutorialManager::Get()) tutorial->LoadCurrentState(ftue);
 }
 
+void GlobalManager::ShowOKPopUp(const std::string& title, const std::string& message,
+                                std::function<void()> action) {
+    auto* popups = PopupController::Instance();
+    auto* popup = popups ? popups->ActivatePopup("OkPopup", nullptr, SlideFrom::RIGHTSIDE) : nullptr;
+    auto* ok = popup ? popup->GetComponent<OKPopup>() : nullptr;
+    if (!ok) {
+        Log::Log("GlobalManager: no OK popup for \"" + title + "\": " + message);
+        return;
+    }
+    if (!action) action = [this] { DeactivatePopup(); };
+    ok->SetPopUpInformation(title, message, std::move(action), "", "");
+}
+
+void GlobalManager::DeactivatePopup() {
+    if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
+}
+
 void GlobalManager::LoadGame() {
+    DeactivatePopup();
     if (auto* tutorial = TutorialManager::Get()) {
         HandleTutorialConsistency();
         auto data = m_playerProfile ? m_playerProfile->PlayerData() : nullptr;
@@ -505,6 +534,10 @@ void GlobalManager::SaveAllData() {
     if (m_gameData) {
         m_gameData->UpdateTotalTime();
         m_gameData->SaveData();
+    }
+    if (m_notificationManager) {
+        m_notificationManager->SaveAllData();
+        m_notificationManager->SaveData();
     }
 }
 

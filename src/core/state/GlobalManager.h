@@ -27,6 +27,7 @@
 #include "pvp_screens/IntelGenerator.h"
 
 class KVAEvent;
+class NotificationManager;
 class MissionHealthData;
 class TierRewardManager;
 
@@ -72,6 +73,8 @@ public:
     std::shared_ptr<PlayerProfile> m_playerProfile;
     std::shared_ptr<PlayerProfile> m_currentOpponentProfile;
     std::shared_ptr<IntelGenerator> m_intelGenerator;
+    /// The menu's "new" badges, built once the profile has loaded.
+    std::shared_ptr<NotificationManager> m_notificationManager;
     std::shared_ptr<ExclusiveItemDataManager> m_exclsvItemManager;
     bool m_displayOTO = false;
     std::vector<PVPMissionData> m_PVPScenes;
@@ -89,6 +92,8 @@ public:
     int TBBActiveConsumableCount = 0;
     bool isPricingListModified = false;
     bool m_IsPVP = false;
+    /// The screen the premium shop was entered from, for its analytics.
+    std::string EntryScreenforIapKVA;
     /// The mission's unit health and damage table, loaded on first use.
     engine::Ref<MissionHealthData> m_missionHealthData;
     /// Caches the unit health table (write-only property).
@@ -146,6 +151,10 @@ public:
     void AfterPlayerProfileLoaded();
     void HandleTutorialConsistency();
     void LoadGame();
+    /// The one-button message popup; without an action its button closes it.
+    void ShowOKPopUp(const std::string& title, const std::string& message, std::function<void()> action);
+    /// Closes the top popup of the scene's popup service.
+    void DeactivatePopup();
     void CheckTierAssetBundleAtLaunch();
     void OnAsycSuccess();
     void ResetGame();

@@ -10,6 +10,8 @@
 #include "engagement/LegalInfoPopUp.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "menu/PopupController.h"
+#include "menu/PopupNames.h"
 #include "plugins/KVPluginsManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
@@ -147,6 +149,12 @@ void KVPermissionPlugin::TriggerLegalPopUp() {
         return;
     }
     LogStep(8);
+    if (auto* popups = PopupController::Instance()) {
+        if (popups->ActivatePopup(PopupNames::LEGAL_INFO_POPUP, nullptr, SlideFrom::RIGHTSIDE)) return;
+        engine::Debug::LogError("KVPermissionPlugin->>TriggerLegalPopUp->>Template missing: LegalInfoPopUp");
+        StartToLoadScene();
+        return;
+    }
     auto* popupTemplate = engine::Resources::Load<engine::GameObject>(LEGAL_POPUP_TEMPLATE);
     if (!popupTemplate) {
         // Without the popup the player could never accept: go on rather than rest for ever.

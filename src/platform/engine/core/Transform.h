@@ -89,6 +89,9 @@ public:
     /// Grows whenever any transform's pose or parent changes (lets physics skip re-reading unchanged poses).
     static std::uint64_t changeStamp();
 
+    /// Takes the layout of a transform of the same type beyond the pose (a copy made by Instantiate).
+    virtual void CopyLayout(const Transform& source) { (void)source; }
+
 protected:
     /// Called after the local pose changed (bodies and UI layouts listen).
     virtual void OnTransformChanged() {}

@@ -635,6 +635,7 @@ GameObject* World::CloneHierarchy(const GameObject* original, SceneData* scene) 
         dt->m_localPosition = st->m_localPosition;
         dt->m_localRotation = st->m_localRotation;
         dt->m_localScale = st->m_localScale;
+        dt->CopyLayout(*st);
         remap[st] = dt;
         pairs.emplace_back(st, dt);
         for (auto& c : src->m_components) {

@@ -33,6 +33,16 @@ Rect RectTransform::ParentRect() const {
     return Rect(0, 0, 0, 0);
 }
 
+void RectTransform::CopyLayout(const Transform& source) {
+    const auto* r = dynamic_cast<const RectTransform*>(&source);
+    if (!r) return;
+    m_AnchorMin = r->m_AnchorMin;
+    m_AnchorMax = r->m_AnchorMax;
+    m_AnchoredPosition = r->m_AnchoredPosition;
+    m_SizeDelta = r->m_SizeDelta;
+    m_Pivot = r->m_Pivot;
+}
+
 Rect RectTransform::rect() const {
     const Rect pr = ParentRect();
     Vector2 amin = m_AnchorMin, amax = m_AnchorMax, delta = m_SizeDelta, pivot = m_Pivot;

@@ -51,6 +51,7 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
     /// Re-applies the placement of this rect and every rect below it (after the parent or screen changed).
     void ForceUpdateRectTransforms();
+    void CopyLayout(const Transform& source) override;
 
     // Content fields; set through the accessors from code.
     Vector2 m_AnchorMin{0.5f, 0.5f};

@@ -1,0 +1,20 @@
+#include "core/foundations/DedidaZeridov.h"
+
+#include "core/state/GlobalManager.h"
+#include "engagement/KVAEvent.h"
+
+void DedidaZeridov::UvovADARORUzoro(const std::string& entryName) {
+    KVAEvent e;
+    e.EventName = "IAP_Store_Entry";
+    e.Param_0 =
+        entryName.find("Insufficient") != std::string::npos ? "IAP_Insufficient_Popup" : "IAP_Store_Button";
+    e.Param_1 = entryName;
+    if (auto* gm = GlobalManager::Get(); gm && gm->m_playerProfile) {
+        const auto& p = *gm->m_playerProfile;
+        e.Param_5 = p.LastPlayedMission();
+        e.Param_6 = p.LastMissionResult();
+        e.Param_7 = p.LastPlayedBoss();
+        e.Param_8 = p.LastPlayedWinMission();
+    }
+    e.SendEvent();
+}

@@ -1,0 +1,109 @@
+#include "menu/GlobalNavigationHandler.h"
+
+#include "audio/AudioController.h"
+#include "core/foundations/LoadingManager.h"
+#include "core/state/GlobalManager.h"
+#include "engagement/KVAEvent.h"
+#include "menu/BaseUIController.h"
+#include "menu/MenuScreenNames.h"
+#include "menu/PopupController.h"
+#include "menu/PopupNames.h"
+
+ENGINE_COMPONENT(GlobalNavigationHandler) {
+    type.Base<PopUp>();
+    type.Method("OnStoreButton", &GlobalNavigationHandler::OnStoreButton);
+    type.Method("OnHomeButton", &GlobalNavigationHandler::OnHomeButton);
+    type.Method("OnMapButton", &GlobalNavigationHandler::OnMapButton);
+    type.Method("OnSettingsButton", &GlobalNavigationHandler::OnSettingsButton);
+    type.Method("OnNewsButton", &GlobalNavigationHandler::OnNewsButton);
+    type.Method("OnProfileButton", &GlobalNavigationHandler::OnProfileButton);
+}
+
+namespace {
+void Click() {
+    if (auto* audio = AudioController::Instance()) audio->PlayUISound("button_click", false);
+}
+void CloseTop() {
+    if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
+}
+}  // namespace
+
+void GlobalNavigationHandler::Start() {
+    if (auto* canvas = engine::GameObject::FindWithTag("Canvas"))
+        m_ParentManager = canvas->GetComponent<BaseUIController>();
+}
+
+void GlobalNavigationHandler::OnStoreButton() {
+    Click();
+    StartCoroutine(EnterScreenHanger());
+}
+
+engine::Routine GlobalNavigationHandler::EnterScreenHanger() {
+    auto* loading = LoadingManager::Get();
+    if (loading && m_ParentManager)
+        loading->ShowIndicator(m_ParentManager->transform(), engine::Vector3::zero(), false);
+    while (loading && LoadingManager::Get() && !loading->m_WaitOver) co_await engine::NextFrame{};
+    SendKVA("Store");
+    CloseTop();
+    if (loading && LoadingManager::Get())
+        co_await loading->WaitForFinalDelay();
+    else
+        co_await engine::NextFrame{};
+    if (m_ParentManager) m_ParentManager->SwitchState(MenuScreenNames::HANGARSCREEN, true, true, true);
+    TogglePanel(false);
+    if (auto* l = LoadingManager::Get()) l->HideIndicator();
+}
+
+void GlobalNavigationHandler::GoTo(const char* screen, const char* analytics) {
+    Click();
+    SendKVA(analytics);
+    CloseTop();
+    if (m_ParentManager) m_ParentManager->SwitchState(screen, true, true, true);
+}
+
+void GlobalNavigationHandler::OnHomeButton() {
+    GoTo(MenuScreenNames::HOMESCREEN, "Home");
+}
+
+void GlobalNavigationHandler::OnMapButton() {
+    GoTo(MenuScreenNames::MAPSCREEN, "Campaign");
+}
+
+void GlobalNavigationHandler::OnSettingsButton() {
+    Click();
+    SendKVA("Settings");
+    if (auto* popups = PopupController::Instance())
+        popups->ActivatePopup(PopupNames::SETTINGS_POPUP, nullptr, SlideFrom::RIGHTSIDE);
+}
+
+void GlobalNavigationHandler::OnNewsButton() {
+    Click();
+    SendKVA("News");
+    if (auto* popups = PopupController::Instance())
+        popups->ActivatePopup(PopupNames::NEWSFEED_POPUP, nullptr, SlideFrom::RIGHTSIDE);
+}
+
+void GlobalNavigationHandler::OnProfileButton() {
+    Click();
+    SendKVA("Profile");
+    if (auto* popups = PopupController::Instance())
+        popups->ActivatePopup(PopupNames::PlayerProfileScreenPopUp, nullptr, SlideFrom::RIGHTSIDE);
+}
+
+void GlobalNavigationHandler::TogglePanel(bool on) {
+    gameObject()->SetActive(on);
+}
+
+void GlobalNavigationHandler::SendKVA(const std::string& param0) {
+    KVAEvent e;
+    e.EventName = "Global_Menu";
+    e.Param_0 = param0;
+    if (auto* gm = GlobalManager::Get(); gm && gm->m_playerProfile) {
+        const auto& p = *gm->m_playerProfile;
+        e.Param_5 = p.LastPlayedMission();
+        e.Param_6 = p.LastMissionResult();
+        e.Param_7 = p.LastPlayedBoss();
+        e.Param_8 = p.LastPlayedWinMission();
+    }
+    e.SendEvent();
+}

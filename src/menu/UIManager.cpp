@@ -1,0 +1,397 @@
+#include "menu/UIManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "core/foundations/LocalizationManager.h"
+#include "core/persistence/DataSaveUtility.h"
+#include "core/state/GlobalManager.h"
+#include "engagement/KVAdSupportManager.h"
+#include "engine/platform/Input.h"
+#include "menu/PopupController.h"
+#include "menu/PopupNames.h"
+#include "menu/UIHeaderConstant.h"
+#include "plugins/PluginsManager.h"
+
+ENGINE_COMPONENT(UIManager) {
+    type.Field("m_rewardPercentForTBBConsumable", &UIManager::m_rewardPercentForTBBConsumable);
+    type.Field("m_rewardPercentForTBBWeapon", &UIManager::m_rewardPercentForTBBWeapon);
+    type.Field("m_pvpRefundAmt", &UIManager::m_pvpRefundAmt);
+    type.Field("m_totalNoPlayerCanAttemptMultiplayer", &UIManager::m_totalNoPlayerCanAttemptMultiplayer);
+    type.Field("m_nonInteractiveTansparentPanel", &UIManager::m_nonInteractiveTansparentPanel);
+    type.Field("m_findMatchAttemptMultiplierValues", &UIManager::m_findMatchAttemptMultiplierValues);
+    type.Field("m_campaignDetailsScreenRef", &UIManager::m_campaignDetailsScreenRef);
+    type.Field("m_headerRef", &UIManager::m_headerRef);
+    type.Field("m_mainCanvas", &UIManager::m_mainCanvas);
+    type.Field("NLosses", &UIManager::NLosses);
+    type.Field("ZLosses", &UIManager::ZLosses);
+    type.Method("ResetHACounter", &UIManager::ResetHACounter);
+    type.Method("ResetLACounter", &UIManager::ResetLACounter);
+    type.Method("WeaponUpgradeComplete", &UIManager::WeaponUpgradeComplete);
+    type.Method("PVPUpgradeComplete", &UIManager::PVPUpgradeComplete);
+    type.Method("IsLevelUp", &UIManager::IsLevelUp);
+}
+
+namespace {
+
+GlobalManager* GM() {
+    return GlobalManager::Get();
+}
+
+std::shared_ptr<PlayerProfile> Profile() {
+    auto* gm = GM();
+    return gm ? gm->m_playerProfile : nullptr;
+}
+
+std::optional<int> WholeNumber(const std::string& text) {
+    int v = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+}  // namespace
+
+void UIManager::Start() {
+    RegisterGrindTimers();
+    RegisterPlayerOwnedWeaponUpgradeKeys();
+    GetBackendSkipTimerValues();
+    if (auto* gm = GM()) gm->SetMissionHealthDataToNull();
+    engine::Input::SetMultiTouchEnabled(false);
+    for (auto [name, target] :
+         {std::pair{"Succesive_NLosses", &NLosses}, std::pair{"Succesive_ZLosses", &ZLosses}}) {
+        const auto text = PluginsManager::GetVariableValue(name);
+        if (!text || text->empty()) continue;
+        if (auto v = WholeNumber(*text))
+            *target = *v;
+        else
+            engine::Debug::LogWarning(std::string("UIManager: game variable ") + name +
+                                      " is not a whole number: " + *text);
+    }
+}
+
+void UIManager::OnDisable() {
+    engine::Input::SetMultiTouchEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Level loading and selection.
+
+void UIManager::LoadLevel(const std::string& sceneName, bool isPvp) {
+    if (auto* gm = GM()) gm->m_IsPVP = isPvp;
+    // Through the save facade: its mirror is written back over the store later, so a direct write could be
+    // replaced by an older target before the loading scene reads it.
+    DataSaveUtility::Instance().SetString("NextLevelToLoad", sceneName);
+    engine::SceneManager::LoadScene("loading");
+}
+
+void UIManager::SetCurrentSelectedMission(std::shared_ptr<MissionData> mission) {
+    if (auto* gm = GM()) gm->m_CurrentSelectedMission = std::move(mission);
+}
+
+void UIManager::SetCurrentSelectedTier(int tier) {
+    if (auto* gm = GM()) gm->m_currentSeledtedTier = tier;
+}
+
+std::string UIManager::GetCurrentEquipedVehicleName() const {
+    auto* gm = GM();
+    return gm && gm->m_currentEquippedVehicle ? gm->m_currentEquippedVehicle->Name() : "";
+}
+
+std::string UIManager::GetCurrentEquipedVehicleImageName() const {
+    auto* gm = GM();
+    return gm && gm->m_currentEquippedVehicle ? gm->m_currentEquippedVehicle->IconName() : "";
+}
+
+std::string UIManager::GetCurrentEquipedVehicle3DModelName() const {
+    auto* gm = GM();
+    return gm && gm->m_currentEquippedVehicle ? gm->m_currentEquippedVehicle->ModelName() : "";
+}
+
+int UIManager::GetCurrentEquipedVehicleThreatRating() const {
+    auto* gm = GM();
+    return gm ? gm->GetCurrentThreatRatingForLoadout() : 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Names and texts.
+
+std::optional<std::string> UIManager::GetWeaponClassNameByWeaponGroup(Group group) {
+    const char* key = nullptr;
+    switch (group) {
+        case Group::Machinegun:
+            key = "KEY_machinegun";
+            break;
+        case Group::Cannon:
+            key = "KEY_cannon";
+            break;
+        case Group::Rocket:
+            key = "KEY_rocket";
+            break;
+        case Group::Missile:
+            key = "KEY_missile";
+            break;
+        case Group::Bomb:
+            key = "KEY_bomb";
+            break;
+        case Group::AMR:
+            key = "KEY_amr";
+            break;
+        default:
+            return std::nullopt;
+    }
+    return LocalizationManager::GetTranslation(key);
+}
+
+eVehicleType UIManager::GetVehicleGroupForWeapon(Group group) {
+    switch (group) {
+        case Group::Machinegun:
+        case Group::Rocket:
+        case Group::AMR:
+            return eVehicleType::LOWALITITUDE;
+        case Group::Cannon:
+        case Group::Missile:
+        case Group::Bomb:
+            return eVehicleType::HIGHALTITUDE;
+        default:
+            return eVehicleType::NONE;
+    }
+}
+
+std::optional<std::string> UIManager::GetMissionTRDesc(eMissionCategory category, bool vehicleTrial) {
+    switch (category) {
+        case eMissionCategory::Progression:
+        case eMissionCategory::Boss:
+        case eMissionCategory::Mini_Boss:
+            return LocalizationManager::GetTranslation("KEY_MissionTypeDesc_Progression");
+        case eMissionCategory::Try_Before_Buy:
+            return LocalizationManager::GetTranslation(vehicleTrial ? "KEY_MissionTypeDesc_TBBVehicleTrial"
+                                                                    : "KEY_MissionTypeDesc_TBBWeaponTrial");
+        case eMissionCategory::Grind:
+            return LocalizationManager::GetTranslation("KEY_MissionTypeDesc_Grind");
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> UIManager::GetUpgradeName(eUprgradableProps prop) {
+    static constexpr const char* kKeys[] = {"key_Damage",    "key_Critical", "key_AreaOfEffect",
+                                            "key_Overheat",  "key_Accuracy", "key_ClipSize",
+                                            "key_ReloadTime"};
+    const int i = static_cast<int>(prop);
+    if (i < 0 || i > 6) return std::nullopt;
+    return LocalizationManager::GetTranslation(kKeys[i]);
+}
+
+std::string UIManager::GetFormatedTime(float seconds) {
+    const long long total = static_cast<long long>(seconds);  // toward zero
+    if (total < 0) return "";
+    const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60,
+                    secs = total % 60;
+    char buf[64];
+    if (days >= 1)
+        std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld:%02lld", days, hours, minutes, secs);
+    else if (hours >= 1)
+        std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", hours, minutes, secs);
+    else if (minutes >= 1)
+        std::snprintf(buf, sizeof buf, "%02lld:%02lld", minutes, secs);
+    else
+        std::snprintf(buf, sizeof buf, "%02lld", secs);
+    return buf;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Currency items.
+
+CurrencyItem UIManager::GetCurrencyItem(const CurrencyHolder& cost, const std::vector<eCurrencyType>& order) {
+    for (auto type : order) {
+        const int amount = type == eCurrencyType::GRIND     ? cost.GrindCurrency()
+                           : type == eCurrencyType::PREMIUM ? cost.PremiumCurrecny()
+                                                            : cost.IntelCurrency();
+        if (amount > 0) return {type, amount};
+    }
+    return {};
+}
+
+CurrencyItem UIManager::GetCurrencyItem(const std::string& key, int count) {
+    const std::string k = Lower(key);
+    if (k == "premium") return {eCurrencyType::PREMIUM, count};
+    if (k == "grind") return {eCurrencyType::GRIND, count};
+    if (k == "intel") return {eCurrencyType::INTEL, count};
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Other services.
+
+void UIManager::EnableDisableNonInteractivePanel(bool show) {
+    if (m_nonInteractiveTansparentPanel) m_nonInteractiveTansparentPanel->SetActive(show);
+}
+
+void UIManager::IsLevelUp() {
+    auto* gm = GM();
+    if (!gm || !gm->CheckAndTriggerLevelUp()) return;
+    auto profile = gm->m_playerProfile;
+    const int level = profile && profile->PlayerData() ? profile->PlayerData()->m_level : 0;
+    if (level <= 1) return;
+    auto* popups = PopupController::Instance();
+    if (popups) {
+        if (level == 4)
+            popups->ActivatePopup(PopupNames::GrindTBBUnlockedPopup, nullptr, SlideFrom::RIGHTSIDE);
+        popups->ActivatePopup(PopupNames::LevelUpScreenPopUp, nullptr, SlideFrom::RIGHTSIDE);
+    }
+    KVAdSupportManager::ShowInterstitialAd("level_up");
+}
+
+bool UIManager::IsPlayerMaxIntelLimitReached() const {
+    auto* gm = GM();
+    auto profile = Profile();
+    if (!gm || !profile || !gm->m_dataWarehouse || !profile->m_economyUpgrade) return false;
+    const auto row = gm->m_dataWarehouse->m_pvpProgressionManager.GetEconomyDataFor(
+        profile->m_economyUpgrade->m_upgradeKey);
+    if (!row) return false;
+    return profile->Wallet()->IntelCurrency() >= row->m_vaultCapacity;
+}
+
+void UIManager::RearrangeList(std::vector<std::shared_ptr<WeaponData>>& list) {
+    for (std::size_t i = 0; i + 1 < list.size(); ++i)
+        for (std::size_t j = 0; j + 1 < list.size() - i; ++j)
+            if (list[j]->m_index >= list[j + 1]->m_index) std::swap(list[j], list[j + 1]);
+}
+
+void UIManager::OnUpdate() {
+    if (engine::Input::GetButtonUp("Cancel")) EnableGlobalNavigation();
+    if (engine::Input::GetButtonUp("Consume")) EnableIAPSection();
+}
+
+void UIManager::EnableGlobalNavigation() {
+    if (m_headerRef && m_headerRef->IsInteractable()) m_headerRef->GlobalNavigationBtnClicked();
+}
+
+void UIManager::EnableIAPSection() {
+    if (m_headerRef && m_headerRef->IsInteractable()) m_headerRef->GoToIAP();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Find-match cost.
+
+float UIManager::IntelRate() const {
+    auto* gm = GM();
+    auto profile = Profile();
+    if (!gm || !profile || !gm->m_dataWarehouse || !profile->m_economyUpgrade) return 0.0f;
+    const auto row = gm->m_dataWarehouse->m_pvpProgressionManager.GetBaseEconomyDataForTier(
+        profile->m_economyUpgrade->m_tierIndex);
+    return row ? row->m_rateOfIntelGeneration : 0.0f;
+}
+
+int UIManager::GetPlayersNoOfAttemptValue() const {
+    auto profile = Profile();
+    return profile ? profile->m_pvpAttemptVal : 0;
+}
+
+void UIManager::SetPlayersNoOfAttemptValue(int n) {
+    if (auto profile = Profile())
+        profile->m_pvpAttemptVal =
+            n >= m_totalNoPlayerCanAttemptMultiplayer ? m_totalNoPlayerCanAttemptMultiplayer - 1 : n;
+}
+
+float UIManager::GetAttemptMultiplierValues() const {
+    const int counter = GetPlayersNoOfAttemptValue();
+    if (counter < 0 || counter >= static_cast<int>(m_findMatchAttemptMultiplierValues.size())) {
+        engine::Debug::LogError("m_playersAttemptValue value exceeds m_totalNoPlayerCanAttemptMultiplayer");
+        return 0.0f;
+    }
+    return m_findMatchAttemptMultiplierValues[static_cast<std::size_t>(counter)];
+}
+
+int UIManager::GetFindMatchPayableIntelAmount() const {
+    return static_cast<int>(std::ceil(IntelRate() * GetAttemptMultiplierValues()));
+}
+
+int UIManager::GetPreviousFindMatchPayableIntelAmount() const {
+    const int i = GetPlayersNoOfAttemptValue() - 1;
+    if (i < 0 || i >= static_cast<int>(m_findMatchAttemptMultiplierValues.size())) return 0;
+    return static_cast<int>(
+        std::ceil(IntelRate() * m_findMatchAttemptMultiplierValues[static_cast<std::size_t>(i)]));
+}
+
+int UIManager::GetFindNewMatchPayableIntelAmount() const {
+    const int counter = GetPlayersNoOfAttemptValue();
+    const int i = counter < m_totalNoPlayerCanAttemptMultiplayer ? counter : counter - 1;
+    if (i < 0 || i >= static_cast<int>(m_findMatchAttemptMultiplierValues.size())) return 0;
+    return static_cast<int>(
+        std::ceil(IntelRate() * m_findMatchAttemptMultiplierValues[static_cast<std::size_t>(i)]));
+}
+
+void UIManager::RefundIntellDueToPvpMatchFailure() {
+    if (auto* gm = GM()) gm->AddCurrency(CurrencyHolder(0, 0, m_pvpRefundAmt));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Upgrade levels and recommendations.
+
+float UIManager::GetUpgradeUIValues(float value, eUprgradableProps prop) {
+    return prop == eUprgradableProps::Accuracy ? 10.0f - 1000.0f * value : value;
+}
+
+int UIManager::GetTBBMissionRewardValue(const std::string& missionKey) {
+    auto* gm = GM();
+    if (!gm || !gm->m_dataWarehouse) return 0;
+    auto mission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(missionKey);
+    if (!mission) {
+        engine::Debug::LogWarning("UIManager: no mission " + missionKey);
+        return 0;
+    }
+    const CurrencyItem reward = mission->MissionReward().CurrencyReward().GetNonZeroCurrency();
+    if (gm->IsMissionEligibleToDisplay(*mission, gm->m_currentSeledtedTier, 0)) return reward.value;
+    const bool consumable = mission->ConsumableToTry();
+    double& percent = consumable ? m_rewardPercentForTBBConsumable : m_rewardPercentForTBBWeapon;
+    const auto text = PluginsManager::GetVariableValue(consumable ? "RewardPercentTBBConsumable"
+                                                                  : "RewardPercentTBBWeapon");
+    if (text && !text->empty()) {
+        double v = 0;
+        const auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
+        if (ec == std::errc() && p == text->data() + text->size())
+            percent = v;
+        else
+            engine::Debug::LogWarning("UIManager: try-before-buy percentage is not a number: " + *text);
+    }
+    return static_cast<std::int16_t>(std::nearbyint(percent * reward.value / 100.0));
+}
+
+bool UIManager::CanShowConsumableScreen(eVehicleType type) const {
+    auto profile = Profile();
+    if (!profile) return false;
+    using C = Consumable;
+    const std::vector<std::pair<C, const char*>> types =
+        type == eVehicleType::LOWALITITUDE
+            ? std::vector<std::pair<C, const char*>>{{C::LA_ROCKETDAMAGE, "LA_ROCKETDAMAGE"},
+                                                     {C::LA_MGDAMAGE, "LA_MGDAMAGE"},
+                                                     {C::LA_MISSILESTRIKE, "LA_MISSILESTRIKE"}}
+            : std::vector<std::pair<C, const char*>>{{C::HA_MISSILEDAMAGE, "HA_MISSILEDAMAGE"},
+                                                     {C::HA_RAPIDCANNON, "HA_RAPIDCANNON"},
+                                                     {C::HA_AIRSTRIKE, "HA_AIRSTRIKE"}};
+    for (const auto& [c, name] : types) {
+        const int count = profile->GetConsumableCount(c);
+        engine::Debug::Log(std::string("type : ") + name + " " + std::to_string(count));
+        if (count > 0) return true;
+    }
+    return false;
+}
+
+bool UIManager::IsRecommendationValid(Group group) const {
+    if (group == Group::Bomb || group == Group::AMR) return false;
+    auto* gm = GM();
+    if (!gm || !gm->m_CurrentSelectedMission) return false;
+    const auto c = gm->m_CurrentSelectedMission->MissionCategory();
+    return c == eMissionCategory::Progression || c == eMissionCategory::Boss ||
+           c == eMissionCategory::Mini_Boss;
+}

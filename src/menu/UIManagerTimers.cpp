@@ -1,0 +1,290 @@
+// The meta game's countdowns (grind cooldowns, weapon and player-base upgrades) and their skip prices.
+#include <charconv>
+
+#include "arsenal/WeaponUpgradeLoadout.h"
+#include "core/events/MessageManagerScript.h"
+#include "core/persistence/TimerManager.h"
+#include "core/state/GlobalManager.h"
+#include "engagement/LocalPushNotificationManager.h"
+#include "menu/BaseUIController.h"
+#include "menu/Mainscript.h"
+#include "menu/MenuScreenNames.h"
+#include "menu/PopupController.h"
+#include "menu/PopupNames.h"
+#include "menu/UIManager.h"
+#include "online/AsyncController.h"
+#include "store/pricing/PricingPlugin.h"
+
+namespace {
+
+std::shared_ptr<TimerManager> Timers() {
+    return AsyncController::Instance().m_timeManager;
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const auto end = text.find(sep, start);
+        out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return out;
+        start = end + 1;
+    }
+}
+
+template <class T>
+std::optional<T> Number(const std::string& text) {
+    T v{};
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size() || text.empty()) return std::nullopt;
+    return v;
+}
+
+std::optional<eUprgradableProps> PropByName(const std::string& name) {
+    for (int i = 0; i < WeaponUpgradeLoadout::kSlots; ++i)
+        if (name == WeaponUpgradeLoadout::PropName(i)) return static_cast<eUprgradableProps>(i);
+    return std::nullopt;
+}
+
+std::string KindPrefix(LocalPushNotificationManager::Type type) {
+    switch (type) {
+        case LocalPushNotificationManager::Type::GrindHA:
+            return "GrindHA|";
+        case LocalPushNotificationManager::Type::GrindLA:
+            return "GrindLA|";
+        case LocalPushNotificationManager::Type::Base:
+            return "Base|";
+        case LocalPushNotificationManager::Type::Weapon:
+            return "Weapon|";
+        default:
+            return "None|";
+    }
+}
+
+}  // namespace
+
+int UIManager::GetSkipTimerCost(float remainingSeconds) const {
+    const double t = static_cast<double>(remainingSeconds);
+    const double cost = t > 3600.0 ? X_more3600 * t + Y_more3600 : X_less3600 * t + Y_less3600;
+    const double cut = std::trunc(cost);
+    return cut > 1.0 ? static_cast<int>(cut) : 1;
+}
+
+void UIManager::GetBackendSkipTimerValues() {
+    struct Entry {
+        const char* item;
+        double *x, *y;
+        double defaultX, defaultY;
+    };
+    const Entry entries[] = {
+        {"SkipTimerLess3600", &X_less3600, &Y_less3600, static_cast<double>(0.005f), 1.0},
+        {"SkipTimerMore3600", &X_more3600, &Y_more3600, static_cast<double>(0.002f), 13.0}};
+    for (const auto& e : entries) {
+        *e.x = e.defaultX;
+        *e.y = e.defaultY;
+        auto item = KVPlugins::Pricing::PricingPlugin::Instance().GetItem(e.item);
+        if (!item) continue;
+        const auto x = Number<double>(item->Extra_1());
+        const auto y = Number<double>(item->Extra_2());
+        if (!x || !y) {
+            engine::Debug::LogError(std::string("UIManager: skip price ") + e.item +
+                                    " extras are not numbers; the built-in coefficients are used");
+            continue;
+        }
+        *e.x = *x;
+        *e.y = *y;
+    }
+}
+
+std::optional<std::string> UIManager::GetGrindTimerKey(int tier, eVehicleType type) {
+    auto* gm = GlobalManager::Get();
+    const std::string player = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerKey() : "Player1";
+    if (type == eVehicleType::LOWALITITUDE)
+        return KindPrefix(LocalPushNotificationManager::Type::GrindLA) + player + "LAGrindTimer_" +
+               std::to_string(tier);
+    if (type == eVehicleType::HIGHALTITUDE)
+        return KindPrefix(LocalPushNotificationManager::Type::GrindHA) + player + "HAGrindTimer_" +
+               std::to_string(tier);
+    return std::nullopt;
+}
+
+void UIManager::SetGrindHACounter(int tier) {
+    auto timers = Timers();
+    auto* gm = GlobalManager::Get();
+    auto record = gm ? gm->GetTierFromDatawarehouseByTierIndex(tier) : nullptr;
+    if (!timers || !record) return;
+    timers->RegisterTimeEvent(
+        *GetGrindTimerKey(tier, eVehicleType::HIGHALTITUDE),
+        [self = engine::Ref<UIManager>(this)] { RestoreGrindRuns(self.get(), true); },
+        TimerManager::eUnitType::SECONDS, static_cast<float>(record->m_haTimerInSeconds), false);
+}
+
+void UIManager::SetGrindLACounter(int tier) {
+    auto timers = Timers();
+    auto* gm = GlobalManager::Get();
+    auto record = gm ? gm->GetTierFromDatawarehouseByTierIndex(tier) : nullptr;
+    if (!timers || !record) return;
+    timers->RegisterTimeEvent(
+        *GetGrindTimerKey(tier, eVehicleType::LOWALITITUDE),
+        [self = engine::Ref<UIManager>(this)] { RestoreGrindRuns(self.get(), false); },
+        TimerManager::eUnitType::SECONDS, static_cast<float>(record->m_laTimerInSeconds), false);
+}
+
+std::string UIManager::CurrentTimerKey(const char* what) {
+    auto timers = Timers();
+    auto current = timers ? timers->Current() : nullptr;
+    if (!current) {
+        engine::Debug::LogError(std::string("UIManager: ") + what + " without a finished countdown");
+        return "";
+    }
+    return LocalPushNotificationManager::GetKeyRemovingLPNtype(current->m_key);
+}
+
+void UIManager::ResetHACounter() {
+    RestoreGrindRuns(this, true);
+}
+
+void UIManager::ResetLACounter() {
+    RestoreGrindRuns(this, false);
+}
+
+void UIManager::RestoreGrindRuns(UIManager* ui, bool highAltitude) {
+    const std::string key = CurrentTimerKey("grind cooldown end");
+    const auto parts = Split(key, '_');
+    if (parts.size() < 2) {
+        engine::Debug::LogError("UIManager: grind countdown key without a tier: " + key);
+        return;
+    }
+    const std::string& tier = parts[1];
+    auto* gm = GlobalManager::Get();
+    if (gm && gm->m_playerProfile)
+        for (auto& progress : gm->m_playerProfile->MissionProgressList()) {
+            if (!progress || std::to_string(progress->m_tierIndex) != tier) continue;
+            auto record = gm->GetTierFromDatawarehouseByTierIndex(progress->m_tierIndex);
+            if (!record) continue;
+            if (highAltitude)
+                progress->m_grindLoopsHA = record->m_loopCountHA;
+            else
+                progress->m_grindLoopsLA = record->m_loopCountLA;
+        }
+    if (ui && ui->m_campaignDetailsScreenRef &&
+        Mainscript::ActiveScreen == MenuScreenNames::CampaignDetailsScreen)
+        ui->m_campaignDetailsScreenRef->SetAllUIInfo();
+}
+
+bool UIManager::IsGrindMissionPlayable(const MissionData& mission) const {
+    auto* gm = GlobalManager::Get();
+    auto progress = gm && gm->m_playerProfile
+                        ? gm->m_playerProfile->GetTierDataOfPlayer(gm->m_currentSeledtedTier)
+                        : nullptr;
+    if (!progress) return false;
+    return mission.m_requiredVehicleType == eVehicleType::HIGHALTITUDE ? progress->m_grindLoopsHA > 0
+                                                                       : progress->m_grindLoopsLA > 0;
+}
+
+void UIManager::RegisterGrindTimers() {
+    auto timers = Timers();
+    auto* gm = GlobalManager::Get();
+    if (!timers || !gm || !gm->m_playerProfile) return;
+    const auto progressList = gm->m_playerProfile->MissionProgressList();  // a completion may touch the list
+    for (const auto& progress : progressList) {
+        if (!progress) continue;
+        const int tier = progress->m_tierIndex;
+        if (timers->IsKeyExist(*GetGrindTimerKey(tier, eVehicleType::HIGHALTITUDE))) SetGrindHACounter(tier);
+        if (timers->IsKeyExist(*GetGrindTimerKey(tier, eVehicleType::LOWALITITUDE))) SetGrindLACounter(tier);
+    }
+}
+
+void UIManager::RegisterPlayerOwnedWeaponUpgradeKeys() {
+    auto timers = Timers();
+    auto* gm = GlobalManager::Get();
+    if (!timers || !gm || !gm->m_playerProfile) return;
+    const auto weapons = gm->m_playerProfile->OwnedWeapons();
+    for (const auto& weapon : weapons) {
+        if (!weapon || !weapon->PendingWeaponUpgrades) continue;
+        for (int i = 0; i < WeaponUpgradeLoadout::kSlots; ++i) {
+            const std::string pending = weapon->PendingWeaponUpgrades->Get(static_cast<eUprgradableProps>(i));
+            if (pending.empty()) continue;
+            // Length 1: an existing countdown keeps its time; a lost one completes a second from now.
+            timers->RegisterTimeEvent(
+                KindPrefix(LocalPushNotificationManager::Type::Weapon) + weapon->WeaponKey + "," + pending +
+                    "," + WeaponUpgradeLoadout::PropName(i),
+                [self = engine::Ref<UIManager>(this)] { CompleteWeaponUpgrade(self.get()); },
+                TimerManager::eUnitType::SECONDS, 1.0f, false);
+        }
+    }
+}
+
+void UIManager::WeaponUpgradeComplete() {
+    CompleteWeaponUpgrade(this);
+}
+
+void UIManager::CompleteWeaponUpgrade(UIManager* ui) {
+    const std::string key = CurrentTimerKey("weapon upgrade end");
+    const auto parts = Split(key, ',');
+    const auto prop = parts.size() == 3 ? PropByName(parts[2]) : std::nullopt;
+    if (!prop) {
+        engine::Debug::LogError("UIManager: weapon upgrade countdown key not understood: " + key);
+        return;
+    }
+    const std::string& weapon = parts[0];
+    const std::string& upgrade = parts[1];
+    auto* gm = GlobalManager::Get();
+    if (gm && gm->m_playerProfile) {
+        gm->m_playerProfile->RemovePendingUpgradeKeyForWeapon(weapon, upgrade, static_cast<int>(*prop));
+        gm->m_playerProfile->SetUpgradeKeyForWeapon(weapon, upgrade, static_cast<int>(*prop));
+    }
+    if (engine::SceneManager::GetActiveScene().name() == "MainUI" && (!ui || weapon != ui->m_selectedKey))
+        if (auto* popups = PopupController::Instance())
+            popups->ActivatePopup(PopupNames::WEAPONUPGRADECOMPLETE_POPUP, nullptr, SlideFrom::RIGHTSIDE);
+    engine::Debug::LogError("weapon upgradeComplete");
+    MessageManagerScript::WeaponUpgradeCompleteEvent({weapon, upgrade, parts[2]});
+    MessageManagerScript::OnUpgradeStateChange(upgrade);
+}
+
+void UIManager::PVPUpgradeComplete() {
+    const std::string key = CurrentTimerKey("player base upgrade end");
+    const auto parts = Split(key, ',');
+    const auto tier = parts.size() >= 4 ? Number<int>(parts[0]) : std::nullopt;
+    const auto part = parts.size() >= 4 ? Number<int>(parts[1]) : std::nullopt;
+    const auto level = parts.size() >= 4 ? Number<int>(parts[2]) : std::nullopt;
+    if (!tier || !part || !level) {
+        engine::Debug::LogError("UIManager: player base countdown key not understood: " + key);
+        return;
+    }
+    auto* gm = GlobalManager::Get();
+    auto profile = gm ? gm->m_playerProfile : nullptr;
+    if (!profile) return;
+    const std::string& upgradeKey = parts[3];
+    profile->m_carrierUpgrade->m_tierIndex = *tier;
+    auto apply = [&](PvPUpgradeData& record) {
+        record.m_upgradeKey = upgradeKey;
+        record.m_upgradeLevel = *level;
+        record.m_pendingUpgradekey.clear();
+    };
+    switch (*part) {
+        case 1:
+            apply(*profile->m_carrierUpgrade);
+            break;
+        case 2:
+            apply(*profile->m_shieldUpgradeData);
+            break;
+        case 3:
+            apply(*profile->m_destroyerUpgrade);
+            break;
+        case 4:
+            apply(*profile->m_economyUpgrade);
+            break;
+        case 100:
+            for (auto* record : {profile->m_carrierUpgrade.get(), profile->m_shieldUpgradeData.get(),
+                                 profile->m_destroyerUpgrade.get(), profile->m_economyUpgrade.get()}) {
+                record->m_upgradeLevel = 0;
+                record->m_upgradeKey.clear();
+            }
+            profile->m_pendingUpgradeLevelkey.clear();
+            break;
+        default:
+            break;
+    }
+    profile->SavePvpData();
+}

@@ -1,0 +1,5 @@
+#include "store/SmartIAPPopup.h"
+
+ENGINE_COMPONENT(SmartIAPPopup) {
+    type.Base<PopUp>();
+}
