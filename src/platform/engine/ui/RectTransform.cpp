@@ -41,6 +41,8 @@ void RectTransform::CopyLayout(const Transform& source) {
     m_AnchoredPosition = r->m_AnchoredPosition;
     m_SizeDelta = r->m_SizeDelta;
     m_Pivot = r->m_Pivot;
+    // The pose was copied too: without the applied reading a later move would count the offset twice.
+    m_appliedLocal = r->m_appliedLocal;
 }
 
 Rect RectTransform::rect() const {
