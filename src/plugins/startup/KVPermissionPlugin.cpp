@@ -7,6 +7,7 @@
 #include "engagement/GoogleConsentParams.h"
 #include "engagement/KVAdMediationManager.h"
 #include "engagement/KVGoogleMobileAds.h"
+#include "services/AdNetwork.h"
 #include "engagement/LegalInfoPopUp.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -179,6 +180,7 @@ void KVPermissionPlugin::CheckGoogleCMP() {
     params.debugGeography = GoogleConsentParams::DebugGeography::EEA;
     KVGoogleMobileAds::Instance().AskConsentForIronsource(params, [age](bool isAccepted) {
         Debug::Log(std::string("CheckGoogleCMP >> isAccepted =") + (isAccepted ? "True" : "False"));
+        if (isAccepted) services::AdNetwork::SetConsent(true);
         KVAdMediationManager::Initialize(static_cast<float>(age));
         LogStep(10);
         engine::SceneManager::LoadScene(NEXT_SCENE);
