@@ -28,7 +28,8 @@ void KVGoogleMobileAds::AskConsentForIronsource(const GoogleConsentParams& param
     CheckForGoogleCMP(ADSDKGDPRIdentifier::Ironsource, std::move(callback));
 }
 
-void KVGoogleMobileAds::CheckForGoogleCMP(ADSDKGDPRIdentifier identifier, std::function<void(bool)> callback) {
+void KVGoogleMobileAds::CheckForGoogleCMP(ADSDKGDPRIdentifier identifier,
+                                          std::function<void(bool)> callback) {
     Consent::RequestParameters request;
     request.TagForUnderAgeOfConsent = m_consentParams.IsMinor();
     if (m_consentParams.TestDeviceIds && !m_consentParams.TestDeviceIds->empty()) {
@@ -46,8 +47,10 @@ void KVGoogleMobileAds::CheckForGoogleCMP(ADSDKGDPRIdentifier identifier, std::f
     });
 }
 
-void KVGoogleMobileAds::OnConsentInfoUpdated(ADSDKGDPRIdentifier identifier, std::function<void(bool)> callback) {
-    Consent::LoadAndShowConsentFormIfRequired([this, identifier, callback](std::optional<Consent::FormError> error) {
+void KVGoogleMobileAds::OnConsentInfoUpdated(ADSDKGDPRIdentifier identifier,
+                                             std::function<void(bool)> callback) {
+    Consent::LoadAndShowConsentFormIfRequired([this, identifier,
+                                               callback](std::optional<Consent::FormError> error) {
         if (error) {
             Debug::LogFormat("KVGoogleMobileAds->LoadAndShowConsentFormIfRequired->Error:{0}, ErrorCode:{1}",
                              {error->Message, error->ErrorCode});
@@ -56,7 +59,8 @@ void KVGoogleMobileAds::OnConsentInfoUpdated(ADSDKGDPRIdentifier identifier, std
         }
         const std::string consent = ReadFromAndroidSharedPref();
         Debug::Log(
-            "KVGoogleMobileAds->->LoadAndShowConsentFormIfRequired->>Consent has been gathered, IABTCF_AddtlConsent:" +
+            "KVGoogleMobileAds->->LoadAndShowConsentFormIfRequired->>Consent has been gathered, "
+            "IABTCF_AddtlConsent:" +
             consent);
         const std::string id = Description(identifier);
         const bool provided = consent.find(id) != std::string::npos;
@@ -70,9 +74,8 @@ void KVGoogleMobileAds::OnConsentInfoUpdated(ADSDKGDPRIdentifier identifier, std
 
 void KVGoogleMobileAds::Decide(bool providerAnswer, const std::function<void(bool)>& callback) {
     // The SDK may answer on its own thread; the decision and the caller's callback belong to the main one.
-    KVPlugins::KVRuntarMainThreadHelper::ExecuteActionOnMainThread([providerAnswer, callback] {
-        Instance().Decided(providerAnswer, callback);
-    });
+    KVPlugins::KVRuntarMainThreadHelper::ExecuteActionOnMainThread(
+        [providerAnswer, callback] { Instance().Decided(providerAnswer, callback); });
 }
 
 void KVGoogleMobileAds::Decided(bool providerAnswer, const std::function<void(bool)>& callback) {

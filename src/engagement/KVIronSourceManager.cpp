@@ -32,14 +32,16 @@ std::string NewGuid() {
     b[6] = static_cast<std::uint8_t>((b[6] & 0x0F) | 0x40);  // version 4
     b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80);  // variant 1
     char text[37];
-    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0],
-                  b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x",
+                  b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
+                  b[14], b[15]);
     return text;
 }
 
 /// Offer-wall handlers log only with the debug switch on.
 void DebugLog(const std::string& handler, const std::string& message) {
-    if (Debug::DebugLogEnabled()) Debug::Log(std::string(KVIronSourceManager::CLASS_NAME) + handler + "->>" + message);
+    if (Debug::DebugLogEnabled())
+        Debug::Log(std::string(KVIronSourceManager::CLASS_NAME) + handler + "->>" + message);
 }
 }  // namespace
 
@@ -109,25 +111,25 @@ void KVIronSourceManager::OnApplicationPause(bool paused) {
 
 // ---- the SDK's events ----
 
-#define KV_IS_EVENTS(X)                                                                   \
-    X(onRewardedVideoAdOpenedEvent, OnRewardedVideoAdOpenedEvent)                         \
-    X(onRewardedVideoAdShowFailedEvent, OnRewardedVideoShownFailEvent)                    \
-    X(onRewardedVideoAdRewardedEvent, OnRewardedVideoAdRewardedEvent)                     \
-    X(onRewardedVideoAdClosedEvent, OnRewardedVideoAdClosedEvent)                         \
-    X(onRewardedVideoAvailabilityChangedEvent, OnRewardedVideoAvailabilityChangedEvent)   \
-    X(onRewardedVideoAdStartedEvent, OnRewardedVideoAdStartedEvent)                       \
-    X(onRewardedVideoAdEndedEvent, OnRewardedVideoAdEndedEvent)                           \
-    X(onInterstitialAdOpenedEvent, OnInterstitialAdOpenedEvent)                           \
-    X(onInterstitialAdShowSucceededEvent, OnInterstitialAdShowSucceededEvent)             \
-    X(onInterstitialAdShowFailedEvent, OnInterstitalShownFailEvent)                       \
-    X(onInterstitialAdClosedEvent, OnInterstitialAdClosedEvent)                           \
-    X(onInterstitialAdReadyEvent, OnInterstitialAdReadyEvent)                             \
-    X(onOfferwallOpenedEvent, OnOfferwallOpenedEvent)                                     \
-    X(onOfferwallClosedEvent, OnOfferwallClosedEvent)                                     \
-    X(onOfferwallShowFailedEvent, OnOfferwallShowFailedEvent)                             \
-    X(onOfferwallAdCreditedEvent, OnOfferwallAdCreditedEvent)                             \
-    X(onGetOfferwallCreditsFailedEvent, OnGetOfferwallCreditsFailedEvent)                 \
-    X(onOfferwallAvailableEvent, OnOfferwallAvailableEvent)                               \
+#define KV_IS_EVENTS(X)                                                                 \
+    X(onRewardedVideoAdOpenedEvent, OnRewardedVideoAdOpenedEvent)                       \
+    X(onRewardedVideoAdShowFailedEvent, OnRewardedVideoShownFailEvent)                  \
+    X(onRewardedVideoAdRewardedEvent, OnRewardedVideoAdRewardedEvent)                   \
+    X(onRewardedVideoAdClosedEvent, OnRewardedVideoAdClosedEvent)                       \
+    X(onRewardedVideoAvailabilityChangedEvent, OnRewardedVideoAvailabilityChangedEvent) \
+    X(onRewardedVideoAdStartedEvent, OnRewardedVideoAdStartedEvent)                     \
+    X(onRewardedVideoAdEndedEvent, OnRewardedVideoAdEndedEvent)                         \
+    X(onInterstitialAdOpenedEvent, OnInterstitialAdOpenedEvent)                         \
+    X(onInterstitialAdShowSucceededEvent, OnInterstitialAdShowSucceededEvent)           \
+    X(onInterstitialAdShowFailedEvent, OnInterstitalShownFailEvent)                     \
+    X(onInterstitialAdClosedEvent, OnInterstitialAdClosedEvent)                         \
+    X(onInterstitialAdReadyEvent, OnInterstitialAdReadyEvent)                           \
+    X(onOfferwallOpenedEvent, OnOfferwallOpenedEvent)                                   \
+    X(onOfferwallClosedEvent, OnOfferwallClosedEvent)                                   \
+    X(onOfferwallShowFailedEvent, OnOfferwallShowFailedEvent)                           \
+    X(onOfferwallAdCreditedEvent, OnOfferwallAdCreditedEvent)                           \
+    X(onGetOfferwallCreditsFailedEvent, OnGetOfferwallCreditsFailedEvent)               \
+    X(onOfferwallAvailableEvent, OnOfferwallAvailableEvent)                             \
     X(onSegmentReceivedEvent, SegmentReceivedEvent)
 
 void KVIronSourceManager::OnEnable() {
@@ -162,13 +164,15 @@ void KVIronSourceManager::OnRewardedVideoAdClosedEvent() {
     Debug::Log("KVIronSourceManager.OnRewardedVideoAdClosedEvent()->>Called");
     // Closed before the reward: the show ends as failed, so the caller hears back and nothing is granted.
     if (!std::exchange(m_rewardPending, false)) return;
-    Debug::Log("KVIronSourceManager.OnRewardedVideoAdClosedEvent()->>Closed before the reward, failing the show");
+    Debug::Log(
+        "KVIronSourceManager.OnRewardedVideoAdClosedEvent()->>Closed before the reward, failing the show");
     AdMediationManager::OnAdRequestFailedFinal();
 }
 
 void KVIronSourceManager::OnRewardedVideoAvailabilityChangedEvent(bool available) {
-    Debug::Log(std::string("KVIronSourceManager.OnRewardedVideoAvailabilityChangedEvent()->>Called, Value: ") +
-               Bool(available));
+    Debug::Log(
+        std::string("KVIronSourceManager.OnRewardedVideoAvailabilityChangedEvent()->>Called, Value: ") +
+        Bool(available));
     AdMediationManager::OnAdAvailabilityChange.Raise(AdType::AD_REWARD_VIDEO, available);
 }
 
@@ -225,8 +229,8 @@ void KVIronSourceManager::OnOfferwallAdCreditedEvent(std::map<std::string, doubl
     const double credits = read("credits");
     const double totalCredits = read("totalCredits");
     if (Debug::DebugLogEnabled())
-        DebugLog("OnOfferwallAdCreditedEvent", *Debug::Format("CurrentCredits:{0}, TotalCredit:{1}",
-                                                               {credits, totalCredits}));
+        DebugLog("OnOfferwallAdCreditedEvent",
+                 *Debug::Format("CurrentCredits:{0}, TotalCredit:{1}", {credits, totalCredits}));
     onOfferwallCreditEvent.Raise(credits, totalCredits);
 }
 
@@ -263,8 +267,9 @@ bool KVIronSourceManager::IsInterstitialAvailable(const std::string& placement) 
 }
 
 void KVIronSourceManager::PreloadVideoAd(const std::string&) {
-    Debug::Log(Sdk::IsRewardedVideoAvailable() ? "KVIronSourceManager.PreloadVideoAd()->>Rewarded Ad is Ready"
-                                               : "KVIronSourceManager.PreloadVideoAd()->>No Rewarded Ad Available to Preload");
+    Debug::Log(Sdk::IsRewardedVideoAvailable()
+                   ? "KVIronSourceManager.PreloadVideoAd()->>Rewarded Ad is Ready"
+                   : "KVIronSourceManager.PreloadVideoAd()->>No Rewarded Ad Available to Preload");
 }
 
 void KVIronSourceManager::PreloadInterstitialAds(const std::string&) {

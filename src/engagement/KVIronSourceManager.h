@@ -33,7 +33,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
     void PreloadVideoAd(const std::string& placement) override;
-    void ShowVideoAd(const std::string& placement, const KVPlugins::AdMediation::AdRequestInfo& info) override;
+    void ShowVideoAd(const std::string& placement,
+                     const KVPlugins::AdMediation::AdRequestInfo& info) override;
     void PreloadInterstitialAds(const std::string& placement) override;
     void ShowInterstitialAds(const std::string& placement,
                              const KVPlugins::AdMediation::AdRequestInfo& info) override;

@@ -26,7 +26,8 @@ std::string ReadSdkKeySetting() {
                              "/Resources/ZivorivEvedaData/kv_plugins_config_info/kv_offerwall_settings.json";
     std::ifstream in(file, std::ios::binary);
     auto j = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
-    if (j.is_object() && j.contains("sdkKey") && j["sdkKey"].is_string()) return j["sdkKey"].get<std::string>();
+    if (j.is_object() && j.contains("sdkKey") && j["sdkKey"].is_string())
+        return j["sdkKey"].get<std::string>();
     return {};
 }
 }  // namespace
@@ -198,7 +199,8 @@ void KVTapjoy::OnRequestFailure(Placement placement, std::string error) {
     ResolvePending(placement, false);
 }
 void KVTapjoy::OnContentReady(Placement placement) {
-    Log("OnContentReady, placement:{0}, IsContentReady:{1}", {placement->GetName(), placement->IsContentReady()});
+    Log("OnContentReady, placement:{0}, IsContentReady:{1}",
+        {placement->GetName(), placement->IsContentReady()});
 }
 void KVTapjoy::OnContentShow(Placement) {
     Log("OnContentShow");
@@ -210,14 +212,16 @@ void KVTapjoy::OnContentDismiss(Placement placement) {
 void KVTapjoy::OnClick(Placement placement) {
     Log("OnClick, placement:{0}", {placement->GetName()});
 }
-void KVTapjoy::OnPurchaseRequest(Placement placement, std::shared_ptr<services::OfferWallActionRequest> request,
+void KVTapjoy::OnPurchaseRequest(Placement placement,
+                                 std::shared_ptr<services::OfferWallActionRequest> request,
                                  std::string productId) {
     Log("OnPurchaseRequest, placement:{0}, productId:{1}", {placement->GetName(), productId});
     request->Completed();
 }
 void KVTapjoy::OnRewardRequest(Placement placement, std::shared_ptr<services::OfferWallActionRequest> request,
                                std::string itemId, int quantity) {
-    Log("OnRewardRequest, placement:{0}, productId:{1}, quantity:{2}", {placement->GetName(), itemId, quantity});
+    Log("OnRewardRequest, placement:{0}, productId:{1}, quantity:{2}",
+        {placement->GetName(), itemId, quantity});
     request->Completed();
 }
 void KVTapjoy::OnAwardCurrencyResponse(std::string currencyName, int balance) {
@@ -239,13 +243,14 @@ void KVTapjoy::OnVideoComplete(Placement placement) {
     Log("OnVideoComplete, placement:{0}", {placement->GetName()});
 }
 
-#define KV_TJ_EVENTS(X)                                                                         \
-    X(OnConnectSuccess) X(OnConnectFailure) X(OnRequestSuccess) X(OnRequestFailure)             \
-    X(OnContentReady) X(OnContentShow) X(OnContentDismiss) X(OnClick) X(OnPurchaseRequest)      \
-    X(OnRewardRequest) X(OnAwardCurrencyResponse) X(OnAwardCurrencyResponseFailure)             \
-    X(OnGetCurrencyBalanceResponse) X(OnGetCurrencyBalanceResponseFailure)                      \
-    X(OnSpendCurrencyResponse) X(OnSpendCurrencyResponseFailure) X(OnEarnedCurrency)            \
-    X(OnVideoStart) X(OnVideoError) X(OnVideoComplete)
+#define KV_TJ_EVENTS(X)                                                                                   \
+    X(OnConnectSuccess)                                                                                   \
+    X(OnConnectFailure) X(OnRequestSuccess) X(OnRequestFailure) X(OnContentReady) X(OnContentShow)        \
+        X(OnContentDismiss) X(OnClick) X(OnPurchaseRequest) X(OnRewardRequest) X(OnAwardCurrencyResponse) \
+            X(OnAwardCurrencyResponseFailure) X(OnGetCurrencyBalanceResponse)                             \
+                X(OnGetCurrencyBalanceResponseFailure) X(OnSpendCurrencyResponse)                         \
+                    X(OnSpendCurrencyResponseFailure) X(OnEarnedCurrency) X(OnVideoStart) X(OnVideoError) \
+                        X(OnVideoComplete)
 
 void KVTapjoy::Subscribe() {
     PluginsManager::OnApplicationPaused.Subscribe(this, &KVTapjoy::OnApplicationPaused);

@@ -12,6 +12,7 @@
 #include "core/persistence/ObjectCopier.h"
 #include "core/state/GameKeys.h"
 #include "engagement/KVAEvent.h"
+#include "engagement/KVTapjoy.h"
 #include "engagement/LocalPushNotificationManager.h"
 #include "engagement/SDKController.h"
 #include "engine/content/Resources.h"
@@ -133,6 +134,7 @@ bool RemindersEnabled() {
 }  // namespace
 
 engine::Routine GlobalManager::InitializeSDKs() {
+    KVTapjoy::Instance().Initialize();
     co_await LoadPriceOnline();
     KVPluginsManager::RegisterKVPushNotification();
     if (RemindersEnabled()) LocalPushNotificationManager::Instance()->Init();

@@ -120,7 +120,9 @@ void AdNetwork::ShowRewardedVideo(const std::string& placement) {
     Locked([&](Sdk& s) {
         s.Record("showRewardedVideo:" + placement);
         if (!s.state.initialized || !s.videoAvailable || s.capped.count(placement)) {
-            s.Queue([] { E::onRewardedVideoAdShowFailedEvent.Raise(AdNetwork::Error{509, "No ads to show"}); });
+            s.Queue([] {
+                E::onRewardedVideoAdShowFailedEvent.Raise(AdNetwork::Error{509, "No ads to show"});
+            });
             return;
         }
         const auto outcome = std::exchange(s.nextOutcome, ShowOutcome::Rewarded);
@@ -158,7 +160,9 @@ void AdNetwork::ShowInterstitial(const std::string& placement) {
     Locked([&](Sdk& s) {
         s.Record("showInterstitial:" + placement);
         if (!s.interstitialReady || s.capped.count(placement)) {
-            s.Queue([] { E::onInterstitialAdShowFailedEvent.Raise(AdNetwork::Error{509, "No ads to show"}); });
+            s.Queue([] {
+                E::onInterstitialAdShowFailedEvent.Raise(AdNetwork::Error{509, "No ads to show"});
+            });
             return;
         }
         s.interstitialReady = false;
@@ -199,7 +203,9 @@ void AdNetwork::ShowOfferwall() {
     Locked([](Sdk& s) {
         s.Record("showOfferwall");
         if (!s.offerwallAvailable) {
-            s.Queue([] { E::onOfferwallShowFailedEvent.Raise(AdNetwork::Error{1007, "Offerwall not ready"}); });
+            s.Queue([] {
+                E::onOfferwallShowFailedEvent.Raise(AdNetwork::Error{1007, "Offerwall not ready"});
+            });
             return;
         }
         s.Queue([] { E::onOfferwallOpenedEvent.Raise(); });

@@ -59,13 +59,17 @@ Device& D() {
 }
 
 const std::set<std::string>& KnownClasses() {
-    static const std::set<std::string> known = {
-        AndroidDevice::kPlayerClass,           AndroidDevice::kUtilClass,
-        AndroidDevice::kDeviceUtilityClass,    AndroidDevice::kPermissionManagerClass,
-        AndroidDevice::kPermissionUtilClass,   AndroidDevice::kFuseLocationServiceClass,
-        AndroidDevice::kBackgroundImageClass,  AndroidDevice::kPushNotificationClass,
-        AndroidDevice::kLocalNotificationClass, AndroidDevice::kPreferenceManagerClass,
-        AndroidDevice::kSharedPreferencesClass};
+    static const std::set<std::string> known = {AndroidDevice::kPlayerClass,
+                                                AndroidDevice::kUtilClass,
+                                                AndroidDevice::kDeviceUtilityClass,
+                                                AndroidDevice::kPermissionManagerClass,
+                                                AndroidDevice::kPermissionUtilClass,
+                                                AndroidDevice::kFuseLocationServiceClass,
+                                                AndroidDevice::kBackgroundImageClass,
+                                                AndroidDevice::kPushNotificationClass,
+                                                AndroidDevice::kLocalNotificationClass,
+                                                AndroidDevice::kPreferenceManagerClass,
+                                                AndroidDevice::kSharedPreferencesClass};
     return known;
 }
 
@@ -282,8 +286,8 @@ Outcome CallPreferences(Device& d, const std::string& cls, const std::string& m,
     if (cls == AndroidDevice::kPreferenceManagerClass && m == "getDefaultSharedPreferences" &&
         ArgsMatch(a, {kObj}))
         return Ok(JavaObject{"defaultSharedPreferences"});
-    if (cls == AndroidDevice::kSharedPreferencesClass && m == "getString" && ArgsMatch(a, {kObj, kText, kText}) &&
-        std::get<JavaObject>(a[0]).name == "defaultSharedPreferences") {
+    if (cls == AndroidDevice::kSharedPreferencesClass && m == "getString" &&
+        ArgsMatch(a, {kObj, kText, kText}) && std::get<JavaObject>(a[0]).name == "defaultSharedPreferences") {
         auto it = d.sharedPrefs.find(std::get<std::string>(a[1]));
         return Ok(it == d.sharedPrefs.end() ? std::get<std::string>(a[2]) : it->second);
     }

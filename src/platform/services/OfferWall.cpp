@@ -113,11 +113,13 @@ void OfferWall::GetCurrencyBalance() {
     Locked([](Service& s) {
         s.calls.push_back("GetCurrencyBalance");
         if (s.balanceFails || !s.connected) {
-            s.pending.push_back([] { OfferWall::OnGetCurrencyBalanceResponseFailure.Raise("Balance unavailable"); });
+            s.pending.push_back(
+                [] { OfferWall::OnGetCurrencyBalanceResponseFailure.Raise("Balance unavailable"); });
             return;
         }
         const int balance = s.balance;
-        s.pending.push_back([balance] { OfferWall::OnGetCurrencyBalanceResponse.Raise(CURRENCY_NAME, balance); });
+        s.pending.push_back(
+            [balance] { OfferWall::OnGetCurrencyBalanceResponse.Raise(CURRENCY_NAME, balance); });
     });
 }
 void OfferWall::SpendCurrency(int amount) {

@@ -74,7 +74,8 @@ public:
     static inline engine::Event<OfferWallPlacementPtr> OnClick;
     static inline engine::Event<OfferWallPlacementPtr, std::shared_ptr<OfferWallActionRequest>, std::string>
         OnPurchaseRequest;
-    static inline engine::Event<OfferWallPlacementPtr, std::shared_ptr<OfferWallActionRequest>, std::string, int>
+    static inline engine::Event<OfferWallPlacementPtr, std::shared_ptr<OfferWallActionRequest>, std::string,
+                                int>
         OnRewardRequest;
     static inline engine::Event<std::string, int> OnAwardCurrencyResponse;
     static inline engine::Event<std::string> OnAwardCurrencyResponseFailure;

@@ -7,7 +7,6 @@
 #include "engagement/GoogleConsentParams.h"
 #include "engagement/KVAdMediationManager.h"
 #include "engagement/KVGoogleMobileAds.h"
-#include "services/AdNetwork.h"
 #include "engagement/LegalInfoPopUp.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -16,6 +15,7 @@
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/services/AndroidPermissionUtil.h"
+#include "services/AdNetwork.h"
 #include "store/currency/KVCurrencyUtil.h"
 
 using KVPlugins::GameBalancing::GameBalancingPlugin;
