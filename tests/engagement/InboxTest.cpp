@@ -41,8 +41,12 @@ constexpr std::int64_t kHour = 3600000;
 
 Json RewardJson(std::int64_t id, int priority = 0, std::int64_t created = kNow - kHour,
                 std::int64_t expires = kNow + 24 * kHour) {
-    return {{"rwd_id", id},       {"rwd_name", "Gift " + std::to_string(id)}, {"rwd_data", "{\"premium\":5}"},
-            {"priority", priority}, {"create_ts", created},                    {"expire_ts", expires}};
+    return {{"rwd_id", id},
+            {"rwd_name", "Gift " + std::to_string(id)},
+            {"rwd_data", "{\"premium\":5}"},
+            {"priority", priority},
+            {"create_ts", created},
+            {"expire_ts", expires}};
 }
 
 Json Reply(const std::string& status, Json rewards, const std::string& version = "1.0",
@@ -60,8 +64,9 @@ protected:
         PluginsTest::SetUp();
         CryptoUtil::SetBuiltInKeyAndIV("0123456789abcdef0123456789abcdef", "abcdef9876543210");
         engine::WallClock::Freeze(engine::WallClock::TimePoint(std::chrono::milliseconds(kNow)));
-        WriteContent("Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
-                     R"({"platform":1,"gameIdAndroid":"hovren-android","inboxSystemUrl":")" + service.url() + "\"}");
+        WriteContent(
+            "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
+            R"({"platform":1,"gameIdAndroid":"hovren-android","inboxSystemUrl":")" + service.url() + "\"}");
         KVPlugins::KVRuntarManager::Initialize(engine::GameObject::Create("Host")->AddComponent<InboxHost>());
         Inbox::ResetForTests();
     }
@@ -96,7 +101,9 @@ protected:
         Inbox::ResetForTests();
         KVPlayerPref::ResetForTests();
     }
-    std::string SavedPlain() { return CryptoUtil::DecryptDataFromFile(Inbox::Instance().filePathServerResponse, "").value_or(""); }
+    std::string SavedPlain() {
+        return CryptoUtil::DecryptDataFromFile(Inbox::Instance().filePathServerResponse, "").value_or("");
+    }
 
     engagementtest::ServiceFake service{"/inbox/"};
 };
@@ -137,8 +144,11 @@ TEST_F(InboxTest, TheSortKeyDecidesTheOrder) {
         const char* sortBy;
         Ids expected;
     };
-    const Case cases[] = {{"create_ts", {3, 1, 2}}, {"EXPIRE_TS", {2, 3, 1}}, {"Priority", {2, 1, 3}},
-                          {"name", {1, 2, 3}}, {"", {1, 2, 3}}};
+    const Case cases[] = {{"create_ts", {3, 1, 2}},
+                          {"EXPIRE_TS", {2, 3, 1}},
+                          {"Priority", {2, 1, 3}},
+                          {"name", {1, 2, 3}},
+                          {"", {1, 2, 3}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sortBy);
         Restart();
@@ -160,12 +170,15 @@ TEST_F(InboxTest, ABadReplyKeepsTheSavedRewards) {
         std::string body;
         bool hold = false;
     };
-    const Case cases[] = {{"empty", ""},
-                          {"not enciphered", "{\"status\":\"ok\"}"},
-                          {"not JSON", *CryptoUtil::EncryptData(std::string("not json"))},
-                          {"wrong member type", engagementtest::ServiceFake::Cipher({{"status", "ok"}, {"rewardResponseList", 7}})},
-                          {"unknown status", engagementtest::ServiceFake::Cipher(Reply("maintenance", Json::array({RewardJson(9)}), "2.0"))},
-                          {"time-out", "", true}};
+    const Case cases[] = {
+        {"empty", ""},
+        {"not enciphered", "{\"status\":\"ok\"}"},
+        {"not JSON", *CryptoUtil::EncryptData(std::string("not json"))},
+        {"wrong member type",
+         engagementtest::ServiceFake::Cipher({{"status", "ok"}, {"rewardResponseList", 7}})},
+        {"unknown status",
+         engagementtest::ServiceFake::Cipher(Reply("maintenance", Json::array({RewardJson(9)}), "2.0"))},
+        {"time-out", "", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
@@ -220,11 +233,12 @@ TEST_F(InboxTest, AClaimWritesItsFlagsWithTheCloudMirrorAndNeverComesBack) {
 }
 
 TEST_F(InboxTest, LocalRewardsWithoutAnEndStayAndExpiredOnesArePruned) {
-    Json local = Json::array({RewardJson(7, 0, kNow + kHour, -1), RewardJson(8, 0, kNow - 2 * kHour, kNow - kHour)});
+    Json local =
+        Json::array({RewardJson(7, 0, kNow + kHour, -1), RewardJson(8, 0, kNow - 2 * kHour, kNow - kHour)});
     for (auto& r : local) r["isLocal"] = true;
     auto& inbox = Inbox::Instance();
-    ASSERT_TRUE(KVPlugins::Utilities::Util::WriteFile(inbox.filePathLocalInbox, *CryptoUtil::EncryptData(local.dump()),
-                                                      false, ""));
+    ASSERT_TRUE(KVPlugins::Utilities::Util::WriteFile(inbox.filePathLocalInbox,
+                                                      *CryptoUtil::EncryptData(local.dump()), false, ""));
     service.Raw("");
     // A local reward counts from its start on; only the service's start times gate.
     EXPECT_EQ(Refresh(), (Ids{7}));
@@ -244,7 +258,8 @@ TEST_F(InboxTest, PicturesAreAttachedAndTextsReadWithLineBreaks) {
     service.Reply(Reply("ok", Json::array({r})));
     ASSERT_EQ(Refresh(), (Ids{1}));
     auto reward = Inbox::GetAllRewardList()->front();
-    ASSERT_TRUE(FramesUntil([&] { return reward->textureReward != nullptr && pictures.Hits("missing.png") > 0; }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return reward->textureReward != nullptr && pictures.Hits("missing.png") > 0; }));
     Frames(2);
     EXPECT_FALSE(reward->textureNPCImage);
     EXPECT_EQ(reward->RewardName(), "A\nB");

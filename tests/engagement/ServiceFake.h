@@ -16,8 +16,8 @@
 namespace engagementtest {
 
 /// A loopback stand-in for the maker's JSON services: a POST to `path` gets the next queued answer
-/// (the last one again while nothing new is queued), enciphered with the plug-ins' cipher unless queued raw; an answer marked
-/// `hold` is kept back until the test releases it (the client's time-out runs out first).
+/// (the last one again while nothing new is queued), enciphered with the plug-ins' cipher unless queued raw;
+/// an answer marked `hold` is kept back until the test releases it (the client's time-out runs out first).
 class ServiceFake {
 public:
     struct Answer {
@@ -54,7 +54,9 @@ public:
     }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port) + m_path; }
 
-    static std::string Cipher(const nlohmann::json& j) { return *KVPlugins::CryptoUtil::EncryptData(j.dump()); }
+    static std::string Cipher(const nlohmann::json& j) {
+        return *KVPlugins::CryptoUtil::EncryptData(j.dump());
+    }
     /// Queues a JSON answer, enciphered as the service sends it.
     void Reply(const nlohmann::json& j) { Raw(Cipher(j)); }
     void Raw(const std::string& body, bool hold = false) {

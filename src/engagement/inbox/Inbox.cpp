@@ -22,10 +22,12 @@ std::unique_ptr<Inbox> Inbox::s_instance;
 
 namespace {
 std::int64_t DeviceMillis() {
-    return Util::GetMilliSeconds(std::chrono::time_point_cast<std::chrono::milliseconds>(engine::WallClock::UtcNow()));
+    return Util::GetMilliSeconds(
+        std::chrono::time_point_cast<std::chrono::milliseconds>(engine::WallClock::UtcNow()));
 }
 std::int64_t SteadyMillis() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(engine::MonotonicClock::Now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               engine::MonotonicClock::Now().time_since_epoch())
         .count();
 }
 std::optional<std::string> Encrypted(const std::string& plain) {
@@ -56,8 +58,8 @@ std::int64_t Inbox::GetCurrentTimeMills() {
 
 // ---- the service ----
 
-void Inbox::RefreshServerInboxData(RefreshCallback callback, bool shouldAssignImages, const std::string& language,
-                                   std::int64_t currentTimeMillis) {
+void Inbox::RefreshServerInboxData(RefreshCallback callback, bool shouldAssignImages,
+                                   const std::string& language, std::int64_t currentTimeMillis) {
     DeviceInfoManager::language = language;
     auto& inbox = Instance();
     inbox.shouldAssignImages = shouldAssignImages;
@@ -65,7 +67,8 @@ void Inbox::RefreshServerInboxData(RefreshCallback callback, bool shouldAssignIm
 }
 
 ServerResponseData Inbox::ReadSavedResponse() const {
-    const auto plain = CryptoUtil::DecryptDataFromFile(filePathServerResponse, "InboxSystem.ReadSavedResponse->>");
+    const auto plain =
+        CryptoUtil::DecryptDataFromFile(filePathServerResponse, "InboxSystem.ReadSavedResponse->>");
     if (!plain) return {};
     auto parsed = ServerResponseData::Parse(*plain);
     if (!parsed) {
@@ -93,7 +96,8 @@ void Inbox::RefreshServerInbox(RefreshCallback callback, std::int64_t currentTim
 
     NetworkUtil::WebRequest_Post(
         url, request.ToJson().dump(), requestTimeoutSeconds,
-        [this, saved, callback, currentTimeMillis, start](const std::optional<std::string>& body, ResponseHeader) {
+        [this, saved, callback, currentTimeMillis, start](const std::optional<std::string>& body,
+                                                          ResponseHeader) {
             OnServerReply(body, *saved, currentTimeMillis);
             for (auto& r : serverRewardsList) r->DownloadImages(shouldAssignImages);
             auto list = RefreshLocalInbox(GetCurrentTimeMills());
@@ -143,8 +147,10 @@ void Inbox::SaveServerInboxData(const ServerResponseData& reply) {
     const std::string text = reply.ToJson().dump();
     const auto cipher = Encrypted(text);
     if (!cipher) return;
-    const bool ok = Util::WriteFile(filePathServerResponse, *cipher, false, "InboxSystem.SaveServerInboxData->>");
-    Debug::Log(std::string("InboxSystem.SaveServerInboxData->>Sved to file, result: ") + (ok ? "True" : "False"));
+    const bool ok =
+        Util::WriteFile(filePathServerResponse, *cipher, false, "InboxSystem.SaveServerInboxData->>");
+    Debug::Log(std::string("InboxSystem.SaveServerInboxData->>Sved to file, result: ") +
+               (ok ? "True" : "False"));
 }
 
 // ---- the local file ----
@@ -152,9 +158,11 @@ void Inbox::SaveServerInboxData(const ServerResponseData& reply) {
 std::optional<Inbox::RewardList> Inbox::RefreshLocalInbox(std::int64_t currentTimeMillis) {
     const std::int64_t start = SteadyMillis();
     if (!serverTime.IsInitialized())
-        serverTime.SetServerTimeInMillis(currentTimeMillis < 1 ? GetCurrentTimeMills() : currentTimeMillis, false);
+        serverTime.SetServerTimeInMillis(currentTimeMillis < 1 ? GetCurrentTimeMills() : currentTimeMillis,
+                                         false);
     std::optional<RewardList> saved;
-    if (const auto plain = CryptoUtil::DecryptDataFromFile(filePathLocalInbox, "InboxSystem.RefreshLocalInbox->>")) {
+    if (const auto plain =
+            CryptoUtil::DecryptDataFromFile(filePathLocalInbox, "InboxSystem.RefreshLocalInbox->>")) {
         try {
             const auto j = nlohmann::json::parse(*plain);
             if (j.is_array()) {
@@ -177,7 +185,8 @@ std::optional<Inbox::RewardList> Inbox::RefreshLocalInbox(std::int64_t currentTi
         localRewardList = kept;
         SaveLocalInboxData(kept);
     }
-    Debug::Log("InboxSystem.RefreshLocalInbox->>Time taken (millis): " + std::to_string(SteadyMillis() - start));
+    Debug::Log("InboxSystem.RefreshLocalInbox->>Time taken (millis): " +
+               std::to_string(SteadyMillis() - start));
     return GetFinalInboxRewardList();
 }
 
@@ -196,7 +205,8 @@ void Inbox::SaveLocalInboxData(const RewardList& list) {
         return;
     }
     const bool ok = Util::WriteFile(filePathLocalInbox, *cipher, false, "InboxSystem.SaveLocalInboxData->>");
-    Debug::Log(std::string("InboxSystem.SaveLocalInboxData->>Saved to file, result: ") + (ok ? "True" : "False"));
+    Debug::Log(std::string("InboxSystem.SaveLocalInboxData->>Saved to file, result: ") +
+               (ok ? "True" : "False"));
 }
 
 // ---- the lists ----

@@ -31,8 +31,9 @@ bool Reward::IsActive() {
     bool active = !expired && !collected;
     if (active && !isLocal) active = createdTimeStamp < Inbox::GetCurrentTimeMills();
     if (Debug::DebugLogEnabled())
-        Debug::LogFormat("Reward.IsActive->>id:{0}, created:{1}, expires:{2}, expired:{3}, collected:{4}, active:{5}",
-                         {rewardId, createdTimeStamp, expiredTimeStamp, expired, collected, active});
+        Debug::LogFormat(
+            "Reward.IsActive->>id:{0}, created:{1}, expires:{2}, expired:{3}, collected:{4}, active:{5}",
+            {rewardId, createdTimeStamp, expiredTimeStamp, expired, collected, active});
     return active;
 }
 
