@@ -15,6 +15,8 @@
 #include "engagement/KVTapjoy.h"
 #include "engagement/LocalPushNotificationManager.h"
 #include "engagement/SDKController.h"
+#include "engagement/achievements/AchievementManager.h"
+#include "engagement/social/FacebookController.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -76,6 +78,8 @@ void GlobalManager::Awake() {
     InitGameVersioning();
     m_ResultScreenObjectives.clear();
     SingletonManager<GlobalManager>::Awake();
+    FacebookController::Instance().FBInit();
+    FacebookController::Instance().LogAppLaunched();
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
 }
 
@@ -107,6 +111,7 @@ void GlobalManager::DataWarehouseReady() {
     }
     m_equippedConsumables.clear();
     DontDestroyOnLoad(gameObject());
+    if (!m_achievementManager) m_achievementManager = std::make_shared<AchievementManager>();
     StartCoroutine(InitializeSDKs());
     PVPPlayedCount = Prefs().GetInt("pvpcount", 0);
 }
@@ -487,6 +492,7 @@ void GlobalManager::OnApplicationFocus(bool) {
 void GlobalManager::OnApplicationQuit() {
     if (auto timers = Timers()) timers->SaveData(*timers);
     if (m_playerProfile) m_playerProfile->SavePlayerData();
+    if (m_achievementManager) m_achievementManager->SaveAllAchData();
     if (m_gameData) {
         m_gameData->UpdateTotalTime();
         m_gameData->SaveData();
@@ -504,6 +510,7 @@ void GlobalManager::OnDestroy() {
 void GlobalManager::SaveAllData() {
     if (auto timers = Timers()) timers->SaveData(*timers);
     if (m_playerProfile) m_playerProfile->SavePlayerData();
+    if (m_achievementManager) m_achievementManager->SaveAllAchData();
     if (m_gameData) {
         m_gameData->UpdateTotalTime();
         m_gameData->SaveData();
