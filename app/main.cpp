@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "HomeAdvert.h"
 #include "LevelAutopilot.h"
 #include "LevelLoadout.h"
 #include "core/events/MessageManagerScript.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     bool realtime = false;
     int seed = 1;
     bool verbose = false;
+    static std::string country = "India,IN";
     app.add_option("--data-dir", dataDir, "Folder for saved data (preferences, caches)");
     auto* framesOpt = app.add_option("--frames", frames, "Run this many frames, then quit");
     app.add_option("--seconds", seconds, "Run this many seconds of game time, then quit (default 5)")
@@ -138,6 +140,8 @@ int main(int argc, char** argv) {
                    "Start the date and time at this UTC second since 1970 and move it one frame per frame "
                    "(with --seed, a run then prints the same lines every time)");
     app.add_option("--seed", seed, "Seed of the engine's random numbers (both generators)");
+    app.add_option("--country", country,
+                   "The player's country as name,code, stored when none is known (default India,IN)");
     app.add_flag("--verbose", verbose, "Also print the plug-ins' device log (always written to device.log)");
     CLI11_PARSE(app, argc, argv);
 
@@ -205,6 +209,9 @@ int main(int argc, char** argv) {
                 if (go->scene() == s.data())
                     std::printf("  object '%s' (%zu components)\n", go->transform()->HierarchyPath().c_str(),
                                 go->components().size() - 1);
+            // The home screen is not built yet: its advert is asked for here.
+            if (s.name() == "bootstrap") HomeAdvert::StageCountry(country);
+            if (s.name() == "MainUI") HomeAdvert::ShowHomeInterstitial();
             auto* gm = GlobalManager::Get();
             if (!gm || !gm->m_playerProfile) return;
             const auto profile = gm->m_playerProfile;

@@ -130,6 +130,7 @@ void AdNetwork::ShowRewardedVideo(const std::string& placement) {
             s.Queue([] { E::onRewardedVideoAdShowFailedEvent.Raise(AdNetwork::Error{520, "Show failed"}); });
             return;
         }
+        engine::Debug::Log("ad network: showing a rewarded video at '" + placement + "'");
         Placement p{placement, "Virtual Item", 1};
         if (auto it = s.rewards.find(placement); it != s.rewards.end())
             std::tie(p.rewardName, p.rewardAmount) = it->second;
@@ -166,6 +167,7 @@ void AdNetwork::ShowInterstitial(const std::string& placement) {
             return;
         }
         s.interstitialReady = false;
+        engine::Debug::Log("ad network: showing an interstitial at '" + placement + "'");
         s.Queue([] { E::onInterstitialAdOpenedEvent.Raise(); });
         s.Queue([] { E::onInterstitialAdShowSucceededEvent.Raise(); });
         s.Queue([] { E::onInterstitialAdClosedEvent.Raise(); });
