@@ -5,6 +5,7 @@
 #include "engagement/inbox/Inbox.h"
 #include "engine/core/WallClock.h"
 #include "plugins/PictureServer.h"
+#include "plugins/PluginsManager.h"
 #include "plugins/PluginsTest.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVRuntarManager.h"
@@ -263,7 +264,7 @@ TEST_F(InboxTest, PicturesAreAttachedAndTextsReadWithLineBreaks) {
     Frames(2);
     EXPECT_FALSE(reward->textureNPCImage);
     EXPECT_EQ(reward->RewardName(), "A\nB");
-    Inbox::DestroyRewardListImages();
+    PluginsManager::DestroyRewardListImages();  // the plug-in host's entry
     EXPECT_FALSE(reward->textureReward);
 }
 
