@@ -37,7 +37,9 @@ void FacebookController::OnFBInit() {
         const auto token = Sdk::CurrentAccessToken();
         if (token && !token->TokenString.empty() && !token->UserId.empty()) FB_ID = token->UserId;
     }
-    const std::string advertiserId = KVPlugins::DeviceInfoManager::GetAdvertiserId().value_or("");
+    const std::string advertiserId = KVPlugins::DeviceInfoManager::GetInstance()
+                                         ? KVPlugins::DeviceInfoManager::GetAdvertiserId().value_or("")
+                                         : std::string();
     if (!advertiserId.empty()) LogIDFAEvent();
     LogDeviceIDEvent();
 }
@@ -161,8 +163,11 @@ void FacebookController::LogIDFAEvent() {
 
 void FacebookController::LogDeviceIDEvent() {
     if (!CanLog("DeviceID")) return;
-    Sdk::LogAppEvent("DeviceID", std::nullopt,
-                     {{"DID", KVPlugins::DeviceInfoManager::GetDeviceUniqueIdentifier().value_or("")}});
+    // Before the first scene sets up the device information there is no id to send.
+    const std::string id = KVPlugins::DeviceInfoManager::GetInstance()
+                               ? KVPlugins::DeviceInfoManager::GetDeviceUniqueIdentifier().value_or("")
+                               : std::string();
+    Sdk::LogAppEvent("DeviceID", std::nullopt, {{"DID", id}});
 }
 
 void FacebookController::LogAchievedLevelEvent(int level) {
@@ -214,7 +219,8 @@ void FacebookController::LogPurchase(int numItems, const std::string& contentTyp
 }
 
 void FacebookController::LogAppLaunched() {
-    Debug::Log("FB_Analytics : LogAppLaunched()");
+    // Every start passes here: the line is for debugging sessions only.
+    if (Debug::DebugLogEnabled()) Debug::Log("FB_Analytics : LogAppLaunched()");
     if (Sdk::IsLoggedIn()) {
         Sdk::ActivateApp();
         return;
