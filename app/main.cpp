@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "HomeAdvert.h"
 #include "LevelAutopilot.h"
 #include "LevelLoadout.h"
 #include "core/events/MessageManagerScript.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     bool realtime = false;
     int seed = 1;
     bool verbose = false;
+    static std::string country = "India,IN";
     app.add_option("--data-dir", dataDir, "Folder for saved data (preferences, caches)");
     auto* framesOpt = app.add_option("--frames", frames, "Run this many frames, then quit");
     app.add_option("--seconds", seconds, "Run this many seconds of game time, then quit (default 5)")
@@ -145,6 +147,8 @@ int main(int argc, char** argv) {
     app.add_option("--at", inputs,
                    "Scripted input at a game time: \"SECONDS=back\" releases the back key, "
                    "\"SECONDS=press PATH\" presses the button of the object at PATH (repeatable)");
+    app.add_option("--country", country,
+                   "The player's country as name,code, stored when none is known (default India,IN)");
     app.add_flag("--verbose", verbose, "Also print the plug-ins' device log (always written to device.log)");
     CLI11_PARSE(app, argc, argv);
 
@@ -212,6 +216,9 @@ int main(int argc, char** argv) {
                 if (go->scene() == s.data())
                     std::printf("  object '%s' (%zu components)\n", go->transform()->HierarchyPath().c_str(),
                                 go->components().size() - 1);
+            // The home screen is not built yet: its advert is asked for here.
+            if (s.name() == "bootstrap") HomeAdvert::StageCountry(country);
+            if (s.name() == "MainUI") HomeAdvert::ShowHomeInterstitial();
             auto* gm = GlobalManager::Get();
             if (!gm || !gm->m_playerProfile) return;
             const auto profile = gm->m_playerProfile;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engagement/KVIronSourceManager.h"
 #include "plugins/foundation/Debug.h"
 
 using KVPlugins::AdMediation::AdSdk;
@@ -16,12 +17,11 @@ void KVAdMediationManager::Initialize(float playerAge) {
 void KVAdMediationManager::InitializeAdSdks() {
     const float age = GetCurrentAgeFromPref();
     Debug::Log("KVAdMediationManager->>UsingCurrentAge: " + std::to_string(age));
-    // The ad network's adapter registers itself when it is created; this build has none of its own.
-    if (IsSDkEnabled(AdSdk::IRONSOURCE, age))
-        Debug::Log("KVAdMediationManager->>IRONSOURCE is eligible; its adapter registers when it starts");
+    if (IsSDkEnabled(AdSdk::IRONSOURCE, age)) KVIronSourceManager::Initialize();
 }
 
 void KVAdMediationManager::ResetForTests() {
     s_age.reset();
+    KVIronSourceManager::ResetForTests();
     AdMediationManager::ResetForTests();
 }

@@ -1,7 +1,9 @@
 #include "online/AsyncController.h"
 
 #include "core/state/GlobalManager.h"
+#include "engagement/social/FacebookController.h"
 #include "engine/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
 
 AsyncController& AsyncController::Instance() {
     static std::unique_ptr<AsyncController> instance;
@@ -31,4 +33,20 @@ void AsyncController::SendSession(std::shared_ptr<PlayerProfile> opponent,
                                      (opponent ? "" : " without an opponent profile") +
                                      "; no match session is open, the result is kept locally");
     m_sentSessions.push_back({std::move(opponent), result, premiumWeaponUsed, perfectWin});
+}
+
+void AsyncController::TryLinkFBAccount(std::function<void()> onSuccess) {
+    auto& fb = FacebookController::Instance();
+    if (fb.IsUserLoggedIn() && !fb.m_UserID().empty()) {
+        if (onSuccess) onSuccess();
+        return;
+    }
+    fb.Login([onSuccess](bool success) {
+        if (success && onSuccess) onSuccess();
+    });
+}
+
+void AsyncController::FBLogout() {
+    engine::PlayerPrefs::DeleteKey(FacebookController::FB_ID_KEY);
+    FacebookController::Instance().Logout();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ public:
     /// Packs the player's profile into its cloud form and saves the player's currencies locally; the packed
     /// form is not sent anywhere yet.
     void UpdatePlayerGameData();
+
+    /// Links the social account: signs in to the social network when nobody is signed in and runs the
+    /// callback when that succeeds. The backend profile search by the social id is not built yet.
+    void TryLinkFBAccount(std::function<void()> onSuccess);
+    /// Forgets the social sign-in: the stored social id and the network's session.
+    void FBLogout();
 
     /// The record as JSON packed with StringCompressor, the form of the cloud-saved profile.
     template <class T>

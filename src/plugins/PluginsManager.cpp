@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engagement/inbox/Inbox.h"
 #include "engine/platform/Application.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/foundation/AndroidNativeManager.h"
@@ -42,6 +43,10 @@ void PluginsManager::GetNewsFeedList(
     KVPlugins::GameBalancing::GameBalancingPlugin::OnNewsFeedDownload callback,
     bool shouldLoadImagesInMemory) {
     GameVariableAPI::GetNewsFeedList(std::move(callback), shouldLoadImagesInMemory);
+}
+
+void PluginsManager::DestroyRewardListImages() {
+    KVPlugins::InboxSystem::Inbox::DestroyRewardListImages();
 }
 
 void PluginsManager::DestroyNewsFeedListImages() {

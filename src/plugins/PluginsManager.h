@@ -48,6 +48,8 @@ public:
     static void GetNewsFeedList(KVPlugins::GameBalancing::GameBalancingPlugin::OnNewsFeedDownload callback,
                                 bool shouldLoadImagesInMemory);
     static void DestroyNewsFeedListImages();
+    /// Releases the inbox's reward pictures.
+    static void DestroyRewardListImages();
     static std::string GetKVPluginsDataFolderPath();
     static std::string GetFolderPathForDatabase();
     static std::string GetGameId();

@@ -22,9 +22,9 @@ TEST_F(ConfigurationTest, TheShippedSamplePointsEveryServiceAtLoopback) {
     EXPECT_TRUE(Logged("FileName: kv_game_info"));
     for (const std::string* url :
          {&config->kvaCheckUrl, &config->pricingToolUrl, &config->pricingToolUrl_v2,
-          &config->gameVariableApiUrl, &config->inboxSystemUrl, &config->countryUrl,
-          &config->newsFeedPluginUrl, &config->currencyUrl, &config->pushNotificationUrl,
-          &config->liveEventsUrl, &config->baseCDNUrlForImages})
+          &config->gameVariableApiUrl, &config->inboxSystemUrl, &config->redeemRewardUrl,
+          &config->deleteAccountUrl, &config->countryUrl, &config->newsFeedPluginUrl, &config->currencyUrl,
+          &config->pushNotificationUrl, &config->liveEventsUrl, &config->baseCDNUrlForImages})
         EXPECT_EQ(url->rfind("http://127.0.0.1", 0), 0u) << *url;
     EXPECT_EQ(config->GameId(), "hovren-android");
     EXPECT_TRUE(ProjectManager::originalJsonData);

@@ -8,7 +8,10 @@
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/internet/KVInternetConfigData.h"
+#include "plugins/services/KVRuntarMainThreadHelper.h"
 #include "plugins/startup/KVPermissionPlugin.h"
+#include "services/AdNetwork.h"
+#include "services/ConsentService.h"
 
 using KVPlugins::GameBalancing::GameBalancingPlugin;
 
@@ -63,6 +66,26 @@ TEST_F(KVPermissionPluginTest, OfflineStartReachesBootstrapOnceWithTheDefaultCon
     EXPECT_EQ(*KVAdMediationManager::PlayerAge(), 16.0f);
     // The host survives the scene change.
     EXPECT_NE(engine::GameObject::Find(PluginsManager::NAME_KV_PLUGINS_MANAGER), nullptr);
+}
+
+TEST_F(KVPermissionPluginTest, OnlyAGivenConsentIsPassedToTheAdNetwork) {
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given);
+        services::AdNetwork::Reset();
+        services::ConsentService::SetConsentStatus(given
+                                                       ? services::ConsentService::ConsentStatus::NotRequired
+                                                       : services::ConsentService::ConsentStatus::Required);
+        KVGoogleMobileAds::ResetForTests();
+        KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
+        engine::Ref<engine::GameObject> probe = engine::GameObject::Create("Probe");
+        probe->AddComponent<KVPermissionPlugin>()->CheckGoogleCMP();
+        ASSERT_TRUE(FramesUntil([&] { return KVAdMediationManager::PlayerAge().has_value(); }, 50));
+        EXPECT_EQ(services::AdNetwork::GetState().consentSet, given);
+        EXPECT_EQ(services::AdNetwork::GetState().consentGiven, given);
+        if (probe) engine::Object::DestroyImmediate(probe.get());
+        KVAdMediationManager::ResetForTests();
+    }
+    services::ConsentService::Reset();
 }
 
 TEST_F(KVPermissionPluginTest, ResumesDoNotStartTheStartUpAgain) {

@@ -12,8 +12,11 @@
 #include "core/persistence/ObjectCopier.h"
 #include "core/state/GameKeys.h"
 #include "engagement/KVAEvent.h"
+#include "engagement/KVTapjoy.h"
 #include "engagement/LocalPushNotificationManager.h"
 #include "engagement/SDKController.h"
+#include "engagement/achievements/AchievementManager.h"
+#include "engagement/social/FacebookController.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -79,6 +82,8 @@ void GlobalManager::Awake() {
     InitGameVersioning();
     m_ResultScreenObjectives.clear();
     SingletonManager<GlobalManager>::Awake();
+    FacebookController::Instance().FBInit();
+    FacebookController::Instance().LogAppLaunched();
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
 }
 
@@ -110,6 +115,7 @@ void GlobalManager::DataWarehouseReady() {
     }
     m_equippedConsumables.clear();
     DontDestroyOnLoad(gameObject());
+    if (!m_achievementManager) m_achievementManager = std::make_shared<AchievementManager>();
     StartCoroutine(InitializeSDKs());
     PVPPlayedCount = Prefs().GetInt("pvpcount", 0);
 }
@@ -137,6 +143,7 @@ bool RemindersEnabled() {
 }  // namespace
 
 engine::Routine GlobalManager::InitializeSDKs() {
+    KVTapjoy::Instance().Initialize();
     co_await LoadPriceOnline();
     KVPluginsManager::RegisterKVPushNotification();
     if (RemindersEnabled()) LocalPushNotificationManager::Instance()->Init();
@@ -514,6 +521,7 @@ void GlobalManager::OnApplicationFocus(bool) {
 void GlobalManager::OnApplicationQuit() {
     if (auto timers = Timers()) timers->SaveData(*timers);
     if (m_playerProfile) m_playerProfile->SavePlayerData();
+    if (m_achievementManager) m_achievementManager->SaveAllAchData();
     if (m_gameData) {
         m_gameData->UpdateTotalTime();
         m_gameData->SaveData();
@@ -531,6 +539,7 @@ void GlobalManager::OnDestroy() {
 void GlobalManager::SaveAllData() {
     if (auto timers = Timers()) timers->SaveData(*timers);
     if (m_playerProfile) m_playerProfile->SavePlayerData();
+    if (m_achievementManager) m_achievementManager->SaveAllAchData();
     if (m_gameData) {
         m_gameData->UpdateTotalTime();
         m_gameData->SaveData();

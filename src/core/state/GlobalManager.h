@@ -26,6 +26,7 @@
 #include "pvp/PVPMissionData.h"
 #include "pvp_screens/IntelGenerator.h"
 
+class AchievementManager;
 class KVAEvent;
 class NotificationManager;
 class MissionHealthData;
@@ -117,6 +118,8 @@ public:
     engine::Ref<MissionObjectiveBase> m_lastCompleteObjective;
     /// The campaign tiers' completion rewards, read once during start-up.
     std::shared_ptr<TierRewardManager> m_tierRewardMgr;
+    /// The platform achievements, made once the data warehouse has loaded.
+    std::shared_ptr<AchievementManager> m_achievementManager;
 
     /// Stands in for the pricing facade's refresh when set (tests); otherwise start-up asks the facade.
     static inline std::function<void(float timeout, std::function<void()> done)> PricingRefresh;

@@ -44,6 +44,7 @@ struct Device {
     bool pushEnabled = false;
     bool inBackground = false;
     std::string pushConfig;
+    std::map<std::string, std::string> sharedPrefs;
 };
 
 Device& D() {
@@ -58,12 +59,17 @@ Device& D() {
 }
 
 const std::set<std::string>& KnownClasses() {
-    static const std::set<std::string> known = {
-        AndroidDevice::kPlayerClass,           AndroidDevice::kUtilClass,
-        AndroidDevice::kDeviceUtilityClass,    AndroidDevice::kPermissionManagerClass,
-        AndroidDevice::kPermissionUtilClass,   AndroidDevice::kFuseLocationServiceClass,
-        AndroidDevice::kBackgroundImageClass,  AndroidDevice::kPushNotificationClass,
-        AndroidDevice::kLocalNotificationClass};
+    static const std::set<std::string> known = {AndroidDevice::kPlayerClass,
+                                                AndroidDevice::kUtilClass,
+                                                AndroidDevice::kDeviceUtilityClass,
+                                                AndroidDevice::kPermissionManagerClass,
+                                                AndroidDevice::kPermissionUtilClass,
+                                                AndroidDevice::kFuseLocationServiceClass,
+                                                AndroidDevice::kBackgroundImageClass,
+                                                AndroidDevice::kPushNotificationClass,
+                                                AndroidDevice::kLocalNotificationClass,
+                                                AndroidDevice::kPreferenceManagerClass,
+                                                AndroidDevice::kSharedPreferencesClass};
     return known;
 }
 
@@ -274,6 +280,20 @@ Outcome CallLocalNotification(Device& d, const std::string& m, const std::vector
     return Fail("NoSuchMethodError: " + m);
 }
 
+// The app's default shared preferences; calls on the preferences object take it as their first argument.
+Outcome CallPreferences(Device& d, const std::string& cls, const std::string& m,
+                        const std::vector<NativeValue>& a) {
+    if (cls == AndroidDevice::kPreferenceManagerClass && m == "getDefaultSharedPreferences" &&
+        ArgsMatch(a, {kObj}))
+        return Ok(JavaObject{"defaultSharedPreferences"});
+    if (cls == AndroidDevice::kSharedPreferencesClass && m == "getString" &&
+        ArgsMatch(a, {kObj, kText, kText}) && std::get<JavaObject>(a[0]).name == "defaultSharedPreferences") {
+        auto it = d.sharedPrefs.find(std::get<std::string>(a[1]));
+        return Ok(it == d.sharedPrefs.end() ? std::get<std::string>(a[2]) : it->second);
+    }
+    return Fail("NoSuchMethodError: " + m);
+}
+
 }  // namespace
 
 bool AndroidDevice::HasClass(const std::string& className) {
@@ -297,6 +317,8 @@ AndroidDevice::Outcome AndroidDevice::CallStatic(const std::string& className, c
     if (className == kBackgroundImageClass) return CallBackgroundImage(d, method, args);
     if (className == kPushNotificationClass) return CallPushNotification(d, method, args);
     if (className == kLocalNotificationClass) return CallLocalNotification(d, method, args);
+    if (className == kPreferenceManagerClass || className == kSharedPreferencesClass)
+        return CallPreferences(d, className, method, args);
     return Fail("NoSuchMethodError: " + method);
 }
 
@@ -462,6 +484,16 @@ void AndroidDevice::Reset() {
     d.pushEnabled = false;
     d.inBackground = false;
     d.pushConfig.clear();
+    d.sharedPrefs.clear();
+}
+
+void AndroidDevice::SetDefaultSharedPreference(const std::string& key, std::optional<std::string> value) {
+    auto& d = D();
+    std::lock_guard lock(d.mutex);
+    if (value)
+        d.sharedPrefs[key] = *value;
+    else
+        d.sharedPrefs.erase(key);
 }
 
 }  // namespace services

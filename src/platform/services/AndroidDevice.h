@@ -48,6 +48,9 @@ public:
         "com.zivoriveveda.plugins.notification.KVPushNotification";
     static constexpr const char* kLocalNotificationClass =
         "com.zivoriveveda.plugins.notification.KVLocalNotification";
+    static constexpr const char* kPreferenceManagerClass = "android.preference.PreferenceManager";
+    /// Calls on a shared-preferences object: the object is the first argument.
+    static constexpr const char* kSharedPreferencesClass = "android.content.SharedPreferences";
     /// The token the push classes answer a registration with.
     static constexpr const char* kPushToken = "desktop-push-token";
 
@@ -85,6 +88,8 @@ public:
     static void SetExternalStoragePath(const std::string& dir);   ///< default: <data folder>/external
     static void SetAssetFolder(const std::string& dir);           ///< default: the built-in content folder
     static void RemoveClass(const std::string& className);        ///< the class is then missing
+    /// A text of the app's default shared preferences (as a consent form leaves it); nothing removes it.
+    static void SetDefaultSharedPreference(const std::string& key, std::optional<std::string> value);
     /// Where answers go; default: engine SendMessage to the object found by name, at the next frame.
     using MessageSink =
         std::function<void(const std::string& object, const std::string& method, const std::string& text)>;

@@ -23,6 +23,9 @@ public:
     std::string pricingToolUrl_v2;
     std::string gameVariableApiUrl;
     std::string inboxSystemUrl;
+    /// The redeem service and the account-deactivation page (deployment settings).
+    std::string redeemRewardUrl;
+    std::string deleteAccountUrl;
     std::string abPluginUrl;
     std::string qrCodeUrlDomain;
     std::string countryUrl;
@@ -60,9 +63,9 @@ private:
 
 KV_JSON_RECORD(ProjectManager, gameName, gameIdAndroid, gameIdIOS, gameIdAmazon, gameIdTizen, gameIdTVOS,
                platformIndependentGameId, kvaCheckUrl, kvaSendUrlDefaultAndroid, kvaSendUrlDefaultiOS,
-               pricingToolUrl, pricingToolUrl_v2, gameVariableApiUrl, inboxSystemUrl, abPluginUrl,
-               qrCodeUrlDomain, countryUrl, newsFeedPluginUrl, currencyUrl, tickerSystemUrl, androidProjectId,
-               pushNotificationUrl, leaderboardUrl, liveEventsUrl, platform, facebookAppId, facebookAppName,
-               facebookClientToken, baseCDNUrlForImages)
+               pricingToolUrl, pricingToolUrl_v2, gameVariableApiUrl, inboxSystemUrl, redeemRewardUrl,
+               deleteAccountUrl, abPluginUrl, qrCodeUrlDomain, countryUrl, newsFeedPluginUrl, currencyUrl,
+               tickerSystemUrl, androidProjectId, pushNotificationUrl, leaderboardUrl, liveEventsUrl,
+               platform, facebookAppId, facebookAppName, facebookClientToken, baseCDNUrlForImages)
 
 }  // namespace KVPlugins

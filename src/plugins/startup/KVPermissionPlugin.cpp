@@ -17,6 +17,7 @@
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/services/AndroidPermissionUtil.h"
+#include "services/AdNetwork.h"
 #include "store/currency/KVCurrencyUtil.h"
 
 using KVPlugins::GameBalancing::GameBalancingPlugin;
@@ -187,6 +188,7 @@ void KVPermissionPlugin::CheckGoogleCMP() {
     params.debugGeography = GoogleConsentParams::DebugGeography::EEA;
     KVGoogleMobileAds::Instance().AskConsentForIronsource(params, [age](bool isAccepted) {
         Debug::Log(std::string("CheckGoogleCMP >> isAccepted =") + (isAccepted ? "True" : "False"));
+        if (isAccepted) services::AdNetwork::SetConsent(true);
         KVAdMediationManager::Initialize(static_cast<float>(age));
         LogStep(10);
         engine::SceneManager::LoadScene(NEXT_SCENE);

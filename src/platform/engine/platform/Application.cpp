@@ -173,7 +173,10 @@ void Application::SetInternetReachability(NetworkReachability r) {
 }
 
 void Application::OpenURL(const std::string& url) {
-    Debug::Log("Application.OpenURL: " + url);
+    // A query may carry the player's data: the log line keeps the address only.
+    const auto query = url.find('?');
+    Debug::Log("Application.OpenURL: " +
+               (query == std::string::npos ? url : url.substr(0, query) + "?(query not logged)"));
     std::lock_guard lock(M());
     St().openedURLs.push_back(url);
 }

@@ -1,0 +1,5 @@
+#include "engagement/social/GooglePlayManager.h"
+
+#include "engine/core/TypeInfo.h"
+
+ENGINE_COMPONENT(GooglePlayManager) {}

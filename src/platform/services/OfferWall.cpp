@@ -1,0 +1,196 @@
+#include "services/OfferWall.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+
+ENGINE_COMPONENT(services::OfferWallHost) {}
+
+namespace services {
+namespace {
+
+struct Service {
+    std::recursive_mutex mutex;
+    std::vector<std::string> calls;
+    std::vector<std::function<void()>> pending;
+    std::string key;
+    bool connected = false;
+    int failConnects = 0;
+    std::set<std::string> noFill;
+    std::set<std::string> available;  // content loaded and not yet shown
+    int balance = 0;
+    bool balanceFails = false;
+    bool spendFails = false;
+    std::map<std::string, OfferWallPlacementPtr> shown;
+};
+
+Service& S() {
+    static Service s;
+    static bool hooked = [] {
+        engine::World::AddHook(engine::World::Phase::Reset, [] { OfferWall::Reset(); });
+        return true;
+    }();
+    (void)hooked;
+    return s;
+}
+
+template <class F>
+auto Locked(F&& f) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return f(s);
+}
+
+void Connecting(Service& s) {
+    if (s.failConnects > 0) {
+        --s.failConnects;
+        s.pending.push_back([] { OfferWall::OnConnectFailure.Raise(); });
+        return;
+    }
+    s.connected = true;
+    s.pending.push_back([] { OfferWall::OnConnectSuccess.Raise(); });
+}
+
+}  // namespace
+
+void OfferWallPlacement::RequestContent() {
+    auto self = OfferWall::CreatePlacement(m_name);  // events carry a handle of their own
+    Locked([&](Service& s) {
+        s.calls.push_back("RequestContent:" + m_name);
+        if (!s.connected || s.noFill.count(m_name)) {
+            const std::string why = s.connected ? "No fill" : "Not connected";
+            s.pending.push_back([self, why] { OfferWall::OnRequestFailure.Raise(self, why); });
+            return;
+        }
+        s.available.insert(m_name);
+        s.pending.push_back([self] { OfferWall::OnRequestSuccess.Raise(self); });
+        s.pending.push_back([self] { OfferWall::OnContentReady.Raise(self); });
+    });
+}
+
+bool OfferWallPlacement::IsContentAvailable() const {
+    return Locked([&](Service& s) { return s.available.count(m_name) > 0; });
+}
+
+bool OfferWallPlacement::IsContentReady() const {
+    return IsContentAvailable();
+}
+
+void OfferWallPlacement::ShowContent() {
+    auto self = OfferWall::CreatePlacement(m_name);
+    Locked([&](Service& s) {
+        s.calls.push_back("ShowContent:" + m_name);
+        if (!s.available.erase(m_name)) return;
+        s.shown[m_name] = self;
+        s.pending.push_back([self] { OfferWall::OnContentShow.Raise(self); });
+    });
+}
+
+void OfferWall::Connect(const std::string& sdkKey) {
+    Locked([&](Service& s) {
+        s.calls.push_back("Connect");
+        s.key = sdkKey;
+        Connecting(s);
+    });
+}
+void OfferWall::Connect() {
+    Locked([](Service& s) {
+        s.calls.push_back("Reconnect");
+        Connecting(s);
+    });
+}
+bool OfferWall::IsConnected() {
+    return Locked([](Service& s) { return s.connected; });
+}
+OfferWallPlacementPtr OfferWall::CreatePlacement(const std::string& name) {
+    return std::make_shared<OfferWallPlacement>(name);
+}
+void OfferWall::GetCurrencyBalance() {
+    Locked([](Service& s) {
+        s.calls.push_back("GetCurrencyBalance");
+        if (s.balanceFails || !s.connected) {
+            s.pending.push_back(
+                [] { OfferWall::OnGetCurrencyBalanceResponseFailure.Raise("Balance unavailable"); });
+            return;
+        }
+        const int balance = s.balance;
+        s.pending.push_back(
+            [balance] { OfferWall::OnGetCurrencyBalanceResponse.Raise(CURRENCY_NAME, balance); });
+    });
+}
+void OfferWall::SpendCurrency(int amount) {
+    Locked([&](Service& s) {
+        s.calls.push_back("SpendCurrency:" + std::to_string(amount));
+        if (s.spendFails || !s.connected || amount > s.balance) {
+            s.pending.push_back([] { OfferWall::OnSpendCurrencyResponseFailure.Raise("Spend refused"); });
+            return;
+        }
+        s.balance -= amount;
+        const int balance = s.balance;
+        s.pending.push_back([balance] { OfferWall::OnSpendCurrencyResponse.Raise(CURRENCY_NAME, balance); });
+    });
+}
+
+void OfferWall::FailNextConnects(int count) {
+    Locked([&](Service& s) { s.failConnects = count; });
+}
+void OfferWall::SetContentFill(const std::string& placement, bool fill) {
+    Locked([&](Service& s) { fill ? (void)s.noFill.erase(placement) : (void)s.noFill.insert(placement); });
+}
+void OfferWall::SetBalance(int balance) {
+    Locked([&](Service& s) { s.balance = balance; });
+}
+int OfferWall::Balance() {
+    return Locked([](Service& s) { return s.balance; });
+}
+void OfferWall::SetBalanceReadFails(bool fail) {
+    Locked([&](Service& s) { s.balanceFails = fail; });
+}
+void OfferWall::SetSpendFails(bool fail) {
+    Locked([&](Service& s) { s.spendFails = fail; });
+}
+void OfferWall::Dismiss(const std::string& placement) {
+    Locked([&](Service& s) {
+        auto it = s.shown.find(placement);
+        if (it == s.shown.end()) return;
+        auto p = it->second;
+        s.shown.erase(it);
+        s.pending.push_back([p] { OfferWall::OnContentDismiss.Raise(p); });
+    });
+}
+
+std::vector<std::string> OfferWall::Calls() {
+    return Locked([](Service& s) { return s.calls; });
+}
+int OfferWall::CountCalls(const std::string& prefix) {
+    return Locked([&](Service& s) {
+        int n = 0;
+        for (const auto& c : s.calls) n += c.rfind(prefix, 0) == 0;
+        return n;
+    });
+}
+void OfferWall::Reset() {
+    Locked([](Service& s) {
+        s.calls.clear();
+        s.pending.clear();
+        s.key.clear();
+        s.connected = false;
+        s.failConnects = 0;
+        s.noFill.clear();
+        s.available.clear();
+        s.balance = 0;
+        s.balanceFails = false;
+        s.spendFails = false;
+        s.shown.clear();
+    });
+}
+void OfferWall::DeliverEvents() {
+    auto batch = Locked([](Service& s) { return std::exchange(s.pending, {}); });
+    for (auto& fn : batch) fn();
+}
+
+}  // namespace services
