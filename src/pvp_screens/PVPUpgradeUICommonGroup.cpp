@@ -60,7 +60,14 @@ void PVPUpgradeUICommonGroup::Update(UserCurrentTierData& tierState) {
             LevelUpUIAnimation::LevelUpEventCallBack();
         }
     };
-    LevelUpUIAnimation::LevelUpEvent = [state = &tierState] { state->LevelUpChanged(); };
+    // The screen may drop the tier state before the sequence ends; a shared one is held only weakly.
+    if (auto shared = tierState.weak_from_this().lock()) {
+        LevelUpUIAnimation::LevelUpEvent = [weak = tierState.weak_from_this()] {
+            if (auto state = weak.lock()) state->LevelUpChanged();
+        };
+    } else {
+        LevelUpUIAnimation::LevelUpEvent = [state = &tierState] { state->LevelUpChanged(); };
+    }
     nextupgradelevelindex = std::to_string(tierState.NextPossibleTierIndex()) + "/" + std::to_string(count);
     ratioLimit = 0.0f;
     if (auto* a = glowAnimation.get()) a->Rewind();

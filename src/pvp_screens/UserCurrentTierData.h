@@ -28,8 +28,8 @@ class Behaviour;
 
 /// The live state of the player's current base tier as the base screen and the upgrade popups work on it:
 /// the four parts, the totals, the selected view, the application of a finished upgrade or level-up, and
-/// the switching between views. The base screen builds one per tier.
-class UserCurrentTierData {
+/// the switching between views. The base screen builds one per tier and holds it by std::shared_ptr.
+class UserCurrentTierData : public std::enable_shared_from_this<UserCurrentTierData> {
 public:
     using CompletionCallback = std::function<void()>;
     using GoToViewCallback = std::function<void(BASECURRENTUPGRADE, bool)>;

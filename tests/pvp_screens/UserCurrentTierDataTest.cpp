@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "pvp_screens/PlayerCarrierUpgradeData.h"
 #include "pvp_screens/PlayerDestroyerUpgradeData.h"
 #include "pvp_screens/PlayerEconomyUpgradeData.h"
+#include "pvp_screens/PlayerShieldUpgradeData.h"
 #include "pvp_screens/UserCurrentTierData.h"
 
 using basetest::RecordingButton;
@@ -357,6 +359,41 @@ TEST_F(TierStateTest, TheMaxedPopupOpensOnlyInTheMaxedView) {
     ASSERT_TRUE(menu.ok);
     menu.ok();
     EXPECT_EQ(menu.closed, 1);
+}
+
+TEST_F(TierStateTest, SwitchingPartsPlaysTheCurrentPartOutBeforeTheNextComesIn) {
+    Levels(1, 1, 1, 1, 1);
+    Build();
+    auto& animations = screen->UIAnimationData;
+    auto* shieldButton = buttons[1].get();
+    auto* carrierButton = buttons[0].get();
+    BASECURRENTUPGRADE view = BASECURRENTUPGRADE::SHIELD;
+    state->GoTOUpgrade(view);
+    // No part stands in: all buttons off, then the shield comes in.
+    EXPECT_EQ(carrierButton->calls.back(), "interaction off");
+    EXPECT_EQ(std::count(shieldButton->calls.begin(), shieldButton->calls.end(), "entry"), 1);
+    EXPECT_EQ(details.selectedUpgradeData,
+              static_cast<PlayerPVPUpgradeData*>(state->playerShiledUpgradedata.get()));
+
+    animations.shieldshipUIanimationdata.SetState(BaseUIAnimationState::ENTRY);
+    state->GoTOUpgrade(view);
+    EXPECT_EQ(CountLogged("SAME UPGRADE TYPE"), 1);
+    EXPECT_EQ(std::count(shieldButton->calls.begin(), shieldButton->calls.end(), "entry"), 1);
+
+    view = BASECURRENTUPGRADE::CARRIER;
+    state->GoTOUpgrade(view);
+    EXPECT_EQ(animations.shieldshipUIanimationdata.GetState(), BaseUIAnimationState::EXIT);
+    EXPECT_EQ(std::count(carrierButton->calls.begin(), carrierButton->calls.end(), "entry"), 1);
+
+    // The level-up panel comes in once the part standing in has played out.
+    auto* panel = engine::GameObject::Create("LevelUpPanel");
+    panel->SetActive(false);
+    animations.levelUpUIanimationdata.contianerObject = panel;
+    animations.carrierUIanimationdata.SetState(BaseUIAnimationState::ENTRY);
+    view = BASECURRENTUPGRADE::LEVELUP;
+    state->GoTOUpgrade(view);
+    EXPECT_EQ(animations.carrierUIanimationdata.GetState(), BaseUIAnimationState::EXIT);
+    EXPECT_TRUE(panel->activeSelf());
 }
 
 }  // namespace
