@@ -3,11 +3,18 @@
 #include "pvp_screens/BaseUIAnimationInterface.h"
 #include "pvp_screens/PlayerPVPUpgradeData.h"
 
+PVPUpgradeUIButton::~PVPUpgradeUIButton() {
+    SetButtonInteractionEvent.Unsubscribe(this, &PVPUpgradeUIButton::SetButtonInteraction);
+    // The segments are scene objects of their own.
+    PVPUpgradeUIButton::Reset();
+}
+
 void PVPUpgradeUIButton::SetUpgradeButtonInteraction(bool enable) {
-    SetButtonInteractionEvent.Raise(enable);
+    if (!SetButtonInteractionEvent.empty()) SetButtonInteractionEvent.Raise(enable);
 }
 
 void PVPUpgradeUIButton::Update(PlayerPVPUpgradeData* part, bool upgradeInteraction) {
+    UpdateFillBar(part, nullptr);
     if (auto* b = button.get()) b->SetInteractable(upgradeInteraction);
     if (!part) return;
     if (auto* t = upgradeNametxt.get()) t->SetText(part->key);
@@ -29,4 +36,14 @@ void PVPUpgradeUIButton::EntryAnimation(PlayerPVPUpgradeData* part) {
         return;
     }
     UIanimation->EntryAnimation(part, [](bool enable) { SetUpgradeButtonInteraction(enable); });
+}
+
+void PVPUpgradeUIButton::ExitAnimation(BASECURRENTUPGRADE nexttype, std::function<void()> entranceAnimation) {
+    if (nexttype == upgradeType) return;
+    SetUpgradeButtonInteraction(nexttype == BASECURRENTUPGRADE::LEVELUP);
+    if (UIanimation) {
+        UIanimation->ExitAnimation(nullptr, std::move(entranceAnimation));
+    } else if (entranceAnimation) {
+        entranceAnimation();
+    }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -16,6 +17,11 @@ class PlayerPVPUpgradeData;
 /// The button of one base part on the base screen (scene data), paired with its part by `upgradeType`.
 class PVPUpgradeUIButton : public UpgradeFillBar {
 public:
+    PVPUpgradeUIButton() = default;
+    PVPUpgradeUIButton(const PVPUpgradeUIButton&) = delete;
+    PVPUpgradeUIButton& operator=(const PVPUpgradeUIButton&) = delete;
+    ~PVPUpgradeUIButton() override;
+
     BASECURRENTUPGRADE upgradeType = BASECURRENTUPGRADE::NONE;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> upgradeNametxt;
@@ -34,6 +40,8 @@ public:
     virtual void Init(const BasePvPUpgradeData* row);
     /// The part's entry animation; its end switches every button back on.
     virtual void EntryAnimation(PlayerPVPUpgradeData* part);
+    /// Plays the part out when another view follows; `entranceAnimation` runs when it ends.
+    virtual void ExitAnimation(BASECURRENTUPGRADE nexttype, std::function<void()> entranceAnimation);
 
     static auto ContentFields() {
         using B = PVPUpgradeUIButton;

@@ -7,6 +7,7 @@
 #include "pvp_screens/PlayerDestroyerUpgradeData.h"
 #include "pvp_screens/PlayerEconomyUpgradeData.h"
 #include "pvp_screens/PlayerShieldUpgradeData.h"
+#include "pvp_screens/UserCurrentTierData.h"
 
 using State = BaseUIAnimationState;
 
@@ -134,4 +135,21 @@ TEST_F(SampleBaseContentTest, TheEconomyPanelShowsTheChangeAndCountsUp) {
     const auto& next = tier.m_economyUpgradeData[2];
     EXPECT_EQ(panel.vaultValue1Text->text(), std::to_string(now.m_vaultCapacity));
     EXPECT_EQ(panel.vaultValue2Text->text(), std::to_string(next.m_vaultCapacity));
+}
+
+TEST_F(SampleBaseContentTest, EveryCatalogueTierBuildsATierStateWithoutAComplaint) {
+    const auto& tiers = Tiers();
+    const int count = static_cast<int>(tiers.size());
+    for (const auto& tier : tiers) {
+        profile = std::make_shared<PlayerProfile>();
+        gm->m_playerProfile = profile;
+        profile->m_carrierUpgrade->m_tierIndex = tier.TierIndex();
+        const UserCurrentTierData state(tiers, tier.TierIndex(), [] {});
+        EXPECT_EQ(state.playerTierindex, tier.TierIndex());
+        EXPECT_EQ(state.nextTierCost.has_value(), tier.TierIndex() < count) << tier.TierIndex();
+        EXPECT_EQ(state.totalPlayerupgradedlevels, 0);
+        EXPECT_GT(state.totalUpgradelevels, 0) << tier.TierIndex();
+        EXPECT_EQ(state.totalTierplayerthreatrating, UserCurrentTierData::TotalUserBaseTR(tiers, *profile));
+    }
+    EXPECT_TRUE(log().empty()) << log().front();
 }
