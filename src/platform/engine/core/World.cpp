@@ -98,13 +98,14 @@ public:
 
 private:
     static constexpr size_t kKeep = 8;
+    // Never destroyed: the world singleton tears down at exit, after function-local statics made later.
     static std::vector<std::vector<T>>& Pool() {
-        static std::vector<std::vector<T>> pool = [] {
-            std::vector<std::vector<T>> p;
-            p.reserve(kKeep);
+        static auto* pool = [] {
+            auto* p = new std::vector<std::vector<T>>;
+            p->reserve(kKeep);
             return p;
         }();
-        return pool;
+        return *pool;
     }
 };
 
