@@ -1,9 +1,13 @@
 // A busy level: 200 enemy ground units that move, probe ahead and choose targets among 40 allies, with
 // 500 shots in flight, stepped one 60 Hz frame at a time. The counter "budget_share" is the frame's share of
-// the 16.7 ms a 60-frames-a-second game has.
+// the 16.7 ms a 60-frames-a-second game has, "allocs_per_frame" the heap allocations a frame makes and
+// "peak_rss_mb" the process's peak resident memory with the level loaded.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "combat/units/AITankPhysicsMoveScript.h"
@@ -19,6 +23,26 @@
 #include "engine/physics/SphereCollider.h"
 
 using namespace engine;
+
+namespace {
+long long g_allocations = 0;  // the engine runs on one thread
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -74,13 +98,20 @@ void BuildLevel() {
 void BM_CombatLevelFrame(benchmark::State& state) {
     BuildLevel();
     double total = 0;
+    long long allocations = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const long long before = g_allocations;
         World::Get().Frame(1.0 / 60.0);
+        allocations += g_allocations - before;
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["budget_share"] =
-        benchmark::Counter(total / static_cast<double>(state.iterations()) / 16.7);
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["budget_share"] = benchmark::Counter(total / frames / 16.7);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     World::Reset();
 }
 BENCHMARK(BM_CombatLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(300);

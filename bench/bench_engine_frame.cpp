@@ -2,11 +2,15 @@
 // over the same objects. The ratio of the two is the engine's overhead per behaviour.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "engine/Engine.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 class Ticker : public engine::Behaviour {
 public:
@@ -16,18 +20,33 @@ public:
 
 constexpr int kCount = 10000;
 
-std::vector<Ticker*> MakeTickers() {
-    engine::World::Reset();
+std::vector<Ticker*> MakeTickers(int count = kCount) {
     std::vector<Ticker*> out;
-    out.reserve(kCount);
-    for (int i = 0; i < kCount; ++i) out.push_back(engine::GameObject::Create("t")->AddComponent<Ticker>());
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) out.push_back(engine::GameObject::Create("t")->AddComponent<Ticker>());
     engine::World::Get().Frame(0.0);  // first-frame callbacks
     return out;
 }
 
+double Nanoseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::nano>(to - from).count();
+}
+
+// The median sample: the machine is shared, and a median shrugs off the samples another process interrupted.
+double Median(std::vector<double> samples) {
+    if (samples.empty()) return 0;
+    auto mid = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), mid, samples.end());
+    return *mid;
+}
+
+// A frame below the physics step runs the frame callbacks only.
+constexpr double kFrame = 0.001;
+
 void BM_EngineFrame10kUpdates(benchmark::State& state) {
+    engine::World::Reset();
     auto tickers = MakeTickers();
-    for (auto _ : state) engine::World::Get().Frame(0.001);  // below the physics step: frame callbacks only
+    for (auto _ : state) engine::World::Get().Frame(kFrame);
     benchmark::DoNotOptimize(tickers.front()->ticks);
     state.SetItemsProcessed(state.iterations() * kCount);
     engine::World::Reset();
@@ -35,6 +54,7 @@ void BM_EngineFrame10kUpdates(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame10kUpdates);
 
 void BM_PlainVirtualLoop10k(benchmark::State& state) {
+    engine::World::Reset();
     auto tickers = MakeTickers();
     std::vector<engine::Behaviour*> plain(tickers.begin(), tickers.end());
     for (auto _ : state)
@@ -44,6 +64,76 @@ void BM_PlainVirtualLoop10k(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(BM_PlainVirtualLoop10k);
+
+// The two above, interleaved in one loop so that the machine's load falls on both alike: "frame_ns" and
+// "plain_ns" are per behaviour (medians), "ratio" is the frame's cost in plain virtual calls (goal: at most
+// 1.5).
+void BM_FrameAgainstPlainLoop(benchmark::State& state) {
+    engine::World::Reset();
+    auto tickers = MakeTickers();
+    std::vector<engine::Behaviour*> plain(tickers.begin(), tickers.end());
+    std::vector<double> frames, loops;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        engine::World::Get().Frame(kFrame);
+        const auto t1 = Clock::now();
+        for (auto* b : plain) b->Update();
+        benchmark::ClobberMemory();
+        const auto t2 = Clock::now();
+        frames.push_back(Nanoseconds(t0, t1));
+        loops.push_back(Nanoseconds(t1, t2));
+    }
+    benchmark::DoNotOptimize(tickers.front()->ticks);
+    const double frame = Median(frames), loop = Median(loops);
+    state.counters["frame_ns"] = frame / kCount;
+    state.counters["plain_ns"] = loop / kCount;
+    state.counters["ratio"] = frame / loop;
+    engine::World::Reset();
+}
+BENCHMARK(BM_FrameAgainstPlainLoop);
+
+// 10,000 running behaviours, with and without 10,000 more whose objects were deactivated (arg 0) or which
+// were disabled (arg 1) after their first frame. Rounds alternate between the two worlds; "added_share" is
+// what the idle ones add to a frame (medians; goal: under 0.02).
+void BM_IdleObjectsShare(benchmark::State& state) {
+    const bool disableBehaviours = state.range(0) == 1;
+    engine::World::Reset();
+    auto tickers = MakeTickers();
+    constexpr int kFramesPerRound = 50;
+    auto timeFrames = [](std::vector<double>& out) {
+        for (int i = 0; i < kFramesPerRound; ++i) {
+            const auto t0 = Clock::now();
+            engine::World::Get().Frame(kFrame);
+            out.push_back(Nanoseconds(t0, Clock::now()));
+        }
+    };
+    std::vector<double> withoutIdle, withIdle;
+    for (auto _ : state) {
+        timeFrames(withoutIdle);
+        state.PauseTiming();
+        auto idle = MakeTickers();
+        for (auto* t : idle) {
+            if (disableBehaviours)
+                t->SetEnabled(false);
+            else
+                t->gameObject()->SetActive(false);
+        }
+        engine::World::Get().Frame(kFrame);  // the lists settle
+        state.ResumeTiming();
+        timeFrames(withIdle);
+        state.PauseTiming();
+        for (auto* t : idle) engine::Object::DestroyImmediate(t->gameObject());
+        engine::World::Get().Frame(kFrame);
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(tickers.front()->ticks);
+    const double without = Median(withoutIdle), with = Median(withIdle);
+    state.counters["without_us"] = without / 1000.0;
+    state.counters["with_us"] = with / 1000.0;
+    state.counters["added_share"] = (with - without) / without;
+    engine::World::Reset();
+}
+BENCHMARK(BM_IdleObjectsShare)->ArgName("disabled_behaviours")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class CallbackList;
     GameObject* m_gameObject = nullptr;
     const TypeInfo* m_type = nullptr;
     bool m_awoken = false;
@@ -70,7 +72,10 @@ private:
     bool m_started = false;
     bool m_startQueued = false;
     bool m_destroyQueued = false;
+    bool m_isBehaviour = false;  // known when added, so the lifecycle needs no type test
+    bool m_isSwitchable = false;
     std::uint64_t m_seq = 0;
+    std::int32_t m_listSlots[4] = {-1, -1, -1, -1};  // place in each of the world's frame callback lists
 };
 
 /// A component with an enabled switch.

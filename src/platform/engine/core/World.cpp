@@ -16,7 +16,27 @@ namespace engine {
 /// Objects destroyed together: freed, and the callback and root lists compacted, once at the end.
 struct World::DestroyBatch {
     std::vector<GameObject*> objects;
-    std::vector<SceneData*> scenes;  // whose root lists hold destroyed roots
+    std::vector<std::unique_ptr<Component>> components;  // destroyed alone, already off their objects
+    std::vector<SceneData*> scenes;                      // whose root lists hold destroyed roots
+};
+
+class World::BatchScope {
+public:
+    explicit BatchScope(World& w) : m_world(w), m_owner(!w.m_batch) {
+        if (m_owner) w.m_batch = &m_batch;
+    }
+    ~BatchScope() {
+        if (!m_owner) return;
+        m_world.m_batch = nullptr;
+        m_world.FinishBatch(m_batch);
+    }
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
+
+private:
+    World& m_world;
+    DestroyBatch m_batch;
+    bool m_owner;
 };
 
 struct World::InvokeEntry {
@@ -37,8 +57,14 @@ struct HookEntry {
     std::function<void()> fn;
 };
 
-std::vector<HookEntry>& Hooks() {
-    static std::vector<HookEntry> hooks;
+struct HookTable {
+    std::vector<HookEntry> entries;
+    // What a frame runs: made again only after hooks change, so a frame copies no hook.
+    std::shared_ptr<const std::vector<HookEntry>> snapshot;
+};
+
+HookTable& Hooks() {
+    static HookTable hooks;
     return hooks;
 }
 
@@ -47,8 +73,46 @@ std::unique_ptr<World>& Instance() {
     return w;
 }
 
-Behaviour* AsMono(Component* c) {
-    return dynamic_cast<Behaviour*>(c);
+/// A vector borrowed from a small free list, so the lifecycle's working lists allocate only while they grow.
+/// Nested uses (callbacks that destroy or activate others) take vectors of their own.
+template <class T>
+class Scratch {
+public:
+    Scratch() {
+        auto& pool = Pool();
+        if (!pool.empty()) {
+            v = std::move(pool.back());
+            pool.pop_back();
+        }
+    }
+    ~Scratch() {
+        auto& pool = Pool();
+        if (pool.size() < kKeep) {
+            v.clear();
+            pool.push_back(std::move(v));  // reserved: does not allocate
+        }
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T> v;
+
+private:
+    static constexpr size_t kKeep = 8;
+    // Never destroyed: the world singleton tears down at exit, after function-local statics made later.
+    static std::vector<std::vector<T>>& Pool() {
+        static auto* pool = [] {
+            auto* p = new std::vector<std::vector<T>>;
+            p->reserve(kKeep);
+            return p;
+        }();
+        return *pool;
+    }
+};
+
+void LogCallbackError(const Component* c, const char* what, const std::exception& e) {
+    Debug::LogException(std::string(what) + " of " + (c ? c->typeInfo().name : std::string("?")) + " on '" +
+                        (c && c->gameObject() ? c->gameObject()->name() : std::string("?")) +
+                        "': " + e.what());
 }
 
 // Runs a callback; a throwing callback is logged and the frame goes on, as engines do.
@@ -57,13 +121,15 @@ void Guard(Component* c, const char* what, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        Debug::LogException(std::string(what) + " of " + c->typeInfo().name + " on '" +
-                            (c->gameObject() ? c->gameObject()->name() : std::string("?")) +
-                            "': " + e.what());
+        LogCallbackError(c, what, e);
     }
 }
 
 }  // namespace
+
+Behaviour* World::AsBehaviour(Component* c) {
+    return c->m_isBehaviour ? static_cast<Behaviour*>(c) : nullptr;
+}
 
 World& World::Get() {
     auto& w = Instance();
@@ -89,8 +155,7 @@ void World::Teardown() {
     // Destroy live roots with callbacks, then whatever is left (templates) silently.
     std::vector<GameObject*> roots;
     for (auto& s : m_scenes)
-        for (auto* r : s->roots)
-            if (m_objects.count(r)) roots.push_back(r);
+        for (auto* r : s->roots) roots.push_back(r);
     DestroyRoots(roots);
     for (auto& [p, owned] : m_objects) {
         for (auto& c : owned->m_components) c->MarkDead();
@@ -107,7 +172,7 @@ void World::Reset() {
         w->Teardown();
         w.reset();
     }
-    auto hooks = Hooks();
+    auto hooks = Hooks().entries;
     for (auto& h : hooks)
         if (h.phase == Phase::Reset) h.fn();
     Get();
@@ -115,7 +180,8 @@ void World::Reset() {
 
 int World::AddHook(Phase phase, std::function<void()> fn, int order) {
     static int next = 1;
-    auto& hooks = Hooks();
+    auto& hooks = Hooks().entries;
+    Hooks().snapshot.reset();
     HookEntry e{next++, phase, order, std::move(fn)};
     auto it = std::upper_bound(hooks.begin(), hooks.end(), e, [](const HookEntry& a, const HookEntry& b) {
         return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
@@ -125,14 +191,18 @@ int World::AddHook(Phase phase, std::function<void()> fn, int order) {
 }
 
 void World::RemoveHook(int id) {
-    auto& hooks = Hooks();
+    auto& hooks = Hooks().entries;
+    Hooks().snapshot.reset();
     hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [&](const HookEntry& h) { return h.id == id; }),
                 hooks.end());
 }
 
 void World::RunHooks(Phase phase) {
-    auto hooks = Hooks();  // a hook may add or remove hooks
-    for (auto& h : hooks)
+    auto& table = Hooks();
+    if (!table.snapshot) table.snapshot = std::make_shared<const std::vector<HookEntry>>(table.entries);
+    const auto hooks =
+        table.snapshot;  // a hook may add or remove hooks: this pass runs the ones it began with
+    for (auto& h : *hooks)
         if (h.phase == phase) h.fn();
 }
 
@@ -213,31 +283,21 @@ void World::AtEndOfFrame(std::function<void()> fn) {
 }
 
 template <class Fn>
-void World::RunList(std::vector<Component*>& list, Fn fn) {
-    ++m_iterating;
-    const size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c || !c->m_started || !c->IsRunning()) continue;
-        auto* m = static_cast<Behaviour*>(c);
-        Guard(c, "frame callback", [&] { fn(m); });
-    }
-    --m_iterating;
-    if (m_iterating == 0) {
-        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-        if (m_listsUnsorted) ResortLists();
-    }
+void World::RunList(CallbackList& list, Fn fn) {
+    list.Run([&fn](Component* c) { fn(static_cast<Behaviour*>(c)); },
+             [](Component* c, const std::exception& e) { LogCallbackError(c, "frame callback", e); });
 }
 
-void World::ResortLists() {
-    // Components added mid-iteration were appended; a stable sort by order keeps the add order among equals.
-    m_listsUnsorted = false;
-    for (auto* list : {&m_fixedList, &m_updateList, &m_lateList, &m_guiList}) {
-        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
-        std::stable_sort(list->begin(), list->end(), [](Component* a, Component* b) {
-            return a->typeInfo().executionOrder < b->typeInfo().executionOrder;
-        });
-    }
+void World::JoinLists(Component* c) {
+    const TypeInfo& info = c->typeInfo();
+    if (info.Has(HookFixedUpdate)) m_fixedList.Join(c);
+    if (info.Has(HookUpdate)) m_updateList.Join(c);
+    if (info.Has(HookLateUpdate)) m_lateList.Join(c);
+    if (info.Has(HookOnGUI)) m_guiList.Join(c);
+}
+
+void World::LeaveLists(Component* c) {
+    for (auto* list : {&m_fixedList, &m_updateList, &m_lateList, &m_guiList}) list->Leave(c);
 }
 
 void World::RunStarts() {
@@ -245,17 +305,23 @@ void World::RunStarts() {
     while (!m_startQueue.empty()) {
         auto queue = std::move(m_startQueue);
         m_startQueue.clear();
-        std::sort(queue.begin(), queue.end(), [](Component* a, Component* b) {
+        queue.erase(
+            std::remove_if(queue.begin(), queue.end(), [](const StartEntry& e) { return !e.life->alive; }),
+            queue.end());
+        std::sort(queue.begin(), queue.end(), [](const StartEntry& x, const StartEntry& y) {
+            const Component* a = x.c;
+            const Component* b = y.c;
             if (a->typeInfo().executionOrder != b->typeInfo().executionOrder)
                 return a->typeInfo().executionOrder < b->typeInfo().executionOrder;
             return a->m_seq < b->m_seq;
         });
-        for (Component* c : queue) {
-            if (!c->IsAlive()) continue;
+        for (auto& [c, life] : queue) {
+            if (!life->alive) continue;  // destroyed by an earlier Start
             c->m_startQueued = false;
             if (c->m_started || !c->IsRunning()) continue;
             c->m_started = true;
-            if (auto* m = AsMono(c)) Guard(c, "Start", [&] { m->Start(); });
+            if (c->m_enabledCalled) JoinLists(c);
+            if (auto* m = AsBehaviour(c)) Guard(c, "Start", [&] { m->Start(); });
         }
     }
 }
@@ -326,26 +392,10 @@ void World::MoveToScene(GameObject* root, SceneData* scene) {
 }
 
 void World::OnComponentAdded(Component* c) {
-    c->m_seq = ++m_seq;
+    c->m_seq = ++m_seq;  // among equal execution orders, components run in the order they were added
+    c->m_isBehaviour = dynamic_cast<Behaviour*>(c) != nullptr;
+    c->m_isSwitchable = dynamic_cast<SwitchableComponent*>(c) != nullptr;
     c->OnAttached();
-    auto& info = c->typeInfo();
-    auto insert = [&](std::vector<Component*>& list) {
-        auto it = std::upper_bound(list.begin(), list.end(), c, [](Component* a, Component* b) {
-            if (!b) return false;
-            if (!a) return true;
-            return a->typeInfo().executionOrder < b->typeInfo().executionOrder;
-        });
-        if (m_iterating) {
-            list.push_back(c);  // keep indices stable mid-iteration; ResortLists puts it in place after
-            m_listsUnsorted = true;
-        } else {
-            list.insert(it, c);
-        }
-    };
-    if (info.Has(HookFixedUpdate)) insert(m_fixedList);
-    if (info.Has(HookUpdate)) insert(m_updateList);
-    if (info.Has(HookLateUpdate)) insert(m_lateList);
-    if (info.Has(HookOnGUI)) insert(m_guiList);
 }
 
 void World::Unstage(GameObject* root) {
@@ -361,7 +411,7 @@ void World::MarkActive(GameObject* go, std::vector<ActiveChange>& changed) {
         go->m_activeSelf && IsLive(go) && (!parent || parent->m_activeInHierarchy) && !go->m_destroyQueued;
     if (now != go->m_activeInHierarchy) {
         go->m_activeInHierarchy = now;
-        changed.push_back({go, go->lifeToken(), now});
+        changed.push_back({go, now});
     }
     for (auto* child : go->m_transform->m_children) MarkActive(child->gameObject(), changed);
 }
@@ -369,46 +419,51 @@ void World::MarkActive(GameObject* go, std::vector<ActiveChange>& changed) {
 void World::UpdateActive(GameObject* go) {
     // The whole subtree takes its new state before any callback runs, so a component woken here already sees
     // its children active in the hierarchy; callbacks then run parent first.
-    std::vector<ActiveChange> changed;
+    BatchScope batch(*this);
+    Scratch<ActiveChange> changedList;
+    auto& changed = changedList.v;
     MarkActive(go, changed);
+    Scratch<Component*> compList;
+    auto& comps = compList.v;
     for (auto& change : changed) {
         GameObject* g = change.go;
         const bool now = change.now;
-        if (!change.life->alive || g->m_activeInHierarchy != now) continue;
-        std::vector<Component*> comps;
+        if (!g->IsAlive() || g->m_activeInHierarchy != now) continue;
+        comps.clear();
         for (auto& c : g->m_components) comps.push_back(c.get());
         for (Component* c : comps) {
-            if (!change.life->alive || g->m_activeInHierarchy != now) break;
+            if (!g->IsAlive() || g->m_activeInHierarchy != now) break;
             if (!c->IsAlive()) continue;
             if (now) {
                 if (!c->m_awoken) {
                     c->m_awoken = true;
                     c->OnCreated();
-                    if (auto* m = AsMono(c)) Guard(c, "Awake", [&] { m->Awake(); });
+                    if (auto* m = AsBehaviour(c)) Guard(c, "Awake", [&] { m->Awake(); });
                 }
                 // A creation step may destroy its own object at once (outside a frame).
-                if (!change.life->alive) break;
+                if (!g->IsAlive()) break;
                 if (g->m_activeInHierarchy && c->IsAlive()) {
-                    auto* b = dynamic_cast<SwitchableComponent*>(c);
-                    if (!b || b->m_enabled) EnableComponent(c);
+                    if (!c->m_isSwitchable || static_cast<SwitchableComponent*>(c)->m_enabled)
+                        EnableComponent(c);
                 }
             } else {
                 DisableComponent(c);
-                if (auto* m = AsMono(c)) StopRoutines(m, nullptr);
+                if (auto* m = AsBehaviour(c)) StopRoutines(m, nullptr);
             }
         }
     }
 }
 
 void World::EnableComponent(Component* c) {
-    if (c->m_enabledCalled) return;
+    if (c->m_enabledCalled || !c->IsAlive()) return;
     c->m_enabledCalled = true;
+    if (c->m_started) JoinLists(c);
     c->OnEnabledChanged(true);
-    if (auto* m = AsMono(c)) {
+    if (auto* m = AsBehaviour(c)) {
         Guard(c, "OnEnable", [&] { m->OnEnable(); });
         if (!c->m_started && !c->m_startQueued && c->IsAlive()) {
             c->m_startQueued = true;
-            m_startQueue.push_back(c);
+            m_startQueue.push_back({c, c->lifeToken()});
         }
     }
 }
@@ -416,7 +471,8 @@ void World::EnableComponent(Component* c) {
 void World::DisableComponent(Component* c) {
     if (!c->m_enabledCalled) return;
     c->m_enabledCalled = false;
-    if (auto* m = AsMono(c)) {
+    LeaveLists(c);
+    if (auto* m = AsBehaviour(c)) {
         CancelInvoke(m, nullptr);
         Guard(c, "OnDisable", [&] { m->OnDisable(); });
     }
@@ -449,33 +505,31 @@ void World::DestroyImmediate(Object* obj) {
 }
 
 void World::ProcessDestroys() {
-    DestroyBatch batch;
-    const bool owner = !m_batch;
-    if (owner) m_batch = &batch;
+    BatchScope batch(*this);
     if (!m_timedDestroy.empty()) {
-        std::vector<TimedDestroy> keep;
-        std::vector<Object*> due;
-        for (auto& d : m_timedDestroy) {
+        std::vector<TimedDestroy> due;
+        size_t kept = 0;
+        for (size_t i = 0; i < m_timedDestroy.size(); ++i) {
+            auto& d = m_timedDestroy[i];
             if (!d.life->alive) continue;
             if (d.at <= m_time.time)
-                due.push_back(d.obj);
-            else
-                keep.push_back(d);
+                due.push_back(std::move(d));
+            else if (kept++ != i)
+                m_timedDestroy[kept - 1] = std::move(d);
         }
-        m_timedDestroy = std::move(keep);
-        for (auto* o : due) DestroyImmediate(o);
+        m_timedDestroy.erase(m_timedDestroy.begin() + static_cast<std::ptrdiff_t>(kept),
+                             m_timedDestroy.end());
+        // One object may be due twice.
+        for (auto& d : due)
+            if (d.life->alive) DestroyImmediate(d.obj);
     }
     while (!m_pendingDestroy.empty()) {
         auto pending = std::move(m_pendingDestroy);
         m_pendingDestroy.clear();
-        std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> items;
-        for (auto* o : pending) items.emplace_back(o, o->lifeToken());
-        for (auto& [o, life] : items)
-            if (life->alive) DestroyImmediate(o);
+        // Nothing is freed before the batch ends, so a destroyed entry is simply no longer alive.
+        for (auto* o : pending)
+            if (o->IsAlive()) DestroyImmediate(o);
     }
-    if (!owner) return;
-    m_batch = nullptr;
-    FinishBatch(batch);
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -485,112 +539,94 @@ void World::DestroyComponentNow(Component* c) {
                         "'; destroy the object instead");
         return;
     }
-    auto life = c->lifeToken();
+    BatchScope batch(*this);
     DisableComponent(c);
-    if (auto* m = AsMono(c)) {
+    if (auto* m = AsBehaviour(c)) {
         StopRoutines(m, nullptr);
-        if (c->m_awoken && life->alive) Guard(c, "OnDestroy", [&] { m->OnDestroy(); });
+        if (c->m_awoken && c->IsAlive()) Guard(c, "OnDestroy", [&] { m->OnDestroy(); });
     }
-    if (!life->alive) return;
+    if (!c->IsAlive()) return;
     c->OnRemoved();
     c->MarkDead();
-    for (auto* list : {&m_fixedList, &m_updateList, &m_lateList, &m_guiList, &m_startQueue}) {
-        auto it = std::find(list->begin(), list->end(), c);
-        if (it != list->end()) {
-            if (m_iterating)
-                *it = nullptr;
-            else
-                list->erase(it);
-        }
-    }
+    LeaveLists(c);  // also when its OnDestroy enabled it again
     auto& comps = go->m_components;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
-    if (it != comps.end()) comps.erase(it);
+    if (it == comps.end()) return;
+    m_batch->components.push_back(std::move(*it));
+    comps.erase(it);
 }
 
 void World::DestroyNow(GameObject* root) {
     if (!root->IsAlive()) return;
-    std::vector<GameObject*> all;
+    BatchScope batch(*this);  // objects destroyed by the callbacks below stay in memory until it ends
+    Scratch<GameObject*> allList;
+    auto& all = allList.v;
     Collect(root, all);
-    std::vector<std::shared_ptr<LifeToken>> lives;
-    for (auto* g : all) lives.push_back(g->lifeToken());
     // Disabled callbacks first (as on deactivation), then destroyed callbacks.
     root->m_destroyQueued = true;
     if (root->m_activeInHierarchy) UpdateActive(root);
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (!lives[i]->alive) continue;
-        GameObject* g = all[i];
+    Scratch<Component*> compList;
+    auto& comps = compList.v;
+    for (GameObject* g : all) {
+        if (!g->IsAlive()) continue;
         g->m_activeInHierarchy = false;
-        std::vector<Component*> comps;
+        comps.clear();
         for (auto& c : g->m_components) comps.push_back(c.get());
         for (Component* c : comps) {
             if (!c->IsAlive()) continue;
             DisableComponent(c);
-            if (auto* m = AsMono(c)) {
+            if (auto* m = AsBehaviour(c)) {
                 StopRoutines(m, nullptr);
                 CancelInvoke(m, nullptr);
                 if (c->m_awoken) Guard(c, "OnDestroy", [&] { m->OnDestroy(); });
             }
         }
     }
-    if (!lives[0]->alive) return;
-    // Unlink and free.
+    if (!root->IsAlive()) return;
+    // Unlink; the batch frees.
     Transform* t = root->m_transform;
     if (t->m_parent) {
         auto& sib = t->m_parent->m_children;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
         t->m_parent = nullptr;
-    } else if (m_batch) {
-        if (std::find(m_batch->scenes.begin(), m_batch->scenes.end(), root->m_scene) == m_batch->scenes.end())
-            m_batch->scenes.push_back(root->m_scene);
-    } else {
-        RemoveRoot(root);
+    } else if (root->m_scene) {
+        auto& scenes = m_batch->scenes;
+        if (std::find(scenes.begin(), scenes.end(), root->m_scene) == scenes.end())
+            scenes.push_back(root->m_scene);
     }
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (!lives[i]->alive) continue;
-        for (auto& c : all[i]->m_components) {
+    for (GameObject* g : all) {
+        if (!g->IsAlive()) continue;
+        for (auto& c : g->m_components) {
             c->OnRemoved();
             c->MarkDead();
+            LeaveLists(c.get());
         }
-        all[i]->MarkDead();
-    }
-    if (m_batch) {
-        // Freed with the batch: later callbacks of the batch may still look at these (dead) objects.
-        m_batch->objects.insert(m_batch->objects.end(), all.begin(), all.end());
-        return;
-    }
-    SweepLists();
-    for (auto* g : all) m_objects.erase(g);
-}
-
-void World::SweepLists() {
-    for (auto* list : {&m_fixedList, &m_updateList, &m_lateList, &m_guiList, &m_startQueue}) {
-        for (auto& p : *list)
-            if (p && !p->IsAlive()) p = nullptr;
-        if (!m_iterating) list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+        g->MarkDead();
+        m_batch->objects.push_back(g);
     }
 }
 
 void World::DestroyRoots(const std::vector<GameObject*>& given) {
     const std::vector<GameObject*> roots = given;  // callbacks may add roots to the list passed in
-    DestroyBatch batch;
-    const bool owner = !m_batch;
-    if (owner) m_batch = &batch;
+    BatchScope batch(*this);
+    // Roots are never freed while listed, so a root destroyed by an earlier one's callbacks is only dead.
     for (auto* r : roots)
-        if (m_objects.count(r) && r->IsAlive()) DestroyNow(r);
-    if (!owner) return;  // the enclosing batch finishes the work
-    m_batch = nullptr;
-    FinishBatch(batch);
+        if (r->IsAlive()) DestroyNow(r);
 }
 
 void World::FinishBatch(DestroyBatch& batch) {
+    if (batch.objects.empty() && batch.components.empty()) return;
+    // A queued destruction of something destroyed at once must not outlive it.
+    m_pendingDestroy.erase(std::remove_if(m_pendingDestroy.begin(), m_pendingDestroy.end(),
+                                          [](const Object* o) { return !o->IsAlive(); }),
+                           m_pendingDestroy.end());
+    batch.components.clear();
     if (batch.objects.empty()) return;
     for (SceneData* scene : batch.scenes) {
         auto& list = scene->roots;
         list.erase(std::remove_if(list.begin(), list.end(), [](GameObject* g) { return !g->IsAlive(); }),
                    list.end());
     }
-    SweepLists();
     for (auto* g : batch.objects) m_objects.erase(g);
 }
 
@@ -681,12 +717,10 @@ void World::Quit() {
     for (auto* go : GameObject::AllInScenes(false))
         for (auto* m : go->GetComponents<Behaviour>())
             Guard(m, "OnApplicationQuit", [&] { m->OnApplicationQuit(); });
-    for (auto& s : m_scenes) {
-        if (!s->isLoaded || s->isAssets) continue;
-        auto roots = s->roots;
-        for (auto* r : roots)
-            if (r->IsAlive()) DestroyNow(r);
-    }
+    std::vector<GameObject*> roots;
+    for (auto& s : m_scenes)
+        if (s->isLoaded && !s->isAssets) roots.insert(roots.end(), s->roots.begin(), s->roots.end());
+    DestroyRoots(roots);
     PlayerPrefs::Save();  // what quit handlers wrote is kept
 }
 
@@ -829,16 +863,23 @@ void World::StopRoutine(const std::shared_ptr<RoutineState>& s) {
 }
 
 void World::StopRoutines(const Behaviour* host, const std::string* name) {
-    auto copy = m_routines;
-    for (auto& s : copy)
-        if (s->host == host && !s->done && (!name || s->name == *name)) StopRoutine(s);
+    // Stopping may resume a parent that starts routines: those are appended, and not stopped here.
+    const size_t n = m_routines.size();
+    for (size_t i = 0; i < n; ++i) {
+        const RoutineState* s = m_routines[i].get();
+        if (s->host != host || s->done || (name && s->name != *name)) continue;
+        auto keep = m_routines[i];
+        StopRoutine(keep);
+    }
 }
 
 void World::RunRoutines(RoutinePoint point) {
     if (m_routines.empty()) return;
     auto& t = m_time;
-    auto copy = m_routines;
-    for (auto& s : copy) {
+    // Routines started by the ones resumed here are appended and wait for the next point.
+    const size_t n = m_routines.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineState* s = m_routines[i].get();
         if (s->done || s->running) continue;
         bool ready = false;
         std::visit(
@@ -863,7 +904,10 @@ void World::RunRoutines(RoutinePoint point) {
                 }
             },
             s->wait);
-        if (ready && !s->done) Resume(s);
+        if (ready && !s->done) {
+            auto keep = m_routines[i];
+            Resume(keep);
+        }
     }
     m_routines.erase(std::remove_if(m_routines.begin(), m_routines.end(), [](auto& s) { return s->done; }),
                      m_routines.end());

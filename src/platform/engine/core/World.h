@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -132,15 +133,17 @@ private:
     /// An object whose active-in-hierarchy state an activation changed, and to what.
     struct ActiveChange {
         GameObject* go;
-        std::shared_ptr<LifeToken> life;
         bool now;
     };
     void MarkActive(GameObject* go, std::vector<ActiveChange>& changed);
+    static Behaviour* AsBehaviour(Component* c);
     void RunHooks(Phase phase);
     void RunStarts();
     template <class Fn>
-    void RunList(std::vector<Component*>& list, Fn fn);
-    void ResortLists();
+    void RunList(CallbackList& list, Fn fn);
+    /// A started component joins the lists of the callbacks its type overrides while it is enabled.
+    void JoinLists(Component* c);
+    void LeaveLists(Component* c);
     void RunInvokes();
     enum class RoutinePoint { Fixed, Frame, EndOfFrame };
     void RunRoutines(RoutinePoint point);
@@ -153,24 +156,27 @@ private:
     void DestroyRoots(const std::vector<GameObject*>& roots);
     struct DestroyBatch;
     void FinishBatch(DestroyBatch& batch);
-    /// Drops destroyed components from the callback lists (they are still in memory while listed).
-    void SweepLists();
+    /// Opens a batch unless one is open: what callbacks destroy inside it is freed when the outermost ends,
+    /// so a loop over objects or components never meets freed memory.
+    class BatchScope;
     void DestroyComponentNow(Component* c);
     void Collect(GameObject* go, std::vector<GameObject*>& out);
     void Teardown();
 
     TimeState m_time;
     bool m_inFrame = false;
-    int m_iterating = 0;
-    bool m_listsUnsorted = false;  // a component joined a callback list while it was being run
     std::uint64_t m_seq = 0;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> m_objects;
     std::vector<std::unique_ptr<SceneData>> m_scenes;
     SceneData* m_activeScene = nullptr;
     SceneData* m_persistent = nullptr;
     SceneData* m_assets = nullptr;
-    std::vector<Component*> m_startQueue;
-    std::vector<Component*> m_fixedList, m_updateList, m_lateList, m_guiList;
+    struct StartEntry {
+        Component* c;
+        std::shared_ptr<LifeToken> life;  // a queued component may be destroyed before its turn
+    };
+    std::vector<StartEntry> m_startQueue;
+    CallbackList m_fixedList{0}, m_updateList{1}, m_lateList{2}, m_guiList{3};
     std::vector<Object*> m_pendingDestroy;
     DestroyBatch* m_batch = nullptr;
     struct TimedDestroy {
