@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "backend/sessions/KSSession.h"
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
 #include "engine/Engine.h"
@@ -79,6 +80,57 @@ bool ParseJson(const std::string& key, const std::string& value, nlohmann::json&
 
 }  // namespace
 
+std::shared_ptr<KV_Session> KV_Session::Create(const Kestrune::KSSession* session) {
+    if (!session) return nullptr;
+    auto s = std::make_shared<KV_Session>();
+    s->CopyFrom(*session);
+    return s;
+}
+
+void KV_Session::CopyFrom(const Kestrune::KSSession& s) {
+    id = s.sess_id;
+    updatedOn = static_cast<std::int64_t>(s.start_time_timestamp);
+    if (auto v = s.attribs.Find("gameType")) leagueName = *v;
+    if (auto v = s.attribs.Find("leagueName")) leagueName = *v;
+    if (s.league_id && !s.league_id->empty()) leagueId = *s.league_id;
+    const auto initiator = s.current_initiator.get();
+    const auto creatorNames = NamesOf(initiator.get());
+    from_user = creator = creatorNames.user;
+    from_firstName = creatorNames.first;
+    from_lastName = creatorNames.last;
+    from_email = creatorNames.email;
+    from_name = creator_name = DisplayName(creatorNames);
+
+    if (!s.round_scores.empty() && s.round_scores.size() <= 2) {
+        for (const auto& [ref, score] : s.round_scores) {
+            if (!score) continue;
+            const auto user = ref.get();
+            const auto names = NamesOf(user.get());
+            if (names.user == KV_AsyncMultiplayer::userName) userName = names.user;
+            if (names.user == userName)
+                result = ParseResult(Kestrune::SessionResultName(score->result));
+            if (score->result == Kestrune::SessionResult::WIN) {
+                winner = names.user;
+                winnerName = DisplayName(names);
+            }
+            if (ref.key() == s.current_initiator.key()) {
+                from_score = score->score;
+                if (!score->extra.empty()) populateFrom(score->extra);
+                fromPicUrl = PicUrl(user.get());
+            } else {
+                toPicUrl = PicUrl(user.get());
+                to_user = names.user;
+                to_score = score->score;
+                to_firstName = names.first;
+                to_lastName = names.last;
+                to_email = names.email;
+                to_name = DisplayName(names);
+            }
+        }
+    }
+    PopulateSessionUserInfo();
+}
+
 std::shared_ptr<KV_Session> KV_Session::Create(const Kestrune::KSHistoryRecord* record) {
     if (!record) return nullptr;
     auto s = std::make_shared<KV_Session>();
@@ -134,6 +186,10 @@ void KV_Session::populateFrom(const std::map<std::string, nlohmann::json>& attri
 }
 
 void KV_Session::populateFrom(const std::map<std::string, std::string>& attributes) {
+    for (const auto& [key, value] : attributes) populate(key, value);
+}
+
+void KV_Session::populateFrom(const OrderedMap<std::string, std::string>& attributes) {
     for (const auto& [key, value] : attributes) populate(key, value);
 }
 
@@ -202,6 +258,21 @@ void KV_Session::PopulateSessionUserInfo() {
     if (!oppnInfo) oppnInfo = std::make_shared<KV_SessionUserInfo>();
     FillSide(*userInfo, UserIsTo());
     FillSide(*oppnInfo, OppnIsTo());
+}
+
+void KV_Session::Clear() {
+    for (auto* text : {&customData, &from_user, &to_user, &from_name, &to_name, &fromCustomData, &toCustomData,
+                       &from_firstName, &from_lastName, &from_email, &to_firstName, &to_lastName, &to_email})
+        text->clear();
+    fromProfileScores = toProfileScores = fromGameData = toGameData = nullptr;
+    if (userInfo) userInfo->Clear();
+    if (oppnInfo) oppnInfo->Clear();
+    userInfo.reset();
+    oppnInfo.reset();
+}
+
+std::map<std::string, nlohmann::json> KV_Session::ToDictionary() const {
+    return ToJsonObject().get<std::map<std::string, nlohmann::json>>();
 }
 
 nlohmann::json KV_Session::ToJsonObject() const {

@@ -1,15 +1,20 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "online/KV_AsyncMultiplayer.h"
 #include "pvp/KV_SessionUserInfo.h"
 
+#include "core/foundations/OrderedMap.h"
+
 namespace Kestrune {
 struct KSHistoryRecord;
+class KSSession;
 class KSUser;
 }  // namespace Kestrune
 
@@ -46,13 +51,19 @@ public:
 
     /// None for no input.
     static std::shared_ptr<KV_Session> Create(const Kestrune::KSHistoryRecord* record);
+    static std::shared_ptr<KV_Session> Create(const Kestrune::KSSession* session);
+    static std::shared_ptr<KV_Session> Create(std::nullptr_t) { return nullptr; }
     /// None unless the text holds the record type's name.
     static std::shared_ptr<KV_Session> Create(const std::string& json);
 
     void CopyFrom(const Kestrune::KSHistoryRecord& record);
+    /// From the reply to a reported match: the current initiator is the creator; only one or two round
+    /// scores fill the sides.
+    void CopyFrom(const Kestrune::KSSession& session);
     /// Applies the completed-session custom attributes in map order; entries without a value are skipped.
     void populateFrom(const std::map<std::string, nlohmann::json>& attributes);
     void populateFrom(const std::map<std::string, std::string>& attributes);
+    void populateFrom(const OrderedMap<std::string, std::string>& attributes);
     /// One custom attribute; an empty value or an unknown key changes nothing, and a value that does not
     /// read as its field's kind leaves the field alone with a logged line.
     void populate(const std::string& key, const std::string& value);
@@ -101,8 +112,13 @@ public:
     const std::shared_ptr<KV_SessionUserInfo>& UserInfo() const { return userInfo; }
     const std::shared_ptr<KV_SessionUserInfo>& OppnInfo() const { return oppnInfo; }
 
+    /// Drops both sides' identities, scores, data and pictures and forgets the side records.
+    void Clear();
+
     nlohmann::json ToJsonObject() const;
     std::string ToJson() const { return ToJsonObject().dump(); }
+    /// The JSON read back as a map of field name to value.
+    std::map<std::string, nlohmann::json> ToDictionary() const;
 
 private:
     Result SideResult(const std::string& side) const {
