@@ -117,8 +117,10 @@ void KV_Session::CopyFrom(const Kestrune::KSSession& s) {
                 from_score = score->score;
                 if (!score->extra.empty()) populateFrom(score->extra);
                 fromPicUrl = PicUrl(user.get());
+                if (user && user->picture) fromPic = user->picture;
             } else {
                 toPicUrl = PicUrl(user.get());
+                if (user && user->picture) toPic = user->picture;
                 to_user = names.user;
                 to_score = score->score;
                 to_firstName = names.first;
@@ -166,6 +168,8 @@ void KV_Session::CopyFrom(const Kestrune::KSHistoryRecord& r) {
 
     fromPicUrl = PicUrl(r.creator.get());
     toPicUrl = PicUrl(toUser);
+    if (r.creator && r.creator->picture) fromPic = r.creator->picture;
+    if (toUser && toUser->picture) toPic = toUser->picture;
 
     winner.clear();
     winnerName.clear();
@@ -247,6 +251,7 @@ void KV_Session::FillSide(KV_SessionUserInfo& info, bool to) const {
     info.customData = to ? toCustomData : fromCustomData;
     info.gameData = to ? toGameData : fromGameData;
     info.picUrl = to ? toPicUrl : fromPicUrl;
+    info.SetPic(to ? toPic : fromPic);
     info.bIsCreator = creator == info.userName;
     if (info.name.empty())
         info.name = KV_AsyncMultiplayer::GetName(info.userName, info.firstName, info.lastName, info.email);
@@ -260,11 +265,23 @@ void KV_Session::PopulateSessionUserInfo() {
     FillSide(*oppnInfo, OppnIsTo());
 }
 
+void KV_Session::SetOppnPic(const std::shared_ptr<engine::Texture2D>& pic) {
+    if (pic) (OppnIsTo() ? toPic : fromPic) = pic;
+    if (oppnInfo) oppnInfo->SetPic(OppnPic());
+}
+
+void KV_Session::SetUserPic(const std::shared_ptr<engine::Texture2D>& pic) {
+    if (pic) (UserIsTo() ? toPic : fromPic) = pic;
+    if (userInfo) userInfo->SetPic(UserPic());
+}
+
 void KV_Session::Clear() {
     for (auto* text : {&customData, &from_user, &to_user, &from_name, &to_name, &fromCustomData, &toCustomData,
                        &from_firstName, &from_lastName, &from_email, &to_firstName, &to_lastName, &to_email})
         text->clear();
     fromProfileScores = toProfileScores = fromGameData = toGameData = nullptr;
+    fromPic.reset();
+    toPic.reset();
     if (userInfo) userInfo->Clear();
     if (oppnInfo) oppnInfo->Clear();
     userInfo.reset();

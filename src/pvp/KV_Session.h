@@ -12,6 +12,10 @@
 
 #include "core/foundations/OrderedMap.h"
 
+namespace engine {
+class Texture2D;
+}
+
 namespace Kestrune {
 struct KSHistoryRecord;
 class KSSession;
@@ -40,6 +44,7 @@ public:
     std::string from_user, to_user, from_name, to_name;
     double from_score = 0, to_score = 0;
     std::string fromPicUrl, toPicUrl;
+    std::shared_ptr<engine::Texture2D> fromPic, toPic;  ///< downloaded pictures; not part of the JSON
     nlohmann::json fromProfileScores, toProfileScores;
     nlohmann::json fromGameData, toGameData;
     std::string fromCustomData, toCustomData;
@@ -91,6 +96,28 @@ public:
     }
     const std::string& OppnPicUrl() const { return OppnIsTo() ? toPicUrl : fromPicUrl; }
     const std::string& UserPicUrl() const { return UserIsTo() ? toPicUrl : fromPicUrl; }
+    const std::shared_ptr<engine::Texture2D>& OppnPic() const { return OppnIsTo() ? toPic : fromPic; }
+    const std::shared_ptr<engine::Texture2D>& UserPic() const { return UserIsTo() ? toPic : fromPic; }
+    /// An empty URL changes nothing.
+    void SetOppnPicUrl(const std::string& url) {
+        if (!url.empty()) (OppnIsTo() ? toPicUrl : fromPicUrl) = url;
+    }
+    void SetUserPicUrl(const std::string& url) {
+        if (!url.empty()) (UserIsTo() ? toPicUrl : fromPicUrl) = url;
+    }
+    /// Sets that side's picture when one is given, then copies the side's picture into its side record.
+    void SetOppnPic(const std::shared_ptr<engine::Texture2D>& pic);
+    void SetUserPic(const std::shared_ptr<engine::Texture2D>& pic);
+    void SetFromPic(const std::shared_ptr<engine::Texture2D>& pic) {
+        if (pic) fromPic = pic;
+    }
+    void SetToPic(const std::shared_ptr<engine::Texture2D>& pic) {
+        if (pic) toPic = pic;
+    }
+    const std::shared_ptr<engine::Texture2D>& GetFromPic() const { return fromPic; }
+    const std::shared_ptr<engine::Texture2D>& GetToPic() const { return toPic; }
+    const std::shared_ptr<engine::Texture2D>& GetOppnPic() const { return OppnPic(); }
+    const std::shared_ptr<engine::Texture2D>& GetUserPic() const { return UserPic(); }
     const std::string& OppnFirstName() const { return OppnIsTo() ? to_firstName : from_firstName; }
     const std::string& UserFirstName() const { return UserIsTo() ? to_firstName : from_firstName; }
     const std::string& OppnLastName() const { return OppnIsTo() ? to_lastName : from_lastName; }

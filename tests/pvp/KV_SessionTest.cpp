@@ -1,6 +1,7 @@
 #include "backend/sessions/KSSession.h"
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
+#include "engine/rendering/Texture2D.h"
 #include "pvp/KV_Sessions.h"
 #include "support/EngineTest.h"
 
@@ -351,6 +352,33 @@ TEST_F(KV_SessionTest, TheUserViewOfASide) {
 
     side.userName.clear();
     EXPECT_EQ(side.GetUser(), view);
+}
+
+TEST_F(KV_SessionTest, PicturesFollowTheSideRuleAndNoPictureChangesNothing) {
+    auto theirs = std::make_shared<engine::Texture2D>(4, 4);
+    them->picture = theirs;
+    auto r = Record("s1", false, "win");  // `me` created it: the opponent is "to"
+    auto s = KV_Session::Create(&r);
+    EXPECT_EQ(s->toPic, theirs);
+    EXPECT_EQ(s->OppnPic(), theirs);
+    EXPECT_FALSE(s->UserPic());
+    EXPECT_EQ(s->OppnInfo()->GetPic(), theirs);
+
+    s->SetOppnPic(nullptr);
+    EXPECT_EQ(s->GetOppnPic(), theirs);
+    auto mine = std::make_shared<engine::Texture2D>(2, 2);
+    s->SetUserPic(mine);
+    EXPECT_EQ(s->fromPic, mine);
+    EXPECT_EQ(s->UserInfo()->GetPic(), mine);
+
+    s->SetOppnPicUrl("");
+    s->SetUserPicUrl("http://127.0.0.1/me.png");
+    EXPECT_EQ(s->fromPicUrl, "http://127.0.0.1/me.png");
+    EXPECT_EQ(s->toPicUrl, "");
+
+    s->Clear();
+    EXPECT_FALSE(s->GetFromPic());
+    EXPECT_FALSE(s->GetToPic());
 }
 
 }  // namespace
