@@ -15,10 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto object = nlohmann::json::parse(text, nullptr, false);
     if (object.is_object()) {
         std::map<std::string, nlohmann::json> attributes;
-        for (auto it = object.begin(); it != object.end(); ++it) attributes[it.key()] = it.value();
+        OrderedMap<std::string, std::string> extras;  // a report reply's round-score extras, in written order
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            attributes[it.key()] = it.value();
+            if (it.value().is_string()) extras.Set(it.key(), it.value().get<std::string>());
+        }
         KV_Session session;
         session.userName = "fuzz";
         session.populateFrom(attributes);
+        session.populateFrom(extras);
         (void)session.UserResult();
         (void)session.ToJson();
     }

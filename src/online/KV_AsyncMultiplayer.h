@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-/// The online layer's multiplayer front (least form: the match enumerations and the display-name rule).
+/// The online layer's multiplayer front (least form: the match enumerations, the player's user name and the display-name rule).
 class KV_AsyncMultiplayer {
 public:
     enum class KV_Result_Type : int { None = 0, Win = 1, Loss = 2, Tie = 3, Max = 4 };
@@ -13,6 +13,9 @@ public:
         RevengeTakenAgainst = 4,
         Max = 5
     };
+
+    /// The logged-in player's user name; empty while logged out.
+    static inline std::string userName;
 
     /// Which text names a user: 1 the first name, 2 first and last name, 3 the e-mail, else the user name.
     static inline int displayName = 1;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "backend/sessions/KSSession.h"
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
 #include "engine/Engine.h"
@@ -79,6 +80,59 @@ bool ParseJson(const std::string& key, const std::string& value, nlohmann::json&
 
 }  // namespace
 
+std::shared_ptr<KV_Session> KV_Session::Create(const Kestrune::KSSession* session) {
+    if (!session) return nullptr;
+    auto s = std::make_shared<KV_Session>();
+    s->CopyFrom(*session);
+    return s;
+}
+
+void KV_Session::CopyFrom(const Kestrune::KSSession& s) {
+    id = s.sess_id;
+    updatedOn = static_cast<std::int64_t>(s.start_time_timestamp);
+    if (auto v = s.attribs.Find("gameType")) leagueName = *v;
+    if (auto v = s.attribs.Find("leagueName")) leagueName = *v;
+    if (s.league_id && !s.league_id->empty()) leagueId = *s.league_id;
+    const auto initiator = s.current_initiator.get();
+    const auto creatorNames = NamesOf(initiator.get());
+    from_user = creator = creatorNames.user;
+    from_firstName = creatorNames.first;
+    from_lastName = creatorNames.last;
+    from_email = creatorNames.email;
+    from_name = creator_name = DisplayName(creatorNames);
+
+    if (!s.round_scores.empty() && s.round_scores.size() <= 2) {
+        for (const auto& [ref, score] : s.round_scores) {
+            if (!score) continue;
+            const auto user = ref.get();
+            const auto names = NamesOf(user.get());
+            if (names.user == KV_AsyncMultiplayer::userName) userName = names.user;
+            if (names.user == userName)
+                result = ParseResult(Kestrune::SessionResultName(score->result));
+            if (score->result == Kestrune::SessionResult::WIN) {
+                winner = names.user;
+                winnerName = DisplayName(names);
+            }
+            if (ref.key() == s.current_initiator.key()) {
+                from_score = score->score;
+                if (!score->extra.empty()) populateFrom(score->extra);
+                fromPicUrl = PicUrl(user.get());
+                if (user && user->picture) fromPic = user->picture;
+            } else {
+                toPicUrl = PicUrl(user.get());
+                if (user && user->picture) toPic = user->picture;
+                to_user = names.user;
+                to_score = score->score;
+                to_firstName = names.first;
+                to_lastName = names.last;
+                to_email = names.email;
+                to_name = DisplayName(names);
+            }
+        }
+    }
+    PopulateSessionUserInfo();
+}
+
 std::shared_ptr<KV_Session> KV_Session::Create(const Kestrune::KSHistoryRecord* record) {
     if (!record) return nullptr;
     auto s = std::make_shared<KV_Session>();
@@ -114,6 +168,8 @@ void KV_Session::CopyFrom(const Kestrune::KSHistoryRecord& r) {
 
     fromPicUrl = PicUrl(r.creator.get());
     toPicUrl = PicUrl(toUser);
+    if (r.creator && r.creator->picture) fromPic = r.creator->picture;
+    if (toUser && toUser->picture) toPic = toUser->picture;
 
     winner.clear();
     winnerName.clear();
@@ -134,6 +190,10 @@ void KV_Session::populateFrom(const std::map<std::string, nlohmann::json>& attri
 }
 
 void KV_Session::populateFrom(const std::map<std::string, std::string>& attributes) {
+    for (const auto& [key, value] : attributes) populate(key, value);
+}
+
+void KV_Session::populateFrom(const OrderedMap<std::string, std::string>& attributes) {
     for (const auto& [key, value] : attributes) populate(key, value);
 }
 
@@ -191,6 +251,7 @@ void KV_Session::FillSide(KV_SessionUserInfo& info, bool to) const {
     info.customData = to ? toCustomData : fromCustomData;
     info.gameData = to ? toGameData : fromGameData;
     info.picUrl = to ? toPicUrl : fromPicUrl;
+    info.SetPic(to ? toPic : fromPic);
     info.bIsCreator = creator == info.userName;
     if (info.name.empty())
         info.name = KV_AsyncMultiplayer::GetName(info.userName, info.firstName, info.lastName, info.email);
@@ -202,6 +263,33 @@ void KV_Session::PopulateSessionUserInfo() {
     if (!oppnInfo) oppnInfo = std::make_shared<KV_SessionUserInfo>();
     FillSide(*userInfo, UserIsTo());
     FillSide(*oppnInfo, OppnIsTo());
+}
+
+void KV_Session::SetOppnPic(const std::shared_ptr<engine::Texture2D>& pic) {
+    if (pic) (OppnIsTo() ? toPic : fromPic) = pic;
+    if (oppnInfo) oppnInfo->SetPic(OppnPic());
+}
+
+void KV_Session::SetUserPic(const std::shared_ptr<engine::Texture2D>& pic) {
+    if (pic) (UserIsTo() ? toPic : fromPic) = pic;
+    if (userInfo) userInfo->SetPic(UserPic());
+}
+
+void KV_Session::Clear() {
+    for (auto* text : {&customData, &from_user, &to_user, &from_name, &to_name, &fromCustomData, &toCustomData,
+                       &from_firstName, &from_lastName, &from_email, &to_firstName, &to_lastName, &to_email})
+        text->clear();
+    fromProfileScores = toProfileScores = fromGameData = toGameData = nullptr;
+    fromPic.reset();
+    toPic.reset();
+    if (userInfo) userInfo->Clear();
+    if (oppnInfo) oppnInfo->Clear();
+    userInfo.reset();
+    oppnInfo.reset();
+}
+
+std::map<std::string, nlohmann::json> KV_Session::ToDictionary() const {
+    return ToJsonObject().get<std::map<std::string, nlohmann::json>>();
 }
 
 nlohmann::json KV_Session::ToJsonObject() const {

@@ -1,15 +1,24 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "online/KV_AsyncMultiplayer.h"
 #include "pvp/KV_SessionUserInfo.h"
 
+#include "core/foundations/OrderedMap.h"
+
+namespace engine {
+class Texture2D;
+}
+
 namespace Kestrune {
 struct KSHistoryRecord;
+class KSSession;
 class KSUser;
 }  // namespace Kestrune
 
@@ -35,6 +44,7 @@ public:
     std::string from_user, to_user, from_name, to_name;
     double from_score = 0, to_score = 0;
     std::string fromPicUrl, toPicUrl;
+    std::shared_ptr<engine::Texture2D> fromPic, toPic;  ///< downloaded pictures; not part of the JSON
     nlohmann::json fromProfileScores, toProfileScores;
     nlohmann::json fromGameData, toGameData;
     std::string fromCustomData, toCustomData;
@@ -46,13 +56,19 @@ public:
 
     /// None for no input.
     static std::shared_ptr<KV_Session> Create(const Kestrune::KSHistoryRecord* record);
+    static std::shared_ptr<KV_Session> Create(const Kestrune::KSSession* session);
+    static std::shared_ptr<KV_Session> Create(std::nullptr_t) { return nullptr; }
     /// None unless the text holds the record type's name.
     static std::shared_ptr<KV_Session> Create(const std::string& json);
 
     void CopyFrom(const Kestrune::KSHistoryRecord& record);
+    /// From the reply to a reported match: the current initiator is the creator; only one or two round
+    /// scores fill the sides.
+    void CopyFrom(const Kestrune::KSSession& session);
     /// Applies the completed-session custom attributes in map order; entries without a value are skipped.
     void populateFrom(const std::map<std::string, nlohmann::json>& attributes);
     void populateFrom(const std::map<std::string, std::string>& attributes);
+    void populateFrom(const OrderedMap<std::string, std::string>& attributes);
     /// One custom attribute; an empty value or an unknown key changes nothing, and a value that does not
     /// read as its field's kind leaves the field alone with a logged line.
     void populate(const std::string& key, const std::string& value);
@@ -80,6 +96,28 @@ public:
     }
     const std::string& OppnPicUrl() const { return OppnIsTo() ? toPicUrl : fromPicUrl; }
     const std::string& UserPicUrl() const { return UserIsTo() ? toPicUrl : fromPicUrl; }
+    const std::shared_ptr<engine::Texture2D>& OppnPic() const { return OppnIsTo() ? toPic : fromPic; }
+    const std::shared_ptr<engine::Texture2D>& UserPic() const { return UserIsTo() ? toPic : fromPic; }
+    /// An empty URL changes nothing.
+    void SetOppnPicUrl(const std::string& url) {
+        if (!url.empty()) (OppnIsTo() ? toPicUrl : fromPicUrl) = url;
+    }
+    void SetUserPicUrl(const std::string& url) {
+        if (!url.empty()) (UserIsTo() ? toPicUrl : fromPicUrl) = url;
+    }
+    /// Sets that side's picture when one is given, then copies the side's picture into its side record.
+    void SetOppnPic(const std::shared_ptr<engine::Texture2D>& pic);
+    void SetUserPic(const std::shared_ptr<engine::Texture2D>& pic);
+    void SetFromPic(const std::shared_ptr<engine::Texture2D>& pic) {
+        if (pic) fromPic = pic;
+    }
+    void SetToPic(const std::shared_ptr<engine::Texture2D>& pic) {
+        if (pic) toPic = pic;
+    }
+    const std::shared_ptr<engine::Texture2D>& GetFromPic() const { return fromPic; }
+    const std::shared_ptr<engine::Texture2D>& GetToPic() const { return toPic; }
+    const std::shared_ptr<engine::Texture2D>& GetOppnPic() const { return OppnPic(); }
+    const std::shared_ptr<engine::Texture2D>& GetUserPic() const { return UserPic(); }
     const std::string& OppnFirstName() const { return OppnIsTo() ? to_firstName : from_firstName; }
     const std::string& UserFirstName() const { return UserIsTo() ? to_firstName : from_firstName; }
     const std::string& OppnLastName() const { return OppnIsTo() ? to_lastName : from_lastName; }
@@ -101,8 +139,13 @@ public:
     const std::shared_ptr<KV_SessionUserInfo>& UserInfo() const { return userInfo; }
     const std::shared_ptr<KV_SessionUserInfo>& OppnInfo() const { return oppnInfo; }
 
+    /// Drops both sides' identities, scores, data and pictures and forgets the side records.
+    void Clear();
+
     nlohmann::json ToJsonObject() const;
     std::string ToJson() const { return ToJsonObject().dump(); }
+    /// The JSON read back as a map of field name to value.
+    std::map<std::string, nlohmann::json> ToDictionary() const;
 
 private:
     Result SideResult(const std::string& side) const {

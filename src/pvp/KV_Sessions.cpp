@@ -2,30 +2,39 @@
 
 #include <algorithm>
 
+#include "backend/sessions/KSSession.h"
 #include "backend/users/KSHistoryRecord.h"
 #include "engine/Engine.h"
 
 int KV_Sessions::AddSession(const Kestrune::KSHistoryRecord* record, int atIndex) {
-    if (!record) return -1;
+    return record ? Add(*record, record->sess_id, atIndex) : -1;
+}
+
+int KV_Sessions::AddSession(const Kestrune::KSSession* session, int atIndex) {
+    return session ? Add(*session, session->sess_id, atIndex) : -1;
+}
+
+template <class Source>
+int KV_Sessions::Add(const Source& source, const std::string& id, int atIndex) {
     if (!Ids) Ids = std::make_shared<std::vector<std::string>>();
     if (!sessionList) sessionList = std::make_shared<std::vector<std::shared_ptr<KV_Session>>>();
     if (!newSessionList) newSessionList = std::make_shared<std::vector<std::shared_ptr<KV_Session>>>();
-    if (std::find(Ids->begin(), Ids->end(), record->sess_id) != Ids->end()) {
+    if (std::find(Ids->begin(), Ids->end(), id) != Ids->end()) {
         for (std::size_t i = 0; i < sessionList->size(); ++i)
-            if ((*sessionList)[i]->id == record->sess_id) {
-                (*sessionList)[i]->CopyFrom(*record);
+            if ((*sessionList)[i]->id == id) {
+                (*sessionList)[i]->CopyFrom(source);
                 return static_cast<int>(i);
             }
         return -1;
     }
-    auto session = KV_Session::Create(record);
+    auto session = KV_Session::Create(&source);
     const bool append = atIndex < 0 || atIndex > static_cast<int>(sessionList->size());
     if (append)
         sessionList->push_back(session);
     else
         sessionList->insert(sessionList->begin() + atIndex, session);
     count = static_cast<int>(sessionList->size());
-    Ids->push_back(record->sess_id);
+    Ids->push_back(id);
     newSessionList->push_back(session);
     return append ? count - 1 : atIndex;
 }
@@ -72,6 +81,10 @@ std::string KV_Sessions::ToJson() {
     nlohmann::json j = {{"type", type}, {"userName", userName}, {"count", count}, {"sessionList", list}};
     j["Ids"] = Ids ? nlohmann::json(*Ids) : nlohmann::json(nullptr);
     return j.dump();
+}
+
+std::map<std::string, nlohmann::json> KV_Sessions::ToDictionary() {
+    return nlohmann::json::parse(ToJson()).get<std::map<std::string, nlohmann::json>>();
 }
 
 std::shared_ptr<KV_Sessions> KV_Sessions::Create(const std::string& json) {

@@ -1,9 +1,13 @@
+#include "backend/sessions/KSSession.h"
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
+#include "engine/rendering/Texture2D.h"
 #include "pvp/KV_Sessions.h"
 #include "support/EngineTest.h"
 
 using Kestrune::KSHistoryRecord;
+using Kestrune::KSSession;
+using Kestrune::SessionResult;
 using Kestrune::KSUser;
 using Result = KV_Session::Result;
 using State = KV_Session::State;
@@ -171,6 +175,210 @@ TEST_F(KV_SessionsTest, RevengeMarksTheAvengedSessionOnBothSides) {
     EXPECT_EQ(h.GetSession("old")->to_state, State::RevengeTakenAgainst);
     EXPECT_EQ(h.GetSession("other")->to_state, State::CanTakeRevenge);
     EXPECT_EQ(h.GetSession("rev")->from_state, State::RevengeTaken);
+}
+
+class KV_SessionFromBackendTest : public KV_SessionTest {
+protected:
+    std::shared_ptr<KSUser> third = User("third", "Tova");
+
+    KV_SessionFromBackendTest() { KV_AsyncMultiplayer::userName = "me"; }
+    ~KV_SessionFromBackendTest() override { KV_AsyncMultiplayer::userName.clear(); }
+
+    /// The reply to a reported match: `creator` initiated it, and each listed member has a round score
+    /// with that result; the creator's extras carry the custom attributes.
+    std::shared_ptr<KSSession> Reply(const std::string& id, const std::shared_ptr<KSUser>& creator,
+                                     std::vector<std::pair<std::shared_ptr<KSUser>, SessionResult>> rounds,
+                                     Kestrune::KSSession::TextMap extras = {}) {
+        auto s = std::make_shared<KSSession>(id, me);
+        s->start_time_timestamp = 1700000000;
+        s->league_id = "L7";
+        s->attribs.Set("leagueName", "Silver");
+        s->attribs.Set("gameType", "Gold");
+        s->current_initiator = s->Ref(creator);
+        double score = 30;
+        for (auto& [member, result] : rounds) {
+            s->AddMemberWithScores(member, "play");
+            auto round = s->getRoundScoreForUser(member);
+            round->result = result;
+            round->score = static_cast<float>(score);
+            score -= 10;
+            if (member == creator) round->extra = extras;
+        }
+        return s;
+    }
+};
+
+TEST_F(KV_SessionFromBackendTest, AReportReplyMakesTheInitiatorFromAndReadsItsExtrasInOrder) {
+    // "gameType" written after "leagueName" must win: the extras are applied in the order written.
+    Kestrune::KSSession::TextMap extras;
+    extras.Set("leagueName", "Bronze");
+    extras.Set("gameType", "Iron");
+    extras.Set("user_customData", "False_True_120");
+    extras.Set("from_state", "CannotTakeRevenge");
+    extras.Set("to_state", "1");
+    auto reply = Reply("r1", me, {{me, SessionResult::WIN}, {them, SessionResult::LOSS}}, extras);
+    auto s = KV_Session::Create(reply.get());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->id, "r1");
+    EXPECT_EQ(s->updatedOn, 1700000000);
+    EXPECT_EQ(s->leagueId, "L7");
+    EXPECT_EQ(s->leagueName, "Iron");
+    EXPECT_EQ(s->userName, "me");
+    EXPECT_EQ(s->creator, "me");
+    EXPECT_EQ(s->from_name, "Meara");
+    EXPECT_EQ(s->to_user, "them");
+    EXPECT_EQ(s->to_name, "Thal");
+    EXPECT_EQ(s->to_email, "them@example.invalid");
+    EXPECT_EQ(s->from_score, 30);
+    EXPECT_EQ(s->to_score, 20);
+    EXPECT_EQ(s->result, Result::Win);
+    EXPECT_EQ(s->winner, "me");
+    EXPECT_EQ(s->winnerName, "Meara");
+    EXPECT_EQ(s->fromCustomData, "False_True_120");
+    EXPECT_EQ(s->from_state, State::CannotTakeRevenge);
+    EXPECT_EQ(s->to_state, State::CanTakeRevenge);
+    EXPECT_FALSE(s->CanTakeRevenge());
+    ASSERT_TRUE(s->OppnInfo());
+    EXPECT_EQ(s->OppnInfo()->userName, "them");
+    EXPECT_EQ(s->OppnInfo()->result, Result::Loss);
+}
+
+TEST_F(KV_SessionFromBackendTest, TheDefendersEntryGivesTheLocalResultAndItsExtrasAreIgnored) {
+    auto reply = Reply("r2", them, {{them, SessionResult::WIN}, {me, SessionResult::LOSS}});
+    reply->getRoundScoreForUser(me)->extra.Set("from_state", "RevengeTaken");
+    KV_Session s;
+    s.CopyFrom(*reply);
+    EXPECT_EQ(s.leagueName, "Silver");  // the session attribute "leagueName" beats "gameType"
+    EXPECT_EQ(s.from_user, "them");
+    EXPECT_EQ(s.to_user, "me");
+    EXPECT_EQ(s.userName, "me");
+    EXPECT_EQ(s.result, Result::Loss);
+    EXPECT_EQ(s.winner, "them");
+    EXPECT_EQ(s.from_state, State::None);
+    EXPECT_EQ(s.UserScore(), 20);
+    EXPECT_EQ(s.OppnScore(), 30);
+}
+
+TEST_F(KV_SessionFromBackendTest, RoundScoresOtherThanOneOrTwoFillOnlyTheCreator) {
+    for (std::size_t n : {0u, 3u}) {
+        std::vector<std::pair<std::shared_ptr<KSUser>, SessionResult>> rounds;
+        if (n == 3) rounds = {{them, SessionResult::WIN}, {me, SessionResult::LOSS}, {third, SessionResult::LOSS}};
+        auto reply = Reply("r", them, rounds);
+        auto s = KV_Session::Create(reply.get());
+        EXPECT_EQ(s->from_user, "them") << n;
+        EXPECT_EQ(s->to_user, "") << n;
+        EXPECT_EQ(s->userName, "") << n;
+        EXPECT_EQ(s->winner, "") << n;
+        EXPECT_EQ(s->result, Result::None) << n;
+    }
+    EXPECT_FALSE(KV_Session::Create(static_cast<const KSSession*>(nullptr)));
+}
+
+TEST_F(KV_SessionFromBackendTest, AReportReplyIsAddedFirstAndRefreshedInPlace) {
+    KV_Sessions h;
+    EXPECT_EQ(h.AddSession(static_cast<const KSSession*>(nullptr), 0), -1);
+    auto a = Record("a", false, "win"), b = Record("b", false, "win");
+    h.AddSession(&a, -1);
+    h.AddSession(&b, -1);
+    auto reply = Reply("new", them, {{them, SessionResult::WIN}, {me, SessionResult::LOSS}});
+    EXPECT_EQ(h.AddSession(reply.get(), 0), 0);
+    EXPECT_EQ((*h.sessionList)[0]->id, "new");
+    EXPECT_EQ(h.count, 3);
+    reply->getRoundScoreForUser(them)->result = SessionResult::LOSS;
+    reply->getRoundScoreForUser(me)->result = SessionResult::WIN;
+    EXPECT_EQ(h.AddSession(reply.get(), 2), 0);
+    EXPECT_EQ((*h.sessionList)[0]->result, Result::Win);
+    EXPECT_EQ(h.count, 3);
+    EXPECT_EQ(h.RecentSessions().size(), 3u);
+    auto ours = Record("ours", false, "win");
+    EXPECT_EQ(h.AddSession(&ours, -1), 3);
+}
+
+TEST_F(KV_SessionTest, ClearDropsBothSidesButKeepsTheMatch) {
+    auto r = Record("s1", true, "loss");
+    auto s = KV_Session::Create(&r);
+    s->Clear();
+    EXPECT_EQ(s->id, "s1");
+    EXPECT_EQ(s->result, Result::Loss);
+    EXPECT_EQ(s->from_user, "");
+    EXPECT_EQ(s->to_name, "");
+    EXPECT_EQ(s->to_email, "");
+    EXPECT_EQ(s->fromCustomData, "");
+    EXPECT_TRUE(s->toGameData.is_null());
+    EXPECT_FALSE(s->UserInfo());
+    EXPECT_FALSE(s->OppnInfo());
+}
+
+TEST_F(KV_SessionTest, DictionariesReadTheJsonBack) {
+    auto r = Record("s1", true, "loss");
+    auto s = KV_Session::Create(&r);
+    auto d = s->ToDictionary();
+    EXPECT_EQ(d.at("type"), "KV_AsyncMultiplayer.KV_Session");
+    EXPECT_EQ(d.at("from_user"), "them");
+    EXPECT_EQ(d.at("result"), 2);
+    EXPECT_EQ(s->OppnInfo()->ToDictionary().at("score"), 25);
+    KV_Sessions h;
+    h.AddSession(&r, -1);
+    auto hd = h.ToDictionary();
+    EXPECT_EQ(hd.at("count"), 1);
+    EXPECT_EQ(hd.at("sessionList").size(), 1u);
+}
+
+TEST_F(KV_SessionTest, TheUserViewOfASide) {
+    KV_SessionUserInfo nobody;
+    EXPECT_FALSE(nobody.GetUser());
+
+    KV_SessionUserInfo side;
+    side.userName = "them";
+    side.name = "Old Name";
+    side.firstName = "Thal";
+    side.email = "them@example.invalid";
+    side.picUrl = "http://127.0.0.1/them.png";
+    auto view = side.GetUser();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->name, "Thal");  // recomputed from the first name
+    EXPECT_EQ(view->picUrl, "http://127.0.0.1/them.png");
+    EXPECT_EQ(view->profileScores.value("userName", ""), "them");
+    EXPECT_EQ(view->profileScores.value("name", ""), "Old Name");
+
+    // The match report compares both sides' league memberships: a refresh keeps them.
+    view->existingLeagues = {{"type1", "league9|||"}};
+    side.profileScores = {{"userName", "them"}, {"country", "NO"}, {"latitude", 59.9}, {"longitude", 10.7}};
+    EXPECT_EQ(side.GetUser(), view);
+    EXPECT_EQ(view->existingLeagues.at("type1"), "league9|||");
+    EXPECT_EQ(view->country, "NO");
+    EXPECT_DOUBLE_EQ(view->latitude, 59.9);
+    EXPECT_DOUBLE_EQ(view->longitude, 10.7);
+
+    side.userName.clear();
+    EXPECT_EQ(side.GetUser(), view);
+}
+
+TEST_F(KV_SessionTest, PicturesFollowTheSideRuleAndNoPictureChangesNothing) {
+    auto theirs = std::make_shared<engine::Texture2D>(4, 4);
+    them->picture = theirs;
+    auto r = Record("s1", false, "win");  // `me` created it: the opponent is "to"
+    auto s = KV_Session::Create(&r);
+    EXPECT_EQ(s->toPic, theirs);
+    EXPECT_EQ(s->OppnPic(), theirs);
+    EXPECT_FALSE(s->UserPic());
+    EXPECT_EQ(s->OppnInfo()->GetPic(), theirs);
+
+    s->SetOppnPic(nullptr);
+    EXPECT_EQ(s->GetOppnPic(), theirs);
+    auto mine = std::make_shared<engine::Texture2D>(2, 2);
+    s->SetUserPic(mine);
+    EXPECT_EQ(s->fromPic, mine);
+    EXPECT_EQ(s->UserInfo()->GetPic(), mine);
+
+    s->SetOppnPicUrl("");
+    s->SetUserPicUrl("http://127.0.0.1/me.png");
+    EXPECT_EQ(s->fromPicUrl, "http://127.0.0.1/me.png");
+    EXPECT_EQ(s->toPicUrl, "");
+
+    s->Clear();
+    EXPECT_FALSE(s->GetFromPic());
+    EXPECT_FALSE(s->GetToPic());
 }
 
 }  // namespace
