@@ -17,7 +17,7 @@ void SampleBeacon::Update() {
     if (engine::Time::time() + 1e-4f < m_nextReport) return;
     m_nextReport += m_reportEvery;
     char line[160];
-    std::snprintf(line, sizeof line, "t=%.2fs beacon '%s' heading %.1f deg", engine::Time::time(), name().c_str(),
-                  transform()->eulerAngles().y);
+    std::snprintf(line, sizeof line, "t=%.2fs beacon '%s' heading %.1f deg", engine::Time::time(),
+                  name().c_str(), transform()->eulerAngles().y);
     engine::Debug::Log(line);
 }

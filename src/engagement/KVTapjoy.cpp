@@ -243,14 +243,29 @@ void KVTapjoy::OnVideoComplete(Placement placement) {
     Log("OnVideoComplete, placement:{0}", {placement->GetName()});
 }
 
-#define KV_TJ_EVENTS(X)                                                                                   \
-    X(OnConnectSuccess)                                                                                   \
-    X(OnConnectFailure) X(OnRequestSuccess) X(OnRequestFailure) X(OnContentReady) X(OnContentShow)        \
-        X(OnContentDismiss) X(OnClick) X(OnPurchaseRequest) X(OnRewardRequest) X(OnAwardCurrencyResponse) \
-            X(OnAwardCurrencyResponseFailure) X(OnGetCurrencyBalanceResponse)                             \
-                X(OnGetCurrencyBalanceResponseFailure) X(OnSpendCurrencyResponse)                         \
-                    X(OnSpendCurrencyResponseFailure) X(OnEarnedCurrency) X(OnVideoStart) X(OnVideoError) \
-                        X(OnVideoComplete)
+// clang-format off
+#define KV_TJ_EVENTS(X) \
+    X(OnConnectSuccess) \
+    X(OnConnectFailure) \
+    X(OnRequestSuccess) \
+    X(OnRequestFailure) \
+    X(OnContentReady) \
+    X(OnContentShow) \
+    X(OnContentDismiss) \
+    X(OnClick) \
+    X(OnPurchaseRequest) \
+    X(OnRewardRequest) \
+    X(OnAwardCurrencyResponse) \
+    X(OnAwardCurrencyResponseFailure) \
+    X(OnGetCurrencyBalanceResponse) \
+    X(OnGetCurrencyBalanceResponseFailure) \
+    X(OnSpendCurrencyResponse) \
+    X(OnSpendCurrencyResponseFailure) \
+    X(OnEarnedCurrency) \
+    X(OnVideoStart) \
+    X(OnVideoError) \
+    X(OnVideoComplete)
+// clang-format on
 
 void KVTapjoy::Subscribe() {
     PluginsManager::OnApplicationPaused.Subscribe(this, &KVTapjoy::OnApplicationPaused);

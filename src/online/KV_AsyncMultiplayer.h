@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-/// The online layer's multiplayer front (least form: the match enumerations, the player's user name and the display-name rule).
+/// The online layer's multiplayer front (least form: the match enumerations, the player's user name and the
+/// display-name rule).
 class KV_AsyncMultiplayer {
 public:
     enum class KV_Result_Type : int { None = 0, Win = 1, Loss = 2, Tie = 3, Max = 4 };

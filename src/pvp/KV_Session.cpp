@@ -107,8 +107,7 @@ void KV_Session::CopyFrom(const Kestrune::KSSession& s) {
             const auto user = ref.get();
             const auto names = NamesOf(user.get());
             if (names.user == KV_AsyncMultiplayer::userName) userName = names.user;
-            if (names.user == userName)
-                result = ParseResult(Kestrune::SessionResultName(score->result));
+            if (names.user == userName) result = ParseResult(Kestrune::SessionResultName(score->result));
             if (score->result == Kestrune::SessionResult::WIN) {
                 winner = names.user;
                 winnerName = DisplayName(names);
@@ -276,8 +275,9 @@ void KV_Session::SetUserPic(const std::shared_ptr<engine::Texture2D>& pic) {
 }
 
 void KV_Session::Clear() {
-    for (auto* text : {&customData, &from_user, &to_user, &from_name, &to_name, &fromCustomData, &toCustomData,
-                       &from_firstName, &from_lastName, &from_email, &to_firstName, &to_lastName, &to_email})
+    for (auto* text :
+         {&customData, &from_user, &to_user, &from_name, &to_name, &fromCustomData, &toCustomData,
+          &from_firstName, &from_lastName, &from_email, &to_firstName, &to_lastName, &to_email})
         text->clear();
     fromProfileScores = toProfileScores = fromGameData = toGameData = nullptr;
     fromPic.reset();

@@ -7,10 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "core/foundations/OrderedMap.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "pvp/KV_SessionUserInfo.h"
-
-#include "core/foundations/OrderedMap.h"
 
 namespace engine {
 class Texture2D;

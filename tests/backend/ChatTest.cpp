@@ -53,8 +53,8 @@ public:
         const auto config = dir.path() / "ngircd.conf";
         std::ofstream(config)
             << "[Global]\nName = irc.hovren.test\nInfo = test\nListen = 127.0.0.1\nPorts = " << port
-            << "\nPidFile = " << (dir.path() / "ngircd.pid").string()
-            << "\nPassword = " << password << "\nMotdPhrase = test\n[Limits]\nMaxNickLength = 30\n[Options]\nPAM = no\nIdent = "
+            << "\nPidFile = " << (dir.path() / "ngircd.pid").string() << "\nPassword = " << password
+            << "\nMotdPhrase = test\n[Limits]\nMaxNickLength = 30\n[Options]\nPAM = no\nIdent = "
                "no\nDNS = no\n";
         m_pid = ::fork();
         if (m_pid == 0) {

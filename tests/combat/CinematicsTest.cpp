@@ -24,8 +24,10 @@ class CinematicsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
-        CinematicController::CinematicStartEventList.Subscribe(this, 1, [this](ClipID c) { started.push_back(c); });
-        CinematicController::CinematicEndEventList.Subscribe(this, 2, [this](ClipID c) { ended.push_back(c); });
+        CinematicController::CinematicStartEventList.Subscribe(this, 1,
+                                                               [this](ClipID c) { started.push_back(c); });
+        CinematicController::CinematicEndEventList.Subscribe(this, 2,
+                                                             [this](ClipID c) { ended.push_back(c); });
     }
     void TearDown() override {
         CinematicController::CinematicStartEventList.Unsubscribe(this, 1);

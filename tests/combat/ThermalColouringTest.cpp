@@ -27,7 +27,8 @@ using engine::Vector3;
 
 /// A material with its normal texture in "_Default" (shown) and, optionally, its heat texture in "_IRTex".
 struct DualMaterial {
-    DualMaterial(const char* name, const char* shader, bool withHeat = true) : material(Shader::Find(shader)) {
+    DualMaterial(const char* name, const char* shader, bool withHeat = true)
+        : material(Shader::Find(shader)) {
         material.SetName(name);
         material.SetTexture("_Default", &normal);
         material.SetMainTexture(&normal);
@@ -69,8 +70,8 @@ TEST_F(ThermalColouringTest, ThermalCapableMaterialsSwapToTheirHeatTextureAndBac
     DualMaterial plain("Plain", "Mobile/Diffuse");
     DualMaterial waterFirst("Wake", "CFX/Water Wiggle");
     DualMaterial afterWater("Foam", "Mobile/Diffuse");
-    auto* colour = Unit({{&body.material, &tracks.material, &plain.material},
-                         {&waterFirst.material, &afterWater.material}});
+    auto* colour = Unit(
+        {{&body.material, &tracks.material, &plain.material}, {&waterFirst.material, &afterWater.material}});
     EXPECT_EQ(colour->m_DualTexureObject.size(), 4u) << "one record per thermal-capable slot";
     EXPECT_EQ(shared->CopyCount(), 5u) << "every slot asks the registry for its copy";
 
@@ -79,10 +80,12 @@ TEST_F(ThermalColouringTest, ThermalCapableMaterialsSwapToTheirHeatTextureAndBac
     EXPECT_EQ(tracks.material.mainTexture(), &tracks.heat);
     EXPECT_EQ(plain.material.mainTexture(), &plain.normal) << "not thermal-capable";
     EXPECT_EQ(waterFirst.material.mainTexture(), &waterFirst.heat);
-    EXPECT_EQ(afterWater.material.mainTexture(), &afterWater.heat) << "first material decides for the renderer";
+    EXPECT_EQ(afterWater.material.mainTexture(), &afterWater.heat)
+        << "first material decides for the renderer";
 
     MessageManagerScript::PlayerFLIROffEvent();
-    for (auto* m : {&body, &tracks, &waterFirst, &afterWater}) EXPECT_EQ(m->material.mainTexture(), &m->normal);
+    for (auto* m : {&body, &tracks, &waterFirst, &afterWater})
+        EXPECT_EQ(m->material.mainTexture(), &m->normal);
 }
 
 TEST_F(ThermalColouringTest, WithoutTheSharedMaterialRegistryNothingIsRecordedOrSwapped) {

@@ -7,8 +7,8 @@
 
 using Kestrune::KSHistoryRecord;
 using Kestrune::KSSession;
-using Kestrune::SessionResult;
 using Kestrune::KSUser;
+using Kestrune::SessionResult;
 using Result = KV_Session::Result;
 using State = KV_Session::State;
 
@@ -262,7 +262,8 @@ TEST_F(KV_SessionFromBackendTest, TheDefendersEntryGivesTheLocalResultAndItsExtr
 TEST_F(KV_SessionFromBackendTest, RoundScoresOtherThanOneOrTwoFillOnlyTheCreator) {
     for (std::size_t n : {0u, 3u}) {
         std::vector<std::pair<std::shared_ptr<KSUser>, SessionResult>> rounds;
-        if (n == 3) rounds = {{them, SessionResult::WIN}, {me, SessionResult::LOSS}, {third, SessionResult::LOSS}};
+        if (n == 3)
+            rounds = {{them, SessionResult::WIN}, {me, SessionResult::LOSS}, {third, SessionResult::LOSS}};
         auto reply = Reply("r", them, rounds);
         auto s = KV_Session::Create(reply.get());
         EXPECT_EQ(s->from_user, "them") << n;

@@ -3,13 +3,14 @@
 #include "core/events/MessageManagerScript.h"
 
 void CameraIntroHandler::Awake() {
-    MessageManagerScript::TutorialProgressionEventList.Subscribe(this, &CameraIntroHandler::OnTutorialProgression);
+    MessageManagerScript::TutorialProgressionEventList.Subscribe(this,
+                                                                 &CameraIntroHandler::OnTutorialProgression);
     MessageManagerScript::SkipIntroEventList.Subscribe(this, &CameraIntroHandler::OnSkipIntro);
 }
 
 void CameraIntroHandler::OnDestroy() {
-    MessageManagerScript::TutorialProgressionEventList.Unsubscribe(this,
-                                                                  &CameraIntroHandler::OnTutorialProgression);
+    MessageManagerScript::TutorialProgressionEventList.Unsubscribe(
+        this, &CameraIntroHandler::OnTutorialProgression);
     MessageManagerScript::SkipIntroEventList.Unsubscribe(this, &CameraIntroHandler::OnSkipIntro);
 }
 
@@ -63,7 +64,8 @@ void CameraIntroHandler::PlaceGrandparent(const engine::Vector3& localPosition) 
 
 void CameraIntroHandler::ResetParentPosition() {
     PlaceGrandparent(engine::Vector3(0, 0, 0));
-    if (PlayerVehicleAnimation) PlayerVehicleAnimation->transform()->SetLocalPosition(engine::Vector3(4, 6.5f, 0.2f));
+    if (PlayerVehicleAnimation)
+        PlayerVehicleAnimation->transform()->SetLocalPosition(engine::Vector3(4, 6.5f, 0.2f));
 }
 
 void CameraIntroHandler::StartChopperShotAnimation() {

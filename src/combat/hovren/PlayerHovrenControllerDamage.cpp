@@ -129,7 +129,8 @@ engine::Routine PlayerHovrenControllerScript::SwitchToLA() {
     if (m_CinematicController) {
         m_CinematicController->StartCinematic(ClipID::HA_TO_LA);
     } else {
-        engine::Debug::LogError("PlayerHovrenControllerScript: no cinematic controller to switch the aircraft");
+        engine::Debug::LogError(
+            "PlayerHovrenControllerScript: no cinematic controller to switch the aircraft");
     }
     co_await engine::NextFrame{};
 }

@@ -28,7 +28,8 @@ bool FlirColorScript::IsThermalCapable(const engine::Material* first, const engi
 void FlirColorScript::Awake() {
     m_RendererList.clear();
     // Children of an object being activated are not active yet when it is created, so take them all.
-    for (auto* renderer : GetComponentsInChildren<engine::Renderer>(true)) m_RendererList.emplace_back(renderer);
+    for (auto* renderer : GetComponentsInChildren<engine::Renderer>(true))
+        m_RendererList.emplace_back(renderer);
     for (const auto& renderer : m_RendererList) {
         const auto materials = renderer->sharedMaterials();
         if (materials.empty() || !materials.front()) continue;
@@ -63,7 +64,8 @@ void FlirColorScript::ApplyTextures(bool thermal) {
             if (!IsThermalCapable(materials.front(), material)) continue;
             for (const auto& record : m_DualTexureObject) {
                 if (record.MaterialName != material->name()) continue;
-                material->SetTexture("_MainTex", thermal ? record.FLIRTexture.get() : record.MainTexture.get());
+                material->SetTexture("_MainTex",
+                                     thermal ? record.FLIRTexture.get() : record.MainTexture.get());
             }
         }
     }

@@ -5,7 +5,8 @@
 void GroundColorScript::Awake() {
     m_RendererList.clear();
     // Children of an object being activated are not active yet when it is created, so take them all.
-    for (auto* renderer : GetComponentsInChildren<engine::MeshRenderer>(true)) m_RendererList.emplace_back(renderer);
+    for (auto* renderer : GetComponentsInChildren<engine::MeshRenderer>(true))
+        m_RendererList.emplace_back(renderer);
     MessageManagerScript::PlayerFLIROnEventList.Subscribe(this, &GroundColorScript::OnFlirOn);
     MessageManagerScript::PlayerFLIROffEventList.Subscribe(this, &GroundColorScript::OnFlirOff);
 }

@@ -10,8 +10,8 @@ void MovementEffectsScript::Awake() {
         SetEnabled(false);
         return;
     }
-    m_DustEffectRef =
-        engine::Instantiate(m_DustEffectTemplate.get(), transform()->position(), engine::Quaternion::identity());
+    m_DustEffectRef = engine::Instantiate(m_DustEffectTemplate.get(), transform()->position(),
+                                          engine::Quaternion::identity());
     if (m_DustEffectRef && m_DustEffectSocketRef) {
         auto* dust = m_DustEffectRef->transform();
         dust->SetParent(m_DustEffectSocketRef->transform());

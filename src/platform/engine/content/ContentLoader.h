@@ -22,11 +22,13 @@ struct SceneData;
 class ContentLoader {
 public:
     /// Builds a node and its children into `scene` under `parent`; the result is staged (no callbacks yet).
-    static GameObject* BuildObject(const nlohmann::json& node, SceneData* scene, Transform* parent, LoadContext& ctx);
+    static GameObject* BuildObject(const nlohmann::json& node, SceneData* scene, Transform* parent,
+                                   LoadContext& ctx);
     /// Builds a whole document (fixups included); returns the root, staged.
     static GameObject* BuildDocument(const nlohmann::json& node, SceneData* scene, const std::string& file);
     /// Sets the registered fields of `target` from `node`; unknown members are ignored.
-    static void ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& node, LoadContext& ctx);
+    static void ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& node,
+                           LoadContext& ctx);
     /// Parses a JSON file; logs and returns nothing when it is missing or malformed.
     static std::optional<nlohmann::json> ReadJsonFile(const std::string& path);
     static std::optional<std::string> ReadTextFile(const std::string& path);

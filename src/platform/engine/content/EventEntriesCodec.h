@@ -17,7 +17,8 @@ struct FieldCodec<EventEntries> {
                 continue;
             }
             out.entries[i].method = e["method"].get<std::string>();
-            if (e.contains("arg") && e["arg"].is_string()) out.entries[i].argument = e["arg"].get<std::string>();
+            if (e.contains("arg") && e["arg"].is_string())
+                out.entries[i].argument = e["arg"].get<std::string>();
             if (e.contains("target")) {
                 LoadSite where = ctx;
                 Ref<Object>* slot = &out.entries[i].target;

@@ -9,8 +9,8 @@
 #include "engine/math/Vector4.h"
 
 // Content writes vectors as arrays ([x, y, z]), rotations as Euler angles [x, y, z] or quaternions
-// [x, y, z, w], colours as [r, g, b(, a)] or "#RRGGBB(AA)", rects as [x, y, width, height]. Objects with named
-// members ({"x": 1, ...}) are read too.
+// [x, y, z, w], colours as [r, g, b(, a)] or "#RRGGBB(AA)", rects as [x, y, width, height]. Objects with
+// named members ({"x": 1, ...}) are read too.
 namespace engine {
 
 void from_json(const nlohmann::json& j, Vector2& v);

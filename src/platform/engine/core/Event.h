@@ -1,10 +1,10 @@
 #pragma once
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 

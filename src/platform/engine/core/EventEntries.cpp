@@ -16,15 +16,17 @@ void EventEntries::Invoke() const {
         MessageArg arg;
         if (e.argument) arg = *e.argument;
         if (auto* go = dynamic_cast<GameObject*>(target)) {
-            if (e.method == "SetActive") go->SetActive(e.argument.value_or("true") != "false");
-            else go->SendMessage(e.method, arg);
+            if (e.method == "SetActive")
+                go->SetActive(e.argument.value_or("true") != "false");
+            else
+                go->SendMessage(e.method, arg);
             continue;
         }
         auto* c = dynamic_cast<Component*>(target);
         const MethodEntry* m = c ? c->typeInfo().FindMethod(e.method) : nullptr;
         if (!m) {
-            Debug::LogError("event entry: " + (c ? c->typeInfo().name : std::string("?")) + " has no method '" +
-                            e.method + "'");
+            Debug::LogError("event entry: " + (c ? c->typeInfo().name : std::string("?")) +
+                            " has no method '" + e.method + "'");
             continue;
         }
         if (m->arity == 0) arg = std::monostate{};

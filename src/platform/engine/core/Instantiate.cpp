@@ -33,7 +33,9 @@ GameObject* Copy(const GameObject* original, Transform* parent, bool keepWorld, 
 
 }  // namespace
 
-GameObject* Instantiate(const GameObject* original) { return Copy(original, nullptr, false, nullptr, nullptr); }
+GameObject* Instantiate(const GameObject* original) {
+    return Copy(original, nullptr, false, nullptr, nullptr);
+}
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
     return Copy(original, parent, worldPositionStays, nullptr, nullptr);

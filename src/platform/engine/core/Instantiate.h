@@ -28,10 +28,12 @@ T* Instantiate(const T* original) {
 template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
 T* Instantiate(const T* original, Transform* parent, bool worldPositionStays = false) {
     if (!original) return nullptr;
-    return static_cast<T*>(detail::Counterpart(original, Instantiate(original->gameObject(), parent, worldPositionStays)));
+    return static_cast<T*>(
+        detail::Counterpart(original, Instantiate(original->gameObject(), parent, worldPositionStays)));
 }
 template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
-T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation,
+               Transform* parent = nullptr) {
     if (!original) return nullptr;
     return static_cast<T*>(
         detail::Counterpart(original, Instantiate(original->gameObject(), position, rotation, parent)));

@@ -15,12 +15,22 @@ int NextInstanceId() {
 }  // namespace
 
 Object::Object() : m_instanceId(NextInstanceId()), m_life(std::make_shared<LifeToken>()) {}
-Object::Object(std::string name) : Object() { m_name = std::move(name); }
-Object::Object(const Object& other) : Object() { m_name = other.m_name; }
-Object::~Object() { m_life->alive = false; }
+Object::Object(std::string name) : Object() {
+    m_name = std::move(name);
+}
+Object::Object(const Object& other) : Object() {
+    m_name = other.m_name;
+}
+Object::~Object() {
+    m_life->alive = false;
+}
 
-void Object::Destroy(Object* obj, float delay) { World::Get().Destroy(obj, delay); }
-void Object::DestroyImmediate(Object* obj) { World::Get().DestroyImmediate(obj); }
+void Object::Destroy(Object* obj, float delay) {
+    World::Get().Destroy(obj, delay);
+}
+void Object::DestroyImmediate(Object* obj) {
+    World::Get().DestroyImmediate(obj);
+}
 
 void Object::DontDestroyOnLoad(Object* obj) {
     if (!IsPresent(obj)) return;

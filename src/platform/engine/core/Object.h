@@ -45,6 +45,8 @@ private:
 };
 
 /// True when `obj` is set and has not been destroyed (the game code's "present").
-inline bool IsPresent(const Object* obj) { return obj && obj->IsAlive(); }
+inline bool IsPresent(const Object* obj) {
+    return obj && obj->IsAlive();
+}
 
 }  // namespace engine

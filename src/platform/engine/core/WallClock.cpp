@@ -23,7 +23,9 @@ WallClock::TimePoint WallClock::UtcNow() {
     return g_frozen ? *g_frozen : std::chrono::system_clock::now();
 }
 
-WallClock::TimePoint WallClock::Now() { return UtcNow() + LocalOffset(); }
+WallClock::TimePoint WallClock::Now() {
+    return UtcNow() + LocalOffset();
+}
 
 std::chrono::minutes WallClock::LocalOffset() {
     {

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-std::vector<ParticleSystem*>& Live() { return AdvancedEachFrame<ParticleSystem, World::Phase::PostLateUpdate>(); }
+std::vector<ParticleSystem*>& Live() {
+    return AdvancedEachFrame<ParticleSystem, World::Phase::PostLateUpdate>();
+}
 
 }  // namespace
 

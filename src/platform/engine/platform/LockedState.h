@@ -4,8 +4,8 @@
 
 namespace engine::detail {
 
-/// The settings behind a static facade (Application, Screen), read and written under one lock; never destroyed,
-/// so other statics can still use them at exit.
+/// The settings behind a static facade (Application, Screen), read and written under one lock; never
+/// destroyed, so other statics can still use them at exit.
 template <class State>
 class LockedState {
 public:

@@ -1,8 +1,9 @@
 #include "engine/platform/Screen.h"
-#include "engine/platform/LockedState.h"
 
 #include <mutex>
 #include <optional>
+
+#include "engine/platform/LockedState.h"
 
 namespace engine {
 namespace {
@@ -20,12 +21,20 @@ struct State {
 };
 
 using Locked = detail::LockedState<State>;
-std::mutex& M() { return Locked::Mutex(); }
-State& St() { return Locked::Get(); }
+std::mutex& M() {
+    return Locked::Mutex();
+}
+State& St() {
+    return Locked::Get();
+}
 template <typename T>
-T Read(T State::*field) { return Locked::Read(field); }
+T Read(T State::*field) {
+    return Locked::Read(field);
+}
 template <typename T>
-void Write(T State::*field, T value) { Locked::Write(field, std::move(value)); }
+void Write(T State::*field, T value) {
+    Locked::Write(field, std::move(value));
+}
 
 }  // namespace
 

@@ -18,7 +18,8 @@ inline bool RunsInLoadedScene(const Component* c) {
 }
 
 /// Every live T, advanced by the frame's delta in `phase` while it runs in a loaded scene. Components add
-/// themselves when created and remove themselves when destroyed; the list outlives components torn down at exit.
+/// themselves when created and remove themselves when destroyed; the list outlives components torn down at
+/// exit.
 template <class T, World::Phase phase>
 std::vector<T*>& AdvancedEachFrame() {
     static auto* live = new std::vector<T*>;

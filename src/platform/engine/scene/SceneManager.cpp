@@ -39,25 +39,28 @@ State& S() {
     }();
     static bool hooked = [] {
         World::AddHook(World::Phase::Reset, [] { S().pending.clear(); });
-        World::AddHook(World::Phase::FrameEnd, [] {
-            // Async loads: the first frame reports progress, the next one loads (when allowed).
-            auto pending = std::move(S().pending);
-            S().pending.clear();
-            for (auto& p : pending) {
-                if (++p.framesWaited < 2) {
-                    p.op->SetProgress(0.5f);
-                    S().pending.push_back(std::move(p));
-                    continue;
+        World::AddHook(
+            World::Phase::FrameEnd,
+            [] {
+                // Async loads: the first frame reports progress, the next one loads (when allowed).
+                auto pending = std::move(S().pending);
+                S().pending.clear();
+                for (auto& p : pending) {
+                    if (++p.framesWaited < 2) {
+                        p.op->SetProgress(0.5f);
+                        S().pending.push_back(std::move(p));
+                        continue;
+                    }
+                    if (!p.op->allowSceneActivation) {
+                        p.op->SetProgress(0.9f);
+                        S().pending.push_back(std::move(p));
+                        continue;
+                    }
+                    SceneManager::LoadSceneNow(p.name, p.mode);
+                    p.op->Complete();
                 }
-                if (!p.op->allowSceneActivation) {
-                    p.op->SetProgress(0.9f);
-                    S().pending.push_back(std::move(p));
-                    continue;
-                }
-                SceneManager::LoadSceneNow(p.name, p.mode);
-                p.op->Complete();
-            }
-        }, 100);
+            },
+            100);
         return true;
     }();
     (void)hooked;
@@ -83,14 +86,17 @@ int IndexOf(const std::string& name) {
 }
 
 bool Exists(const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(S().folder + "/" + name + ".json", ec);
 }
 
 }  // namespace
 
-Scene SceneManager::GetActiveScene() { return Scene(World::Get().activeScene()); }
+Scene SceneManager::GetActiveScene() {
+    return Scene(World::Get().activeScene());
+}
 
 bool SceneManager::SetActiveScene(Scene scene) {
     if (!scene.isLoaded()) return false;
@@ -120,7 +126,9 @@ Scene SceneManager::GetSceneAt(int index) {
     return Scene();
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Build().size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Build().size());
+}
 
 std::string SceneManager::NameOfBuildIndex(int index) {
     auto& b = Build();
@@ -150,7 +158,8 @@ bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     scene->path = file;
     scene->buildIndex = IndexOf(name);
     scene->isLoaded = true;
-    if (mode == LoadSceneMode::Single || !previous.isLoaded() || previous.data()->isPersistent) w.SetActiveScene(scene);
+    if (mode == LoadSceneMode::Single || !previous.isLoaded() || previous.data()->isPersistent)
+        w.SetActiveScene(scene);
     std::vector<GameObject*> roots;
     LoadContext ctx;
     ctx.file = file;
@@ -228,6 +237,8 @@ void SceneManager::SetScenesFolder(const std::string& dir) {
     s.buildRead = false;
 }
 
-std::string SceneManager::ScenesFolder() { return S().folder; }
+std::string SceneManager::ScenesFolder() {
+    return S().folder;
+}
 
 }  // namespace engine
