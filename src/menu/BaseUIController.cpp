@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/hovren/InputManagerScript.h"
 #include "engine/platform/Input.h"
 #include "menu/Mainscript.h"
 #include "menu/UIManager.h"
@@ -12,130 +13,235 @@ ENGINE_COMPONENT(BaseUIController) {
     type.Field("m_IntialTemplate", &BaseUIController::m_IntialTemplate);
     type.Field("UIconstantTemplate", &BaseUIController::UIconstantTemplate);
     type.Field("UIConstantsExceptions", &BaseUIController::UIConstantsExceptions);
+    type.Field("uiConstants", &BaseUIController::uiConstants);
     type.Field("m_uiManagerRef", &BaseUIController::m_uiManagerRef);
+    type.Field("m_ControlPanels", &BaseUIController::m_ControlPanels);
+    type.Field("m_DefaultControlPanel", &BaseUIController::m_DefaultControlPanel);
+    type.Field("m_DefaultControlItem", &BaseUIController::m_DefaultControlItem);
+    type.Field("m_CurrentControlPanel", &BaseUIController::m_CurrentControlPanel);
+    type.Field("m_CurrentControlItem", &BaseUIController::m_CurrentControlItem);
+    type.Method("SwitchState",
+                static_cast<void (BaseUIController::*)(const std::string&)>(&BaseUIController::SwitchState));
+    type.Method("DeactivateState", &BaseUIController::DeactivateState);
+    type.Method("GotoBaseState", &BaseUIController::GotoBaseState);
+    type.Method("EmptyTemplateStack", &BaseUIController::EmptyTemplateStack);
+    type.Method("HideAllTemplates", &BaseUIController::HideAllTemplates);
+    type.Method("SetDefault", &BaseUIController::SetDefault);
+    type.Method("HandleBackKey", &BaseUIController::HandleBackKey);
 }
 
 void BaseUIController::OnEnable() {
     SetAllUIInfo();
+    EnableGO(gameObject());
 }
 
 void BaseUIController::Start() {
-    isCurrentActive = true;
+    MakeCurrent();
 }
 
 void BaseUIController::Update() {
     BackKeyStep();
 }
 
+void BaseUIController::MakeCurrent() {
+    isCurrentActive = true;
+    if (ParentManager) ParentManager->isCurrentActive = false;
+}
+
+int& BaseUIController::BackStepFrame() {
+    static int frame = -1;
+    static const bool hooked = [] {
+        engine::World::AddHook(engine::World::Phase::Reset, [] { frame = -1; });
+        return true;
+    }();
+    (void)hooked;
+    return frame;
+}
+
 void BaseUIController::BackKeyStep() {
     if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
     if (!Mainscript::HandleBackKey || Mainscript::OverrideBackKey || !isCurrentActive) return;
-    HandleBackKey();
+    const int frame = engine::Time::frameCount();
+    if (BackStepFrame() == frame) return;
+    if (TemplateStack.size() > 1) {
+        BackStepFrame() = frame;
+        MakeCurrent();
+        HandleBackKey();
+        return;
+    }
+    const std::size_t before = TemplateStack.size();
+    if (!m_IntialTemplate) HandleBackKey();
+    isCurrentActive = false;
+    if (TemplateStack.size() != before) BackStepFrame() = frame;
+    if (!ParentManager) return;
+    BackStepFrame() = frame;
+    ParentManager->isCurrentActive = true;
+    ParentManager->HandleBackKey();
 }
 
 void BaseUIController::HandleBackKey() {
-    const std::size_t keep = m_IntialTemplate ? 1 : 0;
-    std::erase_if(TemplateStack, [](const auto& r) { return !r; });
-    if (TemplateStack.size() <= keep) {
-        if (ParentManager) {
-            isCurrentActive = false;
-            ParentManager->isCurrentActive = true;
-            ParentManager->HandleBackKey();
-        }
-        return;
-    }
-    DisableGO(TemplateStack.back().get());
+    const std::size_t floor = m_IntialTemplate ? 1 : 0;
+    if (TemplateStack.size() <= floor) return;
+    const auto top = TemplateStack.back();
     TemplateStack.pop_back();
-    Show(TemplateStack.back().get());
+    if (!top) return;
+    DisableGO(top.get());
+    if (TemplateStack.empty()) return;
+    auto* below = TemplateStack.back().get();
+    if (UIconstantTemplate) UpdateUIConstants(below);
+    Reveal(below);
 }
 
-engine::GameObject* BaseUIController::FindTemplate(const std::string& name) const {
+engine::GameObject* BaseUIController::GetStateObject(const std::string& statename) const {
     for (const auto& t : m_templates)
-        if (t && t->name() == name) return t.get();
+        if (t && t->name() == statename) return t.get();
     return nullptr;
 }
 
-engine::GameObject* BaseUIController::TopScreen() const {
-    for (auto it = TemplateStack.rbegin(); it != TemplateStack.rend(); ++it)
-        if (*it) return it->get();
-    return nullptr;
-}
-
-bool BaseUIController::IsException(engine::GameObject* child) const {
-    return std::any_of(UIConstantsExceptions.begin(), UIConstantsExceptions.end(),
+bool BaseUIController::IsStacked(const engine::GameObject* child) const {
+    return std::any_of(TemplateStack.begin(), TemplateStack.end(),
                        [child](const auto& r) { return r.get() == child; });
 }
 
-void BaseUIController::ResetToBase() {
-    for (const auto& t : m_templates) {
-        if (!t) continue;
-        if (auto* sub = t->GetComponent<BaseUIController>(); sub && sub != this) sub->ResetToBase();
-        DisableGO(t.get());
-    }
-    TemplateStack.clear();
+engine::GameObject* BaseUIController::TopScreen() const {
+    return TemplateStack.empty() ? nullptr : TemplateStack.back().get();
 }
 
-void BaseUIController::Show(engine::GameObject* child) {
+bool BaseUIController::IsUIConstantsException(engine::GameObject* screen) const {
+    return std::any_of(UIConstantsExceptions.begin(), UIConstantsExceptions.end(),
+                       [screen](const auto& r) { return r && r.get() == screen; });
+}
+
+void BaseUIController::UpdateUIConstants(engine::GameObject* newScreen) {
+    if (!newScreen) return;
+    Mainscript::ActiveScreen = newScreen->name();
+    EnableDisableGO(UIconstantTemplate.get(), !IsUIConstantsException(newScreen));
+}
+
+void BaseUIController::Reveal(engine::GameObject* child) {
     if (!child) return;
-    if (UIconstantTemplate) {
-        Mainscript::ActiveScreen = child->name();
-        engine::Debug::Log("menu screen: " + child->name());
-        if (IsException(child))
-            DisableGO(UIconstantTemplate.get());
-        else
-            EnableGO(UIconstantTemplate.get());
-    }
+    engine::Debug::Log("menu screen: " + child->name());
     EnableGO(child);
 }
 
-void BaseUIController::SwitchState(const std::string& name, bool hidePrevstate, bool RemovePrevFromStack,
+void BaseUIController::SwitchState(const std::string& StateName, bool hidePrevstate, bool RemovePrevFromStack,
                                    bool defaultState) {
-    auto* child = FindTemplate(name);
+    auto* child = GetStateObject(StateName);
     if (!child) return;
     if (hidePrevstate && !TemplateStack.empty()) {
-        DisableGO(TemplateStack.back().get());
+        const auto top = TemplateStack.back();
         if (RemovePrevFromStack) TemplateStack.pop_back();
+        DisableGO(top.get());
     }
-    const bool stacked = std::any_of(TemplateStack.begin(), TemplateStack.end(),
-                                     [child](const auto& r) { return r.get() == child; });
-    if (stacked || defaultState) ResetToBase();
-    if (defaultState && m_IntialTemplate && m_IntialTemplate.get() != child)
-        TemplateStack.emplace_back(m_IntialTemplate.get());
-    TemplateStack.emplace_back(child);
-    if (auto* sub = child->GetComponent<BaseUIController>(); sub && sub != this && sub->m_IntialTemplate) {
-        sub->TemplateStack.clear();
-        sub->TemplateStack.emplace_back(sub->m_IntialTemplate.get());
-        EnableGO(sub->m_IntialTemplate.get());
-    }
-    Show(child);
-    isCurrentActive = true;
-    if (ParentManager) ParentManager->isCurrentActive = false;
+    if (IsStacked(child))
+        GotoBaseState();
+    else
+        TemplateStack.emplace_back(child);
+    if (defaultState) GotoBaseState();
+    if (auto* screen = child->GetComponent<BaseUIController>(); screen && screen != this)
+        screen->SetDefault();
+    if (UIconstantTemplate) UpdateUIConstants(child);
+    Reveal(child);
+    MakeCurrent();
 }
 
-void BaseUIController::SwitchState(const std::vector<std::string>& path, bool hidePrevstate,
+void BaseUIController::SwitchState(const std::string& StateName) {
+    SwitchState(StateName, true, false, false);
+}
+
+void BaseUIController::SwitchState(const std::vector<std::string>& StateName, bool hidePrevstate,
                                    bool RemovePrevFromStack) {
-    if (path.empty()) return;
-    auto* child = FindTemplate(path.front());
+    if (StateName.empty()) return;
+    auto* child = GetStateObject(StateName.front());
     if (!child) return;
-    const bool stacked = std::any_of(TemplateStack.begin(), TemplateStack.end(),
-                                     [child](const auto& r) { return r.get() == child; });
-    if (hidePrevstate && !TemplateStack.empty() && TemplateStack.back().get() != child) {
-        DisableGO(TemplateStack.back().get());
+    const std::vector<std::string> rest(StateName.begin() + 1, StateName.end());
+    if (!TemplateStack.empty() && hidePrevstate) {
+        const auto top = TemplateStack.back();
         if (RemovePrevFromStack) TemplateStack.pop_back();
+        DisableGO(top.get());
     }
-    if (!stacked) TemplateStack.emplace_back(child);
-    Show(child);
-    isCurrentActive = true;
-    if (ParentManager) ParentManager->isCurrentActive = false;
-    const std::vector<std::string> rest(path.begin() + 1, path.end());
-    if (auto* sub = child->GetComponent<BaseUIController>(); sub && sub != this && !rest.empty())
-        sub->SwitchState(rest, hidePrevstate, RemovePrevFromStack);
+    if (!IsStacked(child)) TemplateStack.emplace_back(child);
+    if (UIconstantTemplate) UpdateUIConstants(child);
+    MakeCurrent();
+    auto* screen = child->GetComponent<BaseUIController>();
+    if (rest.empty() && !screen) {
+        Reveal(child);
+        return;
+    }
+    if (screen) {
+        screen->InitializeScreen(rest, true);
+    } else {
+        Reveal(child);  // a plain object has no screens of its own to open the rest on
+    }
 }
 
-void BaseUIController::EnableGO(engine::GameObject* go) {
-    if (go) go->SetActive(true);
+void BaseUIController::InitializeScreen(const std::vector<std::string>& StateName, bool hidePrevstate) {
+    if (!StateName.empty()) SwitchState(StateName, hidePrevstate, false);
+    Reveal(gameObject());
 }
 
-void BaseUIController::DisableGO(engine::GameObject* go) {
-    if (go) go->SetActive(false);
+void BaseUIController::ActivateState(const std::string& stateName, bool hidePrevstate) {
+    auto* child = GetStateObject(stateName);
+    if (!child) return;
+    if (hidePrevstate && !TemplateStack.empty()) DisableGO(TemplateStack.back().get());
+    if (UIconstantTemplate) UpdateUIConstants(child);
+    Reveal(child);
+    MakeCurrent();
+}
+
+void BaseUIController::DeactivateState() {
+    if (TemplateStack.empty()) return;
+    const auto top = TemplateStack.back();
+    TemplateStack.pop_back();
+    DisableGO(top.get());
+    if (!TemplateStack.empty()) Reveal(TemplateStack.back().get());
+}
+
+void BaseUIController::GotoBaseState() {
+    for (const auto& t : m_templates) {
+        if (!t) continue;
+        auto* screen = t->GetComponent<BaseUIController>();
+        if (!screen || screen == this) continue;
+        screen->isCurrentActive = false;
+        DisableGO(t.get());
+        screen->GotoBaseState();
+    }
+}
+
+void BaseUIController::EmptyTemplateStack() {
+    TemplateStack.clear();
+    HideAllTemplates();
+}
+
+void BaseUIController::HideAllTemplates() {
+    for (const auto& t : m_templates) DisableGO(t.get());
+}
+
+void BaseUIController::SetDefault() {
+    if (m_IntialTemplate) SwitchState(m_IntialTemplate->name(), false, false, false);
+}
+
+void BaseUIController::UpdateTvOSInput() {
+    auto* input = InputManagerScript::Get();
+    if (!input || !input->m_inputInterface) return;
+    const auto gesture = input->m_inputInterface->m_lastPressedBtn;
+    if (gesture == m_lastUsedGesture) return;
+    if (m_CurrentControlPanel < 0 || m_CurrentControlPanel >= static_cast<int>(m_ControlPanels.size()))
+        return;
+    const auto& items = m_ControlPanels[static_cast<std::size_t>(m_CurrentControlPanel)].m_ControlItem;
+    if (m_CurrentControlItem < 0 || m_CurrentControlItem >= static_cast<int>(items.size())) return;
+    if (items[static_cast<std::size_t>(m_CurrentControlItem)].CheckForInputAndExecute(gesture))
+        m_lastUsedGesture = gesture;
+}
+
+void BaseUIController::EnableGO(engine::GameObject* obj) {
+    if (obj) obj->SetActive(true);
+}
+
+void BaseUIController::DisableGO(engine::GameObject* obj) {
+    if (obj) obj->SetActive(false);
+}
+
+void BaseUIController::EnableDisableGO(engine::GameObject* obj, bool val) {
+    if (obj) obj->SetActive(val);
 }

@@ -16,7 +16,8 @@ inline std::string White(const std::string& text) {
     return ColorManager::SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f), text);
 }
 inline std::string Grey(const std::string& text) {
-    return ColorManager::SetColor(engine::Color(0.5f, 0.5f, 0.5f, 1.0f), text);
+    return ColorManager::SetColor(engine::Color(128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f),
+                                  text);
 }
 
 }  // namespace basetext
