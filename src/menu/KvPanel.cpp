@@ -1,0 +1,7 @@
+#include "menu/KvPanel.h"
+
+#include "menu/BaseUIController.h"
+
+ENGINE_COMPONENT(KvPanel) {
+    type.Field("ParentManager", &KvPanel::ParentManager);
+}
