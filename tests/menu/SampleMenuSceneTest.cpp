@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "menu/ColorManager.h"
+#include "menu/Mainscript.h"
+#include "menu/Panel.h"
+#include "menu/PipController.h"
+#include "menu/RolloutGroup.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// The shipped test menu scene.
+class SampleMenuSceneTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Mainscript::HandleBackKey = true;
+        Mainscript::OverrideBackKey = false;
+        std::ifstream in(std::filesystem::path(HOVREN_ASSETS_DIR) / "scenes/MenuTreeTest.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        WriteContent("scenes/MenuTreeTest.json", text.str());
+        engine::SceneManager::LoadScene("MenuTreeTest");
+        Frames(2);
+    }
+    template <class T>
+    T* Find(const std::string& name) {
+        for (auto* o : engine::GameObject::AllInScenes(true))
+            if (o->name() == name) return o->GetComponent<T>();
+        return nullptr;
+    }
+    engine::GameObject* Object(const std::string& name) {
+        for (auto* o : engine::GameObject::AllInScenes(true))
+            if (o->name() == name) return o;
+        return nullptr;
+    }
+};
+
+TEST_F(SampleMenuSceneTest, TheStoreHeaderIsHiddenOnlyOverItsException) {
+    auto* store = Find<BaseUIController>("UIGUIStoreScreen");
+    auto* root = Find<Mainscript>("Canvas");
+    ASSERT_TRUE(store && root);
+    root->SwitchState("UIGUIStoreScreen");
+    EXPECT_TRUE(Object("StoreHeader")->activeInHierarchy());
+    EXPECT_EQ(Mainscript::ActiveScreen, "StoreNavigationScreen");
+    store->SwitchState("WeaponFullScreen");
+    EXPECT_FALSE(Object("StoreHeader")->activeSelf());
+    store->HandleBackKey();
+    EXPECT_TRUE(Object("StoreHeader")->activeInHierarchy());
+    Frames(1);
+    EXPECT_TRUE(Object("InfoPanel")->activeInHierarchy()) << "the panel host showed its start-up panel";
+    EXPECT_TRUE(Find<Panel>("InfoPanel")->transitioning);
+}
+
+TEST_F(SampleMenuSceneTest, TheCarouselLaysOutFiveItemsAndTheDotsFollowIt) {
+    auto* row = Find<RolloutGroup>("Carousel");
+    auto* dots = Find<PipController>("Dots");
+    ASSERT_TRUE(row && dots && ColorManager::Get());
+    ASSERT_EQ(row->items().size(), 5u);
+    EXPECT_EQ(row->maxLength, 1.0f + 100.0f + 20.0f + 3.0f * 220.0f + 100.0f);
+    dots->SetUpPips(static_cast<int>(row->items().size()));
+    row->OnIndexChange.AddListener([dots](int i) { dots->SetCurrentIndex(i); });
+    engine::PointerEventData click;
+    click.position = {static_cast<float>(engine::Screen::width()), 0.0f};
+    row->OnPointerClick(click);
+    Frames(180);
+    EXPECT_EQ(row->currIndex, 1);
+    EXPECT_EQ(dots->m_index, 1);
+    EXPECT_NEAR(row->items()[1]->localPosition().x, 0.0f, 0.05f);
+    EXPECT_LT(row->items()[0]->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+}
+
+}  // namespace
