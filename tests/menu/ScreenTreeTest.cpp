@@ -196,6 +196,13 @@ TEST_F(ScreenTreeTest, APathOpensOneScreenPerLevel) {
     EXPECT_FALSE(Self("Home"));
     EXPECT_TRUE(s["Weapon"]->isCurrentActive);
     EXPECT_FALSE(s["Store"]->isCurrentActive);
+
+    // Names beyond a plain child have no screen to open on: the child is shown and the rest dropped.
+    s["Root"]->SwitchState(Names{"Store", "Nav", "Beyond"}, true, true);
+    EXPECT_EQ(Stack("Root"), (Names{"Home", "Store"}));
+    EXPECT_EQ(Stack("Store"), (Names{"Weapon", "Nav"}));
+    EXPECT_TRUE(Shown("Nav"));
+    EXPECT_FALSE(Self("Weapon"));
 }
 
 TEST_F(ScreenTreeTest, ActivateDeactivateAndTheBaseState) {
