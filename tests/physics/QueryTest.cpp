@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -154,6 +157,37 @@ TEST_F(QueryTest, CollidersFollowParentsScaleAndCentre) {
     EXPECT_FALSE(Physics::Raycast({20, 10, 0}, Vector3::down(), 100));
     ASSERT_TRUE(Physics::Raycast({18, 10, 0}, Vector3::down(), hit, 100));
     EXPECT_NEAR(hit.point().y, 1.0f, 1e-3f);
+}
+
+// Between two queries only what moved is read again: each query must still see every move, whether of a
+// lone collider, of a body with a child collider, or of a shape setting.
+TEST_F(QueryTest, QueriesBetweenMovesSeeEveryChange) {
+    auto firstOnAxis = [] {
+        RaycastHit hit;
+        if (!Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, 100)) return std::string("none");
+        return NameOf(hit) + "@" + std::to_string(static_cast<int>(std::lround(hit.distance() * 10)));
+    };
+    EXPECT_EQ(firstOnAxis(), "Near@45");
+    GameObject::Find("Near")->transform()->SetPosition({10, 0, 5});
+    EXPECT_EQ(firstOnAxis(), "Mid@95");
+    GameObject::Find("Far")->transform()->SetPosition({0, 0, 7});
+    EXPECT_EQ(firstOnAxis(), "Far@65");
+
+    auto* carrier = GameObject::Create("Carrier");
+    carrier->transform()->SetPosition({0, 0, -20});
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* part = Box("Part", {0, 0, -20});
+    part->transform()->SetParent(carrier->transform(), true);
+    EXPECT_EQ(firstOnAxis(), "Far@65");
+    carrier->transform()->SetPosition({0, 0, 3});  // the body moves, its child collider with it
+    EXPECT_EQ(firstOnAxis(), "Part@25");
+    part->transform()->SetLocalPosition({0, 0, 1});  // only the child moves
+    EXPECT_EQ(firstOnAxis(), "Part@35");
+    part->SetSize({1, 1, 3});  // a shape change with no move
+    EXPECT_EQ(firstOnAxis(), "Part@25");
+    part->transform()->SetParent(nullptr, true);  // leaves the body, stays in place
+    carrier->transform()->SetPosition({0, 0, -20});
+    EXPECT_EQ(firstOnAxis(), "Part@25");
 }
 
 TEST_F(QueryTest, CapsuleAndMeshStandInShapesAreHit) {

@@ -24,7 +24,8 @@ void TankPhysicsScript::OnEnable() {
 }
 
 void TankPhysicsScript::FixedUpdate() {
-    auto* mover = GetComponent<AITankPhysicsMoveScript>();
+    if (!m_Mover) m_Mover = GetComponent<AITankPhysicsMoveScript>();
+    AITankPhysicsMoveScript* mover = m_Mover.get();
     if (!mover || !mover->isActiveAndEnabled()) return;
     const float dt = engine::Time::fixedDeltaTime();
     m_InitialUpdateTimer = std::max(0.0f, m_InitialUpdateTimer - dt);

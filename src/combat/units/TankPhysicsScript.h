@@ -2,6 +2,8 @@
 #include "combat/units/PhysicsMoverBase.h"
 #include "engine/Engine.h"
 
+class AITankPhysicsMoveScript;
+
 /// Moves a unit by placing it along its ground-flattened forward and turning it towards the steering point.
 class TankPhysicsScript : public engine::Behaviour, public PhysicsMoverBase {
 public:
@@ -15,4 +17,7 @@ public:
 
     /// The steering position is taken from the AI mover at each step instead.
     void SetSteerPos(const engine::Vector3& /*position*/) override {}
+
+private:
+    engine::Ref<AITankPhysicsMoveScript> m_Mover;  // looked up again only once it is gone
 };

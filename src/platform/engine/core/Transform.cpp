@@ -24,7 +24,7 @@ std::uint64_t Transform::changeStamp() {
 }
 
 void Transform::MarkChanged() {
-    ++g_changeStamp;
+    m_changedAt = ++g_changeStamp;
     hasChanged = true;
     OnTransformChanged();
     for (auto* c : m_children) c->MarkChanged();

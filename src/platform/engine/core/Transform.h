@@ -88,6 +88,8 @@ public:
 
     /// Grows whenever any transform's pose or parent changes (lets physics skip re-reading unchanged poses).
     static std::uint64_t changeStamp();
+    /// The value `changeStamp()` took when this transform's world pose or parent last changed.
+    std::uint64_t changedAt() const { return m_changedAt; }
 
     /// Takes the layout of a transform of the same type beyond the pose (a copy made by Instantiate).
     virtual void CopyLayout(const Transform& source) { (void)source; }
@@ -105,6 +107,7 @@ private:
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    std::uint64_t m_changedAt = 0;
 };
 
 template <class T>

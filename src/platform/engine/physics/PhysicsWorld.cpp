@@ -165,6 +165,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     bs.registered = true;
     bs.dirty = true;
     m_bodies.push_back(b);
+    m_bodyOf.try_emplace(b->gameObject(), b);
     m_dirty = true;
 }
 
@@ -185,6 +186,15 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
     bs.registered = false;
     bs.written = false;
     m_bodies.erase(std::remove(m_bodies.begin(), m_bodies.end(), b), m_bodies.end());
+    if (auto it = m_bodyOf.find(b->gameObject()); it != m_bodyOf.end() && it->second == b) {
+        m_bodyOf.erase(it);
+        // A second registered body on the same object, if any, takes over.
+        for (Rigidbody* other : m_bodies)
+            if (other->gameObject() == b->gameObject()) {
+                m_bodyOf.emplace(other->gameObject(), other);
+                break;
+            }
+    }
     m_dirty = true;
 }
 
@@ -285,9 +295,10 @@ bool PhysicsWorld::PassesQuery(const Collider* c, int mask, QueryTriggerInteract
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
+    // The registered bodies by object, so that a sync asks no object for its components.
     for (const Transform* t = c->transform(); t; t = t->parent()) {
-        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>())
-            if (rb->m_state && rb->m_state->registered) return rb;
+        const auto it = m_bodyOf.find(t->gameObject());
+        if (it != m_bodyOf.end()) return it->second;
     }
     return nullptr;
 }
@@ -304,6 +315,11 @@ btTransform PhysicsWorld::BodyFrame(Rigidbody* b) const {
 
 void PhysicsWorld::Sync() {
     if (!m_dirty && m_stamp == Transform::changeStamp()) return;
+    // With no component, shape or setting changed, only what moved since the last sync is read again: a
+    // query after a few units moved costs a pass over the stamps, not a re-read of every pose.
+    const bool full = m_dirty || m_refilter;
+    const std::uint64_t since = m_stamp;
+    auto moved = [since](const Component* c) { return c->transform()->changedAt() > since; };
     m_dirty = false;
     if (m_refilter) {
         // The layer matrix changed: every object re-enters the broadphase so that its pairs are judged again.
@@ -312,6 +328,7 @@ void PhysicsWorld::Sync() {
         for (Collider* c : m_colliders) RemoveOwnObject(c);
     }
     for (Collider* c : m_colliders) {
+        if (!full && !moved(c)) continue;
         auto& st = *c->m_state;
         st.attached = FindBody(c);
         Rigidbody* want = (c->isTrigger() || c->isController() || c->isWheel()) ? nullptr : st.attached;
@@ -325,15 +342,24 @@ void PhysicsWorld::Sync() {
         }
         SyncColliderShape(c);
     }
-    for (Rigidbody* b : m_bodies) SyncBody(b);
+    for (Rigidbody* b : m_bodies) {
+        const auto& bs = *b->m_state;
+        if (!full && !bs.dirty && bs.inWorld && !moved(b) &&
+            std::none_of(bs.children.begin(), bs.children.end(), moved))
+            continue;
+        SyncBody(b);
+    }
     for (Collider* c : m_colliders)
-        if (!c->m_state->body && !c->isWheel()) SyncOwnObject(c);
+        if (!c->m_state->body && !c->isWheel() && (full || moved(c) || !c->m_state->objectInWorld))
+            SyncOwnObject(c);
     m_stamp = Transform::changeStamp();
 }
 
 void PhysicsWorld::SyncColliderShape(Collider* c) {
     auto& st = *c->m_state;
-    std::vector<float> key;
+    // One scratch key for every collider: a sync that changes nothing allocates nothing.
+    std::vector<float>& key = m_keyScratch;
+    key.clear();
     c->ShapeKey(key);
     const Vector3 s = AbsScale(c->transform());
     key.insert(key.end(), {s.x, s.y, s.z, c->isTrigger() ? 1.0f : 0.0f});
@@ -345,7 +371,7 @@ void PhysicsWorld::SyncColliderShape(Collider* c) {
     RemoveOwnObject(c);
     st.shape = c->BuildShape(s);
     if (st.shape) st.shape->setUserPointer(c);
-    st.key = std::move(key);
+    st.key = key;
     if (st.object) st.object->setCollisionShape(st.shape.get());
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 namespace engine {
 
+class GameObject;
 class Collider;
 class Rigidbody;
 class WheelCollider;
@@ -147,6 +149,8 @@ private:
     std::unique_ptr<btOverlapFilterCallback> m_filter;
     std::vector<Collider*> m_colliders;
     std::vector<Rigidbody*> m_bodies;
+    std::unordered_map<const GameObject*, Rigidbody*> m_bodyOf;  // the first registered body of an object
+    std::vector<float> m_keyScratch;
     std::vector<WheelCollider*> m_wheels;
     std::map<PairKey, PairData> m_pairs;
     std::array<std::uint32_t, 32> m_ignore{};
