@@ -12,7 +12,8 @@ void AnimEffect::Start() {
 
 void AnimEffect::Update() {
     if (!objectiveLockedIcon || !objectiveLockedIcon->activeInHierarchy() || !StartAnimation) return;
-    const float v = engine::Mathf::PingPong(initialScale * engine::Time::time() * BeatSpeed, initialScale * ItemScale);
+    const float v =
+        engine::Mathf::PingPong(initialScale * engine::Time::time() * BeatSpeed, initialScale * ItemScale);
     if (v > initialScale) {
         const auto scale = transform()->localScale();
         transform()->SetLocalScale(engine::Vector3(v, v, scale.z));

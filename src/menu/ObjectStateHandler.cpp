@@ -7,12 +7,13 @@ ENGINE_COMPONENT(ObjectStateHandler) {
 }
 
 void ObjectStateHandler::Awake() {
-    MessageManagerScript::TutorialProgressionEventList.Subscribe(this, &ObjectStateHandler::OnTutorialProgression);
+    MessageManagerScript::TutorialProgressionEventList.Subscribe(this,
+                                                                 &ObjectStateHandler::OnTutorialProgression);
 }
 
 void ObjectStateHandler::OnDestroy() {
-    MessageManagerScript::TutorialProgressionEventList.Unsubscribe(this,
-                                                                   &ObjectStateHandler::OnTutorialProgression);
+    MessageManagerScript::TutorialProgressionEventList.Unsubscribe(
+        this, &ObjectStateHandler::OnTutorialProgression);
 }
 
 void ObjectStateHandler::OnTutorialProgression() {
@@ -29,7 +30,8 @@ void ObjectStateHandler::TakeAction(const TriggerEvent& trigger) {
     switch (trigger.TriggerAction) {
         case Action::SetActive:
         case Action::SetInactive:
-            if (trigger.ActionObject) trigger.ActionObject->SetActive(trigger.TriggerAction == Action::SetActive);
+            if (trigger.ActionObject)
+                trigger.ActionObject->SetActive(trigger.TriggerAction == Action::SetActive);
             break;
         case Action::SetActiveScript:
         case Action::SetInactiveScript:

@@ -9,7 +9,13 @@
 /// Switches objects or scripts on and off when the tutorial reaches chosen states.
 class ObjectStateHandler : public engine::Behaviour {
 public:
-    enum class Action { None = 0, SetActive = 1, SetInactive = 2, SetActiveScript = 3, SetInactiveScript = 4 };
+    enum class Action {
+        None = 0,
+        SetActive = 1,
+        SetInactive = 2,
+        SetActiveScript = 3,
+        SetInactiveScript = 4
+    };
 
     struct TriggerEvent {
         TutorialManager::TutorialState TriggerCondition = TutorialManager::PVP_LEVEL_1;

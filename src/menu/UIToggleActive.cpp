@@ -7,5 +7,6 @@ ENGINE_COMPONENT(UIToggleActive) {
 }
 
 void UIToggleActive::ToggleActive(bool active) {
-    for (auto* graphic : GetComponentsInChildren<engine::Graphic>(true)) graphic->color.a = active ? 1.0f : 0.5f;
+    for (auto* graphic : GetComponentsInChildren<engine::Graphic>(true))
+        graphic->color.a = active ? 1.0f : 0.5f;
 }

@@ -25,6 +25,7 @@
 #include "menu/NotificationManager.h"
 #include "menu/OKPopup.h"
 #include "menu/PopupController.h"
+#include "menu/StarRatingData.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/TierRewardManager.h"
@@ -1487,6 +1488,7 @@ ENGINE_COMPONENT(GlobalManager) {
         .Field("m_skipFtue", &GlobalManager::m_skipFtue)
         .Field("tutorialManagerTemplate", &GlobalManager::tutorialManagerTemplate)
         .Field("m_PVPScenes", &GlobalManager::m_PVPScenes)
+        .Field("m_ratingData", &GlobalManager::m_ratingData)
         .Method("DataWarehouseReady", &GlobalManager::DataWarehouseReady)
         .Method("SaveDataToServer", &GlobalManager::SaveDataToServer)
         .Method("SetMissionHealthDataToNull", &GlobalManager::SetMissionHealthDataToNull);

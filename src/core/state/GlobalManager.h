@@ -30,6 +30,7 @@ class AchievementManager;
 class KVAEvent;
 class NotificationManager;
 class MissionHealthData;
+class StarRatingData;
 class TierRewardManager;
 
 /// The game state for the whole run, reached through `SingletonManager<GlobalManager>::Get()`: the
@@ -97,6 +98,8 @@ public:
     std::string EntryScreenforIapKVA;
     /// The mission's unit health and damage table, loaded on first use.
     engine::Ref<MissionHealthData> m_missionHealthData;
+    /// The star rows of item strength (StarRating).
+    engine::Ref<StarRatingData> m_ratingData;
     /// Caches the unit health table (write-only property).
     void SetMissionHealthData(MissionHealthData* data);
     void SetMissionHealthDataToNull();
