@@ -128,3 +128,31 @@ TEST_F(InfoPopupsTest, AScrollListMakesOneNamedButtonPerItemThatPassesItsName) {
 }
 
 }  // namespace
+
+#include "engine/content/Resources.h"
+#include "menu/MenuFixture.h"
+
+namespace {
+
+class ShippedCreditsTest : public menutest::MenuTest {};
+
+TEST_F(ShippedCreditsTest, TheShippedCreditsPopupOpensWithItsVersionAndClosesOnDone) {
+    LoadMenu();
+    engine::Resources::SetRoot(engine::Application::streamingAssetsPath() + "/Resources");
+    auto* shipped = engine::Resources::Load<engine::GameObject>("Prefabs/Menu/CreditsButtonPopUp");
+    ASSERT_NE(shipped, nullptr);
+    Service().m_Popups.push_back(shipped);
+    auto* credits = dynamic_cast<CreditsScreenPopUp*>(Service().ActivatePopup("CreditsButtonPopUp"));
+    ASSERT_NE(credits, nullptr);
+    Frames(4);
+    EXPECT_EQ(credits->m_txtVersionNumber->text(), "key_versionNo " + engine::Application::version());
+    EXPECT_GT(credits->m_scrollContent->sizeDelta().y, 120.0f) << "three lines and their offsets";
+    EXPECT_LT(credits->m_verticalTransition->m_scrollBar->value(), 1.0f) << "rolling";
+    auto* done = credits->transform()->Find("Done");
+    ASSERT_NE(done, nullptr);
+    done->GetComponent<engine::Button>()->Press();
+    Frames(30);
+    EXPECT_TRUE(OpenCopies().empty());
+}
+
+}  // namespace
