@@ -242,3 +242,45 @@ TEST_F(LayoutComponentsTest, AnIllusionCopiesTheLookOnceAndDropsItAgain) {
 }
 
 }  // namespace
+
+#include "engine/platform/Application.h"
+#include "menu/FontSwitcher.h"
+
+namespace {
+
+class FontSwitcherTest : public testsupport::EngineTest {};
+
+TEST_F(FontSwitcherTest, TheSystemLanguagePicksTheSourceAndOtherLanguagesFallBackToEnglish) {
+    WriteContent("Resources/Loc/En.csv", "Key,English,French\nkey_hello,Hello,Bonjour\n");
+    WriteContent("Resources/Loc/Ko.csv", "Key,English,Korean\nkey_hello,Hello,Annyeong\n");
+    using L = engine::SystemLanguage;
+    struct Case {
+        L device;
+        std::string before, after, hello;
+    };
+    for (const auto& c : std::vector<Case>{{L::Korean, "Korean", "Korean", "Annyeong"},
+                                           {L::French, "French", "French", "Bonjour"},
+                                           {L::Japanese, "Japanese", "English", "Hello"}}) {
+        engine::Application::SetSystemLanguage(c.device);
+        LocalizationManager::SetCurrentLanguage(c.before);
+        auto* go = engine::GameObject::Create("Fonts");
+        go->SetActive(false);
+        auto* fonts = go->AddComponent<FontSwitcher>();
+        fonts->m_englishSource = "Loc/En";
+        fonts->m_koreanSource = "Loc/Ko";
+        fonts->m_chineseSource = "Loc/Zh";
+        go->SetActive(true);
+        EXPECT_EQ(LocalizationManager::CurrentLanguage(), c.after);
+        EXPECT_EQ(LocalizationManager::GetTranslation("key_hello"), c.hello);
+        EXPECT_EQ(LocalizationManager::Sources().size(), 1u);
+    }
+    engine::Application::SetSystemLanguage(L::ChineseTraditional);
+    auto* go = engine::GameObject::Create("Fonts");
+    go->SetActive(false);
+    go->AddComponent<FontSwitcher>()->m_chineseSource = "Loc/Zh";
+    go->SetActive(true);
+    EXPECT_TRUE(Logged("no localisation source Loc/Zh"));
+    EXPECT_EQ(LocalizationManager::GetTranslation("key_hello"), "Hello") << "the current source stays";
+}
+
+}  // namespace
