@@ -95,6 +95,13 @@ public:
 
     // Other services.
     void EnableDisableNonInteractivePanel(bool show);
+    /// Replaces the held object by a copy of the template (under the template's name) placed under `parent`
+    /// at the local pose; a zero scale keeps the copy's own. With `setAttachment`, the copy's attachment
+    /// component takes the parent, position and scale too.
+    static void Instantiate3DSceneObject(engine::Ref<engine::GameObject>& held, engine::GameObject* original,
+                                         engine::GameObject* parent, const engine::Vector3& localPosition,
+                                         const engine::Vector3& localRotation,
+                                         const engine::Vector3& localScale, bool setAttachment = false);
     void IsLevelUp();
     bool IsPlayerMaxIntelLimitReached() const;
     static void RearrangeList(std::vector<std::shared_ptr<WeaponData>>& list);

@@ -4,6 +4,7 @@
 
 #include "arsenal/ConsumableLoadOut.h"
 #include "core/state/GlobalManager.h"
+#include "hud/AttachToParentScript.h"
 #include "menu/UIManager.h"
 
 namespace {
@@ -179,4 +180,30 @@ std::vector<std::string> UIManager::RemoveWeaponsWithInvalidDiscount(
         out.push_back(w->m_key);
     }
     return out;
+}
+
+void UIManager::Instantiate3DSceneObject(engine::Ref<engine::GameObject>& held, engine::GameObject* original,
+                                         engine::GameObject* parent, const engine::Vector3& localPosition,
+                                         const engine::Vector3& localRotation,
+                                         const engine::Vector3& localScale, bool setAttachment) {
+    if (held) engine::Object::Destroy(held.get());
+    held = nullptr;
+    if (!original) {
+        engine::Debug::LogError("UIManager: no template to place");
+        return;
+    }
+    auto* copy = engine::Instantiate(original);
+    copy->SetName(original->name());
+    if (parent) copy->transform()->SetParent(parent->transform(), true);
+    copy->transform()->SetLocalPosition(localPosition);
+    copy->transform()->SetLocalEulerAngles(localRotation);
+    const bool scaled = localScale != engine::Vector3::zero();
+    if (scaled) copy->transform()->SetLocalScale(localScale);
+    if (setAttachment)
+        if (auto* attach = copy->GetComponent<AttachToParentScript>()) {
+            if (parent) attach->m_ParentRef = parent;
+            attach->m_OverrideLocalPosition = localPosition;
+            if (scaled) attach->m_overriddenScale = localScale;
+        }
+    held = copy;
 }

@@ -249,3 +249,35 @@ TEST_F(MenuIconsTest, StoreListsKeepOwnedAndUnlockedItemsAndDiscountsSkipGrindBu
 }
 
 }  // namespace
+
+#include "hud/AttachToParentScript.h"
+
+namespace {
+
+TEST_F(MenuIconsTest, APlacedModelReplacesTheHeldOneUnderTheTemplatesName) {
+    auto* original = engine::GameObject::Create("Jet");
+    original->SetActive(false);
+    original->AddComponent<AttachToParentScript>();
+    original->transform()->SetLocalScale({2, 2, 2});
+    auto* stage = engine::GameObject::Create("Stage");
+    stage->transform()->SetPosition({100, 0, 0});
+    engine::Ref<engine::GameObject> held;
+    UIManager::Instantiate3DSceneObject(held, original, stage, {1, 2, 3}, {0, 90, 0},
+                                        engine::Vector3::zero());
+    ASSERT_TRUE(held);
+    auto* first = held.get();
+    EXPECT_EQ(first->name(), "Jet");
+    EXPECT_EQ(first->transform()->parent(), stage->transform());
+    EXPECT_EQ(first->transform()->localPosition(), engine::Vector3(1, 2, 3));
+    EXPECT_EQ(first->transform()->localScale(), engine::Vector3(2, 2, 2)) << "a zero scale keeps the copy's";
+    UIManager::Instantiate3DSceneObject(held, original, stage, {4, 0, 0}, {}, {3, 3, 3}, true);
+    Frames(1);
+    EXPECT_NE(held.get(), first);
+    EXPECT_EQ(stage->transform()->childCount(), 1) << "the held copy was destroyed";
+    auto* attach = held->GetComponent<AttachToParentScript>();
+    EXPECT_EQ(attach->m_ParentRef.get(), stage);
+    EXPECT_EQ(attach->m_OverrideLocalPosition, engine::Vector3(4, 0, 0));
+    EXPECT_EQ(attach->m_overriddenScale, engine::Vector3(3, 3, 3));
+}
+
+}  // namespace
