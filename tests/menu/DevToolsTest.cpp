@@ -100,6 +100,7 @@ TEST_F(LocalizeTest, ALabelTakesItsDefaultKeysTextWhenCreated) {
 #include <filesystem>
 #include <fstream>
 
+#include "core/persistence/DataSaveUtility.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -147,6 +148,19 @@ TEST_F(DeveloperToolsTest, TheDebuggerShowsALineAloneOrTheKeptLinesAndTogglesOnT
     debugger->UnitAdded(nullptr);
     debugger->UnitDied(nullptr, nullptr);
     EXPECT_EQ(debugger->m_CurrentCount, 1u);
+}
+
+TEST_F(DeveloperToolsTest, TheDebuggersSceneChangeWritesItsTargetThroughTheSaveFacade) {
+    WriteContent("scenes/loading.json", R"({"objects":[{"name":"L"}]})");
+    engine::PlayerPrefs::DeleteAll();
+    DataSaveUtility::Instance().SetString("NextLevelToLoad", "Earlier");
+    auto* debugger = engine::GameObject::Create("D")->AddComponent<OnScreenDebugger>();
+    debugger->LoadScene("CombatTestLevel");
+    // The facade's mirror is written back over the store later: a direct write would lose to "Earlier".
+    DataSaveUtility::Instance().WriteAllData();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("NextLevelToLoad", ""), "CombatTestLevel");
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "loading");
 }
 
 TEST_F(DeveloperToolsTest, AGestureOnlyPressesTheButtonOfItsOwnItem) {
