@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/TweenShortcuts.h"
+#include "menu/ColorManager.h"
 
 ENGINE_COMPONENT(FadeingOut) {
     type.Field("m_WaitForSeconds", &FadeingOut::m_WaitForSeconds);
@@ -12,10 +13,21 @@ ENGINE_COMPONENT(FadeingOut) {
 }
 
 namespace {
-// The palette's message backgrounds (low and high priority) and label colour.
-const engine::Color kMsgBgLow(0.0f, 0.0f, 0.0f, 0.6f);
-const engine::Color kMsgBgHigh(0.6f, 0.05f, 0.05f, 0.6f);
-const engine::Color kMsgText = engine::Color::white();
+// The palette's message colours; these stand in when the scene has no palette.
+struct MessageColours {
+    engine::Color low{0.1f, 0.1f, 0.1f, 0.8f};
+    engine::Color high{0.2f, 0.2f, 0.2f, 0.8f};
+    engine::Color text = ColorManager::Defaults::White;
+};
+MessageColours Palette() {
+    MessageColours c;
+    if (const auto* palette = ColorManager::Get()) {
+        c.low = palette->MsgingBgColor_1;
+        c.high = palette->MsgingBgColor_2;
+        c.text = palette->White_Color;
+    }
+    return c;
+}
 }  // namespace
 
 void FadeingOut::Awake() {
@@ -33,10 +45,10 @@ void FadeingOut::ShowMessage(const std::string& msg, float priority) {
     fadeFactor = 1.0f;
     if (m_msgTxt) {
         m_msgTxt->SetText(msg);
-        m_msgTxt->color = kMsgText;
+        m_msgTxt->color = Palette().text;
     }
     m_priorityofMsg = priority;
-    if (m_imgbg) m_imgbg->color = priority < 3.0f ? kMsgBgLow : kMsgBgHigh;
+    if (m_imgbg) m_imgbg->color = priority < 3.0f ? Palette().low : Palette().high;
     StartFadeOut = false;
     StopCoroutine("Fading");
     StartCoroutine("Fading");
