@@ -326,6 +326,14 @@ void KV_AsyncMultiplayer::Fail(const char* handler, const Ex& e, const std::stri
     event.Raise(e.err_code, e.err_str, tag);
 }
 
+void KV_AsyncMultiplayer::RetagOpen(const std::string& from, const std::string& to) {
+    if (from == to) return;
+    auto it = openRequestTags.find(from);
+    if (it == openRequestTags.end()) return;
+    openRequestTags.erase(it);
+    openRequestTags.insert(to);
+}
+
 void KV_AsyncMultiplayer::CloseUnsent(const std::string& what, const std::string& tag, FailEvent& event) {
     const Ex e(-1, "E_NOTHING_SENT", what);
     Log(what + " tag " + tag);

@@ -489,6 +489,7 @@ public:
     KV_Login_Type accessTokenType = KV_Login_Type::None;
     std::unique_ptr<KV_ChatHandler> chatHandler;
     std::string gp_token_expiry_tag;
+    int gpTokenRequestsOpen = 0;  ///< token requests whose answer has not come; all answer with the last tag
     std::any loaded;
     bool bNotificationPollCalledOnce = false;
     std::vector<int> sessionIndexes;
@@ -632,6 +633,8 @@ private:
               bool bIgnoreRequestCount = false);
     /// Ends a counted request that turned out to have nothing to send, with its failure event.
     static void CloseUnsent(const std::string& what, const std::string& tag, FailEvent& event);
+    /// Moves one counted request from one tag to another, for requests answered under another tag.
+    static void RetagOpen(const std::string& from, const std::string& to);
 };
 
 }  // namespace KV_Async

@@ -122,7 +122,12 @@ bool KV_AsyncMultiplayer::IsAccessTokenExpired(KV_Login_Type linkType, DateTime 
 
 void KV_AsyncMultiplayer::GetGPAccessTokenExpiry(const std::string& accessToken, const std::string& tag) {
     if (accessToken.empty() || !InitialCheck(tag)) return;
-    gp_token_expiry_tag = tag.empty() ? "gp_token_expiry" : tag;
+    // Every answer carries the last remembered tag, so the open requests are kept under it.
+    const std::string remembered = tag.empty() ? "gp_token_expiry" : tag;
+    RetagOpen(tag, remembered);
+    for (int i = 0; i < gpTokenRequestsOpen; ++i) RetagOpen(gp_token_expiry_tag, remembered);
+    ++gpTokenRequestsOpen;
+    gp_token_expiry_tag = remembered;
     // The token goes into the query escaped; it is never logged, nor is the address that carries it.
     StartCoroutine(GetTokenInfo(KV_ServerLayer::tokenInfoUrl +
                                 "?access_token=" + engine::Application::EscapeURL(accessToken)));
@@ -134,6 +139,7 @@ engine::Routine KV_AsyncMultiplayer::GetTokenInfo(std::string url) {
     auto reply = std::make_shared<services::HttpResponse>();
     co_await HttpExchange(std::move(http), reply);
     Log("GetTokenInfo " + reply->body);
+    if (gpTokenRequestsOpen > 0) --gpTokenRequestsOpen;
     _parse_token_data(reply->ok ? reply->body : reply->error, gp_token_expiry_tag);
 }
 
@@ -152,7 +158,7 @@ void KV_AsyncMultiplayer::_parse_token_data(const std::string& text, const std::
         seconds = it->get<std::int64_t>();
     } else {
         const std::string s = it->is_string() ? it->get<std::string>() : it->dump();
-        seconds = static_cast<std::int64_t>(KV_Text::ReadDouble(s));
+        seconds = KV_Text::ToInt64(KV_Text::ReadDouble(s));
     }
     Log("expires_in " + std::to_string(seconds));
     OnSuccess(seconds, tag);
@@ -350,9 +356,9 @@ void KV_AsyncMultiplayer::InitializePlayer(const std::shared_ptr<Kestrune::KSUse
             else if (key == "username")
                 p.userName = value;
             else if (key == "latitude")
-                p.latitude = static_cast<float>(KV_Text::ReadDouble(value));
+                p.latitude = KV_Text::ToFloat(KV_Text::ReadDouble(value));
             else if (key == "longitude")
-                p.longitude = static_cast<float>(KV_Text::ReadDouble(value));
+                p.longitude = KV_Text::ToFloat(KV_Text::ReadDouble(value));
             else if (key == "customData")
                 p.customData = value;
             else if (key == "extras")

@@ -62,7 +62,7 @@ void KV_Gift::CopyFrom(const Kestrune::KSGiftRequest& request) {
         const auto now = KV_AsyncMultiplayer::TimeInSecondsNow();
         bExpired = giftData->expiryTimeStamp != 0 && giftData->expiryTimeStamp < now;
         if (giftData->expiryTimeStamp > 0 && !bExpired)
-            timeRemaining = static_cast<double>(giftData->expiryTimeStamp - now);
+            timeRemaining = static_cast<double>(giftData->expiryTimeStamp) - static_cast<double>(now);
     }
     const auto& pic = fromUser->pic;
     if (pic && pic->width() > 0 && pic->height() > 0) KV_WWWRequest::AddTexture(pic, GetKey());

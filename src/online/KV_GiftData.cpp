@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "backend/gifts/KSGiftItem.h"
+#include "online/KV_Text.h"
 
 namespace KV_Async {
 
@@ -25,8 +26,8 @@ std::shared_ptr<KV_GiftData> KV_GiftData::Create(const std::string& json) {
     auto j = nlohmann::ordered_json::parse(json, nullptr, false);
     if (!j.is_object()) return nullptr;
     auto d = std::make_shared<KV_GiftData>();
-    if (auto it = j.find("expiryTimeStamp"); it != j.end() && it->is_number_integer())
-        d->expiryTimeStamp = it->get<std::int64_t>();
+    if (auto it = j.find("expiryTimeStamp"); it != j.end() && it->is_number())
+        d->expiryTimeStamp = KV_Text::ToInt64(it->get<double>());
     if (auto it = j.find("customData"); it != j.end() && it->is_object()) {
         d->customData.Clear();
         for (auto c = it->begin(); c != it->end(); ++c) d->customData.Set(c.key(), nlohmann::json(*c));
@@ -40,7 +41,7 @@ void KV_GiftData::Fill(const Kestrune::KSGiftItem& item) {
         if (e->is_number_integer()) {
             expiryTimeStamp = e->get<std::int64_t>();
         } else if (e->is_number()) {
-            expiryTimeStamp = static_cast<std::int64_t>(e->get<double>());
+            expiryTimeStamp = KV_Text::ToInt64(e->get<double>());
         } else if (e->is_string()) {
             const auto s = e->get<std::string>();
             std::int64_t v = 0;

@@ -305,8 +305,10 @@ std::shared_ptr<KV_Player> KV_Player::Create(const std::string& json) {
                               {"customData", &p->customData},
                               {"extras", &p->extras}})
         if (auto it = j.find(key); it != j.end() && it->is_string()) *field = it->get<std::string>();
-    if (auto it = j.find("latitude"); it != j.end() && it->is_number()) p->latitude = it->get<float>();
-    if (auto it = j.find("longitude"); it != j.end() && it->is_number()) p->longitude = it->get<float>();
+    if (auto it = j.find("latitude"); it != j.end() && it->is_number())
+        p->latitude = KV_Text::ToFloat(it->get<double>());
+    if (auto it = j.find("longitude"); it != j.end() && it->is_number())
+        p->longitude = KV_Text::ToFloat(it->get<double>());
     if (auto it = j.find("existingLeagues"); it != j.end() && it->is_object()) {
         p->existingLeagues = std::make_shared<std::map<std::string, std::string>>();
         for (auto e = it->begin(); e != it->end(); ++e)

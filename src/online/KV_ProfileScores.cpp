@@ -36,7 +36,7 @@ void KV_ProfileScores::CopyFrom(const std::shared_ptr<Kestrune::KSUser>& user) {
     email = Attr(user, "email");
     name = KV_AsyncMultiplayer::GetName(userName, firstName, lastName, email);
     for (const auto& [key, value] : user->profile_scores->scores) {
-        const auto whole = static_cast<std::int32_t>(std::trunc(value));
+        const auto whole = KV_Text::ToInt32(value);
         if (key == "level")
             level = whole;
         else if (key == "rank")
@@ -140,7 +140,7 @@ std::shared_ptr<KV_ProfileScores> KV_ProfileScores::Create(const nlohmann::json&
     };
     auto integer = [&](const char* key, std::int32_t& out) {
         if (auto it = j.find(key); it != j.end() && it->is_number())
-            out = static_cast<std::int32_t>(std::trunc(it->get<double>()));
+            out = KV_Text::ToInt32(it->get<double>());
     };
     auto real = [&](const char* key, double& out) {
         if (auto it = j.find(key); it != j.end() && it->is_number()) out = it->get<double>();

@@ -5,6 +5,7 @@
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Reward.h"
 #include "online/KV_RewardData.h"
+#include "online/KV_Text.h"
 
 namespace KV_Async {
 
@@ -13,7 +14,8 @@ std::shared_ptr<KV_RewardData> KV_RewardData::Create(const std::string& json) {
     auto j = nlohmann::ordered_json::parse(json, nullptr, false);
     if (!j.is_object()) return nullptr;
     auto d = std::make_shared<KV_RewardData>();
-    if (auto it = j.find("expireOn"); it != j.end() && it->is_number()) d->expireOn = it->get<std::int64_t>();
+    if (auto it = j.find("expireOn"); it != j.end() && it->is_number())
+        d->expireOn = KV_Text::ToInt64(it->get<double>());
     if (auto it = j.find("customData"); it != j.end()) d->customData = *it;
     return d;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace KV_Async {
 
@@ -18,6 +19,23 @@ double KV_Text::ReadDouble(const std::string& text) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, v);
     return ec == std::errc() && p == end ? v : 0.0;
+}
+
+std::int32_t KV_Text::ToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<std::int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
+}
+
+std::int64_t KV_Text::ToInt64(double value) {
+    if (std::isnan(value)) return 0;
+    // The largest double below 2^63 keeps the conversion defined.
+    return static_cast<std::int64_t>(
+        std::clamp(std::trunc(value), -9223372036854775808.0, 9223372036854774784.0));
+}
+
+float KV_Text::ToFloat(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<float>(std::clamp(value, -3.4028234663852886e38, 3.4028234663852886e38));
 }
 
 std::string KV_Text::Number(double value) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace KV_Async {
@@ -9,6 +10,11 @@ struct KV_Text {
     static bool ReadBool(const std::string& text);
     /// A decimal number in the invariant form, the whole text; 0 for anything else.
     static double ReadDouble(const std::string& text);
+    /// A number cut toward zero and held within the type's range (NaN gives 0): outside values, such as a
+    /// score in another player's report, must not overflow the conversion.
+    static std::int32_t ToInt32(double value);
+    static std::int64_t ToInt64(double value);
+    static float ToFloat(double value);
     /// The shortest invariant text of a number.
     static std::string Number(double value);
     static bool Contains(const std::string& text, const std::string& part) {

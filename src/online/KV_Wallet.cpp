@@ -2,6 +2,7 @@
 
 #include "backend/users/KSUser.h"
 #include "backend/wallet/KSWallet.h"
+#include "online/KV_Text.h"
 
 namespace KV_Async {
 
@@ -28,7 +29,7 @@ std::shared_ptr<KV_Wallet> KV_Wallet::Create(const std::string& json) {
     auto w = std::make_shared<KV_Wallet>();
     if (auto it = j.find("currencies"); it != j.end() && it->is_object())
         for (auto c = it->begin(); c != it->end(); ++c)
-            if (c->is_number()) w->currencies.Set(c.key(), c->get<float>());
+            if (c->is_number()) w->currencies.Set(c.key(), KV_Text::ToFloat(c->get<double>()));
     if (auto it = j.find("userName"); it != j.end() && it->is_string()) w->userName = it->get<std::string>();
     if (auto it = j.find("customData"); it != j.end() && it->is_string())
         w->customData = it->get<std::string>();

@@ -8,8 +8,8 @@
 #include "engine/platform/Application.h"
 #include "online/KV_ServerLayer.h"
 
-using onlinetest::OnlineTest;
 using KV_Async::KV_ServerLayer;
+using onlinetest::OnlineTest;
 
 namespace {
 

@@ -107,7 +107,8 @@ std::vector<std::string> OnlineTest::Paths() const {
     return out;
 }
 
-std::vector<std::string> OnlineTest::Field(const testsupport::FakeBackend::Request& r, const std::string& name) {
+std::vector<std::string> OnlineTest::Field(const testsupport::FakeBackend::Request& r,
+                                           const std::string& name) {
     return r.Values(name);
 }
 

@@ -50,7 +50,8 @@ protected:
     /// The fake's requests as "METHOD path".
     std::vector<std::string> Paths() const;
     /// The values of the request's fields named `name`.
-    static std::vector<std::string> Field(const testsupport::FakeBackend::Request& r, const std::string& name);
+    static std::vector<std::string> Field(const testsupport::FakeBackend::Request& r,
+                                          const std::string& name);
 
     struct Heard {
         std::string event;

@@ -103,10 +103,11 @@ TEST_F(RecordsTest, ProfileScoresCutIntegersAndKeepNamesOutOfTheirWireForm) {
     std::vector<std::string> keys;
     const auto parsed = nlohmann::ordered_json::parse(text);
     for (auto it = parsed.begin(); it != parsed.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"type", "userName", "loggedInOn", "name", "rank", "level", "wins",
-                                              "losses", "played", "aWins", "aLosses", "pWins", "pLosses",
-                                              "country", "latitude", "longitude", "xp", "hp", "rp", "x1", "x2",
-                                              "x3", "x4", "x5"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"type",    "userName", "loggedInOn", "name",      "rank",    "level",
+                                        "wins",    "losses",   "played",     "aWins",     "aLosses", "pWins",
+                                        "pLosses", "country",  "latitude",   "longitude", "xp",      "hp",
+                                        "rp",      "x1",       "x2",         "x3",        "x4",      "x5"}));
     auto back = KV_ProfileScores::Create(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->level, 7);

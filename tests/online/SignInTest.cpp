@@ -38,15 +38,16 @@ TEST_F(SignInTest, ACreationSendsTheProfileDataThenSeedsWalletAndScoresBeforeThe
     profile->Set("firstName", "Pia");
     profile->Set("GP_ID", "G42");
     profile->Set("userName", "newbie");  // not sent
-    layer.CreateLogin("newbie", Type::UserName, profile, nullptr, std::nullopt, std::nullopt, {"Normal"}, "mk");
+    layer.CreateLogin("newbie", Type::UserName, profile, nullptr, std::nullopt, std::nullopt, {"Normal"},
+                      "mk");
     ASSERT_TRUE(FramesUntil([&] { return HeardCount("login") == 1; }));
     Settle();
 
     auto create = Sent("profile/username/newbie/new");
     ASSERT_EQ(create.size(), 1u);
     EXPECT_EQ(AttribNames(create[0]),
-              (std::vector<std::string>{"username", "first_name", "device_id", "device", "kv_game_id", "kv_device_id",
-                                        "kv_version", "googleid", "GP_ID", "roles"}));
+              (std::vector<std::string>{"username", "first_name", "device_id", "device", "kv_game_id",
+                                        "kv_device_id", "kv_version", "googleid", "GP_ID", "roles"}));
     EXPECT_EQ(create[0].Values("attrib:googleid"), (std::vector<std::string>{"G42"}));
     EXPECT_EQ(create[0].Values("attrib:GP_ID"), (std::vector<std::string>{"G42"}));
     EXPECT_EQ(create[0].Values("attrib:device_id"), (std::vector<std::string>{"device-1234"}));
