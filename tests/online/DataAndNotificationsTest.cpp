@@ -17,10 +17,10 @@
 #include "pvp/KV_Sessions.h"
 
 using namespace KV_Async;
-using onlinetest::LoopbackHttp;
-using onlinetest::OnlineTest;
 using Kestrune::KSMsgType;
 using Kestrune::KSNotificationMessage;
+using onlinetest::LoopbackHttp;
+using onlinetest::OnlineTest;
 
 namespace {
 

@@ -23,11 +23,11 @@ public:
 
     explicit Ngircd(const std::string& password) : port(FreePort()) {
         const auto config = dir.path() / "ngircd.conf";
-        std::ofstream(config) << "[Global]\nName = irc.hovren.test\nInfo = test\nListen = 127.0.0.1\nPorts = "
-                              << port << "\nPidFile = " << (dir.path() / "ngircd.pid").string()
-                              << "\nPassword = " << password
-                              << "\nMotdPhrase = test\n[Limits]\nMaxNickLength = 30\n[Options]\nPAM = no\nIdent = "
-                                 "no\nDNS = no\n";
+        std::ofstream(config)
+            << "[Global]\nName = irc.hovren.test\nInfo = test\nListen = 127.0.0.1\nPorts = " << port
+            << "\nPidFile = " << (dir.path() / "ngircd.pid").string() << "\nPassword = " << password
+            << "\nMotdPhrase = test\n[Limits]\nMaxNickLength = 30\n[Options]\nPAM = no\nIdent = "
+               "no\nDNS = no\n";
         m_pid = ::fork();
         if (m_pid == 0) {
             int null = ::open("/dev/null", O_RDWR);

@@ -24,7 +24,8 @@ protected:
         fake.SetPicture(std::string(png.begin(), png.end()));
     }
     int Downloads() const { return CountLogged("KV_Async:: WWWLoadData"); }
-    std::shared_ptr<KV_WWWRequest> Request(const std::string& url, const std::string& key, int& ok, int& failed) {
+    std::shared_ptr<KV_WWWRequest> Request(const std::string& url, const std::string& key, int& ok,
+                                           int& failed) {
         return KV_WWWRequest::Make(
             url, key, [&ok](const KV_WWWRequest::Loaded& l) { ok += l.texture ? 1 : 0; },
             [&failed](const std::string&) { ++failed; });
@@ -85,8 +86,9 @@ TEST_F(PicturesTest, AKeyedRequestThatCannotStartIsAnsweredAtOnce) {
     StartLayer();
     std::string text;
     for (int i = 0; i < 2; ++i)
-        KV_WWWRequest::Make(fake.host() + "/pictures/p.png", std::shared_ptr<void>(),
-                            [&](const KV_WWWRequest::Loaded& l) { text += l.texture ? "p" : "t"; }, nullptr)
+        KV_WWWRequest::Make(
+            fake.host() + "/pictures/p.png", std::shared_ptr<void>(),
+            [&](const KV_WWWRequest::Loaded& l) { text += l.texture ? "p" : "t"; }, nullptr)
             ->Start();
     ASSERT_TRUE(FramesUntil([&] { return text.size() == 2; }));
     EXPECT_EQ(text, "pp");
@@ -100,11 +102,10 @@ TEST_F(TokenInfoTest, TheExpiryIsReadAndNeitherTokenNorAddressIsLogged) {
     KV_ServerLayer::tokenInfoUrl = google.url("/oauth2/v1/tokeninfo");
     auto& layer = StartLayer();
     std::vector<std::int64_t> seconds;
-    On(Layer::OnGetGPAccessTokenExpirySuccessEvent,
-       [&](std::int64_t s, const std::string& tag) {
-           seconds.push_back(s);
-           EXPECT_EQ(tag, "gp_token_expiry");
-       });
+    On(Layer::OnGetGPAccessTokenExpirySuccessEvent, [&](std::int64_t s, const std::string& tag) {
+        seconds.push_back(s);
+        EXPECT_EQ(tag, "gp_token_expiry");
+    });
     layer.GetGPAccessTokenExpiry("ya29.secret-token");
     ASSERT_TRUE(FramesUntil([&] { return !seconds.empty(); }));
     EXPECT_EQ(seconds, (std::vector<std::int64_t>{600}));
@@ -121,7 +122,8 @@ TEST_F(TokenInfoTest, AnErrorPageFailsWithTheServerError) {
     KV_ServerLayer::tokenInfoUrl = google.url("/oauth2/v1/tokeninfo");
     auto& layer = StartLayer();
     std::vector<std::string> messages;
-    On(Layer::OnFailureEvent, [&](const Kestrune::KSException& e, const std::string&) { messages.push_back(e.err_msg); });
+    On(Layer::OnFailureEvent,
+       [&](const Kestrune::KSException& e, const std::string&) { messages.push_back(e.err_msg); });
     std::vector<int> codes;
     On(Layer::OnGetGPAccessTokenExpiryFailureEvent,
        [&](int code, const std::string& text, const std::string& tag) {
