@@ -13,6 +13,13 @@ void CurrencyOnDeathScript::Awake() {
     if (m_Health) m_Health->DiedEventList.Subscribe(this, &CurrencyOnDeathScript::OnDied);
 }
 
+void CurrencyOnDeathScript::Start() {
+    // Placed before the unit's health in content, creation found none: the health is there by now.
+    if (m_Health) return;
+    m_Health = GetComponent<HealthScript>();
+    if (m_Health) m_Health->DiedEventList.Subscribe(this, &CurrencyOnDeathScript::OnDied);
+}
+
 void CurrencyOnDeathScript::OnDestroy() {
     if (m_Health) m_Health->DiedEventList.Unsubscribe(this, &CurrencyOnDeathScript::OnDied);
 }

@@ -14,6 +14,7 @@ public:
     engine::Ref<HealthScript> m_Health;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void OnDied(engine::GameObject* killedBy, bool isSuicide);
 };
