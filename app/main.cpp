@@ -16,6 +16,7 @@
 #include "LevelAutopilot.h"
 #include "LevelLoadout.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/Strings.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
@@ -29,12 +30,11 @@
 #include "engine/ui/UIDriver.h"
 #include "missions/TutorialManager.h"
 #include "plugins/internet/KVInternet.h"
-#include "core/foundations/Strings.h"
 #include "services/AppStore.h"
 #include "services/HttpClient.h"
+#include "services/NativeLog.h"
 #include "store/StoreIAPManager.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
-#include "services/NativeLog.h"
 
 namespace {
 
@@ -145,8 +145,9 @@ void StageStoreProducts() {
     using Kind = services::AppStore::ProductKind;
     std::vector<services::AppStore::Product> products;
     const std::pair<const char*, double> packs[] = {
-        {StoreIAPManager::m_GoldPack1, 0.99}, {StoreIAPManager::m_GoldPack2, 1.99}, {StoreIAPManager::m_GoldPack3, 4.99},
-        {StoreIAPManager::m_GoldPack4, 7.99}, {StoreIAPManager::m_GoldPack5, 12.99}, {StoreIAPManager::m_GoldPack6, 24.99}};
+        {StoreIAPManager::m_GoldPack1, 0.99},  {StoreIAPManager::m_GoldPack2, 1.99},
+        {StoreIAPManager::m_GoldPack3, 4.99},  {StoreIAPManager::m_GoldPack4, 7.99},
+        {StoreIAPManager::m_GoldPack5, 12.99}, {StoreIAPManager::m_GoldPack6, 24.99}};
     for (const auto& [id, price] : packs) {
         char text[16];
         std::snprintf(text, sizeof text, "$%.2f", price);
@@ -198,10 +199,11 @@ int main(int argc, char** argv) {
                    "(with --seed, a run then prints the same lines every time)");
     app.add_option("--seed", seed, "Seed of the engine's random numbers (both generators)");
     std::vector<std::string> inputs;
-    app.add_option("--at", inputs,
-                   "Scripted input at a game time: \"SECONDS=back\" releases the back key, "
-                   "\"SECONDS=press PATH\" presses the button of the object at PATH, \"SECONDS=buy PRODUCT\" buys a "
-                   "store product through the store stand-in (repeatable)");
+    app.add_option(
+        "--at", inputs,
+        "Scripted input at a game time: \"SECONDS=back\" releases the back key, "
+        "\"SECONDS=press PATH\" presses the button of the object at PATH, \"SECONDS=buy PRODUCT\" buys a "
+        "store product through the store stand-in (repeatable)");
     app.add_option("--country", country,
                    "The player's country as name,code, stored when none is known (default India,IN)");
     app.add_flag("--verbose", verbose, "Also print the plug-ins' device log (always written to device.log)");

@@ -38,7 +38,8 @@ void CurrencyContainer::ShowCurrency(eCurrencyType type, int amount, bool switch
         shown->gameObject()->SetActive(true);
     }
     SetCurrencyItem(type, amount);
-    const bool known = type == eCurrencyType::PREMIUM || type == eCurrencyType::INTEL || type == eCurrencyType::GRIND;
+    const bool known =
+        type == eCurrencyType::PREMIUM || type == eCurrencyType::INTEL || type == eCurrencyType::GRIND;
     if (!switchParents || !known) return;
     for (auto other : {eCurrencyType::PREMIUM, eCurrencyType::INTEL, eCurrencyType::GRIND}) {
         auto* t = TextFor(other);

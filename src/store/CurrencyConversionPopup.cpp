@@ -66,7 +66,8 @@ void CurrencyConversionPopup::SetPopupInfo(const CurrencyItem& price, std::funct
     m_RemainingCurrency = CurrencyItem(Currency(), m_missingAmount);
     if (m_txtValue) m_txtValue->SetText(ValueText(m_missingAmount));
     if (auto* service = PopupController::Instance()) m_premiumPrice = service->AlgoCurrencyConversion(price);
-    if (m_GetCurrContainer) m_GetCurrContainer->ShowCurrency(m_premiumPrice.type, m_premiumPrice.value, false);
+    if (m_GetCurrContainer)
+        m_GetCurrContainer->ShowCurrency(m_premiumPrice.type, m_premiumPrice.value, false);
 }
 
 void CurrencyConversionPopup::GetCurrencyClicked() {
@@ -91,7 +92,8 @@ void CurrencyConversionPopup::GetCurrencyClicked() {
     engine::Debug::LogWarning("Insuffiecient Premium Funds");
 #endif
     CloseCurrentPopup();
-    if (auto* service = PopupController::Instance()) service->ActivateInsufficientCurrencyPopup(cost, nullptr, true);
+    if (auto* service = PopupController::Instance())
+        service->ActivateInsufficientCurrencyPopup(cost, nullptr, true);
     DedidaZeridov::UvovADARORUzoro(ShortEntryName());
 }
 

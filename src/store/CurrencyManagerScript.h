@@ -13,7 +13,9 @@ public:
     enum class CurrencyType : int { Standard = 0, Premium = 1, Max = 2 };
     struct CurrencyInfo {
         int m_Amount = 0;
-        static auto ContentFields() { return std::make_tuple(std::pair{"m_Amount", &CurrencyInfo::m_Amount}); }
+        static auto ContentFields() {
+            return std::make_tuple(std::pair{"m_Amount", &CurrencyInfo::m_Amount});
+        }
     };
 
     static constexpr const char* PLAYER_PREF_KILL_BONUS_STANDARD = "KillBonusStandard";

@@ -26,7 +26,8 @@ void CurrencyOnDeathScript::OnDestroy() {
 
 void CurrencyOnDeathScript::OnDied(engine::GameObject* killedBy, bool) {
     auto* instigator = killedBy ? killedBy->GetComponent<InstigatorScript>() : nullptr;
-    if (!instigator || !instigator->m_InstigatorRef || !instigator->m_InstigatorRef->CompareTag("Hovren")) return;
+    if (!instigator || !instigator->m_InstigatorRef || !instigator->m_InstigatorRef->CompareTag("Hovren"))
+        return;
     if (MissionManagerScript::IsAlly(gameObject())) return;
     CurrencyManagerScript::AdjustCurrency(m_CurrencyType, m_CurrencyAmount);
 }

@@ -119,7 +119,8 @@ void RefillEnergyPopup::Update() {
     if (!m_uiManagerRef || !energyRefilltimertxt) return;
     auto* energy = Energy();
     const float left = energy ? energy->GetRemainingTimeInSeconds() : 0.0f;
-    energyRefilltimertxt->SetText(left > 0.0f ? GeneralUtils::StringOperations::ConvertToTimeString(left, 0) : "");
+    energyRefilltimertxt->SetText(left > 0.0f ? GeneralUtils::StringOperations::ConvertToTimeString(left, 0)
+                                              : "");
 }
 
 void RefillEnergyPopup::ShowBuy_1_Energy_Currencies() {
@@ -134,7 +135,8 @@ void RefillEnergyPopup::ShowBuy_3_Energy_Currencies() {
     InteractingButtonState(objBuy_3_Energy.get(), Fits(3));
 }
 
-void RefillEnergyPopup::SetPrice(CurrencyContainer* widget, engine::Button* button, const CurrencyHolder& cost) {
+void RefillEnergyPopup::SetPrice(CurrencyContainer* widget, engine::Button* button,
+                                 const CurrencyHolder& cost) {
     const CurrencyItem price = UIManager::GetCurrencyItem(cost, PriorityOf(button));
     if (widget) widget->ShowCurrency(price.type, price.value, false);
 }
@@ -166,8 +168,8 @@ void RefillEnergyPopup::UpdateInfo() {
     InteractingButtonState(objBuy_1_Enegry.get(), Fits(1));
     InteractingButtonState(objBuy_3_Energy.get(), Fits(3));
     WriteStockText();
-    InteractingButtonState(objRefill.get(),
-                           energy->PlayerEnergy() < VavaverOrizurUdaravOvuvuri::m_MaxPlayerEnergy && stock > 0);
+    InteractingButtonState(
+        objRefill.get(), energy->PlayerEnergy() < VavaverOrizurUdaravOvuvuri::m_MaxPlayerEnergy && stock > 0);
     FilledEnergy(energy->PlayerEnergy());
 }
 
@@ -213,7 +215,8 @@ void RefillEnergyPopup::Buy(int count) {
     if (!energy || !profile || !widget) return;
     PlayClick();
     if (!Fits(count)) {
-        Log::Log("RefillEnergyPopup: " + std::to_string(count) + " stocked energy do not fit; nothing bought");
+        Log::Log("RefillEnergyPopup: " + std::to_string(count) +
+                 " stocked energy do not fit; nothing bought");
         UpdateInfo();
         return;
     }
@@ -238,7 +241,8 @@ void RefillEnergyPopup::Buy(int count) {
 void RefillEnergyPopup::OnStockBought() {
     InteractingButtonState(objRefill.get(), true);
     UpdateInfo();
-    if (auto* energy = Energy()) energy->OnStockedEnergyAdded.Unsubscribe(this, &RefillEnergyPopup::OnStockBought);
+    if (auto* energy = Energy())
+        energy->OnStockedEnergyAdded.Unsubscribe(this, &RefillEnergyPopup::OnStockBought);
 }
 
 void RefillEnergyPopup::SendKVA(int count, const CurrencyItem& price) {

@@ -68,10 +68,10 @@ void StoreIAPManager::Initialise() {
 
 void StoreIAPManager::SetPurchaseDictionary() {
     defaultPurchaseDictionary.clear();
-    const std::pair<const char*, int> table[] = {
-        {m_GoldPack1, 100}, {m_GoldPack2, 200}, {m_GoldPack3, 480}, {m_GoldPack4, 750},
-        {m_GoldPack5, 1325}, {m_GoldPack6, 2800}, {m_GoldVGP1, 100}, {m_GoldVGP2, 200},
-        {m_GoldVGP3, 480}, {m_GoldVGP4, 750}, {m_GoldVGP5, 1325}, {m_GoldVGP6, 2800}};
+    const std::pair<const char*, int> table[] = {{m_GoldPack1, 100}, {m_GoldPack2, 200},  {m_GoldPack3, 480},
+                                                 {m_GoldPack4, 750}, {m_GoldPack5, 1325}, {m_GoldPack6, 2800},
+                                                 {m_GoldVGP1, 100},  {m_GoldVGP2, 200},   {m_GoldVGP3, 480},
+                                                 {m_GoldVGP4, 750},  {m_GoldVGP5, 1325},  {m_GoldVGP6, 2800}};
     for (const auto& [id, amount] : table) defaultPurchaseDictionary[id] = amount;
 }
 
@@ -86,7 +86,8 @@ void StoreIAPManager::OnProductsReceived(const std::vector<Product>& products) {
 void StoreIAPManager::GetBackendIAPRewardGoldCurrencies() {
     if (!isInitialised) return;
     auto* gm = GlobalManager::Get();
-    const IAPDataManager* table = gm && gm->m_dataWarehouse ? &gm->m_dataWarehouse->m_iapDataManager : nullptr;
+    const IAPDataManager* table =
+        gm && gm->m_dataWarehouse ? &gm->m_dataWarehouse->m_iapDataManager : nullptr;
     for (const auto& product : purchaseItems) {
         const std::string& id = product.id;
         if (purchaseDictionary.count(id)) continue;  // the first fill decides
@@ -154,7 +155,8 @@ void StoreIAPManager::MarkGranted(const std::string& transactionId) {
 void StoreIAPManager::OnProductDelivered(const services::AppStore::Delivery& delivery) {
     auto* gm = GlobalManager::Get();
     if (!gm || !gm->m_playerProfile) {
-        engine::Debug::LogError("StoreIAPManager: a delivery of " + delivery.productId + " without a profile");
+        engine::Debug::LogError("StoreIAPManager: a delivery of " + delivery.productId +
+                                " without a profile");
         return;
     }
     if (delivery.transactionId.empty() || delivery.transactionId.find('\n') != std::string::npos) {
@@ -238,8 +240,9 @@ void StoreIAPManager::GrantPackContents(const PacksData& pack) {
 void StoreIAPManager::PurchaseSuccessful() {
     auto* gm = GlobalManager::Get();
     if (!gm) return;
-    auto pack = gm->m_dataWarehouse ? gm->m_dataWarehouse->m_packsDataManager.GetPackForKey(Strings::StarterPack)
-                                    : nullptr;
+    auto pack = gm->m_dataWarehouse
+                    ? gm->m_dataWarehouse->m_packsDataManager.GetPackForKey(Strings::StarterPack)
+                    : nullptr;
     if (pack)
         GrantPackContents(*pack);
     else

@@ -32,12 +32,14 @@ protected:
         engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
         engine::Object::DontDestroyOnLoad(gm->gameObject());
         std::string popups;
-        for (const char* name : {"OkPopup", "SmartIAPPopup", "ConvertGrindCurrencyPopup", "ConvertIntelCurrencyPopup",
-                                 "ReFillEnergyPopup", "EnergyLimitAlertPopup", "FreeRewardOkPopup"})
+        for (const char* name :
+             {"OkPopup", "SmartIAPPopup", "ConvertGrindCurrencyPopup", "ConvertIntelCurrencyPopup",
+              "ReFillEnergyPopup", "EnergyLimitAlertPopup", "FreeRewardOkPopup"})
             popups += std::string(popups.empty() ? "" : ",") + R"({"asset":"Prefabs/Menu/)" + name + "\"}";
         WriteContent("scenes/Economy.json", R"({"objects":[
           {"name":"Canvas","transform":{"type":"RectTransform","sizeDelta":[1280,720]},"components":[
-            {"type":"PopupController","m_Popups":[)" + popups + R"(]}],
+            {"type":"PopupController","m_Popups":[)" +
+                                                popups + R"(]}],
            "children":[{"name":"Viewport","transform":{"type":"RectTransform","sizeDelta":[1280,720]}}]},
           {"name":"RewarderDelegate","components":[{"type":"RewarderDelegate"}]}]})");
         engine::SceneManager::LoadScene("Economy");
@@ -47,7 +49,8 @@ protected:
         KVAdMediationManager::ResetForTests();
         KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
         KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
-        AdMediationConfig::Initialize(R"({"enabledAdSdk":["IRONSOURCE"],"defaultSdkOrderForVideoRewardAds":["IRONSOURCE"],
+        AdMediationConfig::Initialize(
+            R"({"enabledAdSdk":["IRONSOURCE"],"defaultSdkOrderForVideoRewardAds":["IRONSOURCE"],
                 "defaultSdkOrderForInterstitialAds":["IRONSOURCE"]})");
         adapter = testsupport::RecordingAdSdk::Create(AdSdk::IRONSOURCE);
     }
@@ -88,7 +91,8 @@ TEST_F(EconomyPopupsTest, GrindConversionShowsTheShortfallAndTheRetrySucceeds) {
     };
     buy();
     ASSERT_EQ(Top(), "ConvertGrindCurrencyPopup(Clone)");
-    auto* popup = engine::GameObject::Find("ConvertGrindCurrencyPopup(Clone)")->GetComponent<ConvertGrindCurrencyPopup>();
+    auto* popup = engine::GameObject::Find("ConvertGrindCurrencyPopup(Clone)")
+                      ->GetComponent<ConvertGrindCurrencyPopup>();
     EXPECT_EQ(popup->m_txtValue->text(), "1800");
     // 1800 grind at tier 1 (154 a premium): ceil(1800 / 154) = 12.
     EXPECT_EQ(popup->m_GetCurrContainer->GetCurrencyItem().value, 12);
@@ -111,8 +115,10 @@ TEST_F(EconomyPopupsTest, GrindConversionShowsTheShortfallAndTheRetrySucceeds) {
 
 TEST_F(EconomyPopupsTest, IntelShortfallInUnitsAndAPremiumShortfallOpensTheShop) {
     Wallet() = CurrencyHolder(0, 5, 2000);
-    PopupController::Instance()->ActivateInsufficientCurrencyPopup({eCurrencyType::INTEL, 25000}, nullptr, false);
-    auto* popup = engine::GameObject::Find("ConvertIntelCurrencyPopup(Clone)")->GetComponent<ConvertIntelCurrencyPopup>();
+    PopupController::Instance()->ActivateInsufficientCurrencyPopup({eCurrencyType::INTEL, 25000}, nullptr,
+                                                                   false);
+    auto* popup = engine::GameObject::Find("ConvertIntelCurrencyPopup(Clone)")
+                      ->GetComponent<ConvertIntelCurrencyPopup>();
     EXPECT_EQ(popup->m_txtValue->text(), "23K");
     EXPECT_EQ(popup->m_GetCurrContainer->GetCurrencyItem().value, 500) << "ceil(23000 / 46)";
     popup->GetCurrencyClicked();
@@ -155,7 +161,8 @@ TEST_F(EconomyPopupsTest, TheEnergyPopupRefillsFromStockAndGreysWhatCannotBeUsed
     EXPECT_EQ(energy.StockedPlayerEnergy(), 0);
     EXPECT_FALSE(energy.IsTimerRunning());
     EXPECT_TRUE(popup->energyFillObj[2]->activeSelf());
-    EXPECT_FLOAT_EQ(popup->energyFillObj[2]->transform()->localScale().x, 4.0f) << "the slot appears from large";
+    EXPECT_FLOAT_EQ(popup->energyFillObj[2]->transform()->localScale().x, 4.0f)
+        << "the slot appears from large";
     EXPECT_FALSE(Usable(popup->objRefill.get())) << "full energy";
     Frames(1);
     EXPECT_EQ(popup->energyRefilltimertxt->text(), "");
@@ -267,7 +274,8 @@ TEST_F(EconomyPopupsTest, APayingPlayerGetsNothingFromARewarderOffForThem) {
     std::vector<bool> availability;
     int handed = 0;
     rewarder->RewardAvaliblity.AddListener([&](bool a) { availability.push_back(a); });
-    rewarder->RewardDelivery.AddListener([&](RewardFilter f) { handed += static_cast<int>(f.Rules().size()); });
+    rewarder->RewardDelivery.AddListener(
+        [&](RewardFilter f) { handed += static_cast<int>(f.Rules().size()); });
     go->SetActive(true);
     rewarder->ClaimAvaliablity();
     EXPECT_EQ(handed, 1);

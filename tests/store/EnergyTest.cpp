@@ -20,7 +20,9 @@ protected:
         return e;
     }
     std::shared_ptr<TimerManager> Timers() { return AsyncController::Instance().m_timeManager; }
-    static int Saved(const char* key) { return DataSaveUtility::Instance().GetInt(std::string("Player1") + key, -1); }
+    static int Saved(const char* key) {
+        return DataSaveUtility::Instance().GetInt(std::string("Player1") + key, -1);
+    }
 };
 
 TEST_F(EnergyTest, TheCountdownRunsWhileEnergyIsTwoOrLess) {

@@ -16,7 +16,8 @@ namespace {
 
 using Consumable = TypeInfoScript::ConsumableType;
 
-constexpr const char* kDocumentPath = "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/RewardPreference.txt";
+constexpr const char* kDocumentPath =
+    "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/RewardPreference.txt";
 
 const char* kDocument = R"(<?xml version="1.0" encoding="utf-8"?>
 <RewardPreference xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
@@ -70,7 +71,8 @@ protected:
         g->amount = amount;
         return g;
     }
-    static std::shared_ptr<PVPConsumableReward> Pvp(const std::string& placement, int min, int max, int buffer) {
+    static std::shared_ptr<PVPConsumableReward> Pvp(const std::string& placement, int min, int max,
+                                                    int buffer) {
         auto r = std::make_shared<PVPConsumableReward>();
         r->active = true;
         r->placement = placement;
@@ -250,9 +252,8 @@ TEST_F(FreeRewardsTest, TheDocumentSetsLimitsAndWritesCachesThatRewardersRead) {
     EXPECT_EQ(first->minTier, 2);
     EXPECT_EQ(first->amount, 10);
     EXPECT_FALSE(dynamic_cast<GoldReward*>(golds->rewards[1].get())->active);
-    auto* pvp = dynamic_cast<PVPConsumableReward*>(BuiltRewarder("PVPConsumableReward.bin", "PVPConsumableReward")
-                                                       ->rewards[0]
-                                                       .get());
+    auto* pvp = dynamic_cast<PVPConsumableReward*>(
+        BuiltRewarder("PVPConsumableReward.bin", "PVPConsumableReward")->rewards[0].get());
     ASSERT_NE(pvp, nullptr);
     EXPECT_EQ(pvp->placement, "pvp_win");
     EXPECT_EQ(pvp->buffer, 1);
@@ -268,7 +269,9 @@ TEST_F(FreeRewardsTest, AMissingOrBrokenDocumentChangesNothing) {
     SetLimits(5, 5);
     EXPECT_FALSE(InitiateADRewards::Apply());
     EXPECT_TRUE(Logged("cache: preference is null"));
-    WriteContent(kDocumentPath, "<!DOCTYPE x [<!ENTITY e \"boom\">]><RewardPreference><goldLimit>&e;</goldLimit></RewardPreference>");
+    WriteContent(
+        kDocumentPath,
+        "<!DOCTYPE x [<!ENTITY e \"boom\">]><RewardPreference><goldLimit>&e;</goldLimit></RewardPreference>");
     EXPECT_FALSE(InitiateADRewards::Apply());
     EXPECT_EQ(GoldReward::limit, 5);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "combat/units/HealthScript.h"
 #include "combat/units/DamageCauseScript.h"
+#include "combat/units/HealthScript.h"
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"

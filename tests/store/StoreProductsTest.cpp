@@ -21,10 +21,11 @@ class StoreProductsTest : public storetest::EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        AppStore::SetProducts({{kPack3, "$4.99", "480 gold", "", "USD", 4.99, Kind::Consumable},
-                               {"com.kv.duskharrow2.goldpack_9", "$9.99", "", "", "USD", 9.99, Kind::Consumable},
-                               {"com.kv.duskharrow2.listed_in_table", "$1.99", "", "", "USD", 1.99, Kind::Consumable},
-                               {Strings::StarterPack, "$2.99", "", "", "USD", 2.99, Kind::NonConsumable}});
+        AppStore::SetProducts(
+            {{kPack3, "$4.99", "480 gold", "", "USD", 4.99, Kind::Consumable},
+             {"com.kv.duskharrow2.goldpack_9", "$9.99", "", "", "USD", 9.99, Kind::Consumable},
+             {"com.kv.duskharrow2.listed_in_table", "$1.99", "", "", "USD", 1.99, Kind::Consumable},
+             {Strings::StarterPack, "$2.99", "", "", "USD", 2.99, Kind::NonConsumable}});
         auto record = std::make_shared<PaidObjectData>();
         record->m_key = "com.kv.duskharrow2.listed_in_table";
         record->m_costOfObject = CurrencyHolder(0, 333, 0);
@@ -43,10 +44,10 @@ protected:
         warehouse.m_consumableDataManager.m_allConsumables = {consumable};
         auto pack = std::make_shared<PacksData>();
         pack->m_key = Strings::StarterPack;
-        for (auto [type, key, count] : {std::tuple{ItemType::Weapon, "rocket_2", 1},
-                                        std::tuple{ItemType::Vehicle, "veh_high2", 1},
-                                        std::tuple{ItemType::Consumable, "HA_AIRSTRIKE_3", 5},
-                                        std::tuple{ItemType::Currency, "grind", 100}}) {
+        for (auto [type, key, count] :
+             {std::tuple{ItemType::Weapon, "rocket_2", 1}, std::tuple{ItemType::Vehicle, "veh_high2", 1},
+              std::tuple{ItemType::Consumable, "HA_AIRSTRIKE_3", 5},
+              std::tuple{ItemType::Currency, "grind", 100}}) {
             auto item = std::make_shared<PackItem>();
             item->m_itemType = type;
             item->m_itemKey = key;
@@ -69,7 +70,8 @@ protected:
             (*collection->items)[key] = PricingItemCollection::CohortMap{{"0", item}};
         Pricing::Instance().pricingItemCollection = collection;
     }
-    static std::shared_ptr<PricingItem> Premium(double price, const std::string& extra2, const std::string& extra3) {
+    static std::shared_ptr<PricingItem> Premium(double price, const std::string& extra2,
+                                                const std::string& extra3) {
         auto item = std::make_shared<PricingItem>();
         item->currencies = "{\"premium\":" + std::to_string(price) + "}";
         std::map<std::string, std::optional<std::string>> extras;
@@ -106,7 +108,7 @@ TEST_F(StoreProductsTest, PricingItemGivesBaseAndBonus) {
         {600, "25", "Offer;Item", 480, 25, 600},  // 600 x 100 / 125 = 480, + 25 %
         {500, "25", "", 500, 25, 625},            // no Extra_3: the price is the base
         {480, "15", "", 480, 15, 552},
-        {100, "", "Offer;Item", 100, -1, 100},     // no percentage
+        {100, "", "Offer;Item", 100, -1, 100},  // no percentage
     };
     for (const auto& c : cases) {
         store->purchaseDictionary.clear();

@@ -1,6 +1,5 @@
 #include "services/AppStore.h"
 
-
 #include "engine/Debug.h"
 
 namespace services {

@@ -23,14 +23,16 @@ std::string IReward::SelectedMission() {
 
 bool IReward::EqualsAnyCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 void IReward::AddConsumable(const std::string& key, int count) {
     auto* gm = GlobalManager::Get();
-    auto consumable = gm && gm->m_dataWarehouse ? gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey(key)
-                                                : nullptr;
+    auto consumable = gm && gm->m_dataWarehouse
+                          ? gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey(key)
+                          : nullptr;
     if (!consumable || !gm->m_playerProfile) {
         KVUtils::Diagnostics::Debug::Log("IReward: no consumable " + key + "; nothing delivered");
         return;

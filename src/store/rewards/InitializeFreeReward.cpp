@@ -40,11 +40,12 @@ void InitializeFreeReward::InitReward(const IReward* rule, UIManager*) {
     }
     // A consumable rule: the consumable kind's name on the shown background.
     auto* gm = GlobalManager::Get();
-    auto consumable = gm && gm->m_dataWarehouse
-                          ? gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey(rule->GetRewardType())
-                          : nullptr;
+    auto consumable =
+        gm && gm->m_dataWarehouse
+            ? gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey(rule->GetRewardType())
+            : nullptr;
     if (background) background->gameObject()->SetActive(true);
     if (name && consumable)
-        name->SetText(
-            LocalizationManager::GetTranslation("key_consumable_" + ConsumableLoadOut::TypeName(consumable->m_myType)));
+        name->SetText(LocalizationManager::GetTranslation("key_consumable_" +
+                                                          ConsumableLoadOut::TypeName(consumable->m_myType)));
 }

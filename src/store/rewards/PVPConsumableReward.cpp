@@ -41,7 +41,8 @@ void PVPConsumableReward::Initialize(const List& rules) {
     for (const auto& rule : rules) {
         auto* r = dynamic_cast<PVPConsumableReward*>(rule.get());
         if (!r) {
-            KVUtils::Diagnostics::Debug::Log("PVPConsumableReward: a rule of another type in the list; skipped");
+            KVUtils::Diagnostics::Debug::Log(
+                "PVPConsumableReward: a rule of another type in the list; skipped");
             continue;
         }
         if (std::find(handled.begin(), handled.end(), r->placement) != handled.end()) continue;
@@ -72,8 +73,10 @@ void PVPConsumableReward::Reset() {
 }
 
 nlohmann::json PVPConsumableReward::Counters() const {
-    return {{"attemptCount", attemptCount},     {"deliveryCount", deliveryCount},
-            {"deliveryTarget", deliveryTarget}, {"isInited", isInited},
+    return {{"attemptCount", attemptCount},
+            {"deliveryCount", deliveryCount},
+            {"deliveryTarget", deliveryTarget},
+            {"isInited", isInited},
             {"elapseDuration", elapseDuration}};
 }
 

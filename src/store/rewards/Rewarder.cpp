@@ -100,7 +100,8 @@ void Rewarder::Claim(bool cancel) {
 }
 
 std::string Rewarder::CountersKey() const {
-    return rewards.empty() || !rewards.front() ? std::string() : kCountersKeyPrefix + rewards.front()->TypeName();
+    return rewards.empty() || !rewards.front() ? std::string()
+                                               : kCountersKeyPrefix + rewards.front()->TypeName();
 }
 
 void Rewarder::LoadCounters() {

@@ -85,11 +85,13 @@ std::string RewarderDelegate::GetName(const IReward* rule) {
     if (dynamic_cast<const EnergyReward*>(rule)) return "Energy";
     if (dynamic_cast<const MultiplierReward*>(rule)) return "Multiplier";
     auto* gm = GlobalManager::Get();
-    auto consumable = gm && gm->m_dataWarehouse
-                          ? gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey(rule->GetRewardType())
-                          : nullptr;
+    auto consumable =
+        gm && gm->m_dataWarehouse
+            ? gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey(rule->GetRewardType())
+            : nullptr;
     if (!consumable) return {};
-    return LocalizationManager::GetTranslation("key_consumable_" + ConsumableLoadOut::TypeName(consumable->m_myType));
+    return LocalizationManager::GetTranslation("key_consumable_" +
+                                               ConsumableLoadOut::TypeName(consumable->m_myType));
 }
 
 void RewarderDelegate::SendKVA() {

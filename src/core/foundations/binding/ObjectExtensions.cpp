@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "core/foundations/binding/XmlObjectSerializer.h"
 #include "core/foundations/binding/StoreFile.h"
+#include "core/foundations/binding/XmlObjectSerializer.h"
 #include "core/foundations/binding/iCache.h"
 #include "core/persistence/StringCompressor.h"
 #include "engine/Debug.h"
