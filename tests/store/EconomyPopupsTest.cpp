@@ -14,6 +14,7 @@
 #include "store/EnergyLimitAlertPopup.h"
 #include "store/RefillEnergyPopup.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
+#include "store/WalletHeader.h"
 #include "store/rewards/InitializeFreeReward.h"
 #include "store/rewards/RewardPreference.h"
 #include "store/rewards/Rewarder.h"
@@ -310,6 +311,33 @@ TEST_F(EconomyPopupsTest, AMultiplierOfTwoAddsTheBaseOnceAndReportsIt) {
     EXPECT_EQ(events[0][2], "1");
     EXPECT_EQ(events[0][3], "300");
     EXPECT_EQ(events[0][4], "1300");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EconomyPopupsTest, TheWalletHeaderShowsUnitsAndAFullVault) {
+    UpgradeTierData tier;
+    EconomyProgressionData row;
+    row.m_key = "Eco_1_0";
+    row.m_vaultCapacity = 12500;
+    tier.m_economyUpgradeData = {row};
+    warehouse.m_pvpProgressionManager.m_upgradeData = {tier};
+    gm->m_playerProfile->m_economyUpgrade->m_upgradeKey = "Eco_1_0";
+    Wallet() = CurrencyHolder(25000, 40, 12499);
+    auto* go = engine::GameObject::Create("Header");
+    auto* header = go->AddComponent<WalletHeader>();
+    for (auto* t : {&header->m_playerGrindCurrency, &header->m_playerPremiunCurrency, &header->m_playerIntel})
+        *t = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+    header->m_lblMaxedForVault = engine::GameObject::Create("VaultFull");
+    Frames(1);
+    EXPECT_EQ(header->m_playerGrindCurrency->text(), "25K");
+    EXPECT_EQ(header->m_playerPremiunCurrency->text(), "40");
+    EXPECT_FALSE(header->m_lblMaxedForVault->activeSelf());
+    gm->AddIntelCurrecny({eCurrencyType::INTEL, 1});  // raises the profile refresh
+    EXPECT_TRUE(header->m_lblMaxedForVault->activeSelf()) << "12,500 of 12,500";
+    EXPECT_EQ(header->m_playerIntel->text(), "12.5K");
 }
 
 }  // namespace

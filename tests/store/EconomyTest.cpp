@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/platform/PlayerPrefs.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "services/AppStore.h"
@@ -13,6 +14,8 @@ using namespace std::chrono;
 
 void EconomyTest::SetUp() {
     PluginsTest::SetUp();
+    // The preferences store outlives a test: the cache digests and rule counts of an earlier one would stay.
+    engine::PlayerPrefs::DeleteAll();
     PluginsManager::ResetForTests();
     KVPlugins::Pricing::PricingPlugin::ResetForTests();
     services::NativePlugins::Reset();

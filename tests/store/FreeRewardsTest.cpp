@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <set>
 
 #include "EconomyTest.h"
@@ -7,7 +6,6 @@
 #include "core/foundations/binding/iCache.h"
 #include "engagement/InitiateADRewards.h"
 #include "engine/math/Random.h"
-#include "engine/platform/Application.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
 #include "store/rewards/RewardPreference.h"
 #include "store/rewards/Rewarder.h"
@@ -295,21 +293,6 @@ TEST_F(FreeRewardsTest, ARebuiltRewarderCarriesTheCountsOn) {
     EXPECT_DOUBLE_EQ(rule->elapseDuration, 3600.0) << "the reset clock goes on";
     rebuilt->TimelyUpdate(23 * 3600.0 + 1);
     EXPECT_TRUE(rebuilt->rewardsAvaliable());
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(FreeRewardsTest, ACacheFileTheSystemRemovedIsWrittenAgain) {
-    WriteContent(kDocumentPath, kDocument);
-    ASSERT_TRUE(InitiateADRewards::Apply());
-    const auto file = std::filesystem::path(engine::Application::temporaryCachePath()) / "FreeGolds.bin";
-    ASSERT_TRUE(std::filesystem::exists(file));
-    std::filesystem::remove(file);
-    ASSERT_TRUE(InitiateADRewards::Apply());  // same document, same digest
-    EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(BuiltRewarder("FreeGolds.bin", "GoldReward")->rewards.size(), 2u);
 }
 
 }  // namespace

@@ -2,14 +2,10 @@
 
 #include <openssl/evp.h>
 
-#include <filesystem>
-
-#include "core/foundations/binding/StoreFile.h"
 #include "core/foundations/binding/XmlObjectSerializer.h"
 #include "core/foundations/binding/iCache.h"
 #include "core/persistence/StringCompressor.h"
 #include "engine/Debug.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "plugins/foundation/Debug.h"
 
@@ -32,10 +28,7 @@ void ObjectExtensions::CheckHASHAndUpdateObjectInCache(const BindingValue& obj, 
     }
     const std::string current = Digest(*xml);
     Debug::Log("Cache " + name + " digest: previous " + previous + ", current " + current);
-    // The cache folder may be emptied by the system while the digest stays: a missing file is written again.
-    std::string error;
-    auto file = StoreFile::PathInside(engine::Application::temporaryCachePath(), name, error);
-    if (previous == current && file && std::filesystem::exists(*file)) {
+    if (previous == current) {
         Debug::Log("Cache " + name + " is not updated");
         return;
     }
