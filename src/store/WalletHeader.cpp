@@ -18,7 +18,8 @@ void WalletHeader::Start() {
 }
 
 void WalletHeader::OnDestroy() {
-    if (m_subscribed) MessageManagerScript::RefreshPlayerProfileEventList.Unsubscribe(this, &WalletHeader::SetAllUIInfo);
+    if (m_subscribed)
+        MessageManagerScript::RefreshPlayerProfileEventList.Unsubscribe(this, &WalletHeader::SetAllUIInfo);
 }
 
 void WalletHeader::SetAllUIInfo() {
@@ -26,7 +27,8 @@ void WalletHeader::SetAllUIInfo() {
     auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
     if (!wallet) return;
     if (m_playerGrindCurrency) m_playerGrindCurrency->SetText(Extensions::ToUnit(wallet->GrindCurrency(), 2));
-    if (m_playerPremiunCurrency) m_playerPremiunCurrency->SetText(Extensions::ToUnit(wallet->PremiumCurrecny(), 2));
+    if (m_playerPremiunCurrency)
+        m_playerPremiunCurrency->SetText(Extensions::ToUnit(wallet->PremiumCurrecny(), 2));
     if (m_playerIntel) m_playerIntel->SetText(Extensions::ToUnit(wallet->IntelCurrency(), 2));
     if (m_lblMaxedForVault) m_lblMaxedForVault->SetActive(IsPlayerMaxIntelLimitReached());
 }
@@ -35,6 +37,7 @@ bool WalletHeader::IsPlayerMaxIntelLimitReached() const {
     auto* gm = GlobalManager::Get();
     auto profile = gm ? gm->m_playerProfile : nullptr;
     if (!profile || !profile->Wallet() || !profile->m_economyUpgrade || !gm->m_dataWarehouse) return false;
-    auto row = gm->m_dataWarehouse->m_pvpProgressionManager.GetEconomyDataFor(profile->m_economyUpgrade->m_upgradeKey);
+    auto row = gm->m_dataWarehouse->m_pvpProgressionManager.GetEconomyDataFor(
+        profile->m_economyUpgrade->m_upgradeKey);
     return row && profile->Wallet()->IntelCurrency() >= row->m_vaultCapacity;
 }
