@@ -32,6 +32,7 @@ class NotificationManager;
 class MissionHealthData;
 class StarRatingData;
 class TierRewardManager;
+class VavaverOrizurUdaravOvuvuri;
 
 /// The game state for the whole run, reached through `SingletonManager<GlobalManager>::Get()`: the
 /// profile, the settings, the catalogue, the start-up sequence and the operations the screens call.
@@ -123,6 +124,9 @@ public:
     std::shared_ptr<TierRewardManager> m_tierRewardMgr;
     /// The platform achievements, made once the data warehouse has loaded.
     std::shared_ptr<AchievementManager> m_achievementManager;
+    /// Energy and stocked energy, made once the data warehouse has loaded.
+    std::shared_ptr<VavaverOrizurUdaravOvuvuri> m_EnergySystemManager;
+    VavaverOrizurUdaravOvuvuri* EnergySystem() const { return m_EnergySystemManager.get(); }
 
     /// Stands in for the pricing facade's refresh when set (tests); otherwise start-up asks the facade.
     static inline std::function<void(float timeout, std::function<void()> done)> PricingRefresh;
