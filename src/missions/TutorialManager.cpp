@@ -207,9 +207,12 @@ void TutorialManager::EventTrigged() {
 }
 
 void TutorialManager::GoToState(TutorialState state, bool updatePopup, bool saveState) {
-    if (state == TUTORIAL_COMPLETED) Destroy(gameObject());
     const int index = GetStepIndex(state);
-    if (index < 0) return;
+    // The manager goes at the end of the frame; the jump itself runs first.
+    if (index < 0) {
+        if (state == TUTORIAL_COMPLETED) Destroy(gameObject());
+        return;
+    }
     ++tutorialSteps[index].visitCount;
     currentIndex = index;
     if (updatePopup) ShowStep();
@@ -224,6 +227,7 @@ void TutorialManager::GoToState(TutorialState state, bool updatePopup, bool save
     MM::TutorialProgressionEvent();
     engine::Debug::Log(std::to_string(tutorialSteps[index].visitCount) + " Going to state directly " +
                        StateText(state) + " " + StateText(tutorialSteps[index].state));
+    if (state == TUTORIAL_COMPLETED && TutorialManager::Get() == this) Destroy(gameObject());
 }
 
 void TutorialManager::SaveNextCheckPoint() {

@@ -124,7 +124,7 @@ TEST_F(CinematicsTest, IntroCameraSwitchesTheObjectsOfTheCurrentStateAndStartsTh
 TEST_F(CinematicsTest, SkippingTheIntroToShowIndicatorsRemovesTheEnemiesAndJumpsTheTutorial) {
     auto* tutorial = Tutorial(State::PVP_LEVEL_1);
     for (State s : {State::PVP_LEVEL_1, State::CINE_SHOW_INDICATORS, State::SHIELD_DESC})
-        tutorial->tutorialSteps.push_back({.state = s});
+        tutorial->tutorialSteps.emplace_back().state = s;
     auto* enemies = GameObject::Create("Enemies");
     auto* tank = GameObject::Create("Tank");
     tank->transform()->SetParent(enemies->transform());
@@ -152,7 +152,7 @@ TEST_F(CinematicsTest, SkippingTheIntroToShowIndicatorsRemovesTheEnemiesAndJumps
 TEST_F(CinematicsTest, IntroAnimationEventsPlaceTheRigAndAdvanceTheTutorial) {
     auto* tutorial = Tutorial(State::PVP_LEVEL_1);
     for (State s : {State::PVP_LEVEL_1, static_cast<State>(101), State::VICTORY_2, static_cast<State>(212)})
-        tutorial->tutorialSteps.push_back({.state = s});
+        tutorial->tutorialSteps.emplace_back().state = s;
     auto* grandparent = GameObject::Create("Rig");
     auto* parent = GameObject::Create("Arm");
     parent->transform()->SetParent(grandparent->transform());

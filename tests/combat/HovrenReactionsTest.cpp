@@ -66,8 +66,11 @@ protected:
         cinematics = cineObject->AddComponent<CinematicController>();
         // Each clip ends a second after it starts, as the content's clip animations do.
         auto* clipTemplate = GameObject::Create("Clip");
-        for (auto clip : {ClipID::PVE_INTRO, ClipID::WIN, ClipID::LOSE, ClipID::HA_TO_LA})
-            cinematics->m_CinematicConfig.push_back({.m_ClipID = clip, .m_ClipTemplate = clipTemplate});
+        for (auto clip : {ClipID::PVE_INTRO, ClipID::WIN, ClipID::LOSE, ClipID::HA_TO_LA}) {
+            auto& config = cinematics->m_CinematicConfig.emplace_back();
+            config.m_ClipID = clip;
+            config.m_ClipTemplate = clipTemplate;
+        }
         auto* ender = cineObject->AddComponent<ClipEnder>();
         CinematicController::CinematicStartEventList.Subscribe(this, 4, [this, ender](ClipID c) {
             ender->StartCoroutine(ender->EndAfterASecond(cinematics, c));

@@ -615,7 +615,7 @@ TEST_F(HovrenRigTest, TheTutorialAimPlacementRunsOneSecondOfItsStatesOnly) {
     for (auto state :
          {TutorialManager::PVP_LEVEL_1, TutorialManager::LOCATE_EMITTER, TutorialManager::SHIELD_DESC,
           TutorialManager::ATTACK_MSG, TutorialManager::TAP_ON_MISSILE, TutorialManager::VICTORY_2})
-        tutorial->tutorialSteps.push_back({.state = state});
+        tutorial->tutorialSteps.emplace_back().state = state;
     tutorial->GoToState(TutorialManager::ATTACK_MSG, false);
     Fly();
     Frames(24, 0.02);
@@ -641,7 +641,7 @@ TEST_F(HovrenRigTest, TutorialStepsPlaceTheRig) {
     for (auto state :
          {TutorialManager::PVP_LEVEL_1, TutorialManager::LOCATE_EMITTER, TutorialManager::SHIELD_DESC,
           TutorialManager::ATTACK_MSG, TutorialManager::TAP_ON_MISSILE, TutorialManager::VICTORY_2})
-        tutorial->tutorialSteps.push_back({.state = state});
+        tutorial->tutorialSteps.emplace_back().state = state;
     tutorial->GoToState(TutorialManager::PVP_LEVEL_1, false);
     Fly();
     MM::TutorialProgressionEvent();

@@ -40,11 +40,12 @@ protected:
     /// Seconds of game time from now until the overlay gets the hand-over (-1: not within `limit`).
     float HandOverAfter(float limit) {
         const float start = engine::Time::time();
+        const int before = CountLogged("handed to the result overlay");
         for (int i = 0; i < static_cast<int>(limit / 0.02f) + 2; ++i) {
-            if (Logged("handed to the result overlay")) return engine::Time::time() - start;
+            if (CountLogged("handed to the result overlay") > before) return engine::Time::time() - start;
             Frames(1, 0.02);
         }
-        return Logged("handed to the result overlay") ? engine::Time::time() - start : -1.0f;
+        return -1.0f;
     }
 
     GlobalManager* gm = nullptr;
@@ -75,8 +76,7 @@ TEST_F(MissionEndTest, HandOverWaitsByEndState) {
 TEST_F(MissionEndTest, AnAbortHandsOverAtOnceAndTheOverlayLeavesAfterFourSeconds) {
     MM::MissionEndEvent(State::Invalid);
     EXPECT_EQ(overlay->localstoreendstate, State::Invalid);
-    Frames(50, 0.02);  // the lost delay of 20 s, then the title and 1 s to the loss text
-    Frames(1000, 0.02);
+    Frames(1300, 0.02);  // 20 s to the title, 1 s to the loss text, 4 s to the leave
     EXPECT_TRUE(gm->m_IsAbortedMission);
     EXPECT_EQ(gm->lastmissionState, State::Invalid);
     EXPECT_EQ(engine::PlayerPrefs::GetString("NextLevelToLoad", ""), "MainUI");
@@ -162,10 +162,11 @@ class TutorialTest : public testsupport::EngineTest {
 protected:
     TutorialManager* Make(std::initializer_list<TS> states) {
         auto* tutorial = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
-        for (TS s : states)
-            tutorial->tutorialSteps.push_back(
-                {.state = s,
-                 .nextTutorialTriggerType = TutorialManager::TutorialSection::NextTriggerType::EventTrigger});
+        for (TS s : states) {
+            auto& step = tutorial->tutorialSteps.emplace_back();
+            step.state = s;
+            step.nextTutorialTriggerType = TutorialManager::TutorialSection::NextTriggerType::EventTrigger;
+        }
         MM::TutorialProgressionEventList.Subscribe(this, 1, [this] { ++progressions; });
         return tutorial;
     }
