@@ -321,6 +321,7 @@ void TutorialManager::SendKVA(const std::string& eventName, const std::string& p
     event.currencyID = currencyID;
     event.currencyAmount = currencyAmount;
     event.accountBalance = accountBalance;
+    engine::Debug::Log("Tutorial analytics " + eventName + " " + param0);
     event.SendEvent();
 }
 
