@@ -1,0 +1,91 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arsenal/VehicleData.h"
+#include "arsenal/WeaponData.h"
+#include "campaign/MapScreen.h"
+#include "engine/Engine.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "menu/BaseUIController.h"
+#include "missions/CinematicController.h"
+#include "missions/MissionData.h"
+
+/// The mission briefing "UGUICampaignDetailsMissionBreif": the selected mission with its reward and required
+/// rating, the aircraft of its class to choose from, the grind cooldown and the trials, and the launch.
+class CampaignDetailsScreen : public BaseUIController {
+public:
+    std::vector<std::shared_ptr<VehicleData>> m_AllVehiclesForReqVehicleType;
+    int m_currentIndexOfAllVehicles = 0;
+    bool m_isMissionTimeLocked = false;
+    int m_grindHAUnlockCost = 10;
+    int m_grindLAUnlockCost = 10;
+    std::string m_tbbPerkHAKey = "HA_1_CONSUMABLE";
+    std::string m_tbbPerkLAKey = "LA_2_CONSUMABLE";
+    int m_showcaseUnpurchasedWeaponIndex = 0;
+    bool m_SuggestiveUpgradeCTA = false;
+    bool m_SuggestiveWeaponCTA = false;
+    bool m_TakingOff = false;
+    std::vector<std::shared_ptr<WeaponData>> _inGameWeapons;
+    /// The category's name with "_Unlocked" or "_Locked", sent with the analytics.
+    std::string m_lockLabel;
+
+    engine::Ref<engine::Text> m_missionName;
+    engine::Ref<engine::Text> m_missionDescription;
+    engine::Ref<engine::Text> m_missionRewardCurr;
+    engine::Ref<engine::Text> m_missionRequiredTR;
+    engine::Ref<engine::Text> m_equippedVehicleName;
+    engine::Ref<engine::Text> m_vehicleCurrentCombinedTR;
+    engine::Ref<engine::Text> m_txtTimer;
+    engine::Ref<engine::Text> m_grindUnlockPrice;
+    engine::Ref<engine::GameObject> m_timerLockedPanel;
+    engine::Ref<engine::GameObject> m_tbbPanel;
+    engine::Ref<engine::GameObject> m_progressionPanel;
+    engine::Ref<engine::GameObject> m_topPanelForMissionDetails;
+    engine::Ref<engine::GameObject> m_trInfoContainer;
+    engine::Ref<engine::GameObject> m_threatRatingMatchContainer;
+    engine::Ref<engine::GameObject> m_threatRatingNOTMatchContainer;
+    engine::Ref<engine::GameObject> m_availableInStoreInfo;
+    engine::Ref<engine::GameObject> m_tbbVehicleFeaturePanel;
+    engine::Ref<engine::GameObject> m_tbbWeaponFeaturePanel;
+    engine::Ref<engine::GameObject> m_tbbConsumableFeaturePanel;
+    engine::Ref<engine::GameObject> m_btnLaunchVehicle;
+    engine::Ref<engine::CanvasGroup> m_launchBtnGroup;
+    engine::Ref<engine::Button> m_btnLeftArrow;
+    engine::Ref<engine::Button> m_btnRightArrow;
+    std::vector<MapScreen::VehicleWeaponSlotsUIDetails> m_WeaponSlotsUIOfVehicle;
+    engine::Ref<CinematicController> m_CinematicController;
+    engine::Ref<engine::TweenAnimation> m_rightPanelAnim;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void SetAllUIInfo() override;
+    /// 1 = previous aircraft, 0 = next aircraft.
+    void IncrementDecrementIndex(int increOrDecre);
+    void UnlockGrindByCurrency();
+    void EnterGamePlay();
+    void GotoMiniLoadOut(int index);
+    void CinematicEnded(CinematicController::ClipID clipid);
+    void OnUpgradeComplete(const std::vector<std::string>& keys);
+    /// The chosen aircraft; the first when the kept index lies beyond the list.
+    std::shared_ptr<VehicleData> ChosenVehicle();
+
+private:
+    void SetArrows();
+    void HandleGrindMissionPlay(const MissionData& mission);
+    void ShowLaunch(bool interactable);
+    void SendMissionEvent(const std::string& p0, const std::string& p1, const std::string& p2,
+                          const std::string& p3) const;
+    void LoadSelectedLevel();
+    engine::Routine StartTakeOffAnimation();
+    engine::Routine StartMiniloadoutCalc(int index);
+};
