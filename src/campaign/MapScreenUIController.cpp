@@ -399,20 +399,22 @@ engine::Routine MapScreenUIController::DelayedTween(float delay, engine::Ref<eng
                                                     std::string id, std::function<void()> onDone) {
     if (delay > 0.0f) co_await engine::WaitForSeconds(delay);
     if (!icon) co_return;  // destroyed while waiting
-    engine::Ref<engine::TweenAnimation> played;
+    bool played = false;
     for (auto* anim : icon->GetComponentsInChildren<engine::TweenAnimation>(true))
         if (anim->id == id) {
             anim->Restart();
-            played = anim;
+            played = true;
         }
     if (!onDone) co_return;
-    if (!played) {
-        onDone();
-        co_return;
+    // The end of the tween is awaited frame by frame: its completion callback belongs to the template.
+    while (played && icon) {
+        bool running = false;
+        for (auto* anim : icon->GetComponentsInChildren<engine::TweenAnimation>(true))
+            if (anim->id == id && anim->tween && anim->tween->IsActive() && !anim->tween->IsComplete())
+                running = true;
+        if (!running) break;
+        co_await engine::NextFrame{};
     }
-    co_await engine::WaitUntil([played] {
-        return !played || !played->tween || played->tween->IsComplete() || !played->tween->IsActive();
-    });
     onDone();
 }
 
