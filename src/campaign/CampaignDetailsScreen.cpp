@@ -350,14 +350,7 @@ void CampaignDetailsScreen::UnlockGrindByCurrency() {
             key && timers)
             timers->RemoveTimerForKey(*key);
         // The plays of the tier on show are restored, whichever timer the service last touched.
-        auto progress = profile->GetTierDataOfPlayer(tier);
-        auto record = gm->GetTierFromDatawarehouseByTierIndex(tier);
-        if (progress && record) {
-            if (high)
-                progress->m_grindLoopsHA = record->m_loopCountHA;
-            else
-                progress->m_grindLoopsLA = record->m_loopCountLA;
-        }
+        RestoreGrindPlays(tier, high);
         SetAllUIInfo();
     }
     KVAEvent e;
@@ -372,11 +365,33 @@ void CampaignDetailsScreen::UnlockGrindByCurrency() {
 
 void CampaignDetailsScreen::HandleGrindMissionPlay(const MissionData& mission) {
     auto* ui = Services(m_uiManagerRef);
-    if (!ui) return;
-    if (mission.m_requiredVehicleType == eVehicleType::HIGHALTITUDE)
-        ui->SetGrindHACounter(campaign::SelectedTier());
+    auto* gm = campaign::Game();
+    if (!ui || !gm) return;
+    const int tier = campaign::SelectedTier();
+    const bool high = mission.m_requiredVehicleType == eVehicleType::HIGHALTITUDE;
+    auto record = gm->GetTierFromDatawarehouseByTierIndex(tier);
+    if (record && (high ? record->m_haTimerInSeconds : record->m_laTimerInSeconds) <= 0) {
+        // A cooldown of no length ends at once, before the timer service names a countdown to restore
+        // from: the selected tier's plays are restored here.
+        RestoreGrindPlays(tier, high);
+        return;
+    }
+    if (high)
+        ui->SetGrindHACounter(tier);
     else
-        ui->SetGrindLACounter(campaign::SelectedTier());
+        ui->SetGrindLACounter(tier);
+}
+
+void CampaignDetailsScreen::RestoreGrindPlays(int tier, bool high) {
+    auto* gm = campaign::Game();
+    auto* profile = campaign::Profile();
+    auto progress = profile ? profile->GetTierDataOfPlayer(tier) : nullptr;
+    auto record = gm ? gm->GetTierFromDatawarehouseByTierIndex(tier) : nullptr;
+    if (!progress || !record) return;
+    if (high)
+        progress->m_grindLoopsHA = record->m_loopCountHA;
+    else
+        progress->m_grindLoopsLA = record->m_loopCountLA;
 }
 
 void CampaignDetailsScreen::EnterGamePlay() {

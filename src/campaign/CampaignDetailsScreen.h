@@ -82,6 +82,7 @@ public:
 private:
     void SetArrows();
     void HandleGrindMissionPlay(const MissionData& mission);
+    void RestoreGrindPlays(int tier, bool high);
     void ShowLaunch(bool interactable);
     void SendMissionEvent(const std::string& p0, const std::string& p1, const std::string& p2,
                           const std::string& p3) const;

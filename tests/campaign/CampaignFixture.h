@@ -35,8 +35,8 @@ struct M {
 /// consumable loadout, over a catalogue of two tiers:
 /// tier 1 (2 clusters): ftue_1..3 (cluster 1), t1_p4 and t1_p5 (cluster 2), the mini-boss t1_mb after t1_p4,
 /// the boss t1_boss after t1_mb, low-altitude grinds t1_ga1..3 and a high-altitude grind t1_gh1, a weapon
-/// trial t1_tbb; tier 2 (1 cluster): t2_p1, t2_p2, the boss t2_boss.
-/// Aircraft: la_1 (low, base 80, slots rocket and bomb), la_2, ha_1; weapons rk_1 (30), bm_1 (50).
+/// trial t1_tbb; tier 2 (1 cluster, cooldowns of 0): t2_p1, t2_p2, the boss t2_boss, a low-altitude grind
+/// t2_g1. Aircraft: la_1 (low, base 80, slots rocket and bomb), la_2, ha_1; weapons rk_1 (30), bm_1 (50).
 class CampaignTest : public menutest::MenuTest {
 protected:
     static std::vector<M> Tier1() {
@@ -54,7 +54,8 @@ protected:
                 {"t1_tbb", 4, 1, 4, 10, "", R"(,"m_weaponsToTry":"rk_1")"}};
     }
     static std::vector<M> Tier2() {
-        return {{"t2_p1", 0, 1, 5}, {"t2_p2", 0, 1, 5}, {"t2_boss", 1, 1, 5, 10, "t2_p2"}};
+        return {
+            {"t2_p1", 0, 1, 5}, {"t2_p2", 0, 1, 5}, {"t2_boss", 1, 1, 5, 10, "t2_p2"}, {"t2_g1", 3, 1, 4}};
     }
 
     static std::string Missions(const std::vector<M>& list) {

@@ -40,7 +40,7 @@ TEST_F(CampaignTest, GrindAndTrialIconsNeedTierTwoOrALevelAboveThree) {
     Tier(2, 1);
     Level(1);
     Map().PopulateMissionsForTier(2);
-    EXPECT_EQ(Icons(), (Strings{"t2_p1", "t2_p2"})) << "tier 2 has no grind missions; boss not yet linked";
+    EXPECT_EQ(Icons(), (Strings{"t2_p1", "t2_p2", "t2_g1"})) << "above tier 1 grinds show at any level";
 }
 
 TEST_F(CampaignTest, TheGrindIconIsTheOneAfterTheLastPlayedWrappingAround) {

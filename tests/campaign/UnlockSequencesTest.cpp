@@ -101,7 +101,7 @@ TEST_F(SequenceTest, ABossWinOpensTheTierPopupsThenPopsInEveryIcon) {
     gm->m_gameData->SetNewTierUnlocked(true);
     gm->m_gameData->SetPlayLastMissionAnim(true);
     OpenMap();
-    EXPECT_EQ(Icons(), (Strings{"t2_p1", "t2_p2"}));
+    EXPECT_EQ(Icons(), (Strings{"t2_p1", "t2_p2", "t2_g1"}));
     Watch("PopIn", 0.3);
     EXPECT_TRUE(OpenCopies().empty()) << "the popup waits its delay";
     Watch("PopIn", 0.4);
@@ -115,8 +115,9 @@ TEST_F(SequenceTest, ABossWinOpensTheTierPopupsThenPopsInEveryIcon) {
     EXPECT_EQ(Service().popUpHistory.back()->name(), "TierUnlockedPopUp_2(Clone)") << "the intro follows";
     Service().popUpHistory.back()->GetComponent<TierUnlockedPopUp>()->OnTierIntroComplete();
     Watch("PopIn", 1.0);
-    ASSERT_TRUE(m_started.count("PopIn:t2_p1") && m_started.count("PopIn:t2_p2"));
+    ASSERT_TRUE(m_started.count("PopIn:t2_p1") && m_started.count("PopIn:t2_g1"));
     EXPECT_NEAR(Gap("PopIn:t2_p1", "PopIn:t2_p2"), 0.07, 0.011);
+    EXPECT_NEAR(Gap("PopIn:t2_p2", "PopIn:t2_g1"), 0.07, 0.011);
     EXPECT_FALSE(gm->m_gameData->NewTierUnlocked());
     EXPECT_TRUE(Logged("NewTierUnlocked"));
 }
