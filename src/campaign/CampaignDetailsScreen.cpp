@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "campaign/CampaignServices.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/StringOperations.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/rendering/Camera.h"
@@ -90,13 +92,6 @@ std::string ClassParam(eVehicleType t) {
     return t == eVehicleType::HIGHALTITUDE ? "HA" : t == eVehicleType::LOWALITITUDE ? "LA" : "";
 }
 
-std::string ClockText(float seconds) {
-    const int s = seconds > 0.0f ? static_cast<int>(seconds) : 0;
-    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    std::string out = two((s / 60) % 60) + ":" + two(s % 60);
-    return s >= 3600 ? two(s / 3600) + ":" + out : out;
-}
-
 UIManager* Services(const engine::Ref<UIManager>& ref) {
     return ref ? ref.get() : engine::FindObjectOfType<UIManager>();
 }
@@ -159,7 +154,7 @@ void CampaignDetailsScreen::Update() {
     auto timers = Timers();
     const float left =
         key && timers && timers->IsKeyExist(*key) ? timers->GetTimeRemainingInSeconds(*key) : 0.0f;
-    m_txtTimer->SetText(ClockText(left));
+    m_txtTimer->SetText(GeneralUtils::StringOperations::ConvertToTimeString(std::floor(left), 0));
 }
 
 void CampaignDetailsScreen::OnUpgradeComplete(const std::vector<std::string>&) {
