@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "CampaignFixture.h"
 #include "campaign/MissionDetailsDescription.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "menu/AspectRatioHandler.h"
+#include "menu/FPSDisplay.h"
+#include "menu/HiResScreenShots.h"
+#include "menu/ImmersiveUIControl.h"
+#include "menu/ScreenShot.h"
+#include "services/AndroidDevice.h"
 
 using namespace campaigntest;
 
@@ -59,6 +67,80 @@ TEST(AspectRatioHandlerTest, WideScreensFromARatioOfExactlyTwo) {
     }
     engine::Screen::SetSize(1920, 1080);
     AspectRatioHandler::UpdateAspectRatio();
+}
+
+TEST(FPSDisplayTest, ColoursAndLabelFollowTheRate) {
+    EXPECT_EQ(FPSDisplay::ColorFor(20), engine::Color::red());
+    EXPECT_EQ(FPSDisplay::ColorFor(8), engine::Color::yellow());
+    EXPECT_EQ(FPSDisplay::ColorFor(10), engine::Color::yellow()) << "10 is not above 10";
+    EXPECT_EQ(FPSDisplay::ColorFor(30), engine::Color::green());
+    EXPECT_EQ(FPSDisplay::LabelText(12.5f, 80), "12.5ms, \nfps = 80");
+}
+
+TEST_F(CampaignTest, CaptureNamesCarryTheSizeTheLocalTimeAndTheMillisecond) {
+    HiResScreenShots::dirPath.clear();
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 2;
+    t.tm_mday = 7;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 3;
+    const std::string a = HiResScreenShots::ScreenShotName(960, 640, t, 7);
+    EXPECT_EQ(std::filesystem::path(a).filename().string(), "screen_960x640_2026-03-07_09-05-03-7.png");
+    EXPECT_EQ(a, HiResScreenShots::ScreenShotName(960, 640, t, 7))
+        << "the same millisecond gives the same name";
+    EXPECT_TRUE(std::filesystem::is_directory(HiResScreenShots::ScreenShotPath()));
+    std::filesystem::remove_all(
+        HiResScreenShots::ScreenShotPath());  // beside the data folder: not cleaned up
+    HiResScreenShots::dirPath.clear();
+}
+
+TEST_F(CampaignTest, ABurstWritesItsCapturesAsPngFiles) {
+    HiResScreenShots::dirPath.clear();
+    auto* shots = engine::GameObject::Create("Cam")->AddComponent<HiResScreenShots>();
+    shots->resWidth = 8;
+    shots->resHeight = 4;
+    shots->TakeAutoHiResShot();
+    Frames(60, 1.0 / 60);
+    EXPECT_EQ(shots->maxCount, 0) << "five captures at about 30 a second";
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(HiResScreenShots::ScreenShotPath())) {
+        ++files;
+        std::ifstream in(e.path(), std::ios::binary);
+        char sig[4] = {};
+        in.read(sig, 4);
+        EXPECT_EQ(std::string(sig + 1, 3), "PNG") << e.path();
+    }
+    EXPECT_GE(files, 1);
+    std::filesystem::remove_all(HiResScreenShots::ScreenShotPath());
+    HiResScreenShots::dirPath.clear();
+}
+
+TEST_F(CampaignTest, AScreenshotHandsOverAPictureOfTheRectangleAfterTheFrame) {
+    auto* shot = engine::GameObject::Create("Shot")->AddComponent<ScreenShot>();
+    std::shared_ptr<engine::Texture2D> got;
+    shot->TakeScreenshot(engine::Rect(0, 0, 64, 32),
+                         [&](std::shared_ptr<engine::Texture2D> p) { got = std::move(p); });
+    EXPECT_EQ(got, nullptr) << "not before the end of the frame";
+    Frames(1);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->width(), 64);
+    EXPECT_EQ(got->height(), 32);
+    EXPECT_EQ(got->format(), engine::TextureFormat::RGB24);
+}
+
+TEST_F(CampaignTest, ImmersiveModeIsAskedOnceAtStartAndAgainOnFocus) {
+    ImmersiveUIControl::isInstantiated = false;
+    const int before = services::AndroidDevice::CountCalls("onInitImmersive");
+    engine::GameObject::Create("Immersive")->AddComponent<ImmersiveUIControl>();
+    EXPECT_EQ(services::AndroidDevice::CountCalls("onInitImmersive"), before + 1);
+    auto* second = engine::GameObject::Create("Immersive2")->AddComponent<ImmersiveUIControl>();
+    EXPECT_EQ(services::AndroidDevice::CountCalls("onInitImmersive"), before + 1)
+        << "later instances do nothing";
+    second->OnApplicationFocus(true);
+    EXPECT_EQ(services::AndroidDevice::CountCalls("onInitImmersive"), before + 2);
+    ImmersiveUIControl::isInstantiated = false;
 }
 
 }  // namespace
