@@ -22,6 +22,7 @@
 #include "missions/MissionDataManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "store/RewarderDelegate.h"
 
 ENGINE_COMPONENT(MapScreenUIController) {
     using M = MapScreenUIController;
@@ -50,6 +51,9 @@ ENGINE_COMPONENT(MapScreenUIController) {
 namespace {
 
 using TS = TutorialManager::TutorialState;
+
+constexpr void (MapScreenUIController::*kGrant)(const std::string&,
+                                                int) = &MapScreenUIController::OnConsumableReward;
 
 engine::Vector2 AnchoredXY(engine::GameObject* go) {
     if (!go) return {};
@@ -111,6 +115,8 @@ void MapScreenUIController::OnEnable() {
         this, &MapScreenUIController::OnProgressionMissionComplete);
     MessageManagerScript::TierUnlockedIntroComplete.Subscribe(
         this, &MapScreenUIController::OnTierUnlockPopUpComplete);
+    RewarderDelegate::RewardGranted.Subscribe(this, kGrant);
+    RewarderDelegate::RewardDelivered.Subscribe(this, &MapScreenUIController::OnRewardDone);
     if (flags) flags->SetMapScreenVisits(flags->MapScreenVisits() + 1);
     BaseUIController::OnEnable();
     m_isZoomedIn = false;
@@ -129,6 +135,8 @@ void MapScreenUIController::OnDisable() {
         this, &MapScreenUIController::OnProgressionMissionComplete);
     MessageManagerScript::TierUnlockedIntroComplete.Unsubscribe(
         this, &MapScreenUIController::OnTierUnlockPopUpComplete);
+    RewarderDelegate::RewardGranted.Unsubscribe(this, kGrant);
+    RewarderDelegate::RewardDelivered.Unsubscribe(this, &MapScreenUIController::OnRewardDone);
 }
 
 void MapScreenUIController::TutorialStepsOnShow() {

@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "core/foundations/TypeInfoScript.h"
 #include "engine/Engine.h"
+#include "engine/math/Color.h"
+#include "engine/rendering/Sprite.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "menu/BaseUIController.h"
 #include "missions/MissionData.h"
+#include "store/IReward.h"
 
 class MissionIconsController;
+class PopUp;
 
 /// The campaign map: the selected tier's missions as icons at their anchors, panned and zoomed on the chosen
 /// one, the briefing opened beside it, the tutorial steps on the map, and the sequences that replay a won
@@ -69,6 +74,25 @@ public:
                                     bool isOn);
     void InvokeVaultLimitReachedPopUp();
 
+    // Advert rewards.
+    engine::Ref<PopUp> pverewardPopup;
+    engine::Ref<PopUp> pvprewardPopup;
+    std::vector<std::shared_ptr<IReward>> consumableRewards;
+    engine::Color ActiveConsumableColor = engine::Color::white();
+    engine::Color PassiveConsumableColor = engine::Color::white();
+    std::string dgTitle, dgSubTitle, dgRewardName, dgDescription;
+    engine::Ref<engine::Sprite> rewardImage;
+    engine::Color rewardBGColor = engine::Color::white();
+    engine::Color rewardRingColor = engine::Color::white();
+
+    void OnPVERewardAvaliabilty(bool state);
+    void OnPVPRewardAvaliabilty(bool state);
+    void OnConsumableReward(std::vector<std::shared_ptr<IReward>> rewards);
+    void OnConsumableReward(const std::string& key, int amount);
+    void OnRewardDone();
+    void OnVideoClick();
+    static bool ISActiveConusmableType(TypeInfoScript::ConsumableType type);
+
     // Unlock sequences.
     void OnProgressionMissionComplete();
     void OnTierUnlockPopUpComplete();
@@ -79,6 +103,7 @@ public:
 
 private:
     void RepairTutorialMissions();
+    void ToggleRewardPopup(engine::Ref<PopUp>& held, const char* name, bool state);
     void TutorialStepsOnShow();
     void ResetZoomedInOverlay();
     void SetGradientWhenZoomOut() { ResetZoomedInOverlay(); }

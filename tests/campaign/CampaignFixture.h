@@ -102,6 +102,7 @@ protected:
             {"m_key":"la_1","m_myType":4,"m_baseThreatRating":80,"m_weaponSlots":[{"m_myWeponType":8},{"m_myWeponType":32}]},
             {"m_key":"la_2","m_myType":4,"m_baseThreatRating":90,"m_weaponSlots":[{"m_myWeponType":8}]},
             {"m_key":"ha_1","m_myType":5,"m_baseThreatRating":70,"m_weaponSlots":[{"m_myWeponType":16}]}]},
+          "m_consumableDataManager":{"m_allConsumables":[{"m_key":"c_air","m_myType":53},{"m_key":"c_mg","m_myType":1}]},
           "m_weaponDataManager":{"m_allRocketLaunchers":[{"m_key":"rk_1","m_myType":8,"m_threatRating":30}],
             "m_allBombs":[{"m_key":"bm_1","m_myType":32,"m_threatRating":50}]}})");
         gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
