@@ -298,6 +298,7 @@ void CampaignDetailsScreen::SetAllUIInfo() {
         default:
             break;
     }
+    engine::Debug::Log("briefing: " + mission->m_key + " (" + m_lockLabel + ")");
     SendMissionEvent("Mission", mission->m_key, m_lockLabel, "");
 }
 
@@ -393,6 +394,7 @@ void CampaignDetailsScreen::EnterGamePlay() {
     auto* gm = campaign::Game();
     auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
     if (!mission) return;
+    engine::Debug::Log("launch: " + mission->m_key);
     SendMissionEvent("Launch", mission->m_key, m_lockLabel, ClassParam(mission->m_requiredVehicleType));
     campaign::PlayUISound("button_click");
     if (mission->m_missionCategory == eMissionCategory::Grind) HandleGrindMissionPlay(*mission);
@@ -408,10 +410,23 @@ void CampaignDetailsScreen::EnterGamePlay() {
     auto* ui = Services(m_uiManagerRef);
     const auto equippedClass = gm->m_currentEquippedVehicle ? gm->m_currentEquippedVehicle->m_myType
                                                             : mission->m_requiredVehicleType;
-    if (campaign::TutorialAtLeast(508) || (ui && ui->CanShowConsumableScreen(equippedClass))) {
-        auto* container = ParentManager.get();
-        if (auto* root = container ? container->ParentManager.get() : nullptr)
-            root->SwitchState(MenuScreenNames::CONSUMABLEEQUIP, true, false, false);
+    auto* container = ParentManager.get();
+    auto* root = container ? container->ParentManager.get() : nullptr;
+    const bool hasLoadout =
+        root && std::any_of(root->m_templates.begin(), root->m_templates.end(),
+                            [](const auto& t) { return t && t->name() == MenuScreenNames::CONSUMABLEEQUIP; });
+    const bool toLoadout =
+        campaign::TutorialAtLeast(508) || (ui && ui->CanShowConsumableScreen(equippedClass));
+    if (toLoadout && hasLoadout) {
+        root->SwitchState(MenuScreenNames::CONSUMABLEEQUIP, true, false, false);
+    } else if (toLoadout) {
+        // Without the loadout screen the mission could never start: it takes off at once instead.
+        engine::Debug::LogError(std::string("no consumable loadout screen ") +
+                                MenuScreenNames::CONSUMABLEEQUIP + "; taking off at once");
+        if (!m_TakingOff) {
+            m_TakingOff = true;
+            StartCoroutine(StartTakeOffAnimation());
+        }
     } else if (!m_TakingOff) {
         m_TakingOff = true;
         StartCoroutine(StartTakeOffAnimation());
@@ -436,6 +451,7 @@ engine::Routine CampaignDetailsScreen::StartTakeOffAnimation() {
         LoadSelectedLevel();
         co_return;
     }
+    engine::Debug::Log("take-off");
     cinematic->StartCinematic(CinematicController::ClipID::TAKEOFF);
     co_await engine::WaitForEndOfFrame{};
     auto* ui = Services(m_uiManagerRef);

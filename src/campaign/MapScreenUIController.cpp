@@ -219,6 +219,7 @@ void MapScreenUIController::PopulateMissionsForTier(int tierIndex) {
             InstantiateGrindMissions(tierIndex);
             for (const auto& m : m_tierTryBeforeBuyMission) InstantiateOnScreen(m);
         }
+        LogIcons(tierIndex);
         if (campaign::PlayerLevel() > 3) SetCurrentFocusedMission();
         if (flags && (flags->Tier1UnlockedPopUp() || flags->NewTierUnlocked())) return;
         const std::string last = profile->LastPlayedMission();
@@ -229,8 +230,17 @@ void MapScreenUIController::PopulateMissionsForTier(int tierIndex) {
                 return;
             }
         }
+    } else {
+        LogIcons(tierIndex);
     }
     SetCurrentFocusedMission();
+}
+
+void MapScreenUIController::LogIcons(int tier) const {
+    std::string names;
+    for (const auto& icon : m_instantiatedMissions)
+        if (icon) names += (names.empty() ? "" : ", ") + icon->name();
+    engine::Debug::Log("campaign map: tier " + std::to_string(tier) + ": " + names);
 }
 
 eMissionCategory MapScreenUIController::LastPlayedCategory() const {
@@ -443,7 +453,11 @@ void MapScreenUIController::OnMissionIconButtonClicked(engine::GameObject* icon,
     if (auto* tutorial = campaign::Tutorial(); tutorial && (state == 305 || state == 402 || state == 502))
         tutorial->SetNextState();
     m_currentSelectedMissionIcon = icon;
-    if (m_disableMapZoomOnStart) return;
+    if (m_disableMapZoomOnStart) {
+        engine::Debug::Log("campaign map: focus on " + (mission ? mission->m_key : std::string()));
+        return;
+    }
+    engine::Debug::Log("campaign map: " + (mission ? mission->m_key : std::string()) + " chosen");
     m_isZoomedIn = true;
     if (controller) controller->EnableDisableGrindTimerInfo(false);
     auto* ui = m_uiManagerRef ? m_uiManagerRef.get() : engine::FindObjectOfType<UIManager>();

@@ -103,6 +103,7 @@ public:
 
 private:
     void RepairTutorialMissions();
+    void LogIcons(int tier) const;
     void ToggleRewardPopup(engine::Ref<PopUp>& held, const char* name, bool state);
     void TutorialStepsOnShow();
     void ResetZoomedInOverlay();

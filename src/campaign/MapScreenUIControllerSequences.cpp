@@ -42,6 +42,8 @@ void MapScreenUIController::ShowClusterBanner(const std::string& key) {
 
 void MapScreenUIController::OnProgressionMissionComplete() {
     auto* flags = campaign::Flags();
+    if (auto* profile = campaign::Profile())
+        engine::Debug::Log("campaign map: " + profile->LastPlayedMission() + " completion played");
     auto* ui = m_uiManagerRef ? m_uiManagerRef.get() : engine::FindObjectOfType<UIManager>();
     switch (LastPlayedCategory()) {
         case eMissionCategory::Progression:
