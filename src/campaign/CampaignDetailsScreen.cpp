@@ -10,12 +10,14 @@
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/rendering/Camera.h"
+#include "menu/ColorManager.h"
 #include "menu/MenuScreenNames.h"
 #include "menu/PopupController.h"
 #include "menu/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
+#include "rendering/rotate.h"
 
 ENGINE_COMPONENT(CampaignDetailsScreen) {
     using C = CampaignDetailsScreen;
@@ -47,10 +49,26 @@ ENGINE_COMPONENT(CampaignDetailsScreen) {
     type.Field("m_btnLeftArrow", &C::m_btnLeftArrow);
     type.Field("m_btnRightArrow", &C::m_btnRightArrow);
     type.Field("m_WeaponSlotsUIOfVehicle", &C::m_WeaponSlotsUIOfVehicle);
+    type.Field("m_tbbWeaponPurPanel", &C::m_tbbWeaponPurPanel);
+    type.Field("m_tbbWeaponNotPurPanel", &C::m_tbbWeaponNotPurPanel);
+    type.Field("m_tbbPerkPurPanel", &C::m_tbbPerkPurPanel);
+    type.Field("m_tbbPerkNotPurPanel", &C::m_tbbPerkNotPurPanel);
+    type.Field("m_weaponFulltUpgradeText", &C::m_weaponFulltUpgradeText);
+    type.Field("m_weaponTBBName", &C::m_weaponTBBName);
+    type.Field("m_tbbWeaponName", &C::m_tbbWeaponName);
+    type.Field("m_tbbWeaponTR", &C::m_tbbWeaponTR);
+    type.Field("m_weaponOrVehiclefeatureInfo", &C::m_weaponOrVehiclefeatureInfo);
+    type.Field("m_tbbConsumableHeader", &C::m_tbbConsumableHeader);
+    type.Field("m_weaponUnlockPrice", &C::m_weaponUnlockPrice);
+    type.Field("m_perkUnlockPrice", &C::m_perkUnlockPrice);
+    type.Field("m_3DVehicleTransformRef", &C::m_3DVehicleTransformRef);
+    type.Field("m_3DWeaponTransformRef", &C::m_3DWeaponTransformRef);
     type.Field("m_CinematicController", &C::m_CinematicController);
     type.Field("m_rightPanelAnim", &C::m_rightPanelAnim);
     type.Method("IncrementDecrementIndex", &C::IncrementDecrementIndex);
     type.Method("UnlockGrindByCurrency", &C::UnlockGrindByCurrency);
+    type.Method("BuyPerkByCurrency", &C::BuyPerkByCurrency);
+    type.Method("BuyWeaponByCurrency", &C::BuyWeaponByCurrency);
     type.Method("EnterGamePlay", &C::EnterGamePlay);
     type.Method("GotoMiniLoadOut", &C::GotoMiniLoadOut);
 }
@@ -140,6 +158,7 @@ void CampaignDetailsScreen::OnEnable() {
 
 void CampaignDetailsScreen::OnDisable() {
     if (m_CinematicController) m_CinematicController->gameObject()->SetActive(false);
+    if (m_instantiated3DVehicle) Destroy(m_instantiated3DVehicle.get());
     MessageManagerScript::WeaponUpgradeCompleteEventList.Unsubscribe(
         this, &CampaignDetailsScreen::OnUpgradeComplete);
 }
@@ -281,19 +300,7 @@ void CampaignDetailsScreen::SetAllUIInfo() {
             break;
         }
         case eMissionCategory::Try_Before_Buy:
-            SetShown(m_tbbPanel.get(), true);
-            if (!mission->m_vehicleToTry.empty()) {
-                SetShown(m_tbbVehicleFeaturePanel.get(), true);
-                if (gm && gm->m_dataWarehouse)
-                    gm->m_inGamePlayerVehicle =
-                        gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(mission->m_vehicleToTry);
-            } else if (!mission->m_weaponsToTry.empty()) {
-                SetShown(m_tbbWeaponFeaturePanel.get(), true);
-            } else if (mission->m_consumableToTry) {
-                SetShown(m_tbbConsumableFeaturePanel.get(), true);
-            }
-            ShowLaunch(true);
-            m_lockLabel = category + "_Unlocked";
+            TryBeforeBuyLayout(*mission);
             break;
         default:
             break;
@@ -317,6 +324,245 @@ void CampaignDetailsScreen::SendMissionEvent(const std::string& p0, const std::s
         e.Param_7 = profile->LastPlayedBoss();
         e.Param_8 = profile->LastPlayedWinMission();
     }
+    e.SendEvent();
+}
+
+void CampaignDetailsScreen::ShowModel(const std::string& folder, const std::string& name,
+                                      engine::GameObject* placement, bool spin) {
+    if (m_instantiated3DVehicle) engine::Object::DestroyImmediate(m_instantiated3DVehicle.get());
+    auto* source = name.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(folder + name);
+    if (!source) return;  // the missing model is logged by the loader; the briefing goes on without it
+    auto* model = engine::Instantiate(source, placement ? placement->transform()->parent() : nullptr, false);
+    if (!model) return;
+    model->SetName(source->name());
+    if (placement) {
+        model->transform()->SetLocalPosition(placement->transform()->localPosition());
+        model->transform()->SetLocalRotation(placement->transform()->localRotation());
+        model->transform()->SetLocalScale(placement->transform()->localScale());
+    }
+    if (spin) model->AddComponent<rotate>()->m_fSpeed = 20.0f;
+    m_instantiated3DVehicle = model;
+}
+
+bool CampaignDetailsScreen::IsAnyConsumableOfTypePurchased(eVehicleType type) const {
+    auto* profile = campaign::Profile();
+    if (!profile) return false;
+    for (const auto& c : profile->OwnedConsumables()) {
+        const int kind = static_cast<int>(c.m_consumableType);
+        if (c.m_consumableCount > 0 && (type == eVehicleType::LOWALITITUDE ? kind < 51 : kind > 50))
+            return true;
+    }
+    return false;
+}
+
+void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
+    auto* gm = campaign::Game();
+    auto* profile = campaign::Profile();
+    if (!gm || !profile || !gm->m_dataWarehouse) return;
+    auto& wh = *gm->m_dataWarehouse;
+    const int tier = campaign::SelectedTier();
+    SetShown(m_threatRatingNOTMatchContainer.get(), false);
+    SetShown(m_threatRatingMatchContainer.get(), true);
+    m_lockLabel = "Try_Before_Buy_Locked";
+    SetShown(m_trInfoContainer.get(), false);
+    if (m_btnLeftArrow) m_btnLeftArrow->gameObject()->SetActive(false);
+    if (m_btnRightArrow) m_btnRightArrow->gameObject()->SetActive(false);
+    SetShown(m_tbbPanel.get(), true);
+    SetShown(m_btnLaunchVehicle.get(), true);
+    _inGameWeapons.clear();
+    const bool completed = profile->IsMissionComplete(mission.m_key, tier);
+    if (!mission.m_vehicleToTry.empty()) {
+        KVAEvent e;
+        e.EventName = "TBB_Menu";
+        e.Param_0 = "Vehicle_Trial";
+        e.Param_1 = mission.m_vehicleToTry;
+        e.SendEvent();
+        auto lent = wh.m_vehicleDataManager.GetVehicleForKey(mission.m_vehicleToTry);
+        if (lent) ShowModel("UIModels/Vehicles/", lent->m_3dModelName, m_3DVehicleTransformRef.get(), false);
+        SetShown(m_tbbVehicleFeaturePanel.get(), true);
+        if (auto owned = profile->GetVehicleLoadoutForKey(mission.m_vehicleToTry))
+            gm->m_inGamePlayerVehicle =
+                wh.m_vehicleDataManager.GetVehicleWithUpgrade(mission.m_vehicleToTry, owned->UpgradeKey);
+        else
+            gm->m_inGamePlayerVehicle = lent;
+        if (lent)
+            for (const auto& slot : lent->m_weaponSlots)
+                if (auto w = profile->GetEquippedWeaponOfType(slot.m_myWeponType))
+                    if (auto upgraded = wh.m_weaponDataManager.GetWeaponWithUpgrade(w->WeaponKey,
+                                                                                    w->WeaponUpgrades.get()))
+                        _inGameWeapons.push_back(upgraded);
+    } else if (!mission.m_weaponsToTry.empty()) {
+        SetShown(m_tbbWeaponFeaturePanel.get(), true);
+        auto weapon = wh.m_weaponDataManager.GetWeaponForKey(mission.m_weaponsToTry);
+        if (weapon) SetUIDataForTBBWeaponTrial(*weapon);
+        if (mission.m_requiredVehicleType == eVehicleType::HIGHALTITUDE ||
+            mission.m_requiredVehicleType == eVehicleType::LOWALITITUDE)
+            TBBWeaponFeatureDataLoad(mission, mission.m_requiredVehicleType);
+        const auto className =
+            weapon ? UIManager::GetWeaponClassNameByWeaponGroup(weapon->m_myType) : std::nullopt;
+        if (!completed || profile->IsWeaponBought(mission.m_weaponsToTry)) {
+            SetShown(m_tbbWeaponPurPanel.get(), true);
+            SetShown(m_tbbWeaponNotPurPanel.get(), false);
+            if (m_weaponFulltUpgradeText)
+                m_weaponFulltUpgradeText->SetText(campaign::Localize("key_full_upgraded") + " " +
+                                                  className.value_or(""));
+        } else {
+            m_weaponPrice = weapon ? weapon->Cost().GetNonZeroCurrency() : CurrencyItem();
+            if (m_weaponUnlockPrice) m_weaponUnlockPrice->SetText(std::to_string(m_weaponPrice.value));
+            if (m_weaponTBBName)
+                m_weaponTBBName->SetText(campaign::Localize("key_getWeapon") + " " + className.value_or(""));
+            SetShown(m_tbbWeaponNotPurPanel.get(), true);
+            SetShown(m_tbbWeaponPurPanel.get(), false);
+            SetShown(m_btnLaunchVehicle.get(), false);
+        }
+    } else if (mission.m_consumableToTry) {
+        SetShown(m_tbbConsumableFeaturePanel.get(), true);
+        if (!completed || IsAnyConsumableOfTypePurchased(mission.m_requiredVehicleType)) {
+            SetShown(m_tbbPerkPurPanel.get(), true);
+            SetShown(m_tbbPerkNotPurPanel.get(), false);
+        } else {
+            const std::string packKey =
+                mission.m_requiredVehicleType == eVehicleType::HIGHALTITUDE ? m_tbbPerkHAKey : m_tbbPerkLAKey;
+            auto pack = wh.m_packsDataManager.GetPackForKey(packKey);
+            m_perkPrice = pack ? pack->Cost().GetNonZeroCurrency() : CurrencyItem();
+            if (m_perkUnlockPrice) m_perkUnlockPrice->SetText(std::to_string(m_perkPrice.value));
+            SetShown(m_tbbPerkNotPurPanel.get(), true);
+            SetShown(m_btnLaunchVehicle.get(), false);
+            SetShown(m_tbbPerkPurPanel.get(), false);
+        }
+        if (m_instantiated3DVehicle) m_instantiated3DVehicle->SetActive(false);
+        if (m_tbbConsumableHeader)
+            m_tbbConsumableHeader->SetText(campaign::Localize("key_ConsumableFieldHeader"));
+        if (m_weaponOrVehiclefeatureInfo)
+            m_weaponOrVehiclefeatureInfo->SetText(campaign::Localize("key_ConsumableFieldFeatureInfo"));
+    }
+    gm->ClearAndAddInGamePlayerWeaponsList(_inGameWeapons);
+}
+
+void CampaignDetailsScreen::SetUIDataForTBBWeaponTrial(const WeaponData& weapon) {
+    if (m_weaponOrVehiclefeatureInfo)
+        m_weaponOrVehiclefeatureInfo->SetText(campaign::Localize(weapon.m_weaponDesc));
+    ShowModel("UIModels/Weapons/", weapon.m_3dModelName, m_3DWeaponTransformRef.get(), true);
+    if (m_tbbWeaponName) m_tbbWeaponName->SetText(campaign::Localize(weapon.m_name));
+    const std::string t = std::to_string(weapon.GetTotalThreatRatingForWeapon());
+    if (m_tbbWeaponTR)
+        m_tbbWeaponTR->SetText(campaign::Localize("key_power") + " " +
+                               ColorManager::SetColor(ColorManager::OrangeColor(), t + "/" + t));
+}
+
+void CampaignDetailsScreen::TBBWeaponFeatureDataLoad(const MissionData& mission, eVehicleType type) {
+    auto* gm = campaign::Game();
+    auto* profile = campaign::Profile();
+    if (!gm || !profile || !gm->m_dataWarehouse) return;
+    auto& wh = *gm->m_dataWarehouse;
+    auto last = profile->GetlastUsedVehicle(type);
+    gm->m_inGamePlayerVehicle =
+        last ? wh.m_vehicleDataManager.GetVehicleWithUpgrade(last->VehicleKey, last->UpgradeKey) : nullptr;
+    KVAEvent e;
+    e.EventName = "TBB_Menu";
+    e.Param_0 = "Weapon_Trial";
+    e.Param_1 = mission.m_weaponsToTry;
+    e.SendEvent();
+    auto trial = wh.m_weaponDataManager.GetWeaponForKey(mission.m_weaponsToTry);
+    if (!gm->m_inGamePlayerVehicle || !trial) return;
+    for (const auto& slot : gm->m_inGamePlayerVehicle->m_weaponSlots) {
+        if (slot.m_myWeponType != trial->m_myType) {
+            if (auto w = profile->GetEquippedWeaponOfType(slot.m_myWeponType))
+                if (auto upgraded =
+                        wh.m_weaponDataManager.GetWeaponWithUpgrade(w->WeaponKey, w->WeaponUpgrades.get()))
+                    _inGameWeapons.push_back(upgraded);
+            continue;
+        }
+        // The trial weapon comes at the top of every ladder it has.
+        std::vector<std::string> keys(7);
+        for (auto prop : trial->GetAllPropertyTypesForWeapon())
+            keys[static_cast<std::size_t>(prop)] = trial->GetMaxWeaponUpgradeKey(prop);
+        if (auto maxed = wh.m_weaponDataManager.GetWeaponWithUpgrade(mission.m_weaponsToTry, keys))
+            _inGameWeapons.push_back(maxed);
+    }
+}
+
+void CampaignDetailsScreen::BuyPerkByCurrency() {
+    auto* gm = campaign::Game();
+    auto* profile = campaign::Profile();
+    auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
+    if (!profile || !gm->m_dataWarehouse) return;
+    if (!profile->CanBuy(m_perkPrice)) {
+        if (auto* popups = PopupController::Instance())
+            popups->ActivateInsufficientCurrencyPopup(
+                m_perkPrice,
+                [self = engine::Ref<CampaignDetailsScreen>(this)] {
+                    if (self) self->BuyPerkByCurrency();
+                },
+                false);
+        return;
+    }
+    profile->OnSuccessfulPurchase(m_perkPrice);
+    const auto type = mission ? mission->m_requiredVehicleType : eVehicleType::NONE;
+    const std::string key = type == eVehicleType::HIGHALTITUDE   ? m_tbbPerkHAKey
+                            : type == eVehicleType::LOWALITITUDE ? m_tbbPerkLAKey
+                                                                 : "";
+    auto& wh = *gm->m_dataWarehouse;
+    if (auto pack = wh.m_packsDataManager.GetPackForKey(key))
+        for (const auto& line : pack->m_packItems)
+            if (line && line->m_itemType == TypeInfoScript::eItemType::Consumable)
+                if (auto c = wh.m_consumableDataManager.GetConsumableForKey(line->m_itemKey))
+                    profile->AddConsumables(c->m_myType, line->m_itemCount);
+    SetAllUIInfo();
+    SendPurchaseEvent("Consumable", key, m_perkPrice);
+}
+
+void CampaignDetailsScreen::BuyWeaponByCurrency() {
+    auto* gm = campaign::Game();
+    auto* profile = campaign::Profile();
+    auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
+    if (!profile || !mission || !gm->m_dataWarehouse) return;
+    if (!profile->CanBuy(m_weaponPrice)) {
+        if (auto* popups = PopupController::Instance())
+            popups->ActivateInsufficientCurrencyPopup(
+                m_weaponPrice,
+                [self = engine::Ref<CampaignDetailsScreen>(this)] {
+                    if (self) self->BuyWeaponByCurrency();
+                },
+                false);
+        return;
+    }
+    profile->OnSuccessfulPurchase(m_weaponPrice);
+    if (!profile->IsWeaponBought(mission->m_weaponsToTry))
+        if (auto w = gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(mission->m_weaponsToTry)) {
+            profile->AddWeaponToInventory(*w);
+            profile->SetEquippedWeapon(mission->m_weaponsToTry);
+            gm->RefreshWeaponLoadout();
+        }
+    SetAllUIInfo();
+    SendPurchaseEvent("Weapon", mission->m_weaponsToTry, m_weaponPrice);
+}
+
+void CampaignDetailsScreen::SendPurchaseEvent(const std::string& kind, const std::string& key,
+                                              const CurrencyItem& price) const {
+    auto* profile = campaign::Profile();
+    KVAEvent e;
+    e.EventName = "Asset_Buy";
+    e.Param_0 = kind;
+    e.Param_1 = key;
+    e.Param_9 = " TBB_Loadout";
+    e.Param_10 = "Sink";
+    if (profile) {
+        e.Param_5 = profile->LastPlayedMission();
+        e.Param_6 = profile->LastMissionResult();
+        e.Param_7 = profile->LastPlayedBoss();
+        e.Param_8 = profile->LastPlayedWinMission();
+    }
+    auto wallet = profile ? profile->Wallet() : nullptr;
+    const char* id = price.type == eCurrencyType::PREMIUM ? "3"
+                     : price.type == eCurrencyType::INTEL ? "2"
+                                                          : "1";
+    e.currencyID = id;
+    e.currencyAmount = std::to_string(price.value);
+    if (wallet)
+        e.accountBalance = std::to_string(price.type == eCurrencyType::PREMIUM ? wallet->PremiumCurrecny()
+                                          : price.type == eCurrencyType::INTEL ? wallet->IntelCurrency()
+                                                                               : wallet->GrindCurrency());
     e.SendEvent();
 }
 

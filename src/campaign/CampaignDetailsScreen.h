@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "arsenal/CurrencyItem.h"
 #include "arsenal/VehicleData.h"
 #include "arsenal/WeaponData.h"
 #include "campaign/MapScreen.h"
@@ -58,6 +59,21 @@ public:
     engine::Ref<engine::Button> m_btnLeftArrow;
     engine::Ref<engine::Button> m_btnRightArrow;
     std::vector<MapScreen::VehicleWeaponSlotsUIDetails> m_WeaponSlotsUIOfVehicle;
+    engine::Ref<engine::GameObject> m_tbbWeaponPurPanel;
+    engine::Ref<engine::GameObject> m_tbbWeaponNotPurPanel;
+    engine::Ref<engine::GameObject> m_tbbPerkPurPanel;
+    engine::Ref<engine::GameObject> m_tbbPerkNotPurPanel;
+    engine::Ref<engine::Text> m_weaponFulltUpgradeText;
+    engine::Ref<engine::Text> m_weaponTBBName;
+    engine::Ref<engine::Text> m_tbbWeaponName;
+    engine::Ref<engine::Text> m_tbbWeaponTR;
+    engine::Ref<engine::Text> m_weaponOrVehiclefeatureInfo;
+    engine::Ref<engine::Text> m_tbbConsumableHeader;
+    engine::Ref<engine::Text> m_weaponUnlockPrice;
+    engine::Ref<engine::Text> m_perkUnlockPrice;
+    engine::Ref<engine::GameObject> m_3DVehicleTransformRef;
+    engine::Ref<engine::GameObject> m_3DWeaponTransformRef;
+    engine::Ref<engine::GameObject> m_instantiated3DVehicle;
     engine::Ref<CinematicController> m_CinematicController;
     engine::Ref<engine::TweenAnimation> m_rightPanelAnim;
 
@@ -72,6 +88,10 @@ public:
     /// 1 = previous aircraft, 0 = next aircraft.
     void IncrementDecrementIndex(int increOrDecre);
     void UnlockGrindByCurrency();
+    void BuyPerkByCurrency();
+    void BuyWeaponByCurrency();
+    /// Some owned consumable of the class's kinds (below 51 for low altitude, above 50 otherwise) is left.
+    bool IsAnyConsumableOfTypePurchased(eVehicleType type) const;
     void EnterGamePlay();
     void GotoMiniLoadOut(int index);
     void CinematicEnded(CinematicController::ClipID clipid);
@@ -83,6 +103,15 @@ private:
     void SetArrows();
     void HandleGrindMissionPlay(const MissionData& mission);
     void RestoreGrindPlays(int tier, bool high);
+    void TryBeforeBuyLayout(const MissionData& mission);
+    void TBBWeaponFeatureDataLoad(const MissionData& mission, eVehicleType type);
+    void SetUIDataForTBBWeaponTrial(const WeaponData& weapon);
+    /// Replaces the interface model on show; `spin` adds the turning component.
+    void ShowModel(const std::string& folder, const std::string& name, engine::GameObject* placement,
+                   bool spin);
+    void SendPurchaseEvent(const std::string& kind, const std::string& key, const CurrencyItem& price) const;
+    CurrencyItem m_weaponPrice;
+    CurrencyItem m_perkPrice;
     void ShowLaunch(bool interactable);
     void SendMissionEvent(const std::string& p0, const std::string& p1, const std::string& p2,
                           const std::string& p3) const;

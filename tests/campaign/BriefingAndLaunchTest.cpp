@@ -163,3 +163,79 @@ TEST_F(LaunchTest, AnEmptyWeaponSlotOpensTheLoadoutOnTheFirstCatalogueWeapon) {
 }
 
 }  // namespace
+
+namespace {
+
+class TrialTest : public LaunchTest {
+protected:
+    void OwnBoth() {
+        Own();
+        gm->m_playerProfile->AddVehicleToInventory(
+            *gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey("la_2"));
+    }
+    std::shared_ptr<MissionData> Trial() {
+        return gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey("t1_tbb");
+    }
+    const char* kBrief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/";
+    bool On(const std::string& child) { return Shown((std::string(kBrief) + child).c_str()); }
+};
+
+TEST_F(TrialTest, AWeaponTrialLendsTheMaxedWeaponAndKeepsTheEquippedAircraft) {
+    OwnBoth();
+    OpenMap();
+    auto& brief = OpenBrief("t1_tbb");
+    EXPECT_TRUE(On("TBB/WPur")) << "not completed yet: playable";
+    EXPECT_TRUE(On("Launch"));
+    ASSERT_EQ(gm->m_inGamePlayerWeapons.size(), 1u) << "the rocket slot takes the trial; no bomb is equipped";
+    EXPECT_EQ(gm->m_inGamePlayerWeapons[0]->m_key, "rk_1");
+    brief.m_currentIndexOfAllVehicles = 1;
+    brief.EnterGamePlay();
+    EXPECT_EQ(gm->m_playerProfile->EquippedLAVehicle()->VehicleKey, "la_1")
+        << "a lent weapon keeps the profile's aircraft";
+    EXPECT_EQ(gm->m_playerProfile->LastUsedVehicleType(), eVehicleType::LOWALITITUDE);
+}
+
+TEST_F(TrialTest, AConsumableTrialEquipsTheChosenAircraftAtLaunch) {
+    OwnBoth();
+    Trial()->m_weaponsToTry.clear();
+    Trial()->m_consumableToTry = true;
+    OpenMap();
+    auto& brief = OpenBrief("t1_tbb");
+    EXPECT_TRUE(On("TBB/PPur"));
+    EXPECT_TRUE(gm->m_inGamePlayerWeapons.empty());
+    brief.m_currentIndexOfAllVehicles = 1;
+    brief.EnterGamePlay();
+    EXPECT_EQ(gm->m_playerProfile->EquippedLAVehicle()->VehicleKey, "la_2");
+}
+
+TEST_F(TrialTest, AFinishedWeaponTrialSellsTheWeaponAndBuyingItOpensTheLaunch) {
+    OwnBoth();
+    Tier(1, 1, {"t1_tbb"});
+    gm->m_playerProfile->Wallet()->SetPremiumCurrecny(20);
+    OpenMap();
+    auto& brief = OpenBrief("t1_tbb");
+    EXPECT_TRUE(On("TBB/WNot"));
+    EXPECT_FALSE(On("Launch"));
+    EXPECT_EQ(
+        engine::GameObject::Find(std::string(kBrief) + "TBB/WNot")->GetComponent<engine::Text>()->text(),
+        "12");
+    brief.BuyWeaponByCurrency();
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->PremiumCurrecny(), 8);
+    ASSERT_NE(gm->m_playerProfile->GetEquippedWeaponOfType(TypeInfoScript::WeaponGroup::Rocket), nullptr);
+    EXPECT_EQ(gm->m_playerProfile->GetEquippedWeaponOfType(TypeInfoScript::WeaponGroup::Rocket)->WeaponKey,
+              "rk_1");
+    EXPECT_TRUE(On("TBB/WPur"));
+    EXPECT_TRUE(On("Launch"));
+}
+
+TEST_F(TrialTest, ATrialWithoutATrialItemOffersLaunchWithAnEmptyWeaponList) {
+    OwnBoth();
+    Trial()->m_weaponsToTry.clear();
+    OpenMap();
+    OpenBrief("t1_tbb");
+    EXPECT_TRUE(On("TBB"));
+    EXPECT_TRUE(On("Launch"));
+    EXPECT_TRUE(gm->m_inGamePlayerWeapons.empty());
+}
+
+}  // namespace

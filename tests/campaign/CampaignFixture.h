@@ -103,7 +103,7 @@ protected:
             {"m_key":"la_2","m_myType":4,"m_baseThreatRating":90,"m_weaponSlots":[{"m_myWeponType":8}]},
             {"m_key":"ha_1","m_myType":5,"m_baseThreatRating":70,"m_weaponSlots":[{"m_myWeponType":16}]}]},
           "m_consumableDataManager":{"m_allConsumables":[{"m_key":"c_air","m_myType":53},{"m_key":"c_mg","m_myType":1}]},
-          "m_weaponDataManager":{"m_allRocketLaunchers":[{"m_key":"rk_1","m_myType":8,"m_threatRating":30}],
+          "m_weaponDataManager":{"m_allRocketLaunchers":[{"m_key":"rk_1","m_myType":8,"m_threatRating":30,"m_costOfObject":{"PremiumCurrecny":12}}],
             "m_allBombs":[{"m_key":"bm_1","m_myType":32,"m_threatRating":50}]}})");
         gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
         engine::Object::DontDestroyOnLoad(gm->gameObject());
@@ -222,11 +222,16 @@ protected:
               {"name":"UGUICampaignDetailsMissionBreif","active":false,"transform":{"type":"RectTransform"},"components":[
                 {"type":"CampaignDetailsScreen","ParentManager":{"ref":"/Canvas/UGUIMapScreen","component":"MapScreen"},
                  "m_btnLaunchVehicle":{"ref":"Launch"},"m_timerLockedPanel":{"ref":"Locked"},"m_txtTimer":{"ref":"Locked","component":"Text"},
-                 "m_tbbPanel":{"ref":"TBB"},"m_CinematicController":{"ref":"/Cinematic","component":"CinematicController"}}],
+                 "m_tbbPanel":{"ref":"TBB"},"m_tbbWeaponPurPanel":{"ref":"TBB/WPur"},"m_tbbWeaponNotPurPanel":{"ref":"TBB/WNot"},
+                 "m_weaponUnlockPrice":{"ref":"TBB/WNot","component":"Text"},"m_tbbPerkPurPanel":{"ref":"TBB/PPur"},"m_tbbPerkNotPurPanel":{"ref":"TBB/PNot"},"m_CinematicController":{"ref":"/Cinematic","component":"CinematicController"}}],
                "children":[
                 {"name":"Launch","transform":{"type":"RectTransform"}},
                 {"name":"Locked","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
-                {"name":"TBB","transform":{"type":"RectTransform"}}]},
+                {"name":"TBB","transform":{"type":"RectTransform"},"children":[
+                  {"name":"WPur","active":false,"transform":{"type":"RectTransform"}},
+                  {"name":"WNot","active":false,"transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
+                  {"name":"PPur","active":false,"transform":{"type":"RectTransform"}},
+                  {"name":"PNot","active":false,"transform":{"type":"RectTransform"}}]}]},
               {"name":"TierList","transform":{"type":"RectTransform"},"components":[
                 {"type":"PvpDisabledScreen","ParentManager":{"ref":"/Canvas/UGUIMapScreen","component":"MapScreen"},
                  "m_btnTemplateTierButton":{"ref":"TierButton"},"m_tierButtonContainer":{"ref":"Buttons"},
