@@ -698,12 +698,20 @@ engine::Routine CampaignDetailsScreen::StartTakeOffAnimation() {
         co_return;
     }
     engine::Debug::Log("take-off");
+    StartCoroutine(removeUnusedAssets());
     cinematic->StartCinematic(CinematicController::ClipID::TAKEOFF);
     co_await engine::WaitForEndOfFrame{};
     auto* ui = Services(m_uiManagerRef);
     if (ui && ui->m_mainCanvas)
         if (auto* camera = ui->m_mainCanvas->GetComponentInChildren<engine::Camera>(true))
             camera->SetEnabled(false);
+}
+
+engine::Routine CampaignDetailsScreen::removeUnusedAssets() {
+    co_await engine::WaitForEndOfFrame{};
+    auto unload = engine::Resources::UnloadUnusedAssets();
+    while (unload && !unload->isDone()) co_await engine::NextFrame{};
+    co_await engine::WaitForEndOfFrame{};
     auto* gm = campaign::Game();
     if (gm && gm->m_CurrentSelectedMission)
         engine::Debug::Log("level: " + gm->m_CurrentSelectedMission->m_levelToLoad);

@@ -117,5 +117,6 @@ private:
                           const std::string& p3) const;
     void LoadSelectedLevel();
     engine::Routine StartTakeOffAnimation();
+    engine::Routine removeUnusedAssets();
     engine::Routine StartMiniloadoutCalc(int index);
 };
