@@ -80,8 +80,6 @@ public:
 
     /// The shown child screen (top of the stack), or nullptr.
     engine::GameObject* TopScreen() const;
-    /// Hides every child screen and empties the stack.
-    void EmptyTemplateStack() { ResetToBase(); }
 
 protected:
     /// The per-frame back-key check; the root runs it after deciding the release.
