@@ -4,11 +4,13 @@
 
 ENGINE_COMPONENT(AspectRatioHandler) {}
 
-bool AspectRatioHandler::IsWide() {
-    const int h = engine::Screen::height();
-    return h > 0 && static_cast<float>(engine::Screen::width()) / static_cast<float>(h) >= 2.0f;
+void AspectRatioHandler::Awake() {
+    DontDestroyOnLoad(gameObject());
+    UpdateAspectRatio();
 }
 
-void AspectRatioHandler::Awake() {
-    m_bIs18To9 = IsWide();
+void AspectRatioHandler::UpdateAspectRatio() {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    m_bIs18To9 = h > 0.0f && w / h >= 2.0f;
 }

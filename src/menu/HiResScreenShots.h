@@ -3,25 +3,24 @@
 
 #include "engine/Engine.h"
 
-/// Developer screenshots of its camera at a chosen resolution, as PNG files in the screenshot folder.
+/// A developer tool: a burst of fixed-size captures of this object's camera, written as PNG files.
 class HiResScreenShots : public engine::Behaviour {
 public:
-    int resWidth = 2560;
-    int resHeight = 1440;
-    /// Automatic captures a second, and how many are left.
-    float updateRate = 1.0f;
-    int maxCount = 0;
+    int resWidth = 960;
+    int resHeight = 640;
+    bool takeHiResShot = false;
+    bool bAuto = false;
+    int maxCount = 5;
+    float updateRate = 30.0f;
+    float dt = 0.0f;
+    static inline std::string dirPath;
 
-    /// The folder "screenshots" beside the data folder, created on first use.
+    /// The capture folder "<data>/../screenshots", made on first use.
     static std::string ScreenShotPath();
-    /// "/screen_{w}x{h}_{yyyy-MM-dd_HH-mm-ss}-{ms}.png"
-    static std::string ScreenShotName(int width, int height, engine::WallClock::TimePoint localTime);
-    void TakeHiResShot();
+    /// "<folder>/screen_WxH_yyyy-MM-dd_HH-mm-ss-ms.png" for a local time and its millisecond.
+    static std::string ScreenShotName(int width, int height, const std::tm& local, int millisecond);
+    void TakeHiResShot() { takeHiResShot = true; }
     void TakeAutoHiResShot();
-    void Update() override;
     engine::Routine Capture();
-
-private:
-    bool m_auto = false;
-    float m_sinceLast = 0.0f;
+    void Update() override;
 };

@@ -25,6 +25,7 @@
 #include "missions/eMissionCategory.h"
 
 class UIHeaderConstant;
+class VehicleData;
 class BaseUIController;
 
 /// Small shared services of the menu scene: level loading and selection, names and clock texts, level-up
@@ -172,6 +173,15 @@ public:
     int GetTBBMissionRewardValue(const std::string& missionKey);
     bool CanShowConsumableScreen(eVehicleType type) const;
     bool IsRecommendationValid(Group group) const;
+
+    // Campaign map checks.
+    /// The tier's current cluster is `cluster`, exactly n of its completed missions lie in it, and the
+    /// selected mission is a progression mission.
+    bool CheckCompletedClusterMissions(int tier, int n, int cluster) const;
+    /// The tier's last cluster is reached and every progression mission of it is completed.
+    bool CheckForAllClusterComplete(int tier) const;
+    /// The aircraft's loadout rating (premium slots left out) reaches the mission's required rating.
+    bool CheckMissionAndPlayerThreatRating(const VehicleData* vehicle, const MissionData* mission) const;
 
 private:
     float IntelRate() const;

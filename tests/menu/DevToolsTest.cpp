@@ -186,10 +186,16 @@ TEST_F(DeveloperToolsTest, AGestureOnlyPressesTheButtonOfItsOwnItem) {
 }
 
 TEST_F(DeveloperToolsTest, ACaptureWritesAPngOfTheChosenSizeBesideTheDataFolder) {
-    const auto stamp = std::chrono::sys_days{std::chrono::year{2026} / 3 / 4} + std::chrono::hours{5} +
-                       std::chrono::minutes{6} + std::chrono::seconds{7} + std::chrono::milliseconds{89};
-    EXPECT_EQ(HiResScreenShots::ScreenShotName(640, 360, stamp),
-              "/screen_640x360_2026-03-04_05-06-07-89.png");
+    std::tm stamp{};
+    stamp.tm_year = 126;
+    stamp.tm_mon = 2;
+    stamp.tm_mday = 4;
+    stamp.tm_hour = 5;
+    stamp.tm_min = 6;
+    stamp.tm_sec = 7;
+    EXPECT_EQ(
+        std::filesystem::path(HiResScreenShots::ScreenShotName(640, 360, stamp, 89)).filename().string(),
+        "screen_640x360_2026-03-04_05-06-07-89.png");
 
     const std::filesystem::path data = engine::Application::persistentDataPath();
     const auto folder = std::filesystem::path(HiResScreenShots::ScreenShotPath());
