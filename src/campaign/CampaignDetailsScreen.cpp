@@ -687,10 +687,7 @@ void CampaignDetailsScreen::EnterGamePlay() {
 
 engine::Routine CampaignDetailsScreen::StartTakeOffAnimation() {
     auto* cinematic = m_CinematicController.get();
-    const bool hasClip =
-        cinematic &&
-        std::any_of(cinematic->m_Configurations.begin(), cinematic->m_Configurations.end(),
-                    [](const auto& c) { return c.m_ClipID == CinematicController::ClipID::TAKEOFF; });
+    const bool hasClip = cinematic && cinematic->HasClip(CinematicController::ClipID::TAKEOFF);
     if (!hasClip) {
         // Without the clip no end event would ever come: the level is loaded at once.
         engine::Debug::LogWarning("take-off clip missing; loading the level at once");

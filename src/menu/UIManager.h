@@ -175,11 +175,6 @@ public:
     bool IsRecommendationValid(Group group) const;
 
     // Campaign map checks.
-    /// The tier's current cluster is `cluster`, exactly n of its completed missions lie in it, and the
-    /// selected mission is a progression mission.
-    bool CheckCompletedClusterMissions(int tier, int n, int cluster) const;
-    /// The tier's last cluster is reached and every progression mission of it is completed.
-    bool CheckForAllClusterComplete(int tier) const;
     /// The aircraft's loadout rating (premium slots left out) reaches the mission's required rating.
     bool CheckMissionAndPlayerThreatRating(const VehicleData* vehicle, const MissionData* mission) const;
 

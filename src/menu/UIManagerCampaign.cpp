@@ -3,33 +3,6 @@
 #include "menu/UIManager.h"
 #include "missions/MissionDataManager.h"
 
-bool UIManager::CheckCompletedClusterMissions(int tier, int n, int cluster) const {
-    auto* gm = GlobalManager::Get();
-    if (!gm || !gm->m_playerProfile || !gm->m_dataWarehouse) return false;
-    auto progress = gm->m_playerProfile->GetTierDataOfPlayer(tier);
-    if (!progress || progress->m_clusterIndex != cluster) return false;
-    int inCluster = 0;
-    for (const auto& key : progress->m_completedMissions) {
-        auto m = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(key, tier);
-        if (m && m->m_clusterIndex == cluster) ++inCluster;
-    }
-    return inCluster == n && gm->m_CurrentSelectedMission &&
-           gm->m_CurrentSelectedMission->m_missionCategory == eMissionCategory::Progression;
-}
-
-bool UIManager::CheckForAllClusterComplete(int tier) const {
-    auto* gm = GlobalManager::Get();
-    if (!gm || !gm->m_playerProfile || !gm->m_dataWarehouse) return false;
-    const auto& missions = gm->m_dataWarehouse->m_missionDataManager;
-    auto record = missions.GetTierForIndex(tier);
-    if (!record) return false;
-    if (gm->m_playerProfile->GetCurrentClusterForTier(tier) < record->m_clusterCount) return false;
-    for (const auto& m :
-         missions.GetMissionsForCategory(eMissionCategory::Progression, tier, record->m_clusterCount))
-        if (m && !gm->m_playerProfile->IsMissionComplete(m->m_key, tier)) return false;
-    return true;
-}
-
 bool UIManager::CheckMissionAndPlayerThreatRating(const VehicleData* vehicle,
                                                   const MissionData* mission) const {
     auto* gm = GlobalManager::Get();

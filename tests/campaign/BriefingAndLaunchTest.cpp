@@ -50,7 +50,8 @@ TEST_F(LaunchTest, EarlyInTheTutorialLaunchTakesOffAtOnceWithoutAConsumable) {
     Frames(2);
     EXPECT_TRUE(brief.m_TakingOff);
     EXPECT_FALSE(Shown("/Canvas/UGUIConsumables"));
-    EXPECT_TRUE(engine::FindObjectOfType<CinematicController>()->m_IsPlaying);
+    EXPECT_EQ(engine::FindObjectOfType<CinematicController>()->m_LastPlayedClip,
+              CinematicController::ClipID::TAKEOFF);
     Frames(70, 1.0 / 60);
     EXPECT_EQ(NextLevel(), "Level_ftue_1") << "the clip's end loads the level";
 }

@@ -301,7 +301,7 @@ protected:
 
     GlobalManager* gm = nullptr;
     std::shared_ptr<TimerManager> timers;
-    std::string m_cinematicExtra = R"(,"m_Configurations":[{"m_ClipID":7,"m_Duration":1}])";
+    std::string m_cinematicExtra = R"(,"m_CinematicConfig":[{"m_ClipID":7}])";
 };
 
 }  // namespace campaigntest

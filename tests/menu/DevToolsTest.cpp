@@ -199,15 +199,17 @@ TEST_F(DeveloperToolsTest, ACaptureWritesAPngOfTheChosenSizeBesideTheDataFolder)
 
     const std::filesystem::path data = engine::Application::persistentDataPath();
     const auto folder = std::filesystem::path(HiResScreenShots::ScreenShotPath());
-    EXPECT_EQ(folder, data.lexically_normal().parent_path() / "screenshots");
+    EXPECT_EQ(folder.lexically_normal(), data.lexically_normal().parent_path() / "screenshots");
     std::filesystem::remove_all(folder);
+    HiResScreenShots::dirPath.clear();  // made again on the capture's first use
     auto* go = engine::GameObject::Create("Cam");
     go->AddComponent<engine::Camera>();
     auto* shots = go->AddComponent<HiResScreenShots>();
     shots->resWidth = 64;
     shots->resHeight = 32;
-    shots->TakeHiResShot();
-    Frames(2);
+    shots->maxCount = 1;  // a burst of one
+    shots->TakeAutoHiResShot();
+    Frames(4, 1.0 / 20);
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path());
     ASSERT_EQ(files.size(), 1u);

@@ -95,6 +95,8 @@ TEST_F(NavigationTest, EnteringTheStoreSendsTheTutorialBackFromItsPvpAndBaseStep
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+        for (int state : {600, 610})  // a jump goes only to a state the tutorial has a step for
+            tutorial->tutorialSteps.emplace_back().state = static_cast<TutorialManager::TutorialState>(state);
         TutorialManager::FTUEStateHandler saved;
         saved.state = static_cast<TutorialManager::TutorialState>(c.state);
         tutorial->LoadCurrentState(saved);

@@ -50,6 +50,9 @@ TEST_F(StateComponentsTest, OnlyTheFirstTriggerOfTheTutorialsStateActs) {
     MessageManagerScript::TutorialProgressionEvent();  // no tutorial: nothing
     EXPECT_TRUE(target->activeSelf());
     Tutorial(301);
+    for (int state : {302, 303})  // a jump goes only to a state the tutorial has a step for
+        TutorialManager::Get()->tutorialSteps.emplace_back().state =
+            static_cast<TutorialManager::TutorialState>(state);
     MessageManagerScript::TutorialProgressionEvent();
     EXPECT_FALSE(target->activeSelf());
     EXPECT_TRUE(other->activeSelf()) << "a later entry for the same state is ignored";
