@@ -66,6 +66,20 @@ TEST_F(DataSaveUtilityTest, MissingKeysGiveDefaultsAndLeaveTheMapsAlone) {
     EXPECT_EQ(PlayerPrefs::GetString("Key_LAST_SAVED_GAME_VERSION"), "1.2.3");
 }
 
+TEST_F(DataSaveUtilityTest, AKeyOfAnotherTypeIsNotCopiedSoWritingBackKeepsIt) {
+    PlayerPrefs::SetString("text", "kept");
+    PlayerPrefs::SetInt("number", 4);
+    EXPECT_EQ(save().GetInt("text", 9), 9);
+    EXPECT_TRUE(save().GetBool("text", true));
+    EXPECT_FLOAT_EQ(save().GetFloat("number", 2.5f), 2.5f);  // an int is not a float
+    EXPECT_EQ(save().GetString("number", "none"), "none");
+    EXPECT_EQ(save().GetIntDataFromMap("text", -1), -1);
+    EXPECT_EQ(save().GetStringDataFromMap("number", "none"), "none");
+    save().WriteAllData();
+    EXPECT_EQ(PlayerPrefs::GetString("text"), "kept");
+    EXPECT_EQ(PlayerPrefs::GetInt("number"), 4);
+}
+
 TEST_F(DataSaveUtilityTest, ReadsMirrorStoredValuesAndDeletesKeepTheCopies) {
     PlayerPrefs::SetInt("i", 11);
     PlayerPrefs::SetString("s", "text");

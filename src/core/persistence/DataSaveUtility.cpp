@@ -49,8 +49,7 @@ void DataSaveUtility::CustomPrefs::Save() {
 
 DataSaveUtility& DataSaveUtility::Instance() {
     // The copies belong to one run; a world reset (tests) starts with empty ones.
-    static const int hook = engine::World::AddHook(engine::World::Phase::Reset, [] { m_instance.reset(); });
-    (void)hook;
+    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { m_instance.reset(); });
     if (!m_instance) m_instance.reset(new DataSaveUtility());
     return *m_instance;
 }
@@ -84,9 +83,9 @@ int DataSaveUtility::GetInt(const std::string& key) {
 }
 
 int DataSaveUtility::GetInt(const std::string& key, int defaultValue) {
-    const int value = CustomPrefs::GetInt(key, defaultValue);
-    if (CustomPrefs::HasKey(key)) m_integerDataMap.Set(key, value);
-    return value;
+    const auto stored = PlayerPrefs::FindInt(key);
+    if (stored) m_integerDataMap.Set(key, *stored);
+    return stored.value_or(defaultValue);
 }
 
 float DataSaveUtility::GetFloat(const std::string& key) {
@@ -94,9 +93,9 @@ float DataSaveUtility::GetFloat(const std::string& key) {
 }
 
 float DataSaveUtility::GetFloat(const std::string& key, float defaultValue) {
-    const float value = CustomPrefs::GetFloat(key, defaultValue);
-    if (CustomPrefs::HasKey(key)) m_floatDataMap.Set(key, value);
-    return value;
+    const auto stored = PlayerPrefs::FindFloat(key);
+    if (stored) m_floatDataMap.Set(key, *stored);
+    return stored.value_or(defaultValue);
 }
 
 std::string DataSaveUtility::GetString(const std::string& key) {
@@ -104,9 +103,9 @@ std::string DataSaveUtility::GetString(const std::string& key) {
 }
 
 std::string DataSaveUtility::GetString(const std::string& key, const std::string& defaultValue) {
-    std::string value = CustomPrefs::GetString(key, defaultValue);
-    if (CustomPrefs::HasKey(key)) m_stringDataMap.Set(key, value);
-    return value;
+    auto stored = PlayerPrefs::FindString(key);
+    if (stored) m_stringDataMap.Set(key, *stored);
+    return stored ? std::move(*stored) : defaultValue;
 }
 
 bool DataSaveUtility::GetBool(const std::string& key) {
@@ -114,9 +113,9 @@ bool DataSaveUtility::GetBool(const std::string& key) {
 }
 
 bool DataSaveUtility::GetBool(const std::string& key, bool defaultValue) {
-    const bool value = CustomPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
-    if (CustomPrefs::HasKey(key)) m_boolDataMap.Set(key, value);
-    return value;
+    const auto stored = PlayerPrefs::FindInt(key);
+    if (stored) m_boolDataMap.Set(key, *stored == 1);
+    return stored ? *stored == 1 : defaultValue;
 }
 
 std::string DataSaveUtility::GetSavedGameVersion() {

@@ -296,13 +296,18 @@ void Put(const std::string& key, Value value) {
 }
 
 template <typename T>
-T Get(const std::string& key, const T& defaultValue) {
+std::optional<T> Find(const std::string& key) {
     Store& s = S();
     std::lock_guard lock(s.mutex);
     auto it = s.cache.find(key);
-    if (it == s.cache.end()) return defaultValue;
+    if (it == s.cache.end()) return std::nullopt;
     const T* v = std::get_if<T>(&it->second);
-    return v ? *v : defaultValue;
+    return v ? std::optional<T>(*v) : std::nullopt;
+}
+
+template <typename T>
+T Get(const std::string& key, const T& defaultValue) {
+    return Find<T>(key).value_or(defaultValue);
 }
 
 }  // namespace
@@ -325,6 +330,16 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Get(key, defaultValue);
+}
+
+std::optional<int> PlayerPrefs::FindInt(const std::string& key) {
+    return Find<int>(key);
+}
+std::optional<float> PlayerPrefs::FindFloat(const std::string& key) {
+    return Find<float>(key);
+}
+std::optional<std::string> PlayerPrefs::FindString(const std::string& key) {
+    return Find<std::string>(key);
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,10 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     /// The stored text, or `defaultValue` when the key is missing or holds another type.
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    /// The stored value in one look-up; absent when the key is missing or holds another type.
+    static std::optional<int> FindInt(const std::string& key);
+    static std::optional<float> FindFloat(const std::string& key);
+    static std::optional<std::string> FindString(const std::string& key);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
