@@ -44,6 +44,21 @@ struct PricingTool::Exchange {
     std::optional<std::string> reply;
 };
 
+// The budget is wall-clock time: unpaced frames would spend it long before a server could answer. A reply
+// arriving after the budget is ignored.
+engine::Routine PricingTool::AwaitReply(std::shared_ptr<Exchange> exchange, float budget, std::string label) {
+    const auto waitStart = engine::MonotonicClock::Now();
+    while (!exchange->handled) {
+        const double left = budget - Since(waitStart);
+        if (left < 0) {
+            Debug::Log(label + "Timeout Occur: " + Seconds(left));
+            exchange->abandoned = true;
+            co_return;
+        }
+        co_await engine::WaitForSecondsRealtime(WAIT_STEP_SECONDS);
+    }
+}
+
 PricingTool& PricingTool::Instance() {
     if (!_instance) _instance.reset(new PricingTool());
     return *_instance;
@@ -161,17 +176,7 @@ engine::Routine PricingTool::GetServerPricingVersion(std::shared_ptr<PricingTool
     NetworkUtil::WebRequest_Post(ServiceUrl() + "getVersion", self->RequestBody("GetVersion", saved),
                                  HTTP_TIMEOUT_SECONDS, onReply, "PricingTool.GetServerPricingVersion()->>",
                                  "application/json");
-    // The budget is wall-clock time: unpaced frames would spend it long before a server could answer.
-    const auto waitStart = engine::MonotonicClock::Now();
-    while (!exchange->handled) {
-        const double left = budget - Since(waitStart);
-        if (left < 0) {
-            Debug::Log("PricingTool.GetServerPricingVersion()->>Timeout Occur: " + Seconds(left));
-            exchange->abandoned = true;
-            break;
-        }
-        co_await engine::WaitForSecondsRealtime(WAIT_STEP_SECONDS);
-    }
+    co_await AwaitReply(exchange, budget, "PricingTool.GetServerPricingVersion()->>");
 }
 
 engine::Routine PricingTool::GetPricingItemsFromServer(std::shared_ptr<PricingTool> self, float budget,
@@ -187,17 +192,7 @@ engine::Routine PricingTool::GetPricingItemsFromServer(std::shared_ptr<PricingTo
     NetworkUtil::WebRequest_Post(ServiceUrl() + "getItemData", self->RequestBody("GetAllItems", saved),
                                  HTTP_TIMEOUT_SECONDS, onReply, "PricingTool.GetPricingItems()->>",
                                  "application/json");
-    // The budget is wall-clock time: unpaced frames would spend it long before a server could answer.
-    const auto waitStart = engine::MonotonicClock::Now();
-    while (!exchange->handled) {
-        const double left = budget - Since(waitStart);
-        if (left < 0) {
-            Debug::Log("PricingTool.GetPricingItems()->>Timeout Occur: " + Seconds(left));
-            exchange->abandoned = true;
-            break;
-        }
-        co_await engine::WaitForSecondsRealtime(WAIT_STEP_SECONDS);
-    }
+    co_await AwaitReply(exchange, budget, "PricingTool.GetPricingItems()->>");
     if (!exchange->handled) co_return;
     if (!exchange->reply || exchange->reply->empty()) {
         Debug::Log("PricingTool.GetPricingItems()->>server response is null");

@@ -55,6 +55,7 @@ private:
     PricingTool();
     void RefreshPricingData(Callback callback);
     static engine::Routine RunRefresh(std::shared_ptr<PricingTool> self, Callback callback);
+    static engine::Routine AwaitReply(std::shared_ptr<Exchange> exchange, float budget, std::string label);
     static engine::Routine GetServerPricingVersion(std::shared_ptr<PricingTool> self, float budget);
     /// `saved` is the list version kept on the device: the list is asked for only when the service's differs.
     static engine::Routine GetPricingItemsFromServer(std::shared_ptr<PricingTool> self, float budget,
