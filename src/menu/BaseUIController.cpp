@@ -50,11 +50,7 @@ void BaseUIController::MakeCurrent() {
 
 int& BaseUIController::BackStepFrame() {
     static int frame = -1;
-    static const bool hooked = [] {
-        engine::World::AddHook(engine::World::Phase::Reset, [] { frame = -1; });
-        return true;
-    }();
-    (void)hooked;
+    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { frame = -1; });
     return frame;
 }
 

@@ -7,8 +7,7 @@
 
 AsyncController& AsyncController::Instance() {
     static std::unique_ptr<AsyncController> instance;
-    static const int hook = engine::World::AddHook(engine::World::Phase::Reset, [] { instance.reset(); });
-    (void)hook;
+    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { instance.reset(); });
     if (!instance) instance.reset(new AsyncController());
     return *instance;
 }

@@ -5,15 +5,11 @@
 
 void ResolutionManager::Init() {
     if (!bInit) {
-        static const bool hooked = [] {
-            // The native size belongs to the process; a world reset (tests) forgets it with the screen.
-            engine::World::AddHook(engine::World::Phase::Reset, [] {
-                bInit = false;
-                HighResolutionWidth = HighResolutionHeight = LowResolutionWidth = LowResolutionHeight = 0;
-            });
-            return true;
-        }();
-        (void)hooked;
+        // The native size belongs to the process; a world reset (tests) forgets it with the screen.
+        static const engine::WorldHook hook(engine::World::Phase::Reset, [] {
+            bInit = false;
+            HighResolutionWidth = HighResolutionHeight = LowResolutionWidth = LowResolutionHeight = 0;
+        });
         HighResolutionWidth = engine::Screen::width();
         HighResolutionHeight = engine::Screen::height();
         bInit = true;

@@ -1,39 +1,18 @@
 #include "plugins/PluginsTest.h"
 
 #include "engine/platform/Application.h"
-#include "plugins/bgimage/RuntarBGImageManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoAndroid.h"
-#include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVAndroidNativeManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
-#include "plugins/images/KVImageUtil.h"
-#include "plugins/location/KVLocationManager.h"
-#include "plugins/services/AndroidPermissionUtil.h"
-#include "plugins/services/KVDebugConfigData.h"
-#include "plugins/services/KVPlayerPref.h"
 #include "plugins/services/NetworkUtil.h"
-#include "plugins/services/ProjectManager.h"
-#include "services/AndroidDevice.h"
 #include "services/HttpClient.h"
 
 namespace pluginstest {
 
 namespace {
 void ResetPlugins() {
-    using namespace KVPlugins;
-    services::AndroidDevice::Reset();
-    KVRuntarManager::ResetForTests();
-    DeviceInfoAndroid::ResetForTests();
-    DeviceInfoManager::ResetForTests();
-    KVAndroidNativeManager::ResetForTests();
-    KVPlayerPref::ResetForTests();
-    ProjectManager::ResetForTests();
-    KVDebugConfigData::ResetForTests();
-    AndroidPermissionUtil::ResetForTests();
-    Utilities::KVImageUtil::ResetForTests();
-    KVLocationManager::ResetForTests();
-    RuntarBGImageManager::ResetForTests();
+    // The plug-in modules reset with the world (their own reset hooks); these switches are the tests' own.
     KVUtils::Diagnostics::Debug::SetDebugLogEnabled(false);
     KVUtils::Diagnostics::Debug::SetIsEditor(false);
 }

@@ -3,11 +3,7 @@
 #include "engine/Engine.h"
 
 void LocalizationManager::UpdateSources() {
-    static const bool hooked = [] {
-        engine::World::AddHook(engine::World::Phase::Reset, [] { LocalizationManager::Reset(); });
-        return true;
-    }();
-    (void)hooked;
+    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { LocalizationManager::Reset(); });
     if (s_sources.empty()) s_sources.push_back(std::make_shared<LanguageSource>());
 }
 

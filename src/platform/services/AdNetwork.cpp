@@ -37,11 +37,7 @@ struct Sdk {
 
 Sdk& S() {
     static Sdk s;
-    static bool hooked = [] {
-        engine::World::AddHook(engine::World::Phase::Reset, [] { AdNetwork::Reset(); });
-        return true;
-    }();
-    (void)hooked;
+    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { AdNetwork::Reset(); });
     return s;
 }
 

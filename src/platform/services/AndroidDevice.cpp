@@ -49,12 +49,9 @@ struct Device {
 
 Device& D() {
     static Device d;
-    static bool hooked = [] {
-        engine::World::AddHook(engine::World::Phase::FrameStart, [] { AndroidDevice::DeliverMessages(); });
-        engine::World::AddHook(engine::World::Phase::Reset, [] { AndroidDevice::Reset(); });
-        return true;
-    }();
-    (void)hooked;
+    static const engine::WorldHook hook(engine::World::Phase::FrameStart,
+                                        [] { AndroidDevice::DeliverMessages(); });
+    static const engine::WorldHook second(engine::World::Phase::Reset, [] { AndroidDevice::Reset(); });
     return d;
 }
 

@@ -15,11 +15,7 @@ struct Library {
 
 Library& L() {
     static Library l;
-    static bool hooked = [] {
-        engine::World::AddHook(engine::World::Phase::Reset, [] { NativePlugins::Reset(); });
-        return true;
-    }();
-    (void)hooked;
+    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { NativePlugins::Reset(); });
     return l;
 }
 

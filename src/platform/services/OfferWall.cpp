@@ -30,11 +30,7 @@ struct Service {
 
 Service& S() {
     static Service s;
-    static bool hooked = [] {
-        engine::World::AddHook(engine::World::Phase::Reset, [] { OfferWall::Reset(); });
-        return true;
-    }();
-    (void)hooked;
+    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { OfferWall::Reset(); });
     return s;
 }
 

@@ -23,11 +23,7 @@ struct State {
 
 State& S() {
     static State s;
-    static bool hooked = [] {
-        engine::World::AddHook(engine::World::Phase::Reset, [] { SocialNetwork::Reset(); });
-        return true;
-    }();
-    (void)hooked;
+    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { SocialNetwork::Reset(); });
     return s;
 }
 

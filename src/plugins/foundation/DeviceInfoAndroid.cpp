@@ -1,9 +1,16 @@
 #include "plugins/foundation/DeviceInfoAndroid.h"
 
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 
 namespace KVPlugins {
+
+namespace {
+// Module state goes with the world, so every test starts afresh.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { DeviceInfoAndroid::ResetForTests(); });
+}  // namespace
 
 std::shared_ptr<DeviceInfoAndroid> DeviceInfoAndroid::_instance;
 

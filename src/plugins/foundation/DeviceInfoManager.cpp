@@ -2,10 +2,17 @@
 
 #include <exception>
 
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/Debug.h"
 
 namespace KVPlugins {
+
+namespace {
+// Module state goes with the world, so every test starts afresh.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { DeviceInfoManager::ResetForTests(); });
+}  // namespace
 
 std::shared_ptr<DeviceInformation> DeviceInfoManager::_instance;
 std::string DeviceInfoManager::language;

@@ -1,10 +1,17 @@
 #include "plugins/foundation/KVAndroidNativeManager.h"
 
 #include "engine/Debug.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/Debug.h"
 
 namespace KVPlugins {
+
+namespace {
+// Module state goes with the world, so every test starts afresh.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { KVAndroidNativeManager::ResetForTests(); });
+}  // namespace
 
 std::shared_ptr<KVAndroidNativeManager> KVAndroidNativeManager::_instance;
 std::unique_ptr<std::map<std::string, KVAndroidNativeManager::AndroidJavaClass>>

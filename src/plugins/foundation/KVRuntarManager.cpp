@@ -1,12 +1,19 @@
 #include "plugins/foundation/KVRuntarManager.h"
 
 #include "engine/Debug.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/AndroidNativeManager.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/IOSNativeManager.h"
 
 namespace KVPlugins {
+
+namespace {
+// Module state goes with the world, so every test starts afresh.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { KVRuntarManager::ResetForTests(); });
+}  // namespace
 
 engine::Ref<engine::Behaviour> KVRuntarManager::runtarManager;
 std::string KVRuntarManager::folderPathForKVPlugin;

@@ -8,12 +8,18 @@
 #include <filesystem>
 
 #include "engine/core/WallClock.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/AndroidUtil.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/services/NetworkUtil.h"
 
 namespace KVPlugins::Utilities {
+
+namespace {
+// Module state goes with the world, so every test starts afresh.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KVImageUtil::ResetForTests(); });
+}  // namespace
 
 using KVUtils::Diagnostics::Debug;
 namespace fs = std::filesystem;

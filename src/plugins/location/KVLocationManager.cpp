@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
@@ -9,6 +10,12 @@
 #include "plugins/location/IOSLocation.h"
 
 namespace KVPlugins {
+
+namespace {
+// Module state goes with the world, so every test starts afresh.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { KVLocationManager::ResetForTests(); });
+}  // namespace
 
 using KVUtils::Diagnostics::Debug;
 

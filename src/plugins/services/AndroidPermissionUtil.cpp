@@ -3,12 +3,19 @@
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/AndroidNativeManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVJsonHelper.h"
 
 namespace KVPlugins {
+
+namespace {
+// Module state goes with the world, so every test starts afresh.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { AndroidPermissionUtil::ResetForTests(); });
+}  // namespace
 
 using KVUtils::Diagnostics::Debug;
 

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/services/ProjectManager.h"
 
 namespace KVPlugins {
+
+namespace {
+// Module state goes with the world, so every test starts afresh.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { KVDebugConfigData::ResetForTests(); });
+}  // namespace
 
 using KVUtils::Diagnostics::Debug;
 

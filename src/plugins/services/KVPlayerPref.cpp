@@ -10,12 +10,18 @@
 #include <stdexcept>
 
 #include "engine/Debug.h"
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/foundation/Util.h"
 
 namespace KVPlugins {
+
+namespace {
+// Module state goes with the world, so every test starts afresh.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KVPlayerPref::ResetForTests(); });
+}  // namespace
 
 using KVUtils::Diagnostics::Debug;
 using Utilities::Util;

@@ -2,11 +2,17 @@
 
 #include "engine/Debug.h"
 #include "engine/content/Resources.h"
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/Util.h"
 
 namespace KVPlugins {
+
+namespace {
+// Module state goes with the world, so every test starts afresh.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { ProjectManager::ResetForTests(); });
+}  // namespace
 
 using KVUtils::Diagnostics::Debug;
 

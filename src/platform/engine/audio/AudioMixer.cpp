@@ -11,15 +11,11 @@ namespace {
 
 std::vector<AudioMixer*>& Live() {
     static auto* live = new std::vector<AudioMixer*>;  // outlives mixers held in static caches
-    static bool hooked = [] {
-        World::AddHook(World::Phase::PostUpdate, [] {
-            auto list = *live;
-            for (AudioMixer* m : list)
-                if (m->IsAlive()) m->Tick(Time::deltaTime(), Time::unscaledDeltaTime());
-        });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::PostUpdate, [] {
+        auto list = *live;
+        for (AudioMixer* m : list)
+            if (m->IsAlive()) m->Tick(Time::deltaTime(), Time::unscaledDeltaTime());
+    });
     return *live;
 }
 

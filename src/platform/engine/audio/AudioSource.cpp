@@ -16,16 +16,12 @@ constexpr float kEndSlack = 1e-5f;
 std::vector<AudioSource*>& Live() {
     static auto* liveList = new std::vector<AudioSource*>;  // outlives sources torn down at exit
     auto& live = *liveList;
-    static bool hooked = [] {
-        World::AddHook(World::Phase::PostUpdate, [] {
-            auto list = Live();
-            const float dt = Time::unscaledDeltaTime();
-            for (AudioSource* s : list)
-                if (RunsInLoadedScene(s)) s->Advance(dt);
-        });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::PostUpdate, [] {
+        auto list = Live();
+        const float dt = Time::unscaledDeltaTime();
+        for (AudioSource* s : list)
+            if (RunsInLoadedScene(s)) s->Advance(dt);
+    });
     return live;
 }
 

@@ -30,14 +30,10 @@ Cache& C() {
         c.root = std::string(env ? env : HOVREN_ASSETS_DIR) + "/Resources";
         return c;
     }();
-    static bool hooked = [] {
-        World::AddHook(World::Phase::Reset, [] {
-            C().byPath.clear();
-            C().owned.clear();
-        });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::Reset, [] {
+        C().byPath.clear();
+        C().owned.clear();
+    });
     return c;
 }
 

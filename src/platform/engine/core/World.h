@@ -191,4 +191,16 @@ private:
     friend class Time;
 };
 
+/// A module's hook into the frame or the world reset, made once: held as a function-local static it is
+/// added on the module's first use, as a namespace-scope one at start-up. Hooks stay for the process, so
+/// module state reset by a `Reset` hook is fresh for every test without a list of modules to keep.
+class WorldHook {
+public:
+    WorldHook(World::Phase phase, std::function<void()> fn, int order = 0) {
+        World::AddHook(phase, std::move(fn), order);
+    }
+    WorldHook(const WorldHook&) = delete;
+    WorldHook& operator=(const WorldHook&) = delete;
+};
+
 }  // namespace engine

@@ -25,11 +25,7 @@ struct State {
 
 State& S() {
     static State s;
-    static const bool hooked = [] {
-        World::AddHook(World::Phase::Reset, [] { LocalizationManager::ResetForTests(); });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::Reset, [] { LocalizationManager::ResetForTests(); });
     return s;
 }
 

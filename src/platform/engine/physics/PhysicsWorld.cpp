@@ -83,17 +83,13 @@ void Guarded(const char* what, Fn fn) {
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
-    static const bool hooked = [] {
-        World::AddHook(World::Phase::PhysicsStep, [] {
-            if (g_world) g_world->Step(World::Get().time().fixedDeltaTime);
-        });
-        World::AddHook(World::Phase::Reset, [] {
-            delete g_world;
-            g_world = nullptr;
-        });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::PhysicsStep, [] {
+        if (g_world) g_world->Step(World::Get().time().fixedDeltaTime);
+    });
+    static const WorldHook second(World::Phase::Reset, [] {
+        delete g_world;
+        g_world = nullptr;
+    });
     if (!g_world) g_world = new PhysicsWorld();
     return *g_world;
 }

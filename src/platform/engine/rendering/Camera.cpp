@@ -61,12 +61,8 @@ Camera::~Camera() {
 }
 
 void Camera::OnAttached() {
-    static bool hooked = [] {
-        World::AddHook(World::Phase::Render, [] { RenderFrame(); });
-        World::AddHook(World::Phase::Reset, [] { R().current = nullptr; });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::Render, [] { RenderFrame(); });
+    static const WorldHook second(World::Phase::Reset, [] { R().current = nullptr; });
     R().cameras.push_back(this);
 }
 

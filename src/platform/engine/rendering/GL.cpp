@@ -9,11 +9,7 @@ namespace {
 
 bool& Invert() {
     static bool invert = false;
-    static bool hooked = [] {
-        World::AddHook(World::Phase::Reset, [] { Invert() = false; });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::Reset, [] { Invert() = false; });
     return invert;
 }
 

@@ -11,13 +11,9 @@ namespace {
 
 std::vector<RenderCommand>& Log() {
     static std::vector<RenderCommand> log;
-    static bool hooked = [] {
-        World::AddHook(World::Phase::Reset, [] { Log().clear(); });
-        World::AddHook(
-            World::Phase::FrameStart, [] { Log().clear(); }, -1000);
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::Reset, [] { Log().clear(); });
+    static const WorldHook second(
+        World::Phase::FrameStart, [] { Log().clear(); }, -1000);
     return log;
 }
 

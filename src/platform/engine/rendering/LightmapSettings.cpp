@@ -12,11 +12,7 @@ struct State {
 
 State& S() {
     static State s;
-    static bool hooked = [] {
-        World::AddHook(World::Phase::Reset, [] { S() = State{}; });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::Reset, [] { S() = State{}; });
     return s;
 }
 

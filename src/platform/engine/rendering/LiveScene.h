@@ -23,16 +23,12 @@ inline bool RunsInLoadedScene(const Component* c) {
 template <class T, World::Phase phase>
 std::vector<T*>& AdvancedEachFrame() {
     static auto* live = new std::vector<T*>;
-    static bool hooked = [] {
-        World::AddHook(phase, [] {
-            auto list = *live;
-            for (T* item : list)
-                if (std::find(live->begin(), live->end(), item) != live->end() && RunsInLoadedScene(item))
-                    item->Advance(Time::deltaTime());
-        });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(phase, [] {
+        auto list = *live;
+        for (T* item : list)
+            if (std::find(live->begin(), live->end(), item) != live->end() && RunsInLoadedScene(item))
+                item->Advance(Time::deltaTime());
+    });
     return *live;
 }
 

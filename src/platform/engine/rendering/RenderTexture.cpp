@@ -18,15 +18,11 @@ struct Pool {
 
 Pool& P() {
     static Pool p;
-    static bool hooked = [] {
-        World::AddHook(World::Phase::Reset, [] {
-            P().all.clear();
-            P().inUse = 0;
-            P().active = nullptr;
-        });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::Reset, [] {
+        P().all.clear();
+        P().inUse = 0;
+        P().active = nullptr;
+    });
     return p;
 }
 

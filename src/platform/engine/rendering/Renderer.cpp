@@ -17,13 +17,9 @@ struct Registry {
 
 Registry& R() {
     static auto* r = new Registry;  // outlives components torn down at exit
-    static bool hooked = [] {
-        // After every camera of the frame (order 0) has rendered.
-        World::AddHook(
-            World::Phase::Render, [] { Renderer::SettleVisibility(); }, 1000);
-        return true;
-    }();
-    (void)hooked;
+    // After every camera of the frame (order 0) has rendered.
+    static const WorldHook hook(
+        World::Phase::Render, [] { Renderer::SettleVisibility(); }, 1000);
     return *r;
 }
 

@@ -19,16 +19,12 @@ struct Globals {
 
 Globals& G() {
     static Globals& g = *new Globals;  // outlives shaders held in static caches
-    static bool hooked = [] {
-        World::AddHook(World::Phase::Reset, [] {
-            G().made.clear();
-            G().keywords.clear();
-            G().properties.Clear();
-            G().maximumLOD = INT_MAX;
-        });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::Reset, [] {
+        G().made.clear();
+        G().keywords.clear();
+        G().properties.Clear();
+        G().maximumLOD = INT_MAX;
+    });
     return g;
 }
 

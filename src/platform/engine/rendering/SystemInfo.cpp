@@ -23,11 +23,7 @@ struct Facts {
 
 Facts& F() {
     static Facts f;
-    static bool hooked = [] {
-        World::AddHook(World::Phase::Reset, [] { SystemInfo::ResetDefaults(); });
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::Reset, [] { SystemInfo::ResetDefaults(); });
     return f;
 }
 

@@ -37,33 +37,29 @@ State& S() {
         s.folder = std::string(env ? env : HOVREN_ASSETS_DIR) + "/scenes";
         return s;
     }();
-    static bool hooked = [] {
-        World::AddHook(World::Phase::Reset, [] { S().pending.clear(); });
-        World::AddHook(
-            World::Phase::FrameEnd,
-            [] {
-                // Async loads: the first frame reports progress, the next one loads (when allowed).
-                auto pending = std::move(S().pending);
-                S().pending.clear();
-                for (auto& p : pending) {
-                    if (++p.framesWaited < 2) {
-                        p.op->SetProgress(0.5f);
-                        S().pending.push_back(std::move(p));
-                        continue;
-                    }
-                    if (!p.op->allowSceneActivation) {
-                        p.op->SetProgress(0.9f);
-                        S().pending.push_back(std::move(p));
-                        continue;
-                    }
-                    SceneManager::LoadSceneNow(p.name, p.mode);
-                    p.op->Complete();
+    static const WorldHook hook(World::Phase::Reset, [] { S().pending.clear(); });
+    static const WorldHook second(
+        World::Phase::FrameEnd,
+        [] {
+            // Async loads: the first frame reports progress, the next one loads (when allowed).
+            auto pending = std::move(S().pending);
+            S().pending.clear();
+            for (auto& p : pending) {
+                if (++p.framesWaited < 2) {
+                    p.op->SetProgress(0.5f);
+                    S().pending.push_back(std::move(p));
+                    continue;
                 }
-            },
-            100);
-        return true;
-    }();
-    (void)hooked;
+                if (!p.op->allowSceneActivation) {
+                    p.op->SetProgress(0.9f);
+                    S().pending.push_back(std::move(p));
+                    continue;
+                }
+                SceneManager::LoadSceneNow(p.name, p.mode);
+                p.op->Complete();
+            }
+        },
+        100);
     return s;
 }
 

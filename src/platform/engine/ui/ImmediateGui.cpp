@@ -49,13 +49,9 @@ void Clear(bool all) {
 
 State& S() {
     static State s;
-    static bool hooked = [] {
-        World::AddHook(World::Phase::Reset, [] { Clear(true); });
-        World::AddHook(
-            World::Phase::FrameStart, [] { Clear(false); }, -1000);
-        return true;
-    }();
-    (void)hooked;
+    static const WorldHook hook(World::Phase::Reset, [] { Clear(true); });
+    static const WorldHook second(
+        World::Phase::FrameStart, [] { Clear(false); }, -1000);
     return s;
 }
 
