@@ -26,6 +26,7 @@ ENGINE_COMPONENT(UIManager) {
     type.Field("m_headerRef", &UIManager::m_headerRef);
     type.Field("m_mainCanvas", &UIManager::m_mainCanvas);
     type.Field("NLosses", &UIManager::NLosses);
+    type.Field("m_upgradeIcons", &UIManager::m_upgradeIcons);
     type.Field("ZLosses", &UIManager::ZLosses);
     type.Method("ResetHACounter", &UIManager::ResetHACounter);
     type.Method("ResetLACounter", &UIManager::ResetLACounter);

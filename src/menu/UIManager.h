@@ -7,6 +7,7 @@
 
 #include "arsenal/CurrencyHolder.h"
 #include "arsenal/CurrencyItem.h"
+#include "arsenal/UpgradeTypeAndIcon.h"
 #include "arsenal/WeaponData.h"
 #include "arsenal/eUprgradableProps.h"
 #include "arsenal/eVehicleType.h"
@@ -16,6 +17,7 @@
 #include "missions/eMissionCategory.h"
 
 class UIHeaderConstant;
+class WeaponLoadout;
 class BaseUIController;
 
 /// Small shared services of the menu scene: level loading and selection, names and clock texts, level-up
@@ -45,6 +47,8 @@ public:
     int ZLosses = 1;
     bool toshowWeaponScanlines = false;
     bool m_isSuggestivePopupShown = false;
+    /// The icon table of the upgradable properties; the first entry of a property gives its icon.
+    std::vector<UpgradeTypeAndIcon> m_upgradeIcons;
     double X_less3600 = static_cast<double>(0.005f);
     double Y_less3600 = 1;
     double X_more3600 = static_cast<double>(0.002f);
@@ -104,11 +108,21 @@ public:
     bool IsGrindMissionPlayable(const MissionData& mission) const;
     void RegisterGrindTimers();
     void RegisterPlayerOwnedWeaponUpgradeKeys();
+    /// Registers the countdown of a bought upgrade level; its end runs `WeaponUpgradeComplete`.
+    void RegisterWeaponUpgradeTimer(const std::string& timerKey, float seconds);
     void WeaponUpgradeComplete();
     void PVPUpgradeComplete();
 
     // Upgrade levels and recommendations.
     static float GetUpgradeUIValues(float value, eUprgradableProps prop);
+    /// The index of the installed level of the property; -1 without an owned record or installed level.
+    static int GetUpgradeLevel(const WeaponData* weapon, const WeaponLoadout* owned, eUprgradableProps prop);
+    /// The level one property may reach before the others catch up; 0 when a record is missing.
+    static int GetWeaponLockedAtLevel(const WeaponData* weapon, const WeaponLoadout* owned);
+    /// Every offered property of the owned weapon has its last level installed.
+    static bool CheckForMaxedUpgrade(const WeaponLoadout* owned);
+    /// The icon of the first configured pair for the property; nothing when none is configured.
+    engine::Sprite* GetUpgradePopertyIcon(eUprgradableProps prop) const;
     int GetTBBMissionRewardValue(const std::string& missionKey);
     bool CanShowConsumableScreen(eVehicleType type) const;
     bool IsRecommendationValid(Group group) const;
