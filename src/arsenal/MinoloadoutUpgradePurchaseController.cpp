@@ -57,7 +57,8 @@ float SecondsLeft(const std::string& key) {
 
 std::shared_ptr<WeaponData> Catalogue(const std::string& key) {
     auto* gm = GlobalManager::Get();
-    return gm && gm->m_dataWarehouse ? gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(key) : nullptr;
+    return gm && gm->m_dataWarehouse ? gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(key)
+                                     : nullptr;
 }
 
 }  // namespace
@@ -110,7 +111,8 @@ void MinoloadoutUpgradePurchaseController::OnWeaponUpgradeClick(const MiniloadOu
                                 ColorManager::SetColor(ColorManager::GreenColor(),
                                                        ": " + std::to_string(static_cast<int>(
                                                                   m_upgradeData->m_upgradeDisplayValue))));
-    if (m_propertyIcon && m_uiManagerRef) m_propertyIcon->sprite = m_uiManagerRef->GetUpgradePopertyIcon(m_WeaponPropertyType);
+    if (m_propertyIcon && m_uiManagerRef)
+        m_propertyIcon->sprite = m_uiManagerRef->GetUpgradePopertyIcon(m_WeaponPropertyType);
     SetUpgradeStateChanged(info.m_upgradeStatus);
 }
 
@@ -131,8 +133,9 @@ void MinoloadoutUpgradePurchaseController::SetCurrencyContainers() {
             if (m_premiumPriceText) m_premiumPriceText->SetText(std::to_string(m_premiumPrice.value));
             break;
         case UpgradeState::Pending: {
-            const bool pending = m_weaponLoadOutForUpgrades &&
-                                 !m_weaponLoadOutForUpgrades->PendingWeaponUpgrades->Get(m_WeaponPropertyType).empty();
+            const bool pending =
+                m_weaponLoadOutForUpgrades &&
+                !m_weaponLoadOutForUpgrades->PendingWeaponUpgrades->Get(m_WeaponPropertyType).empty();
             if (!pending) break;
             Show(m_infoBox.get(), false);
             Show(m_grindSection.get(), true);
@@ -141,7 +144,8 @@ void MinoloadoutUpgradePurchaseController::SetCurrencyContainers() {
             Show(m_premiumButton.get(), false);
             Show(m_skipSection.get(), true);
             if (!m_RegtimerKey.empty() && m_uiManagerRef) {
-                m_skipPrice = {eCurrencyType::PREMIUM, m_uiManagerRef->GetSkipTimerCost(SecondsLeft(m_RegtimerKey))};
+                m_skipPrice = {eCurrencyType::PREMIUM,
+                               m_uiManagerRef->GetSkipTimerCost(SecondsLeft(m_RegtimerKey))};
                 if (m_skipPriceText) m_skipPriceText->SetText(std::to_string(m_skipPrice.value));
             }
             break;
@@ -164,7 +168,8 @@ void MinoloadoutUpgradePurchaseController::Update() {
     if (m_RegtimerKey.empty() || !m_skipSlider) return;
     const int length = m_upgradeData ? m_upgradeData->GetTimerAndSkip().TimeInSeconds() : 0;
     // A countdown of length 0 has nothing left to wait for: the slider shows it full.
-    m_skipSlider->SetValue(length > 0 ? 1.0f - SecondsLeft(m_RegtimerKey) / static_cast<float>(length) : 1.0f);
+    m_skipSlider->SetValue(length > 0 ? 1.0f - SecondsLeft(m_RegtimerKey) / static_cast<float>(length)
+                                      : 1.0f);
 }
 
 void MinoloadoutUpgradePurchaseController::AdvanceTutorialOnPurchase() const {
@@ -177,7 +182,8 @@ bool MinoloadoutUpgradePurchaseController::IsStillOffered() const {
     const auto weapon = Catalogue(m_weaponLoadOutForUpgrades->WeaponKey);
     if (!weapon) return false;
     const auto next = Purchase::NextLevel(*weapon, *m_weaponLoadOutForUpgrades, m_WeaponPropertyType);
-    const bool pending = !m_weaponLoadOutForUpgrades->PendingWeaponUpgrades->Get(m_WeaponPropertyType).empty();
+    const bool pending =
+        !m_weaponLoadOutForUpgrades->PendingWeaponUpgrades->Get(m_WeaponPropertyType).empty();
     const int gate = UIManager::GetWeaponLockedAtLevel(weapon.get(), m_weaponLoadOutForUpgrades.get());
     return next && next->m_key == m_upgradeData->m_key && !pending && next->Index() <= gate;
 }
@@ -192,7 +198,8 @@ void MinoloadoutUpgradePurchaseController::OnPurchaseViaGrindRegisterTimer() {
     AdvanceTutorialOnPurchase();
     PlaySound("purchased");
     if (!IsStillOffered()) {
-        engine::Debug::LogWarning("MinoloadoutUpgradePurchaseController: the chosen level is no longer offered");
+        engine::Debug::LogWarning(
+            "MinoloadoutUpgradePurchaseController: the chosen level is no longer offered");
         Initialize();
         return;
     }
@@ -209,8 +216,8 @@ void MinoloadoutUpgradePurchaseController::OnPurchaseViaGrindRegisterTimer() {
         AfterInstall();
     } else {
         m_RegtimerKey = Purchase::StartCountdown(m_uiManagerRef.get(), weapon, *level, m_WeaponPropertyType);
-        MM::OnWeaponUpgradeTimerRegistered(level->m_key,
-                                           Purchase::RegistrationKey(weapon, level->m_key, m_WeaponPropertyType));
+        MM::OnWeaponUpgradeTimerRegistered(
+            level->m_key, Purchase::RegistrationKey(weapon, level->m_key, m_WeaponPropertyType));
         SetUpgradeStateChanged(UpgradeState::Pending);
     }
     Purchase::SendAnalytics(weapon, m_WeaponPropertyType, level->Index(), "SkipTimer", "MiniLoadOut", price);
@@ -220,7 +227,8 @@ void MinoloadoutUpgradePurchaseController::OnPurchaseViaPremium() {
     AdvanceTutorialOnPurchase();
     PlaySound("purchased");
     if (!IsStillOffered()) {
-        engine::Debug::LogWarning("MinoloadoutUpgradePurchaseController: the chosen level is no longer offered");
+        engine::Debug::LogWarning(
+            "MinoloadoutUpgradePurchaseController: the chosen level is no longer offered");
         Initialize();
         return;
     }

@@ -12,7 +12,8 @@ struct UpgradeTypeAndIcon {
     engine::Ref<engine::Sprite> m_upgradePropertyIcon;
 
     static auto ContentFields() {
-        return std::make_tuple(std::pair{"m_upgradeProperty", &UpgradeTypeAndIcon::m_upgradeProperty},
-                               std::pair{"m_upgradePropertyIcon", &UpgradeTypeAndIcon::m_upgradePropertyIcon});
+        return std::make_tuple(
+            std::pair{"m_upgradeProperty", &UpgradeTypeAndIcon::m_upgradeProperty},
+            std::pair{"m_upgradePropertyIcon", &UpgradeTypeAndIcon::m_upgradePropertyIcon});
     }
 };

@@ -13,8 +13,8 @@ ENGINE_COMPONENT(WeaponImageHandler) {
 
 void WeaponImageHandler::Awake() {
     // Subscribed for the object's whole life, so a choice made while the picture is hidden still counts.
-    MessageManagerScript::RefreshAllUpgradeButtons.Subscribe(this, 1,
-                                                             [this](eUprgradableProps p) { SelectProperty(p); });
+    MessageManagerScript::RefreshAllUpgradeButtons.Subscribe(
+        this, 1, [this](eUprgradableProps p) { SelectProperty(p); });
     if (m_SelectedProperty) m_SelectedProperty->gameObject()->SetActive(false);
 }
 

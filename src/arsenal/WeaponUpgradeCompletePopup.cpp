@@ -30,10 +30,9 @@ void WeaponUpgradeCompletePopup::SetPopupInfo(const std::string& weaponKey, eUpr
                                                                         weapon->IconName() + "_Sideways");
     if (m_weaponName) m_weaponName->SetText(LocalizationManager::GetTranslation(weapon->m_name));
     if (m_message)
-        m_message->SetText(
-            LocalizationManager::GetTranslation(std::string("key_") +
-                                                WeaponUpgradeLoadout::PropName(static_cast<int>(prop))) +
-            " " + LocalizationManager::GetTranslation("key_upgraded"));
+        m_message->SetText(LocalizationManager::GetTranslation(
+                               std::string("key_") + WeaponUpgradeLoadout::PropName(static_cast<int>(prop))) +
+                           " " + LocalizationManager::GetTranslation("key_upgraded"));
 }
 
 void WeaponUpgradeCompletePopup::CloseCurrentPopup() {

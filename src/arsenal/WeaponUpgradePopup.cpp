@@ -88,19 +88,21 @@ void WeaponUpgradePopup::SetPopupInfo(const std::string& weaponKey, eUprgradable
 }
 
 void WeaponUpgradePopup::Start() {
-    m_ui = engine::GameObject::Find("UIManager") ? engine::GameObject::Find("UIManager")->GetComponent<UIManager>()
-                                                 : nullptr;
+    m_ui = engine::GameObject::Find("UIManager")
+               ? engine::GameObject::Find("UIManager")->GetComponent<UIManager>()
+               : nullptr;
     if (!m_ui) m_ui = engine::FindObjectOfType<UIManager>();
     auto* gm = GlobalManager::Get();
     if (gm && gm->m_dataWarehouse)
         m_CurrentWeaponData = gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(m_WeaponKey);
-    if (gm && gm->m_playerProfile) m_SelectedWeaponLoadOut = gm->m_playerProfile->GetWeaponLoadoutForKey(m_WeaponKey);
+    if (gm && gm->m_playerProfile)
+        m_SelectedWeaponLoadOut = gm->m_playerProfile->GetWeaponLoadoutForKey(m_WeaponKey);
     if (!m_CurrentWeaponData || !m_SelectedWeaponLoadOut) {
         engine::Debug::LogError("WeaponUpgradePopup: " + m_WeaponKey + " is not an owned catalogue weapon");
         return;
     }
-    m_WeaponLevelLockOnEnabling = UIManager::GetWeaponLockedAtLevel(m_CurrentWeaponData.get(),
-                                                                    m_SelectedWeaponLoadOut.get());
+    m_WeaponLevelLockOnEnabling =
+        UIManager::GetWeaponLockedAtLevel(m_CurrentWeaponData.get(), m_SelectedWeaponLoadOut.get());
     if (m_maxedStateLabel) m_maxedStateLabel->color = ColorManager::GreenColor();
     if (m_gatedLabel) m_gatedLabel->color = engine::Color::grey();
     if (m_instantPriceText) m_instantPriceText->color = engine::Color::yellow();
@@ -123,8 +125,8 @@ int WeaponUpgradePopup::CurrentLevel() const {
 }
 
 void WeaponUpgradePopup::ShowState(engine::GameObject* shown) {
-    for (auto* c : {m_upgradeContainer.get(), m_skipContainer.get(), m_gatedContainer.get(),
-                    m_maxedContainer.get()})
+    for (auto* c :
+         {m_upgradeContainer.get(), m_skipContainer.get(), m_gatedContainer.get(), m_maxedContainer.get()})
         Show(c, c == shown);
 }
 
@@ -142,11 +144,11 @@ void WeaponUpgradePopup::SetUpgradePopup() {
     SetText(m_weaponName.get(), LocalizationManager::GetTranslation(weapon.m_name));
     SetText(m_maxPower.get(), "");
     Show(m_maxedLabel ? m_maxedLabel->gameObject() : nullptr, false);
-    SetText(m_weaponPower.get(), LocalizationManager::GetTranslation("key_power") + "  " +
-                                     ColorManager::SetColor(ColorManager::OrangeColor(),
-                                                            std::to_string(Purchase::WeaponPower(m_WeaponKey)) +
-                                                                "/" +
-                                                                std::to_string(weapon.GetTotalThreatRatingForWeapon())));
+    SetText(m_weaponPower.get(),
+            LocalizationManager::GetTranslation("key_power") + "  " +
+                ColorManager::SetColor(ColorManager::OrangeColor(),
+                                       std::to_string(Purchase::WeaponPower(m_WeaponKey)) + "/" +
+                                           std::to_string(weapon.GetTotalThreatRatingForWeapon())));
 
     SetText(m_propertyName.get(), LocalizationManager::GetTranslation("key_" + propName));
     SetText(m_propertyDesc.get(), LocalizationManager::GetTranslation("key_help_" + propName));
@@ -161,7 +163,8 @@ void WeaponUpgradePopup::SetUpgradePopup() {
     }
 
     m_WeaponLevelLock = UIManager::GetWeaponLockedAtLevel(&weapon, &owned);
-    const std::string pending = owned.PendingWeaponUpgrades ? owned.PendingWeaponUpgrades->Get(m_WeaponProp) : "";
+    const std::string pending =
+        owned.PendingWeaponUpgrades ? owned.PendingWeaponUpgrades->Get(m_WeaponProp) : "";
     if (current + 1 == length) {
         ShowState(m_maxedContainer.get());
         Show(m_arrow.get(), false);
@@ -173,7 +176,8 @@ void WeaponUpgradePopup::SetUpgradePopup() {
         const auto pendingLevel = weapon.GetUpgrade(m_WeaponProp, pending);
         m_SkipTimeInseconds = pendingLevel ? pendingLevel->GetTimerAndSkip().TimeInSeconds() : 0;
         ShowState(m_skipContainer.get());
-        const auto after = pendingLevel ? weapon.GetWeaponUpgrade(m_WeaponProp, pendingLevel->Index() + 1) : nullptr;
+        const auto after =
+            pendingLevel ? weapon.GetWeaponUpgrade(m_WeaponProp, pendingLevel->Index() + 1) : nullptr;
         if (after) {
             Show(m_arrow.get(), true);
             SetText(m_nextValue.get(),
@@ -197,8 +201,8 @@ void WeaponUpgradePopup::SetUpgradePopup() {
                     Number(UIManager::GetUpgradeUIValues(next->m_upgradeDisplayValue, m_WeaponProp)));
             ShowGain(next->m_threatRatingUpgrade);
         }
-        const bool gated = current >= 0 && (current >= m_WeaponLevelLock ||
-                                            m_WeaponLevelLock != m_WeaponLevelLockOnEnabling);
+        const bool gated = current >= 0 &&
+                           (current >= m_WeaponLevelLock || m_WeaponLevelLock != m_WeaponLevelLockOnEnabling);
         if (gated) {
             ShowState(m_gatedContainer.get());
             if (m_gatedLabel) m_gatedLabel->color = engine::Color::grey();
@@ -220,7 +224,8 @@ void WeaponUpgradePopup::Update() {
     SetText(m_skipTimeText.get(), UIManager::GetFormatedTime(t));
     // A countdown of length 0 has nothing left to wait for: the slider shows it full.
     if (m_skipSlider)
-        m_skipSlider->SetValue(m_SkipTimeInseconds > 0 ? 1.0f - t / static_cast<float>(m_SkipTimeInseconds) : 1.0f);
+        m_skipSlider->SetValue(m_SkipTimeInseconds > 0 ? 1.0f - t / static_cast<float>(m_SkipTimeInseconds)
+                                                       : 1.0f);
     m_skipPrice = {eCurrencyType::PREMIUM, m_ui ? m_ui->GetSkipTimerCost(t) : 1};
     SetText(m_skipPriceText.get(), std::to_string(m_skipPrice.value));
 }

@@ -71,8 +71,9 @@ std::string WeaponUpgradePurchase::StartCountdown(UIManager* ui, const std::stri
     return key;
 }
 
-void WeaponUpgradePurchase::FinishNow(UIManager* ui, const std::string& weapon, const std::string& pendingLevel,
-                                      eUprgradableProps prop, const std::string& timerKey) {
+void WeaponUpgradePurchase::FinishNow(UIManager* ui, const std::string& weapon,
+                                      const std::string& pendingLevel, eUprgradableProps prop,
+                                      const std::string& timerKey) {
     if (auto timers = AsyncController::Instance().m_timeManager) timers->RemoveTimerForKey(timerKey);
     if (auto profile = Profile())
         profile->RemovePendingUpgradeKeyForWeapon(weapon, pendingLevel, static_cast<int>(prop));

@@ -44,5 +44,6 @@ public:
     static int WeaponPower(const std::string& weapon);
     /// "Asset_Upgrade" for a purchase that has taken effect.
     static void SendAnalytics(const std::string& weapon, eUprgradableProps prop, int levelIndex,
-                              const std::string& param4, const std::string& origin, const CurrencyItem& price);
+                              const std::string& param4, const std::string& origin,
+                              const CurrencyItem& price);
 };

@@ -17,26 +17,29 @@
 namespace arsenaltest {
 
 /// The menu scene with a game state: weapon "mg_x" with three ladders (Damage d0..d2 on 600-second
-/// countdowns, Accuracy a0 of length 0 and a1, ClipSize c0 and c1), owned without upgrades; a wallet of
+/// countdowns, Accuracy a0 of length 0 and a1, ClipSize c0 and c1), owned without upgrades, and "mg_y"
+/// (Damage y0, y1), not owned; a wallet of
 /// 1000 grind and 50 premium; the countdown service; and a recorder of the upgrade hub events.
 class UpgradeTest : public menutest::MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
         KVPlugins::Pricing::PricingPlugin::ResetForTests();
-        WriteContent("Resources/W.json", std::string(R"({"type":"WarehouseData","m_weaponDataManager":{
+        WriteContent("Resources/W.json",
+                     std::string(R"({"type":"WarehouseData","m_weaponDataManager":{
           "m_allMGWeapons":[{"m_key":"mg_x","m_name":"MG X","m_iconName":"mg_x","m_index":1,"m_threatRating":10,
             "m_myType":1,"m_tierIndex":1,
             "m_damageUpgrades":{"m_myType":0,"m_upgradeData":[)") +
-                                                 Level("d0", 0, 600, 100, 5, 2, 12) + "," +
-                                                 Level("d1", 1, 600, 200, 8, 3, 14) + "," +
-                                                 Level("d2", 2, 600, 300, 9, 4, 16) + R"(]},
+                         Level("d0", 0, 600, 100, 5, 2, 12) + "," + Level("d1", 1, 600, 200, 8, 3, 14) + "," +
+                         Level("d2", 2, 600, 300, 9, 4, 16) + R"(]},
             "m_accuracyUpgrades":{"m_myType":4,"m_upgradeData":[)" +
-                                                 Level("a0", 0, 0, 50, 3, 1, 0.005f) + "," +
-                                                 Level("a1", 1, 300, 60, 4, 1, 0.004f) + R"(]},
+                         Level("a0", 0, 0, 50, 3, 1, 0.005f) + "," + Level("a1", 1, 300, 60, 4, 1, 0.004f) +
+                         R"(]},
             "m_clipSizeUpgrades":{"m_myType":5,"m_upgradeData":[)" +
-                                                 Level("c0", 0, 0, 40, 2, 1, 30) + "," +
-                                                 Level("c1", 1, 0, 40, 2, 1, 40) + R"(]}}]}})");
+                         Level("c0", 0, 0, 40, 2, 1, 30) + "," + Level("c1", 1, 0, 40, 2, 1, 40) + R"(]}},
+           {"m_key":"mg_y","m_name":"MG Y","m_iconName":"mg_y","m_index":2,"m_threatRating":20,"m_myType":1,
+            "m_damageUpgrades":{"m_myType":0,"m_upgradeData":[)" +
+                         Level("y0", 0, 0, 10, 1, 1, 1) + "," + Level("y1", 1, 0, 10, 1, 1, 2) + R"(]}}]}})");
         gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
         engine::Object::DontDestroyOnLoad(gm->gameObject());
         gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>("W");
@@ -50,16 +53,14 @@ protected:
         Popup("ConvertGrindCurrencyPopup", "PopUp", 2);
         Popup("SmartIAPPopup", "PopUp", 2);
         using MM = MessageManagerScript;
-        MM::RefreshUpgradeBtnStateOnComplete.Subscribe(this, 90, [this](const std::string& k) {
-            events.push_back("state:" + k);
-        });
-        MM::RefreshWeaponUpgradePowerInfoPanel.Subscribe(this, 91, [this](const std::string& t) {
-            events.push_back("power:" + t);
-        });
+        MM::RefreshUpgradeBtnStateOnComplete.Subscribe(
+            this, 90, [this](const std::string& k) { events.push_back("state:" + k); });
+        MM::RefreshWeaponUpgradePowerInfoPanel.Subscribe(
+            this, 91, [this](const std::string& t) { events.push_back("power:" + t); });
         MM::OnWeaponVehicleUpgradeDone.Subscribe(this, 92, [this] { events.push_back("done"); });
-        MM::RegisterTimerForWeaponUpgrade.Subscribe(this, 93, [this](const std::string& k, const std::string& r) {
-            events.push_back("timer:" + k + ":" + r);
-        });
+        MM::RegisterTimerForWeaponUpgrade.Subscribe(
+            this, 93,
+            [this](const std::string& k, const std::string& r) { events.push_back("timer:" + k + ":" + r); });
         MM::WeaponUpgradeCompleteEventList.Subscribe(this, 94, [this](const std::vector<std::string>& k) {
             events.push_back("complete:" + k[0] + ":" + k[1] + ":" + k[2]);
         });
@@ -76,16 +77,18 @@ protected:
         KVPlugins::Pricing::Pricing::ResetForTests();
         MenuTest::TearDown();
     }
-    static std::string Level(const std::string& key, int index, int seconds, int grind, int premium, int threat,
-                             float display) {
+    static std::string Level(const std::string& key, int index, int seconds, int grind, int premium,
+                             int threat, float display) {
         return R"({"m_key":")" + key + R"(","m_index":)" + std::to_string(index) +
-               R"(,"m_costOfObject":{"GrindCurrency":)" + std::to_string(grind) +
-               R"(,"PremiumCurrecny":)" + std::to_string(premium) + R"(},"m_timerAndSkip":{"m_timeInSeconds":)" +
+               R"(,"m_costOfObject":{"GrindCurrency":)" + std::to_string(grind) + R"(,"PremiumCurrecny":)" +
+               std::to_string(premium) + R"(},"m_timerAndSkip":{"m_timeInSeconds":)" +
                std::to_string(seconds) + R"(},"m_threatRatingUpgrade":)" + std::to_string(threat) +
                R"(,"m_upgradeValue":)" + std::to_string(display) + R"(,"m_upgradeDisplayValue":)" +
                std::to_string(display) + "}";
     }
-    std::shared_ptr<WeaponData> Catalogue() { return gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey("mg_x"); }
+    std::shared_ptr<WeaponData> Catalogue() {
+        return gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey("mg_x");
+    }
     std::shared_ptr<WeaponLoadout> Owned() { return gm->m_playerProfile->GetWeaponLoadoutForKey("mg_x"); }
     CurrencyHolder& Wallet() { return *gm->m_playerProfile->Wallet(); }
     UIManager& UI() { return *engine::FindObjectOfType<UIManager>(); }

@@ -13,7 +13,8 @@ class WeaponPictureTest : public arsenaltest::ArsenalTest {
 protected:
     void SetUp() override {
         ArsenalTest::SetUp();
-        WriteContent("Resources/Picture.json", R"({"object":{"name":"Picture","transform":{"type":"RectTransform"},
+        WriteContent("Resources/Picture.json",
+                     R"({"object":{"name":"Picture","transform":{"type":"RectTransform"},
           "components":[{"type":"Image"},{"type":"WeaponImageHandler","m_WeaponImage":{"ref":"."},
             "m_PropertyIndicatorsRef":[{"ref":"M0"},{"ref":"M1"},{"ref":"M2"}],"m_SelectedProperty":{"ref":"Sel"},
             "m_WeaponProperties":[
