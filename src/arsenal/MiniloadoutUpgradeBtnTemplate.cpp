@@ -49,11 +49,13 @@ const BtnStateRelatedProp* MiniloadoutUpgradeBtnTemplate::Look(UpgradeBtnState s
 void MiniloadoutUpgradeBtnTemplate::OnEnable() {
     MM::RefreshToUnlockUpgrades.Subscribe(this, 1, [this] { CheckToUnlockUpgrades(); });
     MM::AllUpgradesMaxedOut.Subscribe(this, 2, [this] { SetCurrentUpgradeStatus(UpgradeState::Maxed); });
-    MM::RefreshUpgradeBtnStateOnComplete.Subscribe(this, 3, [this](const std::string& k) { OnUpgradeCompleted(k); });
+    MM::RefreshUpgradeBtnStateOnComplete.Subscribe(this, 3,
+                                                   [this](const std::string& k) { OnUpgradeCompleted(k); });
     MM::WeaponUpgradeCompleteEventList.Subscribe(
         this, 4, [this](const std::vector<std::string>& keys) { WeaponUpgradeCompleted(keys); });
     MM::RegisterTimerForWeaponUpgrade.Subscribe(
-        this, 5, [this](const std::string& level, const std::string& reg) { TimerActivatedDeactivated(level, reg); });
+        this, 5,
+        [this](const std::string& level, const std::string& reg) { TimerActivatedDeactivated(level, reg); });
     MM::DeactiveSelectedButtons.Subscribe(this, 6, [this] {
         if (m_currentUpgradeBtnState == UpgradeBtnState::Selected)
             SetCurrentUpgradeBtnState(UpgradeBtnState::Deselected);
@@ -73,7 +75,8 @@ void MiniloadoutUpgradeBtnTemplate::OnDisable() {
 void MiniloadoutUpgradeBtnTemplate::Update() {
     if (m_RegtimerKey.empty() || !m_upgradeTimer) return;
     auto timers = AsyncController::Instance().m_timeManager;
-    m_upgradeTimer->SetText(UIManager::GetFormatedTime(timers ? timers->GetTimeRemainingInSeconds(m_RegtimerKey) : 0));
+    m_upgradeTimer->SetText(
+        UIManager::GetFormatedTime(timers ? timers->GetTimeRemainingInSeconds(m_RegtimerKey) : 0));
 }
 
 void MiniloadoutUpgradeBtnTemplate::Initialize() {
@@ -103,14 +106,16 @@ void MiniloadoutUpgradeBtnTemplate::Initialize() {
 }
 
 void MiniloadoutUpgradeBtnTemplate::CheckToUnlockUpgrades() {
-    if (m_currentUpgradeStatus == UpgradeState::Completed || !m_upgradeData || !m_row || !m_row->m_panel) return;
+    if (m_currentUpgradeStatus == UpgradeState::Completed || !m_upgradeData || !m_row || !m_row->m_panel)
+        return;
     const auto& owned = m_row->m_panel->m_weaponLoadout;
     if (!owned) return;
     const int g = m_row->m_panel->GateLevel();
     const int k = m_upgradeData->Index();
     const auto prop = m_row->Property();
     bool installedAnywhere = false;
-    for (const auto& key : owned->WeaponUpgrades->AllUpgrades) installedAnywhere |= key == m_upgradeData->m_key;
+    for (const auto& key : owned->WeaponUpgrades->AllUpgrades)
+        installedAnywhere |= key == m_upgradeData->m_key;
     if (k > g)
         SetCurrentUpgradeStatus(UpgradeState::NotAvailable);
     else if (owned->PendingWeaponUpgrades->Get(prop) == m_upgradeData->m_key)
@@ -195,9 +200,11 @@ void MiniloadoutUpgradeBtnTemplate::SetCurrentUpgradeBtnState(UpgradeBtnState st
 }
 
 void MiniloadoutUpgradeBtnTemplate::OnUpgradeBtnClick() {
-    if (m_currentUpgradeStatus != UpgradeState::Available && m_currentUpgradeStatus != UpgradeState::Pending) return;
+    if (m_currentUpgradeStatus != UpgradeState::Available && m_currentUpgradeStatus != UpgradeState::Pending)
+        return;
     SetCurrentUpgradeBtnState(UpgradeBtnState::Selected);
-    if (auto* tutorial = TutorialManager::Get(); tutorial && static_cast<int>(tutorial->CurrentState()) == 503)
+    if (auto* tutorial = TutorialManager::Get();
+        tutorial && static_cast<int>(tutorial->CurrentState()) == 503)
         tutorial->SetNextState();
     MiniloadOutPurchasePanelInfo info;
     info.m_upgradeData = m_upgradeData;
@@ -205,7 +212,8 @@ void MiniloadoutUpgradeBtnTemplate::OnUpgradeBtnClick() {
     info.m_registerTimerKey = m_RegtimerKey;
     info.m_upgradeStatus = m_currentUpgradeStatus;
     MM::OnRefreshWeaponUpgradePurchasePanel(info);
-    MM::OnRefreshWeaponUpgradePowerInfoPanel(" +" + std::to_string(m_upgradeData ? m_upgradeData->m_threatRatingUpgrade : 0));
+    MM::OnRefreshWeaponUpgradePowerInfoPanel(
+        " +" + std::to_string(m_upgradeData ? m_upgradeData->m_threatRatingUpgrade : 0));
 }
 
 void MiniloadoutUpgradeBtnTemplate::TimerActivatedDeactivated(const std::string& levelKey,

@@ -31,7 +31,8 @@ using MM = MessageManagerScript;
 }
 
 eUprgradableProps MiniloadoutWeaponUpgrade::Property() const {
-    return m_weaponUpgrade && m_weaponUpgrade->m_myType ? *m_weaponUpgrade->m_myType : eUprgradableProps::None;
+    return m_weaponUpgrade && m_weaponUpgrade->m_myType ? *m_weaponUpgrade->m_myType
+                                                        : eUprgradableProps::None;
 }
 
 void MiniloadoutWeaponUpgrade::OnEnable() {
@@ -39,7 +40,8 @@ void MiniloadoutWeaponUpgrade::OnEnable() {
     MM::ActivateUpgradeTweenAnimation.Subscribe(this, 2, [this](bool on) { Highlight(on); });
     MM::RefreshTweenUpgradeAnimation.Subscribe(this, 3, [this](bool on) { Highlight(on); });
     MM::RefreshAllUpgradeButtons.Subscribe(this, 4, [this](eUprgradableProps) {
-        if (m_weaoponUpgradeBtnState == UpgradeBtnState::Selected) SetRowButtonState(UpgradeBtnState::Deselected);
+        if (m_weaoponUpgradeBtnState == UpgradeBtnState::Selected)
+            SetRowButtonState(UpgradeBtnState::Deselected);
         if (m_upgradeIsSelected) SelectionLook(false);
     });
 }
@@ -64,7 +66,8 @@ void MiniloadoutWeaponUpgrade::OnWeaponUpgradeDataSet() {
         const auto& level = m_weaponUpgrade->m_upgradeData[j];
         if (m_allUpgradeData.size() <= j) {
             if (!m_upgradeBtnTemplate || !m_upgradeBtnParentPanel) break;
-            auto* made = engine::Instantiate(m_upgradeBtnTemplate.get(), m_upgradeBtnParentPanel->transform());
+            auto* made =
+                engine::Instantiate(m_upgradeBtnTemplate.get(), m_upgradeBtnParentPanel->transform());
             made->transform()->SetLocalScale({1, 1, 1});
             made->SetName(level ? level->m_key : "");
             m_allUpgradeData.push_back(made);
@@ -146,7 +149,8 @@ void MiniloadoutWeaponUpgrade::Highlight(bool on) {
 void MiniloadoutWeaponUpgrade::SelectionLook(bool selected) {
     m_upgradeIsSelected = selected;
     if (m_selectedUpgradeImageIcon) m_selectedUpgradeImageIcon->SetActive(selected);
-    if (m_upgradeName) m_upgradeName->color = selected ? m_selectedUpgradeTextColor : m_normalUpgradeTextColor;
+    if (m_upgradeName)
+        m_upgradeName->color = selected ? m_selectedUpgradeTextColor : m_normalUpgradeTextColor;
     if (m_upgradeBG) m_upgradeBG->color = selected ? m_selectedUpgradeBGColor : m_normalUpgradeBGColor;
 }
 

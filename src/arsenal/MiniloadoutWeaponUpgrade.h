@@ -26,7 +26,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> m_allUpgradeData;
     bool m_upgradeIsSelected = false;
     engine::Ref<engine::Image> m_upgradeBG;
-    engine::Color m_normalUpgradeBGColor = engine::Color::white(), m_normalUpgradeTextColor = engine::Color::white();
+    engine::Color m_normalUpgradeBGColor = engine::Color::white(),
+                  m_normalUpgradeTextColor = engine::Color::white();
     engine::Color m_selectedUpgradeBGColor = engine::Color::yellow(),
                   m_selectedUpgradeTextColor = engine::Color::black();
     engine::Ref<engine::GameObject> m_selectedUpgradeImageIcon;

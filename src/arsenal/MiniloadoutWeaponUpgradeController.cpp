@@ -51,8 +51,8 @@ void MiniloadoutWeaponUpgradeController::OnWeaponLoadOutSet() {
     for (std::size_t i = 0; i < props.size(); ++i) {
         if (m_allUpgrades.size() <= i) {
             if (!m_weaponUpgradeTemplate || !m_weaponUpgradeParentContainer) break;
-            auto* made =
-                engine::Instantiate(m_weaponUpgradeTemplate.get(), m_weaponUpgradeParentContainer->transform());
+            auto* made = engine::Instantiate(m_weaponUpgradeTemplate.get(),
+                                             m_weaponUpgradeParentContainer->transform());
             made->transform()->SetLocalScale({1, 1, 1});
             made->SetName(WeaponUpgradeLoadout::PropName(static_cast<int>(props[i])));
             m_allUpgrades.push_back(made);
@@ -98,8 +98,8 @@ void MiniloadoutWeaponUpgradeController::UnlockedNextUpgradeLevel() {
 
 engine::Routine MiniloadoutWeaponUpgradeController::MoveDivider(engine::Vector3 target) {
     while (engine::Vector3::Distance(m_DividerRef->position(), target) >= 0.01f) {
-        m_DividerRef->SetPosition(
-            engine::Vector3::MoveTowards(m_DividerRef->position(), target, 80.0f * engine::Time::deltaTime()));
+        m_DividerRef->SetPosition(engine::Vector3::MoveTowards(m_DividerRef->position(), target,
+                                                               80.0f * engine::Time::deltaTime()));
         co_await engine::NextFrame();
     }
     m_DividerRef->SetPosition(target);

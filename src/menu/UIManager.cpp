@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "arsenal/MiniLoadOutScreen.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
@@ -27,6 +28,7 @@ ENGINE_COMPONENT(UIManager) {
     type.Field("m_mainCanvas", &UIManager::m_mainCanvas);
     type.Field("NLosses", &UIManager::NLosses);
     type.Field("m_upgradeIcons", &UIManager::m_upgradeIcons);
+    type.Field("m_miniLoadOutScreenRef", &UIManager::m_miniLoadOutScreenRef);
     type.Field("ZLosses", &UIManager::ZLosses);
     type.Method("ResetHACounter", &UIManager::ResetHACounter);
     type.Method("ResetLACounter", &UIManager::ResetLACounter);

@@ -18,6 +18,8 @@
 
 class UIHeaderConstant;
 class WeaponLoadout;
+class ExclusiveDataItem;
+class MiniLoadOutScreen;
 class BaseUIController;
 
 /// Small shared services of the menu scene: level loading and selection, names and clock texts, level-up
@@ -38,6 +40,8 @@ public:
     engine::Ref<BaseUIController> m_campaignDetailsScreenRef;
     engine::Ref<UIHeaderConstant> m_headerRef;
     engine::Ref<engine::GameObject> m_mainCanvas;
+    /// The pre-mission loadout, through which its openers write its return screen.
+    engine::Ref<MiniLoadOutScreen> m_miniLoadOutScreenRef;
     int m_selectedIndex = -1;
     Group m_WeaponGrpSelected = Group::Missile;
     Consumable m_selectedConsumable = Consumable::NONE;
@@ -121,6 +125,14 @@ public:
     static int GetWeaponLockedAtLevel(const WeaponData* weapon, const WeaponLoadout* owned);
     /// Every offered property of the owned weapon has its last level installed.
     static bool CheckForMaxedUpgrade(const WeaponLoadout* owned);
+    /// The highest catalogue tier among the player's owned weapons of the group, at least 1.
+    static int GetPurchasedWeaponMaxTier(Group group);
+    /// Whether the pack, crate or event that grants an exclusive item is on offer now.
+    static bool CanShowExclusive(const ExclusiveDataItem& entry);
+    /// The weapons that may be shown: exclusives only while on offer, owned ones, and unowned ones that
+    /// the tier has reached and the store may show.
+    static std::vector<std::shared_ptr<WeaponData>> RemoveTierLockedWeapons(
+        const std::vector<std::shared_ptr<WeaponData>>& list, int tierIndex);
     /// The icon of the first configured pair for the property; nothing when none is configured.
     engine::Sprite* GetUpgradePopertyIcon(eUprgradableProps prop) const;
     int GetTBBMissionRewardValue(const std::string& missionKey);

@@ -1,4 +1,6 @@
-// Upgrade levels of owned weapons: installed level, gate level, maxed test and property icons.
+// Owned weapons in the menus: installed and gate levels, the maxed test, property icons and the weapons
+// a loadout may show.
+#include "arsenal/ExclusiveDataItem.h"
 #include "arsenal/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "menu/UIManager.h"
@@ -43,4 +45,46 @@ engine::Sprite* UIManager::GetUpgradePopertyIcon(eUprgradableProps prop) const {
     for (const auto& pair : m_upgradeIcons)
         if (pair.m_upgradeProperty == prop) return pair.m_upgradePropertyIcon.get();
     return nullptr;
+}
+
+int UIManager::GetPurchasedWeaponMaxTier(Group group) {
+    auto* gm = GlobalManager::Get();
+    int highest = 1;
+    if (!gm || !gm->m_playerProfile || !gm->m_dataWarehouse) return highest;
+    for (const auto& owned : gm->m_playerProfile->GetWeaponsForType(group))
+        if (auto weapon = gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(owned->WeaponKey))
+            highest = std::max(highest, weapon->m_tierIndex);
+    return highest;
+}
+
+bool UIManager::CanShowExclusive(const ExclusiveDataItem& entry) {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !gm->m_playerProfile || !gm->m_dataWarehouse) return false;
+    const int tier = gm->m_playerProfile->CurrentTierIndex();
+    using T = ExclusiveItemDataManager::eExclusiveType;
+    std::vector<std::string> keys;
+    if (entry.m_exclusiveType == T::PACKS)
+        keys = gm->m_dataWarehouse->m_packsDataManager.GetPackKeysForTier(tier);
+    else if (entry.m_exclusiveType == T::GATCHA)
+        keys = gm->m_dataWarehouse->m_gatchaDataManager.GetGatchaPackKeysForTier(tier);
+    // Events: the running league is not known to the menus yet, so no event is on offer.
+    return std::find(keys.begin(), keys.end(), entry.m_containerKey) != keys.end();
+}
+
+std::vector<std::shared_ptr<WeaponData>> UIManager::RemoveTierLockedWeapons(
+    const std::vector<std::shared_ptr<WeaponData>>& list, int tierIndex) {
+    auto* gm = GlobalManager::Get();
+    std::vector<std::shared_ptr<WeaponData>> out;
+    for (const auto& weapon : list) {
+        if (!weapon) continue;
+        const auto exclusive = gm && gm->m_exclsvItemManager
+                                   ? gm->m_exclsvItemManager->GetExclusiveItemData(
+                                         weapon->m_key, TypeInfoScript::eItemType::None)
+                                   : nullptr;
+        if (exclusive && !CanShowExclusive(*exclusive)) continue;
+        const bool owned = gm && gm->m_playerProfile && gm->m_playerProfile->IsWeaponBought(weapon->m_key);
+        if (owned || (tierIndex >= weapon->UnlockAtTier() && weapon->CanBeShownInStore()))
+            out.push_back(weapon);
+    }
+    return out;
 }

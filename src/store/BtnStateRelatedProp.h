@@ -17,7 +17,8 @@ struct BtnStateRelatedProp {
 
     static auto ContentFields() {
         using B = BtnStateRelatedProp;
-        return std::make_tuple(std::pair{"m_btnState", &B::m_btnState}, std::pair{"m_btnStateImage", &B::m_btnStateImage},
+        return std::make_tuple(std::pair{"m_btnState", &B::m_btnState},
+                               std::pair{"m_btnStateImage", &B::m_btnStateImage},
                                std::pair{"m_upgradeIconColor", &B::m_upgradeIconColor},
                                std::pair{"m_upgradeAmountTextColor", &B::m_upgradeAmountTextColor},
                                std::pair{"m_upgradeTimerTextColor", &B::m_upgradeTimerTextColor});

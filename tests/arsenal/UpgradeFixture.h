@@ -18,7 +18,8 @@ namespace arsenaltest {
 
 /// The menu scene with a game state: weapon "mg_x" with three ladders (Damage d0..d2 on 600-second
 /// countdowns, Accuracy a0 of length 0 and a1, ClipSize c0 and c1), owned without upgrades, and "mg_y"
-/// (Damage y0, y1), not owned; a wallet of
+/// (Damage y0, y1, 250 grind), not owned; low-altitude aircraft "veh" (rating 100, one machine-gun slot,
+/// two consumables); a wallet of
 /// 1000 grind and 50 premium; the countdown service; and a recorder of the upgrade hub events.
 class UpgradeTest : public menutest::MenuTest {
 protected:
@@ -38,8 +39,11 @@ protected:
             "m_clipSizeUpgrades":{"m_myType":5,"m_upgradeData":[)" +
                          Level("c0", 0, 0, 40, 2, 1, 30) + "," + Level("c1", 1, 0, 40, 2, 1, 40) + R"(]}},
            {"m_key":"mg_y","m_name":"MG Y","m_iconName":"mg_y","m_index":2,"m_threatRating":20,"m_myType":1,
+            "m_costOfObject":{"GrindCurrency":250},
             "m_damageUpgrades":{"m_myType":0,"m_upgradeData":[)" +
-                         Level("y0", 0, 0, 10, 1, 1, 1) + "," + Level("y1", 1, 0, 10, 1, 1, 2) + R"(]}}]}})");
+                         Level("y0", 0, 0, 10, 1, 1, 1) + "," + Level("y1", 1, 0, 10, 1, 1, 2) + R"(]}}]},
+          "m_vehicleDataManager":{"m_allvehicleData":[{"m_key":"veh","m_myType":4,"m_baseThreatRating":100,
+            "m_consumableSlotCount":2,"m_weaponSlots":[{"m_myWeponType":1}]}]}})");
         gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
         engine::Object::DontDestroyOnLoad(gm->gameObject());
         gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>("W");

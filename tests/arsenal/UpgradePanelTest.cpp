@@ -1,8 +1,8 @@
 #include "UpgradeFixture.h"
-#include "arsenal/MinoloadoutUpgradePurchaseController.h"
 #include "arsenal/MiniloadoutUpgradeBtnTemplate.h"
 #include "arsenal/MiniloadoutWeaponUpgrade.h"
 #include "arsenal/MiniloadoutWeaponUpgradeController.h"
+#include "arsenal/MinoloadoutUpgradePurchaseController.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ class UpgradePanelTest : public arsenaltest::UpgradeTest {
 protected:
     void SetUp() override {
         UpgradeTest::SetUp();
-        WriteContent("Resources/LevelButton.json", R"({"object":{"name":"LevelButton","transform":{"type":"RectTransform"},
+        WriteContent("Resources/LevelButton.json",
+                     R"({"object":{"name":"LevelButton","transform":{"type":"RectTransform"},
           "components":[{"type":"MiniloadoutUpgradeBtnTemplate","m_upgradeCompleteCheckMark":{"ref":"Mark"},
             "m_upgradeTimer":{"ref":"Timer"},"m_upgradeAmount":{"ref":"Amount"}}],
           "children":[{"name":"Mark","transform":{"type":"RectTransform"},"components":[{"type":"Image"}]},
@@ -61,7 +62,8 @@ protected:
         std::string out;
         for (auto* row : Rows()) {
             if (!out.empty()) out += "|";
-            for (auto& b : row->m_refBtnTemplates) out += "?ANPCM?"[static_cast<int>(b->CurrentUpgradeStatus())];
+            for (auto& b : row->m_refBtnTemplates)
+                out += "?ANPCM?"[static_cast<int>(b->CurrentUpgradeStatus())];
         }
         return out;
     }
@@ -148,7 +150,8 @@ TEST_F(UpgradePanelTest, ATimedPurchaseTurnsTheChosenButtonIntoACountdownAndThen
 
 TEST_F(UpgradePanelTest, AFullyUpgradedWeaponShowsEveryButtonMaxedAndNoDivider) {
     // mg_y has one ladder: its last level completes the weapon.
-    gm->m_playerProfile->AddWeaponToInventory(*gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey("mg_y"));
+    gm->m_playerProfile->AddWeaponToInventory(
+        *gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey("mg_y"));
     auto owned = gm->m_playerProfile->GetWeaponLoadoutForKey("mg_y");
     purchase->m_weaponLoadOutForUpgrades = owned;
     panel->SetWeaponLoadOutForUpgrades(owned);
@@ -178,7 +181,8 @@ TEST_F(UpgradePanelTest, AFullyUpgradedWeaponShowsEveryButtonMaxedAndNoDivider) 
 }
 
 TEST_F(UpgradePanelTest, RowsAndButtonsLeftFromAWeaponWithMoreAreHiddenAndOfferNothing) {
-    gm->m_playerProfile->AddWeaponToInventory(*gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey("mg_y"));
+    gm->m_playerProfile->AddWeaponToInventory(
+        *gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey("mg_y"));
     panel->SetWeaponLoadOutForUpgrades(gm->m_playerProfile->GetWeaponLoadoutForKey("mg_y"));
     ASSERT_EQ(panel->m_allUpgrades.size(), 3u);
     EXPECT_FALSE(panel->m_allUpgrades[1]->activeSelf());
@@ -187,7 +191,8 @@ TEST_F(UpgradePanelTest, RowsAndButtonsLeftFromAWeaponWithMoreAreHiddenAndOfferN
     EXPECT_EQ(Statuses(), "AN");
     EXPECT_FALSE(row->m_allUpgradeData[2]->activeSelf()) << "the third Damage button of mg_x";
     // The hidden buttons no longer hear the hub: installing an mg_x level leaves them alone.
-    auto* stale = panel->m_allUpgrades[1]->GetComponent<MiniloadoutWeaponUpgrade>()->m_refBtnTemplates[0].get();
+    auto* stale =
+        panel->m_allUpgrades[1]->GetComponent<MiniloadoutWeaponUpgrade>()->m_refBtnTemplates[0].get();
     const auto before = stale->CurrentUpgradeStatus();
     MM::UnlockNewUpgrades();
     EXPECT_EQ(stale->CurrentUpgradeStatus(), before);
