@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "arsenal/ExclusiveDataItem.h"
-#include "arsenal/MinoloadoutUpgradePurchaseController.h"
 #include "arsenal/MiniloadoutWeaponUpgradeController.h"
+#include "arsenal/MinoloadoutUpgradePurchaseController.h"
 #include "arsenal/WeaponData.h"
 #include "arsenal/WeaponImageHandler.h"
 #include "arsenal/WeaponLoadout.h"
@@ -172,14 +172,15 @@ bool StateIn(std::initializer_list<int> states) {
 int UpgradedRating(const std::string& key, const WeaponLoadout* owned) {
     auto* gm = GM();
     if (!gm || !gm->m_dataWarehouse) return 0;
-    auto weapon =
-        gm->m_dataWarehouse->m_weaponDataManager.GetWeaponWithUpgrade(key, owned ? owned->WeaponUpgrades.get() : nullptr);
+    auto weapon = gm->m_dataWarehouse->m_weaponDataManager.GetWeaponWithUpgrade(
+        key, owned ? owned->WeaponUpgrades.get() : nullptr);
     return weapon ? weapon->m_threatRating : 0;
 }
 
 std::shared_ptr<WeaponData> CatalogueWeapon(const std::string& key) {
     auto* gm = GM();
-    return gm && gm->m_dataWarehouse ? gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(key) : nullptr;
+    return gm && gm->m_dataWarehouse ? gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(key)
+                                     : nullptr;
 }
 
 void FillAnalyticsProfile(KVAEvent& e) {
@@ -211,7 +212,8 @@ bool MiniLoadOutScreen::OpenedFromPvp() const {
 // Opening and closing.
 
 void MiniLoadOutScreen::OnEnable() {
-    MM::RefreshWeaponUpgradePowerInfoPanel.Subscribe(this, 1, [this](const std::string& g) { PopulateMissionTrInfo(g); });
+    MM::RefreshWeaponUpgradePowerInfoPanel.Subscribe(
+        this, 1, [this](const std::string& g) { PopulateMissionTrInfo(g); });
     MM::WeaponUpgradeCompleteEventList.Subscribe(
         this, 2, [this](const std::vector<std::string>& keys) { WeaponUpgradeCompleted(keys); });
     if (Tutorial()) MM::TutorialProgressionEventList.Subscribe(this, 3, [this] { OnTutorialProgression(); });
@@ -289,7 +291,8 @@ void MiniLoadOutScreen::InitScreenDetails() {
     lst_Weaponkeys.clear();
     if (gm && gm->m_dataWarehouse && profile) {
         lst_Weaponkeys = UIManager::RemoveTierLockedWeapons(
-            gm->m_dataWarehouse->m_weaponDataManager.GetWeaponsOfType(SlotGroup()), profile->CurrentTierIndex());
+            gm->m_dataWarehouse->m_weaponDataManager.GetWeaponsOfType(SlotGroup()),
+            profile->CurrentTierIndex());
         UIManager::RearrangeList(lst_Weaponkeys);
     }
     AlgoWeaponRecommendation();
@@ -313,8 +316,8 @@ void MiniLoadOutScreen::AlgoWeaponRecommendation() {
     auto profile = Profile();
     m_Weaponkey = ui ? ui->m_selectedKey : "";
     if (OpenedFromPvp() || !gm || !profile) return;
-    const auto category =
-        gm->m_CurrentSelectedMission ? gm->m_CurrentSelectedMission->MissionCategory() : eMissionCategory::None;
+    const auto category = gm->m_CurrentSelectedMission ? gm->m_CurrentSelectedMission->MissionCategory()
+                                                       : eMissionCategory::None;
     if (category == eMissionCategory::Grind || category == eMissionCategory::Try_Before_Buy) return;
     const auto chosen = CatalogueWeapon(m_Weaponkey);
     const int T = gm->m_currentSeledtedTier;
@@ -366,7 +369,8 @@ void MiniLoadOutScreen::ShowPicture() {
         m_WeaponImageHandler = made->GetComponent<WeaponImageHandler>();
     }
     if (m_WeaponImageHandler && m_CurrentWeaponData)
-        m_WeaponImageHandler->SetWeapon(m_CurrentWeaponData->IconName() + "_Sideways", m_SelectedWeaponLoadOut != nullptr);
+        m_WeaponImageHandler->SetWeapon(m_CurrentWeaponData->IconName() + "_Sideways",
+                                        m_SelectedWeaponLoadOut != nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -416,7 +420,8 @@ void MiniLoadOutScreen::UpdateWeaponAndVehicleDetails() {
     const int R = FigureR();
     const int P = FigureL() + R - FigureE();
     const int X = GetWeaponMaxUpgradesTR();
-    SetText(m_AltWeaponName, ColorManager::SetColor(ColorManager::OrangeColor(), Tr(m_CurrentWeaponData->m_name)));
+    SetText(m_AltWeaponName,
+            ColorManager::SetColor(ColorManager::OrangeColor(), Tr(m_CurrentWeaponData->m_name)));
     SetShown(m_WeaponName, false);
     SetShown(m_VehicleName, false);
     SetShown(m_altitudeIncator, false);
@@ -424,13 +429,15 @@ void MiniLoadOutScreen::UpdateWeaponAndVehicleDetails() {
         SetShown(m_LabelMaxed, false);
         SetText(m_WeaponMaxThreatRating, ColorManager::SetColor(ColorManager::GreenColor(), "MAXED"));
     } else {
-        SetText(m_WeaponMaxThreatRating, ColorManager::SetColor(ColorManager::OrangeColor(), std::to_string(X)));
+        SetText(m_WeaponMaxThreatRating,
+                ColorManager::SetColor(ColorManager::OrangeColor(), std::to_string(X)));
         SetShown(m_LabelMaxed, true);
     }
     UpdateArrows();
     if (m_VTRReached != P) {
         if (m_counter) StopCoroutine(m_counter);
-        m_counter = StartCoroutine(CountThreatRating(m_VTRReached, P, std::abs(P - m_VTRReached) > 1 ? 0.35f : 0.075f));
+        m_counter = StartCoroutine(
+            CountThreatRating(m_VTRReached, P, std::abs(P - m_VTRReached) > 1 ? 0.35f : 0.075f));
     }
     PopulateMissionTrInfo("");
     CheckRecommendationStatus();
@@ -444,14 +451,16 @@ void MiniLoadOutScreen::UpdateArrows() {
 
 engine::Routine MiniLoadOutScreen::CountThreatRating(int from, int to, float duration) {
     if (m_CurrentThreatRating)
-        for (auto* tween : m_CurrentThreatRating->gameObject()->GetComponentsInChildren<engine::TweenAnimation>(true))
+        for (auto* tween :
+             m_CurrentThreatRating->gameObject()->GetComponentsInChildren<engine::TweenAnimation>(true))
             tween->Rewind();
     m_tutorialAdvancedThisCount = false;
     float clock = 0.0f;
     for (;;) {
         clock += engine::Time::deltaTime();
         if (clock >= duration) break;
-        m_VTRReached = static_cast<int>(engine::Mathf::Lerp(static_cast<float>(from), static_cast<float>(to), clock / duration));
+        m_VTRReached = static_cast<int>(
+            engine::Mathf::Lerp(static_cast<float>(from), static_cast<float>(to), clock / duration));
         UpdateThreatRating(m_VTRReached, FigureQ());
         co_await engine::NextFrame();
     }
@@ -492,7 +501,8 @@ void MiniLoadOutScreen::PopulateMissionTrInfo(const std::string& gain) {
     const int L = FigureL();
     SetText(m_weaponPowerTR, std::to_string(R) + ColorManager::SetColor(ColorManager::GreenColor(), gain));
     SetText(m_Power, Tr("key_power") + "  " + std::to_string(R) + "/" +
-                         ColorManager::SetColor(ColorManager::OrangeColor(), Extensions::ToUnit(GetWeaponMaxUpgradesTR(), 2)));
+                         ColorManager::SetColor(ColorManager::OrangeColor(),
+                                                Extensions::ToUnit(GetWeaponMaxUpgradesTR(), 2)));
     const engine::Color look = L < FigureQ() ? engine::Color::red() : ColorManager::GreenColor();
     if (m_lblCurrentPower) m_lblCurrentPower->color = look;
     if (m_imgCurrentPowerBorder) m_imgCurrentPowerBorder->color = look;
@@ -507,7 +517,8 @@ void MiniLoadOutScreen::CheckRecommendationStatus() {
     auto* gm = GM();
     auto profile = Profile();
     const Group G = SlotGroup();
-    if (!ui || !gm || !profile || !m_CurrentWeaponData || !ui->IsRecommendationValid(G) || OpenedFromPvp()) return;
+    if (!ui || !gm || !profile || !m_CurrentWeaponData || !ui->IsRecommendationValid(G) || OpenedFromPvp())
+        return;
     const auto equipped = profile->GetEquippedWeaponOfType(G);
     const auto equippedRecord = equipped ? CatalogueWeapon(equipped->WeaponKey) : nullptr;
     if (!equippedRecord) {
@@ -537,7 +548,8 @@ MiniLoadOutScreen::WeaponStatus MiniLoadOutScreen::CheckWeaponStatus() {
     if (!m_CurrentWeaponData) return WeaponStatus::NOTOWNED;
     if (profile && profile->IsWeaponBought(m_CurrentWeaponData->m_key)) return WeaponStatus::OWNED;
     if (gm && gm->m_exclsvItemManager &&
-        gm->m_exclsvItemManager->GetExclusiveItemData(m_CurrentWeaponData->m_key, TypeInfoScript::eItemType::None))
+        gm->m_exclsvItemManager->GetExclusiveItemData(m_CurrentWeaponData->m_key,
+                                                      TypeInfoScript::eItemType::None))
         return WeaponStatus::EXCLUSIVE;
     if (m_playerCurrentLevel < m_CurrentWeaponData->LevelRequired()) return WeaponStatus::LOCKED;
     return WeaponStatus::NOTOWNED;
@@ -552,13 +564,15 @@ void MiniLoadOutScreen::UpdateWeaponStatusContainers() {
         SetShown(m_PremiumWeaponContainer, false);
         SetShown(m_DoneBtn, false);
         ShowUpgradeSection(true);
-        for (auto* g : {m_BuyContainer.get(), m_LockedContainer.get(), m_ExcusiveContainer.get(), m_LockIcon.get(),
-                        m_ExculsiveIcon.get()})
+        for (auto* g : {m_BuyContainer.get(), m_LockedContainer.get(), m_ExcusiveContainer.get(),
+                        m_LockIcon.get(), m_ExculsiveIcon.get()})
             SetShown(g, false);
         SetUpgradeContainers();
         auto profile = Profile();
-        const auto equipped = profile ? profile->GetEquippedWeaponOfType(m_CurrentWeaponData->m_myType) : nullptr;
-        if (!equipped || equipped->WeaponKey != m_CurrentWeaponData->m_key) SetText(m_DoneBtnText, Tr("key_Equip"));
+        const auto equipped =
+            profile ? profile->GetEquippedWeaponOfType(m_CurrentWeaponData->m_myType) : nullptr;
+        if (!equipped || equipped->WeaponKey != m_CurrentWeaponData->m_key)
+            SetText(m_DoneBtnText, Tr("key_Equip"));
         return;
     }
     SetShown(m_DoneBtn, true);
@@ -582,17 +596,18 @@ void MiniLoadOutScreen::ShowUpgradeSection(bool show) {
     if (!show) return;
     auto* ui = UI();
     if (!m_purchasePanel && m_weaponUpgradePurchasePanel && m_weaponUpgradePurchasePanelParent)
-        m_purchasePanel =
-            engine::Instantiate(m_weaponUpgradePurchasePanel.get(), m_weaponUpgradePurchasePanelParent->transform())
-                ->GetComponent<MinoloadoutUpgradePurchaseController>();
+        m_purchasePanel = engine::Instantiate(m_weaponUpgradePurchasePanel.get(),
+                                              m_weaponUpgradePurchasePanelParent->transform())
+                              ->GetComponent<MinoloadoutUpgradePurchaseController>();
     if (m_purchasePanel) {
         m_purchasePanel->m_uiManagerRef = ui;
         m_purchasePanel->m_weaponLoadOutForUpgrades = m_SelectedWeaponLoadOut;
         m_purchasePanel->Initialize();
     }
     if (!m_upgradePanel && m_weaponUpgradeTemplate && m_weaponUpgradeTemplateParent)
-        m_upgradePanel = engine::Instantiate(m_weaponUpgradeTemplate.get(), m_weaponUpgradeTemplateParent->transform())
-                             ->GetComponent<MiniloadoutWeaponUpgradeController>();
+        m_upgradePanel =
+            engine::Instantiate(m_weaponUpgradeTemplate.get(), m_weaponUpgradeTemplateParent->transform())
+                ->GetComponent<MiniloadoutWeaponUpgradeController>();
     if (m_upgradePanel) {
         m_upgradePanel->m_uiManagerRef = ui;
         m_upgradePanel->SetWeaponLoadOutForUpgrades(m_SelectedWeaponLoadOut);
@@ -611,8 +626,11 @@ void MiniLoadOutScreen::SetBuyContainers() {
         std::string Extra_4;
         bool isDiscounted = false;
     } view{item->Extra_4(), item->IsOnDiscount()};
-    const bool discounted = m_CurrentWeaponData->IsItemOnDiscount() && GeneralUtils::UtilityClass::HasOfferStarted(&view);
-    SetShown(m_BuyBtnCurencyContainer ? m_BuyBtnCurencyContainer->transform()->parent()->gameObject() : nullptr, !discounted);
+    const bool discounted =
+        m_CurrentWeaponData->IsItemOnDiscount() && GeneralUtils::UtilityClass::HasOfferStarted(&view);
+    SetShown(
+        m_BuyBtnCurencyContainer ? m_BuyBtnCurencyContainer->transform()->parent()->gameObject() : nullptr,
+        !discounted);
     SetShown(m_discountContainer, discounted);
     if (discounted) {
         const double a = m_buyPrice.value;
@@ -623,7 +641,8 @@ void MiniLoadOutScreen::SetBuyContainers() {
 }
 
 void MiniLoadOutScreen::SetLockedContainers() {
-    SetText(m_UnlockConditionMsg, Tr("key_Required_lvl") + " " + std::to_string(m_CurrentWeaponData->LevelRequired()));
+    SetText(m_UnlockConditionMsg,
+            Tr("key_Required_lvl") + " " + std::to_string(m_CurrentWeaponData->LevelRequired()));
     SetText(m_UnlockWeaponDescMsg, Tr(m_CurrentWeaponData->m_weaponDesc));
     m_unlockPrice = UIManager::GetCurrencyItem(m_CurrentWeaponData->Cost(), m_unlockPriority);
     SetText(m_UnlockBtnCurencyContainer, std::to_string(m_unlockPrice.value));
@@ -632,9 +651,10 @@ void MiniLoadOutScreen::SetLockedContainers() {
 void MiniLoadOutScreen::SetExclusiveContainers() {
     SetText(m_ExclusiveWeaponDescMsg, Tr(m_CurrentWeaponData->m_weaponDesc));
     auto* gm = GM();
-    const auto entry = gm && gm->m_exclsvItemManager ? gm->m_exclsvItemManager->GetExclusiveItemData(
-                                                           m_CurrentWeaponData->m_key, TypeInfoScript::eItemType::None)
-                                                     : nullptr;
+    const auto entry = gm && gm->m_exclsvItemManager
+                           ? gm->m_exclsvItemManager->GetExclusiveItemData(m_CurrentWeaponData->m_key,
+                                                                           TypeInfoScript::eItemType::None)
+                           : nullptr;
     using T = ExclusiveItemDataManager::eExclusiveType;
     std::string type, at;
     switch (entry ? entry->m_exclusiveType : T::None) {
@@ -660,7 +680,8 @@ void MiniLoadOutScreen::SetExclusiveContainers() {
 void MiniLoadOutScreen::WeaponChangeArrowBtnClicked(bool next) {
     auto* arrow = next ? m_WeaponChangeRightArrow.get() : m_WeaponChangeLeftArrow.get();
     const int n = static_cast<int>(lst_Weaponkeys.size());
-    const bool usable = arrow ? arrow->interactable() : (next ? m_CurrentWeaponIndex < n - 1 : m_CurrentWeaponIndex > 0);
+    const bool usable =
+        arrow ? arrow->interactable() : (next ? m_CurrentWeaponIndex < n - 1 : m_CurrentWeaponIndex > 0);
     if (!usable || n == 0) return;
     m_CurrentWeaponIndex = std::clamp(m_CurrentWeaponIndex + (next ? 1 : -1), 0, n - 1);
     StopPurchasePopIn();
@@ -706,11 +727,14 @@ void MiniLoadOutScreen::Purchase(bool buy) {
         const int balance = price.type == eCurrencyType::PREMIUM ? wallet->PremiumCurrecny()
                             : price.type == eCurrencyType::INTEL ? wallet->IntelCurrency()
                                                                  : wallet->GrindCurrency();
-        e.currencyID = price.type == eCurrencyType::PREMIUM ? "3" : price.type == eCurrencyType::INTEL ? "2" : "1";
+        e.currencyID = price.type == eCurrencyType::PREMIUM ? "3"
+                       : price.type == eCurrencyType::INTEL ? "2"
+                                                            : "1";
         e.currencyAmount = std::to_string(price.value);
         e.accountBalance = std::to_string(balance);
         e.SendEvent();
-        if (buy && m_WeaponImageHandler) m_WeaponImageHandler->SetWeapon(m_CurrentWeaponData->IconName() + "_Sideways", true);
+        if (buy && m_WeaponImageHandler)
+            m_WeaponImageHandler->SetWeapon(m_CurrentWeaponData->IconName() + "_Sideways", true);
     } else {
         if (auto* popups = PopupController::Instance())
             popups->ActivateInsufficientCurrencyPopup(
@@ -792,7 +816,8 @@ bool MiniLoadOutScreen::CheckForPendingUpgrade(clsUpgradeStats& stats) const {
         return false;
     }
     stats.TimerActivated = true;
-    stats.RegtimerKey = WeaponUpgradePurchase::TimerKey(m_SelectedWeaponLoadOut->WeaponKey, pending, stats.Prop);
+    stats.RegtimerKey =
+        WeaponUpgradePurchase::TimerKey(m_SelectedWeaponLoadOut->WeaponKey, pending, stats.Prop);
     const auto level = m_CurrentWeaponData->GetUpgrade(stats.Prop, pending);
     stats.SkipTimeInseconds = level ? level->GetTimerAndSkip().TimeInSeconds() : 0;
     return true;
@@ -810,11 +835,14 @@ void MiniLoadOutScreen::SetUpgradeContainers() {
             row.m_WhiteCTA->Rewind();
         }
         SetShown(row.UpgradeObj, true);
-        SetText(row.UpgradeName, ColorManager::SetColor(ColorManager::OrangeColor(),
-                                                        Tr(std::string("key_") + WeaponUpgradeLoadout::PropName(static_cast<int>(prop)))));
+        SetText(row.UpgradeName,
+                ColorManager::SetColor(
+                    ColorManager::OrangeColor(),
+                    Tr(std::string("key_") + WeaponUpgradeLoadout::PropName(static_cast<int>(prop)))));
         const auto ladder = m_CurrentWeaponData->GetWeaponUpgrades(prop);
         const int length = ladder ? static_cast<int>(ladder->m_upgradeData.size()) : 0;
-        const int c = UIManager::GetUpgradeLevel(m_CurrentWeaponData.get(), m_SelectedWeaponLoadOut.get(), prop);
+        const int c =
+            UIManager::GetUpgradeLevel(m_CurrentWeaponData.get(), m_SelectedWeaponLoadOut.get(), prop);
         for (auto& pip : row.UpgradeLevelIndication)
             if (pip) pip->gameObject()->SetActive(false);
         for (int j = 0; j < length && j < static_cast<int>(row.UpgradeLevelIndication.size()); ++j)
@@ -830,8 +858,8 @@ void MiniLoadOutScreen::SetUpgradeContainers() {
             SetShown(row.DisableImg, true);
             if (row.txtMaxed) row.txtMaxed->color = ColorManager::GreenColor();
             const auto installed = m_CurrentWeaponData->GetWeaponUpgrade(prop, c);
-            SetText(row.CrUvalue,
-                    DisplayNumber(UIManager::GetUpgradeUIValues(installed ? installed->m_upgradeValue : 0.0f, prop)));
+            SetText(row.CrUvalue, DisplayNumber(UIManager::GetUpgradeUIValues(
+                                      installed ? installed->m_upgradeValue : 0.0f, prop)));
             SetShown(row.Symbol, false);
             SetText(row.NextUValue, "");
         } else if (CheckForPendingUpgrade(stats)) {
@@ -858,13 +886,14 @@ void MiniLoadOutScreen::UpdateTimer() {
     for (std::size_t i = 0; i < m_WeaponUpgradeStats.size() && i < m_UpgradeContainer.size(); ++i) {
         const auto& stats = m_WeaponUpgradeStats[i];
         auto& row = m_UpgradeContainer[i];
-        if (!stats.TimerActivated || !row.SkipTimerCont || !row.SkipTimerCont->gameObject()->activeSelf()) continue;
+        if (!stats.TimerActivated || !row.SkipTimerCont || !row.SkipTimerCont->gameObject()->activeSelf())
+            continue;
         const float t = timers ? timers->GetTimeRemainingInSeconds(stats.RegtimerKey) : 0.0f;
         SetText(row.txtTimerValue, UIManager::GetFormatedTime(t));
         // A countdown of length 0 has nothing left to wait for: the slider shows it full.
         if (row.UpgradeSlider)
-            row.UpgradeSlider->SetValue(stats.SkipTimeInseconds > 0 ? 1.0f - t / static_cast<float>(stats.SkipTimeInseconds)
-                                                                    : 1.0f);
+            row.UpgradeSlider->SetValue(
+                stats.SkipTimeInseconds > 0 ? 1.0f - t / static_cast<float>(stats.SkipTimeInseconds) : 1.0f);
         if (ui) SetText(row.SkipCurrencyValue, std::to_string(ui->GetSkipTimerCost(t)));
     }
 }
@@ -874,7 +903,8 @@ void MiniLoadOutScreen::UpgradeContainerClicked(int index) {
     if (popups && !popups->popUpHistory.empty() && popups->popUpHistory.back() &&
         popups->popUpHistory.back()->name().find(PopupNames::WEAPONUPGRADE_POPUP) != std::string::npos)
         return;
-    if (!m_SelectedWeaponLoadOut || index < 0 || index >= static_cast<int>(m_WeaponUpgradeStats.size())) return;
+    if (!m_SelectedWeaponLoadOut || index < 0 || index >= static_cast<int>(m_WeaponUpgradeStats.size()))
+        return;
     if (Tutorial() && TutorialState() == 503) Tutorial()->SetNextState();
     PlaySound("popup");
     const auto prop = m_WeaponUpgradeStats[static_cast<std::size_t>(index)].Prop;
@@ -883,7 +913,8 @@ void MiniLoadOutScreen::UpgradeContainerClicked(int index) {
     e.Param_0 = "Weapon";
     e.Param_1 = m_SelectedWeaponLoadOut->WeaponKey;
     e.Param_2 = WeaponUpgradeLoadout::PropName(static_cast<int>(prop));
-    e.Param_3 = UIManager::GetVehicleGroupForWeapon(m_SelectedWeaponLoadOut->MyWeaponType) == eVehicleType::HIGHALTITUDE
+    e.Param_3 = UIManager::GetVehicleGroupForWeapon(m_SelectedWeaponLoadOut->MyWeaponType) ==
+                        eVehicleType::HIGHALTITUDE
                     ? "HA"
                     : "LA";
     FillAnalyticsProfile(e);

@@ -34,7 +34,8 @@ protected:
         screen->m_CurrentThreatRating = Child(loadout, "Rating")->AddComponent<engine::Text>();
         screen->m_DoneBtnText = Child(loadout, "DoneText")->AddComponent<engine::Text>();
         screen->m_DoneBtn = Child(loadout, "Done");
-        screen->m_BuyBtnCurencyContainer = Child(Child(loadout, "BuyPrice"), "Text")->AddComponent<engine::Text>();
+        screen->m_BuyBtnCurencyContainer =
+            Child(Child(loadout, "BuyPrice"), "Text")->AddComponent<engine::Text>();
         screen->m_WeaponMaxThreatRating = Child(loadout, "Max")->AddComponent<engine::Text>();
         for (const char* name : {"Row0", "Row1", "Row2"}) {
             auto* row = Child(loadout, name);
@@ -155,7 +156,8 @@ TEST_F(LoadoutScreenTest, InlineRowsShowMaxedValuesAndPendingCountdowns) {
     gm->m_playerProfile->SetUpgradeKeyForWeapon("mg_x", "a0", 4);
     gm->m_playerProfile->SetUpgradeKeyForWeapon("mg_x", "a1", 4);
     gm->m_playerProfile->SetPendingUpgradeKeyForWeapon("mg_x", "d0", 0);
-    timers->RegisterTimeEvent("Weapon|mg_x,d0,Damage", [] {}, TimerManager::eUnitType::SECONDS, 600, false);
+    timers->RegisterTimeEvent(
+        "Weapon|mg_x,d0,Damage", [] {}, TimerManager::eUnitType::SECONDS, 600, false);
     Open();
     const auto& rows = screen->m_UpgradeContainer;
     EXPECT_TRUE(rows[1].MaxedCont->gameObject()->activeSelf());
