@@ -30,15 +30,18 @@ void SuggestiveSystemPopup::SetPopupInfo(bool isUpgradeWarning, TypeInfoScript::
     if (isUpgradeWarning) {
         Show(m_UpgradeContainer.get(), true);
         Show(m_WeaponContainer.get(), false);
-        if (m_contentForPopup) m_contentForPopup->SetText(LocalizationManager::GetTranslation("key_Upgraderecommended"));
+        if (m_contentForPopup)
+            m_contentForPopup->SetText(LocalizationManager::GetTranslation("key_Upgraderecommended"));
         return;
     }
     Show(m_WeaponBombImage ? m_WeaponBombImage->gameObject() : nullptr, type == G::Bomb);
     Show(m_WeaponAMRImage ? m_WeaponAMRImage->gameObject() : nullptr, type == G::AMR);
     Show(m_UpgradeContainer.get(), false);
     Show(m_WeaponContainer.get(), true);
-    if (m_contentForPopup) m_contentForPopup->SetText(LocalizationManager::GetTranslation("key_Weaponrecommended"));
-    if (m_WeaponName) m_WeaponName->SetText(GlobalManager::GetWeaponClassNameByWeaponGroup(type).value_or(""));
+    if (m_contentForPopup)
+        m_contentForPopup->SetText(LocalizationManager::GetTranslation("key_Weaponrecommended"));
+    if (m_WeaponName)
+        m_WeaponName->SetText(GlobalManager::GetWeaponClassNameByWeaponGroup(type).value_or(""));
 }
 
 void SuggestiveSystemPopup::CloseCurrentPopup() {

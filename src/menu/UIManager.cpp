@@ -28,6 +28,7 @@ ENGINE_COMPONENT(UIManager) {
     type.Field("m_mainCanvas", &UIManager::m_mainCanvas);
     type.Field("NLosses", &UIManager::NLosses);
     type.Field("m_upgradeIcons", &UIManager::m_upgradeIcons);
+    type.Field("m_consumableImages", &UIManager::m_consumableImages);
     type.Field("m_miniLoadOutScreenRef", &UIManager::m_miniLoadOutScreenRef);
     type.Field("ZLosses", &UIManager::ZLosses);
     type.Method("ResetHACounter", &UIManager::ResetHACounter);

@@ -13,6 +13,7 @@
 #include "arsenal/eVehicleType.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "engine/Engine.h"
+#include "menu/eSuggestivePopType.h"
 #include "missions/MissionData.h"
 #include "missions/eMissionCategory.h"
 
@@ -53,6 +54,7 @@ public:
     bool m_isSuggestivePopupShown = false;
     /// The icon table of the upgradable properties; the first entry of a property gives its icon.
     std::vector<UpgradeTypeAndIcon> m_upgradeIcons;
+    std::vector<engine::Ref<engine::Sprite>> m_consumableImages;
     double X_less3600 = static_cast<double>(0.005f);
     double Y_less3600 = 1;
     double X_more3600 = static_cast<double>(0.002f);
@@ -138,6 +140,10 @@ public:
     int GetTBBMissionRewardValue(const std::string& missionKey);
     bool CanShowConsumableScreen(eVehicleType type) const;
     bool IsRecommendationValid(Group group) const;
+    /// The recommendation to show on repeated losses of the mission, if any.
+    eSuggestivePopType IsSuggestivePopToShow(const std::string& missionKey) const;
+    /// The consumable picture named by the type's lower-case name, else the list's first.
+    engine::Sprite* GetConsumableImage(Consumable type) const;
 
 private:
     float IntelRate() const;

@@ -19,7 +19,7 @@ namespace arsenaltest {
 /// The menu scene with a game state: weapon "mg_x" with three ladders (Damage d0..d2 on 600-second
 /// countdowns, Accuracy a0 of length 0 and a1, ClipSize c0 and c1), owned without upgrades, and "mg_y"
 /// (Damage y0, y1, 250 grind), not owned; low-altitude aircraft "veh" (rating 100, one machine-gun slot,
-/// two consumables); a wallet of
+/// two consumables); the low-altitude consumable packs of 4; a wallet of
 /// 1000 grind and 50 premium; the countdown service; and a recorder of the upgrade hub events.
 class UpgradeTest : public menutest::MenuTest {
 protected:
@@ -43,7 +43,11 @@ protected:
             "m_damageUpgrades":{"m_myType":0,"m_upgradeData":[)" +
                          Level("y0", 0, 0, 10, 1, 1, 1) + "," + Level("y1", 1, 0, 10, 1, 1, 2) + R"(]}}]},
           "m_vehicleDataManager":{"m_allvehicleData":[{"m_key":"veh","m_myType":4,"m_baseThreatRating":100,
-            "m_consumableSlotCount":2,"m_weaponSlots":[{"m_myWeponType":1}]}]}})");
+            "m_consumableSlotCount":2,"m_weaponSlots":[{"m_myWeponType":1}]}]},
+          "m_consumableDataManager":{"m_allConsumables":[
+            {"m_key":"LA_ROCKETDAMAGE_4","m_costOfObject":{"GrindCurrency":400},"m_contentCount":4,"m_myType":0},
+            {"m_key":"LA_MGDAMAGE_4","m_costOfObject":{"GrindCurrency":400},"m_contentCount":4,"m_myType":1},
+            {"m_key":"LA_MISSILESTRIKE_4","m_costOfObject":{"PremiumCurrecny":20},"m_contentCount":4,"m_myType":2}]}})");
         gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
         engine::Object::DontDestroyOnLoad(gm->gameObject());
         gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>("W");

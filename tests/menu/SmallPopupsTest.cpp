@@ -18,8 +18,8 @@ TEST_F(SmallPopupsTest, ScoresAreWholeNumbersGroupedByThree) {
     struct {
         double amount;
         const char* text;
-    } cases[] = {{1234567.9, "1,234,567"}, {0.4, "0"}, {0, "0"}, {999, "999"}, {1000, "1,000"},
-                 {100000, "100,000"},     {-2500.7, "-2,500"}};
+    } cases[] = {{1234567.9, "1,234,567"}, {0.4, "0"},          {0, "0"},           {999, "999"},
+                 {1000, "1,000"},          {100000, "100,000"}, {-2500.7, "-2,500"}};
     for (const auto& c : cases) EXPECT_EQ(ScoreUpdater::FormatText(c.amount), c.text) << c.amount;
 }
 
@@ -53,7 +53,8 @@ TEST_F(SmallPopupsTest, TheHelpPagerStopsAtBothEnds) {
 TEST_F(SmallPopupsTest, TheRecommendationShowsTheUpgradeOrTheWeaponOfItsGroup) {
     auto* go = GameObject::Create("Suggest");
     auto* popup = go->AddComponent<SuggestiveSystemPopup>();
-    for (const char* name : {"Upgrade", "Weapon"}) GameObject::Create(name)->transform()->SetParent(go->transform());
+    for (const char* name : {"Upgrade", "Weapon"})
+        GameObject::Create(name)->transform()->SetParent(go->transform());
     popup->m_UpgradeContainer = GameObject::Find("Suggest/Upgrade");
     popup->m_WeaponContainer = GameObject::Find("Suggest/Weapon");
     popup->m_WeaponBombImage = GameObject::Create("Bomb")->AddComponent<engine::Image>();
@@ -62,7 +63,8 @@ TEST_F(SmallPopupsTest, TheRecommendationShowsTheUpgradeOrTheWeaponOfItsGroup) {
     popup->SetPopupInfo(true, G::None);
     EXPECT_TRUE(popup->m_UpgradeContainer->activeSelf());
     EXPECT_FALSE(popup->m_WeaponContainer->activeSelf());
-    EXPECT_EQ(popup->m_contentForPopup->text(), LocalizationManager::GetTranslation("key_Upgraderecommended"));
+    EXPECT_EQ(popup->m_contentForPopup->text(),
+              LocalizationManager::GetTranslation("key_Upgraderecommended"));
     struct {
         G group;
         bool bomb, amr;
