@@ -80,7 +80,8 @@ std::string FormatCapacity(std::string text, int capacity) {
 }  // namespace
 
 void ConsumableEquipScreen::Awake() {
-    CinematicController::CinematicEndEventList.Subscribe(this, 1, [this](ClipID clip) { CinematicEnded(clip); });
+    CinematicController::CinematicEndEventList.Subscribe(this, 1,
+                                                         [this](ClipID clip) { CinematicEnded(clip); });
 }
 
 void ConsumableEquipScreen::OnDestroy() {
@@ -90,7 +91,8 @@ void ConsumableEquipScreen::OnDestroy() {
 bool ConsumableEquipScreen::IsTryBeforeBuy() const {
     auto* gm = GM();
     const auto& mission = gm ? gm->m_CurrentSelectedMission : nullptr;
-    return mission && mission->MissionCategory() == eMissionCategory::Try_Before_Buy && mission->ConsumableToTry();
+    return mission && mission->MissionCategory() == eMissionCategory::Try_Before_Buy &&
+           mission->ConsumableToTry();
 }
 
 void ConsumableEquipScreen::OnEnable() {
@@ -103,7 +105,8 @@ void ConsumableEquipScreen::OnEnable() {
     const int state = TutorialState();
     if (TutorialManager::Get() && (state == 403 || state == 404)) {
         if (m_grid && m_grid->transform()->parent())
-            if (auto* scroll = m_grid->transform()->parent()->gameObject()->GetComponentInParent<engine::ScrollRect>())
+            if (auto* scroll =
+                    m_grid->transform()->parent()->gameObject()->GetComponentInParent<engine::ScrollRect>())
                 scroll->SetEnabled(false);
         SetShown(m_AttackButton.get(), false);
     }
@@ -136,18 +139,22 @@ void ConsumableEquipScreen::SetupConsumables() {
     if (!vehicle || !gm->m_playerProfile) return;
     m_activeList.clear();
     m_totalConsumableCount = vehicle->m_consumableSlotCount;
-    if (m_capacityCount) m_capacityCount->SetText(FormatCapacity(Tr("key_cosumableMsg_1"), m_totalConsumableCount));
+    if (m_capacityCount)
+        m_capacityCount->SetText(FormatCapacity(Tr("key_cosumableMsg_1"), m_totalConsumableCount));
     if (m_vehicleName) m_vehicleName->SetText(Tr(vehicle->m_name));
     if (m_threatRating)
-        m_threatRating->SetText(Tr("key_power") +
-                                ColorManager::SetColor(engine::Color::white(), std::to_string(vehicle->m_baseThreatRating)));
-    if (m_selectedConsumableCount) m_selectedConsumableCount->SetText("0/" + std::to_string(m_totalConsumableCount));
+        m_threatRating->SetText(
+            Tr("key_power") +
+            ColorManager::SetColor(engine::Color::white(), std::to_string(vehicle->m_baseThreatRating)));
+    if (m_selectedConsumableCount)
+        m_selectedConsumableCount->SetText("0/" + std::to_string(m_totalConsumableCount));
     const int state = TutorialState();
     const bool tutorialWindow = TutorialManager::Get() && state > 400 && state < 407;
     const bool low = vehicle->m_myType == eVehicleType::LOWALITITUDE;
     if (m_halaLabel) m_halaLabel->SetText(Tr(low ? "key_lowaltitude" : "key_highaltitude"));
-    const std::vector<C> types = low ? std::vector<C>{C::LA_MISSILESTRIKE, C::LA_MGDAMAGE, C::LA_ROCKETDAMAGE}
-                                     : std::vector<C>{C::HA_AIRSTRIKE, C::HA_RAPIDCANNON, C::HA_MISSILEDAMAGE};
+    const std::vector<C> types =
+        low ? std::vector<C>{C::LA_MISSILESTRIKE, C::LA_MGDAMAGE, C::LA_ROCKETDAMAGE}
+            : std::vector<C>{C::HA_AIRSTRIKE, C::HA_RAPIDCANNON, C::HA_MISSILEDAMAGE};
     const bool toTry = gm->m_CurrentSelectedMission && gm->m_CurrentSelectedMission->ConsumableToTry();
     auto* ui = engine::FindObjectOfType<UIManager>();
     for (auto type : types) {
@@ -164,9 +171,8 @@ void ConsumableEquipScreen::SetupConsumables() {
         if (row->m_consumableDesc) row->m_consumableDesc->SetText(Tr(GetDescForConsumable(type)));
         if (row->m_count) row->m_count->SetText(std::to_string(owned));
         row->m_myType = type;
-        row->m_canActivateDel.push_back([self = engine::Ref<ConsumableEquipScreen>(this)] {
-            return self && self->CanSelectAnother();
-        });
+        row->m_canActivateDel.push_back(
+            [self = engine::Ref<ConsumableEquipScreen>(this)] { return self && self->CanSelectAnother(); });
         if (owned >= 1)
             row->SetSelectable();
         else
@@ -275,10 +281,10 @@ void ConsumableEquipScreen::OnAttack() {
 }
 
 engine::Routine ConsumableEquipScreen::TakeOff() {
-    const bool hasClip = m_CinematicController &&
-                         std::any_of(m_CinematicController->m_Configurations.begin(),
-                                     m_CinematicController->m_Configurations.end(),
-                                     [](const auto& c) { return c.m_ClipID == ClipID::TAKEOFF; });
+    const bool hasClip =
+        m_CinematicController && std::any_of(m_CinematicController->m_Configurations.begin(),
+                                             m_CinematicController->m_Configurations.end(),
+                                             [](const auto& c) { return c.m_ClipID == ClipID::TAKEOFF; });
     if (!hasClip) {
         // The level loads when the take-off clip ends; without one nothing would ever end.
         engine::Debug::LogWarning("ConsumableEquipScreen: no take-off clip; the level loads at once");
@@ -291,7 +297,8 @@ engine::Routine ConsumableEquipScreen::TakeOff() {
     auto* ui = engine::FindObjectOfType<UIManager>();
     if (ui && ui->m_mainCanvas)
         if (auto* canvas = ui->m_mainCanvas->GetComponent<engine::Canvas>())
-            if (auto* camera = dynamic_cast<engine::Camera*>(canvas->worldCamera.get())) camera->SetEnabled(false);
+            if (auto* camera = dynamic_cast<engine::Camera*>(canvas->worldCamera.get()))
+                camera->SetEnabled(false);
 }
 
 engine::Routine ConsumableEquipScreen::CleanUpAssets() {
@@ -317,19 +324,21 @@ void ConsumableEquipScreen::Update() {
         if (popups && !popups->popUpHistory.empty()) popups->DeactivatePopup();
         return;
     }
-    KVPlugins::AndroidUtil::ShowToast(Tr("key_backkey_block"), KVPlugins::AndroidUtil::ToastDuration::LENGTH_SHORT,
+    KVPlugins::AndroidUtil::ShowToast(Tr("key_backkey_block"),
+                                      KVPlugins::AndroidUtil::ToastDuration::LENGTH_SHORT,
                                       KVPlugins::AndroidUtil::ToastPosition::CENTER_BOTTOM);
 }
 
 void ConsumableEquipScreen::CheckForSuggestivePopup() {
     auto* gm = GM();
     auto* ui = engine::FindObjectOfType<UIManager>();
-    if (!gm || !ui || ui->m_isSuggestivePopupShown || gm->m_IsAbortedMission || !gm->m_CurrentSelectedMission) return;
+    if (!gm || !ui || ui->m_isSuggestivePopupShown || gm->m_IsAbortedMission || !gm->m_CurrentSelectedMission)
+        return;
     const auto kind = ui->IsSuggestivePopToShow(gm->m_CurrentSelectedMission->m_key);
     if (kind == eSuggestivePopType::None) return;
     auto* popups = PopupController::Instance();
-    auto* popup = popups ? dynamic_cast<SuggestiveSystemPopup*>(
-                               popups->ActivatePopup(PopupNames::SuggestiveSystemPopup, nullptr, SlideFrom::RIGHTSIDE))
+    auto* popup = popups ? dynamic_cast<SuggestiveSystemPopup*>(popups->ActivatePopup(
+                               PopupNames::SuggestiveSystemPopup, nullptr, SlideFrom::RIGHTSIDE))
                          : nullptr;
     if (!popup) return;
     using G = TypeInfoScript::WeaponGroup;

@@ -19,14 +19,16 @@ public:
     using Consumable = TypeInfoScript::ConsumableType;
 
     bool m_isRecordingBtnOn = false;
-    engine::Color m_recordBtnDisableColor = engine::Color::grey(), m_recordBtnEnableColor = engine::Color::white();
+    engine::Color m_recordBtnDisableColor = engine::Color::grey(),
+                  m_recordBtnEnableColor = engine::Color::white();
     engine::Ref<engine::Button> m_recordButton;
     engine::Ref<engine::Text> m_recordBtnText;
     engine::Ref<engine::Image> m_recordBtnImage;
     engine::Ref<engine::GameObject> m_consumable, m_grid, m_textFTUE;
     engine::Ref<engine::GameObject> m_infoContainer;
     engine::Ref<engine::Text> m_infoHeading, m_infoBody;
-    engine::Ref<engine::Text> m_capacityCount, m_vehicleName, m_threatRating, m_halaLabel, m_selectedConsumableCount;
+    engine::Ref<engine::Text> m_capacityCount, m_vehicleName, m_threatRating, m_halaLabel,
+        m_selectedConsumableCount;
     std::vector<engine::Ref<engine::GameObject>> m_activeList;
     std::vector<engine::Ref<ConsumableSelectController>> m_spawnedConsumables;
     int m_totalConsumableCount = 0;

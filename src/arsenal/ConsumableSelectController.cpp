@@ -111,10 +111,12 @@ void ConsumableSelectController::OnAnimTickOver() {
     if (m_tick && !m_currentlySelected) m_tick->SetActive(false);
 }
 
-std::shared_ptr<ConsumableData> ConsumableSelectController::GetConsumableData(const std::string& key, Type type) {
+std::shared_ptr<ConsumableData> ConsumableSelectController::GetConsumableData(const std::string& key,
+                                                                              Type type) {
     auto* gm = GlobalManager::Get();
     if (!gm || !gm->m_dataWarehouse) return nullptr;
-    for (const auto& pack : gm->m_dataWarehouse->m_consumableDataManager.GetAllConsumablePacksForType(type, false))
+    for (const auto& pack :
+         gm->m_dataWarehouse->m_consumableDataManager.GetAllConsumablePacksForType(type, false))
         if (pack && pack->m_key == key) return pack;
     return nullptr;
 }
@@ -143,7 +145,8 @@ void ConsumableSelectController::SetUpBuyButton() {
         return;
     }
     if (m_getText)
-        m_getText->SetText(LocalizationManager::GetTranslation("key_GET") + std::to_string(m_consumableData->m_contentCount));
+        m_getText->SetText(LocalizationManager::GetTranslation("key_GET") +
+                           std::to_string(m_consumableData->m_contentCount));
     if (m_buyPrice) m_buyPrice->SetText(std::to_string(GetBuyCurrencyForItem(*m_consumableData).value));
     if (m_offerTag) m_offerTag->SetActive(false);
 }
@@ -184,7 +187,8 @@ void ConsumableSelectController::OnBuy() {
 
 void ConsumableSelectController::IncCounter() {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound("counter", false);
-    if (auto profile = Profile(); profile && m_count) m_count->SetText(std::to_string(profile->GetConsumableCount(m_myType)));
+    if (auto profile = Profile(); profile && m_count)
+        m_count->SetText(std::to_string(profile->GetConsumableCount(m_myType)));
     if (m_buyBtn) m_buyBtn->SetInteractable(true);
 }
 
@@ -204,6 +208,7 @@ void ConsumableSelectController::SendKVAOnAssetBuy(const CurrencyItem& price) co
     e.Param_10 = "Sink";
     e.currencyID = "3";
     e.currencyAmount = std::to_string(price.value);
-    e.accountBalance = std::to_string(profile && profile->Wallet() ? profile->Wallet()->PremiumCurrecny() : 0);
+    e.accountBalance =
+        std::to_string(profile && profile->Wallet() ? profile->Wallet()->PremiumCurrecny() : 0);
     e.SendEvent();
 }

@@ -24,10 +24,13 @@ eSuggestivePopType UIManager::IsSuggestivePopToShow(const std::string& missionKe
     if (!gm || !gm->m_playerProfile || !gm->m_dataWarehouse || missionKey != gm->m_SuggestiveMissionName)
         return eSuggestivePopType::None;
     const auto mission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(missionKey);
-    if (!mission || mission->MissionCategory() == eMissionCategory::Try_Before_Buy) return eSuggestivePopType::None;
+    if (!mission || mission->MissionCategory() == eMissionCategory::Try_Before_Buy)
+        return eSuggestivePopType::None;
     const bool low = mission->RequiredVehicle() == eVehicleType::LOWALITITUDE;
-    const auto owned = gm->m_playerProfile->GetlastUsedVehicle(low ? eVehicleType::LOWALITITUDE : eVehicleType::HIGHALTITUDE);
-    const auto vehicle = owned ? gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(owned->VehicleKey) : nullptr;
+    const auto owned = gm->m_playerProfile->GetlastUsedVehicle(low ? eVehicleType::LOWALITITUDE
+                                                                   : eVehicleType::HIGHALTITUDE);
+    const auto vehicle =
+        owned ? gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(owned->VehicleKey) : nullptr;
     bool a = false, b = true, c = false;
     if (vehicle)
         for (const auto& slot : vehicle->m_weaponSlots) {
@@ -37,7 +40,8 @@ eSuggestivePopType UIManager::IsSuggestivePopToShow(const std::string& missionKe
                 continue;
             }
             auto& weapons = gm->m_dataWarehouse->m_weaponDataManager;
-            const auto upgraded = weapons.GetWeaponWithUpgrade(equipped->WeaponKey, equipped->WeaponUpgrades.get());
+            const auto upgraded =
+                weapons.GetWeaponWithUpgrade(equipped->WeaponKey, equipped->WeaponUpgrades.get());
             const auto record = weapons.GetWeaponForKey(equipped->WeaponKey);
             if (!upgraded || !record) continue;
             a = a || upgraded->m_threatRating != record->GetTotalThreatRatingForWeapon();
@@ -55,9 +59,12 @@ eSuggestivePopType UIManager::IsSuggestivePopToShow(const std::string& missionKe
 
 engine::Sprite* UIManager::GetConsumableImage(Consumable type) const {
     static constexpr std::pair<Consumable, const char*> kNames[] = {
-        {Consumable::LA_ROCKETDAMAGE, "la_rocketdamage"}, {Consumable::LA_MGDAMAGE, "la_mgdamage"},
-        {Consumable::LA_MISSILESTRIKE, "la_missilestrike"}, {Consumable::HA_MISSILEDAMAGE, "ha_missiledamage"},
-        {Consumable::HA_RAPIDCANNON, "ha_rapidcannon"}, {Consumable::HA_AIRSTRIKE, "ha_airstrike"}};
+        {Consumable::LA_ROCKETDAMAGE, "la_rocketdamage"},
+        {Consumable::LA_MGDAMAGE, "la_mgdamage"},
+        {Consumable::LA_MISSILESTRIKE, "la_missilestrike"},
+        {Consumable::HA_MISSILEDAMAGE, "ha_missiledamage"},
+        {Consumable::HA_RAPIDCANNON, "ha_rapidcannon"},
+        {Consumable::HA_AIRSTRIKE, "ha_airstrike"}};
     std::string name;
     for (const auto& [t, n] : kNames)
         if (t == type) name = n;

@@ -16,7 +16,8 @@ class ConsumableLoadoutTest : public arsenaltest::UpgradeTest {
 protected:
     void SetUp() override {
         UpgradeTest::SetUp();
-        WriteContent("Resources/ConsumableRow.json", R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
+        WriteContent("Resources/ConsumableRow.json",
+                     R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
           "components":[{"type":"ConsumableSelectController","m_count":{"ref":"Count"},"m_tick":{"ref":"Tick"},
             "m_rippleAnimGO":{"ref":"Ripple"},"m_buyBtn":{"ref":"Buy"},"m_buyPrice":{"ref":"Buy/Price"}}],
           "children":[{"name":"Count","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
@@ -112,7 +113,8 @@ TEST_F(ConsumableLoadoutTest, TwoAttackPressesGiveOneTakeOffAndOneLevelLoad) {
     screen->OnAttack();
     EXPECT_EQ(gm->m_equippedConsumables, (std::vector<C>{C::LA_MGDAMAGE, C::LA_MISSILESTRIKE}));
     EXPECT_EQ(takeOffs, 1);
-    EXPECT_NE(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "Level_1") << "not before the clip ends";
+    EXPECT_NE(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "Level_1")
+        << "not before the clip ends";
     Frames(5, 0.3);
     EXPECT_EQ(takeOffs, 1);
     EXPECT_EQ(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "Level_1");
