@@ -145,7 +145,7 @@ void ConsumableEquipScreen::SetupConsumables() {
     if (m_threatRating)
         m_threatRating->SetText(
             Tr("key_power") +
-            ColorManager::SetColor(engine::Color::white(), std::to_string(vehicle->m_baseThreatRating)));
+            ColorManager::SetColor(ColorManager::WhiteColor(), std::to_string(vehicle->m_baseThreatRating)));
     if (m_selectedConsumableCount)
         m_selectedConsumableCount->SetText("0/" + std::to_string(m_totalConsumableCount));
     const int state = TutorialState();
@@ -167,6 +167,9 @@ void ConsumableEquipScreen::SetupConsumables() {
         if (!row) continue;
         const std::string name = ConsumableSelectController::TypeName(type);
         if (row->m_consumableImage && ui) row->m_consumableImage->sprite = ui->GetConsumableImage(type);
+        if (row->m_imageBG) row->m_imageBG->color = ColorManager::GetColorForConusmableType(type);
+        for (auto* ring : {row->m_outerImg.get(), row->m_activeRing.get()})
+            if (ring) ring->color = ColorManager::GetColorForActiveConusmableType(type);
         if (row->m_name) row->m_name->SetText(Tr("key_consumable_" + name));
         if (row->m_consumableDesc) row->m_consumableDesc->SetText(Tr(GetDescForConsumable(type)));
         if (row->m_count) row->m_count->SetText(std::to_string(owned));

@@ -508,8 +508,8 @@ void MiniLoadOutScreen::PopulateMissionTrInfo(const std::string& gain) {
     if (m_imgCurrentPowerBorder) m_imgCurrentPowerBorder->color = look;
     for (auto& arrow : m_arrowsForCurrentPower)
         if (arrow) arrow->color = look;
-    SetText(m_lblCurrentPower,
-            Tr("key_currentPower") + " " + ColorManager::SetColor(engine::Color::white(), std::to_string(L)));
+    SetText(m_lblCurrentPower, Tr("key_currentPower") + " " +
+                                   ColorManager::SetColor(ColorManager::WhiteColor(), std::to_string(L)));
 }
 
 void MiniLoadOutScreen::CheckRecommendationStatus() {
@@ -529,7 +529,10 @@ void MiniLoadOutScreen::CheckRecommendationStatus() {
     const int S = m_CurrentWeaponData->m_tierIndex;
     if (S < T) {
         SetShown(m_RecommendObj, true);
-        SetText(m_RecommendTxt, ColorManager::SetColor(engine::Color::red(), Tr("key_incompatible")));
+        const auto* palette = ColorManager::Get();
+        SetText(m_RecommendTxt,
+                ColorManager::SetColor(palette ? palette->TextWarning_Color : engine::Color::red(),
+                                       Tr("key_incompatible")));
     } else if (equippedRecord->m_tierIndex >= T) {
         SetShown(m_RecommendObj, false);
     } else {
@@ -759,7 +762,10 @@ void MiniLoadOutScreen::DoneBtnClicked() {
         MM::WeaponVehicleUpgradeComplete();
     }
     const bool advance = TutorialState() == 505 && Tutorial();
-    if (ParentManager) ParentManager->SwitchState(m_miniLoadOutOpenedVia, true, true, false);
+    if (ParentManager) {
+        ParentManager->EmptyTemplateStack();
+        ParentManager->SwitchState(m_miniLoadOutOpenedVia, false, false, false);
+    }
     if (advance) Tutorial()->SetNextState();
 }
 

@@ -12,8 +12,7 @@ ENGINE_COMPONENT(HelpPopUp) {
 void HelpPopUp::OnEnable() {
     m_currentImageIndex = 0;
     if (m_helpSectionImages.empty()) return;
-    if (m_pipController)
-        m_pipController->SendMessage("SetUpPips", static_cast<int>(m_helpSectionImages.size()));
+    if (m_pipController) m_pipController->SetUpPips(static_cast<int>(m_helpSectionImages.size()));
     ShowCurrent();
 }
 
@@ -31,5 +30,5 @@ void HelpPopUp::ShowCurrent() {
     if (m_helpSectionImages.empty()) return;
     if (m_helpPopUpImageRef)
         m_helpPopUpImageRef->sprite = m_helpSectionImages[static_cast<std::size_t>(m_currentImageIndex)];
-    if (m_pipController) m_pipController->SendMessage("SelectPip", m_currentImageIndex);
+    if (m_pipController) m_pipController->SetCurrentIndex(m_currentImageIndex);
 }

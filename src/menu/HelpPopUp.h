@@ -4,14 +4,14 @@
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Image.h"
 #include "menu/DoneButtonPopup.h"
+#include "menu/PipController.h"
 
 /// A pager of help pictures: next and previous step through them, stopping at both ends.
 class HelpPopUp : public DoneButtonPopup {
 public:
     int m_currentImageIndex = 0;
     std::vector<engine::Ref<engine::Sprite>> m_helpSectionImages;
-    /// The page dots; reached by name ("SetUpPips", "SelectPip") so the pager works without them.
-    engine::Ref<engine::GameObject> m_pipController;
+    engine::Ref<PipController> m_pipController;
     engine::Ref<engine::Image> m_helpPopUpImageRef;
 
     void OnEnable() override;

@@ -29,6 +29,10 @@ TEST_F(SmallPopupsTest, TheHelpPagerStopsAtBothEnds) {
     auto* help = go->AddComponent<HelpPopUp>();
     auto* image = GameObject::Create("Image")->AddComponent<engine::Image>();
     help->m_helpPopUpImageRef = image;
+    auto* dots = GameObject::Create("Dots");
+    auto* pips = dots->AddComponent<PipController>();
+    pips->m_pip = GameObject::Create("Dot");
+    help->m_pipController = pips;
     std::vector<std::unique_ptr<engine::Sprite>> pictures;
     for (int i = 0; i < 3; ++i) {
         pictures.push_back(engine::Sprite::Create(engine::Rect(0, 0, 1, 1)));
@@ -36,10 +40,13 @@ TEST_F(SmallPopupsTest, TheHelpPagerStopsAtBothEnds) {
     }
     go->SetActive(true);
     EXPECT_EQ(image->sprite.get(), pictures[0].get());
+    EXPECT_EQ(pips->m_index, 0);
     help->LoadPreviousImage();
     EXPECT_EQ(help->m_currentImageIndex, 0);
     for (int i = 0; i < 3; ++i) help->LoadNextImage();
     EXPECT_EQ(help->m_currentImageIndex, 2);
+    EXPECT_EQ(pips->PipCount(), 3);
+    EXPECT_EQ(pips->m_index, 2) << "the third dot";
     EXPECT_EQ(image->sprite.get(), pictures[2].get());
     go->SetActive(false);
     go->SetActive(true);
