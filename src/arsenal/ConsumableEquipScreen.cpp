@@ -7,6 +7,7 @@
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "menu/ColorManager.h"
@@ -162,9 +163,16 @@ void ConsumableEquipScreen::SetupConsumables() {
         if (tutorialWindow && owned < 1) continue;
         if (!m_consumable || !m_grid) break;
         auto* go = engine::Instantiate(m_consumable.get(), m_grid->transform());
+        go->SetName(ConsumableSelectController::TypeName(type));  // rows are told apart by their type
         go->SetActive(true);
         auto* row = go->GetComponent<ConsumableSelectController>();
         if (!row) continue;
+        // A tap on the row's own button selects it: content entries can name no object argument.
+        if (auto* tap = go->GetComponent<engine::Button>())
+            tap->onClick.AddListener([self = engine::Ref<ConsumableEquipScreen>(this),
+                                      rowObject = engine::Ref<engine::GameObject>(go)] {
+                if (self && rowObject) self->Button(rowObject.get());
+            });
         const std::string name = ConsumableSelectController::TypeName(type);
         if (row->m_consumableImage && ui) row->m_consumableImage->sprite = ui->GetConsumableImage(type);
         if (row->m_imageBG) row->m_imageBG->color = ColorManager::GetColorForConusmableType(type);
@@ -188,6 +196,12 @@ void ConsumableEquipScreen::SetupConsumables() {
         m_spawnedConsumables.push_back(row);
         CheckForTBBConsumable(*row);
     }
+    std::string listed;
+    for (const auto& row : m_spawnedConsumables)
+        listed += (listed.empty() ? "" : ", ") + ConsumableSelectController::TypeName(row->m_myType) + " " +
+                  (row->m_count ? row->m_count->text() : "");
+    engine::Debug::Log("consumable loadout: " + vehicle->m_key + ", capacity " +
+                       std::to_string(m_totalConsumableCount) + ": " + listed);
 }
 
 void ConsumableEquipScreen::CheckForTBBConsumable(ConsumableSelectController& row) const {
@@ -241,9 +255,11 @@ void ConsumableEquipScreen::Button(engine::GameObject* rowObject) {
             tutorial->SetNextState();
         }
     }
-    if (m_selectedConsumableCount)
-        m_selectedConsumableCount->SetText(std::to_string(m_activeList.size()) + "/" +
-                                           std::to_string(m_totalConsumableCount));
+    const std::string count =
+        std::to_string(m_activeList.size()) + "/" + std::to_string(m_totalConsumableCount);
+    if (m_selectedConsumableCount) m_selectedConsumableCount->SetText(count);
+    engine::Debug::Log("consumable loadout: " + ConsumableSelectController::TypeName(row->m_myType) +
+                       (row->m_currentlySelected ? " selected, " : " not selected, ") + count);
     if (IsTryBeforeBuy()) {
         SetShown(m_textFTUE.get(), m_activeList.empty());
         SetShown(m_AttackButton.get(), !m_activeList.empty());
@@ -279,22 +295,26 @@ void ConsumableEquipScreen::OnAttack() {
     }
     if (!m_TakingOff) {
         m_TakingOff = true;
+        std::string chosen;
+        if (auto* gm = GM())
+            for (auto type : gm->m_equippedConsumables)
+                chosen += (chosen.empty() ? "" : ", ") + ConsumableSelectController::TypeName(type);
+        engine::Debug::Log("consumable loadout: attack with " + (chosen.empty() ? "nothing" : chosen));
         StartCoroutine(TakeOff());
     }
 }
 
 engine::Routine ConsumableEquipScreen::TakeOff() {
-    const bool hasClip =
-        m_CinematicController && std::any_of(m_CinematicController->m_Configurations.begin(),
-                                             m_CinematicController->m_Configurations.end(),
-                                             [](const auto& c) { return c.m_ClipID == ClipID::TAKEOFF; });
-    if (!hasClip) {
+    if (!m_CinematicController || !m_CinematicController->HasClip(ClipID::TAKEOFF)) {
         // The level loads when the take-off clip ends; without one nothing would ever end.
         engine::Debug::LogWarning("ConsumableEquipScreen: no take-off clip; the level loads at once");
         CinematicEnded(ClipID::TAKEOFF);
         co_return;
     }
+    while (m_CinematicController && !m_CinematicController->ClipsLoaded) co_await engine::NextFrame();
+    if (!m_CinematicController) co_return;
     StartCoroutine(CleanUpAssets());
+    engine::Debug::Log("consumable loadout: take-off");
     m_CinematicController->StartCinematic(ClipID::TAKEOFF);
     co_await engine::NextFrame();
     auto* ui = engine::FindObjectOfType<UIManager>();

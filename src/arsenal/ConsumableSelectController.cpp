@@ -9,6 +9,7 @@
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/PopupController.h"
+#include "menu/UIToggleActive.h"
 #include "store/pricing/PricingPlugin.h"
 
 ENGINE_COMPONENT(ConsumableSelectController) {
@@ -179,7 +180,7 @@ void ConsumableSelectController::OnBuy() {
         m_animText->SetText("+" + std::to_string(m_consumableData->m_contentCount));
         m_animText->gameObject()->SetActive(true);
         if (auto* tween = m_animText->GetComponent<engine::TweenAnimation>()) tween->RestartById("ScaleIn");
-        if (m_buyBtn) m_buyBtn->SetInteractable(false);
+        SetBuyButtonActive(false);
     } else {
         IncCounter();
     }
@@ -189,7 +190,21 @@ void ConsumableSelectController::IncCounter() {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound("counter", false);
     if (auto profile = Profile(); profile && m_count)
         m_count->SetText(std::to_string(profile->GetConsumableCount(m_myType)));
-    if (m_buyBtn) m_buyBtn->SetInteractable(true);
+    SetBuyButtonActive(true);
+}
+
+void ConsumableSelectController::SetBuyButtonActive(bool active) {
+    if (!m_buyBtn) return;
+    m_buyBtn->SetInteractable(active);
+    if (auto* look = m_buyBtn->GetComponent<UIToggleActive>()) look->ToggleActive(active);
+    if (auto* tween = m_buyBtn->GetComponentInChildren<engine::TweenAnimation>(true)) {
+        if (active) {
+            tween->Restart();
+        } else {
+            tween->Rewind();
+            tween->Pause();
+        }
+    }
 }
 
 void ConsumableSelectController::SendKVAOnAssetBuy(const CurrencyItem& price) const {

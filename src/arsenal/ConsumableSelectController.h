@@ -51,6 +51,9 @@ public:
     /// Run when the "+N" animation has played: shows the new count and frees the buy button again.
     void IncCounter();
     void SendKVAOnAssetBuy(const CurrencyItem& price) const;
+    /// Frees or holds the buy button while the "+N" animation plays: interaction, its active look and
+    /// the value tween in its children.
+    void SetBuyButtonActive(bool active);
     /// The pack the buy button sells for a type ("LA_ROCKETDAMAGE_4", ...).
     static std::string PackKey(TypeInfoScript::ConsumableType type);
     static std::string TypeName(TypeInfoScript::ConsumableType type);

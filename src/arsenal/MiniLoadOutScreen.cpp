@@ -6,6 +6,7 @@
 #include "arsenal/ExclusiveDataItem.h"
 #include "arsenal/MiniloadoutWeaponUpgradeController.h"
 #include "arsenal/MinoloadoutUpgradePurchaseController.h"
+#include "arsenal/PriceWidgets.h"
 #include "arsenal/WeaponData.h"
 #include "arsenal/WeaponImageHandler.h"
 #include "arsenal/WeaponLoadout.h"
@@ -24,9 +25,12 @@
 #include "menu/ColorManager.h"
 #include "menu/PopupController.h"
 #include "menu/PopupNames.h"
+#include "menu/StarRating.h"
 #include "menu/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "store/CurrencyContainer.h"
+#include "store/CurrencyPriority.h"
 #include "store/pricing/PricingPlugin.h"
 
 ENGINE_COMPONENT(MiniLoadOutScreen) {
@@ -47,6 +51,7 @@ ENGINE_COMPONENT(MiniLoadOutScreen) {
     type.Field("m_CurrTRTweenAnimation", &M::m_CurrTRTweenAnimation);
     type.Field("m_weaponPowerTR", &M::m_weaponPowerTR);
     type.Field("m_Power", &M::m_Power);
+    type.Field("m_StarRating", &M::m_StarRating);
     type.Field("m_lblCurrentPower", &M::m_lblCurrentPower);
     type.Field("m_imgCurrentPowerBorder", &M::m_imgCurrentPowerBorder);
     type.Field("m_arrowsForCurrentPower", &M::m_arrowsForCurrentPower);
@@ -89,8 +94,6 @@ ENGINE_COMPONENT(MiniLoadOutScreen) {
     type.Field("m_WeaponImagePositionRef", &M::m_WeaponImagePositionRef);
     type.Field("m_WeaponPurchaseParticleParentObj", &M::m_WeaponPurchaseParticleParentObj);
     type.Field("m_WeaponPurchaseFX", &M::m_WeaponPurchaseFX);
-    type.Field("m_buyPriority", &M::m_buyPriority);
-    type.Field("m_unlockPriority", &M::m_unlockPriority);
     type.Method("WeaponChangeArrowBtnClicked", &M::WeaponChangeArrowBtnClicked);
     type.Method("BuyBtnClicked", &M::BuyBtnClicked);
     type.Method("UnlockedBtnClicked", &M::UnlockedBtnClicked);
@@ -192,6 +195,13 @@ void FillAnalyticsProfile(KVAEvent& e) {
     }
 }
 
+/// The currency priority list on the button; `fallback` when it carries none.
+std::vector<eCurrencyType> Priority(const engine::Ref<engine::GameObject>& button,
+                                    std::vector<eCurrencyType> fallback) {
+    const auto* list = button ? button->GetComponent<CurrencyPriority>() : nullptr;
+    return list ? list->LstCurrencyPriority : fallback;
+}
+
 void MarkLocalModifications() {
     if (engine::PlayerPrefs::GetInt(GameKeys::HAS_LOCAL_MODIFICATIONS, 0) == 0)
         engine::PlayerPrefs::SetInt(GameKeys::HAS_LOCAL_MODIFICATIONS, 1);
@@ -234,6 +244,7 @@ void MiniLoadOutScreen::OnEnable() {
     if (!m_CurrentWeaponData) return;
     UpdateWeaponAndVehicleDetails();
     UpdateWeaponStatusContainers();
+    LogView();
     if (Tutorial() && TutorialState() >= 503 && TutorialState() <= 507)
         for (auto* arrow : {m_WeaponChangeLeftArrow.get(), m_WeaponChangeRightArrow.get()}) {
             if (!arrow) continue;
@@ -289,8 +300,8 @@ void MiniLoadOutScreen::InitScreenDetails() {
     auto* gm = GM();
     auto profile = Profile();
     lst_Weaponkeys.clear();
-    if (gm && gm->m_dataWarehouse && profile) {
-        lst_Weaponkeys = UIManager::RemoveTierLockedWeapons(
+    if (auto* ui = UI(); ui && gm && gm->m_dataWarehouse && profile) {
+        lst_Weaponkeys = ui->RemoveTierLockedWeapons(
             gm->m_dataWarehouse->m_weaponDataManager.GetWeaponsOfType(SlotGroup()),
             profile->CurrentTierIndex());
         UIManager::RearrangeList(lst_Weaponkeys);
@@ -323,7 +334,7 @@ void MiniLoadOutScreen::AlgoWeaponRecommendation() {
     const int T = gm->m_currentSeledtedTier;
     if (!chosen || chosen->m_tierIndex >= T) return;
     const Group G = SlotGroup();
-    const int M = UIManager::GetPurchasedWeaponMaxTier(G);
+    const int M = ui ? ui->GetPurchasedWeaponMaxTier(G) : 1;
     if (M < T) {
         if (IsPremiumGroup(chosen->m_myType) && profile->GetEquippedWeaponOfType(chosen->m_myType)) return;
         for (const auto& w : lst_Weaponkeys)
@@ -503,6 +514,7 @@ void MiniLoadOutScreen::PopulateMissionTrInfo(const std::string& gain) {
     SetText(m_Power, Tr("key_power") + "  " + std::to_string(R) + "/" +
                          ColorManager::SetColor(ColorManager::OrangeColor(),
                                                 Extensions::ToUnit(GetWeaponMaxUpgradesTR(), 2)));
+    if (m_StarRating) m_StarRating->SetRating(R);
     const engine::Color look = L < FigureQ() ? engine::Color::red() : ColorManager::GreenColor();
     if (m_lblCurrentPower) m_lblCurrentPower->color = look;
     if (m_imgCurrentPowerBorder) m_imgCurrentPowerBorder->color = look;
@@ -619,10 +631,11 @@ void MiniLoadOutScreen::ShowUpgradeSection(bool show) {
 
 void MiniLoadOutScreen::SetBuyContainers() {
     SetText(m_BuyWeaponDescMsg, Tr(m_CurrentWeaponData->m_weaponDesc));
-    m_buyPrice = UIManager::GetCurrencyItem(m_CurrentWeaponData->Cost(), m_buyPriority);
+    m_buyPrice = UIManager::GetCurrencyItem(
+        m_CurrentWeaponData->Cost(), Priority(m_BuyBtn, {eCurrencyType::GRIND, eCurrencyType::PREMIUM}));
     auto item = KVPlugins::Pricing::PricingPlugin::Instance().GetItem(m_CurrentWeaponData->m_key);
     if (!item) {
-        SetText(m_BuyBtnCurencyContainer, std::to_string(m_buyPrice.value));
+        PriceWidgets::Show(m_buyPrice, m_BuyBtnCurencyContainer.get());
         return;
     }
     struct OfferView {
@@ -640,15 +653,16 @@ void MiniLoadOutScreen::SetBuyContainers() {
         const double d = m_CurrentWeaponData->GetDiscountForItem();
         m_buyPrice.value = static_cast<int>(std::trunc(a - a * d / 100.0));
     }
-    SetText(m_BuyBtnCurencyContainer, std::to_string(m_buyPrice.value));
+    PriceWidgets::Show(m_buyPrice, m_BuyBtnCurencyContainer.get());
 }
 
 void MiniLoadOutScreen::SetLockedContainers() {
     SetText(m_UnlockConditionMsg,
             Tr("key_Required_lvl") + " " + std::to_string(m_CurrentWeaponData->LevelRequired()));
     SetText(m_UnlockWeaponDescMsg, Tr(m_CurrentWeaponData->m_weaponDesc));
-    m_unlockPrice = UIManager::GetCurrencyItem(m_CurrentWeaponData->Cost(), m_unlockPriority);
-    SetText(m_UnlockBtnCurencyContainer, std::to_string(m_unlockPrice.value));
+    m_unlockPrice = UIManager::GetCurrencyItem(m_CurrentWeaponData->Cost(),
+                                               Priority(m_UnlockBtn, {eCurrencyType::PREMIUM}));
+    PriceWidgets::Show(m_unlockPrice, m_UnlockBtnCurencyContainer.get());
 }
 
 void MiniLoadOutScreen::SetExclusiveContainers() {
@@ -692,7 +706,17 @@ void MiniLoadOutScreen::WeaponChangeArrowBtnClicked(bool next) {
     UpdateWeaponAndVehicleDetails();
     UpdateWeaponStatusContainers();
     ShowPicture();
+    LogView();
     PlaySound("button_click");
+}
+
+void MiniLoadOutScreen::LogView() {
+    if (!m_CurrentWeaponData) return;
+    static constexpr const char* kStatus[] = {"owned", "not owned", "locked", "exclusive"};
+    const auto status = static_cast<std::size_t>(CheckWeaponStatus());
+    engine::Debug::Log("loadout: " + m_CurrentWeaponData->m_key + " (" +
+                       (status < 4 ? kStatus[status] : "?") + "), power " + std::to_string(FigureR()) +
+                       ", loadout " + std::to_string(FigureL()) + " of " + std::to_string(FigureQ()));
 }
 
 void MiniLoadOutScreen::BuyBtnClicked() {
@@ -760,6 +784,9 @@ void MiniLoadOutScreen::DoneBtnClicked() {
         profile->SetEquippedWeapon(m_CurrentWeaponData->m_key);
         gm->RefreshWeaponLoadout();
         MM::WeaponVehicleUpgradeComplete();
+        engine::Debug::Log("loadout: done, " + m_CurrentWeaponData->m_key + " equipped");
+    } else {
+        engine::Debug::Log("loadout: done, nothing equipped");
     }
     const bool advance = TutorialState() == 505 && Tutorial();
     if (ParentManager) {
@@ -773,6 +800,8 @@ void MiniLoadOutScreen::WeaponUpgradeCompleted(const std::vector<std::string>& k
     if (keys.empty() || !m_CurrentWeaponData || keys[0] != m_CurrentWeaponData->m_key) return;
     if (auto* ui = UI()) ui->toshowWeaponScanlines = true;
     UpdateWeaponAndVehicleDetails();
+    if (keys.size() > 1) engine::Debug::Log("loadout: upgrade " + keys[1] + " completed");
+    LogView();
 }
 
 void MiniLoadOutScreen::OnTutorialProgression() {
@@ -847,8 +876,7 @@ void MiniLoadOutScreen::SetUpgradeContainers() {
                     Tr(std::string("key_") + WeaponUpgradeLoadout::PropName(static_cast<int>(prop)))));
         const auto ladder = m_CurrentWeaponData->GetWeaponUpgrades(prop);
         const int length = ladder ? static_cast<int>(ladder->m_upgradeData.size()) : 0;
-        const int c =
-            UIManager::GetUpgradeLevel(m_CurrentWeaponData.get(), m_SelectedWeaponLoadOut.get(), prop);
+        const int c = UIManager::GetUpgradeLevel(*m_CurrentWeaponData, m_SelectedWeaponLoadOut.get(), prop);
         for (auto& pip : row.UpgradeLevelIndication)
             if (pip) pip->gameObject()->SetActive(false);
         for (int j = 0; j < length && j < static_cast<int>(row.UpgradeLevelIndication.size()); ++j)

@@ -16,7 +16,9 @@
 #include "engine/ui/Text.h"
 #include "menu/BaseUIController.h"
 
+class CurrencyContainer;
 class MinoloadoutUpgradePurchaseController;
+class StarRating;
 class MiniloadoutWeaponUpgradeController;
 class WeaponData;
 class WeaponImageHandler;
@@ -95,6 +97,7 @@ public:
     engine::Ref<engine::GameObject> m_arrowsSceneObject;
     engine::Ref<engine::TweenAnimation> m_CurrTRTweenAnimation;
     engine::Ref<engine::Text> m_weaponPowerTR, m_Power, m_lblCurrentPower;
+    engine::Ref<StarRating> m_StarRating;
     engine::Ref<engine::Image> m_imgCurrentPowerBorder;
     std::vector<engine::Ref<engine::Image>> m_arrowsForCurrentPower;
     engine::Ref<engine::GameObject> m_RecommendObj;
@@ -102,9 +105,11 @@ public:
     engine::Ref<engine::GameObject> m_BuyContainer, m_LockedContainer, m_ExcusiveContainer, m_StatsContainer,
         m_LockIcon, m_ExculsiveIcon, m_PremiumWeaponContainer, m_trInfoContainer;
     engine::Ref<engine::GameObject> m_BuyBtn, m_discountContainer;
-    engine::Ref<engine::Text> m_BuyBtnCurencyContainer, m_BuyWeaponDescMsg;
+    engine::Ref<CurrencyContainer> m_BuyBtnCurencyContainer;
+    engine::Ref<engine::Text> m_BuyWeaponDescMsg;
     engine::Ref<engine::GameObject> m_UnlockBtn;
-    engine::Ref<engine::Text> m_UnlockBtnCurencyContainer, m_UnlockConditionMsg, m_UnlockWeaponDescMsg;
+    engine::Ref<CurrencyContainer> m_UnlockBtnCurencyContainer;
+    engine::Ref<engine::Text> m_UnlockConditionMsg, m_UnlockWeaponDescMsg;
     engine::Ref<engine::Text> m_ExclusiveWeaponDescMsg, m_typeExclusive, m_atExclusive;
     engine::Ref<engine::GameObject> m_DoneBtn, m_UpgradeDoneBtn, m_DoneBtnAnimated;
     engine::Ref<engine::Text> m_DoneBtnText;
@@ -116,9 +121,8 @@ public:
     engine::Ref<engine::GameObject> m_WeaponImageTemplate, m_WeaponImagePositionRef;
     engine::Ref<engine::GameObject> m_WeaponPurchaseParticleParentObj;
     engine::Ref<engine::ParticleSystem> m_WeaponPurchaseFX;
-    /// Priority lists of the buy and unlock buttons; their price widgets show and charge these prices.
-    std::vector<eCurrencyType> m_buyPriority{eCurrencyType::GRIND, eCurrencyType::PREMIUM};
-    std::vector<eCurrencyType> m_unlockPriority{eCurrencyType::PREMIUM};
+    /// The prices the buy and unlock widgets show and keep (from the buttons' currency priority lists;
+    /// grind then premium, and premium, when they carry none); a press charges exactly these.
     CurrencyItem m_buyPrice, m_unlockPrice;
 
     void OnEnable() override;
@@ -153,6 +157,8 @@ public:
 
 private:
     void ToShowTRInfo();
+    /// One log line for the weapon in view: its status and the threat figures.
+    void LogView();
     void InitScreenDetails();
     void GetWeaponIndex();
     void GetValuesForScreen();

@@ -251,7 +251,7 @@ void MiniloadoutUpgradeBtnTemplate::CheckAndUnlockNextUpgrades() {
     std::size_t count = 0;
     for (auto prop : props)
         if (!panel->m_weaponLoadout->WeaponUpgrades->Get(prop).empty() &&
-            UIManager::GetUpgradeLevel(weapon.get(), panel->m_weaponLoadout.get(), prop) == k)
+            UIManager::GetUpgradeLevel(*weapon, panel->m_weaponLoadout.get(), prop) == k)
             ++count;
     if (count != props.size()) return;
     if (m_currentUpgradeBtnState == UpgradeBtnState::Selected) {
@@ -261,7 +261,8 @@ void MiniloadoutUpgradeBtnTemplate::CheckAndUnlockNextUpgrades() {
     }
     const auto& ladder = m_row->m_weaponUpgrade;
     const bool lastOfRow = ladder && k == static_cast<int>(ladder->m_upgradeData.size()) - 1;
-    if (lastOfRow && UIManager::CheckForMaxedUpgrade(panel->m_weaponLoadout.get())) {
+    if (lastOfRow && panel->m_uiManagerRef &&
+        panel->m_uiManagerRef->CheckForMaxedUpgrade(*panel->m_weaponLoadout)) {
         MiniloadOutPurchasePanelInfo maxed;
         maxed.m_upgradeStatus = UpgradeState::Maxed;
         MM::OnRefreshWeaponUpgradePurchasePanel(maxed);

@@ -46,7 +46,8 @@ void MiniloadoutWeaponUpgradeController::OnWeaponLoadOutSet() {
         engine::Debug::LogError("MiniloadoutWeaponUpgradeController: no owned catalogue weapon to show");
         return;
     }
-    m_allUpgradesAreMaxed = UIManager::CheckForMaxedUpgrade(m_weaponLoadout.get());
+    m_allUpgradesAreMaxed =
+        m_uiManagerRef && m_weaponLoadout && m_uiManagerRef->CheckForMaxedUpgrade(*m_weaponLoadout);
     const auto props = weapon->GetAllPropertyTypesForWeapon();
     for (std::size_t i = 0; i < props.size(); ++i) {
         if (m_allUpgrades.size() <= i) {

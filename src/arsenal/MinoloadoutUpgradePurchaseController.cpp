@@ -1,5 +1,6 @@
 #include "arsenal/MinoloadoutUpgradePurchaseController.h"
 
+#include "arsenal/PriceWidgets.h"
 #include "arsenal/WeaponData.h"
 #include "arsenal/WeaponLoadout.h"
 #include "arsenal/WeaponUpgradePurchase.h"
@@ -12,6 +13,7 @@
 #include "menu/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "store/CurrencyContainer.h"
 
 ENGINE_COMPONENT(MinoloadoutUpgradePurchaseController) {
     using C = MinoloadoutUpgradePurchaseController;
@@ -27,11 +29,9 @@ ENGINE_COMPONENT(MinoloadoutUpgradePurchaseController) {
     type.Field("m_grindButton", &C::m_grindButton);
     type.Field("m_premiumButton", &C::m_premiumButton);
     type.Field("m_skipSlider", &C::m_skipSlider);
-    type.Field("m_grindPriceText", &C::m_grindPriceText);
-    type.Field("m_premiumPriceText", &C::m_premiumPriceText);
-    type.Field("m_skipPriceText", &C::m_skipPriceText);
-    type.Field("m_grindPriority", &C::m_grindPriority);
-    type.Field("m_premiumPriority", &C::m_premiumPriority);
+    type.Field("m_grindCurrency", &C::m_grindCurrency);
+    type.Field("m_premiumCurrency", &C::m_premiumCurrency);
+    type.Field("m_skipCurrency", &C::m_skipCurrency);
     type.Method("OnPurchaseViaGrindRegisterTimer", &C::OnPurchaseViaGrindRegisterTimer);
     type.Method("OnPurchaseViaPremium", &C::OnPurchaseViaPremium);
     type.Method("OnSkipTimerBtnclicked", &C::OnSkipTimerBtnclicked);
@@ -92,7 +92,8 @@ void MinoloadoutUpgradePurchaseController::ShowInfo(const std::string& key) {
 void MinoloadoutUpgradePurchaseController::Initialize() {
     Show(m_topPanel.get(), false);
     m_RegtimerKey.clear();
-    ShowInfo(UIManager::CheckForMaxedUpgrade(m_weaponLoadOutForUpgrades.get())
+    ShowInfo(m_uiManagerRef && m_weaponLoadOutForUpgrades &&
+                     m_uiManagerRef->CheckForMaxedUpgrade(*m_weaponLoadOutForUpgrades)
                  ? "key_miniloadoutPurchaseInfo_maxed"
                  : "key_miniloadoutPurchaseInfo_selectUpgrade");
 }
@@ -126,11 +127,11 @@ void MinoloadoutUpgradePurchaseController::SetCurrencyContainers() {
             Show(m_premiumButton.get(), true);
             Show(m_skipSection.get(), false);
             if (m_upgradeData) {
-                m_grindPrice = UIManager::GetCurrencyItem(m_upgradeData->Cost(), m_grindPriority);
-                m_premiumPrice = UIManager::GetCurrencyItem(m_upgradeData->Cost(), m_premiumPriority);
+                m_grindPrice =
+                    PriceWidgets::Show(m_upgradeData->Cost(), m_grindCurrency.get(), {eCurrencyType::GRIND});
+                m_premiumPrice = PriceWidgets::Show(m_upgradeData->Cost(), m_premiumCurrency.get(),
+                                                    {eCurrencyType::PREMIUM});
             }
-            if (m_grindPriceText) m_grindPriceText->SetText(std::to_string(m_grindPrice.value));
-            if (m_premiumPriceText) m_premiumPriceText->SetText(std::to_string(m_premiumPrice.value));
             break;
         case UpgradeState::Pending: {
             const bool pending =
@@ -146,7 +147,7 @@ void MinoloadoutUpgradePurchaseController::SetCurrencyContainers() {
             if (!m_RegtimerKey.empty() && m_uiManagerRef) {
                 m_skipPrice = {eCurrencyType::PREMIUM,
                                m_uiManagerRef->GetSkipTimerCost(SecondsLeft(m_RegtimerKey))};
-                if (m_skipPriceText) m_skipPriceText->SetText(std::to_string(m_skipPrice.value));
+                PriceWidgets::Show(m_skipPrice, m_skipCurrency.get());
             }
             break;
         }
@@ -174,7 +175,11 @@ void MinoloadoutUpgradePurchaseController::Update() {
 
 void MinoloadoutUpgradePurchaseController::AdvanceTutorialOnPurchase() const {
     auto* tutorial = TutorialManager::Get();
-    if (tutorial && static_cast<int>(tutorial->CurrentState()) == 504) tutorial->SetNextState();
+    if (!tutorial) return;
+    if (static_cast<int>(tutorial->CurrentState()) == 504)
+        tutorial->SetNextState();
+    else
+        tutorial->ClearCTAs();
 }
 
 bool MinoloadoutUpgradePurchaseController::IsStillOffered() const {

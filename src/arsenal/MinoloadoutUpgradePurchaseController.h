@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+class CurrencyContainer;
 class UIManager;
 class WeaponLoadout;
 
@@ -29,11 +30,10 @@ public:
     engine::Ref<engine::GameObject> m_grindSection, m_premiumSection, m_skipSection;
     engine::Ref<engine::GameObject> m_grindButton, m_premiumButton;
     engine::Ref<engine::Slider> m_skipSlider;
-    /// Price widgets of the three sections and the purchase buttons' priority lists.
-    engine::Ref<engine::Text> m_grindPriceText, m_premiumPriceText, m_skipPriceText;
-    std::vector<eCurrencyType> m_grindPriority{eCurrencyType::GRIND};
-    std::vector<eCurrencyType> m_premiumPriority{eCurrencyType::PREMIUM};
-    /// The prices the widgets show; a press charges exactly these.
+    /// Price widgets of the three sections; the purchase buttons that hold them carry their currency
+    /// priority lists (grind, and premium, when they carry none).
+    engine::Ref<CurrencyContainer> m_grindCurrency, m_premiumCurrency, m_skipCurrency;
+    /// The prices the widgets show and keep; a press charges exactly these.
     CurrencyItem m_grindPrice, m_premiumPrice, m_skipPrice;
 
     UpgradeState UpgradeStateChanged() const { return m_state; }

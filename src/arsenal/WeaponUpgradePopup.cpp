@@ -1,5 +1,6 @@
 #include "arsenal/WeaponUpgradePopup.h"
 
+#include "arsenal/PriceWidgets.h"
 #include "arsenal/WeaponData.h"
 #include "arsenal/WeaponLoadout.h"
 #include "arsenal/WeaponUpgradePurchase.h"
@@ -11,7 +12,10 @@
 #include "menu/ColorManager.h"
 #include "menu/PopupController.h"
 #include "menu/UIManager.h"
+#include "missions/FTUETutorialPopUp.h"
+#include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "store/CurrencyContainer.h"
 
 ENGINE_COMPONENT(WeaponUpgradePopup) {
     type.Base<PopUp>();
@@ -37,11 +41,9 @@ ENGINE_COMPONENT(WeaponUpgradePopup) {
     type.Field("m_skipSlider", &WeaponUpgradePopup::m_skipSlider);
     type.Field("m_instantCTA", &WeaponUpgradePopup::m_instantCTA);
     type.Field("m_skipCTA", &WeaponUpgradePopup::m_skipCTA);
-    type.Field("m_timedPriceText", &WeaponUpgradePopup::m_timedPriceText);
-    type.Field("m_instantPriceText", &WeaponUpgradePopup::m_instantPriceText);
-    type.Field("m_skipPriceText", &WeaponUpgradePopup::m_skipPriceText);
-    type.Field("m_timedPriority", &WeaponUpgradePopup::m_timedPriority);
-    type.Field("m_instantPriority", &WeaponUpgradePopup::m_instantPriority);
+    type.Field("m_timedCurrency", &WeaponUpgradePopup::m_timedCurrency);
+    type.Field("m_instantCurrency", &WeaponUpgradePopup::m_instantCurrency);
+    type.Field("m_skipCurrency", &WeaponUpgradePopup::m_skipCurrency);
     type.Method("UpContLeftBtnclicked", &WeaponUpgradePopup::UpContLeftBtnclicked);
     type.Method("UpContRightBtnclicked", &WeaponUpgradePopup::UpContRightBtnclicked);
     type.Method("SkipTimerBtnclicked", &WeaponUpgradePopup::SkipTimerBtnclicked);
@@ -71,6 +73,10 @@ std::string Number(float value) {
 
 void PlaySound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
+}
+
+void ClearTutorialMarkers() {
+    if (auto* tutorial = TutorialManager::Get()) tutorial->ClearCTAs();
 }
 
 float SecondsLeft(const std::string& key) {
@@ -105,8 +111,6 @@ void WeaponUpgradePopup::Start() {
         UIManager::GetWeaponLockedAtLevel(m_CurrentWeaponData.get(), m_SelectedWeaponLoadOut.get());
     if (m_maxedStateLabel) m_maxedStateLabel->color = ColorManager::GreenColor();
     if (m_gatedLabel) m_gatedLabel->color = engine::Color::grey();
-    if (m_instantPriceText) m_instantPriceText->color = engine::Color::yellow();
-    if (m_skipPriceText) m_skipPriceText->color = engine::Color::yellow();
     if (m_weaponName) m_weaponName->color = ColorManager::OrangeColor();
     SetText(m_closeMsg.get(), LocalizationManager::GetTranslation("key_closemsg"));
     SetUpgradePopup();
@@ -116,12 +120,17 @@ void WeaponUpgradePopup::Start() {
 }
 
 void WeaponUpgradePopup::OnDestroy() {
+    if (auto* tutorial = TutorialManager::Get()) {
+        tutorial->ClearCTAs();
+        if (tutorial->FTUEPOpUp) engine::Object::Destroy(tutorial->FTUEPOpUp->gameObject());
+    }
     if (m_subscribed) MessageManagerScript::WeaponUpgradeCompleteEventList.Unsubscribe(this, 1);
     m_subscribed = false;
 }
 
 int WeaponUpgradePopup::CurrentLevel() const {
-    return UIManager::GetUpgradeLevel(m_CurrentWeaponData.get(), m_SelectedWeaponLoadOut.get(), m_WeaponProp);
+    if (!m_CurrentWeaponData) return -1;
+    return UIManager::GetUpgradeLevel(*m_CurrentWeaponData, m_SelectedWeaponLoadOut.get(), m_WeaponProp);
 }
 
 void WeaponUpgradePopup::ShowState(engine::GameObject* shown) {
@@ -208,10 +217,9 @@ void WeaponUpgradePopup::SetUpgradePopup() {
             if (m_gatedLabel) m_gatedLabel->color = engine::Color::grey();
             SetText(m_powerGain.get(), "");
         } else if (next) {
-            m_timedPrice = UIManager::GetCurrencyItem(next->Cost(), m_timedPriority);
-            m_instantPrice = UIManager::GetCurrencyItem(next->Cost(), m_instantPriority);
-            SetText(m_timedPriceText.get(), std::to_string(m_timedPrice.value));
-            SetText(m_instantPriceText.get(), std::to_string(m_instantPrice.value));
+            m_timedPrice = PriceWidgets::Show(next->Cost(), m_timedCurrency.get(), {eCurrencyType::GRIND});
+            m_instantPrice =
+                PriceWidgets::Show(next->Cost(), m_instantCurrency.get(), {eCurrencyType::PREMIUM});
             if (m_instantCTA) m_instantCTA->Restart();
         }
     }
@@ -227,10 +235,11 @@ void WeaponUpgradePopup::Update() {
         m_skipSlider->SetValue(m_SkipTimeInseconds > 0 ? 1.0f - t / static_cast<float>(m_SkipTimeInseconds)
                                                        : 1.0f);
     m_skipPrice = {eCurrencyType::PREMIUM, m_ui ? m_ui->GetSkipTimerCost(t) : 1};
-    SetText(m_skipPriceText.get(), std::to_string(m_skipPrice.value));
+    PriceWidgets::Show(m_skipPrice, m_skipCurrency.get());
 }
 
 void WeaponUpgradePopup::UpContLeftBtnclicked() {
+    ClearTutorialMarkers();
     PlaySound("purchased");
     if (!m_CurrentWeaponData || !m_SelectedWeaponLoadOut) return;
     const auto next = Purchase::NextLevel(*m_CurrentWeaponData, *m_SelectedWeaponLoadOut, m_WeaponProp);
@@ -249,6 +258,7 @@ void WeaponUpgradePopup::UpContLeftBtnclicked() {
 }
 
 void WeaponUpgradePopup::UpContRightBtnclicked() {
+    ClearTutorialMarkers();
     PlaySound("purchased");
     if (!m_CurrentWeaponData || !m_SelectedWeaponLoadOut) return;
     const auto next = Purchase::NextLevel(*m_CurrentWeaponData, *m_SelectedWeaponLoadOut, m_WeaponProp);

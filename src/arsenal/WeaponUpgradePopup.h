@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "menu/PopUp.h"
 
+class CurrencyContainer;
 class UIManager;
 class WeaponData;
 class WeaponLoadout;
@@ -38,11 +39,10 @@ public:
     engine::Ref<engine::Text> m_gatedLabel, m_maxedStateLabel, m_skipTimeText;
     engine::Ref<engine::Slider> m_skipSlider;
     engine::Ref<engine::TweenAnimation> m_instantCTA, m_skipCTA;
-    /// Price widgets of the timed, instant and skip buttons and the timed and instant priority lists.
-    engine::Ref<engine::Text> m_timedPriceText, m_instantPriceText, m_skipPriceText;
-    std::vector<eCurrencyType> m_timedPriority{eCurrencyType::GRIND};
-    std::vector<eCurrencyType> m_instantPriority{eCurrencyType::PREMIUM};
-    /// The prices the widgets show; a press charges exactly these.
+    /// Price widgets of the timed, instant and skip buttons; the timed and instant buttons carry their
+    /// currency priority lists (grind, and premium, when they carry none).
+    engine::Ref<CurrencyContainer> m_timedCurrency, m_instantCurrency, m_skipCurrency;
+    /// The prices the widgets show and keep; a press charges exactly these.
     CurrencyItem m_timedPrice, m_instantPrice, m_skipPrice;
 
     /// Called by the opener right after opening, before the popup's first frame.

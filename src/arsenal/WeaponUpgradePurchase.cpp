@@ -31,14 +31,14 @@ std::string WeaponUpgradePurchase::TimerKey(const std::string& weapon, const std
 std::shared_ptr<UpgradeContainer> WeaponUpgradePurchase::NextLevel(const WeaponData& weapon,
                                                                    const WeaponLoadout& owned,
                                                                    eUprgradableProps prop) {
-    return weapon.GetWeaponUpgrade(prop, UIManager::GetUpgradeLevel(&weapon, &owned, prop) + 1);
+    return weapon.GetWeaponUpgrade(prop, UIManager::GetUpgradeLevel(weapon, &owned, prop) + 1);
 }
 
 bool WeaponUpgradePurchase::IsMaxed(const WeaponData& weapon, const WeaponLoadout& owned,
                                     eUprgradableProps prop) {
     const auto ladder = weapon.GetWeaponUpgrades(prop);
     const int length = ladder ? static_cast<int>(ladder->m_upgradeData.size()) : 0;
-    return UIManager::GetUpgradeLevel(&weapon, &owned, prop) + 1 == length;
+    return UIManager::GetUpgradeLevel(weapon, &owned, prop) + 1 == length;
 }
 
 bool WeaponUpgradePurchase::Pay(const CurrencyItem& price, std::function<void()> retry) {
@@ -56,6 +56,7 @@ void WeaponUpgradePurchase::Install(UIManager* ui, const std::string& weapon, co
                                     eUprgradableProps prop) {
     if (auto profile = Profile()) profile->SetUpgradeKeyForWeapon(weapon, level, static_cast<int>(prop));
     if (ui) ui->toshowWeaponScanlines = true;
+    engine::Debug::Log("weapon upgrade: " + level + " of " + weapon + " installed");
 }
 
 std::string WeaponUpgradePurchase::StartCountdown(UIManager* ui, const std::string& weapon,
@@ -63,6 +64,8 @@ std::string WeaponUpgradePurchase::StartCountdown(UIManager* ui, const std::stri
     if (auto profile = Profile())
         profile->SetPendingUpgradeKeyForWeapon(weapon, level.m_key, static_cast<int>(prop));
     const std::string key = TimerKey(weapon, level.m_key, prop);
+    engine::Debug::Log("weapon upgrade: " + level.m_key + " of " + weapon + " on a countdown of " +
+                       std::to_string(level.GetTimerAndSkip().TimeInSeconds()) + " s");
     if (ui)
         ui->RegisterWeaponUpgradeTimer(key, static_cast<float>(level.GetTimerAndSkip().TimeInSeconds()));
     else

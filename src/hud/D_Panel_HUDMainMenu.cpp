@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "hud/F_PanelManager.h"
 #include "hud/WeaponSelectButtonScript.h"
+#include "missions/ResultScreen.h"
 #include "missions/TutorialManager.h"
 
 using MM = MessageManagerScript;
@@ -278,10 +279,6 @@ void D_Panel_HUDMainMenu::OnPlayerSwitchWeapon(engine::GameObject* weapon) {
     }
 }
 
-void D_Panel_HUDMainMenu::OnMissionEnd(MissionManagerScript::MissionState) {
-    missionOver = true;
-}
-
 void D_Panel_HUDMainMenu::OnProjectile(const std::string&, engine::Transform* target) {
     if (!target || !target->gameObject()->CompareTag("Hovren")) return;
     ++projectileCnt;
@@ -351,6 +348,10 @@ ENGINE_COMPONENT(D_Panel_HUDMainMenu) {
         .Field("m_WeaponCycleButtonRef", &D_Panel_HUDMainMenu::m_WeaponCycleButtonRef)
         .Field("pauseButton", &D_Panel_HUDMainMenu::pauseButton)
         .Field("m_refObjectiveIndicator", &D_Panel_HUDMainMenu::m_refObjectiveIndicator)
+        .Field("HudContainer", &D_Panel_HUDMainMenu::HudContainer)
+        .Field("resultScreen", &D_Panel_HUDMainMenu::resultScreen)
+        .Field("m_waitTimeforFinalCrack", &D_Panel_HUDMainMenu::m_waitTimeforFinalCrack)
+        .Method("SetPlayEndAnimation", &D_Panel_HUDMainMenu::SetPlayEndAnimation)
         .Method("WeaponFire", &D_Panel_HUDMainMenu::WeaponFire)
         .Method("WeaponStopFiring", &D_Panel_HUDMainMenu::WeaponStopFiring)
         .Method("WeaponCycle", &D_Panel_HUDMainMenu::WeaponCycle)

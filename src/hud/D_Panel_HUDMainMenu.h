@@ -13,6 +13,7 @@ class Text;
 }  // namespace engine
 class WeaponSelectButtonScript;
 class PlayerHovrenControllerScript;
+class ResultScreen;
 
 /// The main in-level HUD panel, on the scene object "QM7_HUDMainMenuPanel": turns HUD presses into hub
 /// events and shows the fire button, weapon slots, ammunition pips, lock warning and stealth state.
@@ -51,6 +52,11 @@ public:
     int projectileCnt = 0;
     /// The lock warning sound is playing.
     bool isPlaying = false;
+    // The end-of-mission sequence (D_Panel_HUDMainMenuEnd.cpp).
+    engine::Ref<engine::GameObject> HudContainer;
+    engine::Ref<ResultScreen> resultScreen;
+    float m_waitTimeforFinalCrack = 6.0f;
+    MissionManagerScript::MissionState m_CurrentMissionState = MissionManagerScript::MissionState::Invalid;
 
     // What the fire button and ammunition show, kept for reading back.
     FireButtonColor m_FireButtonColor = FireButtonColor::Normal;
@@ -100,12 +106,19 @@ public:
     void OnProjectile(const std::string& projectileName, engine::Transform* target);
     void OnProjectileEnd();
 
+    // The end-of-mission sequence.
+    void OnMissionEnd(MissionManagerScript::MissionState endState);
+    engine::Routine SetResultScreen(MissionManagerScript::MissionState endState);
+    void SetPlayEndAnimation();
+    engine::Routine TypeText(engine::Ref<engine::Text> textcomponent, std::string totalstring,
+                             MissionManagerScript::MissionState endState);
+    engine::Routine PlayEndingAnimation(MissionManagerScript::MissionState endState);
+
 protected:
     const FunctionTable& PanelMembers() const override;
 
 private:
     void OnStealthVisibility(bool exposed);
-    void OnMissionEnd(MissionManagerScript::MissionState state);
     void OpenPauseMenu();
     void LookUpCannonReticle();
     void PaintFireButton(const engine::Color& color, bool label);

@@ -1,9 +1,9 @@
 #pragma once
 
-/// What the recommendation after repeated losses suggests.
+/// The recommendation shown after a losing streak on a mission.
 enum class eSuggestivePopType : int {
     None = 1,
     UpgradeWarning = 2,
     WeaponWarning_AMR = 3,
-    WeaponWarning_Bomb = 4
+    WeaponWarning_Bomb = 4,
 };

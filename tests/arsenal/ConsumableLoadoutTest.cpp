@@ -11,14 +11,14 @@ using engine::GameObject;
 using ClipID = CinematicController::ClipID;
 
 /// The consumable loadout of low-altitude "veh" (capacity 2) with a row template (count, tick, ripple,
-/// buy button) and the menu's cinematic player holding a take-off clip of one second.
+/// buy button) and the menu's cinematic player holding a take-off clip.
 class ConsumableLoadoutTest : public arsenaltest::UpgradeTest {
 protected:
     void SetUp() override {
         UpgradeTest::SetUp();
         WriteContent("Resources/ConsumableRow.json",
                      R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
-          "components":[{"type":"ConsumableSelectController","m_count":{"ref":"Count"},"m_tick":{"ref":"Tick"},
+          "components":[{"type":"Button"},{"type":"ConsumableSelectController","m_count":{"ref":"Count"},"m_tick":{"ref":"Tick"},
             "m_rippleAnimGO":{"ref":"Ripple"},"m_buyBtn":{"ref":"Buy"},"m_buyPrice":{"ref":"Buy/Price"}}],
           "children":[{"name":"Count","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
             {"name":"Tick","active":false,"transform":{"type":"RectTransform"}},
@@ -43,10 +43,13 @@ protected:
         auto* cinematic = GameObject::Create("Cinematics");
         cinematic->SetActive(false);
         player = cinematic->AddComponent<CinematicController>();
+        // A clip placed in the scene: it plays until the test ends it.
+        auto* clip = GameObject::Create("TakeOffClip");
+        clip->SetActive(false);
         CinematicController::CinematicConfiguration takeOff;
         takeOff.m_ClipID = ClipID::TAKEOFF;
-        takeOff.m_Duration = 1.0f;
-        player->m_Configurations.push_back(takeOff);
+        takeOff.m_ClipTemplate = clip;
+        player->m_CinematicConfig.push_back(takeOff);
         screen->m_CinematicController = player;
         CinematicController::CinematicStartEventList.Subscribe(this, 70, [this](ClipID) { ++takeOffs; });
     }
@@ -75,7 +78,8 @@ TEST_F(ConsumableLoadoutTest, WithACapacityOfTwoAThirdConsumableIsRefused) {
     ASSERT_EQ(screen->m_spawnedConsumables.size(), 3u);
     EXPECT_EQ(screen->m_spawnedConsumables[0]->m_myType, C::LA_MISSILESTRIKE) << "the low-altitude order";
     EXPECT_TRUE(Mainscript::OverrideBackKey);
-    screen->Button(Row(C::LA_MISSILESTRIKE)->gameObject());
+    Row(C::LA_MISSILESTRIKE)->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(Row(C::LA_MISSILESTRIKE)->m_currentlySelected) << "the row's own button selects it";
     screen->Button(Row(C::LA_MGDAMAGE)->gameObject());
     EXPECT_FALSE(Selectable(C::LA_ROCKETDAMAGE)) << "capacity reached";
     screen->Button(Row(C::LA_ROCKETDAMAGE)->gameObject());
@@ -117,6 +121,8 @@ TEST_F(ConsumableLoadoutTest, TwoAttackPressesGiveOneTakeOffAndOneLevelLoad) {
         << "not before the clip ends";
     Frames(5, 0.3);
     EXPECT_EQ(takeOffs, 1);
+    EXPECT_NE(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "Level_1") << "still playing";
+    player->EndCinematic(ClipID::TAKEOFF);
     EXPECT_EQ(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "Level_1");
     DataSaveUtility::Instance().SetString("NextLevelToLoad", "");
     CinematicController::CinematicEndEventList.Raise(ClipID::TAKEOFF);
@@ -124,12 +130,24 @@ TEST_F(ConsumableLoadoutTest, TwoAttackPressesGiveOneTakeOffAndOneLevelLoad) {
 }
 
 TEST_F(ConsumableLoadoutTest, WithoutATakeOffClipTheLevelLoadsAtOnce) {
-    player->m_Configurations.clear();
+    player->m_CinematicConfig.clear();
     Show();
     screen->OnAttack();
     EXPECT_TRUE(gm->m_equippedConsumables.empty()) << "nothing selected, still taking off";
     EXPECT_EQ(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "Level_1");
     EXPECT_TRUE(Logged("no take-off clip"));
+}
+
+TEST_F(ConsumableLoadoutTest, TheTakeOffWaitsForTheClipsToLoad) {
+    Show();
+    player->ClipsLoaded = false;
+    screen->OnAttack();
+    Frames(3);
+    EXPECT_EQ(takeOffs, 0);
+    player->ClipsLoaded = true;
+    Frames(2);
+    EXPECT_EQ(takeOffs, 1);
+    EXPECT_EQ(player->m_LastPlayedClip, ClipID::TAKEOFF);
 }
 
 }  // namespace

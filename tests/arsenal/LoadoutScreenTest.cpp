@@ -34,8 +34,8 @@ protected:
         screen->m_CurrentThreatRating = Child(loadout, "Rating")->AddComponent<engine::Text>();
         screen->m_DoneBtnText = Child(loadout, "DoneText")->AddComponent<engine::Text>();
         screen->m_DoneBtn = Child(loadout, "Done");
-        screen->m_BuyBtnCurencyContainer =
-            Child(Child(loadout, "BuyPrice"), "Text")->AddComponent<engine::Text>();
+        screen->m_BuyBtn = Child(loadout, "Buy");
+        screen->m_BuyBtnCurencyContainer = MakePriceWidget(screen->m_BuyBtn.get(), "Price");
         screen->m_WeaponMaxThreatRating = Child(loadout, "Max")->AddComponent<engine::Text>();
         for (const char* name : {"Row0", "Row1", "Row2"}) {
             auto* row = Child(loadout, name);
@@ -91,7 +91,7 @@ TEST_F(LoadoutScreenTest, OpeningShowsTheStartWeaponWithItsFiguresAndTheArrowsFo
     EXPECT_EQ(screen->m_CurrentWeaponData->m_key, "mg_y");
     EXPECT_FALSE(screen->m_WeaponChangeRightArrow->interactable());
     EXPECT_TRUE(screen->m_DoneBtn->activeSelf()) << "buy layout";
-    EXPECT_EQ(screen->m_BuyBtnCurencyContainer->text(), "250");
+    EXPECT_EQ(Shown(screen->m_BuyBtnCurencyContainer.get()), "250 grind");
     screen->WeaponChangeArrowBtnClicked(true);
     EXPECT_EQ(screen->m_CurrentWeaponData->m_key, "mg_y") << "the last weapon: the right arrow does nothing";
 }
@@ -181,8 +181,7 @@ TEST_F(LoadoutScreenTest, AKeptPositionBeyondAShorterCarouselIsClamped) {
 }
 
 TEST_F(LoadoutScreenTest, TheRatingDisplayAdvancesTheTutorialOncePerCount) {
-    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
-    tutorial->m_currentState = static_cast<TutorialManager::TutorialState>(520);
+    auto* tutorial = TutorialAt({520, 521, 522, 523});
     Open();
     EXPECT_EQ(static_cast<int>(tutorial->CurrentState()), 521) << "the opening's display";
     screen->WeaponChangeArrowBtnClicked(true);

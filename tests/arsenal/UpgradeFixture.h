@@ -9,8 +9,10 @@
 #include "core/state/GlobalManager.h"
 #include "menu/MenuFixture.h"
 #include "menu/UIManager.h"
+#include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "services/NativePlugins.h"
+#include "store/CurrencyContainer.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
 
@@ -93,6 +95,58 @@ protected:
                std::to_string(seconds) + R"(},"m_threatRatingUpgrade":)" + std::to_string(threat) +
                R"(,"m_upgradeValue":)" + std::to_string(display) + R"(,"m_upgradeDisplayValue":)" +
                std::to_string(display) + "}";
+    }
+    /// Content of a price widget object `name`: a CurrencyContainer whose amount texts each sit under
+    /// that currency's icon object; `priority` (currency numbers) adds a CurrencyPriority beside it.
+    static std::string PriceWidget(const std::string& name, const std::string& priority = "") {
+        std::string out = R"({"name":")" + name + R"(","transform":{"type":"RectTransform"},"components":[)";
+        if (!priority.empty())
+            out += R"({"type":"CurrencyPriority","LstCurrencyPriority":[)" + priority + "]},";
+        out += R"({"type":"CurrencyContainer","m_PremiumCurrencyValue":{"ref":"Premium/Value"},
+            "m_IntelCurrencyValue":{"ref":"Intel/Value"},"m_GrindCurrencyValue":{"ref":"Grind/Value"}}],
+          "children":[)";
+        const char* icons[] = {"Premium", "Intel", "Grind"};
+        for (int i = 0; i < 3; ++i)
+            out += std::string(i ? "," : "") + R"({"name":")" + icons[i] +
+                   R"(","transform":{"type":"RectTransform"},"children":[{"name":"Value",
+              "transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]})";
+        return out + "]}";
+    }
+    /// A price widget made in code under `parent`, laid out as `PriceWidget`.
+    static CurrencyContainer* MakePriceWidget(engine::GameObject* parent, const std::string& name) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        auto* widget = go->AddComponent<CurrencyContainer>();
+        engine::Ref<engine::Text>* texts[] = {&widget->m_PremiumCurrencyValue, &widget->m_IntelCurrencyValue,
+                                              &widget->m_GrindCurrencyValue};
+        for (auto* text : texts) {
+            auto* icon = engine::GameObject::Create("Icon");
+            icon->transform()->SetParent(go->transform(), false);
+            auto* value = engine::GameObject::Create("Value");
+            value->transform()->SetParent(icon->transform(), false);
+            *text = value->AddComponent<engine::Text>();
+        }
+        return widget;
+    }
+    /// The amount a price widget shows, with the currency whose icon is the only one shown ("250 grind").
+    static std::string Shown(const CurrencyContainer* widget) {
+        std::string out;
+        const std::pair<const char*, engine::Text*> texts[] = {
+            {"premium", widget->m_PremiumCurrencyValue.get()},
+            {"intel", widget->m_IntelCurrencyValue.get()},
+            {"grind", widget->m_GrindCurrencyValue.get()}};
+        for (const auto& [name, text] : texts)
+            if (text->transform()->parent()->gameObject()->activeSelf() && text->gameObject()->activeSelf())
+                out += (out.empty() ? "" : "+") + text->text() + " " + name;
+        return out;
+    }
+    /// A running tutorial at the first of `states`, whose steps advance through them in order.
+    static TutorialManager* TutorialAt(std::initializer_list<int> states) {
+        auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+        for (int s : states)
+            tutorial->tutorialSteps.emplace_back().state = static_cast<TutorialManager::TutorialState>(s);
+        tutorial->m_currentState = tutorial->tutorialSteps.front().state;
+        return tutorial;
     }
     std::shared_ptr<WeaponData> Catalogue() {
         return gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey("mg_x");

@@ -2,7 +2,11 @@
 #include "arsenal/MinoloadoutUpgradePurchaseController.h"
 #include "arsenal/WeaponUpgradeCompletePopup.h"
 #include "arsenal/WeaponUpgradePopup.h"
+#include "arsenal/WeaponUpgradePurchase.h"
 #include "core/foundations/LocalizationManager.h"
+#include "missions/FTUETutorialPopUp.h"
+#include "missions/TutorialManager.h"
+#include "store/CurrencyPriority.h"
 
 namespace {
 
@@ -16,15 +20,15 @@ protected:
         WriteContent("Resources/Popups/WeaponUpgradePopup.json", R"({"object":{"name":"WeaponUpgradePopup",
           "transform":{"type":"RectTransform"},"components":[{"type":"WeaponUpgradePopup","m_IntialSlideFrom":2,
             "m_upgradeContainer":{"ref":"Upgrade"},"m_skipContainer":{"ref":"Skip"},"m_gatedContainer":{"ref":"Gated"},
-            "m_maxedContainer":{"ref":"Maxed"},"m_timedPriceText":{"ref":"Upgrade/Timed"},
-            "m_instantPriceText":{"ref":"Upgrade/Instant"},"m_skipPriceText":{"ref":"Skip/Price"},
+            "m_maxedContainer":{"ref":"Maxed"},"m_timedCurrency":{"ref":"Upgrade/Timed"},
+            "m_instantCurrency":{"ref":"Upgrade/Instant"},"m_skipCurrency":{"ref":"Skip/Price"},
             "m_skipSlider":{"ref":"Skip/Slider"},"m_nextValue":{"ref":"Next"},"m_powerGain":{"ref":"Gain"}}],
           "children":[
-            {"name":"Upgrade","transform":{"type":"RectTransform"},"children":[
-              {"name":"Timed","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
-              {"name":"Instant","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]},
-            {"name":"Skip","transform":{"type":"RectTransform"},"children":[
-              {"name":"Price","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
+            {"name":"Upgrade","transform":{"type":"RectTransform"},"children":[)" +
+                                                                     std::string() + PriceWidget("Timed") +
+                                                                     "," + PriceWidget("Instant") + R"(]},
+            {"name":"Skip","transform":{"type":"RectTransform"},"children":[)" +
+                                                                     PriceWidget("Price") + R"(,
               {"name":"Slider","transform":{"type":"RectTransform"},"components":[{"type":"Slider"}]}]},
             {"name":"Gated","transform":{"type":"RectTransform"}},
             {"name":"Maxed","transform":{"type":"RectTransform"}},
@@ -68,6 +72,15 @@ protected:
         panel->m_premiumSection = engine::GameObject::Find("Panel/Premium");
         panel->m_skipSection = engine::GameObject::Find("Panel/Skip");
         panel->m_skipSlider = engine::GameObject::Find("Panel/Skip")->AddComponent<engine::Slider>();
+        for (const char* part : {"GrindButton", "PremiumButton"}) {
+            auto* button = engine::GameObject::Create(part);
+            button->transform()->SetParent(go->transform(), false);
+        }
+        panel->m_grindButton = engine::GameObject::Find("Panel/GrindButton");
+        panel->m_premiumButton = engine::GameObject::Find("Panel/PremiumButton");
+        panel->m_grindCurrency = MakePriceWidget(panel->m_grindButton.get(), "Price");
+        panel->m_premiumCurrency = MakePriceWidget(panel->m_premiumButton.get(), "Price");
+        panel->m_skipCurrency = MakePriceWidget(panel->m_skipSection.get(), "Price");
         panel->Initialize();
         return panel;
     }
@@ -106,13 +119,19 @@ TEST_F(UpgradePurchaseTest, GateLevelHoldsOnePropertyOneLevelAheadUntilAllCatchU
     }
     EXPECT_EQ(UIManager::GetWeaponLockedAtLevel(nullptr, Owned().get()), 0);
     EXPECT_EQ(UIManager::GetWeaponLockedAtLevel(weapon.get(), nullptr), 0);
-    EXPECT_EQ(UIManager::GetUpgradeLevel(weapon.get(), nullptr, P::Damage), -1);
+    EXPECT_EQ(UIManager::GetUpgradeLevel(*weapon, nullptr, P::Damage), -1);
+    WeaponLoadout stale;
+    stale.WeaponKey = "mg_x";
+    stale.WeaponUpgrades->Set(P::Damage, "gone");
+    EXPECT_EQ(UIManager::GetUpgradeLevel(*weapon, &stale, P::Damage), 0) << "a key off the ladder reads as 0";
+    EXPECT_EQ(WeaponUpgradePurchase::NextLevel(*weapon, stale, P::Damage)->m_key, "d1");
 }
 
 TEST_F(UpgradePurchaseTest, ATimedPurchaseOfLengthZeroInstallsAtOnceAndRegistersNoCountdown) {
     auto* popup = Open(P::Accuracy);
     EXPECT_EQ(State(popup), "Upgrade");
-    EXPECT_EQ(popup->m_timedPriceText->text(), "50");
+    EXPECT_EQ(Shown(popup->m_timedCurrency.get()), "50 grind");
+    EXPECT_EQ(Shown(popup->m_instantCurrency.get()), "3 premium");
     EXPECT_EQ(popup->m_nextValue->text(), "5") << "Accuracy 0.005 shows as 10 - 1000 x 0.005";
     const auto before = services::NativePlugins::Calls("_SendEvent").size();
     popup->UpContLeftBtnclicked();
@@ -173,7 +192,7 @@ TEST_F(UpgradePurchaseTest, ASkipEndsTheCountdownForItsTimeBasedPriceAndReportsT
     auto* popup = Open(P::Damage);
     popup->UpContLeftBtnclicked();
     Frames(1);
-    EXPECT_EQ(popup->m_skipPriceText->text(), "3") << "600 seconds left";
+    EXPECT_EQ(Shown(popup->m_skipCurrency.get()), "3 premium") << "600 seconds left";
     const auto before = services::NativePlugins::Calls("_SendEvent").size();
     popup->SkipTimerBtnclicked();
     EXPECT_EQ(Wallet().PremiumCurrecny(), 47);
@@ -234,6 +253,52 @@ TEST_F(UpgradePurchaseTest, ThePanelsInstantAndZeroLengthTimedPurchasesRaiseTheS
     }
 }
 
+TEST_F(UpgradePurchaseTest, PurchasesClearTheTutorialsMarkersAndTheClosedPopupTakesItsPopupAlong) {
+    auto* tutorial = TutorialAt({504, 505, 506});
+    auto marker = [&] {
+        auto* cta = engine::GameObject::Create("CTA");
+        tutorial->m_SpawnedCTAs.push_back(cta);
+        return engine::Ref<engine::GameObject>(cta);
+    };
+    auto* panel = Panel();
+    Choose("a0", P::Accuracy, UpgradeState::Available);
+    panel->OnPurchaseViaGrindRegisterTimer();
+    EXPECT_EQ(static_cast<int>(tutorial->CurrentState()), 505) << "the purchase step advances";
+
+    Choose("c0", P::ClipSize, UpgradeState::Available);
+    auto panelMarker = marker();
+    panel->OnPurchaseViaPremium();
+    EXPECT_EQ(static_cast<int>(tutorial->CurrentState()), 505);
+    auto* popup = Open(P::Damage);
+    auto popupMarker = marker();
+    tutorial->FTUEPOpUp = engine::GameObject::Create("FTUE")->AddComponent<FTUETutorialPopUp>();
+    engine::Ref<engine::GameObject> ftue = tutorial->FTUEPOpUp->gameObject();
+    popup->UpContLeftBtnclicked();
+    Frames(1);
+    EXPECT_FALSE(panelMarker);
+    EXPECT_FALSE(popupMarker);
+    EXPECT_TRUE(ftue);
+    Service().DeactivatePopup();
+    Frames(30);
+    EXPECT_FALSE(engine::GameObject::Find("WeaponUpgradePopup(Clone)"));
+    EXPECT_FALSE(ftue) << "the tutorial's popup goes with the closed upgrade popup";
+}
+
+TEST_F(UpgradePurchaseTest, ThePanelsButtonsPriceInTheOrderOfTheListTheyCarry) {
+    auto* panel = Panel();
+    Choose("d0", P::Damage, UpgradeState::Available);
+    EXPECT_EQ(Shown(panel->m_grindCurrency.get()), "100 grind");
+    EXPECT_EQ(Shown(panel->m_premiumCurrency.get()), "5 premium");
+    panel->m_premiumButton->AddComponent<CurrencyPriority>()->LstCurrencyPriority = {eCurrencyType::INTEL,
+                                                                                     eCurrencyType::GRIND};
+    Choose("d0", P::Damage, UpgradeState::Available);
+    EXPECT_EQ(Shown(panel->m_premiumCurrency.get()), "100 grind") << "no intel price: the next in the list";
+    panel->OnPurchaseViaPremium();
+    EXPECT_EQ(Wallet().GrindCurrency(), 900);
+    EXPECT_EQ(Wallet().PremiumCurrecny(), 50);
+    EXPECT_EQ(Owned()->WeaponUpgrades->Get(P::Damage), "d0");
+}
+
 TEST_F(UpgradePurchaseTest, ThePanelsSkipAfterTheCountdownEndedChargesNothingAndKeepsTheLevel) {
     auto* panel = Panel();
     Choose("d0", P::Damage, UpgradeState::Available);
@@ -242,6 +307,7 @@ TEST_F(UpgradePurchaseTest, ThePanelsSkipAfterTheCountdownEndedChargesNothingAnd
     EXPECT_EQ(panel->UpgradeStateChanged(), UpgradeState::Pending);
     EXPECT_TRUE(panel->m_skipSection->activeSelf());
     EXPECT_EQ(panel->m_skipPrice.value, 3);
+    EXPECT_EQ(Shown(panel->m_skipCurrency.get()), "3 premium");
     Seconds(300);
     EXPECT_NEAR(panel->m_skipSlider->value(), 0.5, 0.01);
     Seconds(301);
@@ -277,7 +343,7 @@ TEST_F(UpgradePurchaseTest, SlidersOfACountdownOfLengthZeroShowFull) {
     EXPECT_EQ(State(popup), "Skip");
     EXPECT_FLOAT_EQ(popup->m_skipSlider->value(), 1.0f);
     EXPECT_FLOAT_EQ(panel->m_skipSlider->value(), 1.0f);
-    EXPECT_EQ(popup->m_skipPriceText->text(), "1") << "no countdown left costs the minimum";
+    EXPECT_EQ(Shown(popup->m_skipCurrency.get()), "1 premium") << "no countdown left costs the minimum";
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "arsenal/eUprgradableProps.h"
-#include "engine/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/rendering/Sprite.h"
 
-/// The icon of an upgradable property in the menu's icon table.
+/// An upgrade property with its icon.
 struct UpgradeTypeAndIcon {
-    eUprgradableProps m_upgradeProperty = eUprgradableProps::None;
+    eUprgradableProps m_upgradeProperty = eUprgradableProps::Damage;
     engine::Ref<engine::Sprite> m_upgradePropertyIcon;
 
     static auto ContentFields() {
