@@ -174,6 +174,19 @@ void BuyProduct(const std::string& productId) {
                     wallet->m_premiumCurrency, wallet->m_intelCurrency);
 }
 
+/// After a scripted input: the wallet, when it changed since the last one (`print` false only notes it).
+void ReportWalletChange(bool print = true) {
+    static std::string last;
+    auto* gm = GlobalManager::Get();
+    auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
+    if (!wallet) return;
+    char line[128];
+    std::snprintf(line, sizeof line, "  wallet: %d grind, %d premium, %d intel", wallet->m_grindCurrency,
+                  wallet->m_premiumCurrency, wallet->m_intelCurrency);
+    if (print && !last.empty() && last != line) std::printf("%s\n", line);
+    last = line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -333,9 +346,12 @@ int main(int argc, char** argv) {
                 engine::InputDriver::TapKey(engine::KeyCode::Escape);
             } else if (action.rfind("buy ", 0) == 0) {
                 BuyProduct(action.substr(4));
+                ReportWalletChange(false);
             } else if (action.rfind("press ", 0) == 0) {
+                ReportWalletChange();
                 if (!engine::UIDriver::Press(action.substr(6)))
                     std::printf("  no button at %s\n", action.substr(6).c_str());
+                ReportWalletChange();
             } else {
                 std::printf("  unknown input '%s'\n", action.c_str());
             }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "arsenal/MiniLoadOutScreen.h"
 #include "campaign/CampaignServices.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/StringOperations.h"
@@ -12,6 +13,7 @@
 #include "engine/rendering/Camera.h"
 #include "menu/ColorManager.h"
 #include "menu/MenuScreenNames.h"
+#include "menu/PanelNames.h"
 #include "menu/PopupController.h"
 #include "menu/UIManager.h"
 #include "missions/TutorialManager.h"
@@ -707,6 +709,8 @@ engine::Routine CampaignDetailsScreen::removeUnusedAssets() {
 }
 
 void CampaignDetailsScreen::CinematicEnded(CinematicController::ClipID) {
+    // A take-off the consumable loadout started is its to end: loading here as well would load twice.
+    if (!m_TakingOff) return;
     LoadSelectedLevel();
 }
 
@@ -742,6 +746,8 @@ engine::Routine CampaignDetailsScreen::StartMiniloadoutCalc(int index) {
             ui->m_selectedKey = list[static_cast<std::size_t>(m_showcaseUnpurchasedWeaponIndex)]->m_key;
     }
     ui->m_selectedVehicle = vehicle->m_key;
+    if (ui->m_miniLoadOutScreenRef)
+        ui->m_miniLoadOutScreenRef->m_miniLoadOutOpenedVia = PanelNames::MapScreen_CampaignBrief;
     co_await engine::NextFrame{};
     if (auto* container = ParentManager.get()) {
         container->EmptyTemplateStack();

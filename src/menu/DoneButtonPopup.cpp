@@ -1,6 +1,7 @@
 #include "menu/DoneButtonPopup.h"
 
 #include "audio/AudioController.h"
+#include "core/foundations/LocalizationManager.h"
 #include "menu/PopupController.h"
 
 ENGINE_COMPONENT(DoneButtonPopup) {
@@ -13,6 +14,15 @@ ENGINE_COMPONENT(DoneButtonPopup) {
 void DoneButtonPopup::SetUpTitleBody(const std::string& title, const std::string& body) {
     if (m_titleForPopup) m_titleForPopup->SetText(title);
     if (m_contentForPopup) m_contentForPopup->SetText(body);
+}
+
+void DoneButtonPopup::SetPopupInfo(const std::string& titleTextKey, const std::string& contentTextKey) {
+    SetUpTitleBody(LocalizationManager::GetTranslation(titleTextKey),
+                   LocalizationManager::GetTranslation(contentTextKey));
+}
+
+void DoneButtonPopup::SetPopupInfoWithString(const std::string& titleText, const std::string& contentText) {
+    SetUpTitleBody(titleText, contentText);
 }
 
 void DoneButtonPopup::CloseCurrentPopup() {

@@ -8,6 +8,10 @@ public:
     engine::Ref<engine::Text> m_titleForPopup, m_contentForPopup;
 
     void SetUpTitleBody(const std::string& title, const std::string& body);
+    /// Title and content from their localisation keys.
+    void SetPopupInfo(const std::string& titleTextKey, const std::string& contentTextKey);
+    /// Title and content as given.
+    void SetPopupInfoWithString(const std::string& titleText, const std::string& contentText);
     /// Plays "close" and closes the top popup.
     void CloseCurrentPopup();
     /// Runs `OnBackKey` when set, then `PopUp.Close`.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "arsenal/MiniLoadOutScreen.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
@@ -26,6 +27,7 @@ ENGINE_COMPONENT(UIManager) {
     type.Field("m_headerRef", &UIManager::m_headerRef);
     type.Field("m_mainCanvas", &UIManager::m_mainCanvas);
     type.Field("NLosses", &UIManager::NLosses);
+    type.Field("m_miniLoadOutScreenRef", &UIManager::m_miniLoadOutScreenRef);
     type.Field("ZLosses", &UIManager::ZLosses);
     type.Field("m_arrWeaponClassIcon", &UIManager::m_arrWeaponClassIcon);
     type.Field("m_arrVehicleClassIcon", &UIManager::m_arrVehicleClassIcon);

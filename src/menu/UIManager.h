@@ -26,6 +26,7 @@
 
 class UIHeaderConstant;
 class VehicleData;
+class MiniLoadOutScreen;
 class BaseUIController;
 
 /// Small shared services of the menu scene: level loading and selection, names and clock texts, level-up
@@ -46,6 +47,8 @@ public:
     engine::Ref<BaseUIController> m_campaignDetailsScreenRef;
     engine::Ref<UIHeaderConstant> m_headerRef;
     engine::Ref<engine::GameObject> m_mainCanvas;
+    /// The pre-mission loadout, through which its openers write its return screen.
+    engine::Ref<MiniLoadOutScreen> m_miniLoadOutScreenRef;
     int m_selectedIndex = -1;
     Group m_WeaponGrpSelected = Group::Missile;
     Consumable m_selectedConsumable = Consumable::NONE;
@@ -131,6 +134,8 @@ public:
     bool IsGrindMissionPlayable(const MissionData& mission) const;
     void RegisterGrindTimers();
     void RegisterPlayerOwnedWeaponUpgradeKeys();
+    /// Registers the countdown of a bought upgrade level; its end runs `WeaponUpgradeComplete`.
+    void RegisterWeaponUpgradeTimer(const std::string& timerKey, float seconds);
     void WeaponUpgradeComplete();
     void PVPUpgradeComplete();
 

@@ -1,6 +1,7 @@
 // The meta game's countdowns (grind cooldowns, weapon and player-base upgrades) and their skip prices.
 #include <charconv>
 
+#include "arsenal/WeaponUpgradeCompletePopup.h"
 #include "arsenal/WeaponUpgradeLoadout.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/TimerManager.h"
@@ -215,6 +216,13 @@ void UIManager::RegisterPlayerOwnedWeaponUpgradeKeys() {
     }
 }
 
+void UIManager::RegisterWeaponUpgradeTimer(const std::string& timerKey, float seconds) {
+    if (auto timers = Timers())
+        timers->RegisterTimeEvent(
+            timerKey, [self = engine::Ref<UIManager>(this)] { CompleteWeaponUpgrade(self.get()); },
+            TimerManager::eUnitType::SECONDS, seconds, false);
+}
+
 void UIManager::WeaponUpgradeComplete() {
     CompleteWeaponUpgrade(this);
 }
@@ -236,7 +244,9 @@ void UIManager::CompleteWeaponUpgrade(UIManager* ui) {
     }
     if (engine::SceneManager::GetActiveScene().name() == "MainUI" && (!ui || weapon != ui->m_selectedKey))
         if (auto* popups = PopupController::Instance())
-            popups->ActivatePopup(PopupNames::WEAPONUPGRADECOMPLETE_POPUP, nullptr, SlideFrom::RIGHTSIDE);
+            if (auto* popup = dynamic_cast<WeaponUpgradeCompletePopup*>(popups->ActivatePopup(
+                    PopupNames::WEAPONUPGRADECOMPLETE_POPUP, nullptr, SlideFrom::RIGHTSIDE)))
+                popup->SetPopupInfo(weapon, *prop);
     engine::Debug::LogError("weapon upgradeComplete");
     MessageManagerScript::WeaponUpgradeCompleteEvent({weapon, upgrade, parts[2]});
     MessageManagerScript::OnUpgradeStateChange(upgrade);

@@ -14,7 +14,7 @@ int Find(const std::vector<std::string>& lines, const std::string& part, int fro
     return -1;
 }
 
-TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesTheTakeOff) {
+TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumableLoadout) {
     testsupport::TempDir dir("campaignrun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
     ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, {}, out).Succeeded());
@@ -24,7 +24,8 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesTheTakeOff) {
                           "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign", "--at",
                           "8.5=press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose", "--at",
                           "10=press " + map + "Map/Content/Scale/Icons/ftue_2", "--at",
-                          "11=press " + map + "UGUICampaignDetailsMissionBreif/Launch"},
+                          "11=press " + map + "UGUICampaignDetailsMissionBreif/Launch", "--at",
+                          "12=press Canvas/UGUIConsumables/Attack"},
                          {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
@@ -36,7 +37,8 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesTheTakeOff) {
     const int chosen = Find(lines, "campaign map: ftue_2 chosen", focus);
     const int brief = Find(lines, "briefing: ftue_2 (Progression_Unlocked)", chosen);
     const int launch = Find(lines, "launch: ftue_2", brief);
-    const int takeoff = Find(lines, "take-off", launch);
+    const int consumables = Find(lines, "menu screen: UGUIConsumables", launch);
+    const int takeoff = Find(lines, "take-off", consumables);
     const int loading = Find(lines, "scene 'loading' loaded", takeoff);
     EXPECT_GT(icons, shown);
     EXPECT_GT(focus, icons);
@@ -44,7 +46,8 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesTheTakeOff) {
     EXPECT_GT(chosen, focus);
     EXPECT_GT(brief, chosen);
     EXPECT_GT(launch, brief);
-    EXPECT_GT(takeoff, launch);
+    EXPECT_GT(consumables, launch);
+    EXPECT_GT(takeoff, consumables);
     EXPECT_GT(loading, takeoff) << run.output;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
+#include "arsenal/MiniLoadOutScreen.h"
 #include "core/persistence/DataSaveUtility.h"
 
 using namespace campaigntest;
@@ -54,6 +55,16 @@ TEST_F(LaunchTest, EarlyInTheTutorialLaunchTakesOffAtOnceWithoutAConsumable) {
               CinematicController::ClipID::TAKEOFF);
     Frames(70, 1.0 / 60);
     EXPECT_EQ(NextLevel(), "Level_ftue_1") << "the clip's end loads the level";
+}
+
+TEST_F(LaunchTest, TheEndOfATakeOffTheBriefingDidNotStartLoadsNothing) {
+    Own();
+    OpenMap();
+    OpenBrief("ftue_1").EnterGamePlay();
+    Frames(2);
+    ASSERT_TRUE(Shown("/Canvas/UGUIConsumables"));
+    CinematicController::CinematicEndEventList.Raise(CinematicController::ClipID::TAKEOFF);
+    EXPECT_EQ(NextLevel(), "") << "the consumable loadout loads the level of its own take-off";
 }
 
 TEST_F(LaunchTest, EarlyInTheTutorialAConsumableOfTheClassOpensTheLoadout) {
@@ -154,8 +165,12 @@ TEST_F(LaunchTest, AnEmptyWeaponSlotOpensTheLoadoutOnTheFirstCatalogueWeapon) {
     Own();
     OpenMap();
     auto& brief = OpenBrief("ftue_1");
+    auto* loadout = engine::GameObject::Create("LoadoutStandIn");
+    loadout->SetActive(false);
+    UI().m_miniLoadOutScreenRef = loadout->AddComponent<MiniLoadOutScreen>();
     brief.GotoMiniLoadOut(0);
     Frames(3);
+    EXPECT_EQ(UI().m_miniLoadOutScreenRef->m_miniLoadOutOpenedVia, "UGUICampaignDetailsMissionBreif");
     EXPECT_EQ(UI().m_WeaponGrpSelected, TypeInfoScript::WeaponGroup::Rocket);
     EXPECT_EQ(UI().m_selectedKey, "rk_1");
     EXPECT_EQ(UI().m_selectedVehicle, "la_1");

@@ -21,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/tween/TweenAnimation.h"
 #include "menu/ForceUpdatePopup.h"
 #include "menu/NotificationManager.h"
 #include "menu/OKPopup.h"
@@ -731,6 +732,23 @@ const GlobalManager::WeaponList& GlobalManager::GetCurrentEquippedWeapons() {
             m_currentVehicleEquippedWeaponsData.push_back(w);
     }
     return m_currentVehicleEquippedWeaponsData;
+}
+
+void GlobalManager::StartStopTweenAnimation(engine::TweenAnimation* animation, bool start, bool immediate) {
+    if (!animation) return;
+    if (!start) {
+        animation->Rewind();
+        animation->Pause();
+        return;
+    }
+    if (immediate) {
+        animation->Restart();
+        return;
+    }
+    StartCoroutine([](engine::Ref<engine::TweenAnimation> tween) -> engine::Routine {
+        co_await engine::WaitForSeconds(0.1f);
+        if (tween) tween->Restart();
+    }(animation));
 }
 
 void GlobalManager::RefreshWeaponLoadout() {

@@ -26,6 +26,10 @@
 #include "pvp/PVPMissionData.h"
 #include "pvp_screens/IntelGenerator.h"
 
+namespace engine {
+class TweenAnimation;
+}
+
 class AchievementManager;
 class KVAEvent;
 class NotificationManager;
@@ -200,6 +204,8 @@ public:
     void RefreshVehicleLoadout();
     const WeaponList& GetCurrentEquippedWeapons();
     void RefreshWeaponLoadout();
+    /// Starts the animation now (immediate) or after 0.1 seconds; or rewinds and stops it.
+    void StartStopTweenAnimation(engine::TweenAnimation* animation, bool start, bool immediate);
     void RefreshVehicleWeaponLoadout();
     void SetEquippedHAORLAVehicle(const std::string& key, eVehicleType type);
     void SetInGamePlayerVehicle(eVehicleType type);

@@ -20,12 +20,16 @@ public:
     }
     void Fire() { got.push_back("fire"); }
     void Say(const std::string& text) { got.push_back("say " + text); }
+    void Slot(int index) { got.push_back("slot " + std::to_string(index)); }
+    void Next(bool forward) { got.push_back(forward ? "next" : "previous"); }
 };
 ENGINE_COMPONENT(Target) {
     type.Method("OnTakeDamage", &Target::OnTakeDamage)
         .Method("OnTakeDamageAmount", &Target::OnTakeDamageAmount)
         .Method("Fire", &Target::Fire)
-        .Method("Say", &Target::Say);
+        .Method("Say", &Target::Say)
+        .Method("Slot", &Target::Slot)
+        .Method("Next", &Target::Next);
 }
 
 class Bystander : public Behaviour {};
@@ -102,6 +106,20 @@ TEST_F(CallsTest, EventEntriesCallTheirTargetMethodsThenListeners) {
     e.Invoke();
     EXPECT_EQ(t->got, (std::vector<std::string>{"say pressed", "fire"}));
     EXPECT_EQ(listened, 1);
+}
+
+TEST_F(CallsTest, AnEntrysTextArgumentReachesNumberAndTruthParametersWhenItReadsAsOne) {
+    auto* t = GameObject::Create("t")->AddComponent<Target>();
+    EventEntries e;
+    for (const char* arg : {"2", "-1", "true", "false", "25.5"}) {
+        e.entries.push_back({t, "Slot", std::string(arg)});
+        e.entries.push_back({t, "Next", std::string(arg)});
+        e.entries.push_back({t, "OnTakeDamageAmount", std::string(arg)});
+    }
+    e.Invoke();
+    EXPECT_EQ(t->got, (std::vector<std::string>{"slot 2", "amount 2", "slot -1", "amount -1", "next",
+                                                "previous", "amount 25"}));
+    EXPECT_EQ(log().size(), 8u) << "each text that does not read as the parameter is logged once";
 }
 
 TEST(EngineEvent, SnapshotOrderAndIdentity) {

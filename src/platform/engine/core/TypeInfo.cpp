@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -63,6 +64,20 @@ std::string DemangledName(const std::type_info& t) {
 
 namespace detail {
 
+namespace {
+/// A content event entry's text argument read as a number: the whole text, or nothing.
+template <class T>
+bool ParseText(const MessageArg& in, T& out) {
+    const auto* s = std::get_if<std::string>(&in);
+    if (!s || s->empty()) return false;
+    T value{};
+    const auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), value);
+    if (ec != std::errc() || end != s->data() + s->size()) return false;
+    out = value;
+    return true;
+}
+}  // namespace
+
 bool ConvertArg(const MessageArg& in, float& out) {
     if (auto* f = std::get_if<float>(&in))
         out = *f;
@@ -71,7 +86,7 @@ bool ConvertArg(const MessageArg& in, float& out) {
     else if (auto* d = std::get_if<double>(&in))
         out = static_cast<float>(*d);
     else
-        return false;
+        return ParseText(in, out);
     return true;
 }
 bool ConvertArg(const MessageArg& in, int& out) {
@@ -80,14 +95,17 @@ bool ConvertArg(const MessageArg& in, int& out) {
     else if (auto* b = std::get_if<bool>(&in))
         out = *b ? 1 : 0;
     else
-        return false;
+        return ParseText(in, out);
     return true;
 }
 bool ConvertArg(const MessageArg& in, bool& out) {
-    if (auto* b = std::get_if<bool>(&in))
+    if (auto* b = std::get_if<bool>(&in)) {
         out = *b;
-    else
-        return false;
+        return true;
+    }
+    const auto* s = std::get_if<std::string>(&in);
+    if (!s || (*s != "true" && *s != "false")) return false;
+    out = *s == "true";
     return true;
 }
 bool ConvertArg(const MessageArg& in, double& out) {
@@ -98,7 +116,7 @@ bool ConvertArg(const MessageArg& in, double& out) {
     else if (auto* i = std::get_if<int>(&in))
         out = *i;
     else
-        return false;
+        return ParseText(in, out);
     return true;
 }
 bool ConvertArg(const MessageArg& in, std::string& out) {

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arsenal/CurrencyItem.h"
+#include "core/foundations/TypeInfoScript.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class ConsumableData;
+
+/// One consumable row of the consumable loadout: its picture, owned count, selection tick and the button
+/// that buys a pack of it on the spot.
+class ConsumableSelectController : public engine::Behaviour {
+public:
+    /// May one more consumable be selected (the screen's capacity test).
+    using ShouldActivate = std::function<bool()>;
+
+    engine::Ref<engine::Image> m_imageBG, m_outerImg, m_consumableImage;
+    engine::Ref<engine::Text> m_count;
+    engine::Ref<engine::Image> m_InfiniteCount;
+    engine::Ref<engine::Text> m_name, m_consumableDesc, m_animText;
+    TypeInfoScript::ConsumableType m_myType = TypeInfoScript::ConsumableType::NONE;
+    engine::Ref<engine::Image> m_activeRing;
+    engine::Ref<engine::GameObject> m_tick, m_rippleAnimGO;
+    bool m_currentlySelected = false;
+    engine::Ref<engine::TweenAnimation> m_ringAnimation, m_tickAnimation;
+    std::vector<ShouldActivate> m_canActivateDel;
+    /// The buy button and its price label.
+    engine::Ref<engine::Button> m_buyBtn;
+    engine::Ref<engine::Text> m_buyPrice;
+    engine::Ref<engine::GameObject> m_offerTag;
+    engine::Ref<engine::Text> m_getText;
+    std::shared_ptr<ConsumableData> m_consumableData;
+
+    bool CanActivate() const;
+    void SetSelectable();
+    void SetToNonSelectable();
+    void ToggleActive();
+    void OnAnimTickOver();
+    void SetUpBuyButton();
+    void HideBuyButton();
+    static std::shared_ptr<ConsumableData> GetConsumableData(const std::string& key,
+                                                             TypeInfoScript::ConsumableType type);
+    static CurrencyItem GetBuyCurrencyForItem(const ConsumableData& item);
+    void OnBuy();
+    /// Run when the "+N" animation has played: shows the new count and frees the buy button again.
+    void IncCounter();
+    void SendKVAOnAssetBuy(const CurrencyItem& price) const;
+    /// Frees or holds the buy button while the "+N" animation plays: interaction, its active look and
+    /// the value tween in its children.
+    void SetBuyButtonActive(bool active);
+    /// The pack the buy button sells for a type ("LA_ROCKETDAMAGE_4", ...).
+    static std::string PackKey(TypeInfoScript::ConsumableType type);
+    static std::string TypeName(TypeInfoScript::ConsumableType type);
+};

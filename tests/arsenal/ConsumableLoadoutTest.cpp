@@ -1,0 +1,153 @@
+#include "UpgradeFixture.h"
+#include "arsenal/ConsumableEquipScreen.h"
+#include "arsenal/ConsumableSelectController.h"
+#include "core/persistence/DataSaveUtility.h"
+#include "menu/Mainscript.h"
+
+namespace {
+
+using C = TypeInfoScript::ConsumableType;
+using engine::GameObject;
+using ClipID = CinematicController::ClipID;
+
+/// The consumable loadout of low-altitude "veh" (capacity 2) with a row template (count, tick, ripple,
+/// buy button) and the menu's cinematic player holding a take-off clip.
+class ConsumableLoadoutTest : public arsenaltest::UpgradeTest {
+protected:
+    void SetUp() override {
+        UpgradeTest::SetUp();
+        WriteContent("Resources/ConsumableRow.json",
+                     R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
+          "components":[{"type":"Button"},{"type":"ConsumableSelectController","m_count":{"ref":"Count"},"m_tick":{"ref":"Tick"},
+            "m_rippleAnimGO":{"ref":"Ripple"},"m_buyBtn":{"ref":"Buy"},"m_buyPrice":{"ref":"Buy/Price"}}],
+          "children":[{"name":"Count","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
+            {"name":"Tick","active":false,"transform":{"type":"RectTransform"}},
+            {"name":"Ripple","transform":{"type":"RectTransform"}},
+            {"name":"Buy","transform":{"type":"RectTransform"},"components":[{"type":"Button"}],"children":[
+              {"name":"Price","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]}]}})");
+        WriteContent("scenes/loading.json", R"({"objects":[]})");
+        LoadMenu();
+        gm->m_inGamePlayerVehicle = gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey("veh");
+        gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
+        gm->m_CurrentSelectedMission->m_levelToLoad = "Level_1";
+        gm->m_playerProfile->AddConsumables(C::LA_MISSILESTRIKE, 3);
+        gm->m_playerProfile->AddConsumables(C::LA_MGDAMAGE, 997);
+        gm->m_playerProfile->AddConsumables(C::LA_ROCKETDAMAGE, 1);
+        auto* go = GameObject::Create("UGUIConsumables");
+        go->SetActive(false);
+        screen = go->AddComponent<ConsumableEquipScreen>();
+        screen->m_consumable = engine::Resources::Load<GameObject>("ConsumableRow");
+        auto* grid = GameObject::Create("Grid");
+        grid->transform()->SetParent(go->transform(), false);
+        screen->m_grid = grid;
+        auto* cinematic = GameObject::Create("Cinematics");
+        cinematic->SetActive(false);
+        player = cinematic->AddComponent<CinematicController>();
+        // A clip placed in the scene: it plays until the test ends it.
+        auto* clip = GameObject::Create("TakeOffClip");
+        clip->SetActive(false);
+        CinematicController::CinematicConfiguration takeOff;
+        takeOff.m_ClipID = ClipID::TAKEOFF;
+        takeOff.m_ClipTemplate = clip;
+        player->m_CinematicConfig.push_back(takeOff);
+        screen->m_CinematicController = player;
+        CinematicController::CinematicStartEventList.Subscribe(this, 70, [this](ClipID) { ++takeOffs; });
+    }
+    void TearDown() override {
+        CinematicController::CinematicStartEventList.Unsubscribe(this, 70);
+        UpgradeTest::TearDown();
+    }
+    void Show() {
+        screen->gameObject()->SetActive(true);
+        Frames(1);
+    }
+    ConsumableSelectController* Row(C type) {
+        for (auto& row : screen->m_spawnedConsumables)
+            if (row->m_myType == type) return row.get();
+        return nullptr;
+    }
+    bool Selectable(C type) { return Row(type)->m_rippleAnimGO->activeSelf(); }
+
+    ConsumableEquipScreen* screen = nullptr;
+    CinematicController* player = nullptr;
+    int takeOffs = 0;
+};
+
+TEST_F(ConsumableLoadoutTest, WithACapacityOfTwoAThirdConsumableIsRefused) {
+    Show();
+    ASSERT_EQ(screen->m_spawnedConsumables.size(), 3u);
+    EXPECT_EQ(screen->m_spawnedConsumables[0]->m_myType, C::LA_MISSILESTRIKE) << "the low-altitude order";
+    EXPECT_TRUE(Mainscript::OverrideBackKey);
+    Row(C::LA_MISSILESTRIKE)->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(Row(C::LA_MISSILESTRIKE)->m_currentlySelected) << "the row's own button selects it";
+    screen->Button(Row(C::LA_MGDAMAGE)->gameObject());
+    EXPECT_FALSE(Selectable(C::LA_ROCKETDAMAGE)) << "capacity reached";
+    screen->Button(Row(C::LA_ROCKETDAMAGE)->gameObject());
+    EXPECT_FALSE(Row(C::LA_ROCKETDAMAGE)->m_currentlySelected);
+    EXPECT_EQ(screen->m_activeList.size(), 2u);
+    screen->Button(Row(C::LA_MISSILESTRIKE)->gameObject());
+    EXPECT_TRUE(Selectable(C::LA_ROCKETDAMAGE)) << "room again after a deselection";
+    EXPECT_TRUE(Selectable(C::LA_MISSILESTRIKE));
+}
+
+TEST_F(ConsumableLoadoutTest, APackOfFourWith997OwnedLeaves999AndARowOfNoneBecomesSelectable) {
+    gm->m_playerProfile->UseConsumable(C::LA_ROCKETDAMAGE, 1);
+    Show();
+    EXPECT_FALSE(Selectable(C::LA_ROCKETDAMAGE));
+    EXPECT_EQ(Row(C::LA_MGDAMAGE)->m_buyPrice->text(), "400");
+    Row(C::LA_MGDAMAGE)->OnBuy();
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(C::LA_MGDAMAGE), 999);
+    EXPECT_EQ(Wallet().GrindCurrency(), 600);
+    EXPECT_EQ(Row(C::LA_MGDAMAGE)->m_count->text(), "999");
+    Row(C::LA_ROCKETDAMAGE)->OnBuy();
+    EXPECT_EQ(Row(C::LA_ROCKETDAMAGE)->m_count->text(), "4");
+    screen->Button(Row(C::LA_ROCKETDAMAGE)->gameObject());
+    EXPECT_TRUE(Row(C::LA_ROCKETDAMAGE)->m_currentlySelected);
+    Wallet().SetPremiumCurrecny(0);
+    Row(C::LA_MISSILESTRIKE)->OnBuy();
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(C::LA_MISSILESTRIKE), 3) << "premium it cannot pay";
+    EXPECT_EQ(OpenCopies().back(), "SmartIAPPopup(Clone)");
+}
+
+TEST_F(ConsumableLoadoutTest, TwoAttackPressesGiveOneTakeOffAndOneLevelLoad) {
+    Show();
+    screen->Button(Row(C::LA_MGDAMAGE)->gameObject());
+    screen->Button(Row(C::LA_MISSILESTRIKE)->gameObject());
+    screen->OnAttack();
+    screen->OnAttack();
+    EXPECT_EQ(gm->m_equippedConsumables, (std::vector<C>{C::LA_MGDAMAGE, C::LA_MISSILESTRIKE}));
+    EXPECT_EQ(takeOffs, 1);
+    EXPECT_NE(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "Level_1")
+        << "not before the clip ends";
+    Frames(5, 0.3);
+    EXPECT_EQ(takeOffs, 1);
+    EXPECT_NE(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "Level_1") << "still playing";
+    player->EndCinematic(ClipID::TAKEOFF);
+    EXPECT_EQ(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "Level_1");
+    DataSaveUtility::Instance().SetString("NextLevelToLoad", "");
+    CinematicController::CinematicEndEventList.Raise(ClipID::TAKEOFF);
+    EXPECT_EQ(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "") << "one level load only";
+}
+
+TEST_F(ConsumableLoadoutTest, WithoutATakeOffClipTheLevelLoadsAtOnce) {
+    player->m_CinematicConfig.clear();
+    Show();
+    screen->OnAttack();
+    EXPECT_TRUE(gm->m_equippedConsumables.empty()) << "nothing selected, still taking off";
+    EXPECT_EQ(DataSaveUtility::Instance().GetString("NextLevelToLoad", ""), "Level_1");
+    EXPECT_TRUE(Logged("no take-off clip"));
+}
+
+TEST_F(ConsumableLoadoutTest, TheTakeOffWaitsForTheClipsToLoad) {
+    Show();
+    player->ClipsLoaded = false;
+    screen->OnAttack();
+    Frames(3);
+    EXPECT_EQ(takeOffs, 0);
+    player->ClipsLoaded = true;
+    Frames(2);
+    EXPECT_EQ(takeOffs, 1);
+    EXPECT_EQ(player->m_LastPlayedClip, ClipID::TAKEOFF);
+}
+
+}  // namespace
