@@ -53,6 +53,18 @@ const char* CurrencyId(eCurrencyType type) {
     return nullptr;
 }
 
+const char* CurrencyName(eCurrencyType type) {
+    switch (type) {
+        case eCurrencyType::PREMIUM:
+            return "PREMIUM";
+        case eCurrencyType::INTEL:
+            return "INTEL";
+        case eCurrencyType::GRIND:
+            return "GRIND";
+    }
+    return "?";
+}
+
 int Balance(const CurrencyHolder& wallet, eCurrencyType type) {
     switch (type) {
         case eCurrencyType::PREMIUM:
@@ -214,7 +226,17 @@ void ConsumableScreenController::OnBuy() {
     auto* profile = Profile();
     // Refused before anything is charged: a pack that no longer fits under the cap would be paid in
     // full for what the cap leaves, and below its level a grind or intel pack would cost premium 0.
-    if (!profile || !CanHold(*pack) || !IsForSale(*pack)) return;
+    if (!profile) return;
+    if (!CanHold(*pack)) {
+        engine::Debug::Log("consumables store: " + pack->m_key + " does not fit under " +
+                           std::to_string(kMaxOwned) + "; not bought");
+        return;
+    }
+    if (!IsForSale(*pack)) {
+        engine::Debug::Log("consumables store: " + pack->m_key + " is not for sale below level " +
+                           std::to_string(pack->LevelRequired()));
+        return;
+    }
     const CurrencyItem price = GetBuyCurrencyForItem(*pack, 0.0f);
     if (profile->CanBuy(price)) {
         profile->AddConsumables(pack->m_myType, pack->m_contentCount);
@@ -222,6 +244,14 @@ void ConsumableScreenController::OnBuy() {
         StartTheBling();
         UpdateContent(*pack);
         SendKVAOnAssetBuy(price);
+        const auto& wallet = *profile->Wallet();
+        engine::Debug::Log("consumables store: bought " + pack->m_key + " for " +
+                           std::to_string(price.value) + " " + CurrencyName(price.type) + "; owned " +
+                           std::to_string(profile->GetConsumableCount(pack->m_myType)) + " " +
+                           ConsumableLoadOut::TypeName(pack->m_myType) +
+                           "; wallet: " + std::to_string(wallet.m_grindCurrency) + " grind, " +
+                           std::to_string(wallet.m_premiumCurrency) + " premium, " +
+                           std::to_string(wallet.m_intelCurrency) + " intel");
     } else if (auto* popups = PopupController::Instance()) {
         engine::Ref<ConsumableScreenController> self(this);
         popups->ActivateInsufficientCurrencyPopup(
