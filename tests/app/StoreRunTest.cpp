@@ -19,12 +19,13 @@ TEST(StoreRun, TheStoreOpensOnItsLandingScreenAndSellsAConsumablePack) {
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
     ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, {}, out).Succeeded());
     const std::string bar = "Canvas/UIGUIStoreScreen/BottomBar/";
-    const auto run = apptest::RunGame({"--data-dir", data, "--seconds", "10", "--at", "6=back", "--at",
-                                       "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Store", "--at",
-                                       "7=press " + bar + "Layout2/key_store_consumables/Button", "--at",
-                                       "7.5=press " + bar + "Layout/LA_MGDAMAGE/Button", "--at",
-                                       "8=press Canvas/UIGUIStoreScreen/ConsumableScreen/Instigator/Buybtn"},
-                                      {}, out);
+    const auto run = apptest::RunGame(
+        {"--data-dir", data, "--seconds", "10", "--at", "6=back", "--at",
+         "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Store", "--at",
+         "7=press Canvas/UIGUIStoreScreen/LandingBottomBar/Layout2/key_store_consumables/Button", "--at",
+         "7.5=press " + bar + "Layout/LA_MGDAMAGE/Button", "--at",
+         "8=press Canvas/UIGUIStoreScreen/ConsumableScreen/Instigator/Buybtn"},
+        {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
     const int store = Find(lines, "menu screen: UIGUIStoreScreen");

@@ -32,6 +32,7 @@ namespace {
 
 using storetest::StoreScreensTest;
 using Kind = TypeInfoScript::ConsumableType;
+constexpr const char* kLanding = "LandingBottomBar";
 
 /// The shipped store screen under a menu root, with the popup service and a small catalogue.
 class StoreMenuTest : public StoreScreensTest {
@@ -100,14 +101,15 @@ protected:
         auto* t = StoreObject()->transform()->Find(name);
         return t ? t->gameObject()->GetComponent<T>() : nullptr;
     }
-    BottomBarController* Bar() { return Screen<BottomBarController>("BottomBar"); }
-    std::vector<std::string> TileNames() {
+    /// The tab navigation's and the detail screens' bar, or the landing screen's own.
+    BottomBarController* Bar(const char* bar = "BottomBar") { return Screen<BottomBarController>(bar); }
+    std::vector<std::string> TileNames(const char* bar = "BottomBar") {
         std::vector<std::string> out;
-        for (auto& t : Bar()->SpawnedObjects()) out.push_back(t ? t->name() : "");
+        for (auto& t : Bar(bar)->SpawnedObjects()) out.push_back(t ? t->name() : "");
         return out;
     }
-    void PressTile(const std::string& name) {
-        for (auto& t : Bar()->SpawnedObjects())
+    void PressTile(const std::string& name, const char* bar = "BottomBar") {
+        for (auto& t : Bar(bar)->SpawnedObjects())
             if (t && t->name() == name) {
                 t->transform()->Find("Button")->gameObject()->GetComponent<engine::Button>()->Press();
                 return;
@@ -130,18 +132,18 @@ TEST_F(StoreMenuTest, TheLandingScreenOpensTabsOverItselfAndTheShopOnEveryPress)
     auto* landing = Screen<StoreDefaultScreen>("StoreDefaultScreen");
     ASSERT_TRUE(landing && landing->gameObject()->activeInHierarchy());
     EXPECT_EQ(gm->EntryScreenforIapKVA, "Store");
-    EXPECT_EQ(TileNames(),
+    EXPECT_EQ(TileNames(kLanding),
               (std::vector<std::string>{"key_store_vehicles", "key_store_weapons", "key_store_consumables",
                                         "key_store_packs", "key_store_gacha", "key_premium"}));
-    PressTile("key_premium");
+    PressTile("key_premium", kLanding);
     EXPECT_EQ(TopPopup(), "SmartIAPPopup(Clone)");
     PopupController::Instance()->DeactivatePopup();
-    PressTile("key_premium");
+    PressTile("key_premium", kLanding);
     EXPECT_EQ(TopPopup(), "SmartIAPPopup(Clone)") << "opens on every press";
     PopupController::Instance()->DeactivatePopup();
     Frames(60);
 
-    PressTile("key_store_weapons");
+    PressTile("key_store_weapons", kLanding);
     Frames(2);
     auto* navigation = Screen<StoreNavigationController>("StoreNavigationScreen");
     EXPECT_TRUE(navigation->gameObject()->activeInHierarchy());
@@ -151,6 +153,14 @@ TEST_F(StoreMenuTest, TheLandingScreenOpensTabsOverItselfAndTheShopOnEveryPress)
               (std::vector<std::string>{"Bomb", "AMR", "Missile", "Rocket", "Cannon", "Machinegun"}));
     EXPECT_FLOAT_EQ(navigation->m_scrollbar->value(), 0.25f);
     EXPECT_FALSE(navigation->m_CampaignBtn->gameObject()->activeSelf());
+
+    // Back from the tabs: the landing screen keeps its own tiles.
+    Store()->DeactivateState();
+    Frames(2);
+    EXPECT_FALSE(navigation->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Bar(kLanding)->gameObject()->activeInHierarchy());
+    EXPECT_EQ(TileNames(kLanding).size(), 6u);
+    EXPECT_TRUE(TileNames().empty()) << "the navigation's bar is emptied when it closes";
 }
 
 TEST_F(StoreMenuTest, NavigationWithoutATabShowsConsumablesAndThePlayButtonFirst) {
