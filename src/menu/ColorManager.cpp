@@ -45,6 +45,12 @@ engine::Color ColorManager::GreenColor() {
     return palette ? palette->Green_Color : Defaults::Green;
 }
 
+const ColorManager& ColorManager::Palette() {
+    static const ColorManager builtIn;
+    const auto* palette = Get();
+    return palette ? *palette : builtIn;
+}
+
 engine::Color ColorManager::WhiteColor() {
     const auto* palette = Get();
     return palette ? palette->White_Color : Defaults::White;

@@ -54,6 +54,8 @@ public:
     static engine::Color OrangeColor();
     static engine::Color GreenColor();
     static engine::Color WhiteColor();
+    /// The scene's palette, else one with the built-in values.
+    static const ColorManager& Palette();
     /// `TextToColor` wrapped in a rich-text colour tag ("<color=#RRGGBBAA>text</color>").
     static std::string SetColor(const engine::Color& colorVal, const std::string& TextToColor);
     /// The same with the colour given as text, put into the tag unchanged.
