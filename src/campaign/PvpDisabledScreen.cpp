@@ -355,6 +355,7 @@ void PvpDisabledScreen::ShowStarterPack() {
         return;
     }
     SendMenuEvent("StarterPack", "StarterPack", "StarterPack");
+    m_canShowStarterPack = true;
     auto* container = ParentManager.get();
     if (auto* root = container ? container->ParentManager.get() : nullptr)
         root->SwitchState(MenuScreenNames::HANGARSCREEN, true, true, true);

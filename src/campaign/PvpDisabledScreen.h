@@ -20,6 +20,9 @@ public:
     static constexpr float kDefaultStarterPackHours = 48.0f;
     /// Whether the store's product list holds a product id; set by the store once its list is known.
     static inline std::function<bool(const std::string&)> StoreHasProduct;
+    /// Set when the tier list sends the player to the store for the starter pack; the store's landing
+    /// screen clears it when it opens the starter-pack popup.
+    static inline bool m_canShowStarterPack = false;
 
     engine::Ref<engine::GameObject> m_btnTemplateTierButton;
     engine::Ref<engine::GameObject> m_tierButtonContainer;

@@ -15,7 +15,7 @@ class ItemContainer;
 class BottomBarController : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> m_objectToSpawn;
-    engine::Event<const std::string&> ButtonPressEvent;
+    engine::InstanceEvent<const std::string&> ButtonPressEvent;
     engine::Ref<engine::GameObject> m_layoutObject;
     engine::Ref<engine::GameObject> m_layoutObject2;
     std::optional<std::vector<engine::Ref<engine::GameObject>>> m_spawnedObjects;

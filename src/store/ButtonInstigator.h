@@ -17,7 +17,7 @@ public:
     static constexpr const char* UNLOCKBUTTON = "";
 
     std::vector<engine::Ref<engine::GameObject>> m_buttons;
-    engine::Event<> ButtonPressEvent;
+    engine::InstanceEvent<> ButtonPressEvent;
     engine::Ref<engine::GameObject> m_spawnedBtnGO;
     engine::Ref<engine::Button> m_spawnedButton;
     engine::Ref<ButtonController> m_spawnedBtnController;

@@ -118,22 +118,24 @@ bool StoreUIController::IsOfferRunning(const PaidObjectData& record) {
     return record.IsItemOnDiscount() && OfferRunning(record.PricingEntry());
 }
 
-CurrencyItem StoreUIController::GetBuyCurrencyForItem(const PaidObjectData& record, float extraDiscount) {
+std::optional<CurrencyItem> StoreUIController::ChargedCurrency(const PaidObjectData& record) {
     const CurrencyHolder cost = record.Cost();
-    eCurrencyType type;
-    int price;
-    if (cost.m_premiumCurrency > 0 || PlayerLevel(Profile()) < record.LevelRequired()) {
-        type = eCurrencyType::PREMIUM;
-        price = cost.m_premiumCurrency;
-    } else if (cost.m_grindCurrency >= 1) {
-        type = eCurrencyType::GRIND;
-        price = cost.m_grindCurrency;
-    } else if (cost.m_intelCurrency >= 1) {
-        type = eCurrencyType::INTEL;
-        price = cost.m_intelCurrency;
-    } else {
-        return CurrencyItem(eCurrencyType::PREMIUM, 0);
-    }
+    if (cost.m_premiumCurrency > 0 || PlayerLevel(Profile()) < record.LevelRequired())
+        return CurrencyItem(eCurrencyType::PREMIUM, cost.m_premiumCurrency);
+    if (cost.m_grindCurrency >= 1) return CurrencyItem(eCurrencyType::GRIND, cost.m_grindCurrency);
+    if (cost.m_intelCurrency >= 1) return CurrencyItem(eCurrencyType::INTEL, cost.m_intelCurrency);
+    return std::nullopt;
+}
+
+CurrencyItem StoreUIController::GetUndiscountedBuyCurrency(const PaidObjectData& record) {
+    return ChargedCurrency(record).value_or(CurrencyItem(eCurrencyType::PREMIUM, 0));
+}
+
+CurrencyItem StoreUIController::GetBuyCurrencyForItem(const PaidObjectData& record, float extraDiscount) {
+    const auto charged = ChargedCurrency(record);
+    if (!charged) return CurrencyItem(eCurrencyType::PREMIUM, 0);
+    const eCurrencyType type = charged->type;
+    const int price = charged->value;
     float discount = 0.0f;
     if (extraDiscount > 0.0f)
         discount = extraDiscount;

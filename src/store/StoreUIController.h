@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     /// What the player pays for the record: premium first (also below the record's level), then grind,
     /// then intel, less `extraDiscount` when above 0, else less a running pricing discount.
     CurrencyItem GetBuyCurrencyForItem(const PaidObjectData& record, float extraDiscount);
+    /// The currency and amount `GetBuyCurrencyForItem` charges before any discount: the price a buy
+    /// button shows (a discount button reduces it itself).
+    CurrencyItem GetUndiscountedBuyCurrency(const PaidObjectData& record);
     /// False below the record's level when it has no premium price but a grind or intel one: the price
     /// rule would charge premium 0 there.
     bool IsForSale(const PaidObjectData& record);
@@ -71,6 +75,8 @@ public:
     static bool IsOfferRunning(const PaidObjectData& record);
 
 protected:
+    /// The currency rule before discounts; nothing when the record has no price.
+    std::optional<CurrencyItem> ChargedCurrency(const PaidObjectData& record);
     /// The profile of the game state when none is set.
     PlayerProfile* Profile();
     UIManager* UI() const;

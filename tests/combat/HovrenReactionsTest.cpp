@@ -54,7 +54,9 @@ protected:
         anchor = GameObject::Create("HovrenAnchor");
         anchor->SetTag("HovrenAnchor");
         rotator = anchor->AddComponent<ObjectRotateScript>();
-        rotator->m_OrbitSpeed = 0.0f;
+        rotator->m_orbitSpeed = 0.0f;
+        anchor->transform()->SetLocalRotation(
+            engine::Quaternion::identity());  // the rig reads headings from 0
         auto* aim = GameObject::Create("AimPoint");
         aim->transform()->SetPosition(Vector3(0, 0, 60));
 

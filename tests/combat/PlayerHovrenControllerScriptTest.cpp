@@ -56,7 +56,9 @@ protected:
 
         anchor = GameObject::Create("HovrenAnchor");
         anchor->SetTag("HovrenAnchor");
-        anchor->AddComponent<ObjectRotateScript>()->m_OrbitSpeed = 0.0f;
+        anchor->AddComponent<ObjectRotateScript>()->m_orbitSpeed = 0.0f;
+        anchor->transform()->SetLocalRotation(
+            engine::Quaternion::identity());  // the rig reads headings from 0
         aim = GameObject::Create("AimPoint");
         aim->transform()->SetPosition(Vector3(0, 0, 60));
 
