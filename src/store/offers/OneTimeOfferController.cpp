@@ -252,8 +252,14 @@ void OneTimeOfferController::OnBuyButtonClicked() {
         m_playerProfile->OnSuccessfulPurchase(price);
         SendKVAOTOPopupEvent(1);
     } else if (auto* popups = PopupController::Instance()) {
+        // The retry may come after this popup has closed.
+        engine::Ref<OneTimeOfferController> self(this);
         popups->ActivateInsufficientCurrencyPopup(
-            price, [this] { OnBuyButtonClicked(); }, false);
+            price,
+            [self] {
+                if (self) self->OnBuyButtonClicked();
+            },
+            false);
     }
     EnableNormalPopup();
 }
