@@ -23,6 +23,7 @@
 #include "missions/MissionDataManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "store/offers/OfferManager.h"
 
 ENGINE_COMPONENT(MapScreenUIController) {
     using M = MapScreenUIController;
@@ -118,6 +119,10 @@ void MapScreenUIController::OnEnable() {
     campaign::RewarderDelegate::RewardGranted.Subscribe(this, kGrant);
     campaign::RewarderDelegate::RewardDelivered.Subscribe(this, &MapScreenUIController::OnRewardDone);
     if (flags) flags->SetMapScreenVisits(flags->MapScreenVisits() + 1);
+    if (auto* gm = GlobalManager::Get(); gm && gm->m_OfferMgr && gm->m_displayOTO && gm->m_playerProfile &&
+                                         gm->m_playerProfile->LastMissionResult() == "WIN" &&
+                                         gm->m_CurrentSelectedMission)
+        gm->m_OfferMgr->CheckIfOneTimeOfferIsValid(gm->m_CurrentSelectedMission->m_key);
     BaseUIController::OnEnable();
     m_isZoomedIn = false;
     if (m_gradientParent) m_gradientParent->SetActive(true);

@@ -190,6 +190,7 @@ void StoreIAPManager::OnProductDelivered(const services::AppStore::Delivery& del
     // Bought with real money: kept at once, not only at the next save.
     gm->m_playerProfile->SavePlayerData();
     SendKVAPaidEvent(delivery.productId, true, amount);
+    ProductGranted.Raise(delivery.productId);
 }
 
 void StoreIAPManager::AddPremiumCurrency(int amount) {

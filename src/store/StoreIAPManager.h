@@ -39,6 +39,8 @@ public:
     std::map<std::string, StoreDataItem> purchaseDictionary;
     std::map<std::string, Product> m_IAPItemList;
     bool isInitialised = false;
+    /// Raised with the product id once a delivery has been granted: the screens that sold it refresh.
+    static inline engine::Event<std::string> ProductGranted;
 
     static StoreIAPManager* Instance() { return s_instance.get(); }
 

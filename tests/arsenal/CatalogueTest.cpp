@@ -203,7 +203,7 @@ TEST_F(CatalogueTest, TheBuiltInWarehouseHoldsTheSampleCatalogue) {
         EXPECT_NE(warehouse->m_consumableDataManager.GetConsumableForKey(key), nullptr) << key;
     EXPECT_NE(warehouse->m_packsDataManager.GetPackForKey("HA_1_CONSUMABLE"), nullptr);
     EXPECT_NE(warehouse->m_packsDataManager.GetPackForKey("LA_2_CONSUMABLE"), nullptr);
-    ASSERT_EQ(warehouse->m_gatchaDataManager.AllGatchaPacks().size(), 1u);
+    ASSERT_EQ(warehouse->m_gatchaDataManager.AllGatchaPacks().size(), 2u);
     EXPECT_EQ(weapons.GetAllWeaponsEligibleForGatcha("crate_1").size(), 1u);
 }
 

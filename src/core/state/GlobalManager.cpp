@@ -19,6 +19,7 @@
 #include "engagement/social/FacebookController.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/TweenAnimation.h"
@@ -46,6 +47,7 @@
 #include "rendering/ResolutionManager.h"
 #include "store/StoreIAPManager.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
+#include "store/offers/OfferManager.h"
 #include "store/pricing/PricingPlugin.h"
 #include "store/pricing/PricingTool.h"
 #include "store/pricing/PricingToolWrapper.h"
@@ -153,6 +155,8 @@ engine::Routine GlobalManager::InitializeSDKs() {
         AsyncController::Instance().m_timeManager = timers;
         timers->Init();
     }
+    m_OfferMgr = std::make_shared<OfferManager>();
+    m_OfferMgr->Initialise();
     m_exclsvItemManager = std::make_shared<ExclusiveItemDataManager>();
     m_exclsvItemManager->GetExclusiveItems();
     if (!m_tierRewardMgr) {
@@ -290,6 +294,7 @@ void GlobalManager::LoadGameDataFromPrefs() {
         Prefs().SetString(IsFirstGame, "no");
         Prefs().SaveAllPrefs();
     }
+    if (m_OfferMgr) m_OfferMgr->IntailiseTimerVariables();
     if (!m_intelGenerator) m_intelGenerator = std::make_shared<IntelGenerator>();
     AfterPlayerProfileLoaded();
     LoadGame();
@@ -495,6 +500,15 @@ void GlobalManager::SetReturnLPN() {
 
 void GlobalManager::Update() {
     if (auto timers = Timers()) timers->Update();
+    // The offers' test shortcuts are developer tools; release builds ignore the keys.
+    if (!m_OfferMgr || !engine::Application::isDebugBuild()) return;
+    if (engine::Input::GetKeyUp(engine::KeyCode::A)) m_OfferMgr->CheckIfOneTimeOfferIsValidTEST();
+    if (engine::Input::GetKeyUp(engine::KeyCode::B) && m_OfferMgr->GetFeaturedPack())
+        m_OfferMgr->ShowFeaturedOffer();
+}
+
+void GlobalManager::ShowFeaturedOfferIfValid() {
+    if (m_OfferMgr && m_OfferMgr->GetFeaturedPack()) m_OfferMgr->ShowFeaturedOffer();
 }
 
 void GlobalManager::OnApplicationPause(bool paused) {

@@ -33,6 +33,7 @@ class TweenAnimation;
 class AchievementManager;
 class KVAEvent;
 class NotificationManager;
+class OfferManager;
 class MissionHealthData;
 class StarRatingData;
 class TierRewardManager;
@@ -84,6 +85,10 @@ public:
     std::shared_ptr<NotificationManager> m_notificationManager;
     std::shared_ptr<ExclusiveItemDataManager> m_exclsvItemManager;
     bool m_displayOTO = false;
+    /// The one-time and featured offers, made during start-up.
+    std::shared_ptr<OfferManager> m_OfferMgr;
+    /// While set, the offer popup's next back-key press only clears it.
+    bool bPurchaseErrorPopOnOfferPop = false;
     std::vector<PVPMissionData> m_PVPScenes;
     std::optional<PVPMissionData> m_CurrentPVPMissionData;
     bool m_isPVEMissionWon = false;
@@ -165,6 +170,8 @@ public:
     void AfterPlayerProfileLoaded();
     void HandleTutorialConsistency();
     void LoadGame();
+    /// Opens the featured offer when one is drawn.
+    void ShowFeaturedOfferIfValid();
     /// The one-button message popup; without an action its button closes it.
     void ShowOKPopUp(const std::string& title, const std::string& message, std::function<void()> action);
     /// Closes the top popup of the scene's popup service.

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "core/foundations/TypeInfoScript.h"
+
+/// Adds one bought or won item to the player's inventory or wallet: the grant shared by packs, offers,
+/// crates and redeem codes. Consumables are capped at 999 a type and intel at the vault.
+class StoreItemGrant {
+public:
+    using ItemType = TypeInfoScript::eItemType;
+
+    /// Weapon (equipped too when `equipWeapon`), aircraft, `count` consumables of the catalogue record's
+    /// type, or `count` of the currency named by the key in any letter case; a taunt card grants nothing.
+    /// Another kind, or a key the catalogue does not know, logs "Invalid Item Found : " and the key.
+    static void Grant(ItemType type, const std::string& key, int count, bool equipWeapon);
+    /// The kind's member name ("Weapon", "Vehicle", ...); the number for a value without a member.
+    static std::string ItemTypeName(ItemType type);
+};

@@ -1,0 +1,290 @@
+#include "store/packs/PacksScreenController.h"
+
+#include <algorithm>
+
+#include "core/foundations/LocalizationManager.h"
+#include "core/foundations/UtilityClass.h"
+#include "core/state/GlobalManager.h"
+#include "engagement/KVAEvent.h"
+#include "engine/Debug.h"
+#include "menu/InformationPanel.h"
+#include "menu/NotificationManager.h"
+#include "menu/PipController.h"
+#include "menu/PopupController.h"
+#include "menu/UIManager.h"
+#include "store/BottomBarController.h"
+#include "store/ButtonInstigator.h"
+#include "store/SingleImageContainer.h"
+#include "store/StoreIAPManager.h"
+#include "store/StoreItemGrant.h"
+#include "store/offers/OfferManager.h"
+
+ENGINE_COMPONENT(PacksScreenController) {
+    using P = PacksScreenController;
+    type.Base<StoreUIController>()
+        .Field("m_templatesForPacks", &P::m_templatesForPacks)
+        .Field("m_fontsizeForx", &P::m_fontsizeForx)
+        .Field("m_nameText", &P::m_nameText)
+        .Field("m_descText", &P::m_descText)
+        .Field("m_countText", &P::m_countText)
+        .Field("m_containsPanel", &P::m_containsPanel)
+        .Field("m_containsText", &P::m_containsText)
+        .Field("iPanel", &P::iPanel)
+        .Field("m_pipController", &P::m_pipController)
+        .Method("SetSelectedpack", &P::SetSelectedpack)
+        .Method("OnBuy", &P::OnBuy)
+        .Method("OnDone", &P::OnDone);
+}
+
+namespace {
+
+std::string Tr(const std::string& key) {
+    return LocalizationManager::GetTranslation(key);
+}
+
+std::string CurrencyId(eCurrencyType type) {
+    switch (type) {
+        case eCurrencyType::PREMIUM:
+            return "3";
+        case eCurrencyType::INTEL:
+            return "2";
+        case eCurrencyType::GRIND:
+            return "1";
+    }
+    return "";
+}
+
+int Balance(PlayerProfile* profile, eCurrencyType type) {
+    auto wallet = profile ? profile->Wallet() : nullptr;
+    if (!wallet) return 0;
+    switch (type) {
+        case eCurrencyType::PREMIUM:
+            return wallet->PremiumCurrecny();
+        case eCurrencyType::INTEL:
+            return wallet->IntelCurrency();
+        case eCurrencyType::GRIND:
+            return wallet->GrindCurrency();
+    }
+    return 0;
+}
+
+}  // namespace
+
+float PacksScreenController::FeaturedDiscount(const PacksData& pack) {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !gm->m_OfferMgr) return 0.0f;
+    for (const auto& entry : gm->m_OfferMgr->FeaturedOfferPackList())
+        if (entry.m_PackKey == pack.m_key) return static_cast<float>(entry.m_DiscountPercent);
+    return 0.0f;
+}
+
+bool PacksScreenController::OwnedForGood(const PacksData& pack) {
+    auto* profile = Profile();
+    if (!profile || pack.m_CanBeRebought) return false;
+    const auto& bought = profile->PacksBought();
+    return std::find(bought.begin(), bought.end(), pack.m_key) != bought.end();
+}
+
+void PacksScreenController::OnEnable() {
+    StoreUIController::OnEnable();
+    if (m_bottomBarControllerRef && !m_subscribed) {
+        m_bottomBarControllerRef->ButtonPressEvent.Subscribe(this, &PacksScreenController::SetSelectedpack);
+        StoreIAPManager::ProductGranted.Subscribe(this, &PacksScreenController::OnProductDelivered);
+        m_subscribed = true;
+    }
+    Profile();
+}
+
+void PacksScreenController::OnDisable() {
+    m_selectedPack = nullptr;
+    if (m_subscribed) {
+        if (m_bottomBarControllerRef)
+            m_bottomBarControllerRef->ButtonPressEvent.Unsubscribe(this,
+                                                                   &PacksScreenController::SetSelectedpack);
+        StoreIAPManager::ProductGranted.Unsubscribe(this, &PacksScreenController::OnProductDelivered);
+        m_subscribed = false;
+    }
+    if (m_btnInstigator) m_btnInstigator->Clear();
+    StoreUIController::OnDisable();
+}
+
+void PacksScreenController::PopulateBottomBar() {
+    auto* profile = Profile();
+    auto* gm = GlobalManager::Get();
+    if (m_bottomBarControllerRef && profile && gm && gm->m_dataWarehouse) {
+        auto& bar = *m_bottomBarControllerRef;
+        const auto packs =
+            gm->m_dataWarehouse->m_packsDataManager.GetPacksForTier(profile->GetLastUnclockedTier());
+        const int n = static_cast<int>(packs.size());
+        bar.Clear();
+        bar.SetUpBottomBar("SingleText", std::max(n, 4), 0, false, true);
+        const std::string preselect = UI() ? UI()->m_selectedKey : std::string();
+        const auto& tiles = bar.SpawnedObjects();
+        for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
+            auto* tile = tiles[static_cast<std::size_t>(i)].get();
+            auto* container = tile ? tile->GetComponent<SingleImageContainer>() : nullptr;
+            if (!container) continue;
+            if (i >= n) {
+                container->SetToComingSoon();
+                continue;
+            }
+            const auto& pack = packs[static_cast<std::size_t>(i)];
+            if (container->m_mainImage) {
+                container->m_mainImage->sprite =
+                    GeneralUtils::UtilityClass::Load<engine::Sprite>("UIIcons/PacksIcon/" + pack->m_iconName);
+                container->m_mainImage->SetNativeSize();
+            }
+            container->m_isUnloadRequired = false;
+            if (container->m_headingText) container->m_headingText->SetText(Tr(pack->m_name));
+            tile->SetName(pack->m_key);
+            if (pack->m_key == preselect) {
+                SetSelectedpack(pack->m_key);
+                bar.SetSelectedButton(tile);
+            }
+            if (gm->m_notificationManager) {
+                const auto& onOffer = gm->m_notificationManager->PacksOnOffer();
+                if (std::find(onOffer.begin(), onOffer.end(), pack->m_key) != onOffer.end())
+                    AddNotificationOnButtons(container, "PACKS");
+            }
+            if (!OwnedForGood(*pack)) ShowDiscount(pack.get(), container->m_offertag.get());
+        }
+    }
+    StoreUIController::PopulateBottomBar();
+}
+
+void PacksScreenController::SetSelectedpack(const std::string& key) {
+    if (m_selectedPack && m_selectedPack->m_key == key) return;
+    auto* gm = GlobalManager::Get();
+    m_selectedPack =
+        gm && gm->m_dataWarehouse ? gm->m_dataWarehouse->m_packsDataManager.GetPackForKey(key) : nullptr;
+    if (!m_selectedPack) return;
+    const auto& pack = *m_selectedPack;
+    if (m_btnInstigator) m_btnInstigator->Clear();
+    SendEvent("Store_Packs_Menu", pack.m_key, "", "Unlocked", nullptr, false);
+    const int n = static_cast<int>(pack.m_packItems.size());
+    if (m_pipController) m_pipController->SetUpPips(n);
+    if (m_nameText) m_nameText->SetText(Tr(pack.m_name));
+    if (m_descText) m_descText->SetText(Tr(pack.m_desc));
+    if (m_countText) m_countText->SetText(std::to_string(n));
+    PopulatePacks();
+    if (!OwnedForGood(pack)) {
+        SetupBuyButton(pack.Cost().GetNonZeroCurrency(), pack, false, FeaturedDiscount(pack));
+    } else if (m_btnInstigator) {
+        m_btnInstigator->SpawnButton(ButtonInstigator::GOTOBUTTON);
+        m_btnInstigator->SetButtonProps(Tr("key_owned"), false);
+    }
+    if (m_containsPanel) {
+        m_containsPanel->SetActive(true);
+        if (m_containsText)
+            m_containsText->SetText(Tr("key_contains") + " " + std::to_string(n) + " " + Tr("key_items"));
+    }
+    if (iPanel) iPanel->SetText("Title", Tr(pack.m_name));
+}
+
+void PacksScreenController::PopulatePacks() {
+    for (auto& t : m_templatesForPacks)
+        if (t.m_templateConainer) t.m_templateConainer->SetActive(false);
+    if (!m_selectedPack) return;
+    const std::size_t n = m_selectedPack->m_packItems.size();
+    if (n == 0 || n > m_templatesForPacks.size()) {
+        engine::Debug::LogError("PacksScreenController: no content layout for a pack of " +
+                                std::to_string(n) + " items");
+        return;
+    }
+    const auto& layout = m_templatesForPacks[n - 1];
+    if (layout.m_templateConainer) layout.m_templateConainer->SetActive(true);
+    int threat = 0, maxThreat = 0;
+    for (std::size_t j = 0; j < n; ++j)
+        if (const auto& item = m_selectedPack->m_packItems[j])
+            layout.FillSlot(j, *item, m_fontsizeForx, threat, maxThreat);
+    if (!iPanel) return;
+    if (threat < 1) {
+        iPanel->SetVisibility("Power", false);
+        return;
+    }
+    iPanel->SetText("Power",
+                    Tr("key_power") + " " + std::to_string(threat) + "/" + std::to_string(maxThreat));
+}
+
+void PacksScreenController::OnBuy() {
+    if (m_selectedPack) {
+        const auto pack = m_selectedPack;
+        auto* profile = Profile();
+        if (pack->IsDirectIap()) {
+            if (auto* store = StoreIAPManager::Instance())
+                if (store->GetItemForKey(pack->m_AndroidIapId)) store->BuyProduct(pack->m_AndroidIapId);
+        } else if (profile) {
+            SendEvent("Store_Packs_SubMenu", "Buy", pack->m_key, "Unlocked", nullptr, false);
+            const CurrencyItem price = GetBuyCurrencyForItem(*pack, FeaturedDiscount(*pack));
+            if (profile->CanBuy(price)) {
+                for (const auto& item : pack->m_packItems) {
+                    if (!item) continue;
+                    SendEvent("Pack_Reward", StoreItemGrant::ItemTypeName(item->m_itemType), item->m_itemKey,
+                              std::to_string(item->m_itemCount), nullptr, true);
+                    StoreItemGrant::Grant(item->m_itemType, item->m_itemKey, item->m_itemCount, true);
+                }
+                profile->OnSuccessfulPurchase(price);
+                SendEvent("Asset_Buy", "Packs", pack->m_key, "", &price, true);
+                profile->PacksBought().push_back(pack->m_key);
+                OwnedState();
+            } else if (auto* popups = PopupController::Instance()) {
+                popups->ActivateInsufficientCurrencyPopup(
+                    price, [this] { OnBuy(); }, false);
+            }
+        }
+    }
+    StoreUIController::OnBuy();
+}
+
+void PacksScreenController::OnProductDelivered(std::string productId) {
+    if (m_selectedPack && (productId == m_selectedPack->m_AndroidIapId || productId == m_selectedPack->m_key))
+        DeployItems();
+}
+
+void PacksScreenController::DeployItems() {
+    // The delivery granted the contents and recorded the pack as bought.
+    OwnedState();
+}
+
+void PacksScreenController::OwnedState() {
+    if (!m_selectedPack) return;
+    const bool forGood = !m_selectedPack->m_CanBeRebought;
+    if (forGood) DisableNotifications(8, m_selectedPack->m_key);
+    if (m_btnInstigator) m_btnInstigator->SetEnabled(false);
+    if (forGood && m_btnInstigator) {
+        m_btnInstigator->Clear();
+        m_btnInstigator->SpawnButton(ButtonInstigator::GOTOBUTTON);
+        m_btnInstigator->SetButtonProps(Tr("key_owned"), false);
+    }
+    StartTheBling();
+}
+
+void PacksScreenController::OnSliderChange(const engine::Vector2& position) {
+    if (!m_pipController || !m_selectedPack) return;
+    const int n = static_cast<int>(m_selectedPack->m_packItems.size());
+    m_pipController->SetCurrentIndex(static_cast<int>(position.x * static_cast<float>(n - 1)));
+}
+
+void PacksScreenController::OnDone() {
+    StoreUIController::OnDone();
+}
+
+void PacksScreenController::SendEvent(const char* name, const std::string& p0, const std::string& p1,
+                                      const std::string& p2, const CurrencyItem* paid, bool storeTail) {
+    KVAEvent e;
+    e.EventName = name;
+    e.Param_0 = p0;
+    e.Param_1 = p1;
+    e.Param_2 = p2;
+    FillProfileParams(e);
+    if (storeTail) {
+        e.Param_9 = "Store";
+        e.Param_10 = paid ? "Sink" : "Source";
+    }
+    if (paid) {
+        e.currencyID = CurrencyId(paid->type);
+        e.currencyAmount = std::to_string(paid->value);
+        e.accountBalance = std::to_string(Balance(Profile(), paid->type));
+    }
+    e.SendEvent();
+}

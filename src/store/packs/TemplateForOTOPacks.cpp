@@ -1,0 +1,175 @@
+#include "store/packs/TemplateForOTOPacks.h"
+
+#include "arsenal/ConsumableLoadOut.h"
+#include "core/foundations/LocalizationManager.h"
+#include "core/foundations/UtilityClass.h"
+#include "core/state/GlobalManager.h"
+#include "engine/Debug.h"
+#include "menu/ColorManager.h"
+#include "menu/StarRating.h"
+#include "menu/UIManager.h"
+
+namespace {
+
+using ItemType = TypeInfoScript::eItemType;
+
+WarehouseData* Warehouse() {
+    auto* gm = GlobalManager::Get();
+    return gm && gm->m_dataWarehouse ? gm->m_dataWarehouse.get() : nullptr;
+}
+
+std::shared_ptr<WeaponData> Weapon(const std::string& key) {
+    auto* w = Warehouse();
+    return w ? w->m_weaponDataManager.GetWeaponForKey(key) : nullptr;
+}
+
+std::shared_ptr<VehicleData> Vehicle(const std::string& key) {
+    auto* w = Warehouse();
+    return w ? w->m_vehicleDataManager.GetVehicleForKey(key) : nullptr;
+}
+
+std::shared_ptr<ConsumableData> Consumable(const std::string& key) {
+    auto* w = Warehouse();
+    return w ? w->m_consumableDataManager.GetConsumableForKey(key) : nullptr;
+}
+
+std::string Lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Invalid(const PackItem& item) {
+    engine::Debug::LogError("Invalid Item Found : " + item.m_itemKey);
+    return "No count found";
+}
+
+UIManager* MenuServices() {
+    auto* go = engine::GameObject::Find("UIManager");
+    return go ? go->GetComponent<UIManager>() : nullptr;
+}
+
+std::optional<eCurrencyType> CurrencyByName(const std::string& name) {
+    if (name == "PREMIUM") return eCurrencyType::PREMIUM;
+    if (name == "INTEL") return eCurrencyType::INTEL;
+    if (name == "GRIND") return eCurrencyType::GRIND;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string TemplateForOTOPacks::GetName(const PackItem& item) {
+    switch (item.m_itemType) {
+        case ItemType::Weapon: {
+            auto w = Weapon(item.m_itemKey);
+            return w ? LocalizationManager::GetTranslation(w->m_name) : std::string();
+        }
+        case ItemType::Vehicle: {
+            auto v = Vehicle(item.m_itemKey);
+            return v ? LocalizationManager::GetTranslation(v->m_name) : std::string();
+        }
+        case ItemType::Consumable: {
+            auto c = Consumable(item.m_itemKey);
+            return c ? LocalizationManager::GetTranslation("key_consumable_" +
+                                                           ConsumableLoadOut::TypeName(c->m_myType))
+                     : std::string();
+        }
+        case ItemType::Currency: {
+            const std::string key = Lower(item.m_itemKey);
+            if (key == "premium") return LocalizationManager::GetTranslation("key_premium");
+            if (key == "grind") return LocalizationManager::GetTranslation("key_grind");
+            engine::Debug::LogWarning("Default pack fetched as intel");
+            return LocalizationManager::GetTranslation("KEY_intel");
+        }
+        default:
+            return Invalid(item);
+    }
+}
+
+std::string TemplateForOTOPacks::GetCountOrPower(const PackItem& item) {
+    switch (item.m_itemType) {
+        case ItemType::Weapon: {
+            auto w = Weapon(item.m_itemKey);
+            if (!w) return Invalid(item);
+            const auto white = ColorManager::WhiteColor();
+            const auto orange = ColorManager::OrangeColor();
+            return ColorManager::SetColor(white, LocalizationManager::GetTranslation("key_power")) +
+                   ColorManager::SetColor(white, std::to_string(w->m_threatRating)) +
+                   ColorManager::SetColor(orange, "/") +
+                   ColorManager::SetColor(orange, std::to_string(w->GetTotalThreatRatingForWeapon()));
+        }
+        case ItemType::Vehicle: {
+            auto v = Vehicle(item.m_itemKey);
+            if (!v) return Invalid(item);
+            return LocalizationManager::GetTranslation("key_power") + " " +
+                   std::to_string(v->m_baseThreatRating);
+        }
+        case ItemType::Consumable:
+        case ItemType::Currency:
+            return std::to_string(item.m_itemCount);
+        default:
+            return Invalid(item);
+    }
+}
+
+engine::Sprite* TemplateForOTOPacks::SetItemImages(const PackItem& item) {
+    engine::Debug::Log("setting an image as per type");
+    using GeneralUtils::UtilityClass;
+    switch (item.m_itemType) {
+        case ItemType::Weapon: {
+            auto w = Weapon(item.m_itemKey);
+            return w ? UtilityClass::Load<engine::Sprite>("UIIcons/WeaponsIconSideways/" + w->m_iconName +
+                                                          "_Sideways")
+                     : nullptr;
+        }
+        case ItemType::Vehicle: {
+            auto v = Vehicle(item.m_itemKey);
+            return v ? UtilityClass::Load<engine::Sprite>("UIIcons/VehiclesIcon/" + v->m_iconName) : nullptr;
+        }
+        case ItemType::Consumable: {
+            auto c = Consumable(item.m_itemKey);
+            auto* ui = MenuServices();
+            return c && ui ? ui->GetConsumableImage(c->m_myType) : nullptr;
+        }
+        case ItemType::Currency: {
+            auto type = CurrencyByName(item.m_itemKey);
+            auto* ui = MenuServices();
+            return type && ui ? ui->GetCurrencyIcon(*type) : nullptr;
+        }
+        default:
+            Invalid(item);
+            return nullptr;
+    }
+}
+
+std::string TemplateForOTOPacks::CountText(const PackItem& item, float fontSize) {
+    if (fontSize > 0.0f) {
+        char size[32];
+        std::snprintf(size, sizeof size, "%g", static_cast<double>(fontSize));
+        return "<size=" + std::string(size) + ">x </size>" + GetCountOrPower(item);
+    }
+    return "x " + GetCountOrPower(item);
+}
+
+void TemplateForOTOPacks::FillSlot(std::size_t index, const PackItem& item, float fontSize, int& threat,
+                                   int& maxThreat) const {
+    if (index >= m_allItemsInTemplate.size()) return;
+    const auto& slot = m_allItemsInTemplate[index];
+    if (slot.m_imgItem) slot.m_imgItem->sprite = SetItemImages(item);
+    if (slot.m_txtItemName) slot.m_txtItemName->SetText(GetName(item));
+    const bool powered = item.m_itemType == ItemType::Weapon || item.m_itemType == ItemType::Vehicle;
+    if (slot.m_txtItemPower) {
+        slot.m_txtItemPower->gameObject()->SetActive(powered);
+        if (powered) slot.m_txtItemPower->SetText(GetCountOrPower(item));
+    }
+    if (slot.m_txtItemCount) {
+        slot.m_txtItemCount->gameObject()->SetActive(!powered);
+        if (!powered) slot.m_txtItemCount->SetText(CountText(item, fontSize));
+    }
+    if (slot.m_StarRating) slot.m_StarRating->gameObject()->SetActive(powered);
+    if (item.m_itemType != ItemType::Weapon) return;
+    if (auto w = Weapon(item.m_itemKey)) {
+        if (slot.m_StarRating) slot.m_StarRating->SetRating(w->m_threatRating);
+        threat += w->m_threatRating;
+        maxThreat += w->GetTotalThreatRatingForWeapon();
+    }
+}
