@@ -104,32 +104,43 @@ void UIUnitScript::LateUpdate() {
     if (m_IdentMarkerRef && m_IdentMarkerRef->gameObject()->activeInHierarchy()) UpdatePosition();
 }
 
+engine::RectTransform* UIUnitScript::FindCanvasRect() {
+    auto* canvas = engine::GameObject::FindWithTag("Canvas");
+    return canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
+}
+
+engine::Vector2 UIUnitScript::PlaceOffScreen(UIUnitIdentScript& marker, engine::GameObject* unit, float x,
+                                             float y, float W, float H) {
+    if (std::abs(y) >= H / 2) marker.CheckForCheveronTopBottom(y);
+    if (std::abs(x) >= W / 2) marker.CheckForCheveronLeftRight(x);
+    marker.OnOffScreen(unit);
+    return engine::Vector2(std::clamp(x, -0.975f * W / 2, 0.975f * W / 2),
+                           std::clamp(y, -0.975f * H / 2, 0.975f * H / 2));
+}
+
+void UIUnitScript::SetCanvasPosition(engine::Transform* marker, engine::Vector2 point) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(marker))
+        rect->SetAnchoredPosition(point);
+    else if (marker)
+        marker->SetLocalPosition(Vector3(point.x, point.y, 0));
+}
+
 void UIUnitScript::UpdatePosition() {
-    if (!CanvasRect)
-        if (auto* canvas = engine::GameObject::FindWithTag("Canvas"))
-            CanvasRect = dynamic_cast<engine::RectTransform*>(canvas->transform());
+    if (!CanvasRect) CanvasRect = FindCanvasRect();
     if (!CanvasRect || !m_MainCamera || !m_IdentMarker) return;
     const float W = CanvasRect->rect().width, H = CanvasRect->rect().height;
     const Vector3 v = m_MainCamera->WorldToViewportPoint(transform()->position());
-    float x = v.x * W - W / 2, y = v.y * H - H / 2;
-    engine::GameObject* unit = gameObject();
-    if (std::abs(x) < W / 2 && std::abs(y) < H / 2) {
+    engine::Vector2 p(v.x * W - W / 2, v.y * H - H / 2);
+    if (std::abs(p.x) < W / 2 && std::abs(p.y) < H / 2) {
         m_OnScreen = true;
-        m_IdentMarker->OnOnScreen(unit);
+        m_IdentMarker->OnOnScreen(gameObject());
     } else {
-        if (std::abs(y) >= H / 2) m_IdentMarker->CheckForCheveronTopBottom(y);
-        if (std::abs(x) >= W / 2) m_IdentMarker->CheckForCheveronLeftRight(x);
         m_OnScreen = false;
-        m_IdentMarker->OnOffScreen(unit);
-        x = std::clamp(x, -0.975f * W / 2, 0.975f * W / 2);
-        y = std::clamp(y, -0.975f * H / 2, 0.975f * H / 2);
+        p = PlaceOffScreen(*m_IdentMarker, gameObject(), p.x, p.y, W, H);
     }
     if (m_IdentMarkerRef->gameObject()->name().find("SAM") != std::string::npos)
-        y = std::clamp(y, -0.8f * H / 2, 0.8f * H / 2);
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(m_IdentMarkerRef.get()))
-        rect->SetAnchoredPosition(engine::Vector2(x, y));
-    else
-        m_IdentMarkerRef->SetLocalPosition(Vector3(x, y, 0));
+        p.y = std::clamp(p.y, -0.8f * H / 2, 0.8f * H / 2);
+    SetCanvasPosition(m_IdentMarkerRef.get(), p);
     if (m_HealthBarRef)
         m_HealthBarRef->SetLocalPosition(m_MainCamera->ViewportToScreenPoint(Vector3(v.x, v.y, 0)));
     m_IdentMarker->m_InUnitIdentZone = MissionManagerScript::TransformWithinLevelConstraint(transform());

@@ -68,6 +68,15 @@ public:
     void OnEnterSniperFunctionality();
     void OnExitSniperFunctionality();
 
+    /// The rectangle of the object tagged "Canvas", or nullptr.
+    static engine::RectTransform* FindCanvasRect();
+    /// Shows the marker off screen with the chevron towards canvas point (x, y) of a W x H canvas; returns
+    /// the point clamped to the edge.
+    static engine::Vector2 PlaceOffScreen(UIUnitIdentScript& marker, engine::GameObject* unit, float x,
+                                          float y, float W, float H);
+    /// Sets a marker's position in canvas coordinates.
+    static void SetCanvasPosition(engine::Transform* marker, engine::Vector2 point);
+
 private:
     bool Locked() const;
 };
