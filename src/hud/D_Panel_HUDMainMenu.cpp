@@ -62,9 +62,13 @@ void D_Panel_HUDMainMenu::Awake() {
     MM::PlayerSwitchWeaponEventList.Subscribe(this, &D_Panel_HUDMainMenu::OnPlayerSwitchWeapon);
     MM::ProjectileEventList.Subscribe(this, &D_Panel_HUDMainMenu::OnProjectile);
     MM::EnemyProjectileEndEvent.Subscribe(this, &D_Panel_HUDMainMenu::OnProjectileEnd);
+    MM::DisableSpecialWeaponEventList.Subscribe(this, &D_Panel_HUDMainMenu::DisableSpecials);
 }
 
 void D_Panel_HUDMainMenu::Start() {
+    // On the first frame rather than at creation, so that every strike controller of the level has
+    // subscribed whatever order the level's components are created in.
+    TurnOnSpecial();
     if (auto* hovren = engine::GameObject::FindWithTag("Hovren")) {
         hovrenTemplate = hovren;
         m_refPlayerHovrenControllerScript = hovren->GetComponent<PlayerHovrenControllerScript>();
@@ -84,6 +88,7 @@ void D_Panel_HUDMainMenu::OnDestroy() {
     MM::PlayerSwitchWeaponEventList.Unsubscribe(this, &D_Panel_HUDMainMenu::OnPlayerSwitchWeapon);
     MM::ProjectileEventList.Unsubscribe(this, &D_Panel_HUDMainMenu::OnProjectile);
     MM::EnemyProjectileEndEvent.Unsubscribe(this, &D_Panel_HUDMainMenu::OnProjectileEnd);
+    MM::DisableSpecialWeaponEventList.Unsubscribe(this, &D_Panel_HUDMainMenu::DisableSpecials);
 }
 
 WeaponSelectButtonScript* D_Panel_HUDMainMenu::Button(int index) const {
@@ -247,6 +252,16 @@ void D_Panel_HUDMainMenu::ActivateStealthIndicator(bool on) {
     if (m_stealthIndicator) m_stealthIndicator->SetActive(on);
 }
 
+void D_Panel_HUDMainMenu::TurnOnSpecial() {
+    MM::InitializeSpecialWeaponEvent("AirStrike", 1, SpecialAmmo1BackGround.get(), SpecialAmmo1Icon.get());
+    MM::InitializeSpecialWeaponEvent("SOLCannon", 2, SpecialAmmo2BackGround.get(), SpecialAmmo2Icon.get());
+}
+
+void D_Panel_HUDMainMenu::DisableSpecials(const std::string&, int slotId) {
+    engine::GameObject* button = slotId == 1 ? SpecialFireButton1.get() : SpecialFireButton2.get();
+    if (button) button->SetActive(false);
+}
+
 // ---- hub events ----
 
 void D_Panel_HUDMainMenu::OnPlayerWeaponActivated(int weaponIndex, const std::string& weaponPk,
@@ -350,6 +365,12 @@ ENGINE_COMPONENT(D_Panel_HUDMainMenu) {
         .Field("m_WeaponSelectButtonRefList", &D_Panel_HUDMainMenu::m_WeaponSelectButtonRefList)
         .Field("m_WeaponCycleButtonRef", &D_Panel_HUDMainMenu::m_WeaponCycleButtonRef)
         .Field("pauseButton", &D_Panel_HUDMainMenu::pauseButton)
+        .Field("SpecialFireButton1", &D_Panel_HUDMainMenu::SpecialFireButton1)
+        .Field("SpecialFireButton2", &D_Panel_HUDMainMenu::SpecialFireButton2)
+        .Field("SpecialAmmo1BackGround", &D_Panel_HUDMainMenu::SpecialAmmo1BackGround)
+        .Field("SpecialAmmo2BackGround", &D_Panel_HUDMainMenu::SpecialAmmo2BackGround)
+        .Field("SpecialAmmo1Icon", &D_Panel_HUDMainMenu::SpecialAmmo1Icon)
+        .Field("SpecialAmmo2Icon", &D_Panel_HUDMainMenu::SpecialAmmo2Icon)
         .Field("m_refObjectiveIndicator", &D_Panel_HUDMainMenu::m_refObjectiveIndicator)
         .Method("WeaponFire", &D_Panel_HUDMainMenu::WeaponFire)
         .Method("WeaponStopFiring", &D_Panel_HUDMainMenu::WeaponStopFiring)

@@ -39,6 +39,12 @@ public:
     std::vector<engine::Ref<WeaponSelectButtonScript>> m_WeaponSelectButtonRefList;
     engine::Ref<engine::GameObject> m_WeaponCycleButtonRef;
     engine::Ref<engine::GameObject> pauseButton;
+    engine::Ref<engine::GameObject> SpecialFireButton1;
+    engine::Ref<engine::GameObject> SpecialFireButton2;
+    engine::Ref<engine::Image> SpecialAmmo1BackGround;
+    engine::Ref<engine::Image> SpecialAmmo2BackGround;
+    engine::Ref<engine::Image> SpecialAmmo1Icon;
+    engine::Ref<engine::Image> SpecialAmmo2Icon;
     bool missionOver = false;
     /// The objective panel the referee fills.
     engine::Ref<ObjectiveIndicator> m_refObjectiveIndicator;
@@ -93,6 +99,9 @@ public:
     void WeaponChangeAmmoCount(int currentAmmo, int totalAmmo);
     void WeaponAmmoSideLocation(const engine::Vector3& left, const engine::Vector3& right);
     void ActivateStealthIndicator(bool on);
+    /// Sets up the special-strike slots 1 ("AirStrike") and 2 ("SOLCannon") with their button images.
+    void TurnOnSpecial();
+    void DisableSpecials(const std::string& itemKey, int slotId);
 
     void OnPlayerWeaponActivated(int weaponIndex, const std::string& weaponPk, engine::GameObject* weapon);
     void OnPlayerWeaponDeActivated();
