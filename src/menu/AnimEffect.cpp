@@ -1,0 +1,5 @@
+#include "menu/AnimEffect.h"
+
+ENGINE_COMPONENT(AnimEffect) {
+    type.Field("StartAnimation", &AnimEffect::StartAnimation);
+}
