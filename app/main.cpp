@@ -16,6 +16,7 @@
 #include "LevelAutopilot.h"
 #include "LevelLoadout.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/Strings.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
@@ -30,8 +31,11 @@
 #include "hud/D_Panel_HUDMainMenu.h"
 #include "missions/TutorialManager.h"
 #include "plugins/internet/KVInternet.h"
+#include "services/AppStore.h"
 #include "services/HttpClient.h"
 #include "services/NativeLog.h"
+#include "store/StoreIAPManager.h"
+#include "store/VavaverOrizurUdaravOvuvuri.h"
 
 namespace {
 
@@ -139,6 +143,57 @@ struct MissionReport {
     }
 };
 
+/// Prints the energy once the energy system has started, and again at each refill or spend.
+struct EnergyReport {
+    VavaverOrizurUdaravOvuvuri* watched = nullptr;
+    void Poll() {
+        auto* gm = GlobalManager::Get();
+        auto* energy = gm ? gm->EnergySystem() : nullptr;
+        if (energy == watched || !energy || !energy->bInitialised) return;
+        watched = energy;
+        std::printf("energy at start: %d energy, %d stocked energy\n", energy->PlayerEnergy(),
+                    energy->StockedPlayerEnergy());
+        energy->OnPlayerEnergyAdded.Subscribe(this, 1, [energy] {
+            std::printf("energy refilled: %d energy, %d stocked energy\n", energy->PlayerEnergy(),
+                        energy->StockedPlayerEnergy());
+        });
+    }
+};
+
+/// The store stand-in's products: the gold packs and the starter pack, with their price texts.
+void StageStoreProducts() {
+    using Kind = services::AppStore::ProductKind;
+    std::vector<services::AppStore::Product> products;
+    const std::pair<const char*, double> packs[] = {
+        {StoreIAPManager::m_GoldPack1, 0.99},  {StoreIAPManager::m_GoldPack2, 1.99},
+        {StoreIAPManager::m_GoldPack3, 4.99},  {StoreIAPManager::m_GoldPack4, 7.99},
+        {StoreIAPManager::m_GoldPack5, 12.99}, {StoreIAPManager::m_GoldPack6, 24.99}};
+    for (const auto& [id, price] : packs) {
+        char text[16];
+        std::snprintf(text, sizeof text, "$%.2f", price);
+        products.push_back({id, text, id, "", "USD", price, Kind::Consumable});
+    }
+    products.push_back({Strings::StarterPack, "$2.99", "Starter pack", "", "USD", 2.99, Kind::NonConsumable});
+    services::AppStore::SetProducts(std::move(products));
+}
+
+/// The scripted purchase "buy PRODUCT": through the store stand-in, then the wallet.
+void BuyProduct(const std::string& productId) {
+    auto* store = StoreIAPManager::Instance();
+    if (!store) {
+        std::printf("  the store is not started yet\n");
+        return;
+    }
+    const bool asked = store->BuyProduct(productId);
+    auto* gm = GlobalManager::Get();
+    auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
+    std::printf("  store: %s %s (grants %d premium)\n", asked ? "bought" : "refused", productId.c_str(),
+                store->purchasePackValue(productId));
+    if (wallet)
+        std::printf("  wallet: %d grind, %d premium, %d intel\n", wallet->m_grindCurrency,
+                    wallet->m_premiumCurrency, wallet->m_intelCurrency);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,9 +219,11 @@ int main(int argc, char** argv) {
                    "(with --seed, a run then prints the same lines every time)");
     app.add_option("--seed", seed, "Seed of the engine's random numbers (both generators)");
     std::vector<std::string> inputs;
-    app.add_option("--at", inputs,
-                   "Scripted input at a game time: \"SECONDS=back\" releases the back key, "
-                   "\"SECONDS=press PATH\" presses the button of the object at PATH (repeatable)");
+    app.add_option(
+        "--at", inputs,
+        "Scripted input at a game time: \"SECONDS=back\" releases the back key, "
+        "\"SECONDS=press PATH\" presses the button of the object at PATH, \"SECONDS=buy PRODUCT\" buys a "
+        "store product through the store stand-in (repeatable)");
     app.add_option("--country", country,
                    "The player's country as name,code, stored when none is known (default India,IN)");
     app.add_flag("--verbose", verbose, "Also print the plug-ins' device log (always written to device.log)");
@@ -263,6 +320,8 @@ int main(int argc, char** argv) {
                        std::to_string(seed));
     MissionReport missionReport;
     missionReport.Subscribe();
+    EnergyReport energyReport;
+    StageStoreProducts();
     if (!PreparePvPRun(scene)) PrepareDirectLevelRun(scene);
     // The combat level is flown with the assembled first-game aircraft.
     if (scene == "CombatTestLevel") LevelLoadout::Prepare();
@@ -304,6 +363,8 @@ int main(int argc, char** argv) {
                 const std::string verb = action.substr(0, space);
                 if (verb != "release") button->SendMessage("OnPress");
                 if (verb != "hold") button->SendMessage("OnRelease", true);
+            } else if (action.rfind("buy ", 0) == 0) {
+                BuyProduct(action.substr(4));
             } else if (action.rfind("press ", 0) == 0) {
                 if (!engine::UIDriver::Press(action.substr(6)))
                     std::printf("  no button at %s\n", action.substr(6).c_str());
@@ -327,6 +388,7 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         runScript();
         world.Frame(kFrame);
+        energyReport.Poll();
         ++frame;
         const auto step = std::chrono::microseconds(static_cast<long long>(kFrame * 1e6));
         if (fixedDate) engine::WallClock::Advance(step);

@@ -26,6 +26,7 @@
 #include "menu/PopupController.h"
 #include "menu/TVOSGlobalConfig.h"
 #include "missions/MissionData.h"
+#include "missions/ResultScreen.h"
 #include "missions/TutorialManager.h"
 #include "rendering/PostProcessing.h"
 #include "rendering/PostProcessingScriptable.h"
@@ -615,10 +616,6 @@ void D_Panel_HUDMainMenu::OnPlayerSwitchWeapon(engine::GameObject* weapon) {
     }
 }
 
-void D_Panel_HUDMainMenu::OnMissionEnd(MissionManagerScript::MissionState) {
-    missionOver = true;
-}
-
 void D_Panel_HUDMainMenu::OnProjectile(const std::string&, engine::Transform* target) {
     if (!target || !target->gameObject()->CompareTag("Hovren")) return;
     ++projectileCnt;
@@ -722,6 +719,10 @@ ENGINE_COMPONENT(D_Panel_HUDMainMenu) {
         .Field("SpecialAmmo1Icon", &D_Panel_HUDMainMenu::SpecialAmmo1Icon)
         .Field("SpecialAmmo2Icon", &D_Panel_HUDMainMenu::SpecialAmmo2Icon)
         .Field("m_refObjectiveIndicator", &D_Panel_HUDMainMenu::m_refObjectiveIndicator)
+        .Field("HudContainer", &D_Panel_HUDMainMenu::HudContainer)
+        .Field("resultScreen", &D_Panel_HUDMainMenu::resultScreen)
+        .Field("m_waitTimeforFinalCrack", &D_Panel_HUDMainMenu::m_waitTimeforFinalCrack)
+        .Method("SetPlayEndAnimation", &D_Panel_HUDMainMenu::SetPlayEndAnimation)
         .Method("WeaponFire", &D_Panel_HUDMainMenu::WeaponFire)
         .Method("WeaponStopFiring", &D_Panel_HUDMainMenu::WeaponStopFiring)
         .Method("WeaponCycle", &D_Panel_HUDMainMenu::WeaponCycle)

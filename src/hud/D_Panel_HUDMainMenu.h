@@ -15,6 +15,7 @@ class Text;
 class WeaponSelectButtonScript;
 class PlayerHovrenControllerScript;
 class DurevoVtealthFunctionality;
+class ResultScreen;
 
 /// The main in-level HUD panel, on the scene object "QM7_HUDMainMenuPanel": turns HUD presses into hub
 /// events and shows the fire button, weapon slots, ammunition pips, lock warning and stealth state.
@@ -83,7 +84,11 @@ public:
     engine::Ref<engine::GameObject> m_UpperRight;
     engine::Ref<engine::GameObject> m_UpperLeft;
     engine::Ref<engine::GameObject> m_UpperCenter;
-    MissionManagerScript::MissionState m_CurrentMissionState{};
+    // The end-of-mission sequence (D_Panel_HUDMainMenuEnd.cpp).
+    engine::Ref<engine::GameObject> HudContainer;
+    engine::Ref<ResultScreen> resultScreen;
+    float m_waitTimeforFinalCrack = 6.0f;
+    MissionManagerScript::MissionState m_CurrentMissionState = MissionManagerScript::MissionState::Invalid;
 
     // What the fire button and ammunition show, kept for reading back.
     FireButtonColor m_FireButtonColor = FireButtonColor::Normal;
@@ -156,12 +161,19 @@ public:
     void CheckForTime(const std::string& stat, float value);
     void OnHUDBorderRecieved(const std::string& imgname);
 
+    // The end-of-mission sequence.
+    void OnMissionEnd(MissionManagerScript::MissionState endState);
+    engine::Routine SetResultScreen(MissionManagerScript::MissionState endState);
+    void SetPlayEndAnimation();
+    engine::Routine TypeText(engine::Ref<engine::Text> textcomponent, std::string totalstring,
+                             MissionManagerScript::MissionState endState);
+    engine::Routine PlayEndingAnimation(MissionManagerScript::MissionState endState);
+
 protected:
     const FunctionTable& PanelMembers() const override;
 
 private:
     void ActivateVulnerability(bool exposed);
-    void OnMissionEnd(MissionManagerScript::MissionState state);
     void OpenPauseMenu();
     void LookUpCannonReticle();
     void PaintFireButton(const engine::Color& color, bool label);

@@ -1,20 +1,15 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
-namespace engine {
-class Image;
-class Text;
-class Tween;
-}  // namespace engine
-
-/// The HUD's priority message label: blinks its background, waits, then fades out and hides itself.
+/// The HUD's priority message label: blinks its background, waits, then fades out over a second and hides.
 class FadeingOut : public engine::Behaviour {
 public:
-    /// The priority of the message shown; -1 when idle.
+    /// Priority of the shown message; -1 while hidden.
     float m_priorityofMsg = -1.0f;
     float m_WaitForSeconds = 1.0f;
     engine::Ref<engine::Image> m_imgbg;
@@ -27,10 +22,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    /// Ignored unless the label's object is active.
+    /// A blink left running when the label is hidden would keep changing its background.
+    void OnDisable() override;
+    /// Shows `msg`, restarting the blink; callers check the priority and activate the label first.
     void ShowMessage(const std::string& msg, float priority);
     engine::Routine Fading();
-
-private:
-    std::shared_ptr<engine::Tween> m_blink;
 };

@@ -2,12 +2,17 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/LoadingManager.h"
+#include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
+#include "engine/ui/Button.h"
 #include "menu/BaseUIController.h"
 #include "menu/MenuScreenNames.h"
 #include "menu/PopupController.h"
 #include "menu/PopupNames.h"
+#include "missions/TutorialManager.h"
+#include "plugins/foundation/Util.h"
+#include "plugins/services/NetworkUtil.h"
 
 ENGINE_COMPONENT(GlobalNavigationHandler) {
     type.Base<PopUp>();
@@ -17,6 +22,9 @@ ENGINE_COMPONENT(GlobalNavigationHandler) {
     type.Method("OnSettingsButton", &GlobalNavigationHandler::OnSettingsButton);
     type.Method("OnNewsButton", &GlobalNavigationHandler::OnNewsButton);
     type.Method("OnProfileButton", &GlobalNavigationHandler::OnProfileButton);
+    type.Method("OnShareButton", &GlobalNavigationHandler::OnShareButton);
+    type.Method("LoadImage", &GlobalNavigationHandler::LoadImage);
+    type.Field("m_shareImageUrl", &GlobalNavigationHandler::m_shareImageUrl);
 }
 
 namespace {
@@ -43,6 +51,7 @@ engine::Routine GlobalNavigationHandler::EnterScreenHanger() {
     if (loading && m_ParentManager)
         loading->ShowIndicator(m_ParentManager->transform(), engine::Vector3::zero(), false);
     while (loading && LoadingManager::Get() && !loading->m_WaitOver) co_await engine::NextFrame{};
+    CheckForTutorialStates();
     SendKVA("Store");
     CloseTop();
     if (loading && LoadingManager::Get())
@@ -106,4 +115,59 @@ void GlobalNavigationHandler::SendKVA(const std::string& param0) {
         e.Param_8 = p.LastPlayedWinMission();
     }
     e.SendEvent();
+}
+
+void GlobalNavigationHandler::OnShareButton() {
+    Click();
+    StartCoroutine("LoadImage");
+    if (auto* share = engine::GameObject::Find("BtnShare"))
+        if (auto* button = share->GetComponent<engine::Button>()) button->SetInteractable(false);
+}
+
+engine::Routine GlobalNavigationHandler::LoadImage() {
+    std::optional<KVPlugins::Utilities::Bytes> bytes;
+    std::string error;
+    bool done = false;
+    KVPlugins::NetworkUtil::BytesCallback onReply =
+        [&](const std::optional<KVPlugins::Utilities::Bytes>& body, KVPlugins::ResponseHeader header) {
+            bytes = body;
+            if (!header.IsSuccess())
+                error = header.error.value_or("status " + std::to_string(header.StatusCode()));
+            done = true;
+        };
+    co_await KVPlugins::NetworkUtil::WebRequest(m_shareImageUrl, "", 0, onReply, "",
+                                                KVPlugins::HTTPMethod::GET);
+    if (!done || !bytes || !error.empty()) {
+        engine::Debug::LogError("### Social Share Error downloading image: " +
+                                (error.empty() ? "no reply" : error));
+    } else {
+        mImage = KVPlugins::Utilities::Util::GetTexture(bytes, false, false);
+        imagebytes = mImage ? mImage->EncodeToPNG() : std::vector<std::uint8_t>{};
+        (void)LocalizationManager::GetTranslation("key_share_text");
+        (void)LocalizationManager::GetTranslation("key_share_subject");
+    }
+    co_await engine::WaitForSeconds(1.0f);
+    if (auto* share = engine::GameObject::Find("BtnShare")) {
+        BtnShare = share;
+        if (auto* button = share->GetComponent<engine::Button>()) button->SetInteractable(true);
+    }
+}
+
+void GlobalNavigationHandler::CheckForTutorialStates() {
+    auto* tutorial = TutorialManager::Get();
+    if (!tutorial) return;
+    auto* gm = GlobalManager::Get();
+    auto data = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
+    const bool pvpVisited = data && data->m_isPvpFtueVisited;
+    const bool baseVisited = data && data->m_isBaseVisited;
+    const int state = static_cast<int>(tutorial->CurrentState());
+    auto go = [&](int to) { tutorial->GoToState(static_cast<TutorialManager::TutorialState>(to), true); };
+    if (!pvpVisited && state >= 601 && state <= 604)
+        go(600);
+    else if (baseVisited)
+        go(600);
+    else if (state > 699 && state <= 708)
+        go(600);
+    else if (state == 611)
+        go(610);
 }

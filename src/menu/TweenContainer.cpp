@@ -1,9 +1,16 @@
 #include "menu/TweenContainer.h"
 
-TweenContainer::TweenContainer(TweenFunction function, engine::GameObject* target,
+#include <utility>
+
+TweenContainer::TweenContainer(TweenFunction function, engine::GameObject* t,
                                std::initializer_list<engine::ArgTween::Value> namesAndValues)
-    : m_function(function), m_target(target), m_args(engine::ArgTween::Hash(namesAndValues)) {}
+    : tweenFunction(std::move(function)), target(t), args(engine::ArgTween::Hash(namesAndValues)) {}
+
+TweenContainer::TweenContainer(TweenFunction function, engine::GameObject* t,
+                               const engine::ArgTween::Args& table)
+    : tweenFunction(std::move(function)), target(t), args(table) {}
 
 void TweenContainer::Run() const {
-    if (m_function && m_target) m_function(m_target.get(), m_args);
+    // A target destroyed since the call was stored has nothing left to move.
+    if (tweenFunction && target) tweenFunction(target.get(), args);
 }

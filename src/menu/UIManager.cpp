@@ -27,6 +27,19 @@ ENGINE_COMPONENT(UIManager) {
     type.Field("m_mainCanvas", &UIManager::m_mainCanvas);
     type.Field("NLosses", &UIManager::NLosses);
     type.Field("ZLosses", &UIManager::ZLosses);
+    type.Field("m_arrWeaponClassIcon", &UIManager::m_arrWeaponClassIcon);
+    type.Field("m_arrVehicleClassIcon", &UIManager::m_arrVehicleClassIcon);
+    type.Field("m_currencyIcons", &UIManager::m_currencyIcons);
+    type.Field("m_consumableImages", &UIManager::m_consumableImages);
+    type.Field("m_progressionIcon", &UIManager::m_progressionIcon);
+    type.Field("m_bossTier1Icon", &UIManager::m_bossTier1Icon);
+    type.Field("m_bossTier2Icon", &UIManager::m_bossTier2Icon);
+    type.Field("m_bossTier3Icon", &UIManager::m_bossTier3Icon);
+    type.Field("m_grindIcon", &UIManager::m_grindIcon);
+    type.Field("m_tbbConsumableIcon", &UIManager::m_tbbConsumableIcon);
+    type.Field("m_upgradePropAndIcons", &UIManager::m_upgradePropAndIcons);
+    type.Field("m_missionIconDimensions", &UIManager::m_missionIconDimensions);
+    type.Field("m_consumableTBBIconDimen", &UIManager::m_consumableTBBIconDimen);
     type.Method("ResetHACounter", &UIManager::ResetHACounter);
     type.Method("ResetLACounter", &UIManager::ResetLACounter);
     type.Method("WeaponUpgradeComplete", &UIManager::WeaponUpgradeComplete);
@@ -394,4 +407,162 @@ bool UIManager::IsRecommendationValid(Group group) const {
     const auto c = gm->m_CurrentSelectedMission->MissionCategory();
     return c == eMissionCategory::Progression || c == eMissionCategory::Boss ||
            c == eMissionCategory::Mini_Boss;
+}
+
+int UIManager::GetUpgradeLevel(const WeaponData& weapon, const WeaponLoadout* record,
+                               eUprgradableProps prop) {
+    if (!record || !record->WeaponUpgrades) return -1;
+    const std::string key = record->WeaponUpgrades->Get(prop);
+    if (key.empty()) return -1;
+    return weapon.GetWeaponUpgradeIndex(prop, key);
+}
+
+int UIManager::GetMinUpgradeLevelForWeapon(const std::string& weaponKey) const {
+    auto* gm = GM();
+    auto profile = Profile();
+    if (!gm || !gm->m_dataWarehouse || !profile) return 0;
+    auto record = profile->GetWeaponLoadoutForKey(weaponKey);
+    if (!record || !record->WeaponUpgrades) return 0;
+    auto weapon = gm->m_dataWarehouse->GetWeaponDataManager().GetWeaponWithUpgrade(
+        weaponKey, record->WeaponUpgrades.get());
+    if (!weapon) return 0;
+    int lowest = 0;
+    bool any = false;
+    for (auto prop : weapon->GetAllPropertyTypesForWeapon()) {
+        const std::string key = record->WeaponUpgrades->Get(prop);
+        if (key.empty()) continue;
+        const int level = weapon->GetWeaponUpgradeIndex(prop, key) + 1;
+        lowest = any ? std::min(lowest, level) : level;
+        any = true;
+    }
+    return lowest;
+}
+
+int UIManager::GetWeaponLockedAtLevel(const WeaponData* weapon, const WeaponLoadout* record) {
+    if (!weapon || !record) return 0;
+    const auto props = weapon->GetAllPropertyTypesForWeapon();
+    if (props.empty()) return 0;
+    std::vector<int> levels;
+    for (auto prop : props) {
+        const std::string key = record->WeaponUpgrades ? record->WeaponUpgrades->Get(prop) : "";
+        const auto level = key.empty() ? nullptr : weapon->GetUpgrade(prop, key);
+        levels.push_back(level ? level->m_index : -1);
+    }
+    const int highest = *std::max_element(levels.begin(), levels.end());
+    if (std::any_of(levels.begin(), levels.end(), [&](int v) { return v != levels.front(); })) return highest;
+    const auto ladder = weapon->GetWeaponUpgrades(props.front());
+    const int last = ladder ? static_cast<int>(ladder->m_upgradeData.size()) - 1 : -1;
+    return highest == last ? highest : highest + 1;
+}
+
+bool UIManager::CheckForMaxedUpgrade(const WeaponLoadout& record) const {
+    auto* gm = GM();
+    if (!gm || !gm->m_dataWarehouse || !record.WeaponUpgrades) return false;
+    auto weapon = gm->m_dataWarehouse->GetWeaponDataManager().GetWeaponForKey(record.WeaponKey);
+    if (!weapon) return false;
+    const auto props = weapon->GetAllPropertyTypesForWeapon();
+    std::vector<std::string> lastKeys;
+    for (auto prop : props) lastKeys.push_back(weapon->GetMaxWeaponUpgradeKey(prop));
+    std::size_t matches = 0;
+    for (const auto& installed : record.WeaponUpgrades->AllUpgrades)
+        if (!installed.empty())
+            matches += static_cast<std::size_t>(std::count(lastKeys.begin(), lastKeys.end(), installed));
+    return matches == props.size();
+}
+
+int UIManager::GetPurchasedWeaponMaxTier(Group group) const {
+    auto* gm = GM();
+    auto profile = Profile();
+    int best = 1;
+    if (!gm || !gm->m_dataWarehouse || !profile) return best;
+    for (const auto& owned : profile->GetWeaponsForType(group))
+        if (owned)
+            if (auto weapon = gm->m_dataWarehouse->GetWeaponDataManager().GetWeaponForKey(owned->WeaponKey))
+                best = std::max(best, weapon->m_tierIndex);
+    return best;
+}
+
+eSuggestivePopType UIManager::IsSuggestivePopToShow(const std::string& missionKey) const {
+    using P = eSuggestivePopType;
+    auto* gm = GM();
+    auto profile = Profile();
+    if (!gm || !gm->m_dataWarehouse || !profile || missionKey != gm->m_SuggestiveMissionName) return P::None;
+    auto& warehouse = *gm->m_dataWarehouse;
+    auto mission = warehouse.m_missionDataManager.GetMissionForKey(missionKey);
+    if (!mission || mission->MissionCategory() == eMissionCategory::Try_Before_Buy) return P::None;
+    const bool lowAltitude = mission->RequiredVehicle() == eVehicleType::LOWALITITUDE;
+    auto equipped = lowAltitude ? profile->EquippedLAVehicle() : profile->EquippedHAVehicle();
+    auto vehicle =
+        equipped ? warehouse.GetVehicleDataManager().GetVehicleForKey(equipped->VehicleKey) : nullptr;
+    if (!vehicle) {
+        engine::Debug::LogWarning("UIManager: no catalogue vehicle for the recommendation of " + missionKey);
+        return P::None;
+    }
+    bool emptySlot = false, upgradable = false, atTier = true;
+    for (const auto& slot : vehicle->m_weaponSlots) {
+        const Group group = slot.MyWeaponType();
+        auto record = profile->GetEquippedWeaponOfType(group);
+        if (!record) {
+            emptySlot = true;
+            continue;
+        }
+        auto upgraded = warehouse.GetWeaponDataManager().GetWeaponWithUpgrade(record->WeaponKey,
+                                                                              record->WeaponUpgrades.get());
+        auto catalogue = warehouse.GetWeaponDataManager().GetWeaponForKey(record->WeaponKey);
+        if (!upgraded || !catalogue) continue;
+        if (upgraded->m_threatRating != catalogue->GetTotalThreatRatingForWeapon()) upgradable = true;
+        if (group != Group::Bomb && group != Group::AMR && catalogue->m_tierIndex < gm->m_currentSeledtedTier)
+            atTier = false;
+    }
+    const int n = gm->m_SuggestiveMissionRepeatCnt;
+    if (n == NLosses && upgradable && atTier) return P::UpgradeWarning;
+    if (!atTier || n != NLosses + ZLosses) return P::None;
+    if (emptySlot) return lowAltitude ? P::WeaponWarning_AMR : P::WeaponWarning_Bomb;
+    return upgradable ? P::UpgradeWarning : P::None;
+}
+
+bool UIManager::CheckForAllClusterComplete(int tier) const {
+    auto* gm = GM();
+    auto profile = Profile();
+    if (!gm || !gm->m_dataWarehouse || !profile) return false;
+    auto record = gm->m_dataWarehouse->m_missionDataManager.GetTierForIndex(tier);
+    if (!record) return false;
+    return profile->GetCurrentClusterForTier(tier) >= record->m_clusterCount &&
+           gm->CheckCompletedMissionsOfPlayer(eMissionCategory::Progression, tier, record->m_clusterCount);
+}
+
+int UIManager::GetCompletedMissionsOfCluster(int tier, int cluster) const {
+    auto* gm = GM();
+    auto profile = Profile();
+    if (!gm || !gm->m_dataWarehouse || !profile) return 0;
+    int count = 0;
+    for (const auto& progress : profile->MissionProgressList()) {
+        if (!progress || progress->m_tierIndex != tier || progress->m_clusterIndex != cluster) continue;
+        for (const auto& key : progress->m_completedMissions) {
+            auto mission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(key);
+            if (mission && mission->ClusterIndex() == cluster) ++count;
+        }
+    }
+    return count;
+}
+
+bool UIManager::CheckCompletedClusterMissions(int tier, int missionCount, int cluster) const {
+    auto* gm = GM();
+    auto profile = Profile();
+    if (!gm || !gm->m_dataWarehouse || !profile || !gm->m_CurrentSelectedMission) return false;
+    for (const auto& progress : profile->MissionProgressList()) {
+        if (!progress || progress->m_tierIndex != tier || progress->m_clusterIndex != cluster) continue;
+        int inCluster = 0;
+        for (const auto& key : progress->m_completedMissions) {
+            auto mission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(key);
+            if (mission && mission->ClusterIndex() == cluster) ++inCluster;
+        }
+        if (inCluster == missionCount &&
+            gm->m_CurrentSelectedMission->MissionCategory() == eMissionCategory::Progression) {
+            engine::Debug::LogError("UIManager: completed missions of the cluster: " +
+                                    std::to_string(progress->m_completedMissionCount));
+            return true;
+        }
+    }
+    return false;
 }

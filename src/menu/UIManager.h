@@ -7,15 +7,25 @@
 
 #include "arsenal/CurrencyHolder.h"
 #include "arsenal/CurrencyItem.h"
+#include "arsenal/ExclusiveDataItem.h"
+#include "arsenal/VehicleData.h"
 #include "arsenal/WeaponData.h"
+#include "arsenal/WeaponLoadout.h"
+#include "arsenal/eCurrencyType.h"
 #include "arsenal/eUprgradableProps.h"
 #include "arsenal/eVehicleType.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "engine/Engine.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/ui/Image.h"
+#include "menu/MissionIconDimensions.h"
+#include "menu/UpgradeTypeAndIcon.h"
+#include "menu/eSuggestivePopType.h"
 #include "missions/MissionData.h"
 #include "missions/eMissionCategory.h"
 
 class UIHeaderConstant;
+class VehicleData;
 class BaseUIController;
 
 /// Small shared services of the menu scene: level loading and selection, names and clock texts, level-up
@@ -49,6 +59,16 @@ public:
     double Y_less3600 = 1;
     double X_more3600 = static_cast<double>(0.002f);
     double Y_more3600 = 13;
+    // Icons (scene data).
+    std::vector<engine::Ref<engine::Image>> m_arrWeaponClassIcon;
+    std::vector<engine::Ref<engine::Image>> m_arrVehicleClassIcon;
+    std::vector<engine::Ref<engine::Sprite>> m_currencyIcons;
+    std::vector<engine::Ref<engine::Sprite>> m_consumableImages;
+    engine::Ref<engine::Sprite> m_progressionIcon, m_bossTier1Icon, m_bossTier2Icon, m_bossTier3Icon,
+        m_grindIcon, m_tbbConsumableIcon;
+    std::vector<UpgradeTypeAndIcon> m_upgradePropAndIcons;
+    std::vector<MissionIconDimensions> m_missionIconDimensions;
+    engine::Vector2 m_consumableTBBIconDimen{50, 50};
 
     void Start() override;
     void OnDisable() override;
@@ -76,6 +96,13 @@ public:
 
     // Other services.
     void EnableDisableNonInteractivePanel(bool show);
+    /// Replaces the held object by a copy of the template (under the template's name) placed under `parent`
+    /// at the local pose; a zero scale keeps the copy's own. With `setAttachment`, the copy's attachment
+    /// component takes the parent, position and scale too.
+    static void Instantiate3DSceneObject(engine::Ref<engine::GameObject>& held, engine::GameObject* original,
+                                         engine::GameObject* parent, const engine::Vector3& localPosition,
+                                         const engine::Vector3& localRotation,
+                                         const engine::Vector3& localScale, bool setAttachment = false);
     void IsLevelUp();
     bool IsPlayerMaxIntelLimitReached() const;
     static void RearrangeList(std::vector<std::shared_ptr<WeaponData>>& list);
@@ -108,13 +135,58 @@ public:
     void PVPUpgradeComplete();
 
     // Upgrade levels and recommendations.
+    /// The installed upgrade's catalogue index for the property; -1 without a record or an upgrade.
+    static int GetUpgradeLevel(const WeaponData& weapon, const WeaponLoadout* record, eUprgradableProps prop);
+    /// The lowest installed level (index + 1) over the weapon's properties; 0 when not owned or none
+    /// installed.
+    int GetMinUpgradeLevelForWeapon(const std::string& weaponKey) const;
+    /// The upgrade level the weapon shows; 0 when either is missing.
+    static int GetWeaponLockedAtLevel(const WeaponData* weapon, const WeaponLoadout* record);
+    /// Whether every upgradable property has its ladder's last upgrade installed.
+    bool CheckForMaxedUpgrade(const WeaponLoadout& record) const;
+    /// The highest catalogue tier among the owned weapons of the group; at least 1.
+    int GetPurchasedWeaponMaxTier(Group group) const;
+    eSuggestivePopType IsSuggestivePopToShow(const std::string& missionKey) const;
+    bool CheckForAllClusterComplete(int tier) const;
+    int GetCompletedMissionsOfCluster(int tier, int cluster) const;
+    bool CheckCompletedClusterMissions(int tier, int missionCount, int cluster) const;
     static float GetUpgradeUIValues(float value, eUprgradableProps prop);
+
+    // Icons and names; none (nullptr or nullopt) where the Part gives none.
+    engine::Image* GetWeaponClassIcon(Group group) const;
+    engine::Image* GetVehicleClassIcon(eVehicleType type) const;
+    engine::Sprite* GetConsumableImage(Consumable type) const;
+    engine::Sprite* GetCurrencyIcon(eCurrencyType type) const;
+    engine::Sprite* GetIconByMissionCategory(eMissionCategory category, Group trialGroup, int tier) const;
+    engine::Sprite* GetTierIconByTierIndex(int tier) const;
+    engine::Vector2 GetDimensionsForMissionIcon(eMissionCategory category, Group trialGroup) const;
+    engine::Sprite* GetUpgradePopertyIcon(eUprgradableProps prop) const;
+
+    // Store lists.
+    bool CanShowExclusive(const ExclusiveDataItem& item) const;
+    std::vector<std::shared_ptr<WeaponData>> RemoveTierLockedWeapons(
+        const std::vector<std::shared_ptr<WeaponData>>& list, int tier) const;
+    std::vector<std::shared_ptr<VehicleData>> RemoveTierLockedVehicles(
+        const std::vector<std::shared_ptr<VehicleData>>& list, int tier) const;
+    std::vector<std::string> RemoveWeaponsWithInvalidDiscount(
+        const std::vector<std::shared_ptr<WeaponData>>& list, int tier) const;
     int GetTBBMissionRewardValue(const std::string& missionKey);
     bool CanShowConsumableScreen(eVehicleType type) const;
     bool IsRecommendationValid(Group group) const;
 
+    // Campaign map checks.
+    /// The tier's current cluster is `cluster`, exactly n of its completed missions lie in it, and the
+    /// selected mission is a progression mission.
+    bool CheckCompletedClusterMissions(int tier, int n, int cluster) const;
+    /// The tier's last cluster is reached and every progression mission of it is completed.
+    bool CheckForAllClusterComplete(int tier) const;
+    /// The aircraft's loadout rating (premium slots left out) reaches the mission's required rating.
+    bool CheckMissionAndPlayerThreatRating(const VehicleData* vehicle, const MissionData* mission) const;
+
 private:
     float IntelRate() const;
+    /// Whether the item's exclusive record, when it has one, keeps it out of the store now.
+    bool DroppedAsExclusive(const std::string& key) const;
     /// The key of the countdown being completed without its kind prefix; empty (logged) when there is none.
     static std::string CurrentTimerKey(const char* what);
     // Countdowns outlive the menu scene: their callbacks hold the menu's UIManager weakly and still

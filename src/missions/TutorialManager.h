@@ -1,19 +1,33 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/foundations/SingletonManager.h"
 #include "core/persistence/JsonRecord.h"
+#include "engine/Engine.h"
 
-/// The first-time tutorial. For now its singleton registration, its state numbers and the choice of the
-/// scene of a tutorial section.
+namespace engine {
+class Sprite;
+class Text;
+}  // namespace engine
+class FTUETutorialPopUp;
+
+/// The first-time tutorial: an ordered list of steps, each standing for one state, walked from a new
+/// player's first level to the end of the player-base introduction. Shows each step in the tutorial popup,
+/// places the step's call-to-action markers, sends the tutorial analytics and saves checkpoints into the
+/// player's profile. It runs exactly while its singleton exists.
 class TutorialManager : public SingletonManager<TutorialManager> {
 public:
-    /// Tutorial states; the named ones are those other modules test for, the rest are plain numbers.
     enum TutorialState : int {
         PVP_LEVEL_1 = 100,
+        CINE_START = 101,
+        CINE_CARRIER = 102,
+        CINE_ATTACK_ALERT = 103,
         CINE_ATTACK_DESC = 104,
+        CINE_ASSIST_MSG = 105,
         CINE_SYSTEM_CHECK = 106,
         CINE_SHOW_INDICATORS = 107,
         CINE_ENABLE_SHIELD = 108,
@@ -21,8 +35,12 @@ public:
         SHIELD_DESC = 110,
         SHIELD_DESTROYED = 111,
         VICTORY_1 = 112,
+        REWARDS_CURRENCY_INFO = 113,
+        PVP_LEVEL_2 = 200,
+        FIGHT_2 = 201,
         SWITCH_VEHICLE = 202,
         ATTACK_MSG = 203,
+        INCOMING_RPG = 204,
         TAP_ON_MISSILE = 205,
         MISSILE_EVADED = 206,
         TAKEDOWN_AIRCRAFTS = 207,
@@ -30,67 +48,255 @@ public:
         CINE_COMMANDCENTER_DESC_1 = 209,
         CINE_COMMANDCENTER_DESC_2 = 210,
         VICTORY_2 = 211,
+        REWARD_2 = 212,
+        REWARD_2_VEHICLE_1_DESC_1 = 213,
+        REWARD_2_VEHICLE_2_DESC_1 = 214,
+        REWARD_2_VEHICLE_2_DESC_2 = 215,
+        S3_GO_TO_HOMESCREEN = 300,
+        S3_HOMESCREEN_MSG_1 = 301,
+        S3_HOMESCREEN_MSG_2 = 302,
+        S3_GO_TO_MAPSCREEN = 303,
+        S3_MAPSCREEN_MSG_1 = 304,
+        S3_MAPSCREEN_MSG_2 = 305,
         S3_GO_TO_MISSION = 306,
+        S3_REWARD_3 = 307,
+        S3_REWARD_3_CONSUMABLE = 308,
+        S4_GO_TO_MAPSCREEN = 401,
+        S4_MAPSCREEN_MSG_1 = 402,
+        S4_MAPSCREEN_MSG_1_HIDE = 403,
+        S4_CONSUMABLE = 404,
+        S4_CONSUMABLE_SELECTED = 405,
         S4_GO_TO_MISSION = 406,
+        S4_REWARD_4 = 407,
+        S5_GO_TO_MAPSCREEN = 501,
+        S5_MAPSCREEN_MSG_1 = 502,
+        S5_LOADOUT_ARROW = 503,
+        S5_PURCHASE_POPUP = 504,
+        S5_PURCHASE_MSG = 505,
+        S5_MET_THREAT_RATING = 506,
         S5_GO_TO_MISSION = 507,
         S5_REWARDS_5 = 508,
         PVE_ENDS = 600,
+        S6_LOADOUT_MSG = 601,
+        S6_FIND_MATCH = 602,
+        S6_OPPONENT_INFO = 603,
         S6_GO_TO_MISSION = 604,
         S6_DESTROY_SHIELD_SHIP = 605,
+        S6_SHIP_DESTROYED = 606,
         S6_DESTROY_CARRIER_SHIP = 607,
         S6_DESTROY_BRIDGES = 608,
+        S6_VICTORY = 609,
         S6_REWARD_6 = 610,
+        S6_TAP_ON_BASE = 611,
+        S7_GO_TO_BASE = 700,
+        S7_SHOW_CARRIER_MSG = 701,
+        S7_HIDE_CARRIER_MSG = 702,
+        S7_SHOW_SHIELD_MSG = 703,
+        S7_HIDE_SHIELD_MSG = 704,
+        S7_SHOW_DESTROYER_MSG = 705,
+        S7_HIDE_DESTROYER_MSG = 706,
+        S7_SHOW_ECONOMY_MSG = 707,
+        S7_HIDE_ECONOMY_MSG = 708,
         TUTORIAL_COMPLETED = 1000,
+        NONE = 10000,
     };
 
-    /// The tutorial's saved state, kept in the player's profile as JSON.
+    /// One call-to-action marker of a step.
+    struct CTA {
+        enum class YPivot : int { BOTTOM = 0, MIDDLE = 1, TOP = 2 };
+        enum class XPivot : int { LEFT = 0, CENTER = 1, RIGHT = 2 };
+        std::string m_CTAName;
+        engine::Vector2 m_Position;
+        engine::Ref<engine::GameObject> m_SpecificCTA;
+        YPivot m_PivotY = YPivot::MIDDLE;
+        XPivot m_PivotX = XPivot::CENTER;
+        float m_Rotation = 0.0f;
+        /// Above 0: shown after that many seconds; exactly -1: hidden until other code shows it.
+        float m_Delay = 0.0f;
+        std::string m_Parent;
+
+        static auto ContentFields() {
+            return std::make_tuple(
+                std::pair{"m_CTAName", &CTA::m_CTAName}, std::pair{"m_Position", &CTA::m_Position},
+                std::pair{"m_SpecificCTA", &CTA::m_SpecificCTA}, std::pair{"m_PivotY", &CTA::m_PivotY},
+                std::pair{"m_PivotX", &CTA::m_PivotX}, std::pair{"m_Rotation", &CTA::m_Rotation},
+                std::pair{"m_Delay", &CTA::m_Delay}, std::pair{"m_Parent", &CTA::m_Parent});
+        }
+    };
+
+    /// One tutorial step.
+    struct TutorialSection {
+        enum class NextTriggerType : int { AutoChange = 0, EventTrigger = 1 };
+        enum class XPivot : int { LEFT = 0, CENTER = 1, RIGHT = 2 };
+        enum class YPivot : int { BOTTOM = 0, MIDDLE = 1, TOP = 2 };
+        std::string stateName;
+        int selectedPlatform = 15;
+        TutorialState state = PVP_LEVEL_1;
+        engine::Ref<engine::Sprite> characterImage;
+        engine::Ref<engine::Sprite> helpImage;
+        std::vector<CTA> m_CTAList;
+        std::string tutorialText;
+        std::string tutorialTextTvOS;
+        std::string tutorialTextGamepad;
+        NextTriggerType nextTutorialTriggerType = NextTriggerType::AutoChange;
+        float autoChangeDelay = 0.0f;
+        bool isTapToContinue = false;
+        bool showCharacterOnRight = false;
+        engine::Vector2 size{474.0f, 100.0f};
+        engine::Vector2 position{-236.0f, -346.0f};
+        XPivot m_InfoBoxPivotX = XPivot::CENTER;
+        YPivot m_InfoBoxPivotY = YPivot::MIDDLE;
+        int visitCount = 0;
+        bool autoHide = false;
+        float textPlayDuration = 1.0f;
+
+        static auto ContentFields() {
+            using S = TutorialSection;
+            return std::make_tuple(
+                std::pair{"stateName", &S::stateName}, std::pair{"selectedPlatform", &S::selectedPlatform},
+                std::pair{"state", &S::state}, std::pair{"characterImage", &S::characterImage},
+                std::pair{"helpImage", &S::helpImage}, std::pair{"m_CTAList", &S::m_CTAList},
+                std::pair{"tutorialText", &S::tutorialText},
+                std::pair{"tutorialTextTvOS", &S::tutorialTextTvOS},
+                std::pair{"tutorialTextGamepad", &S::tutorialTextGamepad},
+                std::pair{"nextTutorialTriggerType", &S::nextTutorialTriggerType},
+                std::pair{"autoChangeDelay", &S::autoChangeDelay},
+                std::pair{"isTapToContinue", &S::isTapToContinue},
+                std::pair{"showCharacterOnRight", &S::showCharacterOnRight}, std::pair{"size", &S::size},
+                std::pair{"position", &S::position}, std::pair{"m_InfoBoxPivotX", &S::m_InfoBoxPivotX},
+                std::pair{"m_InfoBoxPivotY", &S::m_InfoBoxPivotY}, std::pair{"autoHide", &S::autoHide},
+                std::pair{"textPlayDuration", &S::textPlayDuration});
+        }
+    };
+
+    /// A checkpoint record; also the player's saved tutorial record (JSON in the profile).
     class FTUEStateHandler {
     public:
         TutorialState state = PVP_LEVEL_1;
         std::string SceneToLoad;
         int stateStartindex = 0;
 
+        bool IsStateMatched(TutorialState s) const { return state == s; }
+        /// Loads the scene when the state matches and the scene is named; true when it did.
+        bool CheckAndLoadScene(TutorialState s) const;
+        void LoadScene() const;
+
         static auto JsonFields() {
             return std::make_tuple(JsonField("state", &FTUEStateHandler::state),
                                    JsonField("SceneToLoad", &FTUEStateHandler::SceneToLoad),
                                    JsonField("stateStartindex", &FTUEStateHandler::stateStartindex));
         }
+        static auto ContentFields() {
+            return std::make_tuple(std::pair{"state", &FTUEStateHandler::state},
+                                   std::pair{"SceneToLoad", &FTUEStateHandler::SceneToLoad},
+                                   std::pair{"stateStartindex", &FTUEStateHandler::stateStartindex});
+        }
     };
 
     /// Campaign missions played inside the tutorial.
     static constexpr int m_totalPVEFTUEMissions = 3;
+    static constexpr const char* m_bozoMsg1 = "BozoMessageTrigger1";
+    static constexpr const char* m_bozoMsg2 = "BozoMessageTrigger2";
 
-    /// Sections in ascending start index, each with the scene it plays in (content).
-    std::vector<int> m_sectionStartIndices;
-    std::vector<std::string> m_sectionScenes;
-    /// The states in the order the tutorial walks them (content); a state not listed is followed by the
-    /// next number.
-    std::vector<TutorialState> m_Steps;
+    engine::Ref<engine::GameObject> m_CTATemplate;
+    std::vector<engine::Ref<engine::GameObject>> m_SpawnedCTAs;
+    bool m_ftue2KVATapMissionSent = false;
+    bool m_ftue3KVATapMissionSent = false;
+    bool m_ftue4KVATapMissionSent = false;
+    TutorialState checkPoint = PVP_LEVEL_1;
+    float typewritingdelay = 0.2f;
+    std::vector<engine::Ref<engine::GameObject>> tutorialPopUp;
+    int currentIndex = 0;
+    std::vector<TutorialSection> tutorialSteps;
+    std::vector<FTUEStateHandler> TutorialSectionstateHandler;
+    engine::Ref<FTUETutorialPopUp> FTUEPOpUp;
+    int m_UnitsKilled = 0;
+    int m_UnitsToKill = 0;
+    bool m_isLevelLoaded = false;
+    bool m_IsTyping = false;
 
+    /// The current state; every change also goes into the current state record.
     TutorialState m_currentState = PVP_LEVEL_1;
-    int m_stateStartIndex = 0;
-    std::string m_sceneToLoad;
 
-    /// The tutorial keeps itself across scene loads before it registers.
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Queries.
     TutorialState CurrentState() const { return m_currentState; }
-    /// Takes over the saved state, start index and checkpoint scene.
-    void LoadCurrentState(const FTUEStateHandler& saved);
-    /// Opens the scene of the first section (through the loading scene).
-    void LoadFromTutorialScene();
-    /// Moves to the state; the extra actions of a state are not built yet.
-    void GoToState(TutorialState state, bool withActions);
-    /// Opens the scene of the section of the current start index when it differs from the open scene;
-    /// true when it did.
+    /// The step at the current index; nullptr past the end.
+    TutorialSection* GetCurrentStep();
+    int CurrentStateVisits();
+    int GetStateVisits(TutorialState state) const;
+    int GetStepIndex(TutorialState state) const;
+    int FtueBaseVisitCount() const;
+    bool IsFtueBaseVisitComplete() const { return FtueBaseVisitCount() > 3; }
+    bool CheckISPVPTutorialCompleted() const { return checkPoint > 999; }
+    engine::GameObject* GetCurrentCTA() const;
+    bool CanSkipIntro() const;
+    bool IsPopUpExistsInList(const std::string& popupName) const;
+    /// The record state changes are written into: the manager's own, or a checkpoint record once a
+    /// checkpoint scene was loaded.
+    FTUEStateHandler* CurrentStatehandler() {
+        return m_statehandlerIndex >= 0 &&
+                       m_statehandlerIndex < static_cast<int>(TutorialSectionstateHandler.size())
+                   ? &TutorialSectionstateHandler[m_statehandlerIndex]
+                   : &m_ownStatehandler;
+    }
+
+    // Commands.
+    void SetNextState() { EventTrigged(); }
+    void EventTrigged();
+    void GoToState(TutorialState state, bool updatePopup, bool saveState);
+    /// A jump without popup refresh or save.
+    void GoToState(TutorialState state, bool updatePopup) { GoToState(state, updatePopup, false); }
+    void SaveNextCheckPoint();
     bool IncrementAndcheckTutorialSceneToLoad();
-    /// Advances the tutorial by one step.
-    void SetNextState();
-    /// Sends a tutorial analytics event.
-    void SendKVA(const std::string& eventName, const std::string& parameter);
-    /// Jumps to the state and announces the progression; the popup refresh and the saving of the state are
-    /// not built yet.
-    void GoToState(TutorialState state, bool refreshPopup, bool store);
+    void LoadFromTutorialScene();
+    /// Copies the player's saved record in.
+    void LoadCurrentState();
+    void LoadCurrentState(const FTUEStateHandler& saved);
+    void SaveCurrentState();
+    static void SendKVA(const std::string& eventName, const std::string& param0 = {},
+                        const std::string& param10 = {}, const std::string& currencyID = {},
+                        const std::string& currencyAmount = {}, const std::string& accountBalance = {});
+    void ClearCTAs();
+    void RefreshCTAs();
+    void RefreshCTAs(const TutorialSection& step);
+    void ArrowIndicator();
+    void SetTutorialPopUp();
+    void TutorialPOpup() { SetTutorialPopUp(); }
+    void CustomTutorialPopup(const std::string& text, std::function<void()> onComplete, bool tapToContinue,
+                             int pivotX, int pivotY, float posX, float posY, float sizeX, float sizeY,
+                             bool characterOnRight);
+    void AutoChangeNextState();
+    void SkipIntro(TutorialState toState);
+    void ShowSkipMessage();
+    void CheckForTutorialSkipKVA();
+    void Suicide();
+    void PlayText(engine::Text* text, const std::string& message);
+    void DummyEventsToTrigger() {}
+
+    // Hub reactions.
+    void SceneObjectsKilled(engine::GameObject* dead, engine::GameObject* killer);
+    void OnTutorialProgression();
 
 private:
-    std::string SceneForStartIndex(int startIndex) const;
+    void SetState(TutorialState state);
+    bool OpenPopup();
+    void ShowStep();
+    void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
+    void OnPause();
+    void OnUnPause();
+    engine::Routine ChangeTutorialPopupIndex();
+    engine::Routine EnableAfterDuration(engine::Ref<engine::GameObject> marker, float seconds);
+    engine::Routine FindAndSetParent(engine::Ref<engine::GameObject> marker, std::string name, float seconds);
+    engine::Routine TypeText(engine::Ref<engine::Text> text, std::string message);
+    static void LoadThroughLoadingScene(const std::string& scene);
+
+    FTUEStateHandler m_ownStatehandler;
+    int m_statehandlerIndex = -1;  ///< the checkpoint record in use; -1: the manager's own
+    bool m_subscribed = false;
+    int m_paidPurchaseGiftAtIndex = -1;  ///< the purchase step's gift was paid on this entry
 };

@@ -8,6 +8,7 @@
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
 #include "engine/Engine.h"
+#include "online/KV_WWWRequest.h"
 
 namespace {
 
@@ -267,6 +268,21 @@ void KV_Session::PopulateSessionUserInfo() {
 void KV_Session::SetOppnPic(const std::shared_ptr<engine::Texture2D>& pic) {
     if (pic) (OppnIsTo() ? toPic : fromPic) = pic;
     if (oppnInfo) oppnInfo->SetPic(OppnPic());
+}
+
+void KV_Session::LoadOppnPicture() {
+    const std::string key = OppnName();
+    const std::string url = OppnPicUrl();
+    if (auto cached = KV_Async::KV_WWWRequest::GetTexture(key)) return SetOppnPic(cached);
+    if (key.empty() || url.empty()) return;
+    std::weak_ptr<KV_Session> weak = weak_from_this();
+    KV_Async::KV_WWWRequest::Make(
+        url, key,
+        [weak](const KV_Async::KV_WWWRequest::Loaded& loaded) {
+            if (auto self = weak.lock(); self && loaded.texture) self->SetOppnPic(loaded.texture);
+        },
+        nullptr)
+        ->Start();
 }
 
 void KV_Session::SetUserPic(const std::shared_ptr<engine::Texture2D>& pic) {

@@ -24,7 +24,7 @@ class KSUser;
 /// One PvP match as held on the device: the creator ("from", the attacker) and the other side ("to"), the
 /// local player's result, the winner and both revenge states. Game data and profile scores are kept as the
 /// JSON the report carried.
-class KV_Session {
+class KV_Session : public std::enable_shared_from_this<KV_Session> {
 public:
     using Result = KV_AsyncMultiplayer::KV_Result_Type;
     using State = KV_AsyncMultiplayer::KV_Session_State;
@@ -107,6 +107,8 @@ public:
     /// Sets that side's picture when one is given, then copies the side's picture into its side record.
     void SetOppnPic(const std::shared_ptr<engine::Texture2D>& pic);
     void SetUserPic(const std::shared_ptr<engine::Texture2D>& pic);
+    /// Loads the other side's picture through the picture cache, keyed by that side's user name.
+    void LoadOppnPicture();
     void SetFromPic(const std::shared_ptr<engine::Texture2D>& pic) {
         if (pic) fromPic = pic;
     }

@@ -1,5 +1,7 @@
 #include "pvp/KV_SessionUserInfo.h"
 
+#include "online/KV_ProfileScores.h"
+
 std::shared_ptr<KV_User> KV_SessionUserInfo::GetUser() {
     if (userName.empty()) return user;
     if (!user) user = std::make_shared<KV_User>();
@@ -11,9 +13,13 @@ std::shared_ptr<KV_User> KV_SessionUserInfo::GetUser() {
     user->email = email;
     user->name = KV_AsyncMultiplayer::GetName(user->userName, user->firstName, user->lastName, user->email);
     if (profileScores.is_null()) {
-        if (user->profileScores.is_null()) user->profileScores = {{"userName", userName}, {"name", name}};
+        if (!user->profileScores) {
+            user->profileScores = std::make_shared<KV_Async::KV_ProfileScores>();
+            user->profileScores->userName = userName;
+            user->profileScores->name = name;
+        }
     } else {
-        user->profileScores = profileScores;
+        user->profileScores = KV_Async::KV_ProfileScores::Create(profileScores);
         if (profileScores.is_object()) {
             if (auto c = profileScores.find("country"); c != profileScores.end() && c->is_string())
                 user->country = c->get<std::string>();

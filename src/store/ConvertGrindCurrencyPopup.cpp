@@ -1,20 +1,18 @@
 #include "store/ConvertGrindCurrencyPopup.h"
 
-#include "core/state/GlobalManager.h"
-#include "menu/PopupController.h"
+#include "store/CurrencyContainer.h"
 
 ENGINE_COMPONENT(ConvertGrindCurrencyPopup) {
-    type.Base<PopUp>();
+    type.Base<PopUp>()
+        .Field("m_txtCloseMsg", &ConvertGrindCurrencyPopup::m_txtCloseMsg)
+        .Field("m_txtPopupHeader", &ConvertGrindCurrencyPopup::m_txtPopupHeader)
+        .Field("m_txtItemDesc", &ConvertGrindCurrencyPopup::m_txtItemDesc)
+        .Field("m_txtGrindValue", &ConvertGrindCurrencyPopup::m_txtValue)
+        .Field("m_GetCurrContainer", &ConvertGrindCurrencyPopup::m_GetCurrContainer)
+        .Method("GetCurrencyClicked", &ConvertGrindCurrencyPopup::GetCurrencyClicked)
+        .Method("CloseCurrentPopup", &ConvertGrindCurrencyPopup::CloseCurrentPopup);
 }
 
-void ConvertGrindCurrencyPopup::SetPopupInfo(const CurrencyItem& price, std::function<void()> callback) {
-    m_price = price;
-    m_callback = std::move(callback);
-    auto* gm = GlobalManager::Get();
-    auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
-    const int held = !wallet                              ? 0
-                     : price.type == eCurrencyType::INTEL ? wallet->IntelCurrency()
-                                                          : wallet->GrindCurrency();
-    m_missingAmount = price.value - held;
-    if (auto* service = PopupController::Instance()) m_premiumPrice = service->AlgoCurrencyConversion(price);
+std::string ConvertGrindCurrencyPopup::ValueText(int amount) const {
+    return std::to_string(amount);
 }

@@ -1,20 +1,19 @@
 #include "store/ConvertIntelCurrencyPopup.h"
 
-#include "core/state/GlobalManager.h"
-#include "menu/PopupController.h"
+#include "core/foundations/Extensions.h"
+#include "store/CurrencyContainer.h"
 
 ENGINE_COMPONENT(ConvertIntelCurrencyPopup) {
-    type.Base<PopUp>();
+    type.Base<PopUp>()
+        .Field("m_txtCloseMsg", &ConvertIntelCurrencyPopup::m_txtCloseMsg)
+        .Field("m_txtPopupHeader", &ConvertIntelCurrencyPopup::m_txtPopupHeader)
+        .Field("m_txtItemDesc", &ConvertIntelCurrencyPopup::m_txtItemDesc)
+        .Field("m_txtIntelValue", &ConvertIntelCurrencyPopup::m_txtValue)
+        .Field("m_GetCurrContainer", &ConvertIntelCurrencyPopup::m_GetCurrContainer)
+        .Method("GetCurrencyClicked", &ConvertIntelCurrencyPopup::GetCurrencyClicked)
+        .Method("CloseCurrentPopup", &ConvertIntelCurrencyPopup::CloseCurrentPopup);
 }
 
-void ConvertIntelCurrencyPopup::SetPopupInfo(const CurrencyItem& price, std::function<void()> callback) {
-    m_price = price;
-    m_callback = std::move(callback);
-    auto* gm = GlobalManager::Get();
-    auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
-    const int held = !wallet                              ? 0
-                     : price.type == eCurrencyType::INTEL ? wallet->IntelCurrency()
-                                                          : wallet->GrindCurrency();
-    m_missingAmount = price.value - held;
-    if (auto* service = PopupController::Instance()) m_premiumPrice = service->AlgoCurrencyConversion(price);
+std::string ConvertIntelCurrencyPopup::ValueText(int amount) const {
+    return Extensions::ToUnit(amount, 2);
 }

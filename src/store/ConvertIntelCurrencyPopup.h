@@ -1,17 +1,10 @@
 #pragma once
-#include <functional>
+#include "store/CurrencyConversionPopup.h"
 
-#include "arsenal/CurrencyItem.h"
-#include "menu/PopUp.h"
-
-/// The not-enough-intel popup: the missing amount and its premium price; the callback runs after a
-/// conversion.
-class ConvertIntelCurrencyPopup : public PopUp {
-public:
-    CurrencyItem m_price;
-    int m_missingAmount = 0;
-    CurrencyItem m_premiumPrice;
-    std::function<void()> m_callback;
-
-    void SetPopupInfo(const CurrencyItem& price, std::function<void()> callback);
+/// The not-enough-intel popup: the missing intel and its premium price.
+class ConvertIntelCurrencyPopup : public CurrencyConversionPopup {
+protected:
+    eCurrencyType Currency() const override { return eCurrencyType::INTEL; }
+    std::string ValueText(int amount) const override;
+    const char* ShortEntryName() const override { return "Insufficient_Intel_Popup"; }
 };

@@ -290,6 +290,8 @@ TEST_F(HovrenAssemblyTest, TheUnbuyEventWaitsForTheTutorialToPassItsCommandCentr
     Fly();
     EXPECT_EQ(unbuys, 1) << "no tutorial";
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    for (auto state : {TutorialManager::CINE_COMMANDCENTER_DESC_1, TutorialManager::VICTORY_2})
+        tutorial->tutorialSteps.emplace_back().state = state;
     tutorial->GoToState(TutorialManager::CINE_COMMANDCENTER_DESC_1, false);
     assembly->SetWeapons();
     EXPECT_EQ(unbuys, 1);

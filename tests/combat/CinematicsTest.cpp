@@ -51,39 +51,51 @@ protected:
     engine::AnimatorController controller;
 };
 
-TEST_F(CinematicsTest, ClipPlaysForItsDurationWithTheMainCameraOff) {
+TEST_F(CinematicsTest, IntroPlaysWithTheMainCameraOffUntilItsClipEndsIt) {
     auto* camera = GameObject::Create("MainCamera")->AddComponent<engine::Camera>();
-    auto* rig = GameObject::Create("WinRig");
-    rig->SetActive(false);
     auto* cine = GameObject::Create("Cinematics")->AddComponent<CinematicController>();
     cine->m_MainCamera = camera;
-    cine->m_Configurations.push_back({ClipID::WIN, 1.0f, rig});
-    cine->StartCinematic(ClipID::WIN);
+    CinematicController::CinematicConfiguration intro;
+    intro.m_ClipID = ClipID::PVE_INTRO;
+    intro.m_ClipTemplate = GameObject::Create("IntroClip");
+    cine->m_CinematicConfig.push_back(intro);
+    cine->StartCinematic(ClipID::PVE_INTRO);
     EXPECT_TRUE(cine->m_IsPlaying);
     EXPECT_FALSE(camera->enabled());
-    EXPECT_TRUE(rig->activeSelf());
-    EXPECT_EQ(started, std::vector<ClipID>{ClipID::WIN});
-    Frames(9, 0.1);
-    EXPECT_TRUE(ended.empty());
-    Frames(2, 0.1);
-    EXPECT_EQ(ended, std::vector<ClipID>{ClipID::WIN});
+    EXPECT_EQ(started, std::vector<ClipID>{ClipID::PVE_INTRO});
+    Frames(10, 0.1);
+    EXPECT_TRUE(ended.empty()) << "a clip with its template ends when its animation says so";
+    cine->EndCinematic(ClipID::PVE_INTRO);
+    EXPECT_EQ(ended, std::vector<ClipID>{ClipID::PVE_INTRO});
     EXPECT_FALSE(cine->m_IsPlaying);
     EXPECT_TRUE(camera->enabled());
-    EXPECT_FALSE(rig->activeSelf());
 }
 
-TEST_F(CinematicsTest, NewClipEndsThePlayingOneAndAnUnconfiguredClipEndsNextFrame) {
+TEST_F(CinematicsTest, NewClipRemovesThePlayingOneAndAClipWithoutTemplateEndsNextFrame) {
     auto* cine = GameObject::Create("Cinematics")->AddComponent<CinematicController>();
-    cine->m_Configurations.push_back({ClipID::PVE_INTRO, 5.0f, {}});
+    CinematicController::CinematicConfiguration intro;
+    intro.m_ClipID = ClipID::PVE_INTRO;
+    intro.m_ClipTemplate = GameObject::Create("IntroClip");
+    cine->m_CinematicConfig.push_back(intro);
+    CinematicController::CinematicConfiguration lose;
+    lose.m_ClipID = ClipID::LOSE;
+    cine->m_CinematicConfig.push_back(lose);
     cine->StartCinematic(ClipID::PVE_INTRO);
+    auto copy = cine->m_CinematicConfig[0].m_ClipRef;
+    ASSERT_TRUE(copy);
     cine->StartCinematic(ClipID::LOSE);
-    EXPECT_EQ(ended, std::vector<ClipID>{ClipID::PVE_INTRO});
+    EXPECT_FALSE(copy->activeSelf()) << "hidden at once";
+    EXPECT_FALSE(cine->m_CinematicConfig[0].m_IsPlaying);
     EXPECT_EQ(cine->m_LastPlayedClip, ClipID::LOSE);
-    EXPECT_TRUE(Logged("no clip configured"));
-    Frames(1);
-    EXPECT_EQ(ended, (std::vector<ClipID>{ClipID::PVE_INTRO, ClipID::LOSE}));
-    Frames(60, 0.1);
-    EXPECT_EQ(ended.size(), 2u) << "the first clip's timer was cancelled";
+    Frames(2, 0.02);
+    EXPECT_FALSE(cine->m_IsPlaying) << "no template, no animation: ended on the next frame";
+    EXPECT_TRUE(ended.empty()) << "ending LOSE raises nothing";
+    Frames(88, 0.02);
+    EXPECT_TRUE(copy);
+    Frames(15, 0.02);
+    EXPECT_FALSE(copy) << "the removed copy is destroyed 2 s later";
+    cine->StartCinematic(ClipID::WIN);
+    EXPECT_EQ(started, (std::vector<ClipID>{ClipID::PVE_INTRO, ClipID::LOSE})) << "WIN is not configured";
 }
 
 TEST_F(CinematicsTest, IntroCameraSwitchesTheObjectsOfTheCurrentStateAndStartsTheCommandCentreCinematic) {
@@ -111,6 +123,8 @@ TEST_F(CinematicsTest, IntroCameraSwitchesTheObjectsOfTheCurrentStateAndStartsTh
 
 TEST_F(CinematicsTest, SkippingTheIntroToShowIndicatorsRemovesTheEnemiesAndJumpsTheTutorial) {
     auto* tutorial = Tutorial(State::PVP_LEVEL_1);
+    for (State s : {State::PVP_LEVEL_1, State::CINE_SHOW_INDICATORS, State::SHIELD_DESC})
+        tutorial->tutorialSteps.emplace_back().state = s;
     auto* enemies = GameObject::Create("Enemies");
     auto* tank = GameObject::Create("Tank");
     tank->transform()->SetParent(enemies->transform());
@@ -137,8 +151,8 @@ TEST_F(CinematicsTest, SkippingTheIntroToShowIndicatorsRemovesTheEnemiesAndJumps
 
 TEST_F(CinematicsTest, IntroAnimationEventsPlaceTheRigAndAdvanceTheTutorial) {
     auto* tutorial = Tutorial(State::PVP_LEVEL_1);
-    tutorial->m_Steps = {State::PVP_LEVEL_1, static_cast<State>(101), State::VICTORY_2,
-                         static_cast<State>(212)};
+    for (State s : {State::PVP_LEVEL_1, static_cast<State>(101), State::VICTORY_2, static_cast<State>(212)})
+        tutorial->tutorialSteps.emplace_back().state = s;
     auto* grandparent = GameObject::Create("Rig");
     auto* parent = GameObject::Create("Arm");
     parent->transform()->SetParent(grandparent->transform());

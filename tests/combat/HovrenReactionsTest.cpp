@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,17 @@
 #include "support/EngineTest.h"
 
 namespace {
+
+/// Ends a started clip a second later, as a clip's animation event would.
+class ClipEnder : public engine::Behaviour {
+public:
+    engine::Routine EndAfterASecond(CinematicController* cinematics, CinematicController::ClipID clip) {
+        co_await engine::WaitForSeconds(1.0f);
+        cinematics->EndCinematic(clip);
+    }
+};
+
+ENGINE_COMPONENT(ClipEnder) {}
 
 using engine::GameObject;
 using engine::Vector3;
@@ -52,8 +64,17 @@ protected:
         vision = levelCamera->AddComponent<VisionModeController>();
         auto* cineObject = GameObject::Create("Cinematics");
         cinematics = cineObject->AddComponent<CinematicController>();
-        for (auto clip : {ClipID::PVE_INTRO, ClipID::WIN, ClipID::LOSE, ClipID::HA_TO_LA})
-            cinematics->m_Configurations.push_back({clip, 1.0f, {}});
+        // Each clip ends a second after it starts, as the content's clip animations do.
+        auto* clipTemplate = GameObject::Create("Clip");
+        for (auto clip : {ClipID::PVE_INTRO, ClipID::WIN, ClipID::LOSE, ClipID::HA_TO_LA}) {
+            auto& config = cinematics->m_CinematicConfig.emplace_back();
+            config.m_ClipID = clip;
+            config.m_ClipTemplate = clipTemplate;
+        }
+        auto* ender = cineObject->AddComponent<ClipEnder>();
+        CinematicController::CinematicStartEventList.Subscribe(this, 4, [this, ender](ClipID c) {
+            ender->StartCoroutine(ender->EndAfterASecond(cinematics, c));
+        });
         CinematicController::CinematicStartEventList.Subscribe(this, 1, [this](ClipID c) {
             clips.push_back({c, engine::Time::time()});
         });
@@ -99,6 +120,7 @@ protected:
     }
     void TearDown() override {
         CinematicController::CinematicStartEventList.Unsubscribe(this, 1);
+        CinematicController::CinematicStartEventList.Unsubscribe(this, 4);
         for (int tag = 1; tag <= 12; ++tag) {
             MM::PlayerZOOMOffEventList.Unsubscribe(this, tag);
             MM::JammerHUDVisibilityEventList.Unsubscribe(this, tag);

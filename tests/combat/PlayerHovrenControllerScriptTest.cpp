@@ -612,6 +612,10 @@ TEST_F(HovrenRigTest, PvpPlacementFollowsTheLastUsedAircraft) {
 
 TEST_F(HovrenRigTest, TheTutorialAimPlacementRunsOneSecondOfItsStatesOnly) {
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    for (auto state :
+         {TutorialManager::PVP_LEVEL_1, TutorialManager::LOCATE_EMITTER, TutorialManager::SHIELD_DESC,
+          TutorialManager::ATTACK_MSG, TutorialManager::TAP_ON_MISSILE, TutorialManager::VICTORY_2})
+        tutorial->tutorialSteps.emplace_back().state = state;
     tutorial->GoToState(TutorialManager::ATTACK_MSG, false);
     Fly();
     Frames(24, 0.02);
@@ -634,6 +638,10 @@ TEST_F(HovrenRigTest, TheTutorialAimPlacementRunsOneSecondOfItsStatesOnly) {
 
 TEST_F(HovrenRigTest, TutorialStepsPlaceTheRig) {
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    for (auto state :
+         {TutorialManager::PVP_LEVEL_1, TutorialManager::LOCATE_EMITTER, TutorialManager::SHIELD_DESC,
+          TutorialManager::ATTACK_MSG, TutorialManager::TAP_ON_MISSILE, TutorialManager::VICTORY_2})
+        tutorial->tutorialSteps.emplace_back().state = state;
     tutorial->GoToState(TutorialManager::PVP_LEVEL_1, false);
     Fly();
     MM::TutorialProgressionEvent();

@@ -37,13 +37,13 @@ TEST_F(SpawnWithoutPoolingTest, SpawnsOnItsDelayCountsDeathsAndShowsTheCounts) {
     Frames(1, 0.02);
     MessageManagerScript::SceneObjectDiedEvent(node, nullptr);
     EXPECT_EQ(spawner->m_CurrentCount, 0u);
-    EXPECT_EQ(debugger->m_Text, "Added 0 Died 1");
+    EXPECT_EQ(debugger->Shown(), "Added 0 Died 1");
 
     Frames(48, 0.02);
     EXPECT_EQ(Units(), 0);
     Frames(2, 0.02);  // 1.0 s of frames since the first
     ASSERT_EQ(Units(), 1);
-    EXPECT_EQ(debugger->m_Text, "Added 1 Died 1");
+    EXPECT_EQ(debugger->Shown(), "Added 1 Died 1");
     GameObject* jeep = nullptr;
     for (auto* go : GameObject::AllInScenes(true))
         if (go->name() == "Jeep(Clone)") jeep = go;
@@ -53,7 +53,7 @@ TEST_F(SpawnWithoutPoolingTest, SpawnsOnItsDelayCountsDeathsAndShowsTheCounts) {
     Frames(300, 0.02);
     EXPECT_EQ(Units(), 2) << "spawning stops once the count is passed";
     MessageManagerScript::SceneObjectDiedEvent(jeep, nullptr);
-    EXPECT_EQ(debugger->m_Text, "Added 1 Died 2");
+    EXPECT_EQ(debugger->Shown(), "Added 1 Died 2");
     Frames(60, 0.02);
     EXPECT_EQ(Units(), 3) << "a death makes room for one more";
 

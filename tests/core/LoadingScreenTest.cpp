@@ -20,7 +20,15 @@ protected:
         WriteContent("scenes/loading.json", R"({"objects":[{"name":"L","components":[
             {"type":"LoadingScreen","m_loadingTipsHandler":{"ref":"/L/Tips"}},
             {"type":"MemoryManager","m_loadingScreenRef":{"ref":"/L","component":"LoadingScreen"}}],
-            "children":[{"name":"Tips","components":[{"type":"LoadingTipsHandler","m_loadingData":{"asset":"Tips"}}]}]}]})");
+            "children":[{"name":"Tips","components":[{"type":"LoadingTipsHandler","m_loadingData":{"asset":"Tips"},
+              "m_tipSection":{"ref":"/L/Tips/Tip","component":"Text"},
+              "m_headingSection":{"ref":"/L/Tips/Heading","component":"Text"},
+              "m_loadingImageRef":{"ref":"/L/Tips/Picture","component":"Image"}}],
+             "children":[{"name":"Tip","components":[{"type":"Text"}]},{"name":"Heading","components":[{"type":"Text"}]},
+               {"name":"Picture","components":[{"type":"Image"}]}]}]}]})");
+        for (const char* p : {"menu", "game_loading"})
+            WriteContent(std::string("Resources/UIIcons/LoadingScreens/") + p + ".json",
+                         R"({"type":"Sprite","rect":[0,0,64,32]})");
         for (const char* s : {"MainUI", "Mission1", "TutorialScene2"})
             WriteContent(std::string("scenes/") + s + ".json", R"({"objects":[{"name":"Root"}]})");
         WriteContent("Resources/Tips.json", R"({"type":"LoadingTipsData","m_loadingImages":[
@@ -62,9 +70,11 @@ TEST_F(LoadingScreenTest, TheMenuTargetUsesTheEntriesOfNoMissionType) {
     Frames(2);
     auto* tips = Tips();
     ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(tips->m_tipSection, "tip_menu");
-    EXPECT_EQ(tips->m_headingSection, "head_menu");
-    EXPECT_EQ(tips->m_loadingImageRef, "UIIcons/LoadingScreens/menu");
+    ASSERT_TRUE(tips->m_tipSection && tips->m_headingSection && tips->m_loadingImageRef);
+    EXPECT_EQ(tips->m_tipSection->text(), "tip_menu");
+    EXPECT_EQ(tips->m_headingSection->text(), "head_menu");
+    ASSERT_TRUE(tips->m_loadingImageRef->sprite);
+    EXPECT_EQ(tips->m_loadingImageRef->sprite->name(), "menu");
 }
 
 TEST_F(LoadingScreenTest, ATutorialTargetSelectsItsOwnMissionRecordBeforeTheTips) {
@@ -75,8 +85,11 @@ TEST_F(LoadingScreenTest, ATutorialTargetSelectsItsOwnMissionRecordBeforeTheTips
     ASSERT_TRUE(gm->m_CurrentSelectedMission);
     EXPECT_EQ(gm->m_CurrentSelectedMission->m_key, "TutorialScene2");
     EXPECT_EQ(*gm->m_CurrentSelectedMission->m_missionReward->m_currencyReward, CurrencyHolder(250, 0, 0));
-    EXPECT_EQ(Tips()->m_tipSection, "tip_tut");
-    EXPECT_EQ(Tips()->m_headingSection, "head_tut");
+    EXPECT_EQ(Tips()->m_tipSection->text(), "tip_tut");
+    EXPECT_EQ(Tips()->m_headingSection->text(), "head_tut");
+    EXPECT_EQ(Tips()->m_loadingImagePath, "UIIcons/LoadingScreens/tut");
+    EXPECT_FALSE(Tips()->m_loadingImageRef->sprite) << "a missing picture shows none";
+    EXPECT_TRUE(Logged("no picture UIIcons/LoadingScreens/tut"));
 }
 
 TEST_F(LoadingScreenTest, AMissionWithoutEntriesShowsTheDefaultPicture) {
@@ -87,9 +100,10 @@ TEST_F(LoadingScreenTest, AMissionWithoutEntriesShowsTheDefaultPicture) {
     gm->m_CurrentSelectedMission->m_missionType = eMissionType::Escort;
     LoadingScreen::ChangeScene("Mission1");
     Frames(1);
-    EXPECT_EQ(Tips()->m_tipSection, "");
-    EXPECT_EQ(Tips()->m_headingSection, "");
-    EXPECT_EQ(Tips()->m_loadingImageRef, "UIIcons/LoadingScreens/game_loading");
+    EXPECT_EQ(Tips()->m_tipSection->text(), "");
+    EXPECT_EQ(Tips()->m_headingSection->text(), "");
+    ASSERT_TRUE(Tips()->m_loadingImageRef->sprite);
+    EXPECT_EQ(Tips()->m_loadingImageRef->sprite->name(), "game_loading");
 }
 
 TEST(MemoryManagerNames, TexturesMatchByCaseSensitiveSubstring) {

@@ -62,6 +62,30 @@ TEST_F(MenuRootTest, TheTutorialBlocksTheBackKeyBeforeTheFifthReward) {
     }
 }
 
+TEST_F(MenuRootTest, TheTutorialBlockAlsoHoldsTheScreenTreeAndTheNavigation) {
+    for (const bool header : {false, true})
+        for (int state : {507, 508}) {
+            SCOPED_TRACE(std::to_string(state) + (header ? " with header" : " without header"));
+            Tutorial(state);
+            LoadMenu(header);
+            Root().SwitchState("UGUIMapScreen", true, false, false);
+            Frames(1);
+            const int toasts = Toasts();
+            BackKey();
+            const bool blocked = state < 508;
+            EXPECT_EQ(Toasts() - toasts, blocked ? 1 : 0);
+            if (header) {
+                EXPECT_EQ(OpenCopies().size(), blocked ? 0u : 1u) << "the navigation opens only at 508";
+                EXPECT_TRUE(Shown("/Canvas/UGUIMapScreen"));
+            } else {
+                EXPECT_EQ(Shown("/Canvas/UGUIMapScreen"), blocked) << "the tree goes back only at 508";
+                EXPECT_EQ(Shown("/Canvas/UGUIHomeScreenPanel"), !blocked);
+            }
+            engine::Object::Destroy(TutorialManager::Get()->gameObject());
+            Frames(1);
+        }
+}
+
 TEST_F(MenuRootTest, TheBackKeyClosesOnlyTheTopPopup) {
     LoadMenu();
     Service().ActivatePopup("A");

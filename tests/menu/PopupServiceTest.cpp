@@ -182,7 +182,7 @@ TEST_F(PopupServiceTest, AMissingCurrencyOpensItsPopupAndReportsTheShortfall) {
                         ->GetComponent<ConvertGrindCurrencyPopup>();
     EXPECT_EQ(convert->m_missingAmount, 75);
     EXPECT_EQ(convert->m_premiumPrice.value, 1) << "75 / 154 rounded up";
-    convert->m_callback();
+    convert->OnSuccesPurchase();
     EXPECT_EQ(retried, 1);
     auto sent = services::NativePlugins::Calls("_SendEvent");
     ASSERT_EQ(sent.size(), before + 1);

@@ -2,6 +2,7 @@
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
 #include "engine/rendering/Texture2D.h"
+#include "online/KV_ProfileScores.h"
 #include "pvp/KV_Sessions.h"
 #include "support/EngineTest.h"
 
@@ -339,8 +340,9 @@ TEST_F(KV_SessionTest, TheUserViewOfASide) {
     ASSERT_TRUE(view);
     EXPECT_EQ(view->name, "Thal");  // recomputed from the first name
     EXPECT_EQ(view->picUrl, "http://127.0.0.1/them.png");
-    EXPECT_EQ(view->profileScores.value("userName", ""), "them");
-    EXPECT_EQ(view->profileScores.value("name", ""), "Old Name");
+    ASSERT_TRUE(view->profileScores);
+    EXPECT_EQ(view->profileScores->userName, "them");
+    EXPECT_EQ(view->profileScores->name, "Old Name");
 
     // The match report compares both sides' league memberships: a refresh keeps them.
     view->existingLeagues = {{"type1", "league9|||"}};

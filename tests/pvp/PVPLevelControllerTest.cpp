@@ -419,11 +419,13 @@ TEST_F(PVPLevelControllerTest, TheLowAltitudeSwitchRestartsTheHudSlotsAndTheWinC
 
 TEST_F(PVPLevelControllerTest, AtTheBridgesStepTheEndAdvancesTheTutorialInsteadOfTheBookkeeping) {
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    for (auto state : {TutorialManager::S6_DESTROY_BRIDGES, TutorialManager::S6_VICTORY})
+        tutorial->tutorialSteps.emplace_back().state = state;
     tutorial->m_currentState = TutorialManager::S6_GO_TO_MISSION;
     Controller();
     EXPECT_NE(controller->GetComponent<TutorialMissionManager>(), nullptr);
     EXPECT_TRUE(Logged("FTUE_PVP PVP_Mission_Start"));
-    tutorial->m_currentState = TutorialManager::S6_DESTROY_BRIDGES;
+    tutorial->GoToState(TutorialManager::S6_DESTROY_BRIDGES, false);
     MM::MissionEndEvent(State::Failed_HovrenKilled);
     EXPECT_EQ(tutorial->CurrentState(), 609);
     EXPECT_EQ(Bookkeeping(), 0);

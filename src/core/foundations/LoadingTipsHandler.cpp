@@ -83,31 +83,42 @@ std::optional<LoadingImage> LoadingTipsHandler::ChosenEntry(eMissionType type,
 
 void LoadingTipsHandler::SetupLoadingHeading(eMissionType type, const std::optional<std::string>& key) {
     if (auto e = ChosenEntry(type, key, true); e && !e->m_heading.empty()) {
-        m_headingSection = LocalizationManager::GetTranslation(e->m_heading);
+        ShowHeading(LocalizationManager::GetTranslation(e->m_heading));
         return;
     }
     std::optional<LoadingImage> e;
     if (m_loadingData && !m_loadingData->GetLoadingImagesForMissionType(type).empty())
         e = ChosenEntry(type, std::nullopt, false);
-    m_headingSection = e && !e->m_heading.empty() ? LocalizationManager::GetTranslation(e->m_heading) : "";
+    ShowHeading(e && !e->m_heading.empty() ? LocalizationManager::GetTranslation(e->m_heading) : "");
+}
+
+void LoadingTipsHandler::ShowHeading(const std::string& text) {
+    if (m_headingSection) m_headingSection->SetText(text);
 }
 
 void LoadingTipsHandler::LoadImage(eMissionType type, const std::optional<std::string>& key) {
     auto e = ChosenEntry(type, key, false);
     const std::string name = e && !e->m_loadingImageName.empty() ? e->m_loadingImageName : kDefaultPicture;
-    m_loadingImageRef = std::string(kPictureFolder) + name;
+    m_loadingImagePath = std::string(kPictureFolder) + name;
+    if (!m_loadingImageRef) return;
+    auto* picture = engine::Resources::Load<engine::Sprite>(m_loadingImagePath);
+    if (!picture) engine::Debug::LogWarning("LoadingTipsHandler: no picture " + m_loadingImagePath);
+    m_loadingImageRef->sprite = picture;
 }
 
 void LoadingTipsHandler::ShowTip() {
     if (m_loadingTipsToShow.empty()) return;
-    if (m_index >= 0 && m_index < static_cast<int>(m_loadingTipsToShow.size()))
-        m_tipSection =
-            LocalizationManager::GetTranslation(m_loadingTipsToShow[static_cast<std::size_t>(m_index)]);
+    if (m_index >= 0 && m_index < static_cast<int>(m_loadingTipsToShow.size()) && m_tipSection)
+        m_tipSection->SetText(
+            LocalizationManager::GetTranslation(m_loadingTipsToShow[static_cast<std::size_t>(m_index)]));
     m_index = (m_index + 1) % static_cast<int>(m_loadingTipsToShow.size());
 }
 
 ENGINE_COMPONENT(LoadingTipsHandler) {
     type.Field("m_loadingData", &LoadingTipsHandler::m_loadingData)
         .Field("m_seconds", &LoadingTipsHandler::m_seconds)
+        .Field("m_tipSection", &LoadingTipsHandler::m_tipSection)
+        .Field("m_headingSection", &LoadingTipsHandler::m_headingSection)
+        .Field("m_loadingImageRef", &LoadingTipsHandler::m_loadingImageRef)
         .Method("ShowTip", &LoadingTipsHandler::ShowTip);
 }

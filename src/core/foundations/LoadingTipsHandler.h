@@ -5,9 +5,10 @@
 
 #include "core/foundations/LoadingTipsData.h"
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 /// The loading screen's tips panel: one tip, a heading and a picture fitting the scene about to load.
-/// The engine has no text or image elements yet, so the panel keeps what it shows in text fields.
 class LoadingTipsHandler : public engine::Behaviour {
 public:
     static constexpr const char* kPictureFolder = "UIIcons/LoadingScreens/";
@@ -20,10 +21,11 @@ public:
     int m_index = 0;
     int m_randonIndex = 0;
 
-    /// What the panel shows: the localised tip and heading, the picture's resource path.
-    std::string m_tipSection;
-    std::string m_headingSection;
-    std::string m_loadingImageRef;
+    engine::Ref<engine::Text> m_tipSection;
+    engine::Ref<engine::Text> m_headingSection;
+    engine::Ref<engine::Image> m_loadingImageRef;
+    /// The picture's resource path, also when no such picture exists.
+    std::string m_loadingImagePath;
 
     void Init(const std::string& levelLoad);
     void ShowTip();
@@ -39,4 +41,5 @@ private:
     std::optional<LoadingImage> ChosenEntry(eMissionType type, const std::optional<std::string>& key,
                                             bool keyOnly) const;
     std::vector<LoadingImage> KeyEntries(const std::optional<std::string>& key) const;
+    void ShowHeading(const std::string& text);
 };

@@ -9,6 +9,8 @@ struct Strings {
     static constexpr const char* KEY_GAMEVAR_REWARD_VID = "KEY_GAMEVAR_REWARD_VID";
     static constexpr const char* KEY_GAMEVAR_REWARD_OFR = "KEY_GAMEVAR_REWARD_OFR";
     static constexpr const char* KEY_GAMEVAR_DISCOUNT_SP = "KEY_GAMEVAR_DISCOUNT_SP";
+    /// The starter pack: its store product id, its pack key and the key of its offer timer.
+    static constexpr const char* StarterPack = "com.kv.duskharrow2.starter_pack";
 
     static constexpr const char* LA_MISSILESTRIKE_DESC = "key_consumable_cruisemissile_desc";
     static constexpr const char* LA_MGDAMAGE_DESC = "key_consumable_aprounds_desc";

@@ -25,6 +25,7 @@
 #include "menu/NotificationManager.h"
 #include "menu/OKPopup.h"
 #include "menu/PopupController.h"
+#include "menu/StarRatingData.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/TierRewardManager.h"
@@ -42,6 +43,8 @@
 #include "rendering/QualityCheck.h"
 #include "rendering/QualityLevel.h"
 #include "rendering/ResolutionManager.h"
+#include "store/StoreIAPManager.h"
+#include "store/VavaverOrizurUdaravOvuvuri.h"
 #include "store/pricing/PricingPlugin.h"
 #include "store/pricing/PricingTool.h"
 #include "store/pricing/PricingToolWrapper.h"
@@ -116,6 +119,10 @@ void GlobalManager::DataWarehouseReady() {
     m_equippedConsumables.clear();
     DontDestroyOnLoad(gameObject());
     if (!m_achievementManager) m_achievementManager = std::make_shared<AchievementManager>();
+    if (!m_EnergySystemManager) m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
+    if (!StoreIAPManager::Instance())
+        engine::GameObject::Create("StoreIAPManager")->AddComponent<StoreIAPManager>();
+    if (auto* store = StoreIAPManager::Instance()) store->Initialise();
     StartCoroutine(InitializeSDKs());
     PVPPlayedCount = Prefs().GetInt("pvpcount", 0);
 }
@@ -145,6 +152,7 @@ bool RemindersEnabled() {
 engine::Routine GlobalManager::InitializeSDKs() {
     KVTapjoy::Instance().Initialize();
     co_await LoadPriceOnline();
+    if (auto* store = StoreIAPManager::Instance()) store->GetBackendIAPRewardGoldCurrencies();
     KVPluginsManager::RegisterKVPushNotification();
     if (RemindersEnabled()) LocalPushNotificationManager::Instance()->Init();
     if (!Timers()) {
@@ -353,6 +361,7 @@ void GlobalManager::AfterPlayerProfileLoaded() {
     m_currentSeledtedTier = m_playerProfile->CurrentTierIndex();
     RefreshVehicleWeaponLoadout();
     m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+    if (m_EnergySystemManager) m_EnergySystemManager->Initialise();
     SendKVATimePlayedOnGameLaunch();
     if (RemindersEnabled()) LocalPushNotificationManager::Instance()->SetFirstLaunchLocalPushNotification();
     if (!m_notificationManager) m_notificationManager = std::make_shared<NotificationManager>();
@@ -458,6 +467,7 @@ void GlobalManager::OnAsycSuccess() {
 
 void GlobalManager::ResetGame() {
     m_playerProfile.reset();
+    m_EnergySystemManager.reset();
     m_CurrentSelectedMission.reset();
     lastplayedMissionScene.clear();
     m_equippedConsumables.clear();
@@ -1487,6 +1497,7 @@ ENGINE_COMPONENT(GlobalManager) {
         .Field("m_skipFtue", &GlobalManager::m_skipFtue)
         .Field("tutorialManagerTemplate", &GlobalManager::tutorialManagerTemplate)
         .Field("m_PVPScenes", &GlobalManager::m_PVPScenes)
+        .Field("m_ratingData", &GlobalManager::m_ratingData)
         .Method("DataWarehouseReady", &GlobalManager::DataWarehouseReady)
         .Method("SaveDataToServer", &GlobalManager::SaveDataToServer)
         .Method("SetMissionHealthDataToNull", &GlobalManager::SetMissionHealthDataToNull);

@@ -30,7 +30,9 @@ class AchievementManager;
 class KVAEvent;
 class NotificationManager;
 class MissionHealthData;
+class StarRatingData;
 class TierRewardManager;
+class VavaverOrizurUdaravOvuvuri;
 
 /// The game state for the whole run, reached through `SingletonManager<GlobalManager>::Get()`: the
 /// profile, the settings, the catalogue, the start-up sequence and the operations the screens call.
@@ -97,6 +99,8 @@ public:
     std::string EntryScreenforIapKVA;
     /// The mission's unit health and damage table, loaded on first use.
     engine::Ref<MissionHealthData> m_missionHealthData;
+    /// The star rows of item strength (StarRating).
+    engine::Ref<StarRatingData> m_ratingData;
     /// Caches the unit health table (write-only property).
     void SetMissionHealthData(MissionHealthData* data);
     void SetMissionHealthDataToNull();
@@ -120,6 +124,9 @@ public:
     std::shared_ptr<TierRewardManager> m_tierRewardMgr;
     /// The platform achievements, made once the data warehouse has loaded.
     std::shared_ptr<AchievementManager> m_achievementManager;
+    /// Energy and stocked energy, made once the data warehouse has loaded.
+    std::shared_ptr<VavaverOrizurUdaravOvuvuri> m_EnergySystemManager;
+    VavaverOrizurUdaravOvuvuri* EnergySystem() const { return m_EnergySystemManager.get(); }
 
     /// Stands in for the pricing facade's refresh when set (tests); otherwise start-up asks the facade.
     static inline std::function<void(float timeout, std::function<void()> done)> PricingRefresh;

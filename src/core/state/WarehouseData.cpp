@@ -11,7 +11,8 @@ ENGINE_COMPONENT(WarehouseData) {
         .Field("m_vehicleProgressionManager", &WarehouseData::m_vehicleProgressionManager)
         .Field("m_pvpProgressionManager", &WarehouseData::m_pvpProgressionManager)
         .Field("m_packsDataManager", &WarehouseData::m_packsDataManager)
-        .Field("m_gatchaDataManager", &WarehouseData::m_gatchaDataManager);
+        .Field("m_gatchaDataManager", &WarehouseData::m_gatchaDataManager)
+        .Field("m_iapDataManager", &WarehouseData::m_iapDataManager);
 }
 
 std::vector<std::shared_ptr<PaidObjectData>> WarehouseData::GetAllRewardItemForGatcha(

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "missions/MissionDataManager.h"
 #include "pvp/PVPProgressionManager.h"
+#include "store/IAPDataManager.h"
 
 /// The built-in catalogue asset, one manager per kind of record; loaded once at start-up and kept for the
 /// whole run. Lookups scan in catalogue order and return the shared, read-only record.
@@ -29,6 +30,7 @@ public:
     PVPProgressionManager m_pvpProgressionManager;
     PacksDataManager m_packsDataManager;
     GatchaDataManager m_gatchaDataManager;
+    IAPDataManager m_iapDataManager;
 
     VehicleDataManager& GetVehicleDataManager() { return m_vehicleDataManager; }
     WeaponDataManager& GetWeaponDataManager() { return m_weaponDataManager; }

@@ -69,7 +69,8 @@ const std::set<std::string>& KnownClasses() {
                                                 AndroidDevice::kPushNotificationClass,
                                                 AndroidDevice::kLocalNotificationClass,
                                                 AndroidDevice::kPreferenceManagerClass,
-                                                AndroidDevice::kSharedPreferencesClass};
+                                                AndroidDevice::kSharedPreferencesClass,
+                                                AndroidDevice::kImmersiveModeClass};
     return known;
 }
 
@@ -319,6 +320,7 @@ AndroidDevice::Outcome AndroidDevice::CallStatic(const std::string& className, c
     if (className == kLocalNotificationClass) return CallLocalNotification(d, method, args);
     if (className == kPreferenceManagerClass || className == kSharedPreferencesClass)
         return CallPreferences(d, className, method, args);
+    if (className == kImmersiveModeClass && method == "onInitImmersive" && args.size() == 1) return Ok({});
     return Fail("NoSuchMethodError: " + method);
 }
 

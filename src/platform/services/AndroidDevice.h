@@ -49,6 +49,8 @@ public:
     static constexpr const char* kLocalNotificationClass =
         "com.zivoriveveda.plugins.notification.KVLocalNotification";
     static constexpr const char* kPreferenceManagerClass = "android.preference.PreferenceManager";
+    /// Immersive full screen: "onInitImmersive" with the activity hides the system bars.
+    static constexpr const char* kImmersiveModeClass = "com.zivoriveveda.plugins.immersive.ImmersiveMode";
     /// Calls on a shared-preferences object: the object is the first argument.
     static constexpr const char* kSharedPreferencesClass = "android.content.SharedPreferences";
     /// The token the push classes answer a registration with.

@@ -65,6 +65,16 @@ const MemberInfo* BindableType::Find(const std::string& member, MemberInfo::Kind
     return nullptr;
 }
 
+bool BindableType::IsA(const BindableType* other) const {
+    return other == this || FindInterface(other);
+}
+
+const BindableType::Interface* BindableType::FindInterface(const BindableType* other) const {
+    for (const auto& i : interfaces)
+        if (i.type == other) return &i;
+    return nullptr;
+}
+
 const MemberInfo* BindableType::FindField(const std::string& member) const {
     return Find(member, MemberInfo::Kind::Field);
 }

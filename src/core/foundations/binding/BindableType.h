@@ -28,6 +28,16 @@ public:
     /// A new instance made with the parameterless constructor; empty when there is none.
     std::function<BindingValue()> create;
     std::vector<MemberInfo> members;
+    /// Interfaces a plain class implements, each with the conversion of an instance to that interface.
+    struct Interface {
+        const BindableType* type = nullptr;
+        std::function<std::shared_ptr<void>(const std::shared_ptr<void>&)> cast;
+    };
+    std::vector<Interface> interfaces;
+
+    /// Whether instances of this class may stand where `other` is expected.
+    bool IsA(const BindableType* other) const;
+    const Interface* FindInterface(const BindableType* other) const;
 
     const MemberInfo* FindField(const std::string& member) const;
     const MemberInfo* FindProperty(const std::string& member) const;
@@ -137,8 +147,14 @@ struct Bind<std::shared_ptr<R>, std::enable_if_t<!std::is_base_of_v<engine::Obje
     }
     static bool FromValue(const BindingValue& v, std::shared_ptr<R>& out) {
         const auto* r = v.record();
-        if (!r || r->type != &BindableType::Of<R>()) return false;
-        out = std::static_pointer_cast<R>(r->ptr);
+        if (!r || !r->type) return false;
+        if (r->type == &BindableType::Of<R>()) {
+            out = std::static_pointer_cast<R>(r->ptr);
+            return true;
+        }
+        const auto* as = r->type->FindInterface(&BindableType::Of<R>());
+        if (!as) return false;
+        out = std::static_pointer_cast<R>(as->cast(r->ptr));
         return true;
     }
 };
@@ -215,6 +231,17 @@ public:
     BindableBuilder& Base() {
         static_assert(std::is_base_of_v<B, T> && std::is_base_of_v<engine::Object, B>);
         m_type.base = &BindableType::Of<B>();
+        return *this;
+    }
+
+    /// T's instances also stand in members of the interface type I (a list of I takes them too).
+    template <class I>
+    BindableBuilder& Implements() {
+        static_assert(std::is_base_of_v<I, T> && !std::is_base_of_v<engine::Object, T>);
+        m_type.interfaces.push_back({&BindableType::Of<I>(), [](const std::shared_ptr<void>& p) {
+                                         return std::static_pointer_cast<void>(
+                                             std::static_pointer_cast<I>(std::static_pointer_cast<T>(p)));
+                                     }});
         return *this;
     }
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-/// The elements of `value` as a list of `listType` (each element must fit its element type).
+/// The elements of `value` as a list of `listType`: each element must be of its element type or implement
+/// it (a list of rewards takes every kind of reward rule).
 BindingValue AsList(const BindingValue& value, const BindableType* listType) {
     const auto* list = value.list();
     if (!list || !listType || !listType->elementType) return {};
@@ -17,7 +18,7 @@ BindingValue AsList(const BindingValue& value, const BindableType* listType) {
     for (const auto& e : *list) {
         const auto* r = e.record();
         if (listType->elementType->kind == BindableType::Kind::Record &&
-            (!r || r->type != listType->elementType))
+            (!r || !r->type || !r->type->IsA(listType->elementType)))
             return {};
         made.push_back(e);
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -47,8 +48,14 @@ bool UIDriver::Click(const std::string& path) {
 bool UIDriver::Press(const std::string& path) {
     GameObject* go = Find(path);
     auto* b = go ? go->GetComponent<Button>() : nullptr;
-    if (!b) return false;
-    b->Press();
+    if (b) {
+        b->Press();
+        return true;
+    }
+    // A toggle is pressed as a tap would: it flips when it is active and interactable.
+    auto* t = go ? go->GetComponent<Toggle>() : nullptr;
+    if (!t) return false;
+    if (go->activeInHierarchy() && t->IsInteractable()) t->SetIsOn(!t->isOn());
     return true;
 }
 

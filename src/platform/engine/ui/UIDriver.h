@@ -17,7 +17,7 @@ public:
     /// Taps the centre of the object; true when the tap landed on it (or on something inside it).
     static bool Click(const std::string& path);
     static void ClickAt(const Vector2& position);
-    /// Presses the object's button directly (no hit test); false when there is no such button.
+    /// Presses the object's button (or flips its toggle) directly, no hit test; false when it has neither.
     static bool Press(const std::string& path);
     /// Presses at `from`, moves by `delta` in `steps` equal moves, releases.
     static void DragAt(const Vector2& from, const Vector2& delta, int steps = 4);

@@ -1,0 +1,60 @@
+#include "campaign/CampaignServices.h"
+
+#include "audio/AudioController.h"
+#include "core/foundations/LocalizationManager.h"
+#include "core/state/GlobalManager.h"
+#include "missions/TutorialManager.h"
+
+namespace campaign {
+
+GlobalManager* Game() {
+    return GlobalManager::Get();
+}
+
+PlayerProfile* Profile() {
+    auto* gm = Game();
+    return gm ? gm->m_playerProfile.get() : nullptr;
+}
+
+GameDataManager* Flags() {
+    auto* gm = Game();
+    return gm ? gm->m_gameData.get() : nullptr;
+}
+
+const MissionDataManager* Missions() {
+    auto* gm = Game();
+    return gm && gm->m_dataWarehouse ? &gm->m_dataWarehouse->m_missionDataManager : nullptr;
+}
+
+TutorialManager* Tutorial() {
+    return TutorialManager::Get();
+}
+
+int TutorialState() {
+    auto* t = Tutorial();
+    return t ? static_cast<int>(t->CurrentState()) : 1000;
+}
+
+bool TutorialAtLeast(int state) {
+    return !Tutorial() || TutorialState() >= state;
+}
+
+int SelectedTier() {
+    auto* gm = Game();
+    return gm ? gm->m_currentSeledtedTier : 0;
+}
+
+int PlayerLevel() {
+    auto* p = Profile();
+    return p && p->PlayerData() ? p->PlayerData()->m_level : 0;
+}
+
+void PlayUISound(const std::string& name) {
+    if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
+}
+
+std::string Localize(const std::string& key) {
+    return LocalizationManager::GetTranslation(key);
+}
+
+}  // namespace campaign

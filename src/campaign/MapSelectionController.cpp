@@ -1,0 +1,5 @@
+#include "campaign/MapSelectionController.h"
+
+ENGINE_COMPONENT(MapSelectionController) {
+    type.Base<BaseUIController>();
+}

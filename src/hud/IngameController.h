@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/Engine.h"
+#include "missions/CinematicController.h"
+
+class D_Panel_HUDMainMenu;
+class PlayerHovrenControllerScript;
+
+/// Decides the back key inside a level: refused during a cinematic or the early tutorial, nothing after
+/// the mission end, closes popups when some are open, otherwise pauses the game.
+class IngameController : public engine::Behaviour {
+public:
+    engine::Ref<D_Panel_HUDMainMenu> m_HUD;
+    /// A cinematic plays; set at creation only when the Hovren has a cinematic controller (whose intro
+    /// starts with the level).
+    bool isCinematic = false;
+    engine::Ref<PlayerHovrenControllerScript> m_refPlayerHovrenControllerScript;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void CameraEffectStart(CinematicController::ClipID id);
+    void CameraEffectEnd(CinematicController::ClipID id);
+
+private:
+    static void RefuseBackKey();
+    bool m_subscribed = false;
+};

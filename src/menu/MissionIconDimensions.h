@@ -1,0 +1,17 @@
+#pragma once
+#include <tuple>
+#include <utility>
+
+#include "engine/math/Vector2.h"
+#include "missions/eMissionCategory.h"
+
+/// The size of the map icon of a mission category.
+struct MissionIconDimensions {
+    eMissionCategory m_missionType = eMissionCategory::Progression;
+    engine::Vector2 m_iconDimensions{50, 50};
+
+    static auto ContentFields() {
+        return std::make_tuple(std::pair{"m_missionType", &MissionIconDimensions::m_missionType},
+                               std::pair{"m_iconDimensions", &MissionIconDimensions::m_iconDimensions});
+    }
+};

@@ -1,0 +1,3 @@
+#include "menu/listcheck.h"
+
+ENGINE_COMPONENT(listcheck) {}

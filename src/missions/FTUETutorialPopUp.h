@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "menu/PopUp.h"
+#include "missions/TutorialManager.h"
+
+namespace engine {
+class AudioSource;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+/// The tutorial's popup: types a step's message into its box, with the character and help pictures, the
+/// tap-to-continue line and the intro's tap-to-skip hint.
+class FTUETutorialPopUp : public PopUp {
+public:
+    engine::Ref<engine::Image> m_PowerRatingArrow;
+    engine::Ref<engine::Image> rightCharacterImage;
+    engine::Ref<engine::Image> rightCharacterHelpImage;
+    engine::Ref<engine::Image> leftCharacterImage;
+    engine::Ref<engine::Image> leftCharacterHelpImage;
+    engine::Ref<engine::Text> MessageText;
+    engine::Ref<engine::Text> TapToContinueText;
+    engine::Ref<engine::Text> DownloadMessageText;
+    engine::Ref<engine::GameObject> m_InformationContainer;
+    engine::Ref<engine::GameObject> m_InformationContainer1;
+    engine::Ref<engine::GameObject> m_InformationContainer2;
+    engine::Ref<engine::GameObject> m_TapToSkipIntro;
+    engine::Ref<engine::RectTransform> RectanglehighlightObj;
+    engine::Ref<engine::AudioSource> m_typeTextClip;
+    TutorialManager::TutorialSection currentSelected;
+    engine::Ref<engine::GameObject> m_CanvasRef;
+    engine::Ref<engine::RectTransform> m_InfoContainerRect;
+
+    void Start() override;
+    void OnEnable() override;
+
+    /// Shows a step; `onComplete` runs when its message has been typed (at once for an empty message).
+    void SetPopupInfo(const TutorialManager::TutorialSection& step, std::function<void()> onComplete);
+    /// Shows a message that belongs to no step.
+    void SetPopupInfo(const std::string& textKey, std::function<void()> onComplete, bool tapToContinue,
+                      int pivotX, int pivotY, float posX, float posY, float sizeX, float sizeY,
+                      bool characterOnRight);
+    /// Types the text into the component over `duration` seconds, then runs the callback.
+    void PlayText(engine::Text* text, const std::string& message, float duration,
+                  std::function<void()> onComplete);
+    void ImageFadeEffect(engine::Image* image);
+    /// In 503 shows the power-rating arrow, in 505 hides it.
+    void ArrowIndicators();
+
+    /// The message typed so far is the whole text (the typing has ended).
+    bool TypingDone() const { return !m_typing; }
+
+private:
+    void ShowCharacters(const TutorialManager::TutorialSection* step, bool onRight);
+    void PlaceBox(int pivotX, int pivotY, const engine::Vector2& position, const engine::Vector2& size);
+    engine::Routine Type(engine::Ref<engine::Text> text, std::string message, float duration,
+                         std::function<void()> onComplete);
+    engine::Routine Fade(engine::Ref<engine::Image> image);
+    bool m_typing = false;
+};

@@ -1,0 +1,576 @@
+#include "missions/RewardScreenController.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "audio/AudioController.h"
+#include "combat/units/StatManagerScript.h"
+#include "core/foundations/Extensions.h"
+#include "core/foundations/LocalizationManager.h"
+#include "core/persistence/DataSaveUtility.h"
+#include "core/state/GlobalManager.h"
+#include "core/state/RawDataHandler.h"
+#include "engagement/KVAdSupportManager.h"
+#include "engine/platform/Input.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/ColorManager.h"
+#include "menu/Mainscript.h"
+#include "menu/PopupController.h"
+#include "menu/UIManager.h"
+#include "missions/FTUETutorialPopUp.h"
+#include "missions/ResultScreenObjectiveTemplate.h"
+#include "online/AsyncController.h"
+#include "plugins/foundation/AndroidUtil.h"
+
+using State = MissionManagerScript::MissionState;
+using TS = TutorialManager::TutorialState;
+
+namespace {
+
+bool IsWin(State s) {
+    return s == State::Completed || s == State::Completed_Survival;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+template <class G>
+void ShowIcon(const engine::Ref<G>& graphic, bool on) {
+    if (graphic) graphic->gameObject()->SetActive(on);
+}
+
+void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+std::string TwoDigits(int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return buffer;
+}
+
+}  // namespace
+
+bool RewardScreenController::InFirstTutorialMissions(const TutorialManager* tutorial) {
+    if (!tutorial) return false;
+    const TS s = tutorial->CurrentState();
+    return s == TS::VICTORY_1 || s == TS::REWARDS_CURRENCY_INFO || s == TS::VICTORY_2 || s == TS::REWARD_2;
+}
+
+eCurrencyType RewardScreenController::RewardCurrency() const {
+    if (InFirstTutorialMissions(TutorialManager::Get())) return eCurrencyType::GRIND;
+    auto* gm = GlobalManager::Get();
+    if (!gm || !gm->m_CurrentSelectedMission) return eCurrencyType::PREMIUM;
+    return gm->m_CurrentSelectedMission->MissionReward().CurrencyReward().GetNonZeroCurrency().type;
+}
+
+void RewardScreenController::Toast() {
+    KVPlugins::AndroidUtil::ShowToast(LocalizationManager::GetTranslation("key_backkey_block"),
+                                      KVPlugins::AndroidUtil::ToastDuration::LENGTH_SHORT,
+                                      KVPlugins::AndroidUtil::ToastPosition::CENTER_BOTTOM);
+}
+
+// ---- showing ----
+
+void RewardScreenController::OnEnable() {
+    BaseUIController::OnEnable();
+    SetActive(videoshareBtn, false);
+    m_isRecordingBtnOn = false;
+    fightWon = false;
+    auto* gm = GlobalManager::Get();
+    auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
+    if (wallet) {
+        Write(m_playerGrindCurrency, Extensions::ToUnit(wallet->m_grindCurrency, 2));
+        Write(m_playerPremiunCurrency, Extensions::ToUnit(wallet->m_premiumCurrency, 2));
+        Write(m_playerIntel, Extensions::ToUnit(wallet->m_intelCurrency, 2));
+    }
+    CheckIntelMaxed();
+    Mainscript::OverrideBackKey = true;
+    const bool pvp = gm && gm->m_IsPVP;
+    if (pvp)
+        SetActive(PVP_Container, true);
+    else
+        EnablePVEUI();
+    if (auto* tutorial = TutorialManager::Get()) {
+        m_Tutstate = tutorial->CurrentState();
+        if (m_Tutstate <= TS::S5_MET_THREAT_RATING) Mainscript::OverrideBackKey = false;
+    }
+    if (pvp) return;
+    KVAdSupportManager::OnMissionEndPVE(fightWon);
+    for (auto* label :
+         {&m_PVEInfantryValue, &m_PVESamValue, &m_PVEVehcilesValue, &m_PVEAirCraftValue, &m_WonorLoseText})
+        if (*label) (*label)->color = m_colorWonorLose;
+    SetMissionObjectives();
+}
+
+void RewardScreenController::EnablePVEUI() {
+    auto* gm = GlobalManager::Get();
+    if (!gm) return;
+    SetActive(PVE_Container, true);
+    const State state = gm->lastmissionState;
+    auto* tutorial = TutorialManager::Get();
+    if (IsWin(state)) {
+        fightWon = true;
+        m_colorWonorLose = ColorManager::GreenColor();
+        Write(m_WonorLoseText, LocalizationManager::GetTranslation("key_missionComplete"));
+        CurrencyItem reward;
+        if (gm->m_CurrentSelectedMission) {
+            auto& rewards = gm->m_CurrentSelectedMission->MissionReward();
+            reward = rewards.CurrencyReward().GetNonZeroCurrency();
+            rewardXPValue = rewards.PlayerXPReward();
+        }
+        ShowIcon(m_currencyPremiumIcon, reward.type == eCurrencyType::PREMIUM);
+        ShowIcon(m_currencyGrindIcon, reward.type == eCurrencyType::GRIND);
+        ShowIcon(m_currencyIntellIcon, reward.type == eCurrencyType::INTEL);
+        auto* ui = engine::FindObjectOfType<UIManager>();
+        if (gm->m_CurrentSelectedMission &&
+            gm->m_CurrentSelectedMission->MissionCategory() == eMissionCategory::Try_Before_Buy && ui) {
+            rewardGrindValue = ui->GetTBBMissionRewardValue(gm->m_CurrentSelectedMission->m_key);
+            engine::Debug::LogError("tbb mission reward");
+        } else {
+            rewardGrindValue = reward.value;
+            engine::Debug::LogError("NON tbb mission reward");
+        }
+        if (InFirstTutorialMissions(tutorial)) {
+            ShowIcon(m_currencyGrindIcon, true);
+            ShowIcon(m_currencyPremiumIcon, false);
+            rewardGrindValue = 250;
+            rewardXPValue = 5;
+            gm->lastmissionState = State::Completed;
+            const std::string balance = gm->m_playerProfile && gm->m_playerProfile->Wallet()
+                                            ? std::to_string(gm->m_playerProfile->Wallet()->m_grindCurrency)
+                                            : "0";
+            if (tutorial->CurrentState() == TS::VICTORY_1)
+                TutorialManager::SendKVA("FTUE_1", "Mission_1_End", "Source", "1",
+                                         std::to_string(rewardGrindValue), balance);
+            else if (tutorial->CurrentState() == TS::VICTORY_2)
+                TutorialManager::SendKVA("FTUE_2", "Mission_2_End", "Source", "1",
+                                         std::to_string(rewardGrindValue), balance);
+        }
+        Write(PVECurrencyValueTxt, std::to_string(rewardGrindValue));
+        Write(XPValueTxt, std::to_string(rewardXPValue));
+        return;
+    }
+    if (static_cast<int>(state) > 3) {
+        engine::Debug::LogError("disabled");
+        m_colorWonorLose = ColorManager::OrangeColor();
+        Write(m_WonorLoseText, LocalizationManager::GetTranslation("key_missionFailed"));
+        if (gm->LastCompleteObjective()) {
+            ShowIcon(m_currencyGrindIcon, true);
+            rewardGrindValue = rewardXPValue = 0;
+            Write(XPValueTxt, "0");
+            Write(PVECurrencyValueTxt, "0");
+        }
+        return;
+    }
+    if (state == State::Invalid) {
+        engine::Debug::LogError("disabled");
+        rewardGrindValue = rewardXPValue = 0;
+        m_colorWonorLose = ColorManager::OrangeColor();
+        Write(m_WonorLoseText, LocalizationManager::GetTranslation("key_Aborted"));
+        ShowIcon(m_currencyGrindIcon, true);
+        Write(XPValueTxt, "0");
+        Write(PVECurrencyValueTxt, "0");
+    }
+}
+
+void RewardScreenController::SetMissionObjectives() {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !m_ObjectiveTemplate) return;
+    if (gm->lastmissionState == State::Failed_HovrenKilled || gm->lastmissionState == State::Invalid) return;
+    for (std::size_t i = 0; i < gm->m_ResultScreenObjectives.size(); ++i) {
+        const auto& entry = gm->m_ResultScreenObjectives[i];
+        auto* row = engine::Instantiate(m_ObjectiveTemplate->gameObject());
+        if (m_ObjectiveGrid) row->transform()->SetParent(m_ObjectiveGrid.get(), false);
+        row->SetActive(true);
+        row->SetName("objective" + std::to_string(i));
+        auto* t = row->GetComponent<ResultScreenObjectiveTemplate>();
+        if (t) {
+            if (t->m_ObjectiveIcon) {
+                engine::Sprite* icon = entry.iconName.empty()
+                                           ? nullptr
+                                           : engine::Resources::Load<engine::Sprite>(
+                                                 "UIIcons/ObjectiveChevrons/" + entry.iconName);
+                t->m_ObjectiveIcon->sprite = icon;
+                t->m_ObjectiveIcon->gameObject()->SetActive(icon != nullptr);
+            }
+            Write(t->m_ObjectiveProgress,
+                  ColorManager::SetColor(m_colorWonorLose, TwoDigits(static_cast<int>(entry.ProgressVal))) +
+                      "<size=28>/ " + TwoDigits(static_cast<int>(entry.MaxProgressVal)) + "</size>");
+            Write(t->m_ObjectiveDescText, LocalizationManager::GetTranslation(entry.Desc));
+            auto& source = fightWon ? t->m_ObjectiveStatusTickImg : t->m_ObjectiveStatusCrossImg;
+            if (t->m_ObjectiveStatus_Img && source) t->m_ObjectiveStatus_Img->sprite = source->sprite;
+        }
+        m_lstObjectives.push_back(row);
+    }
+}
+
+void RewardScreenController::Start() {
+    BaseUIController::Start();
+    StartTextSFX();
+    if (auto* tutorial = TutorialManager::Get()) {
+        switch (tutorial->CurrentState()) {
+            case TS::S5_GO_TO_MISSION:
+                TutorialManager::SendKVA("FTUE_5", "Mission_5_End");
+                break;
+            case TS::S4_GO_TO_MISSION:
+                TutorialManager::SendKVA("FTUE_4", "Mission_4_End");
+                break;
+            case TS::S3_GO_TO_MISSION:
+                TutorialManager::SendKVA("FTUE_3", "Mission_3_End");
+                break;
+            default:
+                break;
+        }
+        if (tutorial->CurrentState() != TS::PVE_ENDS && tutorial->CurrentState() != TS::S6_REWARD_6)
+            tutorial->SetNextState();
+    }
+    StartTextSFX();
+    CheckRatingorLikeusPopups();
+}
+
+void RewardScreenController::OnDisable() {
+    if (auto* audio = AudioController::Instance()) audio->StopUISound("counter");
+    Mainscript::OverrideBackKey = false;
+}
+
+void RewardScreenController::Update() {
+    if (!Mainscript::OverrideBackKey || !engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
+    auto* tutorial = TutorialManager::Get();
+    if (tutorial && tutorial->CurrentState() == TS::S5_REWARDS_5) {
+        Toast();
+        return;
+    }
+    if (auto* popups = PopupController::Instance(); popups && !popups->popUpHistory.empty()) {
+        popups->DeactivatePopup();
+        return;
+    }
+    GoToPVP();
+}
+
+void RewardScreenController::CheckIntelMaxed() {
+    auto* ui = engine::FindObjectOfType<UIManager>();
+    if (m_lblMaxedForVault)
+        m_lblMaxedForVault->gameObject()->SetActive(ui && ui->IsPlayerMaxIntelLimitReached());
+}
+
+// ---- buttons ----
+
+void RewardScreenController::ActivateButtons() {
+    auto* gm = GlobalManager::Get();
+    if (!gm) return;
+    const State s = gm->lastmissionState;
+    if (IsWin(s)) {
+        SetActive(continueBtn, true);
+    } else if (s == State::Invalid) {
+        SetActive(replayBtn, true);
+        SetActive(continueBtn, true);
+    } else if (static_cast<int>(s) >= 4) {
+        if (gm->LastCompleteObjective()) SetActive(replayBtn, false);
+        SetActive(continueBtn, true);
+    }
+}
+
+void RewardScreenController::ActivateContineBtn() {
+    SetActive(continueBtn, true);
+}
+
+void RewardScreenController::ReplayFunctionality() {
+    if (ParentManager) ParentManager->SwitchState("UGUIConsumables", true, false, false);
+}
+
+void RewardScreenController::GoToMap() {
+    if (ParentManager) ParentManager->SwitchState("UGUIMapScreen", true, true, true);
+    engine::Debug::Log("reward screen: back to the campaign map");
+}
+
+void RewardScreenController::GoToPVP() {
+    if (KVAdSupportManager::fightEndPlacementValue)
+        KVAdSupportManager::ShowInterstitialAd(*KVAdSupportManager::fightEndPlacementValue);
+    auto* gm = GlobalManager::Get();
+    const bool won = IsWin(MissionManagerScript::m_MissionState);
+    auto* tutorial = TutorialManager::Get();
+    if (!tutorial) {
+        if (gm) gm->OnMissionEnd(won);
+        GiveReward();
+        GoToMap();
+        AsyncController::Instance().UpdatePlayerGameData();
+        return;
+    }
+    const TS s = tutorial->CurrentState();
+    if (s == TS::S5_REWARDS_5) tutorial->ClearCTAs();
+    if (s >= TS::S4_GO_TO_MISSION && s <= TS::PVE_ENDS) {
+        if (gm) gm->OnMissionEnd(won);
+        GiveReward();
+    }
+    switch (s) {
+        case TS::REWARDS_CURRENCY_INFO:
+            tutorial->SaveNextCheckPoint();
+            GiveReward();
+            AsyncController::Instance().UpdatePlayerGameData();
+            DataSaveUtility::Instance().SetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", 1);
+            if (!tutorial->IncrementAndcheckTutorialSceneToLoad()) GoToMap();
+            return;
+        case TS::REWARD_2: {
+            auto* canvas = engine::GameObject::FindWithTag("Canvas");
+            if (auto* popups = PopupController::Instance())
+                popups->ActivatePopup("FTUERewardScreen(New)", canvas, SlideFrom::RIGHTSIDE);
+            if (tutorial->FTUEPOpUp) tutorial->FTUEPOpUp->transform()->SetAsLastSibling();
+            return;
+        }
+        case TS::S3_REWARD_3: {
+            tutorial->GoToState(TS::S3_REWARD_3_CONSUMABLE, false, true);
+            GiveReward();
+            if (gm) gm->OnMissionEnd(won);
+            tutorial->SaveNextCheckPoint();
+            tutorial->GoToState(TS::S4_GO_TO_MAPSCREEN, false, false);
+            if (gm && gm->m_playerProfile)
+                gm->m_playerProfile->AddConsumables(TypeInfoScript::ConsumableType::LA_MISSILESTRIKE, 1);
+            AsyncController::Instance().UpdatePlayerGameData();
+            if (TutorialManager::Get() && TutorialManager::Get()->CurrentState() == TS::S4_GO_TO_MAPSCREEN)
+                TutorialManager::SendKVA("FTUE_3", "Collect_Airstrike");
+            GoToMap();
+            return;
+        }
+        case TS::S4_REWARD_4:
+        case TS::S5_REWARDS_5:
+            tutorial->SaveNextCheckPoint();
+            AsyncController::Instance().UpdatePlayerGameData();
+            DataSaveUtility::Instance().SetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", 1);
+            if (tutorial->IncrementAndcheckTutorialSceneToLoad()) return;
+            if (gm && gm->m_gameData) gm->m_gameData->SetTier1UnlockedPopUp(true);
+            GoToMap();
+            return;
+        case TS::PVE_ENDS:
+        case TS::TUTORIAL_COMPLETED:
+            GoToMap();
+            AsyncController::Instance().UpdatePlayerGameData();
+            return;
+        case TS::S6_REWARD_6: {
+            if (gm) gm->GiveDefaultConsumable();
+            tutorial->SaveNextCheckPoint();
+            AsyncController::Instance().UpdatePlayerGameData();
+            if (!tutorial->IncrementAndcheckTutorialSceneToLoad()) GoToMap();
+            tutorial->GoToState(TS::PVE_ENDS, false, false);
+            if (gm && gm->m_playerProfile) {
+                if (auto data = gm->m_playerProfile->PlayerData()) data->m_isPvpFtueVisited = true;
+                gm->m_playerProfile->SavePlayerFTUEState();
+            }
+            return;
+        }
+        default:
+            // A state this screen names no step for would leave the player on it: the map takes over.
+            GoToMap();
+            return;
+    }
+}
+
+void RewardScreenController::GiveReward() {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !IsWin(gm->lastmissionState)) return;
+    CurrencyHolder amount;
+    switch (RewardCurrency()) {
+        case eCurrencyType::PREMIUM:
+            amount.m_premiumCurrency = rewardGrindValue;
+            break;
+        case eCurrencyType::INTEL:
+            amount.m_intelCurrency = rewardGrindValue;
+            break;
+        default:
+            amount.m_grindCurrency = rewardGrindValue;
+            break;
+    }
+    gm->AddCurrency(amount);
+    gm->AddPlayerXp(rewardXPValue);
+    engine::Debug::Log("reward paid: " + std::to_string(rewardGrindValue) + " and " +
+                       std::to_string(rewardXPValue) + " XP");
+}
+
+// ---- prompts ----
+
+void RewardScreenController::CheckRatingorLikeusPopups() {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !IsWin(gm->lastmissionState) || !gm->m_CurrentSelectedMission) return;
+    const auto category = gm->m_CurrentSelectedMission->MissionCategory();
+    if (category == eMissionCategory::Grind || category == eMissionCategory::Try_Before_Buy) return;
+    auto& save = DataSaveUtility::Instance();
+    int c = 0;
+    if (save.HasKey("BOSSCNT") &&
+        (category == eMissionCategory::Boss || category == eMissionCategory::Mini_Boss))
+        c = save.GetInt("BOSSCNT", 0) + 1;
+    save.SetInt("BOSSCNT", c);
+    // The prompt managers' own checks (already rated, asked this session) are the menu shell's; the popup
+    // service opens nothing for a template it does not hold.
+    if (c % 2 == 1 || c == 0) {
+        engine::Debug::Log("reward screen: rating prompt tried (BOSSCNT " + std::to_string(c) + ")");
+        CallRatingPopup();
+    } else {
+        engine::Debug::Log("reward screen: like-us prompt tried (BOSSCNT " + std::to_string(c) + ")");
+        CallLikeUsPopup();
+    }
+}
+
+void RewardScreenController::CallRatingPopup() {
+    engine::Debug::LogWarning("rate us pop up");
+    if (auto* audio = AudioController::Instance()) audio->StopUISound("counter");
+    if (auto* popups = PopupController::Instance())
+        popups->ActivatePopup("RateOrLikeUsPopup", nullptr, SlideFrom::RIGHTSIDE);
+}
+
+void RewardScreenController::CallLikeUsPopup() {
+    engine::Debug::LogWarning("like us pop up");
+    if (auto* audio = AudioController::Instance()) audio->StopUISound("counter");
+    if (auto* popups = PopupController::Instance())
+        popups->ActivatePopup("RateOrLikeUsPopup", nullptr, SlideFrom::RIGHTSIDE);
+}
+
+// ---- counters ----
+
+namespace {
+/// Frames the counter runs: the duration over the last frame's time, halves to even.
+int CounterFrames(float duration) {
+    const float dt = engine::Time::deltaTime();
+    return dt > 0.0f ? static_cast<int>(std::nearbyint(duration / dt)) : 0;
+}
+}  // namespace
+
+engine::Routine RewardScreenController::NumberAnimation(engine::Ref<engine::Text> label, int target,
+                                                        float duration, std::function<void()> onComplete,
+                                                        int start) {
+    engine::Debug::Log("########  Number animation started");
+    ++countAudioPoll;
+    if (auto* audio = AudioController::Instance()) audio->PlayUISound("counter", true);
+    int value = start;
+    while (value < target) {
+        const int frames = CounterFrames(duration);
+        const int step = std::max(1, frames > 0 ? target / frames : 1);
+        value += step;
+        if (label) label->SetText(std::to_string(value));
+        co_await engine::NextFrame{};
+    }
+    StartCoroutine(StopCountAudio());
+    if (label) label->SetText(std::to_string(target));
+    --countAudioPoll;
+    if (onComplete) onComplete();
+}
+
+engine::Routine RewardScreenController::NumberAnimation(engine::Ref<engine::Text> label, int start,
+                                                        int target, int difference, float duration,
+                                                        std::function<void()> onComplete) {
+    int value = start;
+    while (value < target) {
+        const int frames = CounterFrames(duration);
+        const int step = std::max(1, frames > 0 ? difference / frames : 1);
+        value += step;
+        if (label) label->SetText(std::to_string(value));
+        co_await engine::NextFrame{};
+    }
+    if (label) label->SetText(std::to_string(target));
+    if (onComplete) onComplete();
+}
+
+engine::Routine RewardScreenController::StopCountAudio() {
+    while (true) {
+        co_await engine::WaitForSeconds(0.1f);
+        if (countAudioPoll <= 0) break;
+    }
+    if (auto* audio = AudioController::Instance()) audio->StopUISound("counter");
+    sfxStarted = false;
+}
+
+void RewardScreenController::StartTextSFX() {
+    if (countAudioPoll <= 0 || sfxStarted) return;
+    sfxStarted = true;
+    if (auto* audio = AudioController::Instance()) audio->PlayUISound("counter", true);
+    StartCoroutine(StopCountAudio());
+}
+
+void RewardScreenController::CurrencyAnimtion() {
+    StartCoroutine(NumberAnimation(PVECurrencyValueTxt, rewardGrindValue, 1.0f, nullptr, 0));
+    HudCurrencyAnimation(1.0f);
+}
+
+void RewardScreenController::XPAnimtion() {
+    StartCoroutine(NumberAnimation(XPValueTxt, rewardXPValue, 2.0f, nullptr, 0));
+    UnitsDestroyedAnimation();
+}
+
+void RewardScreenController::UnitsDestroyedAnimation() {
+    const int heli = static_cast<int>(StatManagerScript::GetStat(498));
+    const int soldiers = static_cast<int>(StatManagerScript::GetStat(354));
+    const int vehicles = static_cast<int>(StatManagerScript::GetStat(345));
+    const int antiAir = static_cast<int>(StatManagerScript::GetStat(372));
+    StartCoroutine(NumberAnimation(m_PVEInfantryValue, soldiers, 2.0f, nullptr, 0));
+    StartCoroutine(NumberAnimation(m_PVESamValue, antiAir, 2.0f, nullptr, 0));
+    StartCoroutine(NumberAnimation(m_PVEVehcilesValue, vehicles - heli, 2.0f, nullptr, 0));
+    StartCoroutine(NumberAnimation(m_PVEAirCraftValue, heli, 2.0f, nullptr, 0));
+}
+
+void RewardScreenController::HudCurrencyAnimation(float speed) {
+    if (rewardGrindValue <= 0) return;
+    auto* gm = GlobalManager::Get();
+    auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
+    if (!wallet) return;
+    switch (RewardCurrency()) {
+        case eCurrencyType::PREMIUM:
+            StartCoroutine(NumberAnimation(m_playerPremiunCurrency, wallet->m_premiumCurrency,
+                                           wallet->m_premiumCurrency + rewardGrindValue, rewardGrindValue,
+                                           speed, nullptr));
+            break;
+        case eCurrencyType::INTEL: {
+            std::optional<EconomyProgressionData> economy;
+            if (gm->m_dataWarehouse && gm->m_playerProfile->m_economyUpgrade)
+                economy = gm->m_dataWarehouse->m_pvpProgressionManager.GetEconomyDataFor(
+                    gm->m_playerProfile->m_economyUpgrade->m_upgradeKey);
+            if (economy && rewardGrindValue + wallet->m_intelCurrency >= economy->m_vaultCapacity)
+                rewardGrindValue = economy->m_vaultCapacity - wallet->m_intelCurrency;
+            StartCoroutine(NumberAnimation(m_playerIntel, wallet->m_intelCurrency,
+                                           wallet->m_intelCurrency + rewardGrindValue, rewardGrindValue,
+                                           speed, nullptr));
+            break;
+        }
+        default:
+            StartCoroutine(NumberAnimation(m_playerGrindCurrency, wallet->m_grindCurrency,
+                                           wallet->m_grindCurrency + rewardGrindValue, rewardGrindValue,
+                                           speed, nullptr));
+            break;
+    }
+}
+
+ENGINE_COMPONENT(RewardScreenController) {
+    using R = RewardScreenController;
+    type.Base<BaseUIController>()
+        .Field("PVP_Container", &R::PVP_Container)
+        .Field("PVE_Container", &R::PVE_Container)
+        .Field("m_WonorLoseText", &R::m_WonorLoseText)
+        .Field("PVECurrencyValueTxt", &R::PVECurrencyValueTxt)
+        .Field("XPValueTxt", &R::XPValueTxt)
+        .Field("m_currencyGrindIcon", &R::m_currencyGrindIcon)
+        .Field("m_currencyPremiumIcon", &R::m_currencyPremiumIcon)
+        .Field("m_currencyIntellIcon", &R::m_currencyIntellIcon)
+        .Field("replayBtn", &R::replayBtn)
+        .Field("videoAdBtn", &R::videoAdBtn)
+        .Field("continueBtn", &R::continueBtn)
+        .Field("videoshareBtn", &R::videoshareBtn)
+        .Field("m_playerGrindCurrency", &R::m_playerGrindCurrency)
+        .Field("m_playerPremiunCurrency", &R::m_playerPremiunCurrency)
+        .Field("m_playerIntel", &R::m_playerIntel)
+        .Field("m_lblMaxedForVault", &R::m_lblMaxedForVault)
+        .Field("m_ObjectiveTemplate", &R::m_ObjectiveTemplate)
+        .Field("m_ObjectiveGrid", &R::m_ObjectiveGrid)
+        .Field("m_PVEInfantryValue", &R::m_PVEInfantryValue)
+        .Field("m_PVESamValue", &R::m_PVESamValue)
+        .Field("m_PVEVehcilesValue", &R::m_PVEVehcilesValue)
+        .Field("m_PVEAirCraftValue", &R::m_PVEAirCraftValue)
+        .Method("GoToPVP", &R::GoToPVP)
+        .Method("ActivateButtons", &R::ActivateButtons)
+        .Method("ActivateContineBtn", &R::ActivateContineBtn)
+        .Method("ButtonClickReplay", &R::ButtonClickReplay)
+        .Method("CurrencyAnimtion", &R::CurrencyAnimtion)
+        .Method("XPAnimtion", &R::XPAnimtion)
+        .Method("UnitsDestroyedAnimation", &R::UnitsDestroyedAnimation)
+        .Method("StartTextSFX", &R::StartTextSFX);
+}

@@ -1,0 +1,93 @@
+#include "online/KV_FriendRequest.h"
+
+#include "backend/social/KSFriendRequest.h"
+#include "backend/timer/Timer.h"
+#include "backend/users/KSUser.h"
+#include "engine/rendering/Texture2D.h"
+#include "online/KV_AsyncMultiplayer.h"
+#include "online/KV_SenderFields.h"
+#include "online/KV_Text.h"
+#include "online/KV_User.h"
+#include "online/KV_WWWRequest.h"
+
+namespace KV_Async {
+
+std::shared_ptr<KV_FriendRequest> KV_FriendRequest::Create(const Kestrune::KSFriendRequest& request) {
+    if (request.req_id.empty() || !request.sender) return nullptr;
+    auto r = std::make_shared<KV_FriendRequest>();
+    r->CopyFrom(request);
+    return r;
+}
+
+std::optional<Kestrune::KSFriendRequest> KV_FriendRequest::Create(const KV_FriendRequest* record) {
+    if (!record || record->id.empty() || record->userName.empty()) return std::nullopt;
+    KV_AsyncMultiplayer::Log("expiresAt " + KV_Text::Number(record->expiresAt));
+    Kestrune::KSFriendRequest r;
+    r.req_id = record->id;
+    r.sender = Kestrune::KSUser::Make("username", record->userName);
+    return r;
+}
+
+void KV_FriendRequest::CopyFrom(const Kestrune::KSFriendRequest& request) {
+    if (request.req_id.empty() || !request.sender) return;
+    picUrl = request.sender->picture_url();
+    pic = request.sender->picture;
+    id = request.req_id;
+    expiresAt = request.expiry ? static_cast<double>(Kestrune::Timer::ConvertToUnixTime(*request.expiry))
+                               : MaxDateSeconds;
+    if (expiresAt <= -62135596800.0) expiresAt = MaxDateSeconds;  // the minimum date: no expiry
+    bExpired = expiresAt < 1;
+    KV_SenderFields fields{&userName, &name, &source, &picUrl, &firstName, &lastName, &email, &pic, &user};
+    fields.Fill(request.sender->_attribs, request.sender, request.sender->picture,
+                [this] { return GetKey(); });
+}
+
+void KV_FriendRequest::Update(double elapsed) {
+    // Counted down like a remaining time, as the gift requests' countdown; nothing calls it.
+    if (bReplied || bAccepted || bExpired) return;
+    expiresAt -= elapsed;
+    if (expiresAt < 0) {
+        expiresAt = 0;
+        bExpired = true;
+    }
+}
+
+std::string KV_FriendRequest::GetKey() const {
+    return userName.empty() ? firstName + "_" + lastName : userName;
+}
+
+void KV_FriendRequest::LoadPicture(bool forced) {
+    std::weak_ptr<KV_FriendRequest> weak = weak_from_this();
+    KV_WWWRequest::LoadPicture(GetKey(), picUrl, forced, pic, [weak](std::shared_ptr<engine::Texture2D> t) {
+        if (auto self = weak.lock()) self->OnPicSuccess(t);
+    });
+}
+
+void KV_FriendRequest::SetPic(const std::shared_ptr<engine::Texture2D>& texture) {
+    if (texture) pic = texture;
+}
+
+void KV_FriendRequest::OnPicSuccess(const std::shared_ptr<engine::Texture2D>& texture) {
+    if (texture) pic = texture;
+}
+
+nlohmann::ordered_json KV_FriendRequest::ToJsonObject() const {
+    nlohmann::ordered_json j;
+    j["type"] = type;
+    j["id"] = id;
+    j["userName"] = userName;
+    j["name"] = name;
+    j["source"] = source;
+    j["picUrl"] = picUrl;
+    j["firstName"] = firstName;
+    j["lastName"] = lastName;
+    j["email"] = email;
+    j["bAccepted"] = bAccepted;
+    j["bExpired"] = bExpired;
+    j["bReplied"] = bReplied;
+    j["expiresAt"] = expiresAt;
+    j["user"] = user ? user->ToJsonObject() : nlohmann::ordered_json(nullptr);
+    return j;
+}
+
+}  // namespace KV_Async

@@ -1,0 +1,37 @@
+#include "online/KV_Http.h"
+
+#include <atomic>
+#include <cmath>
+#include <mutex>
+
+#include "backend/KSManager.h"
+
+namespace KV_Async {
+
+namespace {
+struct Pending {
+    std::mutex lock;
+    services::HttpResponse response;
+    std::atomic<bool> done{false};
+};
+}  // namespace
+
+engine::Routine HttpExchange(services::HttpRequest request, std::shared_ptr<services::HttpResponse> reply) {
+    if (request.timeoutMilliseconds == 0 && request.timeoutSeconds == 0)
+        request.timeoutMilliseconds = std::lround(Kestrune::KSManager::http_timeout_seconds * 1000.0);
+    auto pending = std::make_shared<Pending>();
+    std::weak_ptr<Pending> weak = pending;
+    services::HttpClient::Send(std::move(request), [weak](services::HttpResponse r) {
+        if (auto p = weak.lock()) {
+            std::lock_guard guard(p->lock);
+            p->response = std::move(r);
+            p->done = true;
+        }
+    });
+    Pending* waiting = pending.get();
+    co_await engine::WaitUntil([waiting] { return waiting->done.load(); });
+    std::lock_guard guard(waiting->lock);
+    *reply = std::move(waiting->response);
+}
+
+}  // namespace KV_Async

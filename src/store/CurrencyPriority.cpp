@@ -1,0 +1,5 @@
+#include "store/CurrencyPriority.h"
+
+ENGINE_COMPONENT(CurrencyPriority) {
+    type.Field("LstCurrencyPriority", &CurrencyPriority::LstCurrencyPriority);
+}

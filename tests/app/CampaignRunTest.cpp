@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
+    return -1;
+}
+
+TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesTheTakeOff) {
+    testsupport::TempDir dir("campaignrun");
+    const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
+    ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, {}, out).Succeeded());
+    const std::string map = "Canvas/UGUIMapScreen/";
+    const auto run =
+        apptest::RunGame({"--data-dir", data, "--seconds", "16", "--at", "6=back", "--at",
+                          "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign", "--at",
+                          "8.5=press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose", "--at",
+                          "10=press " + map + "Map/Content/Scale/Icons/ftue_2", "--at",
+                          "11=press " + map + "UGUICampaignDetailsMissionBreif/Launch"},
+                         {}, out);
+    ASSERT_TRUE(run.Succeeded()) << run.output;
+    const auto lines = run.Lines();
+    const int shown = Find(lines, "menu screen: UGUIMapScreen");
+    ASSERT_GE(shown, 0) << run.output;
+    const int icons = Find(lines, "campaign map: tier 1: ftue_1, ftue_2, ftue_3", shown);
+    const int focus = Find(lines, "campaign map: focus on ftue_1", icons);
+    const int intro = Find(lines, "popup opened: TierUnlockedPopUp_2", shown);
+    const int chosen = Find(lines, "campaign map: ftue_2 chosen", focus);
+    const int brief = Find(lines, "briefing: ftue_2 (Progression_Unlocked)", chosen);
+    const int launch = Find(lines, "launch: ftue_2", brief);
+    const int takeoff = Find(lines, "take-off", launch);
+    const int loading = Find(lines, "scene 'loading' loaded", takeoff);
+    EXPECT_GT(icons, shown);
+    EXPECT_GT(focus, icons);
+    EXPECT_GT(intro, shown) << "the end of the tutorial's campaign part introduces tier 1";
+    EXPECT_GT(chosen, focus);
+    EXPECT_GT(brief, chosen);
+    EXPECT_GT(launch, brief);
+    EXPECT_GT(takeoff, launch);
+    EXPECT_GT(loading, takeoff) << run.output;
+}
+
+}  // namespace

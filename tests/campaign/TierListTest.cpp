@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "CampaignFixture.h"
+#include "campaign/PvpDisabledScreen.h"
+#include "campaign/TierIconsController.h"
+#include "engine/ui/Button.h"
+
+using namespace campaigntest;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class TierListTest : public CampaignTest {
+protected:
+    void SetUp() override {
+        CampaignTest::SetUp();
+        Popup("TierLockedPopUp", "TierLockedPopUp", 2);
+        PvpDisabledScreen::StoreHasProduct = {};
+    }
+    void TearDown() override {
+        PvpDisabledScreen::StoreHasProduct = {};
+        CampaignTest::TearDown();
+    }
+    PvpDisabledScreen& List() { return *engine::FindObjectOfType<PvpDisabledScreen>(); }
+    std::string Text(const char* path) {
+        return engine::GameObject::Find(std::string("/Canvas/UGUIMapScreen/TierList/") + path)
+            ->GetComponent<engine::Text>()
+            ->text();
+    }
+    TierIconsController* TierButton(int tier) {
+        auto* go = engine::GameObject::Find("/Canvas/UGUIMapScreen/TierList/Buttons/TierIndex_" +
+                                            std::to_string(tier));
+        return go ? go->GetComponent<TierIconsController>() : nullptr;
+    }
+    void Press(int tier) { TierButton(tier)->GetComponent<engine::Button>()->onClick.Invoke(); }
+    /// Shows the list again (its progress is laid out when shown).
+    void Reshow() {
+        auto* go = List().gameObject();
+        go->SetActive(false);
+        go->SetActive(true);
+    }
+};
+
+TEST_F(TierListTest, ProgressLeavesTheTutorialMissionsOutOfTierOne) {
+    Tier(1, 2, {"ftue_1", "ftue_2", "ftue_3", "t1_p4"});
+    OpenMap();
+    Reshow();
+    EXPECT_EQ(Text("Info/Pct"), "25%") << "1 of 4 once the 3 tutorial missions are left out";
+    EXPECT_EQ(Text("Info/Cluster"), "1/2");
+    EXPECT_EQ(Text("Info/Boss"), "0/2");
+    EXPECT_EQ(Text("Info/Lbl"), "KEY_TierProgress");
+    EXPECT_FLOAT_EQ(List().ProgressFraction(), 0.25f);
+}
+
+TEST_F(TierListTest, ACompleteTierReadsCompleteAtOneHundredPercent) {
+    Tier(1, 2, {"ftue_1", "ftue_2", "ftue_3", "t1_p4", "t1_p5", "t1_mb", "t1_boss"});
+    OpenMap();
+    Reshow();
+    EXPECT_EQ(Text("Info/Pct"), "100%");
+    EXPECT_EQ(Text("Info/Lbl"), "KEY_TierComplete");
+}
+
+TEST_F(TierListTest, ATierWithoutCountedMissionsShowsNoProgress) {
+    Tier(3, 1);
+    gm->m_currentSeledtedTier = 3;
+    OpenMap();
+    Reshow();
+    EXPECT_EQ(Text("Info/Pct"), "0%");
+    EXPECT_EQ(Text("Info/Lbl"), "KEY_TierProgress") << "0 of 0 is not a complete tier";
+    EXPECT_FLOAT_EQ(List().ProgressFraction(), 0.0f) << "nothing for the reward popup to claim";
+}
+
+TEST_F(TierListTest, TierButtonsSelectUnlockedTiersAndAnnounceLockedOnes) {
+    Tier(2, 1);
+    OpenMap();
+    ASSERT_NE(TierButton(3), nullptr);
+    EXPECT_EQ(TierButton(1)->m_appliedState, TierIconsController::State::Active);
+    EXPECT_EQ(TierButton(3)->m_appliedState, TierIconsController::State::Locked);
+    Press(1);
+    EXPECT_EQ(gm->m_currentSeledtedTier, 1) << "the selected tier again changes nothing";
+    Press(3);
+    EXPECT_EQ(gm->m_currentSeledtedTier, 1);
+    EXPECT_EQ(OpenCopies(), (Strings{"TierLockedPopUp(Clone)"}));
+    Press(2);
+    EXPECT_EQ(gm->m_currentSeledtedTier, 2);
+    EXPECT_EQ(Icons(), (Strings{"t2_p1", "t2_p2", "t2_g1"})) << "the map shows the tier";
+    EXPECT_EQ(TierButton(2)->m_appliedState, TierIconsController::State::Active);
+    EXPECT_EQ(TierButton(1)->m_appliedState, TierIconsController::State::InActive);
+}
+
+TEST_F(TierListTest, DuringTheTutorialTheButtonsAndOffersHide) {
+    Tutorial(409);
+    OpenMap();
+    EXPECT_FALSE(Shown("/Canvas/UGUIMapScreen/TierList/Buttons"));
+    EXPECT_FALSE(Shown("/Canvas/UGUIMapScreen/TierList/Reward"));
+    EXPECT_FALSE(Shown("/Canvas/UGUIMapScreen/TierList/Info"));
+}
+
+TEST_F(TierListTest, TheStarterPackRunsFortyEightHoursThenClosesForGood) {
+    const std::string id = "com.hovren.game.starterpack";
+    PvpDisabledScreen::StoreHasProduct = [id](const std::string& p) { return p == id; };
+    OpenMap();
+    Reshow();
+    EXPECT_TRUE(List().StarterPackShown());
+    EXPECT_NEAR(timers->GetTimeRemainingInSeconds(id), 48 * 3600, 2);
+    EXPECT_TRUE(Shown("/Canvas/UGUIMapScreen/TierList/Starter"));
+    EXPECT_FALSE(Shown("/Canvas/UGUIMapScreen/TierList/Store"))
+        << "the starter pack stands in for the store button";
+    List().StartPackTimerOver();
+    EXPECT_FALSE(gm->m_gameData->ShowStarterPack());
+    Reshow();
+    EXPECT_FALSE(List().StarterPackShown());
+    EXPECT_TRUE(Shown("/Canvas/UGUIMapScreen/TierList/Store"));
+}
+
+TEST_F(TierListTest, AClaimedRewardHidesTheRewardButton) {
+    Tier(1, 1)->m_isRewardClaimed = true;
+    OpenMap();
+    Reshow();
+    EXPECT_FALSE(Shown("/Canvas/UGUIMapScreen/TierList/Reward"));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "CampaignFixture.h"
+#include "campaign/TierLockedPopUp.h"
+#include "campaign/TierRewardPopup.h"
+#include "engine/ui/Slider.h"
+#include "missions/TierRewardManager.h"
+
+using namespace campaigntest;
+
+namespace {
+
+/// The reward popup with its labels and buttons, over a tier 1 reward of 40 premium.
+class TierPopupsTest : public CampaignTest {
+protected:
+    void SetUp() override {
+        CampaignTest::SetUp();
+        WriteContent("Resources/Popups/TierRewardPopup.json", R"({"object":{"name":"TierRewardPopup",
+          "transform":{"type":"RectTransform"},"components":[{"type":"TierRewardPopup","m_IntialSlideFrom":0,
+            "m_tierProgressionText":{"ref":"Pct","component":"Text"},"m_header":{"ref":"Header","component":"Text"},
+            "m_itemDesc":{"ref":"Desc","component":"Text"},"m_tierProgress":{"ref":"Slider","component":"Slider"},
+            "m_claimBtn":{"ref":"Claim"},"m_doneBtn":{"ref":"Done"}}],
+          "children":[{"name":"Pct","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
+            {"name":"Header","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
+            {"name":"Desc","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
+            {"name":"Slider","transform":{"type":"RectTransform"},"components":[{"type":"Slider"}]},
+            {"name":"Claim","transform":{"type":"RectTransform"}},{"name":"Done","transform":{"type":"RectTransform"}}]}})");
+        m_templates.push_back("TierRewardPopup");
+        gm->m_tierRewardMgr = std::make_shared<TierRewardManager>();
+        auto item = std::make_shared<TierRewardItem>();
+        item->m_itemKey = "PREMIUM";
+        item->m_itemTypeEnum = TypeInfoScript::eItemType::Currency;
+        item->m_tierIndex = 1;
+        item->m_itemCount = 40;
+        gm->m_tierRewardMgr->m_tierRewards->push_back(item);
+        OpenMap();
+    }
+    TierRewardPopup& Open(float completion) {
+        auto* popup = Service().ActivatePopup("TierRewardPopup")->GetComponent<TierRewardPopup>();
+        popup->SetTierInfo(completion, 1);
+        return *popup;
+    }
+    bool Active(TierRewardPopup& p, const char* child) {
+        return p.transform()->Find(child)->gameObject()->activeSelf();
+    }
+    std::string Pct(TierRewardPopup& p) { return p.m_tierProgressionText->text(); }
+    int Premium() { return gm->m_playerProfile->Wallet()->PremiumCurrecny(); }
+};
+
+TEST_F(TierPopupsTest, OnlyExactlyCompleteOffersTheClaim) {
+    const std::tuple<float, const char*, bool> cases[] = {
+        {0.995f, "100%", false}, {1.0f, "100%", true}, {0.5f, "50%", false}, {0.0f, "0%", false}};
+    for (auto [completion, shown, claim] : cases) {
+        auto& p = Open(completion);
+        EXPECT_EQ(Pct(p), shown) << completion;
+        EXPECT_EQ(Active(p, "Claim"), claim) << completion;
+        EXPECT_EQ(Active(p, "Done"), !claim) << completion;
+        EXPECT_EQ(p.m_itemDesc->text(), "X 40");
+        Service().DeactivatePopup();
+        Frames(20);
+    }
+}
+
+TEST_F(TierPopupsTest, AClaimedRewardShowsItsDoneStateAndGrantsNothingMore) {
+    auto& p = Open(1.0f);
+    p.ClaimReward();
+    EXPECT_EQ(Premium(), 40);
+    EXPECT_TRUE(gm->m_playerProfile->GetTierDataOfPlayer(1)->m_isRewardClaimed);
+    EXPECT_TRUE(Service().popUpHistory.empty()) << "the claim closes the popup";
+    Frames(20);
+    auto& again = Open(1.0f);
+    EXPECT_FALSE(Active(again, "Claim"));
+    EXPECT_TRUE(Active(again, "Done"));
+    again.ClaimReward();
+    EXPECT_EQ(Premium(), 40) << "no second grant";
+}
+
+TEST_F(TierPopupsTest, AClaimWithoutARewardItemKeepsThePopupOpen) {
+    gm->m_tierRewardMgr->m_tierRewards->clear();
+    auto& p = Open(1.0f);
+    p.ClaimReward();
+    EXPECT_TRUE(Logged("Reward doesnot exist"));
+    EXPECT_EQ(Service().popUpHistory.size(), 1u);
+}
+
+TEST_F(TierPopupsTest, TheTierCompletePopupInTierOneShowsOnlyItsTemplate) {
+    auto* popup = Service().ActivatePopup("TierUnlockedPopUp");
+    Frames(2);
+    EXPECT_FALSE(Logged("Event : TierOutro_"));
+    EXPECT_FALSE(Logged("Tier data for tier index"));
+    gm->m_currentSeledtedTier = 2;
+    Service().ActivatePopup("TierUnlockedPopUp");
+    Frames(2);
+    EXPECT_TRUE(Logged("Event : TierOutro_1"));
+    (void)popup;
+}
+
+}  // namespace

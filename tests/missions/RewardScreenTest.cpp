@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "core/events/MessageManagerScript.h"
+#include "core/persistence/DataSaveUtility.h"
+#include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
+#include "engine/ui/Text.h"
+#include "missions/RewardScreenController.h"
+#include "missions/TutorialManager.h"
+#include "pvp/UpgradeTierData.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using State = MissionManagerScript::MissionState;
+using TS = TutorialManager::TutorialState;
+
+/// The game state on the built-in catalogue with a selected mission worth 400 grind and 20 XP, and the
+/// reward screen (inactive until Show).
+class RewardScreenTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+        gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+        gm->m_playerProfile = std::make_shared<PlayerProfile>();
+        mission = std::make_shared<MissionData>();
+        mission->m_key = "reward_test_mission";
+        mission->MissionReward().CurrencyReward() = CurrencyHolder(400, 0, 0);
+        mission->MissionReward().m_playerXPAmount = 20;
+        gm->m_CurrentSelectedMission = mission;
+        screenObject = GameObject::Create("UGUIRewardScreen");
+        screenObject->SetActive(false);
+        screen = screenObject->AddComponent<RewardScreenController>();
+        screen->PVECurrencyValueTxt = GameObject::Create("Amount")->AddComponent<engine::Text>();
+        screen->m_playerIntel = GameObject::Create("Intel")->AddComponent<engine::Text>();
+    }
+    void TearDown() override {
+        MissionManagerScript::SetMissionState(State::Invalid);
+        EngineTest::TearDown();
+    }
+    void Show(State state) {
+        gm->lastmissionState = state;
+        MissionManagerScript::SetMissionState(state);
+        screenObject->SetActive(true);
+        Frames(1);
+    }
+    int Grind() const { return gm->m_playerProfile->Wallet()->m_grindCurrency; }
+    int Xp() const { return gm->m_playerProfile->PlayerData()->m_xpAmount; }
+
+    GlobalManager* gm = nullptr;
+    std::shared_ptr<MissionData> mission;
+    GameObject* screenObject = nullptr;
+    RewardScreenController* screen = nullptr;
+};
+
+TEST_F(RewardScreenTest, AWinPaysTheRewardAndTheXpOnContinue) {
+    const int grind = Grind(), xp = Xp();
+    Show(State::Completed);
+    EXPECT_EQ(screen->PVECurrencyValueTxt->text(), "400");
+    screen->GoToPVP();
+    EXPECT_EQ(Grind(), grind + 400);
+    EXPECT_EQ(Xp(), xp + 20);
+    EXPECT_EQ(gm->m_playerProfile->LastPlayedMission(), "reward_test_mission");
+}
+
+TEST_F(RewardScreenTest, ALossPaysNothingButStillEndsTheMission) {
+    const int grind = Grind(), xp = Xp();
+    Show(State::Failed_TimeExpired);
+    screen->GoToPVP();
+    EXPECT_EQ(Grind(), grind);
+    EXPECT_EQ(Xp(), xp);
+    EXPECT_EQ(gm->m_playerProfile->LastPlayedMission(), "reward_test_mission");
+}
+
+TEST_F(RewardScreenTest, TheFirstTutorialMissionShowsItsFixedRewardAndMovesOn) {
+    auto* tutorial = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+    for (TS s : {TS::VICTORY_1, TS::REWARDS_CURRENCY_INFO, TS::PVP_LEVEL_2}) {
+        auto& step = tutorial->tutorialSteps.emplace_back();
+        step.state = s;
+        step.nextTutorialTriggerType = TutorialManager::TutorialSection::NextTriggerType::EventTrigger;
+    }
+    tutorial->GoToState(TS::VICTORY_1, false, false);
+    Show(State::Completed);
+    EXPECT_EQ(screen->rewardGrindValue, 250);
+    EXPECT_EQ(screen->rewardXPValue, 5);
+    EXPECT_EQ(tutorial->CurrentState(), TS::REWARDS_CURRENCY_INFO);
+}
+
+TEST_F(RewardScreenTest, AnIntelRewardIsLoweredToTheVaultsFreeSpace) {
+    // A vault of 1000 for the player's economy upgrade.
+    auto& tiers = gm->m_dataWarehouse->m_pvpProgressionManager.m_upgradeData;
+    EconomyProgressionData vault;
+    vault.m_key = "reward_test_vault";
+    vault.m_vaultCapacity = 1000;
+    tiers.emplace_back().m_economyUpgradeData.push_back(vault);
+    gm->m_playerProfile->m_economyUpgrade->m_upgradeKey = vault.m_key;
+    const int capacity = 1000;
+    mission->MissionReward().CurrencyReward() = CurrencyHolder(0, 0, 300);
+    gm->m_playerProfile->Wallet()->m_intelCurrency = capacity - 100;
+    Show(State::Completed);
+    ASSERT_EQ(screen->rewardGrindValue, 300);
+    screen->HudCurrencyAnimation(1.0f);
+    EXPECT_EQ(screen->rewardGrindValue, 100);
+    screen->GiveReward();
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->m_intelCurrency, capacity);
+    tiers.pop_back();
+}
+
+TEST_F(RewardScreenTest, BossWinsInARowAlternateTheRatingAndLikeUsPrompts) {
+    mission->m_missionCategory = eMissionCategory::Progression;
+    Show(State::Completed);
+    EXPECT_EQ(DataSaveUtility::Instance().GetInt("BOSSCNT", -1), 0) << "created with 0";
+    mission->m_missionCategory = eMissionCategory::Boss;
+    for (int expected : {1, 2, 3}) {
+        screen->CheckRatingorLikeusPopups();
+        EXPECT_EQ(DataSaveUtility::Instance().GetInt("BOSSCNT", -1), expected);
+    }
+    EXPECT_EQ(CountLogged("rating prompt tried"), 3);
+    EXPECT_EQ(CountLogged("like-us prompt tried"), 1);
+    mission->m_missionCategory = eMissionCategory::Grind;
+    screen->CheckRatingorLikeusPopups();
+    EXPECT_EQ(DataSaveUtility::Instance().GetInt("BOSSCNT", -1), 3) << "grind wins do not count";
+}
+
+TEST_F(RewardScreenTest, ACounterStepsByItsTargetOverTheFrames) {
+    Show(State::Completed);
+    auto* label = GameObject::Create("Label")->AddComponent<engine::Text>();
+    Frames(1, 0.02);
+    screen->StartCoroutine(screen->NumberAnimation(label, 500, 1.0f, nullptr, 0));
+    EXPECT_EQ(label->text(), "10") << "50 frames a second: 500 in steps of 10";
+    Frames(1, 0.02);
+    EXPECT_EQ(label->text(), "20");
+    Frames(60, 0.02);
+    EXPECT_EQ(label->text(), "500");
+}
+
+}  // namespace

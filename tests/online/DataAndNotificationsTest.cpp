@@ -1,0 +1,218 @@
+#include <nlohmann/json.hpp>
+
+#include "LoopbackHttp.h"
+#include "OnlineTest.h"
+#include "backend/gifts/KSGiftRequest.h"
+#include "backend/leagues/KSLeague.h"
+#include "backend/notifications/KSNotificationMessage.h"
+#include "backend/social/KSFriendRequest.h"
+#include "backend/users/KSHistoryRecord.h"
+#include "backend/users/KSUser.h"
+#include "online/KV_FriendRequests.h"
+#include "online/KV_GiftRequests.h"
+#include "online/KV_Gifts.h"
+#include "online/KV_Player.h"
+#include "online/KV_ServerLayer.h"
+#include "pvp/KV_League.h"
+#include "pvp/KV_Sessions.h"
+
+using namespace KV_Async;
+using Kestrune::KSMsgType;
+using Kestrune::KSNotificationMessage;
+using onlinetest::LoopbackHttp;
+using onlinetest::OnlineTest;
+
+namespace {
+
+std::shared_ptr<Kestrune::KSUser> Backend(const std::string& name) {
+    auto u = Kestrune::KSUser::Make("username", name);
+    u->_attribs.Set("username", name);
+    return u;
+}
+
+class SavedDataTest : public OnlineTest {
+protected:
+    static std::vector<std::string> StoredKeys(const testsupport::FakeBackend::Request& r) {
+        std::vector<std::string> keys;
+        for (const auto& s : nlohmann::json::parse(r.Values("states").at(0))) keys.push_back(s.at("key"));
+        return keys;
+    }
+};
+
+TEST_F(SavedDataTest, AStoreCarriesTheEntriesFetchedBefore) {
+    auto& layer = LoggedIn();
+    Layer::SavedMap first;
+    first.Set("A", "1");
+    layer.UpdatePlayerSavedData(first, "s1");
+    Settle();
+    ASSERT_TRUE(Layer::SavedData());
+    EXPECT_EQ(*Layer::SavedData()->Find("A"), "1");
+
+    Layer::SavedMap second;
+    second.Set("B", "2");
+    layer.UpdatePlayerSavedData(second, "s2");
+    EXPECT_TRUE(second.Contains("A"));  // merged into the caller's map
+    Settle();
+    EXPECT_EQ(fake.last().path, "storage/username/pilot/latest");
+    EXPECT_EQ(StoredKeys(fake.last()), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(fake.State("username", "pilot", "latest").size(), 2u);
+}
+
+TEST_F(SavedDataTest, AnOpponentsFetchLeavesTheSavedDataAlone) {
+    fake.AddUser("username", "rival");
+    auto& layer = LoggedIn();
+    OrderedMap<std::string, std::string> theirs;
+    theirs.Set("PLAYERGAMEDATA", "theirs");
+    Kestrune::KSUser::Make("username", "rival")->UpdateAppState(theirs, "latest", "seed");
+    Layer::SavedMap mine;
+    mine.Set("PLAYERGAMEDATA", "mine");
+    layer.UpdatePlayerSavedData(mine, "mine");
+    Settle();
+
+    std::vector<std::shared_ptr<Layer::SavedMap>> handed;
+    On(Layer::OnGetUserSavedDataSuccessEvent,
+       [&](const std::shared_ptr<KV_User>&, const std::shared_ptr<Layer::SavedMap>& map, const std::string&) {
+           handed.push_back(map);
+       });
+    layer.GetUserSavedData("rival", std::nullopt, "opp");
+    Settle();
+    ASSERT_EQ(handed.size(), 1u);
+    ASSERT_TRUE(handed[0]);
+    EXPECT_EQ(*handed[0]->Find("PLAYERGAMEDATA"), "theirs");
+    EXPECT_EQ(*Layer::SavedData()->Find("PLAYERGAMEDATA"), "mine");
+
+    layer.GetUserSavedData(std::nullopt, "own");
+    Settle();
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[1], Layer::SavedData());  // the player's own: the merged map
+}
+
+class NotificationsTest : public OnlineTest {
+protected:
+    std::shared_ptr<KSNotificationMessage> Msg(KSMsgType type, KSNotificationMessage::Data data,
+                                               const std::string& receiver = "pilot") {
+        auto m = std::make_shared<KSNotificationMessage>();
+        m->type = type;
+        m->receiver = Backend(receiver);
+        m->data = std::move(data);
+        return m;
+    }
+    static std::shared_ptr<Kestrune::KSHistoryRecord> Attack(const std::string& id) {
+        auto r = std::make_shared<Kestrune::KSHistoryRecord>();
+        r->owner = Backend("pilot");
+        r->oppn = Backend("raider");
+        r->creator = r->oppn;
+        r->sess_id = id;
+        r->result = "loss";
+        return r;
+    }
+    static Kestrune::KSLeague League(const std::string& id) {
+        Kestrune::KSLeague l;
+        l.league_id = id;
+        l.start_time = Kestrune::KSLeague::DateTime(std::chrono::milliseconds(1000));
+        l.start_time_timestamp = 1;
+        l.end_time_timestamp = 5000;
+        l.remaining_time = 100;
+        l.configs.push_back({"platform", {nlohmann::json{{"game_id", "hovren-android"}, {"device", ""}}}});
+        return l;
+    }
+    void Batch(std::vector<std::shared_ptr<KSNotificationMessage>> msgs) {
+        Layer::Instance()->OnNotificationMsgsReceivedEvent(msgs, "poll");
+    }
+};
+
+TEST_F(NotificationsTest, AFinishedAttackIsAddedOnceAndReported) {
+    auto& layer = LoggedIn();
+    Listen(Layer::OnGetSessionsSuccessEvent, "sessions");
+    Batch({Msg(KSMsgType::MSG_TYPE_NEW_COMPLETED_SESSION, Attack("s1")),
+           Msg(KSMsgType::MSG_TYPE_NEW_COMPLETED_SESSION, Attack("s9"), "someone-else")});
+    Batch({Msg(KSMsgType::MSG_TYPE_NEW_COMPLETED_SESSION, Attack("s1"))});
+    EXPECT_EQ(HeardCount("sessions"), 1);
+    ASSERT_TRUE(layer.CurrentPlayer()->sessions);
+    EXPECT_EQ(layer.CurrentPlayer()->sessions->count, 1);
+    EXPECT_TRUE(layer.CurrentPlayer()->sessions->GetSession("s1"));
+}
+
+TEST_F(NotificationsTest, StartedAndCompletedLeaguesAskForTheRunningLeaguesOnce) {
+    LoopbackHttp leagues(R"({"status":"ok","count":0,"leagues":[]})");
+    KV_ServerLayer::runningLeagueUrl_KV_Sandbox = leagues.url("/kvgamesapi/fetchRunningLeague");
+    auto& layer = LoggedIn();
+    layer.bNotificationPollCalledOnce = true;
+    KV_ServerLayer::bUseRunningLeagues_KV = true;
+    Listen(Layer::OnLeaguesStartedEvent, "started");
+    Listen(Layer::OnLeaguesCompletedEvent, "completed");
+    Batch({Msg(KSMsgType::MSG_TYPE_LEAGUE_STARTED, League("L1")),
+           Msg(KSMsgType::MSG_TYPE_LEAGUE_COMPLETED, League("L2"))});
+    EXPECT_EQ(HeardNames(), (std::vector<std::string>{"started", "completed"}));
+    Settle();
+    ASSERT_TRUE(FramesUntil([&] { return !leagues.hits().empty(); }));
+    Settle();
+    const auto hits = leagues.hits();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].method, "POST");
+    EXPECT_EQ(hits[0].contentType, "application/json");
+    const auto body = nlohmann::json::parse(hits[0].body);
+    EXPECT_EQ(body.at("gameId"), "hovren-android");
+    EXPECT_EQ(body.at("uniqueId"), "device-1234");
+    EXPECT_EQ(layer.CurrentPlayer()->leagues->GetLeague("L1")->Status(), Layer::KV_LeagueStatus::Started);
+    EXPECT_EQ(layer.CurrentPlayer()->leagues->GetLeague("L2")->Status(), Layer::KV_LeagueStatus::Completed);
+}
+
+TEST_F(NotificationsTest, TheFirstReplyEvenEmptyIsReportedOnce) {
+    auto& layer = LoggedIn();
+    (void)layer;
+    Listen(Layer::OnNotificationPollCalledOnce, "once");
+    Batch({});
+    Batch({});
+    EXPECT_EQ(HeardCount("once"), 1);
+    EXPECT_EQ(Layer::RequestCount(), 0);  // a loop's poll was never counted
+}
+
+TEST_F(NotificationsTest, AFriendRequestFromThePlayerIsDropped) {
+    auto& layer = LoggedIn();
+    Listen(Layer::OnGetPendingFriendRequestsSuccessEvent, "requests");
+    Kestrune::KSFriendRequest own;
+    own.req_id = "r1";
+    own.sender = Backend("pilot");
+    Kestrune::KSFriendRequest other;
+    other.req_id = "r2";
+    other.sender = Backend("friend");
+    Batch({Msg(KSMsgType::MSG_TYPE_FRIEND_REQUEST, own)});
+    EXPECT_EQ(HeardCount("requests"), 0);
+    Batch({Msg(KSMsgType::MSG_TYPE_FRIEND_REQUEST, other)});
+    EXPECT_EQ(HeardCount("requests"), 1);
+    EXPECT_EQ(layer.CurrentPlayer()->friendRequests->count, 1);
+    EXPECT_EQ(layer.CurrentPlayer()->friendRequests->PendingReplies(), 1);
+}
+
+TEST_F(NotificationsTest, GiftsLandOnlyUnderTheirOwnKindAndDirection) {
+    auto& layer = LoggedIn();
+    auto gift = [](Kestrune::KSGiftRequestDirection dir) {
+        auto r = std::make_shared<Kestrune::KSGiftRequest>();
+        r->request_id = "g" + std::to_string(static_cast<int>(dir));
+        r->sender = Backend("friend");
+        r->dir = dir;
+        return r;
+    };
+    using D = Kestrune::KSGiftRequestDirection;
+    Batch({Msg(KSMsgType::MSG_TYPE_GIFT_RECEIVED, gift(D::GIFT_REQUEST)),
+           Msg(KSMsgType::MSG_TYPE_GIFT_REQUEST_RECEIVED, gift(D::GIFT_REPLY))});
+    auto player = layer.CurrentPlayer();
+    EXPECT_EQ(player->gifts->count, 0);
+    EXPECT_EQ(player->giftRequests->count, 0);
+    Batch({Msg(KSMsgType::MSG_TYPE_GIFT_RECEIVED, gift(D::GIFT_REPLY))});  // gifting is off: still recorded
+    EXPECT_EQ(player->gifts->count, 1);
+}
+
+TEST_F(NotificationsTest, ThePushTokenIsNeitherLoggedNorATag) {
+    auto& layer = LoggedIn();
+    Listen(Layer::OnRegisterDeviceTokenSuccessEvent, "registered");
+    layer.RegisterDeviceToken("push-token-secret");
+    Settle();
+    EXPECT_EQ(CountLogged("push-token-secret"), 0);
+    EXPECT_EQ(fake.last().Values("device_id"), (std::vector<std::string>{"push-token-secret"}));
+    ASSERT_EQ(HeardNames(), (std::vector<std::string>{"registered"}));
+    EXPECT_EQ(heard[0].tag, "RegisterDeviceToken");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/KSException.h"
+#include "online/KV_AsyncMultiplayer.h"
+#include "support/EngineTest.h"
+#include "support/FakeBackend.h"
+
+namespace onlinetest {
+
+/// A fresh engine, the fake backend on loopback and the online layer's settings pointed at it. The layer
+/// itself is started by the test (`StartLayer`), which runs frames until its clock is known.
+class OnlineTest : public testsupport::EngineTest {
+protected:
+    using Layer = KV_Async::KV_AsyncMultiplayer;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs frames until `done` holds (bounded; the wait is for loopback I/O, not game time).
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 3000);
+    /// Creates the layer and runs frames until its first clock reply arrived.
+    Layer& StartLayer();
+    /// Starts the layer and logs the fake's user in, running frames until the login was answered.
+    Layer& LoggedIn(const std::string& user = "pilot");
+    /// Runs frames until the fake has answered every request sent so far and the layer's count is back.
+    void Settle();
+
+    /// Records every raise of the event under `name` (the tag is the last text argument).
+    template <class... P>
+    void Listen(engine::Event<P...>& event, const std::string& name) {
+        event.Subscribe(this, ++m_nextTag, [this, name](P... args) {
+            std::string tag;
+            ((tag = TagOf(args)), ...);
+            heard.push_back({name, tag});
+        });
+        m_unsubscribe.push_back([&event, this, t = m_nextTag] { event.Unsubscribe(this, t); });
+    }
+    /// Subscribes a callable for the test's duration.
+    template <class... P, class F>
+    void On(engine::Event<P...>& event, F fn) {
+        event.Subscribe(this, ++m_nextTag, std::function<void(P...)>(fn));
+        m_unsubscribe.push_back([&event, this, t = m_nextTag] { event.Unsubscribe(this, t); });
+    }
+    std::vector<std::string> HeardNames() const;
+    int HeardCount(const std::string& name) const;
+    /// The fake's requests as "METHOD path".
+    std::vector<std::string> Paths() const;
+    /// The values of the request's fields named `name`.
+    static std::vector<std::string> Field(const testsupport::FakeBackend::Request& r,
+                                          const std::string& name);
+
+    struct Heard {
+        std::string event;
+        std::string tag;
+    };
+    testsupport::FakeBackend fake;
+    std::vector<Heard> heard;
+
+private:
+    template <class T>
+    static std::string TagOf(const T& v) {
+        if constexpr (std::is_convertible_v<T, std::string>)
+            return std::string(v);
+        else
+            return {};
+    }
+    int m_nextTag = 0;
+    std::vector<std::function<void()>> m_unsubscribe;
+};
+
+}  // namespace onlinetest

@@ -1,0 +1,343 @@
+#include "EconomyTest.h"
+#include "core/foundations/binding/ObjectExtensions.h"
+#include "engagement/AdMediationConfig.h"
+#include "engagement/AdMediationManager.h"
+#include "engagement/KVAdMediationManager.h"
+#include "engine/content/Resources.h"
+#include "engine/ui/Button.h"
+#include "menu/PopupController.h"
+#include "plugins/country/KVCountryUtil.h"
+#include "plugins/services/KVPlayerPref.h"
+#include "store/ConvertGrindCurrencyPopup.h"
+#include "store/ConvertIntelCurrencyPopup.h"
+#include "store/CurrencyContainer.h"
+#include "store/EnergyLimitAlertPopup.h"
+#include "store/RefillEnergyPopup.h"
+#include "store/VavaverOrizurUdaravOvuvuri.h"
+#include "store/WalletHeader.h"
+#include "store/rewards/InitializeFreeReward.h"
+#include "store/rewards/RewardPreference.h"
+#include "store/rewards/Rewarder.h"
+#include "store/rewards/RewarderDelegate.h"
+#include "support/RecordingAdSdk.h"
+
+namespace {
+
+using namespace KVPlugins::AdMediation;
+
+/// The shipped popup templates on a popup service, and a rewarded-video adapter that records its shows.
+class EconomyPopupsTest : public storetest::EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        engine::Object::DontDestroyOnLoad(gm->gameObject());
+        std::string popups;
+        for (const char* name :
+             {"OkPopup", "SmartIAPPopup", "ConvertGrindCurrencyPopup", "ConvertIntelCurrencyPopup",
+              "ReFillEnergyPopup", "EnergyLimitAlertPopup", "FreeRewardOkPopup"})
+            popups += std::string(popups.empty() ? "" : ",") + R"({"asset":"Prefabs/Menu/)" + name + "\"}";
+        WriteContent("scenes/Economy.json", R"({"objects":[
+          {"name":"Canvas","transform":{"type":"RectTransform","sizeDelta":[1280,720]},"components":[
+            {"type":"PopupController","m_Popups":[)" +
+                                                popups + R"(]}],
+           "children":[{"name":"Viewport","transform":{"type":"RectTransform","sizeDelta":[1280,720]}}]},
+          {"name":"RewarderDelegate","components":[{"type":"RewarderDelegate"}]}]})");
+        engine::SceneManager::LoadScene("Economy");
+        Frames(2);
+        ASSERT_NE(PopupController::Instance(), nullptr);
+        gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
+        KVAdMediationManager::ResetForTests();
+        KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
+        KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
+        AdMediationConfig::Initialize(
+            R"({"enabledAdSdk":["IRONSOURCE"],"defaultSdkOrderForVideoRewardAds":["IRONSOURCE"],
+                "defaultSdkOrderForInterstitialAds":["IRONSOURCE"]})");
+        adapter = testsupport::RecordingAdSdk::Create(AdSdk::IRONSOURCE);
+    }
+    void TearDown() override {
+        KVAdMediationManager::ResetForTests();
+        RewarderDelegate::instance = nullptr;
+        RewarderDelegate::inrequest = false;
+        RewardPreference().ApplyLimits();
+        EconomyTest::TearDown();
+    }
+    VavaverOrizurUdaravOvuvuri& Energy(int energy, int stock) {
+        gm->m_playerProfile->m_PlayerEnergy = energy;
+        gm->m_playerProfile->m_PlayerStockedEnergy = stock;
+        gm->EnergySystem()->Initialise();
+        return *gm->EnergySystem();
+    }
+    static std::string Top() {
+        auto& history = PopupController::Instance()->popUpHistory;
+        return history.empty() || !history.back() ? "" : history.back()->name();
+    }
+    static bool Usable(engine::GameObject* container) {
+        auto* button = container->transform()->Find("Button")->GetComponent<engine::Button>();
+        return button->interactable();
+    }
+
+    testsupport::RecordingAdSdk* adapter = nullptr;
+};
+
+TEST_F(EconomyPopupsTest, GrindConversionShowsTheShortfallAndTheRetrySucceeds) {
+    Wallet() = CurrencyHolder(3200, 100, 0);
+    int bought = 0;
+    const CurrencyItem price(eCurrencyType::GRIND, 5000);
+    std::function<void()> buy = [&] {
+        if (!gm->m_playerProfile->CanBuy(price))
+            return PopupController::Instance()->ActivateInsufficientCurrencyPopup(price, buy, false);
+        gm->m_playerProfile->OnSuccessfulPurchase(price);
+        ++bought;
+    };
+    buy();
+    ASSERT_EQ(Top(), "ConvertGrindCurrencyPopup(Clone)");
+    auto* popup = engine::GameObject::Find("ConvertGrindCurrencyPopup(Clone)")
+                      ->GetComponent<ConvertGrindCurrencyPopup>();
+    EXPECT_EQ(popup->m_txtValue->text(), "1800");
+    // 1800 grind at tier 1 (154 a premium): ceil(1800 / 154) = 12.
+    EXPECT_EQ(popup->m_GetCurrContainer->GetCurrencyItem().value, 12);
+    EXPECT_EQ(popup->m_GetCurrContainer->m_PremiumCurrencyValue->text(), "12");
+
+    popup->transform()->Find("ConvertButton")->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(Wallet().m_grindCurrency, 0) << "exactly the shortfall was added";
+    EXPECT_EQ(Wallet().m_premiumCurrency, 88);
+    auto events = Events("Currency_Conversion");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(Param(events[0], 0), "PREMIUM");
+    EXPECT_EQ(Param(events[0], 10), "Sink");
+    EXPECT_EQ(events[0][4], "88");
+    EXPECT_EQ(Param(events[1], 0), "GRIND");
+    EXPECT_EQ(events[1][3], "1800");
+    EXPECT_EQ(events[1][4], "5000") << "the balance after the conversion";
+    EXPECT_EQ(Top(), "");
+}
+
+TEST_F(EconomyPopupsTest, IntelShortfallInUnitsAndAPremiumShortfallOpensTheShop) {
+    Wallet() = CurrencyHolder(0, 5, 2000);
+    PopupController::Instance()->ActivateInsufficientCurrencyPopup({eCurrencyType::INTEL, 25000}, nullptr,
+                                                                   false);
+    auto* popup = engine::GameObject::Find("ConvertIntelCurrencyPopup(Clone)")
+                      ->GetComponent<ConvertIntelCurrencyPopup>();
+    EXPECT_EQ(popup->m_txtValue->text(), "23K");
+    EXPECT_EQ(popup->m_GetCurrContainer->GetCurrencyItem().value, 500) << "ceil(23000 / 46)";
+    popup->GetCurrencyClicked();
+    EXPECT_EQ(Wallet().m_intelCurrency, 2000) << "nothing converted";
+    EXPECT_EQ(Wallet().m_premiumCurrency, 5);
+    EXPECT_EQ(Top(), "SmartIAPPopup(Clone)");
+    auto entries = Events("IAP_Store_Entry");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(Param(entries[0], 1), "Insufficient_Intel_Popup");
+}
+
+TEST_F(EconomyPopupsTest, APriceWidgetShowsOneCurrency) {
+    auto* popup = PopupController::Instance()->ActivatePopup("ConvertGrindCurrencyPopup");
+    auto* widget = popup->GetComponent<ConvertGrindCurrencyPopup>()->m_GetCurrContainer.get();
+    auto parentActive = [&](engine::Text* t) { return t->transform()->parent()->gameObject()->activeSelf(); };
+    widget->ShowCurrency(eCurrencyType::GRIND, 900, true);
+    widget->ShowCurrency(eCurrencyType::PREMIUM, 40, true);
+    EXPECT_TRUE(widget->m_PremiumCurrencyValue->gameObject()->activeSelf());
+    EXPECT_FALSE(widget->m_GrindCurrencyValue->gameObject()->activeSelf());
+    EXPECT_TRUE(parentActive(widget->m_PremiumCurrencyValue.get()));
+    EXPECT_FALSE(parentActive(widget->m_GrindCurrencyValue.get()));
+    EXPECT_EQ(widget->GetCurrencyItem().type, eCurrencyType::PREMIUM);
+    EXPECT_EQ(widget->GetCurrencyItem().value, 40);
+    widget->ShowCurrency(eCurrencyType::INTEL, 7, false);
+    EXPECT_FALSE(parentActive(widget->m_IntelCurrencyValue.get())) << "the parents are left as they were";
+    EXPECT_TRUE(widget->m_IntelCurrencyValue->gameObject()->activeSelf());
+}
+
+TEST_F(EconomyPopupsTest, TheEnergyPopupRefillsFromStockAndGreysWhatCannotBeUsed) {
+    auto& energy = Energy(2, 1);
+    auto* popup = RefillEnergyPopup::Open();
+    ASSERT_NE(popup, nullptr);
+    Frames(1);
+    EXPECT_EQ(popup->playerEnergystoredcounttxt->text(), "X 1");
+    EXPECT_TRUE(popup->energyFillObj[1]->activeSelf());
+    EXPECT_FALSE(popup->energyFillObj[2]->activeSelf());
+    EXPECT_TRUE(Usable(popup->objRefill.get()));
+    popup->ButtonClickReFill();
+    EXPECT_EQ(energy.PlayerEnergy(), 3);
+    EXPECT_EQ(energy.StockedPlayerEnergy(), 0);
+    EXPECT_FALSE(energy.IsTimerRunning());
+    EXPECT_TRUE(popup->energyFillObj[2]->activeSelf());
+    EXPECT_FLOAT_EQ(popup->energyFillObj[2]->transform()->localScale().x, 4.0f)
+        << "the slot appears from large";
+    EXPECT_FALSE(Usable(popup->objRefill.get())) << "full energy";
+    Frames(1);
+    EXPECT_EQ(popup->energyRefilltimertxt->text(), "");
+}
+
+TEST_F(EconomyPopupsTest, ABuyThatDoesNotFitUnder99IsRefusedBeforeAnyCharge) {
+    struct Case {
+        int stock;
+        bool buy3Usable;
+    } cases[] = {{96, true}, {97, false}, {98, false}};
+    for (const auto& c : cases) {
+        gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
+        auto& energy = Energy(1, c.stock);
+        Wallet() = CurrencyHolder(0, 100, 0);
+        auto* popup = RefillEnergyPopup::Open();
+        Frames(1);
+        EXPECT_EQ(Usable(popup->objBuy_3_Energy.get()), c.buy3Usable) << c.stock;
+        EXPECT_EQ(popup->buy_3_Energy_CurrContainer->GetCurrencyItem().value, 20);
+        popup->ButtonClickBUY_3_Energy();
+        EXPECT_EQ(energy.StockedPlayerEnergy(), c.buy3Usable ? c.stock + 3 : c.stock) << c.stock;
+        EXPECT_EQ(Wallet().m_premiumCurrency, c.buy3Usable ? 80 : 100) << c.stock;
+        popup->ButtonClickDone();
+        Frames(1);
+    }
+    auto events = Events("Energy_Refill");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(Param(events[0], 0), "Energy_3");
+    EXPECT_EQ(events[0][2], "3");
+    EXPECT_EQ(events[0][4], "80");
+}
+
+TEST_F(EconomyPopupsTest, AnEnergyBuyWithoutPremiumOpensTheShopAndAtMaximumReadsMaxed) {
+    auto& energy = Energy(1, 99);
+    Wallet() = CurrencyHolder(0, 5, 0);
+    auto* popup = RefillEnergyPopup::Open();
+    Frames(1);
+    EXPECT_EQ(popup->playerEnergystoredcounttxt->text(), "key_maxed");
+    EXPECT_FALSE(Usable(popup->objWatchAd.get()));
+    EXPECT_FALSE(Usable(popup->objBuy_1_Enegry.get()));
+    energy.m_PlayerStockedEnergy = 10;
+    popup->ButtonClickBUY_1_Energy();
+    EXPECT_EQ(Top(), "SmartIAPPopup(Clone)");
+    EXPECT_EQ(energy.StockedPlayerEnergy(), 10);
+    EXPECT_EQ(Wallet().m_premiumCurrency, 5);
+}
+
+TEST_F(EconomyPopupsTest, TheLimitWarningWritesTheLostEnergy) {
+    for (int lost : {7, 0, -2}) {
+        auto* alert = EnergyLimitAlertPopup::Open(lost);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->energytext->text(), "<size=100>" + std::to_string(lost) + "</size> Energy");
+        alert->ClosePopUp();
+    }
+}
+
+TEST_F(EconomyPopupsTest, OnlyACompletedVideoDelivers) {
+    GoldReward::limit = 3;
+    auto gold = std::make_shared<GoldReward>();
+    gold->active = true;
+    gold->minTier = 1;
+    gold->maxTier = 5;
+    gold->amount = 10;
+    Wallet() = CurrencyHolder(0, 50, 0);
+    int called = 0;
+
+    adapter->videoAvailable = false;  // missing: nothing asked, nothing ever called back
+    RewarderDelegate::PlayVideoFor({gold}, [&] { ++called; });
+    EXPECT_EQ(adapter->CountCalls("ShowVideoAd"), 0);
+
+    adapter->videoAvailable = true;  // skipped: the show ends without a reward
+    RewarderDelegate::PlayVideoFor({gold}, [&] { ++called; });
+    ASSERT_EQ(adapter->CountCalls("ShowVideoAd"), 1);
+    EXPECT_FALSE(adapter->calls.back().placement.empty());
+    AdMediationManager::OnAdRequestFailedFinal();
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(Wallet().m_premiumCurrency, 50);
+    EXPECT_EQ(Top(), "");
+    EXPECT_TRUE(Events("Ad_Rewards").empty());
+
+    RewarderDelegate::PlayVideoFor({gold}, [&] { ++called; });  // completed
+    AdMediationManager::OnAdRequestSuccess("", 0, false);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(Wallet().m_premiumCurrency, 60);
+    auto events = Events("Ad_Rewards");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(Param(events[0], 0), " Free_Gold");
+    EXPECT_EQ(Param(events[0], 1), "Premium");
+    EXPECT_EQ(Param(events[0], 4), "Watch_Ad");
+    EXPECT_EQ(events[0][2], "3");
+    EXPECT_EQ(events[0][3], "10");
+    EXPECT_EQ(events[0][4], "60");
+    ASSERT_EQ(Top(), "FreeRewardOkPopup(Clone)");
+    auto* shown = engine::GameObject::Find("FreeRewardOkPopup(Clone)")->GetComponent<InitializeFreeReward>();
+    EXPECT_EQ(shown->name->text(), "x 10");
+    EXPECT_FALSE(shown->background->gameObject()->activeSelf());
+}
+
+TEST_F(EconomyPopupsTest, APayingPlayerGetsNothingFromARewarderOffForThem) {
+    GoldReward::limit = 3;
+    auto gold = std::make_shared<GoldReward>();
+    gold->active = true;
+    gold->minTier = 1;
+    gold->maxTier = 5;
+    auto* go = engine::GameObject::Create("Shop");
+    go->SetActive(false);
+    auto* rewarder = go->AddComponent<Rewarder>();
+    rewarder->rewards = {gold};
+    rewarder->disabledForPaidUser = true;
+    std::vector<bool> availability;
+    int handed = 0;
+    rewarder->RewardAvaliblity.AddListener([&](bool a) { availability.push_back(a); });
+    rewarder->RewardDelivery.AddListener(
+        [&](RewardFilter f) { handed += static_cast<int>(f.Rules().size()); });
+    go->SetActive(true);
+    rewarder->ClaimAvaliablity();
+    EXPECT_EQ(handed, 1);
+    gm->m_playerProfile->PlayerData()->m_isPaidUser = true;
+    EXPECT_FALSE(rewarder->rewardsAvaliable());
+    rewarder->ClaimAvaliablity();
+    EXPECT_EQ(handed, 1);
+    rewarder->TimelyUpdate(5.0);
+    rewarder->TimelyUpdate(5.0);
+    EXPECT_EQ(availability, (std::vector<bool>{true, false})) << "on enable, then once on the change";
+}
+
+TEST_F(EconomyPopupsTest, AMultiplierOfTwoAddsTheBaseOnceAndReportsIt) {
+    MultiplierReward::limit = 1;
+    auto mission = std::make_shared<MissionData>();
+    mission->m_key = "T1_BOSS";
+    gm->m_CurrentSelectedMission = mission;
+    auto rule = std::make_shared<MultiplierReward>();
+    rule->active = true;
+    rule->fightNo = "T1_BOSS";
+    rule->amount = 2.0f;
+    rule->baseGrind = 150.0f;
+    Wallet() = CurrencyHolder(1000, 0, 0);
+    mission->m_missionReward->CurrencyReward() = CurrencyHolder(150, 0, 0);
+    RewarderDelegate::PlayVideoFor({rule}, nullptr);
+    AdMediationManager::OnAdRequestSuccess("", 0, false);
+    EXPECT_EQ(mission->m_missionReward->CurrencyReward().GrindCurrency(), 300) << "150 + (2 - 1) x 150";
+    auto events = Events("Ad_Rewards");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(Param(events[0], 0), "Reward_Doubler");
+    EXPECT_EQ(Param(events[0], 2), "2");
+    EXPECT_EQ(events[0][2], "1");
+    EXPECT_EQ(events[0][3], "300");
+    EXPECT_EQ(events[0][4], "1300");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EconomyPopupsTest, TheWalletHeaderShowsUnitsAndAFullVault) {
+    UpgradeTierData tier;
+    EconomyProgressionData row;
+    row.m_key = "Eco_1_0";
+    row.m_vaultCapacity = 12500;
+    tier.m_economyUpgradeData = {row};
+    warehouse.m_pvpProgressionManager.m_upgradeData = {tier};
+    gm->m_playerProfile->m_economyUpgrade->m_upgradeKey = "Eco_1_0";
+    Wallet() = CurrencyHolder(25000, 40, 12499);
+    auto* go = engine::GameObject::Create("Header");
+    auto* header = go->AddComponent<WalletHeader>();
+    for (auto* t : {&header->m_playerGrindCurrency, &header->m_playerPremiunCurrency, &header->m_playerIntel})
+        *t = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+    header->m_lblMaxedForVault = engine::GameObject::Create("VaultFull");
+    Frames(1);
+    EXPECT_EQ(header->m_playerGrindCurrency->text(), "25K");
+    EXPECT_EQ(header->m_playerPremiunCurrency->text(), "40");
+    EXPECT_FALSE(header->m_lblMaxedForVault->activeSelf());
+    gm->AddIntelCurrecny({eCurrencyType::INTEL, 1});  // raises the profile refresh
+    EXPECT_TRUE(header->m_lblMaxedForVault->activeSelf()) << "12,500 of 12,500";
+    EXPECT_EQ(header->m_playerIntel->text(), "12.5K");
+}
+
+}  // namespace
