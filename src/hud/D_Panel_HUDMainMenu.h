@@ -84,10 +84,9 @@ public:
     engine::Ref<engine::GameObject> m_UpperRight;
     engine::Ref<engine::GameObject> m_UpperLeft;
     engine::Ref<engine::GameObject> m_UpperCenter;
-    // The end-of-mission sequence (D_Panel_HUDMainMenuEnd.cpp).
-    engine::Ref<engine::GameObject> HudContainer;
+    // The end-of-mission sequence (D_Panel_HUDMainMenuEnd.cpp); it also uses HudContainer and
+    // m_waitTimeforFinalCrack above.
     engine::Ref<ResultScreen> resultScreen;
-    float m_waitTimeforFinalCrack = 6.0f;
     MissionManagerScript::MissionState m_CurrentMissionState = MissionManagerScript::MissionState::Invalid;
 
     // What the fire button and ammunition show, kept for reading back.
