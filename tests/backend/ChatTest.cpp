@@ -14,6 +14,7 @@
 #include "backend/chat/ChatEvents.h"
 #include "backend/chat/ChatHandler.h"
 #include "backend/users/KSUser.h"
+#include "support/Ngircd.h"
 #include "support/TempDir.h"
 
 using namespace Kestrune;
@@ -21,69 +22,6 @@ using testsupport::FakeBackend;
 
 namespace {
 
-constexpr const char* kNgircd = "/usr/sbin/ngircd";
-
-int FreePort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
-bool Accepts(int port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<unsigned short>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    return ok;
-}
-
-/// A real IRC server on 127.0.0.1 with a throw-away configuration, stopped with the object.
-class Ngircd {
-public:
-    explicit Ngircd(const std::string& password) : port(FreePort()) {
-        const auto config = dir.path() / "ngircd.conf";
-        std::ofstream(config)
-            << "[Global]\nName = irc.hovren.test\nInfo = test\nListen = 127.0.0.1\nPorts = " << port
-            << "\nPidFile = " << (dir.path() / "ngircd.pid").string() << "\nPassword = " << password
-            << "\nMotdPhrase = test\n[Limits]\nMaxNickLength = 30\n[Options]\nPAM = no\nIdent = "
-               "no\nDNS = no\n";
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            int null = ::open("/dev/null", O_RDWR);
-            ::dup2(null, 1);
-            ::dup2(null, 2);
-            ::execl(kNgircd, kNgircd, "-n", "-f", config.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        for (int i = 0; i < 500 && !Accepts(port); ++i)
-            std::this_thread::sleep_for(
-                std::chrono::milliseconds(10));  // the server's start-up, not game time
-    }
-    ~Ngircd() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    std::string address() const { return "127.0.0.1:" + std::to_string(port); }
-
-    testsupport::TempDir dir{"ngircd"};
-    int port;
-
-private:
-    pid_t m_pid = -1;
-};
-
-/// Records what the handler is told, and whether it was told on the main thread.
 class RecordingHandler : public ChatHandler {
 public:
     using ChatHandler::ChatHandler;
@@ -154,10 +92,11 @@ TEST_F(ChatTest, AJoinSendsTheNonEmptySessionIdsAndReadsTheGrant) {
 }
 
 TEST_F(ChatTest, TwoHandlersTalkThroughARealServer) {
-    if (!std::filesystem::exists(kNgircd)) GTEST_SKIP() << "ngircd is not installed (" << kNgircd << ")";
+    if (!std::filesystem::exists(testsupport::Ngircd::kPath))
+        GTEST_SKIP() << "ngircd is not installed (" << testsupport::Ngircd::kPath << ")";
     const std::string password = "pw-Secret-41";  // the server's, which the backend hands out
-    Ngircd server(password);
-    ASSERT_TRUE(Accepts(server.port)) << "ngircd did not start";
+    testsupport::Ngircd server(password);
+    ASSERT_TRUE(server.running()) << "ngircd did not start";
     RecordingHandler a(server.address(), "pilot7", password, "", {"#a", "#b", "#a", "##x", "#10001"});
     RecordingHandler b(server.address(), "rival", password, "rivalnick", {"#10001", "##x"});
     EXPECT_EQ(a.channels, (std::vector<std::string>{"#a", "#b", "##x", "#10001"}));

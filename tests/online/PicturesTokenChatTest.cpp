@@ -1,5 +1,4 @@
 #include "LoopbackHttp.h"
-#include "Ngircd.h"
 #include "OnlineTest.h"
 #include "backend/chat/ChatHandler.h"
 #include "engine/rendering/Texture2D.h"
@@ -7,11 +6,12 @@
 #include "online/KV_ServerLayer.h"
 #include "online/KV_User.h"
 #include "online/KV_WWWRequest.h"
+#include "support/Ngircd.h"
 
 using namespace KV_Async;
 using onlinetest::LoopbackHttp;
-using onlinetest::Ngircd;
 using onlinetest::OnlineTest;
+using testsupport::Ngircd;
 
 namespace {
 

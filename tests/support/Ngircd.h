@@ -14,7 +14,7 @@
 
 #include "support/TempDir.h"
 
-namespace onlinetest {
+namespace testsupport {
 
 /// A real IRC server on 127.0.0.1 with a throw-away configuration, stopped with the object.
 class Ngircd {
@@ -79,4 +79,4 @@ private:
     pid_t m_pid = -1;
 };
 
-}  // namespace onlinetest
+}  // namespace testsupport
