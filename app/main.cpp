@@ -120,9 +120,10 @@ struct MissionReport {
         MM::PlayerToggleFLIREventList.Subscribe(this, 4, [] { std::printf("hud: vision\n"); });
         MM::PlayerToggleZOOMEventList.Subscribe(this, 5, [] { std::printf("hud: zoom\n"); });
     }
-    /// The objective texts on the HUD and whether the HUD is locked, at the end of a level run.
+    /// The objective texts on the HUD and whether the HUD is locked, at the end of a level run. The end
+    /// sequence hides the HUD container, so the panel is looked for among hidden objects too.
     static void HUDState() {
-        auto* panel = engine::FindObjectOfType<D_Panel_HUDMainMenu>();
+        auto* panel = engine::FindObjectOfType<D_Panel_HUDMainMenu>(true);
         if (!panel) return;
         if (auto* objectives = panel->m_refObjectiveIndicator.get())
             for (std::size_t i = 0; i < objectives->objectiveObjects.size(); ++i) {
@@ -130,7 +131,8 @@ struct MissionReport {
                 if (slot.parent && slot.parent->activeSelf() && slot.description)
                     std::printf("objective text %zu: %s\n", i, slot.description->text().c_str());
             }
-        std::printf("hud: %s\n", panel->missionOver ? "locked" : "open");
+        std::printf("hud: %s%s\n", panel->missionOver ? "locked" : "open",
+                    panel->gameObject()->activeInHierarchy() ? "" : ", hidden");
     }
     void Died(engine::GameObject* unit, engine::GameObject* killer) {
         std::printf("kill: '%s' by '%s'\n", unit->name().c_str(), killer ? killer->name().c_str() : "nobody");

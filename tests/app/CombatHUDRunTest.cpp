@@ -43,7 +43,7 @@ TEST(CombatHUDRunTest, ScriptedPressesReachTheAircraftAsHubEventsAndTheLevelEnds
         "mission ended: Completed",
         "input at 39.00 s",
         "objective text 0: ",
-        "hud: locked",
+        "hud: locked, hidden",
     };
     int last = -1;
     for (const auto& part : expected) {
