@@ -169,9 +169,10 @@ void HUDConsumableManager::SetGenricConsumable(eVehicleType type) {
 void HUDConsumableManager::ClickedConsumable(Consumable type) {
     engine::Debug::LogError("airs " + ConsumableLoadOut::TypeName(type));
     if (auto* tutorial = TutorialManager::Get(); tutorial && type == Consumable::LA_MISSILESTRIKE) {
-        if (tutorial->CurrentState() == TutorialManager::S4_GO_TO_MISSION)
+        if (tutorial->CurrentState() == TutorialManager::S4_GO_TO_MISSION) {
             tutorial->SendKVA("FTUE_4", "Click_Airstrike");
-        else if (tutorial->CurrentState() == TutorialManager::S5_GO_TO_MISSION)
+            tutorial->ClearCTAs();
+        } else if (tutorial->CurrentState() == TutorialManager::S5_GO_TO_MISSION)
             tutorial->SendKVA("FTUE_5", "Click_Airstrike");
     }
     MM::PlayerFireSpecialWeaponEvent(GlobalManager::GetDurevov1Name(type));

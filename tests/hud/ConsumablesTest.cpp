@@ -152,6 +152,22 @@ TEST_F(ConsumablesTest, OnlyOwnedStrikesGetButtonsAndAnEmptyClassShowsThePlaceho
     }
 }
 
+TEST_F(ConsumablesTest, AStrikeClickInTheFourthTutorialMissionClearsTheCallToActionMarkers) {
+    global->m_playerProfile->AddConsumables(Consumable::LA_MISSILESTRIKE, 5);
+    Start({Consumable::LA_MISSILESTRIKE});
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    for (const auto& [state, cleared] : {std::pair{406, true}, {507, false}}) {
+        tutorial->m_currentState = static_cast<TutorialManager::TutorialState>(state);
+        tutorial->m_SpawnedCTAs.clear();
+        tutorial->m_SpawnedCTAs.emplace_back(GameObject::Create("Strike_CTA"));
+        manager->ClickedConsumable(Consumable::LA_MISSILESTRIKE);
+        Frames(1);
+        EXPECT_EQ(tutorial->GetCurrentCTA() == nullptr, cleared) << state;
+        EXPECT_EQ(GameObject::Find("Strike_CTA") == nullptr, cleared) << state << ": the marker is destroyed";
+    }
+    EXPECT_EQ(fired.size(), 2u) << "the strike fires in both states";
+}
+
 TEST_F(ConsumablesTest, StrikeIntrosPlayInTurnAndAPassiveBadgePulsesForItsWeaponGroup) {
     global->m_playerProfile->AddConsumables(Consumable::HA_AIRSTRIKE, 2);
     global->m_playerProfile->AddConsumables(Consumable::LA_MISSILESTRIKE, 2);
