@@ -20,9 +20,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/PlayerWeaponUIScript.h"
 #include "hud/WeaponSelectButtonScript.h"
+#include "menu/AspectRatioHandler.h"
 #include "menu/PopupController.h"
 #include "menu/TVOSGlobalConfig.h"
 #include "missions/MissionData.h"
@@ -30,6 +32,7 @@
 #include "missions/TutorialManager.h"
 #include "rendering/PostProcessing.h"
 #include "rendering/PostProcessingScriptable.h"
+#include "store/WeaponGrpIconsManager.h"
 
 using MM = MessageManagerScript;
 
@@ -74,6 +77,12 @@ constexpr engine::Color kGreen{0, 1, 0, 1};
 void D_Panel_HUDMainMenu::Awake() {
     totalLoadout = 0;
     F_Panel::Awake();
+    // A wide screen stretches the border past the safe inset that the rest of the layout keeps.
+    if (AspectRatioHandler::m_bIs18To9 && m_borderImage)
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(m_borderImage->transform())) {
+            rect->SetOffsetMin(engine::Vector2(-55, 0));
+            rect->SetOffsetMax(engine::Vector2(55, 0));
+        }
     CanFireWeapon = true;
     for (auto& button : m_WeaponSelectButtonRefList)
         if (button) button->gameObject()->SetActive(false);
@@ -497,6 +506,9 @@ void D_Panel_HUDMainMenu::OnPlayerWeaponUnPurchased() {
     using G = TypeInfoScript::WeaponGroup;
     if (type != eVehicleType::HIGHALTITUDE && type != eVehicleType::LOWALITITUDE) return;
     const G group = type == eVehicleType::HIGHALTITUDE ? G::Bomb : G::AMR;
+    if (m_refWeaponGrpIconsManager && m_SpriteWeaponUnpurchased)
+        if (auto* icon = m_refWeaponGrpIconsManager->GetWeaponClassIcon(group))
+            m_SpriteWeaponUnpurchased->sprite = icon->sprite;
     if (auto name = GlobalManager::GetWeaponClassNameByWeaponGroup(group);
         name && m_LabelNameWeaponUnpurchased)
         m_LabelNameWeaponUnpurchased->SetText(LocalizationManager::GetTranslation(*name));
@@ -719,6 +731,7 @@ ENGINE_COMPONENT(D_Panel_HUDMainMenu) {
         .Field("SpecialAmmo1Icon", &D_Panel_HUDMainMenu::SpecialAmmo1Icon)
         .Field("SpecialAmmo2Icon", &D_Panel_HUDMainMenu::SpecialAmmo2Icon)
         .Field("m_refObjectiveIndicator", &D_Panel_HUDMainMenu::m_refObjectiveIndicator)
+        .Field("m_refWeaponGrpIconsManager", &D_Panel_HUDMainMenu::m_refWeaponGrpIconsManager)
         .Field("resultScreen", &D_Panel_HUDMainMenu::resultScreen)
         .Method("SetPlayEndAnimation", &D_Panel_HUDMainMenu::SetPlayEndAnimation)
         .Method("WeaponFire", &D_Panel_HUDMainMenu::WeaponFire)

@@ -16,6 +16,7 @@ class WeaponSelectButtonScript;
 class PlayerHovrenControllerScript;
 class DurevoVtealthFunctionality;
 class ResultScreen;
+class WeaponGrpIconsManager;
 
 /// The main in-level HUD panel, on the scene object "QM7_HUDMainMenuPanel": turns HUD presses into hub
 /// events and shows the fire button, weapon slots, ammunition pips, lock warning and stealth state.
@@ -64,6 +65,8 @@ public:
     std::vector<engine::Color> missionIndicatorUIOriginalColors;
     /// The objective panel the referee fills.
     engine::Ref<ObjectiveIndicator> m_refObjectiveIndicator;
+    /// Weapon-class icons; the weapon buttons read them through the panel.
+    engine::Ref<WeaponGrpIconsManager> m_refWeaponGrpIconsManager;
     engine::Ref<WeaponSelectButtonScript> m_CurrentWeaponSelectButton;
     engine::Ref<engine::GameObject> CannonReticle;
     engine::Ref<engine::GameObject> hovrenTemplate;

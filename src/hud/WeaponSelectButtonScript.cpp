@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "audio/GameSoundScript.h"
 #include "combat/weapons/WeaponScript.h"
@@ -15,11 +16,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/D_Panel_HUDMainMenu.h"
+#include "menu/PanelEvent.h"
 #include "missions/TutorialManager.h"
+#include "store/WeaponGrpIconsManager.h"
 
 using MM = MessageManagerScript;
 
 namespace {
+/// The weapon group whose member name is `name`; none for another text.
+std::optional<TypeInfoScript::WeaponGroup> WeaponGroupOf(const std::string& name) {
+    using G = TypeInfoScript::WeaponGroup;
+    for (const G group : {G::None, G::Any, G::Machinegun, G::Cannon, G::Howitzer, G::Rocket, G::Missile,
+                          G::Bomb, G::AMR, G::Countermeasure})
+        if (WeaponScript::WeaponGroupName(group) == name) return group;
+    return std::nullopt;
+}
 engine::Vector2 SizeOf(engine::Image* image) {
     auto* rect = dynamic_cast<engine::RectTransform*>(image->transform());
     return rect ? rect->sizeDelta() : engine::Vector2();
@@ -90,14 +101,23 @@ void WeaponSelectButtonScript::WeaponActivated(const std::string& weapPk, engine
     BindWeaponEvents(true);
     if (weaponName && m_Weapon && !weapPk.empty()) {
         weaponName->SetText(m_Weapon->m_WeaponName);
-        if (m_SpriteWeapon)
-            m_SpriteWeapon->sprite = GeneralUtils::UtilityClass::Load<engine::Sprite>(
-                "UIIcons/WeaponsIconSilvete/" + m_Weapon->m_Silvete);
-        for (const auto& [group, name] : TypeInfoScript::m_WeaponGroupNameDict)
-            if (name == m_Weapon->m_WeaponType && weaponType)
-                if (auto className = GlobalManager::GetWeaponClassNameByWeaponGroup(group))
-                    weaponType->SetText(*className);
+        const auto group = WeaponGroupOf(m_Weapon->m_WeaponType);
+        if (m_SpriteWeapon) {
+            auto* picture = GeneralUtils::UtilityClass::Load<engine::Sprite>("UIIcons/WeaponsIconSilvete/" +
+                                                                             m_Weapon->m_Silvete);
+            // A weapon without its own picture shows its class's icon.
+            if (!picture && group && m_HUD && m_HUD->m_refWeaponGrpIconsManager)
+                if (auto* icon = m_HUD->m_refWeaponGrpIconsManager->GetWeaponClassIcon(*group))
+                    picture = icon->sprite;
+            m_SpriteWeapon->sprite = picture;
+        }
+        if (group && weaponType)
+            if (auto className = GlobalManager::GetWeaponClassNameByWeaponGroup(*group))
+                weaponType->SetText(*className);
     }
+    // The button's panel event carries the mounted weapon's key, an empty one included.
+    if (weaponName)
+        if (auto* event = GetComponent<PanelEvent>()) event->messageString = weapPk;
     Show(m_ReloadingSpriteRef.get(), false);
     Show(m_OverheatSpriteRef.get(), false);
     if (m_AmmoSlicedStartRef && m_Weapon) BuildPipRow();

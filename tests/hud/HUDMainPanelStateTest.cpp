@@ -7,9 +7,11 @@
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/D_Panel_HUDMainMenu.h"
 #include "hud/WeaponSelectButtonScript.h"
+#include "menu/AspectRatioHandler.h"
 #include "menu/PopupController.h"
 #include "missions/TutorialManager.h"
 #include "support/EngineTest.h"
@@ -186,6 +188,33 @@ TEST_F(HUDMainPanelStateTest, TutorialStepsHideAndShowTheFireButtonAndWeapons) {
     tutorial->m_currentState = static_cast<TutorialManager::TutorialState>(107);
     MM::TutorialProgressionEvent();
     EXPECT_FALSE(panel->pauseButton->activeSelf());
+}
+
+class HUDBorderTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        AspectRatioHandler::m_bIs18To9 = false;
+        testsupport::EngineTest::TearDown();
+    }
+};
+
+TEST_F(HUDBorderTest, OnlyAWideScreenStretchesTheBorderPastTheSides) {
+    for (const bool wide : {false, true}) {
+        AspectRatioHandler::m_bIs18To9 = wide;
+        auto* o = GameObject::Create("QM7_HUDMainMenuPanel", engine::TypeInfo::Of<engine::RectTransform>());
+        o->SetActive(false);
+        auto* border = GameObject::Create("Border", engine::TypeInfo::Of<engine::RectTransform>());
+        border->transform()->SetParent(o->transform());
+        auto* rect = static_cast<engine::RectTransform*>(border->transform());
+        rect->SetOffsetMin(engine::Vector2(5, 6));
+        rect->SetOffsetMax(engine::Vector2(-5, -6));
+        auto* panel = o->AddComponent<D_Panel_HUDMainMenu>();
+        panel->m_borderImage = border->AddComponent<engine::Image>();
+        o->SetActive(true);
+        EXPECT_EQ(rect->offsetMin(), wide ? engine::Vector2(-55, 0) : engine::Vector2(5, 6)) << wide;
+        EXPECT_EQ(rect->offsetMax(), wide ? engine::Vector2(55, 0) : engine::Vector2(-5, -6)) << wide;
+        engine::Object::DestroyImmediate(o);
+    }
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "engine/rendering/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hud/D_Panel_HUDMainMenu.h"
 #include "hud/PlayerFLIRBarScript.h"
 #include "hud/WeaponSelectButtonScript.h"
+#include "menu/PanelEvent.h"
 #include "missions/TutorialManager.h"
+#include "store/WeaponGrpIconsManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -80,6 +85,41 @@ TEST_F(WeaponButtonTest, LoadedShotsShowAndAnOverTimeReloadGrowsTheNextPip) {
     EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true, false}));
     EXPECT_FLOAT_EQ(Size(button->m_AmmoSlicedSpriteList[2]).x, 74.5f * 0.5f);
     EXPECT_FLOAT_EQ(Size(button->m_AmmoSlicedSpriteList[1]).x, 74.5f);
+}
+
+TEST_F(WeaponButtonTest, AWeaponWithoutItsOwnPictureShowsItsClassIconAndThePanelEventTakesItsKey) {
+    auto* panelObject = GameObject::Create("QM7_HUDMainMenuPanel");
+    panelObject->SetActive(false);
+    auto* hud = panelObject->AddComponent<D_Panel_HUDMainMenu>();
+    auto* icons = panelObject->AddComponent<WeaponGrpIconsManager>();
+    std::vector<std::unique_ptr<engine::Sprite>> pictures;
+    for (int i = 0; i < 6; ++i) {
+        pictures.push_back(engine::Sprite::Create(engine::Rect(0, 0, 8, 8)));
+        auto* image = GameObject::Create("ClassIcon")->AddComponent<engine::Image>();
+        image->sprite = pictures.back().get();
+        icons->m_arrWeaponClassIcon.emplace_back(image);
+    }
+    hud->m_refWeaponGrpIconsManager = icons;
+    button->m_HUD = hud;
+    button->m_SpriteWeapon = GameObject::Create("Picture")->AddComponent<engine::Image>();
+    button->weaponType = GameObject::Create("Class")->AddComponent<engine::Text>();
+    auto* event = button->gameObject()->AddComponent<PanelEvent>();
+    event->messageString = "before";
+
+    weapon->m_Silvete = "no_such_picture";
+    weapon->m_WeaponType = "Rocket";
+    button->WeaponActivated("Gun", weaponObject);
+    EXPECT_EQ(event->messageString, "before") << "a button without a name text leaves its event alone";
+
+    button->weaponName = GameObject::Create("Name")->AddComponent<engine::Text>();
+    for (const auto& [type, index] : {std::pair{"Rocket", 4}, {"AMR", 5}, {"Bomb", 1}, {"Missile", 0}}) {
+        weapon->m_WeaponType = type;
+        button->WeaponActivated("rocket_1_normal", weaponObject);
+        EXPECT_EQ(button->m_SpriteWeapon->sprite, pictures[index].get()) << type;
+    }
+    EXPECT_EQ(event->messageString, "rocket_1_normal");
+    button->WeaponActivated("", weaponObject);
+    EXPECT_EQ(event->messageString, "") << "an empty key too";
 }
 
 TEST_F(WeaponButtonTest, AWeaponWithoutClipShowsAFullWidthHeatBarOrNothing) {
