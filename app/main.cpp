@@ -28,6 +28,7 @@
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/UIDriver.h"
+#include "hud/D_Panel_HUDMainMenu.h"
 #include "missions/TutorialManager.h"
 #include "plugins/internet/KVInternet.h"
 #include "services/AppStore.h"
@@ -111,6 +112,27 @@ struct MissionReport {
         MM::SceneObjectDiedEventList.Subscribe(this, &MissionReport::Died);
         MM::MissionUpdateInfoList.Subscribe(this, &MissionReport::Progress);
         MM::MissionEndEventList.Subscribe(this, &MissionReport::Ended);
+        // The HUD's presses, as the hub carries them to the aircraft.
+        MM::PlayerFireWeaponEventList.Subscribe(this, 1, [] { std::printf("hud: fire\n"); });
+        MM::PlayerStopFiringWeaponEventList.Subscribe(this, 2, [] { std::printf("hud: stop firing\n"); });
+        MM::PlayerSelectWeaponEventList.Subscribe(this, 3,
+                                                  [](int slot) { std::printf("hud: select %d\n", slot); });
+        MM::PlayerToggleFLIREventList.Subscribe(this, 4, [] { std::printf("hud: vision\n"); });
+        MM::PlayerToggleZOOMEventList.Subscribe(this, 5, [] { std::printf("hud: zoom\n"); });
+    }
+    /// The objective texts on the HUD and whether the HUD is locked, at the end of a level run. The end
+    /// sequence hides the HUD container, so the panel is looked for among hidden objects too.
+    static void HUDState() {
+        auto* panel = engine::FindObjectOfType<D_Panel_HUDMainMenu>(true);
+        if (!panel) return;
+        if (auto* objectives = panel->m_refObjectiveIndicator.get())
+            for (std::size_t i = 0; i < objectives->objectiveObjects.size(); ++i) {
+                const auto& slot = objectives->objectiveObjects[i];
+                if (slot.parent && slot.parent->activeSelf() && slot.description)
+                    std::printf("objective text %zu: %s\n", i, slot.description->text().c_str());
+            }
+        std::printf("hud: %s%s\n", panel->missionOver ? "locked" : "open",
+                    panel->gameObject()->activeInHierarchy() ? "" : ", hidden");
     }
     void Died(engine::GameObject* unit, engine::GameObject* killer) {
         std::printf("kill: '%s' by '%s'\n", unit->name().c_str(), killer ? killer->name().c_str() : "nobody");
@@ -344,6 +366,18 @@ int main(int argc, char** argv) {
             std::printf("input at %.2f s: %s\n", engine::Time::unscaledTime(), action.c_str());
             if (action == "back") {
                 engine::InputDriver::TapKey(engine::KeyCode::Escape);
+            } else if (action.rfind("tap ", 0) == 0 || action.rfind("hold ", 0) == 0 ||
+                       action.rfind("release ", 0) == 0) {
+                // In-level buttons take presses and releases as messages.
+                const auto space = action.find(' ');
+                auto* button = engine::GameObject::Find(action.substr(space + 1));
+                if (!button) {
+                    std::printf("  no object at %s\n", action.substr(space + 1).c_str());
+                    continue;
+                }
+                const std::string verb = action.substr(0, space);
+                if (verb != "release") button->SendMessage("OnPress");
+                if (verb != "hold") button->SendMessage("OnRelease", true);
             } else if (action.rfind("buy ", 0) == 0) {
                 BuyProduct(action.substr(4));
                 ReportWalletChange(false);
@@ -388,6 +422,7 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(next);
         }
     }
+    MissionReport::HUDState();
     world.Quit();
     // Requests still in flight (a service that never answered) are cancelled: the quit does not wait for
     // them.

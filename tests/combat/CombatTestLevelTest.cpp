@@ -14,6 +14,8 @@
 #include "engine/platform/InputDriver.h"
 #include "engine/rendering/Camera.h"
 #include "hud/D_Panel_HUDMainMenu.h"
+#include "hud/HUDConsumableContainer.h"
+#include "hud/HUDHealth.h"
 #include "missions/MissionData.h"
 #include "support/EngineTest.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 using engine::GameObject;
 using MM = MessageManagerScript;
+using Consumable = TypeInfoScript::ConsumableType;
 
 /// The sample level with the built-in content, as a mission would load it.
 class CombatTestLevelTest : public testsupport::EngineTest {
@@ -148,6 +151,52 @@ TEST_F(CombatTestLevelTest, AScriptedFlightDragsTheAimOntoTheTankAndTheCannonKil
     EXPECT_TRUE(tank->GetComponent<HealthScript>()->m_Dead);
     EXPECT_EQ(tankKiller, cannon) << "the cannon's shell killed it";
     EXPECT_GE(StatManagerScript::GetStat("FiredCannon"), 1.0f);
+}
+
+/// The level's HUD beside a profile holding two missile strikes, with a strike and a damage boost equipped.
+class CombatTestLevelHUDTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        testsupport::EngineTest::SetUp();
+        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
+        auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+        engine::Object::DontDestroyOnLoad(gm->gameObject());
+        gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
+        gm->m_CurrentSelectedMission->m_healthDataKey = "CombatTestLevel";
+        gm->m_playerProfile = std::make_shared<PlayerProfile>();
+        gm->m_playerProfile->SetLastUsedVehicleType(eVehicleType::LOWALITITUDE);
+        gm->m_playerProfile->AddConsumables(Consumable::LA_MISSILESTRIKE, 2);
+        gm->m_equippedConsumables = {Consumable::LA_ROCKETDAMAGE, Consumable::LA_MISSILESTRIKE};
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("CombatTestLevel", engine::LoadSceneMode::Single));
+        Frames(1, 0.02);
+    }
+    static constexpr const char* kHud = "/Canvas/HudContainer/";
+    static GameObject* At(const std::string& path) { return GameObject::Find(kHud + path); }
+};
+
+TEST_F(CombatTestLevelHUDTest, TheEquippedStrikeGetsAButtonTheBoostABadgeAndCracksFollowTheHealth) {
+    auto* strike = At("Consumables/LaGrid/LA_MISSILESTRIKE");
+    ASSERT_NE(strike, nullptr);
+    EXPECT_EQ(strike->GetComponent<HUDConsumableContainer>()->m_CountValue->text(), "2");
+    EXPECT_NE(strike->GetComponent<HUDConsumableContainer>()->m_ConsumableIcon->sprite, nullptr)
+        << "the level's icon folder holds the strike's icon";
+    EXPECT_NE(At("Consumables/PassiveLaGrid/LA_ROCKETDAMAGE"), nullptr);
+    EXPECT_EQ(At("Consumables/Generic"), nullptr) << "hidden: the class has a strike button";
+    ASSERT_NE(At("MessageWindow"), nullptr);
+
+    auto* cracks = At("Cracks")->GetComponent<HUDHealth>();
+    ASSERT_EQ(cracks->crackObjects.size(), 8u);
+    auto shown = [&] {
+        std::string out;
+        for (auto& crack : cracks->crackObjects) out += crack->activeSelf() ? '#' : '.';
+        return out;
+    };
+    EXPECT_EQ(shown(), "........") << "full health";
+    auto* health = GameObject::FindWithTag("Hovren")->GetComponent<HealthScript>();
+    health->m_Health = 0.45f * health->m_HealthMax;
+    Frames(1, 0.02);
+    EXPECT_EQ(shown(), "...#####") << "cracks 3 to 7 at 45 %";
 }
 
 }  // namespace

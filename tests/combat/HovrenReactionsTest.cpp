@@ -17,6 +17,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "engine/rendering/Shader.h"
+#include "hud/HUDFPS.h"
 #include "missions/CinematicController.h"
 #include "missions/MissionVOManager.h"
 #include "rendering/PostProcessingScriptable.h"
@@ -280,6 +281,19 @@ INSTANTIATE_TEST_SUITE_P(
                       MissionEndCase{MissionState::Failed_TimeExpired, ClipID::LOSE, 0.0f},
                       MissionEndCase{MissionState::Failed_ProjFired, ClipID::LOSE, 0.0f},
                       MissionEndCase{MissionState::Failed_HovrenKilled, ClipID::NONE, 0.0f}));
+
+TEST_F(HovrenReactionsTest, TheHealthShowsAsANumberOnTheGameManagersOverlay) {
+    Fly();
+    controller->ShowPlayerHealth();  // no game manager: nothing to show it on
+    auto* gm = GameObject::Create("GlobalManager");
+    gm->AddComponent<GlobalManager>();
+    auto* overlay = gm->AddComponent<HUDFPS>();
+    for (const auto& [value, text] : {std::pair{800.0f, "800"}, {799.5f, "799.5"}, {0.25f, "0.25"}}) {
+        health->m_Health = value;
+        controller->ShowPlayerHealth();
+        EXPECT_EQ(overlay->sFPS, text) << value;
+    }
+}
 
 TEST_F(HovrenReactionsTest, IntroClipEndRestartsTheOrbitAndShowsTheHud) {
     hovren->SetActive(true);

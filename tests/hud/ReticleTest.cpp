@@ -6,8 +6,11 @@
 
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "engine/ui/Text.h"
+#include "hud/CrosshairEventScript.h"
 #include "hud/F_Animator.h"
 #include "hud/PlayerWeaponStateScript.h"
+#include "hud/PlayerWeaponTextScript.h"
 #include "hud/PlayerWeaponUIScript.h"
 #include "support/EngineTest.h"
 
@@ -150,6 +153,30 @@ TEST_F(ReticleTest, TheWeaponStateTextShowsTheReadyLookOnItsFirstFrameThenTheSta
     EXPECT_EQ(state->m_StateText, "");
     EXPECT_NEAR(state->m_StateColor.g, 0.9216f, 1e-4);
     EXPECT_NEAR(state->m_StateColor.b, 0.0157f, 1e-4);
+}
+
+class ReadoutTest : public testsupport::EngineTest {};
+
+TEST_F(ReadoutTest, TheReadoutFlashesEveryHalfSecondAfterOneAndTheCrosshairFollowsTheJammer) {
+    auto* readout = GameObject::Create("Readout");
+    auto* text = readout->AddComponent<engine::Text>();
+    readout->AddComponent<PlayerWeaponTextScript>();
+    Frames(9, 0.1);
+    EXPECT_FLOAT_EQ(text->color.a, 1.0f);
+    Frames(2, 0.1);
+    EXPECT_FLOAT_EQ(text->color.a, 0.0f) << "first flash after 1 s";
+    Frames(5, 0.1);
+    EXPECT_FLOAT_EQ(text->color.a, 1.0f);
+
+    auto* crosshair = GameObject::Create("Crosshair");
+    crosshair->AddComponent<CrosshairEventScript>();
+    Frames(1);
+    MM::CrosshairEvent(false);
+    EXPECT_FALSE(crosshair->activeSelf());
+    MM::CrosshairEvent(true);
+    EXPECT_TRUE(crosshair->activeSelf());
+    MM::MissionEndEvent(MissionManagerScript::MissionState{});
+    EXPECT_FALSE(crosshair->activeSelf());
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/persistence/JsonRecord.h"
 #include "core/state/WarehouseData.h"
 #include "missions/MissionDataManager.h"
+#include "missions/MissionHealthData.h"
+#include "missions/MissionObjectiveBase.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
 #include "support/EngineTest.h"
@@ -143,6 +147,34 @@ TEST_F(MissionCatalogueTest, TheShippedCatalogueCarriesBothTiers) {
     EXPECT_EQ(missions.GetMissionsForCategory(eMissionCategory::Try_Before_Buy, 2, 0).size(), 1u);
     EXPECT_EQ(missions.GetMissionsForCategory(eMissionCategory::Grind, 1, 2).size(), 1u);
     EXPECT_EQ(missions.GetTierForIndex(1)->LoopCountHA(), 3);
+}
+
+// A mission of a level that ships is played as it stands: without a win objective only the global time
+// limit can end it (as a loss), and without its health table every unit keeps its scene health.
+TEST_F(MissionCatalogueTest, EveryShippedMissionOfAShippedLevelCanBeWonAndHasItsHealthTable) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    auto* warehouse = engine::Resources::Load<WarehouseData>("GameData/DataWarehouse_GM");
+    ASSERT_NE(warehouse, nullptr);
+    int checked = 0;
+    for (const auto& mission : warehouse->m_missionDataManager.GetAllMissions()) {
+        const auto scene =
+            std::filesystem::path(HOVREN_ASSETS_DIR) / "scenes" / (mission->LevelToLoad() + ".json");
+        if (mission->LevelToLoad().empty() || !std::filesystem::exists(scene)) continue;
+        ++checked;
+        EXPECT_NE(engine::Resources::Load<MissionHealthData>("MissionHealth/" + mission->m_healthDataKey),
+                  nullptr)
+            << mission->m_key << ": health table '" << mission->m_healthDataKey << "'";
+        std::stringstream keys(mission->WinCondition());
+        int wins = 0;
+        for (std::string key; std::getline(keys, key, ',');) {
+            EXPECT_NE(engine::Resources::Load<MissionObjectiveBase>("MissionObjectives/" + key), nullptr)
+                << mission->m_key << ": win objective '" << key << "'";
+            ++wins;
+        }
+        EXPECT_GT(wins, 0) << mission->m_key << " plays in " << mission->LevelToLoad()
+                           << " with no win objective";
+    }
+    EXPECT_GE(checked, 4) << "the combat test level's missions";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engine/content/TextAsset.h"
+#include "engine/ui/Text.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ObjectiveIndicator.h"
@@ -125,7 +126,9 @@ TEST_F(PvPSampleContentTest, TheSeaSceneBuildsTheSampleDefenderAndSinkingTheShie
     auto* indicator = engine::FindObjectOfType<ObjectiveIndicator>();
     ASSERT_NE(indicator, nullptr);
     EXPECT_EQ(indicator->ObjectiveCount, 1);
-    EXPECT_EQ(indicator->objectiveObjects[0].progress, "00/02");
+    ASSERT_FALSE(indicator->objectiveObjects.empty());
+    ASSERT_TRUE(indicator->objectiveObjects[0].progress);
+    EXPECT_EQ(engine::Text::StripRichText(indicator->objectiveObjects[0].progress->text()), "00/02");
 
     for (const char* ship : {"ShieldShip_1", "ShieldShip_2"})
         GameObject::Find(ship)->GetComponentInChildren<HealthScript>()->OnTakeDamageAmount(1000);

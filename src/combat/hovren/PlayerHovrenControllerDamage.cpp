@@ -1,3 +1,4 @@
+#include <charconv>
 #include <string>
 
 #include "arsenal/HovrenAssemblyScript.h"
@@ -5,9 +6,11 @@
 #include "combat/hovren/InputManagerScript.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/hovren/VisionModeController.h"
+#include "combat/units/HealthScript.h"
 #include "combat/units/StatsKey.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
+#include "hud/HUDFPS.h"
 #include "missions/TutorialManager.h"
 #include "rendering/PostProcessing.h"
 #include "rendering/ScanLineEffect.h"
@@ -108,6 +111,17 @@ void PlayerHovrenControllerScript::OnCinematicEnd(ClipID clip) {
         default:
             break;
     }
+}
+
+void PlayerHovrenControllerScript::ShowPlayerHealth() {
+    auto* global = GlobalManager::Get();
+    auto* overlay = global ? global->GetComponent<HUDFPS>() : nullptr;
+    if (!overlay || !m_Health) return;
+    // The shortest text that reads back as the same health.
+    char text[64];
+    const auto end =
+        std::to_chars(text, text + sizeof text, m_Health->m_Health, std::chars_format::fixed).ptr;
+    overlay->SetText(std::string(text, end));
 }
 
 void PlayerHovrenControllerScript::OnLowerVehicleAltitude() {

@@ -192,6 +192,8 @@ public:
     void OnActualDamageTaken(float damageToHealth, float damageToArmour);
     void OnMissionEnd(MissionManagerScript::MissionState state);
     void OnLowerVehicleAltitude();
+    /// The aircraft's current health on the game manager's frame-rate overlay.
+    void ShowPlayerHealth();
     void OnCinematicStart(CinematicController::CinematicConfiguration::ClipID clip);
     void OnCinematicEnd(CinematicController::CinematicConfiguration::ClipID clip);
 

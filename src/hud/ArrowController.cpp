@@ -1,0 +1,3 @@
+#include "hud/ArrowController.h"
+
+ENGINE_COMPONENT(ArrowController) {}

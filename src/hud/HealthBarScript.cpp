@@ -1,0 +1,3 @@
+#include "hud/HealthBarScript.h"
+
+ENGINE_COMPONENT(HealthBarScript) {}

@@ -1,0 +1,3 @@
+#include "hud/PlayerPrefManagerScript.h"
+
+ENGINE_COMPONENT(PlayerPrefManagerScript) {}

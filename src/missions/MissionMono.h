@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "engine/Engine.h"
+#include "missions/eMissionCategory.h"
+
+/// A level's mission name and category, as set in the scene.
+class MissionMono : public engine::Behaviour {
+public:
+    std::string m_missionName;
+    eMissionCategory m_myCategory{};
+};

@@ -1,0 +1,3 @@
+#include "missions/RoundManagerScript.h"
+
+ENGINE_COMPONENT(RoundManagerScript) {}
