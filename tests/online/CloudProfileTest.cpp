@@ -74,8 +74,9 @@ TEST_F(CloudProfileTest, LocalChangesTheCloudLacksWinAndAreUploaded) {
 TEST_F(CloudProfileTest, AFailedUploadGoesOutAgainSixtySecondsLater) {
     Started();
     const int before = Uploads();
-    fake.ReplyOnce("storage/username/pilot/latest",
-                   {{"status", "error"}, {"error", {{"code", 500}, {"code_str", "E_STORAGE"}, {"message", "x"}}}});
+    fake.ReplyOnce(
+        "storage/username/pilot/latest",
+        {{"status", "error"}, {"error", {{"code", 500}, {"code_str", "E_STORAGE"}, {"message", "x"}}}});
     Grind(1234);
     controller().UpdatePlayerGameData();
     Settle();
@@ -101,8 +102,9 @@ TEST_F(CloudProfileTest, TheAccountResetLeavesADefaultProfileInTheCloudAndReload
     ASSERT_FALSE(sets.empty());
     std::vector<std::string> names;
     for (const auto& [k, v] : sets.back().fields) names.push_back(k + "=" + v);
-    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()),
-              (std::vector<std::string>{"rank=0", "x1=0.0", "x2=0.0", "x3=0.0", "x4=0.0", "x5=0.0", "rp=0.0"}));
+    EXPECT_EQ(
+        std::vector<std::string>(names.begin() + 1, names.end()),
+        (std::vector<std::string>{"rank=0", "x1=0.0", "x2=0.0", "x3=0.0", "x4=0.0", "x5=0.0", "rp=0.0"}));
     EXPECT_EQ(CloudGrind(), 1000) << "the first-game wallet";
     Frames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "loading");
