@@ -40,6 +40,7 @@ void AsyncController::UpdatePlayerGameData() {
     auto* gm = GlobalManager::Get();
     if (!gm || !gm->m_playerProfile) return;
     gm->m_playerProfile->SavePlayerCurrency();
+    Log::Log("UpdatePlayerGameData: currencies saved");
     // Every caller changed the profile: keep the cloud copy current, so another device and the players who
     // attack this base meet the profile as it is.
     if (SignedIn()) UpdatePlayerGameData(std::string());

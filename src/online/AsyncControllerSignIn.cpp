@@ -401,6 +401,13 @@ void AsyncController::SearchProfiles_FB(bool success) {
         return;
     }
     if (!IsUserFBVaild()) {
+        if (!Layer::Instance()) {
+            // Offline play: no backend profile can be searched or linked, so the attempt ends here.
+            Log::Log("AsyncController: no online services; the social account stays unlinked");
+            verifyLinkType = Login_Type::None;
+            if (auto cb = FBlinkSuccessCallback) cb();
+            return;
+        }
         SearchProfiles("fbid", fb.m_UserID());
         return;
     }
