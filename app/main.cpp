@@ -242,6 +242,10 @@ int main(int argc, char** argv) {
     app.add_option("--country", country,
                    "The player's country as name,code, stored when none is known (default India,IN)");
     app.add_flag("--verbose", verbose, "Also print the plug-ins' device log (always written to device.log)");
+    app.add_option(
+        "--backend", GlobalManager::backendAddress,
+        "Scheme, host and port of the online game-services backend; without it the game plays from "
+        "the local profile");
     CLI11_PARSE(app, argc, argv);
 
     // Unpaced runs are repeatable: real-time measurements read a clock that moves one frame per frame,

@@ -1,51 +1,223 @@
 #include "online/AsyncController.h"
 
+#include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/social/FacebookController.h"
 #include "engine/Engine.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "menu/OKPopup.h"
+#include "menu/PopupController.h"
+#include "menu/SimpleYesNoPopup.h"
+#include "missions/TutorialManager.h"
+#include "online/KV_Player.h"
+#include "online/KV_ServerLayer.h"
+#include "online/LoginPopup.h"
+#include "pvp/KV_GameScore.h"
+#include "pvp/KV_League.h"
+#include "pvp/KV_Sessions.h"
+
+namespace {
+using Log = KVUtils::Diagnostics::Debug;
+std::unique_ptr<AsyncController>& Slot() {
+    static std::unique_ptr<AsyncController> instance;
+    return instance;
+}
+}  // namespace
 
 AsyncController& AsyncController::Instance() {
-    static std::unique_ptr<AsyncController> instance;
-    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { instance.reset(); });
-    if (!instance) instance.reset(new AsyncController());
-    return *instance;
+    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { ResetForTests(); });
+    auto& slot = Slot();
+    if (!slot) slot.reset(new AsyncController());
+    return *slot;
 }
 
-void AsyncController::UpdatePlayerGameData() {
-    auto* gm = GlobalManager::Get();
-    if (!gm || !gm->m_playerProfile) return;
-    const std::string packed = CompressedDataObject(*gm->m_playerProfile);
-    gm->m_playerProfile->SavePlayerCurrency();
-    KVUtils::Diagnostics::Debug::Log("UpdatePlayerGameData: profile packed (" +
-                                     std::to_string(packed.size()) + " characters), currencies saved");
+void AsyncController::ResetForTests() {
+    if (auto& slot = Slot()) slot->Wire(false, true);
+    Slot().reset();
+    ISRELOADGAME = false;
+    DeviceToken.clear();
+    OnNetworkEventTrigger.Clear();
+    OnMatchFoundEvent.Clear();
+    ProfileReceviedEvent.Clear();
+    layerCalls = {};
 }
 
-void AsyncController::SendSession(std::shared_ptr<PlayerProfile> opponent,
-                                  KV_AsyncMultiplayer::KV_Result_Type result, bool premiumWeaponUsed,
-                                  bool perfectWin) {
-    const char* name = result == KV_AsyncMultiplayer::KV_Result_Type::Win    ? "Win"
-                       : result == KV_AsyncMultiplayer::KV_Result_Type::Loss ? "Loss"
-                       : result == KV_AsyncMultiplayer::KV_Result_Type::Tie  ? "Tie"
-                                                                             : "None";
-    KVUtils::Diagnostics::Debug::Log(std::string("AsyncController::SendSession: ") + name +
-                                     (opponent ? "" : " without an opponent profile") +
-                                     "; no match session is open, the result is kept locally");
-    m_sentSessions.push_back({std::move(opponent), result, premiumWeaponUsed, perfectWin});
+void AsyncController::Init(engine::Behaviour* component) {
+    Log::Log("AsyncController: Init");
+    if (!engine::PlayerPrefs::HasKey(HAS_LOCAL_MODIFICATIONS))
+        engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 0);
+    monoInstance = component;
+    AddListeners();
+    Layer::Init();
 }
 
-void AsyncController::TryLinkFBAccount(std::function<void()> onSuccess) {
-    auto& fb = FacebookController::Instance();
-    if (fb.IsUserLoggedIn() && !fb.m_UserID().empty()) {
-        if (onSuccess) onSuccess();
-        return;
+void AsyncController::AddListeners() {
+    Wire(true, true);
+}
+
+void AsyncController::OnDisable() {
+    Wire(false, false);
+}
+
+namespace {
+template <class E, class M>
+void WireOne(AsyncController* self, E& event, M method, bool subscribe) {
+    // Removing first keeps a handler subscribed once however often the controller is wired.
+    event.Unsubscribe(self, method);
+    if (subscribe) event.Subscribe(self, method);
+}
+}  // namespace
+
+void AsyncController::Wire(bool subscribe, bool all) {
+    using C = AsyncController;
+    auto w = [&](auto& event, auto method) { WireOne(this, event, method, subscribe); };
+    w(Layer::OnNetworkFailureEvent, &C::NetworkDisconnected);
+    w(Layer::OnNetworkSuccessEvent, &C::NetworkConnected);
+    w(Layer::OnServerErrorEvent, &C::OnServerError);
+    if (all) {
+        w(Layer::OnUserLockedEvent, &C::OnUserLoacked);
+        w(Layer::OnServerUnderMaintenanceEvent, &C::OnServerMaintain);
     }
-    fb.Login([onSuccess](bool success) {
-        if (success && onSuccess) onSuccess();
-    });
+    w(Layer::OnAsyncSuccessEvent, &C::OnAsyncSuccess);
+    w(Layer::OnAsyncFailedEvent, &C::OnAsyncFailed);
+    w(Layer::OnCreateLoginSuccessEvent, &C::OnCreateLoginSuccessEvent);
+    w(Layer::OnCreateLoginFailureEvent, &C::OnCreateLoginFailureEvent);
+    w(Layer::OnUpdateUserNameSuccessEvent, &C::OnUpdateUserNameSuccessEvent);
+    w(Layer::OnUpdateUserNameFailureEvent, &C::OnUpdateUserNameFailureEvent);
+    w(Layer::OnLoginSuccessEvent, &C::OnLoginSuccess);
+    w(Layer::OnLoginFailureEvent, &C::OnLoginFailure);
+    w(Layer::OnSearchProfilesSuccessEvent, &C::OnSearchProfilesSuccessEvent);
+    w(Layer::OnSearchProfilesFailureEvent, &C::OnSearchProfilesFailureEvent);
+    w(Layer::OnGetMyGameScoreSuccessEvent, &C::OnGetMyGameScoreSuccessEvent);
+    w(Layer::OnGetMyGameScoreFailureEvent, &C::OnGetMyGameScoreFailureEvent);
+    w(Layer::OnLinkAccountSuccessEvent, &C::OnLinkAccountSuccessEvent);
+    w(Layer::OnLinkAccountFailureEvent, &C::OnLinkAccountFailureEvent);
+    w(Layer::OnGetUsersSuccessEvent, &C::OnGetUsersSuccessEvent);
+    w(Layer::OnGetUsersFailureEvent, &C::OnGetUsersFailureEvent);
+    w(Layer::OnGetSessionsSuccessEvent, &C::OnGetSessionsSuccessEvent);
+    w(Layer::OnGetSessionsFailureEvent, &C::OnGetSessionsFailureEvent);
+    w(Layer::OnSendSessionSuccessEvent, &C::OnSendSessionSuccessEvent);
+    w(Layer::OnSendSessionFailureEvent, &C::OnSendSessionFailureEvent);
+    w(Layer::OnGetProfileSuccessEvent, &C::OnGetProfileSuccessEvent);
+    w(Layer::OnGetProfileFailureEvent, &C::OnGetProfileFailureEvent);
+    w(Layer::OnOpponentSelectedSuccessEvent, &C::OnOpponentSelectedSuccessEvent);
+    w(Layer::OnOpponentSelectedFailureEvent, &C::OnOpponentSelectedFailureEvent);
+    w(Layer::OnUpdatePlayerSavedDataSuccessEvent, &C::OnUpdatePlayerSavedDataSuccessEvent);
+    w(Layer::OnUpdatePlayerSavedDataFailureEvent, &C::OnUpdatePlayerSavedDataFailureEvent);
+    w(Layer::OnGetUserSavedDataSuccessEvent, &C::OnGetUserSavedDataSuccessEvent);
+    w(Layer::OnGetUserSavedDataFailureEvent, &C::OnGetUserSavedDataFailureEvent);
+    w(Layer::OnGetRunningLeaguesSuccessEvent, &C::OnRunningLeagueEventSuccess);
+    w(Layer::OnGetRunningLeaguesFailureEvent, &C::OnGetRunningLeaguesFailureEvent);
+    w(Layer::OnLeaguesUpcomingEvent, &C::OnUpcomingLeagueEventSuccess);
+    w(Layer::OnGetFutureLeaguesSuccessEvent, &C::OnGetFutureLeaguesEventSuccess);
+    w(Layer::OnGetFutureLeaguesFailureEvent, &C::OnGetFutureLeaguesEventFailed);
+    w(Layer::OnLeaguesStartedEvent, &C::OnLeaguesStartedEventSucess);
+    w(Layer::OnLeaguesCompletedEvent, &C::LeagueCompetedEventSuccess);
+    w(Layer::OnLeagueStatusChangedEvent, &C::LeagueStatusChangedEvent);
+    w(Layer::OnCanProcessLeagueRewards, &C::OnCanProcessLeagueRewards);
+    w(Layer::OnGetNearByGameScoresSuccessEvent, &C::OnGlobalLeaderboardSuccess);
+    w(Layer::OnGetNearByGameScoresFailureEvent, &C::OnGlobalLeaderboardFailure);
+    w(Layer::OnGetProfileScoresSuccessEvent, &C::OnGetProfileScoreSuccessEvent);
+    w(Layer::OnGetProfileScoresFailureEvent, &C::OnGetProfileScoreFailedEvent);
+    w(Layer::OnUpdateProfileScoresSuccessEvent, &C::OnUpdateProfileScoresSuccessEvent);
+    w(Layer::OnUpdateProfileScoresFailureEvent, &C::OnUpdateProfileScoresFailureEvent);
 }
 
-void AsyncController::FBLogout() {
-    engine::PlayerPrefs::DeleteKey(FacebookController::FB_ID_KEY);
-    FacebookController::Instance().Logout();
+std::string AsyncController::M_Name() const {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !gm->m_playerProfile) return "Guest";
+    return gm->m_playerProfile->GetPlayerUserName();
+}
+
+bool AsyncController::IsNetworkAvailable() const {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+bool AsyncController::IsPlayerCanSeeLeague() const {
+    auto* gm = GlobalManager::Get();
+    auto data = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
+    if (!data || data->Level() < 3) return false;
+    const bool tutorialDone =
+        data->CurrentFtueState() && data->CurrentFtueState()->state == TutorialManager::TUTORIAL_COMPLETED;
+    if (!tutorialDone && !data->IsPvpFtueVisited()) return false;
+    auto* layer = Layer::Instance();
+    return layer && layer->CurrentPlayer() && !layer->CurrentPlayer()->bIsGuest;
+}
+
+std::string AsyncController::Global_Leaderboard_ID() {
+    // One configured id serves the sandbox and the production backend alike.
+    return KV_Async::KV_ServerLayer::GlobalLeaderboardId();
+}
+
+bool AsyncController::IsUserFBVaild() const {
+    auto& fb = FacebookController::Instance();
+    auto* layer = Layer::Instance();
+    return fb.IsUserLoggedIn() && layer && layer->CurrentPlayer() &&
+           layer->CurrentPlayer()->IsFBLinkedWith(fb.m_UserID());
+}
+
+bool AsyncController::LoginPopupOpen() const {
+    return loginpopup && loginpopup->gameObject()->activeInHierarchy();
+}
+
+// ---- popups ---------------------------------------------------------------------------------------------
+
+OKPopup* AsyncController::ShowOKPopUp(const std::string& title, const std::string& message,
+                                      const std::string& okLabel, std::function<void()> callback,
+                                      const std::string& subtitle, bool localise) {
+    auto* popups = PopupController::Instance();
+    if (!popups) return nullptr;
+    const std::string t = localise ? LocalizationManager::GetTranslation(title) : title;
+    const std::string m = localise ? LocalizationManager::GetTranslation(message) : message;
+    auto* popup = popups->ActivatePopup("OkPopup", nullptr, SlideFrom::RIGHTSIDE);
+    auto* ok = popup ? popup->GetComponent<OKPopup>() : nullptr;
+    if (!ok) return nullptr;
+    if (!callback) callback = [] { Instance().DeactivatePopup(); };
+    ok->SetPopUpInformation(t, m, std::move(callback), okLabel, subtitle);
+    Log::Log("AsyncController popup: OkPopup \"" + t + "\" " + m);
+    return ok;
+}
+
+void AsyncController::ShowOKPopUp(const std::string& title, const std::string& message,
+                                  std::function<void()> callback, bool localise) {
+    ShowOKPopUp(title, message, "", std::move(callback), "", localise);
+}
+
+void AsyncController::ShowYesNoPopup(const std::string& title, const std::string& message,
+                                     std::function<void()> yes, std::function<void()> no) {
+    auto* popups = PopupController::Instance();
+    auto* popup = popups ? popups->ActivatePopup("SimpleYesNoPopup", nullptr, SlideFrom::RIGHTSIDE) : nullptr;
+    if (auto* q = popup ? popup->GetComponent<SimpleYesNoPopup>() : nullptr)
+        q->SetPopUpInformation(title, message, std::move(yes), std::move(no), "", "");
+}
+
+void AsyncController::DeactivatePopup() {
+    if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
+}
+
+void AsyncController::OkPopUpLoading() {
+    if (okpopupref && okpopupref->gameObject()->activeInHierarchy()) okpopupref->SetLoading(true);
+}
+
+void AsyncController::SetLoginSussesCallback(bool isNewUser) {
+    const std::string subtitle = "<color=#39A782FF>" + M_Name() + "</color>";
+    const std::string message = isNewUser ? LocalizationManager::GetTranslation("key_great") + "\n" +
+                                                LocalizationManager::GetTranslation("key_nowletsgetgoing")
+                                          : LocalizationManager::GetTranslation("key_welcomeback");
+    okpopupref = ShowOKPopUp("", message, "key_proceed", nullptr, subtitle, false);
+}
+
+namespace {
+constexpr std::string_view kListedCharacters = "~`!@#$%^&*()_-+=][{};:\"\\|?/><";
+}
+
+bool AsyncController::IsSpecialCharacterExists(const std::string& name) {
+    return name.find_first_of(kListedCharacters) != std::string::npos;
+}
+
+int AsyncController::SpecialCharacterCount(const std::string& name) {
+    int count = 0;
+    for (char c : kListedCharacters) count += name.find(c) != std::string::npos;
+    return count;
 }

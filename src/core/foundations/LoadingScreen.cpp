@@ -4,6 +4,7 @@
 #include "core/foundations/LoadingTipsHandler.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "online/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 
 void LoadingScreen::ChangeScene(const std::string& sceneName) {
@@ -64,7 +65,7 @@ void LoadingScreen::LoadNextLevel() {
 }
 
 void LoadingScreen::CheckConnection() {
-    KVUtils::Diagnostics::Debug::Log("LoadingScreen: connectivity check");
+    AsyncController::Instance().CheckNetworkConnectivityProblem();
 }
 
 ENGINE_COMPONENT(LoadingScreen) {

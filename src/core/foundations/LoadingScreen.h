@@ -28,6 +28,6 @@ public:
     void OnDestroy() override;
     void BeginLoading();
     void LoadNextLevel();
-    /// Asks the account controller to check connectivity (not built yet: logged).
+    /// Asks the account controller to check connectivity: offline, the network popup opens.
     void CheckConnection();
 };

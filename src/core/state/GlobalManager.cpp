@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "audio/AudioController.h"
+#include "backend/KSManager.h"
 #include "combat/units/StatManagerScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
@@ -33,6 +34,7 @@
 #include "missions/TierRewardManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "online/KV_AsyncMultiplayer.h"
 #include "plugins/KVPluginsManager.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
@@ -298,6 +300,7 @@ void GlobalManager::LoadGameDataFromPrefs() {
     if (!m_intelGenerator) m_intelGenerator = std::make_shared<IntelGenerator>();
     AfterPlayerProfileLoaded();
     LoadGame();
+    InitializeAsyncController();
 }
 
 bool GlobalManager::GetIsFirstGame() {
@@ -480,7 +483,19 @@ void GlobalManager::InvokeSaveDataTOServer() {
 }
 
 void GlobalManager::SaveDataToServer() {
-    Log::Log("GlobalManager: cloud save requested (no online layer yet)");
+    AsyncController::Instance().UpdatePlayerGameData();
+}
+
+void GlobalManager::InitializeAsyncController() {
+    if (backendAddress.empty()) return;
+    Kestrune::KSManager::LoadSettings();
+    for (auto& url : Kestrune::KSManager::BASE_URL) url = backendAddress + "/v1/app";
+    Log::Log("GlobalManager: online services at " + backendAddress);
+    AsyncController::Instance().Init(this);
+}
+
+void GlobalManager::StartPollingNotification() {
+    if (auto* layer = KV_AsyncMultiplayer::Instance()) layer->StartPollingNotifications(120);
 }
 
 void GlobalManager::GiveDefaultConsumable() {
@@ -1524,5 +1539,6 @@ ENGINE_COMPONENT(GlobalManager) {
         .Field("m_ratingData", &GlobalManager::m_ratingData)
         .Method("DataWarehouseReady", &GlobalManager::DataWarehouseReady)
         .Method("SaveDataToServer", &GlobalManager::SaveDataToServer)
+        .Method("StartPollingNotification", &GlobalManager::StartPollingNotification)
         .Method("SetMissionHealthDataToNull", &GlobalManager::SetMissionHealthDataToNull);
 }

@@ -185,7 +185,13 @@ public:
     void SetReturnLPN();
     void StartTierAssetDownloading(int) {}
     void SaveAllData();
-    void InitializeAsyncController() {}
+    /// Starts the account controller when a backend address is set; without one the game plays from the
+    /// local profile.
+    void InitializeAsyncController();
+    /// The backend's scheme, host and port ("http://127.0.0.1:8480"); empty: no online services.
+    static inline std::string backendAddress;
+    /// Starts the online layer's notification polling (reached by name from the account controller).
+    void StartPollingNotification();
     /// Whether the update popup is waiting for an answer.
     bool UpdatePopupShown() const { return m_updatePopupShown; }
 

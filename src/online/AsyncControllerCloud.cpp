@@ -1,0 +1,264 @@
+// The account controller's cloud copy of the profile: upload, the choice between the local and the cloud
+// profile at login, the first load after login, the account reset and the reload with another profile.
+#include <filesystem>
+
+#include "core/foundations/LocalizationManager.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GlobalManager.h"
+#include "engine/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "menu/PopupController.h"
+#include "menu/SimpleYesNoPopup.h"
+#include "missions/TutorialManager.h"
+#include "online/AsyncController.h"
+#include "online/KV_Login.h"
+#include "online/KV_Player.h"
+#include "online/KV_ProfileScores.h"
+#include "plugins/PluginsManager.h"
+#include "store/StoreIAPManager.h"
+
+namespace {
+using Log = KVUtils::Diagnostics::Debug;
+bool SignedIn() {
+    auto* layer = KV_AsyncMultiplayer::Instance();
+    return layer && layer->IsUserLoggedIn() && !KV_AsyncMultiplayer::UserName().empty();
+}
+bool OwnTag(const std::string& tag, const std::string& userName) {
+    return tag.empty() || tag == userName;
+}
+void DestroyObjectOf(engine::Behaviour* component) {
+    if (component) engine::Object::Destroy(component->gameObject());
+}
+/// The game state's profile, made when it has none.
+std::shared_ptr<PlayerProfile>& ProfileOf(GlobalManager& gm) {
+    if (!gm.m_playerProfile) gm.m_playerProfile = std::make_shared<PlayerProfile>();
+    return gm.m_playerProfile;
+}
+}  // namespace
+
+void AsyncController::UpdatePlayerGameData() {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !gm->m_playerProfile) return;
+    gm->m_playerProfile->SavePlayerCurrency();
+    Log::Log("UpdatePlayerGameData: currencies saved");
+    // Every caller changed the profile: keep the cloud copy current, so another device and the players who
+    // attack this base meet the profile as it is.
+    if (SignedIn()) UpdatePlayerGameData(std::string());
+}
+
+void AsyncController::UpdatePlayerGameData(const std::string& tag) {
+    auto* gm = GlobalManager::Get();
+    auto* layer = Layer::Instance();
+    if (!gm || !gm->m_playerProfile || !layer) return;
+    SavedMap entries;
+    entries.Set(constPlayerData, CompressedDataObject(*gm->m_playerProfile));
+    Log::Log("AsyncController: uploading the profile (" +
+             std::to_string(entries.Find(constPlayerData)->size()) + " characters)");
+    layer->UpdatePlayerSavedData(entries, tag);
+}
+
+void AsyncController::FetchAndSaveLocal() {
+    if (auto* layer = Layer::Instance()) layer->GetUserSavedData(std::nullopt);
+}
+
+void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_Async::KV_User>& user,
+                                                     const std::shared_ptr<SavedMap>& saved,
+                                                     const std::string& tag) {
+    if (!OwnTag(tag, m_Username)) return OnOpponentSavedData(user, saved, tag);
+    auto* gm = GlobalManager::Get();
+    if (!gm) return;
+    const std::string* packed = saved ? saved->Find(constPlayerData) : nullptr;
+    if (packed) {
+        auto cloud = DecompressDataObject<PlayerProfile>(*packed);
+        if (!cloud || packed->empty() || Layer::bIsNewUser) {
+            Log::Log("AsyncController: no usable cloud profile; the first-game profile is kept");
+            ProfileOf(*gm);
+            gm->SetDefaultDataForPlayer();
+            gm->m_playerProfile->SavePlayerData();
+            UpdatePlayerGameData();
+        } else if (engine::PlayerPrefs::GetInt(HAS_LOCAL_MODIFICATIONS, 0) == 1) {
+            Log::Log("AsyncController: the local profile has newer changes; it is kept and uploaded");
+            ProfileOf(*gm)->LoadPlayerData();
+            gm->RefreshVehicleWeaponLoadout();
+            UpdatePlayerGameData();
+        } else {
+            Log::Log("AsyncController: playing with the cloud profile");
+            gm->m_playerProfile = cloud;
+            gm->m_playerProfile->SavePlayerData();
+        }
+    } else {
+        UpdatePlayerGameData();
+    }
+    auto* layer = Layer::Instance();
+    if (layer && layer->CurrentPlayer()) SetPlayerProfileScore(layer->CurrentPlayer()->profileScores);
+    gm->AfterPlayerProfileLoaded();
+    float delay = 0;
+    if (IsPlayerCanSeeLeague() && layer) {
+        layer->GetRunningLeagues_KV("");
+        layer->GetSessions(20, "");
+        delay = 2;
+    }
+    if (monoInstance) monoInstance->Invoke("StartPollingNotification", delay);
+    LoadGame();
+}
+
+void AsyncController::OnGetUserSavedDataFailureEvent(int code, const std::string& error,
+                                                     const std::string& tag) {
+    if (code != -130001) return;
+    if (!OwnTag(tag, m_Username)) return OnOpponentSavedDataMissing(code, error, tag);
+    auto* gm = GlobalManager::Get();
+    if (!gm) return;
+    if (!gm->m_playerProfile) {
+        gm->m_playerProfile = std::make_shared<PlayerProfile>();
+        gm->SetDefaultDataForPlayer();
+        gm->m_playerProfile->SavePlayerData();
+    }
+    UpdatePlayerGameData();
+}
+
+void AsyncController::LoadGame() {
+    DeactivatePopup();
+    auto* gm = GlobalManager::Get();
+    if (!gm) return;
+    if (auto* tutorial = TutorialManager::Get()) {
+        HandleTutorialConsistency();
+        auto data = gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
+        if (data && data->CurrentFtueState() && data->CurrentFtueState()->stateStartindex < 1) {
+            Log::Log("AsycController LoadGame LoadFromTutorialScene");
+            tutorial->LoadFromTutorialScene();
+            return;
+        }
+        const int state = static_cast<int>(tutorial->CurrentState());
+        if (state > 506 && state <= 508) tutorial->GoToState(TutorialManager::S5_REWARDS_5, false, false);
+        if (tutorial->IncrementAndcheckTutorialSceneToLoad() &&
+            static_cast<int>(tutorial->CurrentState()) < 508)
+            return;
+    }
+    gm->CheckTierAssetBundleAtLaunch();
+}
+
+void AsyncController::HandleTutorialConsistency() {
+    if (auto* gm = GlobalManager::Get()) gm->HandleTutorialConsistency();
+}
+
+// ---- account reset ---------------------------------------------------------------------------------------
+
+void AsyncController::Clear_LocalServer_Data() {
+    auto* popups = PopupController::Instance();
+    auto* popup = popups ? popups->ActivatePopup("SimpleYesNoPopup", nullptr, SlideFrom::RIGHTSIDE) : nullptr;
+    if (auto* q = popup ? popup->GetComponent<SimpleYesNoPopup>() : nullptr)
+        q->SetPopUpInformationwithoutlocalize(
+            LocalizationManager::GetTranslation("key_cleardata_title"),
+            LocalizationManager::GetTranslation("key_cleardata_desc"),
+            [] { Instance().ResetProfileScores(); }, [] { Instance().DeactivatePopup(); },
+            LocalizationManager::GetTranslation("key_nolabel"),
+            LocalizationManager::GetTranslation("key_yeslabel"));
+}
+
+void AsyncController::ResetProfileScores() {
+    if (auto* popups = PopupController::Instance())
+        popups->ActivatePopup("RevengeLoading", nullptr, SlideFrom::RIGHTSIDE);
+    OrderedMap<std::string, std::string> scores;
+    scores.Set("rank", "0");
+    for (const char* s : {"x1", "x2", "x3", "x4", "x5", "rp"}) scores.Set(s, "0.0");
+    if (auto* layer = Layer::Instance()) layer->UpdateProfileScores(m_Username, scores, RESETSERVERDATATAG);
+}
+
+void AsyncController::OnUpdateProfileScoresSuccessEvent(const std::shared_ptr<KV_Async::KV_ProfileScores>&,
+                                                        const std::string& tag) {
+    if (tag != RESETSERVERDATATAG) return;
+    auto* gm = GlobalManager::Get();
+    if (!gm) return;
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    gm->SetDefaultDataForPlayer();
+    gm->m_playerProfile->SavePlayerData();
+    UpdatePlayerGameData(RESETSERVERDATATAG);
+}
+
+void AsyncController::OnUpdatePlayerSavedDataSuccessEvent(const std::shared_ptr<KV_Async::KV_User>&,
+                                                          const std::shared_ptr<SavedMap>&,
+                                                          const std::string& tag) {
+    engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 0);
+    if (tag.find(RESETSERVERDATATAG) != std::string::npos) ResetGame();
+}
+
+void AsyncController::OnUpdatePlayerSavedDataFailureEvent(int, const std::string& error, const std::string&) {
+    Log::Log("AsyncController: the profile upload failed (" + error + "); it goes out again in 60 s");
+    if (auto* gm = GlobalManager::Get()) gm->InvokeSaveDataTOServer();
+}
+
+/// The steps both restarts share once the preferences say which profile comes back.
+static void TearDownRun(AsyncController& c) {
+    if (auto* layer = KV_AsyncMultiplayer::Instance()) layer->Logout();
+    c.OnDisable();
+    c.Clear();
+}
+
+void AsyncController::ResetGame() {
+    Log::Log("AsyncController: the account was reset; restarting for " + m_Username);
+    engine::PlayerPrefs::DeleteAll();
+    PluginsManager::DeleteKVPluginsData();
+    engine::PlayerPrefs::SetString(RELOAD_EXISTING_USERNAME, m_Username);
+    ISRELOADGAME = true;
+    DestroyObjectOf(TutorialManager::Get());
+    DestroyObjectOf(StoreIAPManager::Instance());
+    Layer::SaveLogin(m_Username, "", Login_Type::UserName);
+    TearDownRun(*this);
+    if (auto* gm = GlobalManager::Get()) {
+        gm->ResetGame();
+        OnGetBattleLogSessionsEvent.Clear();
+        DestroyObjectOf(gm);
+    }
+    DestroyObjectOf(StoreIAPManager::Instance());
+    engine::PlayerPrefs::SetInt("LegalInfoPopUpAccepted", 1);
+    engine::PlayerPrefs::SetString("NextLevelToLoad", "AndroidPermission");
+    engine::SceneManager::LoadScene("loading");
+}
+
+void AsyncController::ReLoadGame() {
+    UpdatePlayerGameData();
+    LoadsaveData();
+}
+
+void AsyncController::LoadsaveData() {
+    engine::PlayerPrefs::DeleteAll();
+    PluginsManager::DeleteKVPluginsData();
+    UpdatePlayerGameData();
+    DestroyObjectOf(TutorialManager::Get());
+    if (existing_login) {
+        engine::PlayerPrefs::SetString(RELOAD_EXISTING_USERNAME, existing_login->userName);
+        ISRELOADGAME = true;
+        Layer::SaveLogin(existing_login->userName, "", Login_Type::UserName);
+    }
+    TearDownRun(*this);
+    engine::PlayerPrefs::Save();
+    if (auto* gm = GlobalManager::Get()) {
+        gm->ResetGame();
+        OnGetBattleLogSessionsEvent.Clear();
+        DestroyObjectOf(gm);
+    }
+    DestroyObjectOf(StoreIAPManager::Instance());
+    engine::PlayerPrefs::SetString("NextLevelToLoad", "bootstrap");
+    engine::SceneManager::LoadScene("loading");
+    engine::SceneManager::LoadScene(0);
+}
+
+void AsyncController::Clear() {
+    for (auto* s :
+         {&m_Email, &m_FirstName, &m_LastName, &m_Sex, &m_Country, &m_City, &m_State, &m_Username, &m_name})
+        s->clear();
+}
+
+bool AsyncController::TryClearFolder(const std::string& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_directory(ec)) {
+            TryClearFolder(entry.path().string());
+            std::filesystem::remove(entry.path(), ec);
+        } else {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
+    return true;
+}

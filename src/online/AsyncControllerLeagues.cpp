@@ -1,0 +1,184 @@
+// The account controller's leagues: the current league, the reward box, the victory points of global
+// events and the global leaderboard around the player.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/WallClock.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "online/AsyncController.h"
+#include "online/KV_Player.h"
+#include "pvp/KV_GameScore.h"
+#include "pvp/KV_League.h"
+#include "pvp/LeagueReward.h"
+#include "pvp/PVPLeagueData.h"
+#include "pvp/PVPRewardDelivery.h"
+
+namespace {
+using Log = KVUtils::Diagnostics::Debug;
+using KV_Async::KV_League;
+}  // namespace
+
+void AsyncController::RunningLeagues_KV() {
+    if (auto* layer = Layer::Instance()) layer->GetRunningLeagues_KV("");
+}
+
+void AsyncController::ResetLeagueVP() {
+    auto* layer = Layer::Instance();
+    if (!layer || !layer->IsUserLoggedIn()) return;
+    OrderedMap<std::string, std::string> scores;
+    scores.Set("hp", "0");
+    layer->UpdateProfileScores(m_Username, scores);
+}
+
+bool AsyncController::IsGlobalEvent(const KV_League* league) {
+    if (!league || !league->customConfigs || league->customConfigs->empty()) return false;
+    const auto& data = league->customConfigs->front();
+    auto it = data.find("EventType");
+    if (it == data.end()) return false;
+    const std::string value = it->second.is_string() ? it->second.get<std::string>() : it->second.dump();
+    Log::Log("**************EVENT TYPE :" + value);
+    return value == "GLOBAL_EVENT";
+}
+
+bool AsyncController::CheckRewardAddedTORewardBox(const std::string& leagueId) const {
+    if (!rewardBoxList) return false;
+    return std::any_of(rewardBoxList->begin(), rewardBoxList->end(), [&](const auto& r) {
+        return r && r->rewardData && r->rewardData->league && r->rewardData->league->id == leagueId;
+    });
+}
+
+void AsyncController::ProcessReward(const std::shared_ptr<KV_Async::KV_LeagueRewardData>& reward) {
+    if (!reward || !reward->you || !reward->you->DidPlayed()) return;
+    reward->bIsRewarded = true;
+    PVPLeagueData data(reward->league);
+    if (!data.GetUserRewardItem(static_cast<int>(reward->you->rank))) return;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(engine::WallClock::UtcNow().time_since_epoch())
+            .count();
+    const std::int64_t end = reward->league ? reward->league->endTimeStamp : 0;
+    if (end + static_cast<std::int64_t>(data.GetRewardExpiryTimeInDays()) * 86400 - now < 1)
+        Log::Log("Reward Expired");
+    else
+        Log::Log("Got Reward");
+}
+
+void AsyncController::GetTopNearleaderboard(int count, int higher, int lower) {
+    if (layerCalls.GetNearByGameScores)
+        layerCalls.GetNearByGameScores(Global_Leaderboard_ID(), count, higher, lower, GLOBAL_TOP_NEAR_LIST);
+    else
+        Log::Log("AsyncController::GetTopNearleaderboard: the online layer cannot read leaderboards yet");
+}
+
+void AsyncController::OnRunningLeagueEventSuccess(const std::shared_ptr<KV_Async::KV_Leagues>& leagues,
+                                                  const LeagueList& added, const std::string&) {
+    const bool canSee = IsPlayerCanSeeLeague();
+    Log::Log(std::string("IS PLAYER CAN SEE LEAGUE:") + (canSee ? "True" : "False"));
+    if (!canSee) return;
+    Log::Log("OnRunningLeagueEventSuccess" + std::to_string(leagues ? leagues->count : 0));
+    auto* layer = Layer::Instance();
+    auto player = layer ? layer->CurrentPlayer() : nullptr;
+    if (player && player->existingLeagues && !player->existingLeagues->empty())
+        for (const auto& league : added) {
+            if (!league) continue;
+            auto it = player->existingLeagues->find(league->type_id);
+            if (it != player->existingLeagues->end() && it->second == league->id)
+                currentleaguedata = std::make_shared<PVPLeagueData>(league);
+        }
+    if (!currentleaguedata) {
+        currentleaguedata = std::make_shared<PVPLeagueData>(
+            leagues && leagues->leagueList ? *leagues->leagueList : LeagueList{});
+        engine::PlayerPrefs::SetInt(PVPLeagueData::GIVENMILESTONEREWARDVP, 0);
+        engine::PlayerPrefs::SetInt(PVPLeagueData::GIVENMILESTONEREWARDVPindex, 0);
+        engine::PlayerPrefs::Save();
+        PVPRewardDelivery::isnewleagustartshowed = true;
+        if (auto cb = newLeaguestarted) cb();
+    }
+    if (currentleaguedata->currentSelectedleague) {
+        if (layerCalls.SelectLeague)
+            layerCalls.SelectLeague(currentleaguedata->currentSelectedleague);
+        else
+            Log::Log("AsyncController: the online layer cannot select a league yet");
+    }
+    if (auto cb = std::exchange(OnGotrunningLeague, nullptr)) cb();
+}
+
+void AsyncController::OnGetRunningLeaguesFailureEvent(int, const std::string&, const std::string&) {
+    Log::Log("OnGetRunningLeaguesFailureEvent");
+}
+
+void AsyncController::OnLeaguesStartedEventSucess(const std::shared_ptr<KV_Async::KV_Leagues>& leagues,
+                                                  const LeagueList& added, const std::string& tag) {
+    Log::Log("OnLeaguesStartedEventSucess");
+    OnRunningLeagueEventSuccess(leagues, added, tag);
+}
+
+void AsyncController::OnUpcomingLeagueEventSuccess(const std::shared_ptr<KV_Async::KV_Leagues>&,
+                                                   const LeagueList&, const std::string&) {
+    Log::Log("OnUpcomingLeagueEventSuccess");
+}
+
+void AsyncController::OnGetFutureLeaguesEventSuccess(const std::shared_ptr<KV_Async::KV_Leagues>&,
+                                                     const LeagueList&, const std::string&) {
+    Log::Log("OnGetFutureLeaguesEventSuccess");
+}
+
+void AsyncController::OnGetFutureLeaguesEventFailed(int, const std::string&, const std::string&) {
+    Log::Log("OnGetFutureLeaguesEventFailed");
+}
+
+std::optional<int> AsyncController::GlobalEventVP(const KV_League& league) {
+    if (!league.leaderboardConfigs || league.leaderboardConfigs->empty()) return std::nullopt;
+    const auto& you = league.leaderboardConfigs->front().you;
+    if (!you) return std::nullopt;
+    return you->DidPlayed() ? static_cast<int>(std::trunc(you->score)) : 0;
+}
+
+void AsyncController::LeagueCompetedEventSuccess(const std::shared_ptr<KV_Async::KV_Leagues>&,
+                                                 const LeagueList& list, const std::string&) {
+    Log::Log("LeagueCompetedEventSuccess");
+    for (const auto& league : list) {
+        if (!league) continue;
+        Log::Log("LeagueCompetedEventSuccess---------->" + league->id);
+        if (!league->customConfigs || league->customConfigs->empty() ||
+            league->Status() != LeagueStatus::Completed || !IsGlobalEvent(league.get()))
+            continue;
+        if (auto vp = GlobalEventVP(*league)) SendGlobalEventVP(*vp);
+    }
+}
+
+void AsyncController::LeagueStatusChangedEvent(KV_League* league, LeagueStatus, LeagueStatus now,
+                                               const std::string&) {
+    Log::Log("LeagueStatusChangedEvent" + (league ? league->id : std::string()));
+    if (!currentleaguedata || !league || now != LeagueStatus::Completed) return;
+    const auto& current = currentleaguedata->currentSelectedleague;
+    if (!current || current->id != league->id) return;
+    if (IsGlobalEvent(league))
+        if (auto vp = GlobalEventVP(*league)) SendGlobalEventVP(*vp);
+    engine::PlayerPrefs::SetInt(PVPLeagueData::GIVENMILESTONEREWARDVPindex, 0);
+    engine::PlayerPrefs::Save();
+}
+
+void AsyncController::OnCanProcessLeagueRewards(
+    const std::vector<std::shared_ptr<KV_Async::KV_LeagueRewardData>>& rewards) {
+    if (!rewardBoxList) rewardBoxList = std::make_shared<std::vector<std::shared_ptr<LeagueReward>>>();
+    Log::Log("OnCanProcessLeagueRewards");
+    for (const auto& reward : rewards) {
+        if (!reward) continue;
+        const std::string id = reward->league ? reward->league->id : std::string();
+        Log::Log("OnCanProcessLeagueRewards---------->" + id);
+        if (reward->you && reward->you->DidPlayed() && !CheckRewardAddedTORewardBox(id))
+            rewardBoxList->push_back(std::make_shared<LeagueReward>(LeagueReward::EVENT_REWARD, reward, 0));
+    }
+    if (auto cb = processReward) cb();
+}
+
+void AsyncController::OnGlobalLeaderboardSuccess(const std::shared_ptr<KV_Async::KV_GameScores>& scores,
+                                                 const std::string& tag) {
+    Log::Log("OnGlobalLeaderboardSuccess");
+    if (auto cb = LeaderboardCallback) cb(scores, tag);
+}
+
+void AsyncController::OnGlobalLeaderboardFailure(int, const std::string&, const std::string&) {
+    Log::Log("OnGlobalLeaderboardFailure");
+    if (auto cb = LeaderboardCallback) cb(nullptr, "");
+}

@@ -1,0 +1,429 @@
+// The account controller's side of a PvP attack: opponent search, the opponent's profile and scores, the
+// match report with the defender's losses, the player's own scores and the charge at login.
+#include <cmath>
+#include <random>
+
+#include "arsenal/CurrencyItem.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GlobalManager.h"
+#include "engine/Engine.h"
+#include "missions/TutorialManager.h"
+#include "online/AsyncController.h"
+#include "online/KV_GameData.h"
+#include "online/KV_Player.h"
+#include "online/KV_ProfileScores.h"
+#include "online/KV_User.h"
+#include "pvp/KV_GameScore.h"
+#include "pvp/KV_League.h"
+#include "pvp/KV_Session.h"
+#include "pvp/KV_SessionUserInfo.h"
+#include "pvp/KV_Sessions.h"
+#include "pvp/LeagueReward.h"
+#include "pvp/PVPLeagueData.h"
+#include "pvp/PVPMatchMakingAlgorithm.h"
+
+namespace {
+using Log = KVUtils::Diagnostics::Debug;
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+bool LoggedIn() {
+    auto* layer = KV_AsyncMultiplayer::Instance();
+    return layer && layer->IsUserLoggedIn();
+}
+/// The default decimal text of a number: whole numbers without a fractional part.
+std::string NumberText(double v) {
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
+        return std::to_string(static_cast<long long>(v));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+int Whole(double v) {
+    return static_cast<int>(std::trunc(v));
+}
+}  // namespace
+
+// ---- opponent search
+// ---------------------------------------------------------------------------------------
+
+void AsyncController::FindMatch(int limit) {
+    if (auto* tutorial = TutorialManager::Get();
+        tutorial && tutorial->CurrentState() == TutorialManager::S6_FIND_MATCH)
+        return Create_HAck_KV_User();
+    if (!OpponentUsersList.empty()) return GetOpponentInList(limit);
+    if (auto* layer = Layer::Instance()) layer->GetUsers(limit, {});
+}
+
+void AsyncController::GetOpponentInList(int limit) {
+    if (currentOpponentuser) std::erase(OpponentUsersList, currentOpponentuser);
+    if (OpponentUsersList.empty()) {
+        ClearOpponentList();
+        currentOpponentuser.reset();
+        return FindMatch(limit);
+    }
+    currentOpponentuser = OpponentUsersList.front();
+    FetchCandidate(currentOpponentuser);
+}
+
+void AsyncController::FetchCandidate(const std::shared_ptr<KV_Async::KV_User>& user) {
+    if (auto* layer = Layer::Instance(); layer && user)
+        layer->GetUserSavedData(user->userName, std::nullopt,
+                                std::string(FindMatchTag) + "_" + user->userName);
+}
+
+void AsyncController::RemoveCurrentOpponentUserInList() {
+    if (OpponentUsersList.empty() || !currentOpponentuser) return;
+    std::erase(OpponentUsersList, currentOpponentuser);
+    currentOpponentuser.reset();
+}
+
+void AsyncController::Create_HAck_KV_User() {
+    if (auto* layer = Layer::Instance())
+        layer->GetProfileScores(hackusernames.at(static_cast<std::size_t>(hackIndex)), HackScoresTag);
+}
+
+void AsyncController::SelectHAckOpponent(const std::shared_ptr<KV_Async::KV_ProfileScores>& scores) {
+    currentOpponentProfileScore = scores;
+    auto user = std::make_shared<KV_Async::KV_User>();
+    user->userName = hackusernames.at(static_cast<std::size_t>(hackIndex));
+    user->name = Layer::GetName(user->userName, "", "", "");
+    if (scores) {
+        scores->userName = user->userName;
+        scores->name = user->name;
+        user->profileScores = scores;
+    }
+    currentOpponentuser = user;
+    FetchCandidate(user);
+}
+
+void AsyncController::GetUserProfile(const std::string& userName, const std::string& tag) {
+    if (auto* layer = Layer::Instance()) layer->GetUserSavedData(userName, std::nullopt, tag);
+}
+
+std::shared_ptr<PlayerProfile> AsyncController::GetUserProfile(
+    const std::shared_ptr<KV_Async::KV_User>& user) {
+    if (!user || !user->gameData) return nullptr;
+    auto packed = user->gameData->GetAttribute(constPlayerData);
+    return packed ? DecompressDataObject<PlayerProfile>(*packed) : nullptr;
+}
+
+void AsyncController::GetProfileScores(const std::string& userName, const std::string& tag) {
+    if (auto* layer = Layer::Instance()) layer->GetProfileScores(userName, tag + "_" + userName);
+}
+
+void AsyncController::OnGetUsersSuccessEvent(const std::vector<std::shared_ptr<KV_Async::KV_User>>& users,
+                                             const std::string& tag) {
+    if (users.empty()) return OnMatchFoundEvent.Raise(nullptr, nullptr, tag);
+    for (const auto& u : users)
+        Log::Log("MATCH-MAKING-OPPONENT-" + u->userName + "-BOT = " + (u->bIsBot ? "True" : "False") +
+                 "-BASETR =  " + NumberText(u->profileScores ? u->profileScores->x2 : 0));
+    OpponentUsersList = users;
+    currentOpponentuser = users.front();
+    FetchCandidate(currentOpponentuser);
+}
+
+void AsyncController::OnGetUsersFailureEvent(int, const std::string&, const std::string& tag) {
+    OnMatchFoundEvent.Raise(nullptr, nullptr, tag);
+}
+
+void AsyncController::OnOpponentSavedData(const std::shared_ptr<KV_Async::KV_User>& user,
+                                          const std::shared_ptr<SavedMap>& saved, const std::string& tag) {
+    const std::string* packed = saved ? saved->Find(constPlayerData) : nullptr;
+    if (Contains(tag, FindMatchTag) && currentOpponentuser && Contains(tag, currentOpponentuser->userName)) {
+        if (!packed) return;
+        currentOpponentprofile = DecompressDataObject<PlayerProfile>(*packed);
+        Log::Log("AsyncController: opponent " + currentOpponentuser->userName + " chosen");
+        if (auto* layer = Layer::Instance())
+            layer->SelectOpponent(currentOpponentuser, nullptr, layer->CurrentLeague());
+    } else if (Contains(tag, "BATTLELOGOPPPROFILE")) {
+        if (packed) ProfileReceviedEvent.Raise(DecompressDataObject<PlayerProfile>(*packed), tag);
+    } else if (Contains(tag, "REVENGE TAG")) {
+        if (!packed) return;
+        currentOpponentuser = user;
+        ProfileReceviedEvent.Raise(DecompressDataObject<PlayerProfile>(*packed), tag);
+    }
+}
+
+void AsyncController::OnOpponentSavedDataMissing(int, const std::string&, const std::string& tag) {
+    if (!Contains(tag, FindMatchTag) || !currentOpponentuser || !Contains(tag, currentOpponentuser->userName))
+        return;
+    Log::Log("AsyncController: " + currentOpponentuser->userName + " has no saved base; trying the next one");
+    auto* gm = GlobalManager::Get();
+    const int limit = gm && gm->m_PVPmatchmakingalgorithm ? gm->GetMatchMakingFetchUsersCount() : 10;
+    // The candidate without a base is dropped before the search goes on.
+    GetOpponentInList(limit);
+}
+
+void AsyncController::OnGetProfileSuccessEvent(const std::shared_ptr<KV_Async::KV_User>& user,
+                                               const std::string& tag) {
+    auto profile = GetUserProfile(user);
+    if (!Contains(tag, FindMatchTag) || !profile) return;
+    currentOpponentuser = user;
+    currentOpponentprofile = profile;
+    if (auto* layer = Layer::Instance()) layer->SelectOpponent(user, nullptr, layer->CurrentLeague());
+}
+
+void AsyncController::OnOpponentSelectedSuccessEvent(const std::shared_ptr<KV_Session>& session,
+                                                     const std::shared_ptr<KV_Async::KV_User>& user,
+                                                     const std::string& tag) {
+    currentSession = session;
+    const std::string opponent = session && session->OppnInfo() ? session->OppnInfo()->userName
+                                 : user                         ? user->userName
+                                                                : std::string();
+    GetProfileScores(opponent, opponentprofileScoreFetch);
+    OnMatchFoundEvent.Raise(session, currentOpponentprofile, tag);
+}
+
+void AsyncController::OnOpponentSelectedFailureEvent(int, const std::string&, const std::string& tag) {
+    OnMatchFoundEvent.Raise(nullptr, nullptr, tag);
+}
+
+void AsyncController::OnGetProfileScoreSuccessEvent(const std::shared_ptr<KV_Async::KV_ProfileScores>& scores,
+                                                    const std::string& tag) {
+    if (Contains(tag, opponentprofileScoreFetch))
+        currentOpponentProfileScore = scores;
+    else if (Contains(tag, HackScoresTag))
+        SelectHAckOpponent(scores);
+}
+
+// ---- match report
+// ------------------------------------------------------------------------------------------
+
+namespace {
+/// Both sides belong to the session's league: an entry of the player's map names it, and the opponent's map
+/// holds the same league type with the same league.
+bool SameLeague(KV_Session& session) {
+    auto mine = session.UserInfo() ? session.UserInfo()->GetUser() : nullptr;
+    auto theirs = session.OppnInfo() ? session.OppnInfo()->GetUser() : nullptr;
+    if (!mine || !theirs) return false;
+    for (const auto& [type, league] : mine->existingLeagues) {
+        if (league != session.leagueId) continue;
+        auto it = theirs->existingLeagues.find(type);
+        if (it != theirs->existingLeagues.end() && it->second == league) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void AsyncController::SendSession(std::shared_ptr<PlayerProfile> opponent, Result result,
+                                  bool premiumWeaponUsed, bool perfectWin) {
+    m_sentSessions.push_back({opponent, result, premiumWeaponUsed, perfectWin});
+    OnNetworkEventTrigger.Unsubscribe(this, &AsyncController::SendSessionWhileNetworkConnected);
+    if (!IsNetworkAvailable()) {
+        Log::Log("AsyncController: no network; the match report waits for it");
+        OnNetworkEventTrigger.Subscribe(this, &AsyncController::SendSessionWhileNetworkConnected);
+        return;
+    }
+    if (!currentSession || !currentOpponentuser) {
+        Log::Log("AsyncController::SendSession: no match session is open; nothing is reported");
+        return;
+    }
+    auto* gm = GlobalManager::Get();
+    currentSession->result = result;
+    sendingsessionOppUser =
+        currentSession->OppnInfo() ? currentSession->OppnInfo()->userName : currentSession->OppnName();
+    intelgained = gm ? gm->PlayerWinIntelReward(opponent.get()) : 0;
+    intelopplost = 0;
+    if (result == Result::Win) {
+        intelopplost = gm ? gm->OpponentLostIntelDeduction(opponent.get()) : 0;
+        if (currentleaguedata && gm) {
+            currentSession->from_score = gm->PlayerWinVictoryPoints();
+            const bool bot = currentSession->OppnInfo() && currentSession->OppnInfo()->GetUser() &&
+                             currentSession->OppnInfo()->GetUser()->bIsBot;
+            if (!bot && SameLeague(*currentSession))
+                currentSession->to_score = -gm->OpponentLostVictoryPointsDeduction();
+        }
+    } else {
+        intelgained = 0;
+    }
+    const std::string custom = std::string(premiumWeaponUsed ? "True" : "False") + "_" +
+                               (perfectWin ? "True" : "False") + "_" + std::to_string(intelopplost);
+    currentSession->fromCustomData = custom;
+    currentSession->toCustomData = custom;
+    Log::Log("AsyncController: reporting the match against " + sendingsessionOppUser);
+    if (layerCalls.SendSession)
+        layerCalls.SendSession(currentSession, sendingsessionOppUser);
+    else
+        Log::Log("AsyncController::SendSession: the online layer cannot report matches yet");
+    RemoveCurrentOpponentUserInList();
+}
+
+void AsyncController::SendSession() {
+    if (!currentSession || !layerCalls.SendSession) return;
+    const std::string& me = Layer::UserName();
+    layerCalls.SendSession(currentSession, currentSession->from_user == me ? currentSession->to_user
+                                                                           : currentSession->from_user);
+}
+
+void AsyncController::SendSessionWhileNetworkConnected(NETWORK_SERVER_STATUS status) {
+    if (status != NETWORK_SERVER_STATUS::ONLINE) return;
+    OnNetworkEventTrigger.Unsubscribe(this, &AsyncController::SendSessionWhileNetworkConnected);
+    auto* gm = GlobalManager::Get();
+    using State = MissionManagerScript::MissionState;
+    const bool won =
+        gm && (gm->lastmissionState == State::Completed || gm->lastmissionState == State::Completed_Survival);
+    SendSession(gm ? gm->m_currentOpponentProfile : nullptr, won ? Result::Win : Result::Loss, false, false);
+}
+
+void AsyncController::dummysessions(const std::string& opponentUserName) {
+#ifdef NDEBUG
+    (void)opponentUserName;
+    Log::Log("AsyncController::dummysessions is a developer aid of debug builds");
+#else
+    static std::mt19937 random{std::random_device{}()};
+    auto session = std::make_shared<KV_Session>();
+    session->userName = session->from_user = Layer::UserName();
+    session->to_user = opponentUserName;
+    session->from_score = std::uniform_int_distribution<int>(100, 999)(random);
+    session->result = session->from_score < 500 ? Result::Loss : Result::Win;
+    session->PopulateSessionUserInfo();
+    if (layerCalls.SendSession) layerCalls.SendSession(session, opponentUserName);
+#endif
+}
+
+void AsyncController::OnSendSessionSuccessEvent(const std::shared_ptr<KV_Session>& session, int,
+                                                const std::string& tag) {
+    Log::Log("AsyncController: match reported, league " + (session ? session->leagueId : std::string()));
+    if (session && tag == sendingsessionOppUser && session->result == Result::Win) {
+        auto* gm = GlobalManager::Get();
+        UpdateOpponentPlayerProfile(
+            sendingsessionOppUser, intelopplost,
+            gm && gm->m_PVPmatchmakingalgorithm ? gm->OpponentLostVictoryPointsDeduction() : 2);
+        UpdatePlayerProfileScores(0, 0, session->result);
+        if (currentleaguedata) currentleaguedata->GetMyScore();
+    }
+    Log::Log("OnSendSessionSuccessEvent" + tag);
+}
+
+void AsyncController::OnSendSessionFailureEvent(int, const std::string&, const std::string& tag) {
+    Log::Log("OnSendSessionFailureEvent" + tag);
+}
+
+void AsyncController::UpdateOpponentPlayerProfile(const std::string& opponentUserName, int intel,
+                                                  int victoryPoints) {
+    // Only the scores fetched for this opponent may be lowered: a failed fetch leaves an earlier one's.
+    if (!currentOpponentProfileScore || currentOpponentProfileScore->userName != opponentUserName) {
+        Log::Log("AsyncController: no scores held for " + opponentUserName +
+                 "; the defender's loss is not sent");
+        return;
+    }
+    auto& s = *currentOpponentProfileScore;
+    s.rp -= victoryPoints;
+    if (s.rp < 0) s.rp = 0;
+    OrderedMap<std::string, std::string> scores;
+    // The change is sent, not the total: attacks at once each add their loss to the server's value.
+    scores.Set("x3", "+" + std::to_string(intel));
+    scores.Set("rp", NumberText(s.rp));
+    s.x3 += intel;
+    if (auto* layer = Layer::Instance()) layer->UpdateProfileScores(opponentUserName, scores);
+}
+
+void AsyncController::UpdatePlayerProfileScores(int intelDeduction, int vpDeduction, Result result) {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !gm->m_playerProfile) return;
+    int attack = 0;
+    if (gm->m_dataWarehouse)
+        for (const auto& loadout :
+             {gm->m_playerProfile->EquippedHAVehicle(), gm->m_playerProfile->EquippedLAVehicle()})
+            if (loadout)
+                if (auto vehicle =
+                        gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(loadout->VehicleKey))
+                    attack += gm->GetThreatRatingForLoadout(vehicle.get(), false);
+    UpdatePlayerProfileScores(0, attack, gm->GetPlayerPVPBaseThreatRating(), intelDeduction, vpDeduction,
+                              result);
+}
+
+void AsyncController::UpdatePlayerProfileScores(int xp, int attackRating, int baseRating, int intelDeduction,
+                                                int, Result) {
+    auto* layer = Layer::Instance();
+    if (!layer || !LoggedIn() || !layer->CurrentPlayer()) return;
+    auto held = layer->CurrentPlayer()->profileScores;
+    KV_Async::KV_ProfileScores none;
+    const auto& now = held ? *held : none;
+    auto* gm = GlobalManager::Get();
+    auto data = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
+    OrderedMap<std::string, std::string> scores;
+    auto add = [&](const char* key, double value, double current, const std::string& text) {
+        if (NumberText(value) != NumberText(current)) scores.Set(key, text);
+    };
+    add("xp", xp, now.xp, std::to_string(xp));
+    const bool low = !data || data->Level() < 3;
+    add("x1", attackRating, now.x1, low ? "0" : std::to_string(attackRating));
+    add("x2", baseRating, now.x2, std::to_string(baseRating));
+    add("x3", intelDeduction, now.x3, std::to_string(intelDeduction));
+    if (gm && gm->m_PVPmatchmakingalgorithm) {
+        const int skill = gm->GetCurrentSkillLevel();
+        add("x5", skill, now.x5, std::to_string(skill));
+    }
+    const int vp = gm && gm->m_playerProfile ? gm->m_playerProfile->m_pvpVictoryPoints : 0;
+    if (vp != Whole(now.rp))
+        scores.Set("rp", std::to_string(vp));
+    else if (scores.empty()) {
+        Log::Log("No changes in Profile scores ");
+        return;
+    }
+    layer->UpdateProfileScores(m_Username, scores);
+}
+
+void AsyncController::SetPlayerProfileScore(const std::shared_ptr<KV_Async::KV_ProfileScores>& scores) {
+    auto* gm = GlobalManager::Get();
+    if (gm && gm->m_PVPmatchmakingalgorithm && gm->m_dataWarehouse && gm->m_playerProfile) {
+        auto& profile = *gm->m_playerProfile;
+        if (scores) {
+            const int lost = std::max(0, Whole(scores->x3));
+            const int intel = profile.Wallet() ? profile.Wallet()->IntelCurrency() : 0;
+            // The wallet's intel stops at 0: the charge takes what there is.
+            const int charge = std::min(lost, std::max(0, intel));
+            if (charge > 0) profile.OnSuccessfulPurchase(CurrencyItem(eCurrencyType::INTEL, charge));
+            profile.m_pvpVictoryPoints = std::max(0, profile.m_pvpVictoryPoints - Whole(scores->x4));
+            Log::Log("AsyncController: lost to attacks while away: " + std::to_string(charge) + " intel");
+        }
+        profile.SavePvpData();
+        UpdatePlayerProfileScores(0, 0, Result::Win);
+        return;
+    }
+    PVPMatchMakingAlgorithm::pvpObjectReadyEvent.Unsubscribe(
+        this, &AsyncController::LaunchUpdatePlayerProfileScores);
+    PVPMatchMakingAlgorithm::pvpObjectReadyEvent.Subscribe(this,
+                                                           &AsyncController::LaunchUpdatePlayerProfileScores);
+}
+
+void AsyncController::LaunchUpdatePlayerProfileScores() {
+    PVPMatchMakingAlgorithm::pvpObjectReadyEvent.Unsubscribe(
+        this, &AsyncController::LaunchUpdatePlayerProfileScores);
+    auto* layer = Layer::Instance();
+    SetPlayerProfileScore(layer && layer->CurrentPlayer() ? layer->CurrentPlayer()->profileScores : nullptr);
+}
+
+void AsyncController::SendGlobalEventVP(int victoryPoints) {
+    auto* layer = Layer::Instance();
+    if (!layer || !LoggedIn()) return;
+    OrderedMap<std::string, std::string> scores;
+    scores.Set("hp", std::to_string(victoryPoints));
+    layer->UpdateProfileScores(m_Username, scores);
+}
+
+void AsyncController::OnGetSessionsSuccessEvent(const std::shared_ptr<KV_Sessions>& sessions,
+                                                const std::vector<std::shared_ptr<KV_Session>>&,
+                                                const std::string&) {
+    if (sessions) OnGetBattleLogSessionsEvent.Raise(sessions->sessionList.get());
+}
+
+void AsyncController::OnGetMyGameScoreSuccessEvent(const std::shared_ptr<KV_Async::KV_GameScore>& entry,
+                                                   const std::string& tag) {
+    if (!entry) return;
+    const int vp = Whole(entry->score);
+    if (tag == MilestoneTag && currentleaguedata) {
+        auto reached = currentleaguedata->GetUserMileStoneRewardItem(vp);
+        currentleaguedata->SetMileStoneRewardVP(vp);
+        const auto& league = currentleaguedata->currentSelectedleague;
+        if (reached && league && league->timeRemaining > 0) {
+            if (!rewardBoxList)
+                rewardBoxList = std::make_shared<std::vector<std::shared_ptr<LeagueReward>>>();
+            rewardBoxList->push_back(
+                std::make_shared<LeagueReward>(LeagueReward::MILESTONE_REWARD, nullptr, vp));
+        }
+    }
+    if (currentleaguedata) SendGlobalEventVP(vp);
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "ControllerTest.h"
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "menu/SimpleYesNoPopup.h"
+#include "online/KV_Player.h"
+#include "online/LoginPopup.h"
+
+using onlinetest::ControllerTest;
+
+namespace {
+
+using Type = KV_AsyncMultiplayer::KV_Login_Type;
+
+std::string Attrib(const testsupport::FakeBackend::User& u, const std::string& name) {
+    for (const auto& [k, v] : u.attribs)
+        if (k == name) return v;
+    return "<none>";
+}
+
+class AccountSignInTest : public ControllerTest {
+protected:
+    /// The users the fake holds whose roles name a guest.
+    std::vector<testsupport::FakeBackend::User> Guests() const {
+        std::vector<testsupport::FakeBackend::User> out;
+        for (const auto& r : fake.requests())
+            if (r.path.find("/new") != std::string::npos)
+                if (auto u = fake.FindUser("username", r.segments.at(2)))
+                    if (Attrib(*u, "roles").find("Guest") != std::string::npos) out.push_back(*u);
+        return out;
+    }
+};
+
+TEST_F(AccountSignInTest, AFirstStartWithoutAProfileMakesAndSignsInAGuestWithoutAsking) {
+    engine::Application::SetIsDebugBuild(false);
+    auto& c = Started();
+    const auto guests = Guests();
+    ASSERT_EQ(guests.size(), 1u);
+    EXPECT_EQ(Attrib(guests[0], "roles"), "Normal,Guest");
+    EXPECT_EQ(guests[0].id.size(), 36u) << "a generated unique name";
+    EXPECT_EQ(Layer::UserName(), guests[0].id);
+    ASSERT_TRUE(Layer::Instance()->IsUserLoggedIn());
+    EXPECT_EQ(c.m_Username, guests[0].id);
+    EXPECT_TRUE(OpenPopups().empty()) << "nobody is asked for a name";
+    // The new player's default profile went to the cloud.
+    auto cloud = CloudProfile(guests[0].id);
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->Wallet()->GrindCurrency(), gm->m_playerProfile->Wallet()->GrindCurrency());
+    EXPECT_FALSE(c.bInitialLoginCheck);
+}
+
+TEST_F(AccountSignInTest, ADebugBuildMarksTheGuestAsATestProfile) {
+    Started();
+    const auto guests = Guests();
+    ASSERT_EQ(guests.size(), 1u);
+    EXPECT_EQ(Attrib(guests[0], "roles"), "Test,Guest");
+}
+
+TEST_F(AccountSignInTest, TwoProfilesOfTheDeviceAskWhichAndYesSignsInToTheFirstAndUnbindsTheOther) {
+    fake.AddUser("username", "alpha", {{"device_id", "device-1234"}, {"first_name", "Al"}});
+    fake.AddUser("username", "beta", {{"device_id", "device-1234"}});
+    auto& c = Started();
+    ASSERT_EQ(OpenPopups(), (std::vector<std::string>{"SimpleYesNoPopup"}));
+    auto* question = Open<SimpleYesNoPopup>("SimpleYesNoPopup");
+    ASSERT_TRUE(question);
+    EXPECT_NE(question->bodyMessage->text().find("alpha"), std::string::npos)
+        << question->bodyMessage->text() << "/" << question->title->text();
+    EXPECT_FALSE(Layer::Instance()->IsUserLoggedIn());
+
+    question->YesBtnClicked();
+    Settle();
+    Settle();
+    EXPECT_EQ(Layer::UserName(), "alpha");
+    EXPECT_TRUE(Layer::Instance()->IsUserLoggedIn());
+    EXPECT_EQ(Attrib(*fake.FindUser("username", "beta"), "device_id"), "") << "the other profile is unbound";
+    EXPECT_EQ(Attrib(*fake.FindUser("username", "alpha"), "device_id"), "device-1234");
+    EXPECT_FALSE(c.bDelinkDeviceID);
+    EXPECT_TRUE(Guests().empty());
+}
+
+TEST_F(AccountSignInTest, AChoiceNameWithManySpecialCharactersIsShownAsGuest) {
+    fake.AddUser("username", "a_b_c_d", {{"device_id", "device-1234"}});
+    fake.AddUser("username", "b", {{"device_id", "device-1234"}});
+    Started();
+    auto* question = Open<SimpleYesNoPopup>("SimpleYesNoPopup");
+    ASSERT_TRUE(question);
+    EXPECT_NE(question->bodyMessage->text().find("GUEST"), std::string::npos)
+        << question->bodyMessage->text();
+}
+
+TEST_F(AccountSignInTest, OneProfileOfTheDeviceIsSignedInAtOnce) {
+    fake.AddUser("username", "solo", {{"device_id", "device-1234"}});
+    Started();
+    EXPECT_EQ(Layer::UserName(), "solo");
+    EXPECT_TRUE(Layer::Instance()->IsUserLoggedIn());
+    EXPECT_TRUE(OpenPopups().empty());
+}
+
+TEST_F(AccountSignInTest, NoProfileForASavedSignInMakesANewGuest) {
+    fake.AddUser("username", "ghost");
+    Layer::SaveLogin("ghost", "", Type::UserName);
+    fake.ReplyOnce(
+        "profile/username/ghost/login",
+        {{"status", "error"}, {"error", {{"code", 404}, {"code_str", "E_NO_PROFILE"}, {"message", "x"}}}});
+    auto& c = Started();
+    ASSERT_EQ(Guests().size(), 1u);
+    EXPECT_NE(c.m_Username, "ghost");
+    EXPECT_EQ(Layer::UserName(), c.m_Username);
+    EXPECT_TRUE(Layer::Instance()->IsUserLoggedIn());
+}
+
+TEST_F(AccountSignInTest, ATakenNameTurnsTheSignInPopupToItsNameTakenState) {
+    fake.AddUser("username", "guest1", {{"roles", "Normal,Guest"}});
+    Layer::SaveLogin("guest1", "", Type::UserName);
+    auto& c = Started();
+    ASSERT_TRUE(Layer::Instance()->IsUserLoggedIn());
+    bool entered = false;
+    c.PVP_Unlocked_GuestChangeprocess([&] { entered = true; });
+    Frames(2);
+    auto* popup = Open<LoginPopup>("LoginPopup");
+    ASSERT_TRUE(popup);
+    fake.ReplyOnce("profile/username/guest1",
+                   {{"status", "error"},
+                    {"error", {{"code", 409}, {"code_str", "E_PROFILE_EXISTS"}, {"message", "x"}}}});
+    popup->m_UsernameField->SetText("Taken_Name");
+    popup->CreateBtnClicked();
+    EXPECT_TRUE(popup->isloginCreating);
+    Settle();
+    ASSERT_TRUE(Open<LoginPopup>("LoginPopup")) << "the popup stays open";
+    EXPECT_EQ(popup->m_BodyText->text(), T("key_namealreadyexists"));
+    EXPECT_NE(T("key_namealreadyexists"), "key_namealreadyexists");
+    EXPECT_EQ(popup->m_OkText->text(), "CREATE");
+    EXPECT_TRUE(popup->m_BtnOK->interactable());
+    EXPECT_FALSE(popup->isloginCreating);
+    EXPECT_FALSE(entered);
+
+    // A free name closes it, welcomes the player and, once the invitation closes, enters PvP.
+    popup->m_UsernameField->SetText("Free_Name");
+    popup->CreateBtnClicked();
+    Settle();
+    EXPECT_EQ(c.m_Username, "Free_Name");
+    EXPECT_FALSE(Open<LoginPopup>("LoginPopup"));
+    EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"OkPopup"}));
+}
+
+TEST_F(AccountSignInTest, ANameReplyUnderAnotherTagChangesNothing) {
+    auto& c = Started();
+    const std::string name = c.m_Username;
+    Layer::OnUpdateUserNameSuccessEvent.Raise(std::string("other"), std::string("SOMETHING_ELSE"));
+    EXPECT_EQ(c.m_Username, name);
+    EXPECT_TRUE(Logged("OnUpdateUserNameSuccessEvent is not UPDATE_CURRENT_USERNAME"));
+}
+
+TEST_F(AccountSignInTest, EachInitSubscribesEveryHandlerOnceAndOnDisableKeepsLockedAndMaintenance) {
+    auto& c = controller();
+    c.AddListeners();
+    c.AddListeners();
+    EXPECT_EQ(Layer::OnUserLockedEvent.size(), 1u);
+    EXPECT_EQ(Layer::OnServerUnderMaintenanceEvent.size(), 1u);
+    EXPECT_EQ(Layer::OnLoginSuccessEvent.size(), 1u);
+    c.OnDisable();
+    EXPECT_EQ(Layer::OnLoginSuccessEvent.size(), 0u);
+    EXPECT_EQ(Layer::OnUserLockedEvent.size(), 1u);
+    EXPECT_EQ(Layer::OnServerUnderMaintenanceEvent.size(), 1u);
+    c.AddListeners();
+    EXPECT_EQ(Layer::OnUserLockedEvent.size(), 1u) << "a second wiring does not double the locked notice";
+    EXPECT_EQ(Layer::OnNetworkFailureEvent.size(), 1u);
+}
+
+TEST_F(AccountSignInTest, SpecialCharactersCountOncePerKind) {
+    EXPECT_EQ(AsyncController::SpecialCharacterCount("a!!!b"), 1);
+    EXPECT_EQ(AsyncController::SpecialCharacterCount("a!@_b"), 3);
+    EXPECT_EQ(AsyncController::SpecialCharacterCount("plain name"), 0);
+    EXPECT_TRUE(AsyncController::IsSpecialCharacterExists("x<y"));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "ControllerTest.h"
+#include "engine/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "online/KV_Player.h"
+
+using onlinetest::ControllerTest;
+
+namespace {
+
+using Type = KV_AsyncMultiplayer::KV_Login_Type;
+using engine::PlayerPrefs;
+
+class CloudProfileTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        WriteContent("scenes/loading.json", R"({"objects":[]})");
+        fake.AddUser("username", "pilot", {{"device_id", "device-1234"}});
+        Layer::SaveLogin("pilot", "", Type::UserName);
+    }
+    void Grind(int amount) { gm->m_playerProfile->Wallet()->SetGrindCurrency(amount); }
+    int CloudGrind() {
+        auto cloud = CloudProfile("pilot");
+        return cloud ? cloud->Wallet()->GrindCurrency() : -1;
+    }
+    int Uploads() const {
+        int n = 0;
+        for (const auto& r : RequestsTo("storage/username/pilot/latest")) n += r.method == "POST";
+        return n;
+    }
+};
+
+TEST_F(CloudProfileTest, AProfileSavedOnOneDeviceIsWhatTheOtherDevicePlaysWith) {
+    Grind(777);
+    Started();
+    ASSERT_TRUE(Layer::Instance()->IsUserLoggedIn());
+    EXPECT_EQ(CloudGrind(), 777) << "without a cloud entry the local profile is uploaded at login";
+
+    // Any caller of the untagged form keeps the cloud copy current.
+    Grind(4321);
+    controller().UpdatePlayerGameData();
+    Settle();
+    EXPECT_EQ(CloudGrind(), 4321);
+    EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
+
+    // The second device: its own profile, no local changes; the cloud one wins and is saved there.
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    Grind(5);
+    controller().FetchAndSaveLocal();
+    Settle();
+    ASSERT_TRUE(gm->m_playerProfile);
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 4321);
+    PlayerProfile reread;
+    reread.LoadPlayerData();
+    EXPECT_EQ(reread.Wallet()->GrindCurrency(), 4321) << "written to the preferences";
+}
+
+TEST_F(CloudProfileTest, LocalChangesTheCloudLacksWinAndAreUploaded) {
+    Grind(300);
+    Started();
+    ASSERT_EQ(CloudGrind(), 300);
+    Grind(900);
+    gm->m_playerProfile->SavePlayerData();
+    PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 1);
+    controller().FetchAndSaveLocal();
+    Settle();
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 900);
+    EXPECT_EQ(CloudGrind(), 900);
+    EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
+}
+
+TEST_F(CloudProfileTest, AFailedUploadGoesOutAgainSixtySecondsLater) {
+    Started();
+    const int before = Uploads();
+    fake.ReplyOnce(
+        "storage/username/pilot/latest",
+        {{"status", "error"}, {"error", {{"code", 500}, {"code_str", "E_STORAGE"}, {"message", "x"}}}});
+    Grind(1234);
+    controller().UpdatePlayerGameData();
+    Settle();
+    EXPECT_EQ(Uploads(), before + 1);
+    EXPECT_NE(CloudGrind(), 1234);
+    Frames(58 * 4, 0.25);
+    EXPECT_EQ(Uploads(), before + 1) << "not before the minute is up";
+    Frames(3 * 4, 0.25);
+    Settle();
+    EXPECT_EQ(Uploads(), before + 2);
+    EXPECT_EQ(CloudGrind(), 1234);
+}
+
+TEST_F(CloudProfileTest, TheAccountResetLeavesADefaultProfileInTheCloudAndReloadsTheSameUser) {
+    Grind(99999);
+    Started();
+    ASSERT_EQ(CloudGrind(), 99999);
+    controller().ResetProfileScores();
+    EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"RevengeLoading"}));
+    Settle();
+    Settle();
+    const auto sets = RequestsTo("scores/profile/username/pilot/set");
+    ASSERT_FALSE(sets.empty());
+    std::vector<std::string> names;
+    for (const auto& [k, v] : sets.back().fields) names.push_back(k + "=" + v);
+    EXPECT_EQ(
+        std::vector<std::string>(names.begin() + 1, names.end()),
+        (std::vector<std::string>{"rank=0", "x1=0.0", "x2=0.0", "x3=0.0", "x4=0.0", "x5=0.0", "rp=0.0"}));
+    EXPECT_EQ(CloudGrind(), 1000) << "the first-game wallet";
+    Frames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "loading");
+    EXPECT_EQ(PlayerPrefs::GetString("NextLevelToLoad"), "AndroidPermission");
+    EXPECT_EQ(PlayerPrefs::GetString(AsyncController::RELOAD_EXISTING_USERNAME), "pilot");
+    EXPECT_TRUE(AsyncController::ISRELOADGAME);
+    EXPECT_FALSE(GlobalManager::Get()) << "the game state is torn down";
+
+    // The next start signs in to the same account and forgets the reload.
+    auto* holder = engine::GameObject::Create("GlobalManager2");
+    engine::Object::DontDestroyOnLoad(holder);
+    gm = holder->AddComponent<GlobalManager>();
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    controller().Init(gm);
+    Settle();
+    Settle();
+    EXPECT_EQ(Layer::UserName(), "pilot");
+    EXPECT_TRUE(Layer::Instance()->IsUserLoggedIn());
+    EXPECT_FALSE(AsyncController::ISRELOADGAME);
+    EXPECT_EQ(PlayerPrefs::GetString(AsyncController::RELOAD_EXISTING_USERNAME), "");
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 1000) << "the default profile from the cloud";
+}
+
+TEST_F(CloudProfileTest, APackedProfileStartsWithTheZlibHeaderAndReadsBack) {
+    Grind(42);
+    const auto packed = AsyncController::CompressedDataObject(*gm->m_playerProfile);
+    EXPECT_EQ(packed.substr(0, 2), "eJ");
+    auto back = AsyncController::DecompressDataObject<PlayerProfile>(packed);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Wallet()->GrindCurrency(), 42);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ControllerTest.h"
+#include "core/persistence/PlayerData.h"
+#include "online/KV_Player.h"
+#include "pvp/KV_GameScore.h"
+#include "pvp/KV_League.h"
+#include "pvp/LeagueReward.h"
+#include "pvp/PVPLeagueData.h"
+
+using onlinetest::ControllerTest;
+
+namespace {
+
+using Type = KV_AsyncMultiplayer::KV_Login_Type;
+using KV_Async::KV_League;
+using KV_Async::KV_Leagues;
+using Status = KV_AsyncMultiplayer::KV_LeagueStatus;
+
+class ControllerLeaguesTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        fake.AddUser("username", "pilot", {{"device_id", "device-1234"}});
+        Layer::SaveLogin("pilot", "", Type::UserName);
+        Started();
+    }
+    static std::shared_ptr<KV_League> League(const std::string& id, double score, bool played) {
+        auto l = std::make_shared<KV_League>();
+        l->id = id;
+        l->type_id = "type_" + id;
+        l->customConfigs = std::make_shared<std::vector<std::map<std::string, nlohmann::json>>>();
+        l->customConfigs->push_back({{"EventType", "GLOBAL_EVENT"}});
+        auto you = std::make_shared<KV_Async::KV_GameScore>();
+        you->score = score;
+        if (played) you->rankDelta = 2;
+        l->leaderboardConfigs = std::make_shared<std::vector<KV_League::LeaderboardConfig>>();
+        l->leaderboardConfigs->push_back({"board_" + id, you});
+        return l;
+    }
+    void MaySeeLeagues(bool level, bool tutorial) {
+        auto data = gm->m_playerProfile->PlayerData();
+        data->SetLevel(level ? 3 : 2);
+        data->SetIsPvpFtueVisited(tutorial);
+    }
+    std::vector<std::string> HpSent() const {
+        std::vector<std::string> out;
+        for (const auto& r : RequestsTo("scores/profile/username/pilot/set"))
+            for (const auto& v : r.Values("hp")) out.push_back(v);
+        return out;
+    }
+};
+
+TEST_F(ControllerLeaguesTest, OnlyAPlayerWhoMaySeeLeaguesGetsACurrentLeague) {
+    auto leagues = std::make_shared<KV_Leagues>();
+    leagues->leagueList->push_back(League("L1", 0, false));
+    bool started = false;
+    controller().newLeaguestarted = [&] { started = true; };
+    struct Case {
+        bool level, tutorial, guest, sees;
+    };
+    for (const Case& c : {Case{false, true, false, false}, Case{true, false, false, false},
+                          Case{true, true, true, false}, Case{true, true, false, true}}) {
+        MaySeeLeagues(c.level, c.tutorial);
+        Layer::Instance()->CurrentPlayer()->bIsGuest = c.guest;
+        Layer::OnGetRunningLeaguesSuccessEvent.Raise(leagues, *leagues->leagueList, std::string(""));
+        EXPECT_EQ(controller().currentleaguedata != nullptr, c.sees) << c.level << c.tutorial << c.guest;
+    }
+    ASSERT_TRUE(controller().currentleaguedata);
+    EXPECT_EQ(controller().currentleaguedata->currentSelectedleague->id, "L1");
+    EXPECT_TRUE(started);
+}
+
+TEST_F(ControllerLeaguesTest, ALeaguesEventRewardEntersTheBoxOnce) {
+    auto& ctl = controller();
+    ctl.rewardBoxList = std::make_shared<std::vector<std::shared_ptr<LeagueReward>>>();
+    ctl.rewardBoxList->push_back(std::make_shared<LeagueReward>(LeagueReward::MILESTONE_REWARD, nullptr, 20));
+    auto league = League("L7", 12, true);
+    auto reward =
+        std::make_shared<KV_Async::KV_LeagueRewardData>(league, league->leaderboardConfigs->front().you);
+    auto unplayed = League("L8", 0, false);
+    auto idle =
+        std::make_shared<KV_Async::KV_LeagueRewardData>(unplayed, unplayed->leaderboardConfigs->front().you);
+    int shown = 0;
+    ctl.processReward = [&] { ++shown; };
+    Layer::OnCanProcessLeagueRewards.Raise(std::vector{reward, idle});
+    Layer::OnCanProcessLeagueRewards.Raise(std::vector{reward});
+    ASSERT_EQ(ctl.rewardBoxList->size(), 2u);
+    EXPECT_EQ(ctl.rewardBoxList->at(1)->rewardType, LeagueReward::EVENT_REWARD);
+    EXPECT_EQ(ctl.rewardBoxList->at(1)->rewardData, reward);
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(ControllerLeaguesTest, ACompletedGlobalEventSendsTheWholePartOfTheScoreAsHp) {
+    auto played = League("G1", 37.9, true);
+    played->SetStatus(Status::Completed);
+    auto absent = League("G2", 50, false);
+    absent->SetStatus(Status::Completed);
+    auto running = League("G3", 80, true);
+    running->SetStatus(Status::Started);
+    auto leagues = std::make_shared<KV_Leagues>();
+    Layer::OnLeaguesCompletedEvent.Raise(leagues, std::vector{played, absent, running}, std::string(""));
+    Settle();
+    auto hp = HpSent();
+    std::sort(hp.begin(), hp.end());
+    EXPECT_EQ(hp, (std::vector<std::string>{"0", "37"}))
+        << "the event not played sends 0; a running one nothing";
+}
+
+}  // namespace

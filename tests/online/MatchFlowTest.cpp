@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "ControllerTest.h"
+#include "core/state/WarehouseData.h"
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "missions/TutorialManager.h"
+#include "online/KV_Player.h"
+#include "online/KV_ProfileScores.h"
+#include "online/KV_User.h"
+#include "pvp/KV_Session.h"
+
+using onlinetest::ControllerTest;
+
+namespace {
+
+using Type = KV_AsyncMultiplayer::KV_Login_Type;
+using Result = KV_AsyncMultiplayer::KV_Result_Type;
+using Status = NETWORK_SERVER_STATUS;
+
+class MatchFlowTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        fake.AddUser("username", "pilot", {{"device_id", "device-1234"}});
+        Layer::SaveLogin("pilot", "", Type::UserName);
+        On(AsyncController::OnMatchFoundEvent,
+           [this](const std::shared_ptr<KV_Session>&, const std::shared_ptr<PlayerProfile>& p,
+                  const std::string&) { found.push_back(p ? p->Wallet()->GrindCurrency() : -1); });
+    }
+    /// The candidate's saved base, with its grind balance telling the profiles apart.
+    void Base(const std::string& user, int grind) {
+        PlayerProfile p;
+        p.Wallet()->SetGrindCurrency(grind);
+        fake.ReplyOnce("storage/username/" + user + "/latest",
+                       {{"status", "ok"},
+                        {"version", "latest"},
+                        {"states",
+                         {{{"key", "PLAYERGAMEDATA"},
+                           {"value", AsyncController::CompressedDataObject(p)},
+                           {"last_modified", "2019-03-04 10:20:30 +05:30"}}}}});
+    }
+    void NoBase(const std::string& user) {
+        fake.ReplyOnce("storage/username/" + user + "/latest",
+                       {{"status", "error"},
+                        {"error", {{"code", -130001}, {"code_str", "E_NO_STATE"}, {"message", "no state"}}}});
+    }
+    int LobbySearches() const { return static_cast<int>(RequestsTo("lobby/username/pilot/random").size()); }
+    std::vector<int> found;
+};
+
+TEST_F(MatchFlowTest, CandidatesOfOneSearchServeTheNextSearchesAndOneWithoutABaseIsSkipped) {
+    for (const char* c : {"c1", "c2", "c3"}) fake.AddUser("username", c, {{"first_name", c}});
+    auto& ctl = Started();
+    Base("c1", 111);
+    ctl.FindMatch(10);
+    Settle();
+    EXPECT_EQ(LobbySearches(), 1);
+    EXPECT_EQ(found, (std::vector<int>{111}));
+    ASSERT_TRUE(ctl.currentOpponentuser);
+    EXPECT_EQ(ctl.currentOpponentuser->userName, "c1");
+
+    ctl.RemoveCurrentOpponentUserInList();  // what a sent report does
+    NoBase("c2");
+    Base("c3", 333);
+    ctl.FindMatch(10);
+    Settle();
+    Settle();
+    EXPECT_EQ(found, (std::vector<int>{111, 333})) << "c2 has no base and is skipped at once";
+    EXPECT_EQ(LobbySearches(), 1) << "the candidates left were used first";
+
+    ctl.RemoveCurrentOpponentUserInList();
+    Base("c1", 112);
+    ctl.FindMatch(10);
+    Settle();
+    EXPECT_EQ(LobbySearches(), 2) << "the list ran out: a new lobby search";
+}
+
+TEST_F(MatchFlowTest, TheTutorialsSearchNeverAsksTheLobby) {
+    fake.AddUser("username", AsyncController::StandByOpponent, {}, {{"x2", 50}});
+    fake.AddUser("username", "c1");
+    auto& ctl = Started();
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    tutorial->m_currentState = TutorialManager::S6_FIND_MATCH;
+    Base(AsyncController::StandByOpponent, 606);
+    ctl.FindMatch(10);
+    Settle();
+    Settle();
+    EXPECT_EQ(LobbySearches(), 0);
+    EXPECT_EQ(found, (std::vector<int>{606}));
+    ASSERT_TRUE(ctl.currentOpponentProfileScore);
+    EXPECT_EQ(ctl.currentOpponentProfileScore->x2, 50);
+    EXPECT_EQ(ctl.currentOpponentuser->userName, AsyncController::StandByOpponent);
+}
+
+class MatchReportTest : public MatchFlowTest {
+protected:
+    void SetUp() override {
+        MatchFlowTest::SetUp();
+        fake.AddUser("username", "c1", {}, {{"x3", 10}, {"rp", 3}});
+        Started();
+        gm->m_dataWarehouse = &warehouse;
+        AsyncController::layerCalls.SendSession = [this](const std::shared_ptr<KV_Session>& s,
+                                                         const std::string& tag) {
+            reports.push_back(tag);
+            sent = s;
+        };
+        auto& ctl = controller();
+        auto session = std::make_shared<KV_Session>();
+        session->userName = session->from_user = "pilot";
+        session->to_user = "c1";
+        session->PopulateSessionUserInfo();
+        ctl.currentSession = session;
+        ctl.currentOpponentuser = std::make_shared<KV_User>();
+        ctl.currentOpponentuser->userName = "c1";
+        ctl.currentOpponentProfileScore = std::make_shared<KV_Async::KV_ProfileScores>();
+        ctl.currentOpponentProfileScore->userName = "c1";
+        ctl.currentOpponentProfileScore->x3 = 10;
+        ctl.currentOpponentProfileScore->rp = 3;
+        opponent = std::make_shared<PlayerProfile>();
+    }
+    double Score(const std::string& user, const std::string& key) const {
+        const auto u = fake.FindUser("username", user);
+        for (const auto& [k, v] : u->scores)
+            if (k == key) return v;
+        return -1;
+    }
+    WarehouseData warehouse;
+    std::vector<std::string> reports;
+    std::shared_ptr<KV_Session> sent;
+    std::shared_ptr<PlayerProfile> opponent;
+};
+
+TEST_F(MatchReportTest, AWonReportLowersTheSelectedDefenderByTheChange) {
+    auto& ctl = controller();
+    ctl.SendSession(opponent, Result::Win, true, false);
+    ASSERT_EQ(reports, (std::vector<std::string>{"c1"}));
+    const int lost = ctl.intelopplost;
+    EXPECT_EQ(sent->fromCustomData, "True_False_" + std::to_string(lost));
+    Layer::OnSendSessionSuccessEvent.Raise(sent, 0, std::string("c1"));
+    Settle();
+    const auto sets = RequestsTo("scores/profile/username/c1/set");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].Values("x3"), (std::vector<std::string>{"+" + std::to_string(lost)}));
+    EXPECT_EQ(Score("c1", "x3"), 10 + lost) << "added to what other attackers left";
+    EXPECT_EQ(Score("c1", "rp"), 1);
+
+    // Scores held for another opponent are not written to this one.
+    ctl.currentOpponentProfileScore->userName = "someone_else";
+    Layer::OnSendSessionSuccessEvent.Raise(sent, 0, std::string("c1"));
+    Settle();
+    EXPECT_EQ(RequestsTo("scores/profile/username/c1/set").size(), 1u);
+}
+
+TEST_F(MatchReportTest, ALostReportCarriesNoLossAndChangesNoDefender) {
+    auto& ctl = controller();
+    ctl.SendSession(opponent, Result::Loss, false, false);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(sent->fromCustomData, "False_False_0");
+    sent->result = Result::Loss;
+    Layer::OnSendSessionSuccessEvent.Raise(sent, 0, std::string("c1"));
+    Settle();
+    EXPECT_TRUE(RequestsTo("scores/profile/username/c1/set").empty());
+}
+
+TEST_F(MatchReportTest, AnOfflineReportGoesOutOnceWhenTheNetworkReturns) {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    gm->lastmissionState = MissionManagerScript::MissionState::Completed;
+    controller().SendSession(opponent, Result::Win, false, false);
+    EXPECT_TRUE(reports.empty());
+    AsyncController::OnNetworkEventTrigger.Raise(Status::OFFLINE);
+    EXPECT_TRUE(reports.empty());
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    AsyncController::OnNetworkEventTrigger.Raise(Status::ONLINE);
+    AsyncController::OnNetworkEventTrigger.Raise(Status::ONLINE);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(sent->result, Result::Win) << "the last mission was completed";
+}
+
+TEST_F(MatchReportTest, TheLoginChargeStopsAtZeroIntelAndClearsTheServersLoss) {
+    auto& ctl = controller();
+    auto& profile = *gm->m_playerProfile;
+    profile.Wallet()->SetIntelCurrency(100);
+    profile.m_pvpVictoryPoints = 3;
+    auto scores = Layer::Instance()->CurrentPlayer()->profileScores;
+    ASSERT_TRUE(scores);
+    scores->x3 = 150;
+    scores->x4 = 5;
+    const auto before = RequestsTo("scores/profile/username/pilot/set").size();
+    ctl.SetPlayerProfileScore(scores);
+    EXPECT_EQ(profile.Wallet()->IntelCurrency(), 0) << "never below 0";
+    EXPECT_EQ(profile.m_pvpVictoryPoints, 0);
+    Settle();
+    const auto sets = RequestsTo("scores/profile/username/pilot/set");
+    ASSERT_EQ(sets.size(), before + 1);
+    EXPECT_EQ(sets.back().Values("x3"), (std::vector<std::string>{"0"}));
+}
+
+TEST_F(MatchReportTest, NoChangedScoreSendsNothing) {
+    auto& ctl = controller();
+    ctl.UpdatePlayerProfileScores(0, 0, Result::Win);
+    Settle();
+    auto& held = *Layer::Instance()->CurrentPlayer()->profileScores;
+    held.x1 = held.x2 = held.x3 = held.x5 = held.xp = 0;
+    held.rp = gm->m_playerProfile->m_pvpVictoryPoints;
+    held.x2 = gm->GetPlayerPVPBaseThreatRating();
+    if (gm->m_PVPmatchmakingalgorithm) held.x5 = gm->GetCurrentSkillLevel();
+    const auto before = fake.count();
+    ctl.UpdatePlayerProfileScores(0, 0, Result::Win);
+    Settle();
+    EXPECT_TRUE(Logged("No changes in Profile scores "));
+    for (std::size_t i = before; i < fake.requests().size(); ++i)
+        EXPECT_NE(fake.requests()[i].path, "scores/profile/username/pilot/set");
+}
+
+}  // namespace
