@@ -437,11 +437,30 @@ public:
     void GetRunningLeagues_KV(const std::string& tag = "kv_running_league");
     void CheckForLeagueRewards(const std::vector<std::shared_ptr<KV_League>>* leagues = nullptr,
                                bool skipUnknownLeagues = false);
-    void SelectOpponent(const std::shared_ptr<KV_User>& user, const std::shared_ptr<KV_Session>& revenge,
-                        const std::shared_ptr<KV_League>& league, const std::string& tag = "");
+    /// Asks the lobby for random opponents of the player's level.
     void GetUsers(int limit, const OrderedMap<std::string, std::string>& customQueries,
                   const std::string& tag = "");
+    /// The candidate of that name from the last search, or a bare user of that name.
+    void SelectOpponent(const std::string& oppnName, const std::shared_ptr<KV_League>& league,
+                        const std::string& tag = "");
+    /// Builds the match record against a known opponent, for a revenge when one is given.
+    void SelectOpponent(const std::shared_ptr<KV_User>& user, const std::shared_ptr<KV_Session>& revenge,
+                        const std::shared_ptr<KV_League>& league, const std::string& tag = "");
+    /// The local match record, reused for the same opponent unless for a revenge; none for no opponent,
+    /// no player, or the player as opponent.
+    std::shared_ptr<KV_Session> CreateSession(const std::shared_ptr<KV_User>& oppnUser,
+                                              const std::shared_ptr<KV_Session>& revenge,
+                                              const std::shared_ptr<KV_League>& league);
+    /// Reports a finished attack (the current session when none is given) with its revenge states.
+    void SendSession(const std::shared_ptr<KV_Session>& session = nullptr, const std::string& tag = "");
+    /// Fetches the avenged session's opponent; its profile reply selects it for the revenge.
+    void TakeRevenge(const std::shared_ptr<KV_Session>& revenge, const std::string& tag = "");
     void GetSessions(int limit, const std::string& tag = "");
+    // Leaderboards; an empty board id is sent as the text "null".
+    void GetGameScores(const std::string& boardId, int maximum, const std::string& tag = "");
+    void GetNearByGameScores(const std::string& boardId, int topCount, int countAbove, int countBelow,
+                             const std::string& tag = "");
+    void GetMyGameScores(const std::string& boardId, const std::string& tag = "");
 
     /// The picture download routine, run on the picture host.
     static engine::Routine WWWLoadData(std::shared_ptr<KV_WWWRequest> request);
@@ -559,8 +578,8 @@ public:
                                      const std::string& boardId, const std::string& tag);
     void OnUserLBEntryFailedEvent(const Ex& e, const std::string& tag);
     void OnUserLBNearbyEntriesRetrieved(const std::shared_ptr<Kestrune::LBEntry>& entry,
-                                        const std::shared_ptr<Kestrune::KSLeaderboard>& top,
                                         const std::shared_ptr<Kestrune::KSLeaderboard>& nearby,
+                                        const std::shared_ptr<Kestrune::KSLeaderboard>& top,
                                         const std::string& tag);
     void OnUserLBNearbyEntriesFailed(const Ex& e, const std::string& tag);
     void OnTokenUpdateSuccessEvent(const std::string& tag);

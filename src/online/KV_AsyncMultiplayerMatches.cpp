@@ -1,6 +1,5 @@
-// What the online layer's features call of matches, opponents, leaderboards and leagues, in least form:
-// the history and opponent answers, the leaderboard and league handlers, the own league-list service and
-// the league reward check. The picture download routine lives here too.
+// What the online layer's features call of leagues, in least form: the league handlers, the own league-list
+// service and the league reward check. The picture download routine lives here too.
 #include <cmath>
 
 #include "backend/KSException.h"
@@ -25,27 +24,6 @@
 
 namespace KV_Async {
 
-namespace {
-std::shared_ptr<KV_GameScore> EntryOf(const Kestrune::LBEntry& e, const std::string& boardId) {
-    auto s = std::make_shared<KV_GameScore>();
-    s->id = boardId;
-    if (e.user) {
-        const auto* n = e.user->_attribs.Find("username");
-        s->userName = n ? *n : e.user->id;
-    }
-    s->score = e.score;
-    s->rank = static_cast<std::int64_t>(e.rank);
-    s->rankDelta = e.pos_delta;
-    return s;
-}
-void Fill(std::vector<std::shared_ptr<KV_GameScore>>& out,
-          const std::shared_ptr<Kestrune::KSLeaderboard>& board) {
-    out.clear();
-    if (!board) return;
-    for (const auto& e : board->entries) out.push_back(EntryOf(e, board->lb_id.value_or("")));
-}
-}  // namespace
-
 // ---- pictures -------------------------------------------------------------------------------------
 
 engine::Routine KV_AsyncMultiplayer::WWWLoadData(std::shared_ptr<KV_WWWRequest> request) {
@@ -67,154 +45,6 @@ engine::Routine KV_AsyncMultiplayer::WWWLoadData(std::shared_ptr<KV_WWWRequest> 
         loaded.text = reply->body;
     if (auto* layer = Instance()) layer->loaded = loaded;
     request->Success(loaded);
-}
-
-// ---- history and opponents ------------------------------------------------------------------------
-
-void KV_AsyncMultiplayer::GetSessions(int limit, const std::string& tag) {
-    if (!LoggedInPlayer() || !InitialCheck(tag)) return;
-    currentPlayerUser->FetchHistory(0, limit, Kestrune::SortOrder::SORT_DESC, tag);
-}
-
-void KV_AsyncMultiplayer::OnHistoryRetrievedEvent(const std::shared_ptr<Kestrune::KSUser>&,
-                                                  const std::vector<Kestrune::KSHistoryRecord>& records,
-                                                  std::int64_t, const std::string& tag) {
-    Log("OnHistoryRetrievedEvent tag " + tag);
-    if (PlayerPresent()) {
-        if (!player->sessions) player->sessions = std::make_shared<KV_Sessions>();
-        for (const auto& r : records) {
-            const int index = player->sessions->AddSession(&r, -1);
-            if (index >= 0)
-                (*player->sessions->sessionList)[static_cast<std::size_t>(index)]->LoadOppnPicture();
-        }
-        player->sessions->CheckForRevengeTaken();
-    }
-    OnSuccess(records, tag);
-    if (PlayerPresent())
-        OnGetSessionsSuccessEvent.Raise(player->sessions, player->sessions->RecentSessions(), tag);
-}
-
-void KV_AsyncMultiplayer::OnHistoryRequestFailedEvent(const Ex& e, const std::string& tag) {
-    Fail("OnHistoryRequestFailedEvent", e, tag, OnGetSessionsFailureEvent);
-}
-
-void KV_AsyncMultiplayer::GetUsers(int limit, const OrderedMap<std::string, std::string>& customQueries,
-                                   const std::string& tag) {
-    if (!PlayerPresent() || !currentPlayerUser || !InitialCheck(tag)) return;
-    if (!currentPlayerUser->FindRandomOpponents(Kestrune::LobbyFilter::LEVEL, 3.0f, 5.0f, limit, false, false,
-                                                customQueries, tag))
-        CloseUnsent("GetUsers: a custom query bears a fixed field's name", tag, OnGetUsersFailureEvent);
-}
-
-void KV_AsyncMultiplayer::OnRandomOppnsFoundEvent(const std::vector<std::shared_ptr<Kestrune::KSUser>>& users,
-                                                  const std::string& tag) {
-    Log("OnRandomOppnsFoundEvent tag " + tag);
-    matchMakingUsers.clear();
-    for (const auto& u : users)
-        if (auto record = KV_User::Create(u)) matchMakingUsers.push_back(record);
-    OnSuccess(users, tag);
-    OnGetUsersSuccessEvent.Raise(matchMakingUsers, tag);
-}
-
-void KV_AsyncMultiplayer::OnRandomOppnSearchFailedEvent(const Ex& e, const std::string& tag) {
-    Fail("OnRandomOppnSearchFailedEvent", e, tag, OnGetUsersFailureEvent);
-}
-
-void KV_AsyncMultiplayer::SelectOpponent(const std::shared_ptr<KV_User>& user,
-                                         const std::shared_ptr<KV_Session>& revenge,
-                                         const std::shared_ptr<KV_League>& league, const std::string& tag) {
-    opponent = user;
-    revengeSession = revenge;
-    if (league) currentLeague = league;
-    if (!user) {
-        OnOpponentSelectedFailureEvent.Raise(0, std::string("Opps Something Went Wrong!"), tag);
-        return;
-    }
-    OnOpponentSelectedSuccessEvent.Raise(currentSession, user, tag);
-}
-
-void KV_AsyncMultiplayer::OnNewCompletedSessionSentEvent(const std::shared_ptr<Kestrune::KSSession>& session,
-                                                         const std::shared_ptr<Kestrune::KSUser>&,
-                                                         Kestrune::SessionResult, bool,
-                                                         const std::string& tag) {
-    Log("OnNewCompletedSessionSentEvent tag " + tag);
-    int index = -1;
-    std::shared_ptr<KV_Session> record;
-    if (PlayerPresent() && session) {
-        if (!player->sessions) player->sessions = std::make_shared<KV_Sessions>();
-        index = player->sessions->AddSession(session.get(), 0);
-        if (index >= 0) record = (*player->sessions->sessionList)[static_cast<std::size_t>(index)];
-    }
-    OnSuccess(session, tag);
-    if (PlayerPresent()) OnSendSessionSuccessEvent.Raise(record, index, tag);
-}
-
-void KV_AsyncMultiplayer::OnNewCompletedSessionFailedEvent(const Ex& e, const std::string& tag) {
-    Fail("OnNewCompletedSessionFailedEvent", e, tag, OnSendSessionFailureEvent);
-}
-
-// ---- leaderboards ---------------------------------------------------------------------------------
-
-void KV_AsyncMultiplayer::OnGlobalLBRetrievedEvent(const std::shared_ptr<Kestrune::KSLeaderboard>& board,
-                                                   const std::string& tag) {
-    gameScores = std::make_shared<KV_GameScores>();
-    if (board) {
-        gameScores->id = board->lb_id.value_or("");
-        gameScores->totalEntries = board->total_entries;
-        Fill(gameScores->global, board);
-    }
-    OnSuccess(board, tag);
-    if (PlayerPresent()) OnGetGameScoresSuccessEvent.Raise(gameScores, tag);
-}
-
-void KV_AsyncMultiplayer::OnGlobalLBFailedEvent(const Ex& e, const std::string& tag) {
-    Fail("OnGlobalLBFailedEvent", e, tag, OnGetGameScoresFailureEvent);
-}
-
-void KV_AsyncMultiplayer::OnUserLBRetrievedEvent(const std::shared_ptr<Kestrune::LBEntry>& entry,
-                                                 const std::shared_ptr<Kestrune::KSLeaderboard>& global,
-                                                 const std::shared_ptr<Kestrune::KSLeaderboard>& friends,
-                                                 const std::string& tag) {
-    gameScores = std::make_shared<KV_GameScores>();
-    const std::string id = global && global->lb_id ? *global->lb_id : std::string();
-    gameScores->id = id;
-    if (entry) gameScores->you = EntryOf(*entry, id);
-    Fill(gameScores->global, global);
-    Fill(gameScores->friends, friends);
-    OnSuccess(global, tag);
-    if (PlayerPresent()) OnGetGameScoresSuccessEvent.Raise(gameScores, tag);
-}
-
-void KV_AsyncMultiplayer::OnUserLBFailedEvent(const Ex& e, const std::string& tag) {
-    Fail("OnUserLBFailedEvent", e, tag, OnGetGameScoresFailureEvent);
-}
-
-void KV_AsyncMultiplayer::OnUserLBEntryRetrievedEvent(const std::shared_ptr<Kestrune::LBEntry>& entry,
-                                                      const std::string& boardId, const std::string& tag) {
-    gameScore = entry ? EntryOf(*entry, boardId) : nullptr;
-    OnSuccess(entry, tag);
-    OnGetMyGameScoreSuccessEvent.Raise(gameScore, tag);
-}
-
-void KV_AsyncMultiplayer::OnUserLBEntryFailedEvent(const Ex& e, const std::string& tag) {
-    Fail("OnUserLBEntryFailedEvent", e, tag, OnGetMyGameScoreFailureEvent);
-}
-
-void KV_AsyncMultiplayer::OnUserLBNearbyEntriesRetrieved(
-    const std::shared_ptr<Kestrune::LBEntry>& entry, const std::shared_ptr<Kestrune::KSLeaderboard>& top,
-    const std::shared_ptr<Kestrune::KSLeaderboard>& nearby, const std::string& tag) {
-    gameScores = std::make_shared<KV_GameScores>();
-    const std::string id = top && top->lb_id ? *top->lb_id : std::string();
-    gameScores->id = id;
-    if (entry) gameScores->you = EntryOf(*entry, id);
-    Fill(gameScores->global, top);
-    Fill(gameScores->nearby, nearby);
-    OnSuccess(top, tag);
-    OnGetNearByGameScoresSuccessEvent.Raise(gameScores, tag);
-}
-
-void KV_AsyncMultiplayer::OnUserLBNearbyEntriesFailed(const Ex& e, const std::string& tag) {
-    Fail("OnUserLBNearbyEntriesFailed", e, tag, OnGetNearByGameScoresFailureEvent);
 }
 
 // ---- leagues --------------------------------------------------------------------------------------
@@ -350,12 +180,12 @@ void KV_AsyncMultiplayer::CheckForLeagueRewards(const std::vector<std::shared_pt
     for (const auto& l : list) {
         if (!l || l->Status() != KV_LeagueStatus::Completed || !l->leaderboardConfigs) continue;
         for (const auto& board : *l->leaderboardConfigs) {
-            if (!board.you || !board.you->DidPlayed()) continue;
+            if (!board || !board->you || !board->you->DidPlayed()) continue;
             bool known = false;
             for (const auto& r : rewardedLeagues)
                 if (r && r->league == l) known = true;
             if (known) continue;
-            auto reward = std::make_shared<KV_LeagueRewardData>(l, board.you);
+            auto reward = std::make_shared<KV_LeagueRewardData>(l, board->you);
             rewardedLeagues.push_back(reward);
             queued.push_back(reward);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "backend/leagues/KSLeague.h"
 #include "online/KV_Login.h"
@@ -16,78 +17,86 @@ std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
-std::string TextOf(const nlohmann::json& o, const char* key) {
-    auto it = o.find(key);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-double WithOffset(double diff) {
-    return diff > 0 ? diff + static_cast<double>(KV_League::timeOffsetSec) : diff;
-}
 double Now() {
     return static_cast<double>(KV_AsyncMultiplayer::TimeInSecondsNow());
 }
-}  // namespace
-
-bool KV_League::PlatformConfig::IsCrossPlatform() const {
-    return !game_id.empty() && (device.empty() || Lower(device) == "none");
+/// Seconds from now to `reference`, with the offset when still ahead.
+double Until(std::int64_t reference) {
+    const double diff = static_cast<double>(reference) - Now();
+    return diff > 0 ? diff + static_cast<double>(KV_League::timeOffsetSec) : diff;
 }
+bool HasStart(const Kestrune::KSLeague& league) {
+    return league.start_time != Kestrune::KSLeague::ZeroDate();
+}
+template <class T>
+void Append(KV_League::Configs<T>& list, std::shared_ptr<T> entry) {
+    if (!entry) return;
+    if (!list) list = std::make_shared<std::vector<std::shared_ptr<T>>>();
+    list->push_back(std::move(entry));
+}
+template <class T>
+void Drop(KV_League::Configs<T>& list) {
+    if (list) list->clear();
+    list.reset();
+}
+}  // namespace
 
 void KV_League::SetStatus(Status_t value) {
     if (value == status) return;
     const auto previous = status;
     status = value;
     if (previous != Status_t::None)
-        KV_AsyncMultiplayer::OnLeagueStatusChangedEvent.Raise(this, previous, value, "");
+        KV_AsyncMultiplayer::OnLeagueStatusChangedEvent.Raise(this, previous, value, std::string());
+}
+
+std::string KV_League::TimeRemainingStr() const {
+    if (!(timeRemaining > -1)) return {};
+    // A server may count far beyond any league; keep the conversion defined.
+    const auto total = static_cast<std::int64_t>(std::min(timeRemaining, 9.0e15));
+    char text[96];
+    std::snprintf(text, sizeof text, "%02lld D:%02lld H:%02lld M:%02lld S",
+                  static_cast<long long>(total / 86400), static_cast<long long>(total % 86400 / 3600),
+                  static_cast<long long>(total % 3600 / 60), static_cast<long long>(total % 60));
+    return text;
 }
 
 std::shared_ptr<KV_League> KV_League::Create(const Kestrune::KSLeague& league) {
-    if (league.start_time == Kestrune::KSLeague::ZeroDate()) return nullptr;
+    if (!HasStart(league)) return nullptr;
     auto l = std::make_shared<KV_League>();
     l->CopyFrom(league);
     return l;
 }
 
 void KV_League::CopyFrom(const Kestrune::KSLeague& league) {
-    if (league.start_time == Kestrune::KSLeague::ZeroDate()) return;
+    if (!HasStart(league)) return;
     id = league.league_id;
     name = league.name;
     description = league.description;
     startTimeStamp = league.start_time_timestamp;
     endTimeStamp = league.end_time_timestamp;
     timeRemaining = static_cast<double>(league.remaining_time);
+    if (eligiblityConfigs) eligiblityConfigs->clear();
+    if (rewardConfigs) rewardConfigs->clear();
     if (customConfigs) customConfigs->clear();
     if (leaderboardConfigs) leaderboardConfigs->clear();
     if (platformConfigs) platformConfigs->clear();
     for (const auto& config : league.configs) {
         const auto kind = Lower(config.config_type);
         for (const auto& element : config.config_data) {
-            if (!element.is_object() || element.empty()) continue;
+            if (!element.is_object()) continue;
+            const auto map = element.get<std::map<std::string, nlohmann::json>>();
             if (kind == "leaderboards") {
-                if (!leaderboardConfigs)
-                    leaderboardConfigs = std::make_shared<std::vector<LeaderboardConfig>>();
-                LeaderboardConfig lb;
-                lb.id = TextOf(element, "lb_id");
-                if (auto r = element.find("user_rank"); r != element.end() && r->is_object()) {
-                    lb.you = std::make_shared<KV_GameScore>();
-                    lb.you->id = lb.id;
-                    lb.you->userName = KV_AsyncMultiplayer::userName;
-                    if (auto v = r->find("rank_global"); v != r->end() && v->is_number_integer())
-                        lb.you->rank = v->get<std::int64_t>();
-                    if (auto v = r->find("score"); v != r->end() && v->is_number())
-                        lb.you->score = v->get<double>();
-                    if (auto v = r->find("global_delta"); v != r->end() && v->is_number_integer())
-                        lb.you->rankDelta = v->get<std::int64_t>();
-                }
-                leaderboardConfigs->push_back(std::move(lb));
+                Append(leaderboardConfigs, KV_LeaderboardConfig::Create(&map));
+            } else if (kind == "rewards") {
+                Append(rewardConfigs, KV_RewardConfig::Create(&map));
+            } else if (kind == "eligibility") {
+                Append(eligiblityConfigs, KV_EligiblityConfig::Create(&map));
             } else if (kind == "custom") {
-                if (!customConfigs)
-                    customConfigs = std::make_shared<std::vector<std::map<std::string, nlohmann::json>>>();
-                customConfigs->push_back(element.get<std::map<std::string, nlohmann::json>>());
+                Append(customConfigs, KV_CustomConfig::Create(&map));
             } else if (kind == "platform") {
-                if (!platformConfigs) platformConfigs = std::make_shared<std::vector<PlatformConfig>>();
-                PlatformConfig p{TextOf(element, "game_id"), TextOf(element, "device")};
-                if (p.IsCrossPlatform()) bIsCrossPlatform = true;
-                platformConfigs->push_back(std::move(p));
+                auto entry = KV_PlatformConfig::Create(&map);
+                if (entry && entry->IsCrossPlatform()) bIsCrossPlatform = true;
+                Append(platformConfigs, std::move(entry));
             }
         }
     }
@@ -95,32 +104,45 @@ void KV_League::CopyFrom(const Kestrune::KSLeague& league) {
 
 bool KV_League::IsValidLeague() const {
     if (!platformConfigs || platformConfigs->empty()) return false;
-    std::string device;
+    std::string loginDevice;
     if (auto* layer = KV_AsyncMultiplayer::Instance())
-        if (auto player = layer->CurrentPlayer(); player && player->login) device = player->login->device;
+        if (const auto& player = layer->CurrentPlayer(); player && player->login)
+            loginDevice = player->login->device;
     for (const auto& p : *platformConfigs) {
-        const bool cross = p.IsCrossPlatform();
-        KV_AsyncMultiplayer::Log("game_id " + p.game_id + " device " + p.device + " IsCrossPlatform " +
+        const bool cross = p->IsCrossPlatform();
+        KV_AsyncMultiplayer::Log("game_id " + p->game_id + " device " + p->device + " IsCrossPlatform " +
                                  (cross ? "True" : "False"));
         if (cross) return true;
-        if (!p.game_id.empty() && !p.device.empty() && Lower(p.game_id) == Lower(KV_ServerLayer::gameID) &&
-            Lower(p.device) == Lower(device))
+        if (!p->game_id.empty() && !p->device.empty() && Lower(p->game_id) == Lower(KV_ServerLayer::gameID) &&
+            Lower(p->device) == Lower(loginDevice))
             return true;
     }
     return false;
 }
 
+void KV_League::UpdateStatus() {
+    if (status != Status_t::None) return;
+    if (timeRemaining == -2) {
+        timeRemaining = Until(startTimeStamp);
+        SetStatus(Status_t::UpComing);
+    } else if (timeRemaining == -1) {
+        SetStatus(Status_t::Completed);
+    } else if (timeRemaining > 0) {
+        SetStatus(Status_t::Started);
+    }
+}
+
 void KV_League::RefreshTimeRemaining() {
     if (status == Status_t::Started)
-        timeRemaining = WithOffset(static_cast<double>(endTimeStamp) - Now());
+        timeRemaining = Until(endTimeStamp);
     else if (status == Status_t::UpComing)
-        timeRemaining = WithOffset(static_cast<double>(startTimeStamp) - Now());
+        timeRemaining = Until(startTimeStamp);
 }
 
 void KV_League::calculateTimeRemaining() {
     if (status != Status_t::Started || IsEndless()) return;
     const double diff = static_cast<double>(endTimeStamp) - Now();
-    if (diff > 0) timeRemaining = diff + static_cast<double>(timeOffsetSec);
+    if (diff > 0) timeRemaining = static_cast<double>(endTimeStamp + timeOffsetSec) - Now();
 }
 
 void KV_League::Update(double elapsed) {
@@ -132,16 +154,18 @@ void KV_League::Update(double elapsed) {
     if (status == Status_t::Started) {
         SetStatus(Status_t::Completed);
     } else {
-        timeRemaining = WithOffset(static_cast<double>(endTimeStamp) - Now());
+        timeRemaining = Until(endTimeStamp);
         SetStatus(Status_t::Started);
     }
     if (auto* layer = KV_AsyncMultiplayer::Instance()) layer->PollNotificationsOnce();
 }
 
 void KV_League::Clear() {
-    customConfigs.reset();
-    leaderboardConfigs.reset();
-    platformConfigs.reset();
+    Drop(eligiblityConfigs);
+    Drop(rewardConfigs);
+    Drop(customConfigs);
+    Drop(leaderboardConfigs);
+    Drop(platformConfigs);
     type_id.clear();
     status = Status_t::None;
     startTimeStamp = endTimeStamp = -1;
@@ -150,8 +174,8 @@ void KV_League::Clear() {
 }
 
 int KV_Leagues::AddLeague(const Kestrune::KSLeague& league, KV_AsyncMultiplayer::KV_LeagueStatus status) {
-    if (league.start_time == Kestrune::KSLeague::ZeroDate()) return -1;
-    if (!leagueList) leagueList = std::make_shared<std::vector<std::shared_ptr<KV_League>>>();
+    if (!HasStart(league)) return -1;
+    if (!leagueList) leagueList = std::make_shared<List>();
     std::shared_ptr<KV_League> record;
     int index = -1;
     if (std::find(Ids.begin(), Ids.end(), league.league_id) != Ids.end()) {
@@ -181,7 +205,7 @@ int KV_Leagues::AddLeague(const Kestrune::KSLeague& league, KV_AsyncMultiplayer:
         if (record->timeRemaining > 0) record->timeRemaining += static_cast<double>(KV_League::timeOffsetSec);
         record->calculateTimeRemaining();
     } else if (status == KV_AsyncMultiplayer::KV_LeagueStatus::UpComing && record->timeRemaining == -2) {
-        record->timeRemaining = WithOffset(static_cast<double>(record->startTimeStamp) - Now());
+        record->timeRemaining = Until(record->startTimeStamp);
     }
     return index;
 }
@@ -193,19 +217,31 @@ std::shared_ptr<KV_League> KV_Leagues::GetLeague(const std::string& leagueId) co
     return nullptr;
 }
 
-const std::vector<std::shared_ptr<KV_League>>& KV_Leagues::RunningLeagues() {
-    runningLeagues.clear();
+const KV_Leagues::List& KV_Leagues::Select(KV_AsyncMultiplayer::KV_LeagueStatus status, List& out) {
+    out.clear();
     if (leagueList)
         for (const auto& l : *leagueList)
-            if (l->Status() == KV_AsyncMultiplayer::KV_LeagueStatus::Started &&
-                (!KV_ServerLayer::bUseRunningLeagues_KV || l->IsEndless()))
-                runningLeagues.push_back(l);
-    return runningLeagues;
+            if (l->Status() == status && (!KV_ServerLayer::bUseRunningLeagues_KV || l->IsEndless()))
+                out.push_back(l);
+    return out;
+}
+
+const KV_Leagues::List& KV_Leagues::RunningLeagues() {
+    return Select(KV_AsyncMultiplayer::KV_LeagueStatus::Started, runningLeagues);
+}
+
+const KV_Leagues::List& KV_Leagues::UpComingLeagues() {
+    return Select(KV_AsyncMultiplayer::KV_LeagueStatus::UpComing, upComingLeagues);
 }
 
 void KV_Leagues::Update(double elapsed) {
     if (!leagueList) return;
-    for (const auto& l : *leagueList) l->Update(elapsed);
+    for (const auto& l : *leagueList) {
+        const auto s = l->Status();
+        if (s == KV_AsyncMultiplayer::KV_LeagueStatus::Started ||
+            s == KV_AsyncMultiplayer::KV_LeagueStatus::UpComing)
+            l->Update(elapsed);
+    }
 }
 
 void KV_Leagues::Clear() {
@@ -214,12 +250,23 @@ void KV_Leagues::Clear() {
     leagueList.reset();
     Ids.clear();
     runningLeagues.clear();
+    upComingLeagues.clear();
     count = 0;
 }
 
 KV_LeagueRewardData::KV_LeagueRewardData(std::shared_ptr<KV_League> l, std::shared_ptr<KV_GameScore> entry)
     : league(std::move(l)), you(std::move(entry)) {
-    if (you) userName = you->userName;
+    if (!you) return;
+    userName = you->userName;
+    if (!league || !league->leaderboardConfigs) return;
+    for (const auto& board : *league->leaderboardConfigs) {
+        if (!board || board->id != you->id) continue;
+        const auto& own = board->you;
+        if (!own || own->delta != you->delta || own->rank != you->rank || own->score != you->score) {
+            board->you = you;
+            break;
+        }
+    }
 }
 
 void KV_LeagueRewardData::Clear() {

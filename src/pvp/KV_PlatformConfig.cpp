@@ -1,0 +1,33 @@
+#include "pvp/KV_PlatformConfig.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace KV_Async {
+
+namespace {
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+}  // namespace
+
+std::shared_ptr<KV_PlatformConfig> KV_PlatformConfig::Create(
+    const std::map<std::string, nlohmann::json>* map) {
+    if (!map || map->empty()) return nullptr;
+    auto entry = std::make_shared<KV_PlatformConfig>();
+    entry->CopyFrom(*map);
+    return entry;
+}
+
+void KV_PlatformConfig::CopyFrom(const std::map<std::string, nlohmann::json>& map) {
+    for (const auto& [key, value] : map) {
+        data[key] = value;
+        if (key != "game_id" && key != "device") continue;
+        const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+        (key == "game_id" ? game_id : device) = text;
+    }
+    bIsCrossPlatform = !game_id.empty() && (device.empty() || Lower(device) == "none");
+}
+
+}  // namespace KV_Async
