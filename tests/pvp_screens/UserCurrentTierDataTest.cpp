@@ -42,7 +42,7 @@ protected:
             UpgradeTierData tier;
             tier.m_tierIndex = t;
             tier.m_myCost.m_premiumCurrency = 100 * t;
-            tier.m_levelUpTime = 600 * t;
+            tier.m_skipTimer.m_timeInSeconds = 600 * t;
             const std::string p = std::to_string(t) + "_";
             tier.m_carrierUpgradeData = Ladder<CarrierProgressionData>("C" + p, {10, 20, 30});
             tier.m_shieldUpgradeData = Ladder<ShieldProgressionData>("S" + p, {10, 20, 30});
