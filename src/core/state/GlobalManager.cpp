@@ -21,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/tween/TweenAnimation.h"
 #include "menu/ForceUpdatePopup.h"
 #include "menu/NotificationManager.h"
 #include "menu/OKPopup.h"
@@ -1003,6 +1004,23 @@ int GlobalManager::TotalUserBaseTR(const std::vector<UpgradeTierData>& tiers,
     engine::Debug::LogWarning("GlobalManager: no base upgrade tier " + std::to_string(tierIndex) +
                               "; threat rating 0");
     return 0;
+}
+
+void GlobalManager::StartStopTweenAnimation(engine::TweenAnimation* tween, bool start, bool immediately) {
+    if (!tween) return;
+    if (!start) {
+        tween->Rewind();
+        return;
+    }
+    if (immediately) {
+        tween->Play();
+        return;
+    }
+    engine::Ref<engine::TweenAnimation> held(tween);
+    StartCoroutine([](engine::Ref<engine::TweenAnimation> t) -> engine::Routine {
+        co_await engine::WaitForSeconds(0.1f);
+        if (auto* tw = t.get()) tw->Play();
+    }(held));
 }
 
 // ---------------------------------------------------------------------------------------------------------
