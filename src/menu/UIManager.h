@@ -137,7 +137,13 @@ public:
     /// Registers the countdown of a bought upgrade level; its end runs `WeaponUpgradeComplete`.
     void RegisterWeaponUpgradeTimer(const std::string& timerKey, float seconds);
     void WeaponUpgradeComplete();
+    /// The end of a base upgrade countdown (the timers' current record).
     void PVPUpgradeComplete();
+    /// The same without a menu services object: countdowns outlive the menu scene.
+    static void CompletePVPUpgrade();
+    /// A base timer key, with or without its kind prefix: applied through the base screen's tier state
+    /// when the screen exists, else written straight to the profile.
+    static void CompletePVPUpgrade(const std::string& timerKey);
 
     // Upgrade levels and recommendations.
     /// The installed upgrade's catalogue index for the property; -1 without a record or an upgrade.

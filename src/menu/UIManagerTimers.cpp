@@ -14,6 +14,9 @@
 #include "menu/PopupNames.h"
 #include "menu/UIManager.h"
 #include "online/AsyncController.h"
+#include "pvp_screens/PlayerBaseUIController.h"
+#include "pvp_screens/PlayerBaseUpgradePopup.h"
+#include "pvp_screens/UserCurrentTierData.h"
 #include "store/pricing/PricingPlugin.h"
 
 namespace {
@@ -253,7 +256,16 @@ void UIManager::CompleteWeaponUpgrade(UIManager* ui) {
 }
 
 void UIManager::PVPUpgradeComplete() {
-    const std::string key = CurrentTimerKey("player base upgrade end");
+    CompletePVPUpgrade();
+}
+
+void UIManager::CompletePVPUpgrade() {
+    CompletePVPUpgrade(CurrentTimerKey("player base upgrade end"));
+}
+
+void UIManager::CompletePVPUpgrade(const std::string& timerKey) {
+    const auto bar = timerKey.find('|');
+    const std::string key = bar == std::string::npos ? timerKey : timerKey.substr(bar + 1);
     const auto parts = Split(key, ',');
     const auto tier = parts.size() >= 4 ? Number<int>(parts[0]) : std::nullopt;
     const auto part = parts.size() >= 4 ? Number<int>(parts[1]) : std::nullopt;
@@ -262,39 +274,54 @@ void UIManager::PVPUpgradeComplete() {
         engine::Debug::LogError("UIManager: player base countdown key not understood: " + key);
         return;
     }
+    const auto type = static_cast<BASECURRENTUPGRADE>(*part);
+    // The base screen applies the step through its tier state, also while hidden behind another screen.
+    if (auto* screen = PlayerBaseUIController::Instance(); screen && screen->playerData) {
+        screen->SetUpgradeCompletePopUp(type);
+        auto state = screen->playerData;
+        state->UpgradeNextUpgradeLevel(type);
+        if (auto* popup = screen->upgradePopup.get(); popup && popup->IsShown())
+            MessageManagerScript::PVPUpgradeCompletePopUp(static_cast<int>(screen->_currentUpgrade));
+        return;
+    }
     auto* gm = GlobalManager::Get();
     auto profile = gm ? gm->m_playerProfile : nullptr;
     if (!profile) return;
     const std::string& upgradeKey = parts[3];
-    profile->m_carrierUpgrade->m_tierIndex = *tier;
-    auto apply = [&](PvPUpgradeData& record) {
-        record.m_upgradeKey = upgradeKey;
-        record.m_upgradeLevel = *level;
-        record.m_pendingUpgradekey.clear();
+    if (profile->m_carrierUpgrade) profile->m_carrierUpgrade->m_tierIndex = *tier;
+    auto apply = [&](const std::shared_ptr<PvPUpgradeData>& record) {
+        if (!record) return;
+        record->m_upgradeKey = upgradeKey;
+        record->m_upgradeLevel = *level;
+        record->m_pendingUpgradekey.clear();
     };
-    switch (*part) {
-        case 1:
-            apply(*profile->m_carrierUpgrade);
+    switch (type) {
+        case BASECURRENTUPGRADE::CARRIER:
+            apply(profile->m_carrierUpgrade);
             break;
-        case 2:
-            apply(*profile->m_shieldUpgradeData);
+        case BASECURRENTUPGRADE::SHIELD:
+            apply(profile->m_shieldUpgradeData);
             break;
-        case 3:
-            apply(*profile->m_destroyerUpgrade);
+        case BASECURRENTUPGRADE::DESTROYER:
+            apply(profile->m_destroyerUpgrade);
             break;
-        case 4:
-            apply(*profile->m_economyUpgrade);
+        case BASECURRENTUPGRADE::ECONOMY:
+            apply(profile->m_economyUpgrade);
             break;
-        case 100:
+        case BASECURRENTUPGRADE::LEVELUP:
             for (auto* record : {profile->m_carrierUpgrade.get(), profile->m_shieldUpgradeData.get(),
-                                 profile->m_destroyerUpgrade.get(), profile->m_economyUpgrade.get()}) {
+                                 profile->m_destroyerUpgrade.get()}) {
+                if (!record) continue;
                 record->m_upgradeLevel = 0;
                 record->m_upgradeKey.clear();
             }
+            // The economy keeps its key until the new tier's parts write their level-0 keys.
+            if (profile->m_economyUpgrade) profile->m_economyUpgrade->m_upgradeLevel = 0;
             profile->m_pendingUpgradeLevelkey.clear();
             break;
         default:
-            break;
+            engine::Debug::LogError("UIManager: no base part " + parts[1] + " in " + key);
+            return;
     }
     profile->SavePvpData();
 }

@@ -3,10 +3,9 @@
 #include <tuple>
 #include <vector>
 
-#include "arsenal/CurrencyHolder.h"
+#include "arsenal/PaidObjectData.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "core/persistence/JsonRecord.h"
-#include "core/persistence/ObjectData.h"
 
 /// One ship or turret the base screen shows for an upgrade level.
 class BasePvPShipUpgradeData {
@@ -22,12 +21,11 @@ public:
     }
 };
 
-/// One upgrade level of one base part: its price, its duration (0: immediate) and the threat rating it adds.
-class BasePvPUpgradeData : public ObjectData {
+/// One upgrade level of one base part: the priced item's key names the row, its cost (pricing override
+/// included) is the price of reaching the level and its timer's seconds the upgrade's duration (0:
+/// immediate).
+class BasePvPUpgradeData : public PaidObjectData {
 public:
-    CurrencyHolder m_myCost;
-    /// Duration of the upgrade in seconds.
-    int m_upgradeTime = 0;
     int m_upgradeLevel = 0;
     int m_threatRating = 0;
     std::string m_waveSpawnerId;
@@ -35,17 +33,18 @@ public:
     std::vector<std::string> m_loseObjectives;
     std::vector<BasePvPShipUpgradeData> m_UnitSpawnUIData;
 
-    const CurrencyHolder& Cost() const { return m_myCost; }
+    /// Duration of the upgrade in seconds.
+    int UpgradeSeconds() const { return m_timerAndSkip.TimeInSeconds(); }
     int UpgradeLevel() const { return m_upgradeLevel; }
     int ThreatRating() const { return m_threatRating; }
+    const std::string& WaveSpawnerId() const { return m_waveSpawnerId; }
+    void SetWaveSpawnerId(const std::string& v) { m_waveSpawnerId = v; }
     const std::vector<BasePvPShipUpgradeData>& m_BaseUIunitSpawnData() const { return m_UnitSpawnUIData; }
 
     static auto JsonFields() {
         using B = BasePvPUpgradeData;
-        return std::tuple_cat(ObjectData::JsonFields(),
-                              std::make_tuple(JsonField("m_myCost", &B::m_myCost),
-                                              JsonField("m_upgradeTime", &B::m_upgradeTime),
-                                              JsonField("m_upgradeLevel", &B::m_upgradeLevel),
+        return std::tuple_cat(PaidObjectData::JsonFields(),
+                              std::make_tuple(JsonField("m_upgradeLevel", &B::m_upgradeLevel),
                                               JsonField("m_threatRating", &B::m_threatRating),
                                               JsonField("m_waveSpawnerId", &B::m_waveSpawnerId),
                                               JsonField("m_winObjectives", &B::m_winObjectives),
@@ -123,6 +122,57 @@ public:
             std::make_tuple(JsonField("m_rateOfIntelGeneration", &E::m_rateOfIntelGeneration),
                             JsonField("m_intellLimit", &E::m_intellLimit),
                             JsonField("m_vaultCapacity", &E::m_vaultCapacity)));
+    }
+};
+
+/// A row kept for the catalogue; nothing reads it.
+class AIProgressionData : public BasePvPUpgradeData {
+public:
+    float m_health = 0.0f;
+    float m_damage = 0.0f;
+    int m_number = 0;
+    // Its wave spawner id is the base row's `m_waveSpawnerId`: one field under the one stored name.
+
+    float Health() const { return m_health; }
+    void SetHealth(float v) { m_health = v; }
+    float Damage() const { return m_damage; }
+    void SetDamage(float v) { m_damage = v; }
+    int Number() const { return m_number; }
+    void SetNumber(int v) { m_number = v; }
+
+    static auto JsonFields() {
+        using A = AIProgressionData;
+        return std::tuple_cat(
+            BasePvPUpgradeData::JsonFields(),
+            std::make_tuple(JsonField("m_health", &A::m_health), JsonField("m_damage", &A::m_damage),
+                            JsonField("m_number", &A::m_number)));
+    }
+};
+
+/// A row kept for the catalogue; nothing reads it.
+class CannonProgressionData : public BasePvPUpgradeData {
+public:
+    float m_healthData = 0.0f;
+    float m_damageData = 0.0f;
+    float m_rateOfFire = 0.0f;
+    int m_number = 0;
+
+    float HealthData() const { return m_healthData; }
+    void SetHealthData(float v) { m_healthData = v; }
+    float DamageData() const { return m_damageData; }
+    void SetDamageData(float v) { m_damageData = v; }
+    float RateOfFire() const { return m_rateOfFire; }
+    void SetRateOfFire(float v) { m_rateOfFire = v; }
+    int Number() const { return m_number; }
+    void SetNumber(int v) { m_number = v; }
+
+    static auto JsonFields() {
+        using C = CannonProgressionData;
+        return std::tuple_cat(BasePvPUpgradeData::JsonFields(),
+                              std::make_tuple(JsonField("m_healthData", &C::m_healthData),
+                                              JsonField("m_damageData", &C::m_damageData),
+                                              JsonField("m_rateOfFire", &C::m_rateOfFire),
+                                              JsonField("m_number", &C::m_number)));
     }
 };
 

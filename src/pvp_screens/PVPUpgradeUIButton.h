@@ -18,8 +18,12 @@ class PlayerPVPUpgradeData;
 class PVPUpgradeUIButton : public UpgradeFillBar {
 public:
     PVPUpgradeUIButton() = default;
-    PVPUpgradeUIButton(const PVPUpgradeUIButton&) = delete;
-    PVPUpgradeUIButton& operator=(const PVPUpgradeUIButton&) = delete;
+    /// Copies carry the scene data only, never subscriptions, routines or bindings.
+    PVPUpgradeUIButton(const PVPUpgradeUIButton& other) { CopyContentFields(*this, other); }
+    PVPUpgradeUIButton& operator=(const PVPUpgradeUIButton& other) {
+        if (this != &other) CopyContentFields(*this, other);
+        return *this;
+    }
     ~PVPUpgradeUIButton() override;
 
     BASECURRENTUPGRADE upgradeType = BASECURRENTUPGRADE::NONE;

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "pvp_screens/UpgradeFillBar.h"
 
 class UserCurrentTierData;
 namespace engine {
@@ -32,8 +33,12 @@ public:
     };
 
     PVPUpgradeUICommonGroup() = default;
-    PVPUpgradeUICommonGroup(const PVPUpgradeUICommonGroup&) = delete;
-    PVPUpgradeUICommonGroup& operator=(const PVPUpgradeUICommonGroup&) = delete;
+    /// Copies carry the scene data only, never subscriptions, routines or bindings.
+    PVPUpgradeUICommonGroup(const PVPUpgradeUICommonGroup& other) { CopyContentFields(*this, other); }
+    PVPUpgradeUICommonGroup& operator=(const PVPUpgradeUICommonGroup& other) {
+        if (this != &other) CopyContentFields(*this, other);
+        return *this;
+    }
     ~PVPUpgradeUICommonGroup();
 
     engine::Ref<engine::GameObject> m_CommonGrpObj;

@@ -25,8 +25,12 @@ class Behaviour;
 class PVPUpgradeUIDisplayGroup : public UpgradeFillBar {
 public:
     PVPUpgradeUIDisplayGroup() = default;
-    PVPUpgradeUIDisplayGroup(const PVPUpgradeUIDisplayGroup&) = delete;
-    PVPUpgradeUIDisplayGroup& operator=(const PVPUpgradeUIDisplayGroup&) = delete;
+    /// Copies carry the scene data only, never subscriptions, routines or bindings.
+    PVPUpgradeUIDisplayGroup(const PVPUpgradeUIDisplayGroup& other) { CopyContentFields(*this, other); }
+    PVPUpgradeUIDisplayGroup& operator=(const PVPUpgradeUIDisplayGroup& other) {
+        if (this != &other) CopyContentFields(*this, other);
+        return *this;
+    }
     ~PVPUpgradeUIDisplayGroup() override;
 
     engine::Ref<engine::GameObject> groupObject;

@@ -13,6 +13,13 @@
 
 class PlayerPVPUpgradeData;
 
+/// Copies the scene data of a record that lists its ContentFields, leaving its runtime state alone: the
+/// base screen's widgets are copied when their screen or popup is instantiated from a template.
+template <class R>
+void CopyContentFields(R& to, const R& from) {
+    std::apply([&](const auto&... f) { ((to.*(f.second) = from.*(f.second)), ...); }, R::ContentFields());
+}
+
 /// The level segments of a base part and the countdown slider of its running upgrade (scene data).
 class UpgradeFillBar {
 public:

@@ -57,9 +57,7 @@ UserCurrentTierData::UserCurrentTierData(const std::vector<UpgradeTierData>& tie
     for (const auto& t : tiers) {
         if (t.TierIndex() == playerTierindex || t.TierIndex() != next) continue;
         nextTierCost = t.Cost();
-        TimerAndSkip wait;
-        wait.m_timeInSeconds = t.m_levelUpTime;
-        nextTimeSkip = wait;
+        nextTimeSkip = t.SkipTimer();
     }
 
     const UpgradeTierData empty;

@@ -4,8 +4,11 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "pvp/BaseTimerKey.h"
+#include "pvp/BaseUpgradeLevel.h"
 #include "pvp/PVPProgressionManager.h"
 #include "pvp/PvPUpgradeData.h"
+#include "store/pricing/Pricing.h"
+#include "store/pricing/PricingPlugin.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -137,8 +140,79 @@ TEST(PVPProgressionCatalogue, TheDataWarehouseHoldsThreeTiersFromTheFirstGameKey
         EXPECT_FALSE(tier.m_carrierUpgradeData.at(0).m_HealthAndDamage.empty());
         EXPECT_FALSE(tier.m_shieldUpgradeData.at(0).m_winObjectives.empty());
     }
-    EXPECT_EQ(m.GetCarrierDataFor("CarrierUp_2_1")->m_upgradeTime, 600);
+    EXPECT_EQ(m.GetCarrierDataFor("CarrierUp_2_1")->UpgradeSeconds(), 600);
     EXPECT_EQ(m.GetEconomyDataFor("EconomyUp_2_0")->m_intellLimit, 500);
+}
+
+class BaseRowRecordTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        KVPlugins::Pricing::PricingPlugin::ResetForTests();
+        KVPlugins::Pricing::Pricing::ResetForTests();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(BaseRowRecordTest, ARowIsAPricedItemWhosePricingItemOverridesItsCatalogueCost) {
+    const auto j = nlohmann::json::parse(R"({"m_tierIndex": 2,
+        "m_myCost": {"GrindCurrency": 0, "PremiumCurrecny": 40, "IntelCurrency": 0},
+        "m_skipTimer": {"m_timeInSeconds": 3600},
+        "m_carrierUpgradeData": [{"m_key": "CarrierUp_2_1", "m_upgradeLevel": 1, "m_threatRating": 7,
+            "m_costOfObject": {"GrindCurrency": 500, "PremiumCurrecny": 0, "IntelCurrency": 100},
+            "m_timerAndSkip": {"m_timeInSeconds": 600}}]})");
+    UpgradeTierData tier;
+    JsonRecord::Read(j, tier);
+    EXPECT_EQ(tier.Cost().m_premiumCurrency, 40);
+    EXPECT_EQ(tier.SkipTimer().TimeInSeconds(), 3600);
+    const auto& row = tier.CarrierUpgradeLevels().at(0);
+    EXPECT_EQ(row.UpgradeSeconds(), 600);
+    EXPECT_EQ(row.Cost().m_grindCurrency, 500);
+    EXPECT_EQ(row.Cost().m_intelCurrency, 100);
+
+    auto& plugin = KVPlugins::Pricing::PricingPlugin::Instance();
+    plugin.isPluginVersionDecided = true;
+    plugin.shouldUseOldPlugin = false;
+    KVPlugins::Pricing::Pricing::Instance()
+        .pricingItemCollection = KVPlugins::Pricing::PricingItemCollection::ParseFromJsonString(
+        R"({"userCohortIds":[0],"items":{"CarrierUp_2_1":{"0":{"currencies":"{\"grind\":0,\"intel\":250}"}}}})");
+    EXPECT_EQ(row.Cost().m_grindCurrency, 0) << "a currency the pricing item leaves out costs nothing";
+    EXPECT_EQ(row.Cost().m_intelCurrency, 250);
+    EXPECT_EQ(row.m_costOfObject.m_intelCurrency, 100) << "the catalogue value stays";
+}
+
+TEST(BaseCatalogueRecords, KeptRowsAndTheLevelRecordReadTheirStoredNames) {
+    AIProgressionData ai;
+    JsonRecord::Read(nlohmann::json::parse(R"({"m_key": "AI_1", "m_health": 250.5, "m_damage": 12,
+        "m_number": 3, "m_waveSpawnerId": "Waves_7"})"),
+                     ai);
+    EXPECT_FLOAT_EQ(ai.Health(), 250.5f);
+    EXPECT_FLOAT_EQ(ai.Damage(), 12.0f);
+    EXPECT_EQ(ai.Number(), 3);
+    EXPECT_EQ(ai.WaveSpawnerId(), "Waves_7");
+    CannonProgressionData cannon;
+    JsonRecord::Read(nlohmann::json::parse(
+                         R"({"m_healthData": 80, "m_damageData": 4.5, "m_rateOfFire": 0.25, "m_number": 2})"),
+                     cannon);
+    EXPECT_FLOAT_EQ(cannon.HealthData(), 80.0f);
+    EXPECT_FLOAT_EQ(cannon.DamageData(), 4.5f);
+    EXPECT_FLOAT_EQ(cannon.RateOfFire(), 0.25f);
+    EXPECT_EQ(cannon.Number(), 2);
+
+    BaseUpgradeLevel fresh;
+    EXPECT_EQ(fresh.UpgradeLevel(), 0);
+    EXPECT_TRUE(fresh.CarrierUpgrade().Key().empty());
+    EXPECT_TRUE(fresh.EconomyUpgrade().Key().empty());
+    BaseUpgradeLevel level;
+    JsonRecord::Read(nlohmann::json::parse(R"({"m_upgradeLevel": 2,
+        "m_economyUpgrade": {"m_key": "EconomyUp_1_2", "m_vaultCapacity": 900},
+        "m_shieldUpgrade": {"m_key": "ShieldUp_1_2"}, "m_carrierUpgrade": {"m_key": "CarrierUp_1_2"},
+        "m_destroyerUpgrade": {"m_key": "DestroyerUp_1_2"}})"),
+                     level);
+    EXPECT_EQ(level.UpgradeLevel(), 2);
+    EXPECT_EQ(level.EconomyUpgrade().VaultCapacity(), 900);
+    EXPECT_EQ(level.ShieldUpgrade().Key(), "ShieldUp_1_2");
+    EXPECT_EQ(level.CarrierUpgrade().Key(), "CarrierUp_1_2");
+    EXPECT_EQ(level.DestroyerUpgrade().Key(), "DestroyerUp_1_2");
 }
 
 class PvPUpgradeDataTest : public testsupport::EngineTest {

@@ -41,6 +41,14 @@ protected:
         return r;
     }
 
+    /// Log lines other than the cloud repack the replaced base screen asks for when it goes.
+    std::vector<std::string> Complaints() const {
+        std::vector<std::string> out;
+        for (const auto& line : log())
+            if (line.find("UpdatePlayerGameData") == std::string::npos) out.push_back(line);
+        return out;
+    }
+
     WarehouseData* warehouse = nullptr;
     PlayerBaseUIController* base = nullptr;
     BaseUIAnimationData* data = nullptr;
@@ -50,7 +58,7 @@ protected:
 
 TEST_F(SampleBaseContentTest, EveryRowsShipsAndTurretsHaveElementsAndPictures) {
     // The catalogue and the screen load without a complaint.
-    EXPECT_TRUE(log().empty()) << log().front();
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
     ASSERT_FALSE(Tiers().empty());
     int entries = 0;
     for (const auto& tier : Tiers()) {
@@ -151,5 +159,5 @@ TEST_F(SampleBaseContentTest, EveryCatalogueTierBuildsATierStateWithoutAComplain
         EXPECT_GT(state.totalUpgradelevels, 0) << tier.TierIndex();
         EXPECT_EQ(state.totalTierplayerthreatrating, UserCurrentTierData::TotalUserBaseTR(tiers, *profile));
     }
-    EXPECT_TRUE(log().empty()) << log().front();
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
 }

@@ -5,6 +5,7 @@
 
 #include "AnimationScene.h"
 #include "BasePartFixture.h"
+#include "menu/UIManager.h"
 #include "pvp/BaseTimerKey.h"
 #include "pvp_screens/BaseMenuServices.h"
 #include "pvp_screens/LevelUpUIAnimation.h"
@@ -42,7 +43,7 @@ protected:
             UpgradeTierData tier;
             tier.m_tierIndex = t;
             tier.m_myCost.m_premiumCurrency = 100 * t;
-            tier.m_levelUpTime = 600 * t;
+            tier.m_skipTimer.m_timeInSeconds = 600 * t;
             const std::string p = std::to_string(t) + "_";
             tier.m_carrierUpgradeData = Ladder<CarrierProgressionData>("C" + p, {10, 20, 30});
             tier.m_shieldUpgradeData = Ladder<ShieldProgressionData>("S" + p, {10, 20, 30});
@@ -63,7 +64,7 @@ protected:
         details.upgradeNametxt = engine::GameObject::Create("Name")->AddComponent<engine::Text>();
     }
     void TearDown() override {
-        screen->currentTierData.reset();
+        screen->playerData.reset();
         state.reset();
         LevelUpUIAnimation::LevelUpEvent = nullptr;
         BasePartTest::TearDown();
@@ -78,13 +79,13 @@ protected:
     /// The state of the saved tier, bound to the widgets as the base screen does.
     void Build(bool bind = true) {
         state = std::make_shared<UserCurrentTierData>(tiers, PlayerBaseUIController::GetSavedTierIndex(),
-                                                      [] { BaseMenuServices::PVPUpgradeComplete(); });
-        screen->currentTierData = state;
+                                                      [] { UIManager::CompletePVPUpgrade(); });
+        screen->playerData = state;
         if (!bind) return;
         std::vector<PVPUpgradeUIButton*> list;
         for (auto& b : buttons) list.push_back(b.get());
         state->SetUIComponents(
-            list, &details, &common, [] { BaseMenuServices::PVPUpgradeComplete(); },
+            list, &details, &common, [] { UIManager::CompletePVPUpgrade(); },
             [this](BASECURRENTUPGRADE v, bool) { views.push_back(v); }, [this](int t) { built.push_back(t); },
             &menu, &screen->UIAnimationData);
     }
@@ -279,8 +280,7 @@ TEST_F(TierStateTest, APartCountdownEndingInTheLevelUpViewStepsOnlyThatPart) {
     state->NextLevelUp([this](int t) { built.push_back(t); }, {});
     ASSERT_EQ(state->CurrentUpgradeType(), BASECURRENTUPGRADE::LEVELUP);
     const std::string key = BaseTimerKey::Make(1, 1, 2, "C1_2", 60);
-    state->playerCarrierupgradedata->SetPendingUpgradeTimer(key, 60,
-                                                            [] { BaseMenuServices::PVPUpgradeComplete(); });
+    state->playerCarrierupgradedata->SetPendingUpgradeTimer(key, 60, [] { UIManager::CompletePVPUpgrade(); });
     Frames(62, 1.0);
     EXPECT_EQ(state->playerCarrierupgradedata->playerUpgradelevel, 2);
     EXPECT_EQ(Saved("CannonUpgrade").m_upgradeLevel, 2);
@@ -299,13 +299,13 @@ TEST_F(TierStateTest, WithoutTheScreenAnEndedCountdownIsWrittenToTheProfile) {
     Levels(1, 0, 0, 0, 0);
     profile->m_economyUpgrade->m_upgradeKey = "E1_1";
     profile->m_shieldUpgradeData->m_pendingUpgradekey = "Base|1,2,1,S1_1,60";
-    BaseMenuServices::PVPUpgradeComplete("Base|1,2,1,S1_1,60");
+    UIManager::CompletePVPUpgrade("Base|1,2,1,S1_1,60");
     EXPECT_EQ(Saved("ShieldUpgrade").m_upgradeLevel, 1);
     EXPECT_EQ(Saved("ShieldUpgrade").m_upgradeKey, "S1_1");
     EXPECT_EQ(Saved("ShieldUpgrade").m_pendingUpgradekey, "");
 
     profile->m_pendingUpgradeLevelkey = "Base|2,100,0,empty,600";
-    BaseMenuServices::PVPUpgradeComplete("Base|2,100,0,empty,600");
+    UIManager::CompletePVPUpgrade("Base|2,100,0,empty,600");
     EXPECT_EQ(Saved("CannonUpgrade").m_tierIndex, 2);
     EXPECT_EQ(Saved("ShieldUpgrade").m_upgradeLevel, 0);
     EXPECT_EQ(Saved("ShieldUpgrade").m_upgradeKey, "");
@@ -313,8 +313,8 @@ TEST_F(TierStateTest, WithoutTheScreenAnEndedCountdownIsWrittenToTheProfile) {
     EXPECT_EQ(profile->m_pendingUpgradeLevelkey, "");
 
     // A malformed key is logged and changes nothing.
-    BaseMenuServices::PVPUpgradeComplete("Base|x,2");
-    EXPECT_EQ(CountLogged("not a base timer key"), 1);
+    UIManager::CompletePVPUpgrade("Base|x,2");
+    EXPECT_EQ(CountLogged("player base countdown key not understood"), 1);
     EXPECT_EQ(Saved("CannonUpgrade").m_tierIndex, 2);
 }
 

@@ -1044,6 +1044,23 @@ int GlobalManager::TotalUserBaseTR(const std::vector<UpgradeTierData>& tiers,
     return 0;
 }
 
+void GlobalManager::StartStopTweenAnimation(engine::TweenAnimation* tween, bool start, bool immediately) {
+    if (!tween) return;
+    if (!start) {
+        tween->Rewind();
+        return;
+    }
+    if (immediately) {
+        tween->Play();
+        return;
+    }
+    engine::Ref<engine::TweenAnimation> held(tween);
+    StartCoroutine([](engine::Ref<engine::TweenAnimation> t) -> engine::Routine {
+        co_await engine::WaitForSeconds(0.1f);
+        if (auto* tw = t.get()) tw->Play();
+    }(held));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // PvP missions and setting toggles.
 

@@ -44,6 +44,9 @@ class VavaverOrizurUdaravOvuvuri;
 namespace KVPlugins::Pricing::Deprecated {
 class ItemCollection;
 }
+namespace engine {
+class TweenAnimation;
+}
 
 class GlobalManager : public SingletonManager<GlobalManager> {
 public:
@@ -250,6 +253,8 @@ public:
     int GetUserPVPBaseThreatRating(const PlayerProfile* profile) const;
     int GetPlayerPVPBaseThreatRating() const;
     int TotalUserBaseTR(const std::vector<UpgradeTierData>& tiers, const PlayerProfile* profile) const;
+    /// Start plays the tween (after 0.1 s unless immediately); stop rewinds and stops it.
+    void StartStopTweenAnimation(engine::TweenAnimation* tween, bool start, bool immediately);
 
     // PvP missions.
     PVPMissionData GetNextPVPMission();
