@@ -84,8 +84,9 @@ public:
     static inline engine::Event<const std::shared_ptr<PlayerProfile>&, const std::string&>
         ProfileReceviedEvent;
 
-    /// The online layer's match and leaderboard calls that the controller reaches through these hooks until
-    /// the layer offers them; unset, the request is logged and not sent.
+    /// The online layer's match, leaderboard and league calls, reached through these hooks so tests can take
+    /// them; each goes to the layer by default, except league selection, which the layer does not offer yet.
+    /// Unset, the request is logged and not sent.
     struct LayerCalls {
         std::function<void(const std::shared_ptr<KV_Session>&, const std::string&)> SendSession;
         std::function<void(const std::string& board, int top, int higher, int lower, const std::string& tag)>
@@ -93,7 +94,8 @@ public:
         std::function<void(const std::string& board, const std::string& tag)> GetMyGameScore;
         std::function<void(const std::shared_ptr<KV_Async::KV_League>&)> SelectLeague;
     };
-    static inline LayerCalls layerCalls;
+    static LayerCalls DefaultLayerCalls();
+    static inline LayerCalls layerCalls = DefaultLayerCalls();
 
     // ---- instance fields ----------------------------------------------------------------------------
     bool bDelinkDeviceID = false;

@@ -32,7 +32,9 @@ void AsyncController::ResetLeagueVP() {
 
 bool AsyncController::IsGlobalEvent(const KV_League* league) {
     if (!league || !league->customConfigs || league->customConfigs->empty()) return false;
-    const auto& data = league->customConfigs->front();
+    const auto& config = league->customConfigs->front();
+    if (!config) return false;
+    const auto& data = config->data;
     auto it = data.find("EventType");
     if (it == data.end()) return false;
     const std::string value = it->second.is_string() ? it->second.get<std::string>() : it->second.dump();
@@ -128,7 +130,9 @@ void AsyncController::OnGetFutureLeaguesEventFailed(int, const std::string&, con
 
 std::optional<int> AsyncController::GlobalEventVP(const KV_League& league) {
     if (!league.leaderboardConfigs || league.leaderboardConfigs->empty()) return std::nullopt;
-    const auto& you = league.leaderboardConfigs->front().you;
+    const auto& board = league.leaderboardConfigs->front();
+    if (!board) return std::nullopt;
+    const auto& you = board->you;
     if (!you) return std::nullopt;
     return you->DidPlayed() ? static_cast<int>(std::trunc(you->score)) : 0;
 }

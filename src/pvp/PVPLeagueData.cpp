@@ -15,9 +15,10 @@ void PVPLeagueData::GetMyScore() const {
     if (!currentSelectedleague || !currentSelectedleague->leaderboardConfigs ||
         currentSelectedleague->leaderboardConfigs->empty())
         return;
-    const auto& board = currentSelectedleague->leaderboardConfigs->front().id;
+    const auto& board = currentSelectedleague->leaderboardConfigs->front();
+    if (!board) return;
     if (AsyncController::layerCalls.GetMyGameScore)
-        AsyncController::layerCalls.GetMyGameScore(board, AsyncController::MilestoneTag);
+        AsyncController::layerCalls.GetMyGameScore(board->id, AsyncController::MilestoneTag);
     else
         KVUtils::Diagnostics::Debug::Log("PVPLeagueData::GetMyScore: no leaderboard entry request available");
 }

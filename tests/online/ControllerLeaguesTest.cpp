@@ -31,13 +31,17 @@ protected:
         auto l = std::make_shared<KV_League>();
         l->id = id;
         l->type_id = "type_" + id;
-        l->customConfigs = std::make_shared<std::vector<std::map<std::string, nlohmann::json>>>();
-        l->customConfigs->push_back({{"EventType", "GLOBAL_EVENT"}});
+        l->customConfigs = std::make_shared<std::vector<std::shared_ptr<KV_Async::KV_CustomConfig>>>();
+        l->customConfigs->push_back(std::make_shared<KV_Async::KV_CustomConfig>());
+        l->customConfigs->back()->data = {{"EventType", "GLOBAL_EVENT"}};
         auto you = std::make_shared<KV_Async::KV_GameScore>();
         you->score = score;
         if (played) you->rankDelta = 2;
-        l->leaderboardConfigs = std::make_shared<std::vector<KV_League::LeaderboardConfig>>();
-        l->leaderboardConfigs->push_back({"board_" + id, you});
+        l->leaderboardConfigs =
+            std::make_shared<std::vector<std::shared_ptr<KV_Async::KV_LeaderboardConfig>>>();
+        l->leaderboardConfigs->push_back(std::make_shared<KV_Async::KV_LeaderboardConfig>());
+        l->leaderboardConfigs->back()->id = "board_" + id;
+        l->leaderboardConfigs->back()->you = you;
         return l;
     }
     void MaySeeLeagues(bool level, bool tutorial) {
@@ -79,10 +83,10 @@ TEST_F(ControllerLeaguesTest, ALeaguesEventRewardEntersTheBoxOnce) {
     ctl.rewardBoxList->push_back(std::make_shared<LeagueReward>(LeagueReward::MILESTONE_REWARD, nullptr, 20));
     auto league = League("L7", 12, true);
     auto reward =
-        std::make_shared<KV_Async::KV_LeagueRewardData>(league, league->leaderboardConfigs->front().you);
+        std::make_shared<KV_Async::KV_LeagueRewardData>(league, league->leaderboardConfigs->front()->you);
     auto unplayed = League("L8", 0, false);
     auto idle =
-        std::make_shared<KV_Async::KV_LeagueRewardData>(unplayed, unplayed->leaderboardConfigs->front().you);
+        std::make_shared<KV_Async::KV_LeagueRewardData>(unplayed, unplayed->leaderboardConfigs->front()->you);
     int shown = 0;
     ctl.processReward = [&] { ++shown; };
     Layer::OnCanProcessLeagueRewards.Raise(std::vector{reward, idle});

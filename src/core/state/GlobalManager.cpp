@@ -770,14 +770,15 @@ void GlobalManager::StartStopTweenAnimation(engine::TweenAnimation* animation, b
         animation->Pause();
         return;
     }
-    if (immediate) {
-        animation->Restart();
-        return;
-    }
-    StartCoroutine([](engine::Ref<engine::TweenAnimation> tween) -> engine::Routine {
-        co_await engine::WaitForSeconds(0.1f);
-        if (tween) tween->Restart();
-    }(animation));
+    m_varTweenAnimation = animation;
+    if (immediate)
+        animation->Play();
+    else
+        Invoke("StartTweenAnimation", 0.1f);
+}
+
+void GlobalManager::StartTweenAnimation() {
+    if (auto* tween = m_varTweenAnimation.get()) tween->Play();
 }
 
 void GlobalManager::RefreshWeaponLoadout() {
@@ -1042,23 +1043,6 @@ int GlobalManager::TotalUserBaseTR(const std::vector<UpgradeTierData>& tiers,
     engine::Debug::LogWarning("GlobalManager: no base upgrade tier " + std::to_string(tierIndex) +
                               "; threat rating 0");
     return 0;
-}
-
-void GlobalManager::StartStopTweenAnimation(engine::TweenAnimation* tween, bool start, bool immediately) {
-    if (!tween) return;
-    if (!start) {
-        tween->Rewind();
-        return;
-    }
-    if (immediately) {
-        tween->Play();
-        return;
-    }
-    engine::Ref<engine::TweenAnimation> held(tween);
-    StartCoroutine([](engine::Ref<engine::TweenAnimation> t) -> engine::Routine {
-        co_await engine::WaitForSeconds(0.1f);
-        if (auto* tw = t.get()) tw->Play();
-    }(held));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1557,5 +1541,6 @@ ENGINE_COMPONENT(GlobalManager) {
         .Method("DataWarehouseReady", &GlobalManager::DataWarehouseReady)
         .Method("SaveDataToServer", &GlobalManager::SaveDataToServer)
         .Method("StartPollingNotification", &GlobalManager::StartPollingNotification)
-        .Method("SetMissionHealthDataToNull", &GlobalManager::SetMissionHealthDataToNull);
+        .Method("SetMissionHealthDataToNull", &GlobalManager::SetMissionHealthDataToNull)
+        .Method("StartTweenAnimation", &GlobalManager::StartTweenAnimation);
 }

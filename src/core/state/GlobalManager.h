@@ -113,6 +113,7 @@ public:
     engine::Ref<MissionHealthData> m_missionHealthData;
     /// The star rows of item strength (StarRating).
     engine::Ref<StarRatingData> m_ratingData;
+    engine::Ref<engine::TweenAnimation> m_varTweenAnimation;
     /// Caches the unit health table (write-only property).
     void SetMissionHealthData(MissionHealthData* data);
     void SetMissionHealthDataToNull();
@@ -222,6 +223,8 @@ public:
     void RefreshWeaponLoadout();
     /// Starts the animation now (immediate) or after 0.1 seconds; or rewinds and stops it.
     void StartStopTweenAnimation(engine::TweenAnimation* animation, bool start, bool immediate);
+    /// Plays the tween last started by `StartStopTweenAnimation`, when it is still there.
+    void StartTweenAnimation();
     void RefreshVehicleWeaponLoadout();
     void SetEquippedHAORLAVehicle(const std::string& key, eVehicleType type);
     void SetInGamePlayerVehicle(eVehicleType type);
@@ -253,8 +256,6 @@ public:
     int GetUserPVPBaseThreatRating(const PlayerProfile* profile) const;
     int GetPlayerPVPBaseThreatRating() const;
     int TotalUserBaseTR(const std::vector<UpgradeTierData>& tiers, const PlayerProfile* profile) const;
-    /// Start plays the tween (after 0.1 s unless immediately); stop rewinds and stops it.
-    void StartStopTweenAnimation(engine::TweenAnimation* tween, bool start, bool immediately);
 
     // PvP missions.
     PVPMissionData GetNextPVPMission();
