@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "menu/Mainscript.h"
+#include "menu/MenuAccount.h"
 #include "menu/MenuScreenNames.h"
 #include "menu/PopupController.h"
 #include "menu/PopupNames.h"
@@ -85,6 +86,15 @@ int TutorialState() {
     auto* t = TutorialManager::Get();
     return t ? static_cast<int>(t->CurrentState()) : -1;
 }
+/// Asks for an interstitial at the placement and reports how it went.
+void Interstitial(const char* placement) {
+    KVAdSupportManager::ShowInterstitialAd(
+        placement, [placement](const KVAdSupportManager::AdRequestInfo& info) {
+            KVAdSupportManager::OnAdResult(info);
+            engine::Debug::Log(std::string("home screen: interstitial at '") + placement + "' " +
+                               (info.isRequestSuccessfull ? "shown and closed" : "failed"));
+        });
+}
 bool TutorialRunning() {
     return TutorialManager::Get() && TutorialState() < TutorialManager::TUTORIAL_COMPLETED;
 }
@@ -118,7 +128,7 @@ void HomeScreenUIController::Awake() {
 void HomeScreenUIController::Start() {
     auto* gm = GM();
     if (gm && !gm->IsGameLaunch) {
-        KVAdSupportManager::ShowInterstitialAd(KVAdSupportManager::GAME_LAUNCH);
+        Interstitial(KVAdSupportManager::GAME_LAUNCH);
         gm->IsGameLaunch = true;
     }
     tmpKv = KVAEvent();
@@ -140,7 +150,7 @@ void HomeScreenUIController::OnEnable() {
     Show(m_googleBtn.get(), false);
     Show(m_gameCenterBtn.get(), false);
     if (gm) gm->EntryScreenforIapKVA = "Main_Menu";
-    KVAdSupportManager::ShowInterstitialAd(KVAdSupportManager::MAIN_MENU);
+    Interstitial(KVAdSupportManager::MAIN_MENU);
     BaseUIController::OnEnable();
     if (gm && gm->m_intelGenerator && !m_intelSubscribed) {
         gm->m_intelGenerator->OnIntelGenerated.Subscribe(this, &HomeScreenUIController::OnIntelGenerated);
@@ -230,6 +240,12 @@ void HomeScreenUIController::SetAllUIInfo() {
     }
     if (gm) Write(m_playerBaseDefenseRating.get(), Extensions::ToUnit(gm->GetPlayerPVPBaseThreatRating(), 2));
     RefreshIntelData();
+    if (profile && profile->Wallet())
+        engine::Debug::Log("home screen: " + MenuAccount::DisplayName() + ", level " + std::to_string(level) +
+                           ", " + std::to_string(profile->Wallet()->m_grindCurrency) + " grind, " +
+                           std::to_string(profile->Wallet()->m_premiumCurrency) + " premium, " +
+                           std::to_string(profile->Wallet()->m_intelCurrency) + " intel, " +
+                           std::to_string(WholeIntel(profile->m_uncollectedIntel)) + " intel to collect");
 }
 
 void HomeScreenUIController::RefreshIntelData() {
@@ -367,7 +383,7 @@ void HomeScreenUIController::CallQuitPopup() {
         yesNo->SetPopUpInformation(
             "key_quitconfirmation", "key_quitmsg", [this] { YesResponse(); }, [this] { NoResponse(); },
             "key_nolabel", "key_yeslabel");
-    KVAdSupportManager::ShowInterstitialAd(KVAdSupportManager::GAME_EXIT);
+    Interstitial(KVAdSupportManager::GAME_EXIT);
 }
 
 void HomeScreenUIController::YesResponse() {

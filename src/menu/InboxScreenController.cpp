@@ -128,6 +128,10 @@ void InboxScreenController::SetupInboxRewards() {
             this, &InboxScreenController::SetupInboxRewards);
     m_subscribed = false;
     CloseTop();
+    const std::size_t count = m_inboxSystemMgr && m_inboxSystemMgr->m_rewardsContainerList
+                                  ? m_inboxSystemMgr->m_rewardsContainerList->size()
+                                  : 0;
+    engine::Debug::Log("inbox: " + std::to_string(count) + " messages listed");
     if (m_inboxSystemMgr && m_inboxSystemMgr->m_rewardsContainerList && m_rewardPanel) {
         for (const auto& container : *m_inboxSystemMgr->m_rewardsContainerList) {
             auto* copy = engine::Instantiate(m_rewardPanel->gameObject());
@@ -250,6 +254,7 @@ void InboxScreenController::ClaimReward(const std::shared_ptr<RewardsContainer>&
                 break;
         }
     }
+    engine::Debug::Log("inbox: claimed '" + container->m_rewardMessage + "'");
     // Saved before the service's flag, so a claim is never marked collected without its grant.
     if (gm && gm->m_playerProfile) gm->m_playerProfile->SavePlayerData();
     if (container->m_reward) container->m_reward->SetIsRewardCollected(true);
