@@ -118,7 +118,8 @@ void InboxScreenController::OnDestroy() {
 }
 
 void InboxScreenController::GetInbox() {
-    if (auto* p = Popups()) p->ActivatePopup("RevengeLoading", nullptr, SlideFrom::RIGHTSIDE);
+    if (auto* p = Popups())
+        m_loadingShown = p->ActivatePopup("RevengeLoading", nullptr, SlideFrom::RIGHTSIDE) != nullptr;
     if (m_inboxSystemMgr) m_inboxSystemMgr->GetRewards();
 }
 
@@ -127,7 +128,9 @@ void InboxScreenController::SetupInboxRewards() {
         MessageManagerScript::InboxInitialisedEventList.Unsubscribe(
             this, &InboxScreenController::SetupInboxRewards);
     m_subscribed = false;
-    CloseTop();
+    // Only the loading popup is closed: without one the top popup is this list.
+    if (m_loadingShown) CloseTop();
+    m_loadingShown = false;
     const std::size_t count = m_inboxSystemMgr && m_inboxSystemMgr->m_rewardsContainerList
                                   ? m_inboxSystemMgr->m_rewardsContainerList->size()
                                   : 0;

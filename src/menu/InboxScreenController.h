@@ -66,4 +66,5 @@ private:
               bool refresh);
     int IndexOf(const RewardsContainer* container) const;
     bool m_subscribed = false;
+    bool m_loadingShown = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "MenuFixture.h"
@@ -8,10 +9,14 @@
 #include "engagement/ServiceFake.h"
 #include "engagement/inbox/Inbox.h"
 #include "engagement/inbox/Reward.h"
+#include "engine/content/Resources.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/Application.h"
 #include "menu/InboxScreenController.h"
 #include "menu/InboxSystemManager.h"
 #include "menu/NotificationManager.h"
+#include "menu/RewardOpenScreenState.h"
+#include "menu/RewardPanelData.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/services/CryptoUtil.h"
 #include "plugins/services/KVPlayerPref.h"
@@ -54,8 +59,11 @@ protected:
         WriteContent(
             "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
             R"({"platform":1,"gameIdAndroid":"hovren-android","inboxSystemUrl":")" + service.url() + "\"}");
-        KVPlugins::KVRuntarManager::Initialize(engine::GameObject::Create("Host")->AddComponent<InboxHost>());
+        auto* host = engine::GameObject::Create("Host");
+        engine::Object::DontDestroyOnLoad(host);
+        KVPlugins::KVRuntarManager::Initialize(host->AddComponent<InboxHost>());
         Inbox::ResetForTests();
+        KVPlugins::KVPlayerPref::ResetForTests();  // the reward flags of an earlier test
         auto weapon = std::make_shared<MGWeaponData>();
         weapon->m_key = "mg_1_normal";
         warehouse.m_weaponDataManager.m_allMGWeapons.push_back(weapon);
@@ -65,6 +73,7 @@ protected:
         missile->m_myType = TypeInfoScript::ConsumableType::HA_MISSILEDAMAGE;
         warehouse.m_consumableDataManager.m_allConsumables.push_back(missile);
         gm = engine::GameObject::Create("GM")->AddComponent<GlobalManager>();
+        engine::Object::DontDestroyOnLoad(gm->gameObject());
         gm->m_dataWarehouse = &warehouse;
         gm->m_playerProfile = std::make_shared<PlayerProfile>();
         gm->m_notificationManager = std::make_shared<NotificationManager>();
@@ -110,6 +119,17 @@ protected:
     }
     InboxScreenController* Screen() {
         return engine::GameObject::Create("Inbox")->AddComponent<InboxScreenController>();
+    }
+    /// The shipped popup templates, copied into the test's content, join the menu's.
+    void Shipped(const std::vector<std::string>& names) {
+        for (const auto& name : names) {
+            std::ifstream in(engine::Application::streamingAssetsPath() + "/Resources/Prefabs/Menu/" + name +
+                             ".json");
+            std::stringstream text;
+            text << in.rdbuf();
+            WriteContent("Resources/Prefabs/Menu/" + name + ".json", text.str());
+            Service().m_Popups.push_back(engine::Resources::Load<engine::GameObject>("Prefabs/Menu/" + name));
+        }
     }
     bool Badge() const {
         return gm->m_notificationManager->ShouldShowNotification(NotificationManager::Inbox);
@@ -212,6 +232,80 @@ TEST_F(InboxScreenTest, ADeleteGrantsNothingButCollectsTheReward) {
     EXPECT_TRUE(inbox->m_rewardsContainerList->front()->m_reward->IsRewardCollected());
     EXPECT_TRUE(Badge()) << "one new reward is left";
     EXPECT_TRUE(Events("Inbox_Reward_Claim").empty());
+}
+
+TEST_F(InboxScreenTest, TheListOpensMessagesAndTheDetailStepsThroughThem) {
+    const Json grind = Json::array({{{"ItemType", 3}, {"ItemKey", "GRIND"}, {"ItemCount", 500}}});
+    const Json note = Json::array({{{"ItemType", 5}, {"ItemKey", "NEWS"}, {"ItemCount", 1}}});
+    LoadMenu();
+    Shipped({"InboxClosedPopup", "InboxOpenPopup", "DoneButtonPopup", "RevengeLoading"});
+    service.Reply(
+        {{"status", "OK"},
+         {"sortBy", "priority"},
+         {"rewardVersion", "1.0"},
+         {"serverTime", kNow},
+         {"rewardResponseList", Json::array({RewardJson(1, Items(note)), RewardJson(2, Items(grind)),
+                                             RewardJson(3, Items(grind))})}});
+    gm->m_inboxSystemMgr = std::make_shared<InboxSystemManager>();
+    Service().ActivatePopup("InboxClosedPopup");
+    ASSERT_TRUE(FramesUntil([&] { return Logged("inbox: 3 messages listed"); }));
+    Frames(2);
+    EXPECT_EQ(OpenCopies(), std::vector<std::string>{"InboxClosedPopup(Clone)"})
+        << "the loading popup closed";
+    auto* list = engine::GameObject::Find("/Canvas/Viewport/InboxClosedPopup(Clone)/Content");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->transform()->childCount(), 4) << "three messages and the closing entry";
+    auto entry = [&](int i) { return list->transform()->GetChild(i)->GetComponent<RewardPanelData>(); };
+    auto label = [&](int i) {
+        return entry(i)->m_claimButton->GetComponentInChildren<engine::Text>()->text();
+    };
+    EXPECT_EQ(label(0), "KEY_open");
+    EXPECT_EQ(label(1), "key_claim");
+    EXPECT_EQ(list->transform()->GetChild(3)->gameObject()->name(), "NoNewMessages(Clone)");
+
+    entry(0)->m_claimButton->Press();
+    EXPECT_EQ(Events("Inbox_Menu").size(), 1u);
+    EXPECT_EQ(Param(Events("Inbox_Menu")[0], 0), "Open");
+    EXPECT_FALSE(entry(0)->m_claimButton->interactable()) << "used once per opening";
+    auto* detail = engine::GameObject::Find("InboxOpenPopup(Clone)")->GetComponent<RewardOpenScreenState>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->m_messageCount->text(), "1/");
+    EXPECT_EQ(detail->m_totMessageCount->text(), "3");
+    EXPECT_FALSE(detail->m_prevMessageButton->gameObject()->activeSelf());
+    EXPECT_TRUE(detail->m_nextMessageButton->gameObject()->activeSelf());
+    EXPECT_FALSE(detail->m_claimButton->gameObject()->activeSelf())
+        << "a plain message is opened, not claimed";
+    detail->m_nextMessageButton->Press();
+    detail->m_nextMessageButton->Press();
+    EXPECT_EQ(detail->m_messageCount->text(), "3/");
+    EXPECT_FALSE(detail->m_nextMessageButton->gameObject()->activeSelf());
+    EXPECT_TRUE(detail->m_claimButton->gameObject()->activeSelf());
+
+    auto third = (*gm->m_inboxSystemMgr->m_rewardsContainerList)[2];
+    detail->m_deleteButton->Press();
+    EXPECT_TRUE(third->m_reward->IsRewardCollected());
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->m_grindCurrency, 0) << "a delete grants nothing";
+    EXPECT_FALSE(entry(2)->m_claimButton->interactable()) << "its entry is greyed";
+    EXPECT_EQ(Param(Events("Message_Menu").back(), 1), "Delete");
+
+    entry(1)->m_claimButton->Press();
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->m_grindCurrency, 500);
+    EXPECT_EQ(Events("Inbox_Reward_Claim").size(), 1u);
+    Frames(30);
+    EXPECT_NE(engine::GameObject::Find("DoneButtonPopup(Clone)"), nullptr) << "the claim is confirmed";
+}
+
+TEST_F(InboxScreenTest, AnEmptyListStillShowsTheClosingEntry) {
+    LoadMenu();
+    Shipped({"InboxClosedPopup"});
+    service.Reply({{"status", "OK"}, {"rewardVersion", "1.0"}, {"rewardResponseList", Json::array()}});
+    gm->m_inboxSystemMgr = std::make_shared<InboxSystemManager>();
+    Service().ActivatePopup("InboxClosedPopup");
+    ASSERT_TRUE(FramesUntil([&] { return Logged("inbox: 0 messages listed"); }));
+    EXPECT_EQ(OpenCopies(), std::vector<std::string>{"InboxClosedPopup(Clone)"})
+        << "without a loading popup the list stays open";
+    auto* list = engine::GameObject::Find("/Canvas/Viewport/InboxClosedPopup(Clone)/Content");
+    ASSERT_EQ(list->transform()->childCount(), 1);
 }
 
 }  // namespace
