@@ -127,15 +127,7 @@ void CampaignDetailsScreen::OnDestroy() {
 
 void CampaignDetailsScreen::Start() {
     auto read = [](const char* name, int& into) {
-        const auto text = PluginsManager::GetVariableValue(name);
-        if (!text || text->empty()) return;
-        int v = 0;
-        const auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-        if (ec == std::errc() && p == text->data() + text->size())
-            into = v;
-        else
-            engine::Debug::LogError(std::string("game variable ") + name +
-                                    " is not a whole number: " + *text);
+        if (auto v = PluginsManager::ReadVariable<int>(name, "CampaignDetailsScreen")) into = *v;
     };
     read("HA_Grind_Mission_Cost", m_grindHAUnlockCost);
     read("LA_Grind_Mission_Cost", m_grindLAUnlockCost);

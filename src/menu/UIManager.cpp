@@ -58,13 +58,6 @@ std::shared_ptr<PlayerProfile> Profile() {
     return gm ? gm->m_playerProfile : nullptr;
 }
 
-std::optional<int> WholeNumber(const std::string& text) {
-    int v = 0;
-    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
-    return v;
-}
-
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -81,13 +74,7 @@ void UIManager::Start() {
     engine::Input::SetMultiTouchEnabled(false);
     for (auto [name, target] :
          {std::pair{"Succesive_NLosses", &NLosses}, std::pair{"Succesive_ZLosses", &ZLosses}}) {
-        const auto text = PluginsManager::GetVariableValue(name);
-        if (!text || text->empty()) continue;
-        if (auto v = WholeNumber(*text))
-            *target = *v;
-        else
-            engine::Debug::LogWarning(std::string("UIManager: game variable ") + name +
-                                      " is not a whole number: " + *text);
+        if (auto v = PluginsManager::ReadVariable<int>(name, "UIManager")) *target = *v;
     }
 }
 
@@ -367,16 +354,9 @@ int UIManager::GetTBBMissionRewardValue(const std::string& missionKey) {
     if (gm->IsMissionEligibleToDisplay(*mission, gm->m_currentSeledtedTier, 0)) return reward.value;
     const bool consumable = mission->ConsumableToTry();
     double& percent = consumable ? m_rewardPercentForTBBConsumable : m_rewardPercentForTBBWeapon;
-    const auto text = PluginsManager::GetVariableValue(consumable ? "RewardPercentTBBConsumable"
-                                                                  : "RewardPercentTBBWeapon");
-    if (text && !text->empty()) {
-        double v = 0;
-        const auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-        if (ec == std::errc() && p == text->data() + text->size())
-            percent = v;
-        else
-            engine::Debug::LogWarning("UIManager: try-before-buy percentage is not a number: " + *text);
-    }
+    if (auto v = PluginsManager::ReadVariable<double>(
+            consumable ? "RewardPercentTBBConsumable" : "RewardPercentTBBWeapon", "UIManager"))
+        percent = *v;
     return static_cast<std::int16_t>(std::nearbyint(percent * reward.value / 100.0));
 }
 

@@ -29,6 +29,12 @@ std::optional<std::string> PluginsManager::GetVariableValue(const std::string& n
     return GameVariableAPI::GetVariableValue(name);
 }
 
+void PluginsManager::WarnUnreadableVariable(std::string_view reader, const std::string& name,
+                                            const std::string& text) {
+    engine::Debug::LogWarning(std::string(reader) + ": game variable " + name + " is not a valid value (" +
+                              text + "); the built-in value stays");
+}
+
 std::optional<std::string> PluginsManager::GetFileData(const std::string& fileName,
                                                        bool isLocalFileEncrypted) {
     return GameVariableAPI::GetFileData(fileName, isLocalFileEncrypted);

@@ -40,6 +40,18 @@ public:
     static T GetVariableValue(const std::string& name) {
         return KVPlugins::Utilities::Util::ConvertStringTo<T>(GetVariableValue(name), T{});
     }
+    /// The game variable as T: absent when missing or empty, and when malformed, which `reader` then
+    /// reports as a warning (the caller's built-in value stays).
+    template <class T>
+    static std::optional<T> ReadVariable(const std::string& name, std::string_view reader) {
+        auto text = GetVariableValue(name);
+        if (!text || text->empty()) return std::nullopt;
+        auto value = KVPlugins::Utilities::Util::TryConvertStringTo<T>(*text);
+        if (!value) WarnUnreadableVariable(reader, name, *text);
+        return value;
+    }
+    static void WarnUnreadableVariable(std::string_view reader, const std::string& name,
+                                       const std::string& text);
     static std::optional<std::string> GetFileData(const std::string& fileName,
                                                   bool isLocalFileEncrypted = false);
     static std::optional<KVPlugins::Utilities::Bytes> GetFileData_Bytes(const std::string& fileName,

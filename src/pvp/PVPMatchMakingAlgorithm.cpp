@@ -14,43 +14,23 @@
 namespace {
 
 template <class T>
-bool Parse(const std::string& text, T& out) {
-    T parsed{};
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return false;
-    out = parsed;
-    return true;
-}
-
-/// The variable's text; none when missing or empty.
-std::optional<std::string> Variable(const char* name) {
-    auto text = PluginsManager::GetVariableValue(name);
-    if (!text || text->empty()) return std::nullopt;
-    return text;
-}
-
-void Unreadable(const char* name, const std::string& text) {
-    engine::Debug::LogWarning(std::string("PVPMatchMakingAlgorithm: ") + name + " is not a number (" + text +
-                              "); the built-in value stays");
-}
-
-template <class T>
 void ReadVariable(const char* name, T& value) {
-    if (auto text = Variable(name); text && !Parse(*text, value)) Unreadable(name, *text);
+    if (auto v = PluginsManager::ReadVariable<T>(name, "PVPMatchMakingAlgorithm")) value = *v;
 }
 
 /// n parts joined by "_" become n + 1 numbers with element 0 being 0, so that element k belongs to tier index
 /// k. A list with an unreadable part is refused whole.
 void ReadList(const char* name, std::vector<float>& value) {
-    auto text = Variable(name);
-    if (!text) return;
+    const auto text = PluginsManager::GetVariableValue(name);
+    if (!text || text->empty()) return;
     std::vector<float> list{0.0f};
     std::size_t start = 0;
     while (start <= text->size()) {
         const auto end = std::min(text->find('_', start), text->size());
-        float part = 0;
-        if (!Parse(text->substr(start, end - start), part)) return Unreadable(name, *text);
-        list.push_back(part);
+        const auto part = KVPlugins::Utilities::Util::TryConvertStringTo<float>(
+            std::string_view(*text).substr(start, end - start));
+        if (!part) return PluginsManager::WarnUnreadableVariable("PVPMatchMakingAlgorithm", name, *text);
+        list.push_back(*part);
         start = end + 1;
     }
     value = std::move(list);

@@ -1,5 +1,4 @@
 #pragma once
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "plugins/services/CryptoUtil.h"
+#include "support/LoopbackServer.h"
 
 namespace engagementtest {
 
@@ -43,16 +43,13 @@ public:
             }
             res.set_content(a.body, "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.Start();
     }
     ~ServiceFake() {
         Release();
-        server.stop();
-        thread.join();
+        server.Stop();
     }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port) + m_path; }
+    std::string url() const { return server.url(m_path); }
 
     static std::string Cipher(const nlohmann::json& j) {
         return *KVPlugins::CryptoUtil::EncryptData(j.dump());
@@ -82,9 +79,7 @@ public:
 
 private:
     std::string m_path;
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    testsupport::LoopbackServer server;
     std::mutex lock;
     std::condition_variable released;
     bool release = false;

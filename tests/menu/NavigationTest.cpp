@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "menu/GlobalNavigationHandler.h"
 #include "missions/TutorialManager.h"
+#include "support/LoopbackServer.h"
 
 using namespace menutest;
 
@@ -26,13 +26,10 @@ protected:
         server.Get("/share.png", [png](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(png.begin(), png.end()), "image/png");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.Start();
     }
     void TearDown() override {
-        server.stop();
-        thread.join();
+        server.Stop();
         MenuTest::TearDown();
     }
     GlobalNavigationHandler* OpenNavigation() {
@@ -45,11 +42,9 @@ protected:
         Frames(1);
         return nav;
     }
-    std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const char* path) const { return server.url(path); }
 
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
+    testsupport::LoopbackServer server;
 };
 
 TEST_F(NavigationTest, TheShareButtonWaitsForThePictureAndASecondMore) {

@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "LoopbackHttp.h"
 #include "OnlineTest.h"
 #include "backend/gifts/KSGiftRequest.h"
 #include "backend/leagues/KSLeague.h"
@@ -15,12 +14,13 @@
 #include "online/KV_ServerLayer.h"
 #include "pvp/KV_League.h"
 #include "pvp/KV_Sessions.h"
+#include "support/LoopbackHttp.h"
 
 using namespace KV_Async;
 using Kestrune::KSMsgType;
 using Kestrune::KSNotificationMessage;
-using onlinetest::LoopbackHttp;
 using onlinetest::OnlineTest;
+using testsupport::LoopbackHttp;
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "LoopbackHttp.h"
 #include "OnlineTest.h"
 #include "backend/chat/ChatHandler.h"
 #include "engine/rendering/Texture2D.h"
@@ -6,11 +5,12 @@
 #include "online/KV_ServerLayer.h"
 #include "online/KV_User.h"
 #include "online/KV_WWWRequest.h"
+#include "support/LoopbackHttp.h"
 #include "support/Ngircd.h"
 
 using namespace KV_Async;
-using onlinetest::LoopbackHttp;
 using onlinetest::OnlineTest;
+using testsupport::LoopbackHttp;
 using testsupport::Ngircd;
 
 namespace {

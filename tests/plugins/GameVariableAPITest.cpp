@@ -1,4 +1,3 @@
-#include <httplib.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "plugins/gamevariables/GameVariableAPI.h"
 #include "plugins/services/CryptoUtil.h"
 #include "plugins/services/KVPlayerPref.h"
+#include "support/LoopbackServer.h"
 
 using namespace KVPlugins;
 using GameBalancing::GameBalancingPlugin;
@@ -46,17 +46,10 @@ public:
             }
             res.set_content(it->second, "application/octet-stream");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.Start();
     }
-    ~FakeServices() {
-        server.stop();
-        thread.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
+    ~FakeServices() { server.Stop(); }
+    std::string url(const std::string& path) const { return server.url(path); }
     void Reply(const nlohmann::json& doc) { Set(*CryptoUtil::EncryptData(doc.dump())); }
     void Set(const std::string& body, int status = 200) {
         std::lock_guard g(lock);
@@ -68,9 +61,7 @@ public:
         return cdnHits[name];
     }
 
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
+    testsupport::LoopbackServer server;
     std::mutex lock;
     std::string gvBody;
     int gvStatus = 200;

@@ -1,4 +1,3 @@
-#include <httplib.h>
 
 #include <thread>
 
@@ -9,6 +8,7 @@
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "plugins/services/ProjectManager.h"
+#include "support/LoopbackServer.h"
 
 using KVPlugins::KVCountryUtil;
 using KVPlugins::KVPlayerPref;
@@ -28,18 +28,15 @@ protected:
             if (!code.empty()) res.set_header("country_code", code);
             if (!name.empty()) res.set_header("country_name", name);
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.Start();
         WriteContent("Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
                      R"({"platform":1,"gameIdAndroid":"g","countryUrl":"http://127.0.0.1:)" +
-                         std::to_string(port) + R"(/country"})");
+                         std::to_string(server.port()) + R"(/country"})");
         KVPlugins::KVRuntarManager::Initialize(
             engine::GameObject::Create("Host")->AddComponent<CountryHost>());
     }
     void TearDown() override {
-        server.stop();
-        thread.join();
+        server.Stop();
         KVCountryUtil::ResetForTests();
         PluginsManager::ResetForTests();
         engine::WallClock::UseSystem();
@@ -49,9 +46,7 @@ protected:
         return FramesUntil([] { return !KVCountryUtil::IsRequestInProgress(); });
     }
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    testsupport::LoopbackServer server;
     std::atomic<int> hits{0};
     std::string code = "in", name = "India";
 };

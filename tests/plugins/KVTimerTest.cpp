@@ -1,5 +1,4 @@
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -20,6 +19,7 @@
 #include "plugins/internet/KVTimer.h"
 #include "plugins/internet/Timer.h"
 #include "plugins/services/KVRuntarMainThreadHelper.h"
+#include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 
 using namespace KVPlugins::Internet;
@@ -95,9 +95,6 @@ protected:
         engine::WallClock::UseSystem();
         engine::MonotonicClock::UseSystem();
         PluginsTest::TearDown();
-    }
-    static std::string HttpUrl(const httplib::Server&, int port) {
-        return "http://127.0.0.1:" + std::to_string(port) + "/generate_204";
     }
 };
 
@@ -193,23 +190,21 @@ TEST_F(KVTimerTest, NtpTransmitTimeReadsAsMillisecondsSince1970) {
 }
 
 TEST_F(KVTimerTest, WalkAsksSourcesInOrderUntilADateAnswers) {
-    httplib::Server http;
+    testsupport::LoopbackServer http;
     http.Options(".*", [](const httplib::Request&, httplib::Response&) {});
     http.Get("/generate_204", [](const httplib::Request&, httplib::Response& res) {
         res.status = 204;
         res.set_header("Date", "Tue, 01 Mar 2022 00:00:00 GMT");
     });
     http.Get("/nodate", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
-    const int port = http.bind_to_any_port("127.0.0.1");
-    std::thread serve([&] { http.listen_after_bind(); });
-    while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    http.Start();
     int closedPort = 0;
     {
         UdpPort spare;  // closed again at once: NTP asked there is refused
         closedPort = spare.port;
     }
     KVInternetThread::SetNtpPort(closedPort);
-    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+    const std::string base = http.url();
     KVInternetConfigData config;
     config.timeoutInMillis = 2000;
     config.timeServersList = {"127.0.0.1", base + "/nodate", base + "/generate_204", "never.asked.invalid"};
@@ -221,23 +216,19 @@ TEST_F(KVTimerTest, WalkAsksSourcesInOrderUntilADateAnswers) {
     EXPECT_EQ(seen, t);
     EXPECT_EQ(status, 204);
     EXPECT_FALSE(Logged("never.asked.invalid"));
-    http.stop();
-    serve.join();
+    http.Stop();
 }
 
 TEST_F(KVTimerTest, RefreshRequestsWithCallbacksMergeIntoOne) {
-    httplib::Server http;
+    testsupport::LoopbackServer http;
     int hits = 0;
     http.Get("/generate_204", [&](const httplib::Request&, httplib::Response& res) {
         ++hits;
         res.status = 204;
         res.set_header("Date", "Tue, 01 Mar 2022 00:00:00 GMT");
     });
-    const int port = http.bind_to_any_port("127.0.0.1");
-    std::thread serve([&] { http.listen_after_bind(); });
-    while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    KVInternetConfigData::SetDefaultServerList(
-        {"http://127.0.0.1:" + std::to_string(port) + "/generate_204"});
+    http.Start();
+    KVInternetConfigData::SetDefaultServerList({http.url("/generate_204")});
 
     std::vector<std::pair<int, std::int64_t>> calls;
     KVTimer& clock = KVTimer::Instance();
@@ -257,8 +248,7 @@ TEST_F(KVTimerTest, RefreshRequestsWithCallbacksMergeIntoOne) {
     PluginsManager::OnApplicationPaused.Raise(false);
     ASSERT_TRUE(FramesUntil([&] { return clock.IsInitialized(); }));
     KVInternet::JoinWorkers();
-    http.stop();
-    serve.join();
+    http.Stop();
 }
 
 }  // namespace

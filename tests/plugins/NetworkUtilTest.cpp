@@ -1,5 +1,4 @@
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/services/NetworkUtil.h"
+#include "support/LoopbackServer.h"
 
 using namespace KVPlugins;
 
@@ -21,27 +21,6 @@ namespace {
 /// A routine host for the requests.
 class RequestHost : public engine::Behaviour {};
 ENGINE_COMPONENT(RequestHost) {}
-
-/// A loopback server on a free port, stopped with the fixture.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LoopbackServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-};
 
 struct Seen {
     std::mutex lock;
@@ -56,26 +35,31 @@ protected:
         auto* go = engine::GameObject::Create("KVPluginManager");
         host = go->AddComponent<RequestHost>();
         KVRuntarManager::Initialize(host);
-        srv.server.Get("/gv", [this](const httplib::Request& req, httplib::Response& res) {
+        srv.Get("/gv", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             res.set_header("DATE", "Thu, 01 Jan 1970 00:00:01 GMT");
             res.set_content("variables", "text/plain");
         });
-        srv.server.Post("/pricing", [this](const httplib::Request& req, httplib::Response& res) {
+        srv.Post("/pricing", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             res.set_content("{\"ok\":1}", "application/json");
         });
-        srv.server.Get("/pic", [](const httplib::Request&, httplib::Response& res) {
+        srv.Get("/pic", [](const httplib::Request&, httplib::Response& res) {
             engine::Texture2D picture(3, 2);
             picture.SetPixel(2, 1, engine::Color::red());
             auto png = picture.EncodeToPNG();
             res.set_content(std::string(png.begin(), png.end()), "image/png");
         });
-        srv.server.Post("/empty", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
-        srv.server.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
+        srv.Post("/empty", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+        srv.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("server says no", "text/plain");
         });
+        srv.Start();
+    }
+    void TearDown() override {
+        srv.Stop();
+        PluginsTest::TearDown();
     }
     void Record(const httplib::Request& req) {
         std::lock_guard guard(seen.lock);
@@ -86,7 +70,7 @@ protected:
         seen.params = {req.params.begin(), req.params.end()};
     }
 
-    LoopbackServer srv;
+    testsupport::LoopbackServer srv;
     Seen seen;
     RequestHost* host = nullptr;
 };

@@ -1,5 +1,4 @@
 #pragma once
-#include <httplib.h>
 
 #include <map>
 #include <mutex>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "engine/rendering/Texture2D.h"
+#include "support/LoopbackServer.h"
 
 namespace pluginstest {
 
@@ -39,18 +39,11 @@ public:
             res.status = gvStatus;
             res.set_content(gvBody, "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.Start();
     }
-    ~PictureServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string url(const std::string& name) const {
-        return "http://127.0.0.1:" + std::to_string(port) + "/img/" + name;
-    }
-    std::string gvUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/gv"; }
+    ~PictureServer() { server.Stop(); }
+    std::string url(const std::string& name) const { return server.url("/img/" + name); }
+    std::string gvUrl() const { return server.url("/gv"); }
     void Put(const std::string& name, std::string body, int status = 200, std::string etag = {}) {
         std::lock_guard g(lock);
         pictures[name] = Answer{std::move(body), status, std::move(etag)};
@@ -82,9 +75,7 @@ public:
     }
 
 private:
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
+    testsupport::LoopbackServer server;
     std::mutex lock;
     std::map<std::string, Answer> pictures;
     std::map<std::string, int> hits;

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "PluginsTest.h"
+#include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVJsonHelper.h"
 #include "plugins/foundation/Util.h"
@@ -95,6 +96,33 @@ TEST_F(UtilTest, DatesAndServerTime) {
     EXPECT_EQ(Util::GetMillisFromServerTime("1970-01-01T00:00:01Z"), 0);
     EXPECT_EQ(Util::GetMillisFromServerTime("Fri, 01 Jan 1970 00:00:01 GMT"), 0);  // wrong day name
     EXPECT_TRUE(Logged("Exception:"));
+}
+
+TEST_F(UtilTest, GameVariablesReadInTheInvariantFormOrKeepTheBuiltInValue) {
+    struct Case {
+        const char* stored;  // nullptr: variable missing
+        std::optional<int> asInt;
+        std::optional<double> asDouble;
+        int warnings;  // of the two reads
+    };
+    for (const Case& c :
+         {Case{" 12 ", 12, 12.0, 0}, Case{"+3", 3, 3.0, 0}, Case{"-7", -7, -7.0, 0},
+          Case{"0.75", std::nullopt, 0.75, 1}, Case{"1,5", std::nullopt, std::nullopt, 2},
+          Case{"1,000", std::nullopt, std::nullopt, 2}, Case{"abc", std::nullopt, std::nullopt, 2},
+          Case{"", std::nullopt, std::nullopt, 0}, Case{nullptr, std::nullopt, std::nullopt, 0}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        const char* warning = "Reader: game variable V is not a valid value";
+        const int before = CountLogged(warning);
+        std::map<std::string, std::string> vars;
+        if (c.stored) vars["V"] = c.stored;
+        PluginsManager::SetGameVariables(vars);
+        EXPECT_EQ(PluginsManager::ReadVariable<double>("V", "Reader"), c.asDouble);
+        EXPECT_EQ(PluginsManager::ReadVariable<int>("V", "Reader"), c.asInt);
+        EXPECT_EQ(CountLogged(warning) - before, c.warnings);
+    }
+    PluginsManager::SetGameVariables({{"B", " false "}});
+    EXPECT_EQ(PluginsManager::ReadVariable<bool>("B", "Reader"), false);
+    PluginsManager::SetGameVariables({});
 }
 
 TEST_F(UtilTest, ConversionsAndJsonGetters) {

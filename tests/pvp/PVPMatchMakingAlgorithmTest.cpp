@@ -107,7 +107,7 @@ TEST_F(PVPMatchMakingAlgorithmTest, IntelRewardWithBuiltInAndServerLists) {
         ASSERT_EQ(rules.GetBaseRating(&opponent), c.rating);
         EXPECT_EQ(rules.PlayerIntelReward(&opponent), c.reward) << c.x << " / " << c.y << " tier " << c.tier;
     }
-    EXPECT_EQ(CountLogged("PVP_IntelReward_X is not a number"), 1);
+    EXPECT_EQ(CountLogged("PVP_IntelReward_X is not a valid value"), 1);
 }
 
 TEST_F(PVPMatchMakingAlgorithmTest, VariablesByTheirNamesAndListsByTheirOwnVariable) {
@@ -126,7 +126,7 @@ TEST_F(PVPMatchMakingAlgorithmTest, VariablesByTheirNamesAndListsByTheirOwnVaria
     EXPECT_EQ(rules.SubtractingVictoryPoints(), 3);
     EXPECT_EQ(rules.GetNumberOfUsersFetch(), 12);
     EXPECT_FLOAT_EQ(rules.parmA, 0.2f);  // a comma is not the decimal point
-    EXPECT_TRUE(Logged("PVP_IntelReward_Min_A is not a number"));
+    EXPECT_TRUE(Logged("PVP_IntelReward_Min_A is not a valid value"));
     EXPECT_FLOAT_EQ(rules.GetValueC(rules.parm_SL_C), 1.0f);
 }
 

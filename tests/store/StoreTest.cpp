@@ -41,14 +41,11 @@ void StoreTest::SetUp() {
     m_host = engine::GameObject::Create("KVPluginManager")->AddComponent<StoreHost>();
     KVPlugins::KVRuntarManager::Initialize(m_host);
     KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
-    port = server.bind_to_any_port("127.0.0.1");
-    m_thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server.Start();
 }
 
 void StoreTest::TearDown() {
-    server.stop();
-    m_thread.join();
+    server.Stop();
     services::HttpClient::JoinAll();
     ResetStore();
     engine::WallClock::UseSystem();

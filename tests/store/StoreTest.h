@@ -1,6 +1,4 @@
 #pragma once
-#include <httplib.h>
-
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -10,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "plugins/PluginsTest.h"
+#include "support/LoopbackServer.h"
 
 namespace storetest {
 
@@ -24,9 +23,7 @@ protected:
     /// empty; "{}" stands for this test's server).
     void WriteConfig(const std::string& legacyUrl, const std::string& currentUrl,
                      const std::string& currencyUrl);
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
+    std::string Url(const std::string& path) const { return server.url(path); }
     /// An address on which nothing listens.
     static std::string DeadUrl(const std::string& path);
 
@@ -37,15 +34,13 @@ protected:
     /// The plug-in host routines run on.
     engine::Behaviour* host() const { return m_host; }
 
-    httplib::Server server;
-    int port = 0;
+    testsupport::LoopbackServer server;
     /// Requests seen: path and body.
     std::vector<std::pair<std::string, std::string>> Requests();
     void Record(const httplib::Request& req);
 
 private:
     engine::Behaviour* m_host = nullptr;
-    std::thread m_thread;
     std::mutex m_lock;
     std::vector<std::pair<std::string, std::string>> m_requests;
 };

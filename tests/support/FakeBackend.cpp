@@ -136,9 +136,7 @@ FakeBackend::FakeBackend(std::string appId, std::string secretKey)
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
     m_server.Get(".*", handler);
     m_server.Post(".*", handler);
-    m_port = m_server.bind_to_any_port("127.0.0.1");
-    m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_server.Start();
 }
 
 FakeBackend::~FakeBackend() {
@@ -147,12 +145,11 @@ FakeBackend::~FakeBackend() {
         m_stopping = true;
     }
     m_stopped.notify_all();
-    m_server.stop();
-    m_thread.join();
+    m_server.Stop();
 }
 
 std::string FakeBackend::host() const {
-    return "http://127.0.0.1:" + std::to_string(m_port);
+    return m_server.url();
 }
 
 void FakeBackend::AnswerBadly(Bad kind, int times, int after) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <httplib.h>
 
 #include <condition_variable>
 #include <cstdint>
@@ -11,6 +10,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "support/LoopbackServer.h"
 
 namespace testsupport {
 
@@ -129,9 +130,7 @@ private:
     nlohmann::json SessionJson(const Session& s) const;
 
     std::string m_appId, m_secretKey;
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
+    LoopbackServer m_server;
 
     mutable std::mutex m_lock;
     std::condition_variable m_stopped;

@@ -106,18 +106,6 @@ float GameDataManager::GetPerkValue(TypeInfoScript::ConsumableType type) const {
 }
 
 float GameDataManager::GetDamage(const std::string& variable, float defaultValue) {
-    const auto text = PluginsManager::GetVariableValue(variable);
-    if (!text) return defaultValue;
-    // Invariant form, tolerant as a general number reader: blanks around it, a leading '+', group commas.
-    std::string digits;
-    for (char ch : *text) {
-        if (std::isspace(static_cast<unsigned char>(ch)) || ch == ',') continue;
-        digits.push_back(ch);
-    }
-    if (!digits.empty() && digits.front() == '+') digits.erase(0, 1);
-    float value = 0.0f;
-    const char* end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-    if (ec != std::errc() || ptr != end || digits.empty()) return defaultValue;
-    return value > 0.0f ? value : defaultValue;
+    const auto value = PluginsManager::ReadVariable<float>(variable, "GameDataManager");
+    return value && *value > 0.0f ? *value : defaultValue;
 }

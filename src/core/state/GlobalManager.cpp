@@ -62,15 +62,7 @@ DataSaveUtility& Prefs() {
 
 /// The game variable as a whole number; absent when missing, empty or not a whole number.
 std::optional<int> WholeNumberVariable(const std::string& name) {
-    auto text = PluginsManager::GetVariableValue(name);
-    if (!text || text->empty()) return std::nullopt;
-    int value = 0;
-    auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (ec != std::errc() || p != text->data() + text->size()) {
-        Log::Log("GlobalManager: game variable " + name + " is not a whole number: " + *text);
-        return std::nullopt;
-    }
-    return value;
+    return PluginsManager::ReadVariable<int>(name, "GlobalManager");
 }
 
 std::shared_ptr<TimerManager> Timers() {

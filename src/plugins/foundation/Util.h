@@ -95,6 +95,10 @@ public:
     /// Numbers, bools ("True"/"False" in any case) and texts.
     template <class T>
     static T ConvertStringTo(const std::optional<std::string>& value, T defaultValue);
+    /// The text read as T in the invariant form (decimal point ".", no group separators), blanks around it
+    /// and a leading '+' allowed; absent when it is not one.
+    template <class T>
+    static std::optional<T> TryConvertStringTo(std::string_view text);
     /// The member whose name is the text exactly, or whose value a decimal number in the text gives.
     template <class T>
     static T ParseEnum(const std::string& value, const std::vector<std::pair<std::string, T>>& names);
@@ -127,22 +131,29 @@ private:
 };
 
 template <class T>
+std::optional<T> Util::TryConvertStringTo(std::string_view s) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return std::string(s);
+    } else {
+        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+        if constexpr (std::is_same_v<T, bool>) {
+            bool b = false;
+            if (ParseBool(s, b)) return b;
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+            T v{};
+            auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+            if (!s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size()) return v;
+        }
+        return std::nullopt;
+    }
+}
+
+template <class T>
 T Util::ConvertStringTo(const std::optional<std::string>& value, T defaultValue) {
     if (!value || value->empty()) return defaultValue;
-    std::string_view s = *value;
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    if constexpr (std::is_same_v<T, std::string>) {
-        return *value;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        bool b = false;
-        if (ParseBool(s, b)) return b;
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-        T v{};
-        auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (r.ec == std::errc() && r.ptr == s.data() + s.size()) return v;
-    }
+    if (auto v = TryConvertStringTo<T>(*value)) return *v;
     KVUtils::Diagnostics::Debug::LogException("String '" + *value + "' was not recognized as a valid value.");
     return defaultValue;
 }

@@ -1,16 +1,14 @@
 #pragma once
-#include <httplib.h>
-
-#include <chrono>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace onlinetest {
+#include "support/LoopbackServer.h"
 
-/// A plain HTTP service on 127.0.0.1 and an ephemeral port that answers every path with one body and
-/// records what it was sent: stands in for the token-information and league-list services.
+namespace testsupport {
+
+/// A loopback service that answers every GET and POST with one body and records what it was sent: stands
+/// in for the token-information and league-list services.
 class LoopbackHttp {
 public:
     struct Hit {
@@ -28,20 +26,13 @@ public:
         };
         m_server.Get(".*", handler);
         m_server.Post(".*", handler);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_server.Start();
     }
-    ~LoopbackHttp() {
-        m_server.stop();
-        if (m_thread.joinable()) m_thread.join();
-    }
+    ~LoopbackHttp() { m_server.Stop(); }
     LoopbackHttp(const LoopbackHttp&) = delete;
     LoopbackHttp& operator=(const LoopbackHttp&) = delete;
 
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
+    std::string url(const std::string& path) const { return m_server.url(path); }
     std::vector<Hit> hits() const {
         std::lock_guard guard(m_lock);
         return m_hits;
@@ -50,11 +41,9 @@ public:
 private:
     std::string m_body;
     int m_status;
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
     mutable std::mutex m_lock;
     std::vector<Hit> m_hits;
+    LoopbackServer m_server;
 };
 
-}  // namespace onlinetest
+}  // namespace testsupport
