@@ -1,7 +1,5 @@
 #include "menu/AppRatingLikeUsManager.h"
 
-#include <charconv>
-
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "missions/TutorialManager.h"
@@ -14,13 +12,7 @@ DataSaveUtility& Save() {
 }  // namespace
 
 std::optional<int> AppRatingLikeUsManager::IntVariable(const std::string& name) {
-    auto text = PluginsManager::GetVariableValue(name);
-    if (!text || text->empty()) return std::nullopt;
-    int value = 0;
-    const char* end = text->data() + text->size();
-    const auto [p, ec] = std::from_chars(text->data(), end, value);
-    if (ec != std::errc() || p != end) return std::nullopt;
-    return value;
+    return PluginsManager::ReadVariable<int>(name, "AppRatingLikeUsManager");
 }
 
 void AppRatingLikeUsManager::SessionStart(int incrCurrentSession) {

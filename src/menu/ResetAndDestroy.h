@@ -7,8 +7,8 @@
 /// newly installed.
 class ResetAndDestroy : public SingletonManager<ResetAndDestroy> {
 public:
-    /// Hierarchies kept through the wipe: the plug-in host and the two outside SDK objects.
-    static constexpr const char* kKeptHierarchies[] = {"F_Plugins", "SocialSDK", "NativePluginsBridge"};
+    /// Hierarchies kept through the wipe: the plug-in host, the social SDK and the offer-wall SDK objects.
+    static constexpr const char* kKeptHierarchies[] = {"F_Plugins", "SocialSDK", "TapjoyUnity"};
 
     void ClearPersonalAndReset();
     void ClearDeviceData();

@@ -44,6 +44,7 @@ protected:
         go->SetActive(false);
         auto* home = go->AddComponent<HomeScreenUIController>();
         home->m_collectBtn = engine::GameObject::Create("Collect")->AddComponent<engine::Button>();
+        home->m_StoreBtn = engine::GameObject::Create("Store")->AddComponent<engine::Button>();
         home->m_playerIntelVal = engine::GameObject::Create("Intel")->AddComponent<engine::Text>();
         home->m_sliderIntelCurrency = engine::GameObject::Create("Slider")->AddComponent<engine::Slider>();
         home->m_vaultLimitMaxedInfo = engine::GameObject::Create("VaultFull")->AddComponent<engine::Text>();
@@ -155,6 +156,30 @@ TEST_F(HomeScreenTest, TheHeaderShowsTheWalletAndXpInHundreds) {
     }
     EXPECT_EQ(header->m_playerIntel->text(), Extensions::ToUnit(0, 2) + "/");
     EXPECT_EQ(header->m_playerGrindCurrency->text(), Extensions::ToUnit(1500, 2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeScreenTest, TheFeaturedOfferIsTriedOnlyAtTheFirstShowingOfARun) {
+    int shown = 0;
+    HomeScreenUIController::ShowFeaturedOffer = [&] { ++shown; };
+    // During the tutorial the store button is locked: not shown, and not tried again in that run.
+    gm->m_playerProfile->PlayerData()->m_tutorialCompleted = false;
+    Tutorial(300);
+    auto* home = Home();
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(gm->bCheckOnLaunch);
+    engine::Object::DestroyImmediate(TutorialManager::Get()->gameObject());
+    home->gameObject()->SetActive(false);
+    home->gameObject()->SetActive(true);
+    EXPECT_EQ(shown, 0);
+    gm->bCheckOnLaunch = false;  // a new run, past the tutorial
+    home->gameObject()->SetActive(false);
+    home->gameObject()->SetActive(true);
+    EXPECT_EQ(shown, 1);
+    HomeScreenUIController::ShowFeaturedOffer = nullptr;
 }
 
 }  // namespace

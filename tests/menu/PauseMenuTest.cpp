@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
+#include "engine/content/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "menu/ColorManager.h"
 #include "menu/PauseMenuPopup.h"
 #include "missions/TutorialManager.h"
 #include "plugins/PluginsTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -116,6 +122,37 @@ TEST_F(PauseMenuTest, TheSwitchesShowTheirSettings) {
     p->ToggleSound("Music");
     EXPECT_FALSE(gm->m_gameData->m_musicToggle);
     EXPECT_EQ(p->Music_indicator->color, ColorManager::OrangeColor());
+}
+
+}  // namespace
+
+namespace {
+
+/// The shipped pause template and developer scene load whole: every reference found, every button bound.
+class ShippedShellContentTest : public testsupport::EngineTest {
+protected:
+    void Copy(const std::string& relative) {
+        std::ifstream in(std::filesystem::path(HOVREN_ASSETS_DIR) / relative);
+        std::stringstream text;
+        text << in.rdbuf();
+        WriteContent(relative, text.str());
+    }
+};
+
+TEST_F(ShippedShellContentTest, ThePauseTemplateAndTheDeveloperSceneLoadWhole) {
+    Copy("Resources/Prefabs/Menu/UGUIPauseMenu.json");
+    Copy("scenes/DebugTools.json");
+    auto* pause =
+        engine::Instantiate(engine::Resources::Load<engine::GameObject>("Prefabs/Menu/UGUIPauseMenu"));
+    ASSERT_NE(pause, nullptr);
+    auto* p = pause->GetComponent<PauseMenuPopup>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->m_BtnResume && p->m_BtnRestart && p->m_BtnQuit && p->m_SndContainer && p->m_PVPPosition &&
+                p->Music_indicator && p->Sfx_indicator);
+    engine::SceneManager::LoadScene("DebugTools");
+    Frames(2);
+    for (const auto& line : log()) EXPECT_EQ(line.find("DebugTools.json"), std::string::npos) << line;
+    for (const auto& line : log()) EXPECT_EQ(line.find("UGUIPauseMenu.json"), std::string::npos) << line;
 }
 
 }  // namespace
