@@ -25,9 +25,9 @@ TEST(MenuRun, TheMenuOpensHomeWithTheWalletAndTheHeaderOpensTheNavigation) {
     const std::string header = "Canvas/Header/Navigation";
     const std::string settings = "Canvas/Viewport/SettingsPopup(Clone)/";
     const auto second =
-        apptest::RunGame({"--data-dir", data, "--seconds", "10", "--at", "6=press " + header, "--at", "6.5=back",
-                          "--at", "7=press " + header, "--at", "7.5=press " + nav + "Settings", "--at",
-                          "8=press " + settings + "Music", "--at", "8.5=press " + settings + "Done"},
+        apptest::RunGame({"--data-dir", data, "--seconds", "10", "--at", "6=press " + header, "--at",
+                          "6.5=back", "--at", "7=press " + header, "--at", "7.5=press " + nav + "Settings",
+                          "--at", "8=press " + settings + "Music", "--at", "8.5=press " + settings + "Done"},
                          {}, out);
     ASSERT_TRUE(second.Succeeded()) << second.output;
     const auto lines = second.Lines();
@@ -45,9 +45,9 @@ TEST(MenuRun, TheMenuOpensHomeWithTheWalletAndTheHeaderOpensTheNavigation) {
     EXPECT_GE(Find(lines, "settings: music on", closed), 0);
     EXPECT_GE(Find(lines, "Destroy popup=SettingsPopup(Clone)", closed), 0);
 
-    const auto third = apptest::RunGame(
-        {"--data-dir", data, "--seconds", "7.5", "--at", "6=press " + header, "--at", "6.5=press " + nav + "Settings"},
-        {}, out);
+    const auto third = apptest::RunGame({"--data-dir", data, "--seconds", "7.5", "--at", "6=press " + header,
+                                         "--at", "6.5=press " + nav + "Settings"},
+                                        {}, out);
     ASSERT_TRUE(third.Succeeded()) << third.output;
     EXPECT_GE(Find(third.Lines(), "settings: music off, sound on, sensitivity 2, fire side 1"), 0)
         << third.output;
