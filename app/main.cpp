@@ -312,9 +312,7 @@ int main(int argc, char** argv) {
                 if (go->scene() == s.data())
                     std::printf("  object '%s' (%zu components)\n", go->transform()->HierarchyPath().c_str(),
                                 go->components().size() - 1);
-            // The home screen is not built yet: its advert is asked for here.
             if (s.name() == "bootstrap") HomeAdvert::StageCountry(country);
-            if (s.name() == "MainUI") HomeAdvert::ShowHomeInterstitial();
             auto* gm = GlobalManager::Get();
             if (!gm || !gm->m_playerProfile) return;
             const auto profile = gm->m_playerProfile;

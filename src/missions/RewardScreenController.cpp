@@ -15,9 +15,11 @@
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menu/AppRatingLikeUsManager.h"
 #include "menu/ColorManager.h"
 #include "menu/Mainscript.h"
 #include "menu/PopupController.h"
+#include "menu/RateOrLikeUsPopup.h"
 #include "menu/UIManager.h"
 #include "missions/FTUETutorialPopUp.h"
 #include "missions/ResultScreenObjectiveTemplate.h"
@@ -402,29 +404,41 @@ void RewardScreenController::CheckRatingorLikeusPopups() {
         (category == eMissionCategory::Boss || category == eMissionCategory::Mini_Boss))
         c = save.GetInt("BOSSCNT", 0) + 1;
     save.SetInt("BOSSCNT", c);
-    // The prompt managers' own checks (already rated, asked this session) are the menu shell's; the popup
-    // service opens nothing for a template it does not hold.
-    if (c % 2 == 1 || c == 0) {
+    auto rate = gm->m_AppRatingManager, like = gm->m_AppLikeUsManager;
+    std::shared_ptr<AppRatingLikeUsManager> chosen;
+    if (rate && (c % 2 == 1 || rate->PopupCount() == 0)) {
+        chosen = rate;
+        chosen->RatingSystemInvoke = [this] { CallRatingPopup(); };
         engine::Debug::Log("reward screen: rating prompt tried (BOSSCNT " + std::to_string(c) + ")");
-        CallRatingPopup();
-    } else {
+    } else if (c == 0 && like && like->PopupCount() != 0) {
+        return;
+    } else if (like) {
+        chosen = like;
+        chosen->RatingSystemInvoke = [this] { CallLikeUsPopup(); };
         engine::Debug::Log("reward screen: like-us prompt tried (BOSSCNT " + std::to_string(c) + ")");
-        CallLikeUsPopup();
     }
+    if (chosen && chosen->ValidateConditions(false)) chosen->IncPopupCount();
 }
+
+namespace {
+void OpenPrompt(const char* type, const char* title, const char* body, const char* yes) {
+    if (auto* audio = AudioController::Instance()) audio->StopUISound("counter");
+    auto* popups = PopupController::Instance();
+    if (!popups) return;
+    if (auto* prompt = dynamic_cast<RateOrLikeUsPopup*>(
+            popups->ActivatePopup("RateOrLikeUsPopup", nullptr, SlideFrom::RIGHTSIDE)))
+        prompt->SetPopUpInformation(type, title, body, "key_Remind", yes);
+}
+}  // namespace
 
 void RewardScreenController::CallRatingPopup() {
     engine::Debug::LogWarning("rate us pop up");
-    if (auto* audio = AudioController::Instance()) audio->StopUISound("counter");
-    if (auto* popups = PopupController::Instance())
-        popups->ActivatePopup("RateOrLikeUsPopup", nullptr, SlideFrom::RIGHTSIDE);
+    OpenPrompt("Rate", "key_Enjoy_confirmation", "key_RATE_US", "key_RATE_US");
 }
 
 void RewardScreenController::CallLikeUsPopup() {
     engine::Debug::LogWarning("like us pop up");
-    if (auto* audio = AudioController::Instance()) audio->StopUISound("counter");
-    if (auto* popups = PopupController::Instance())
-        popups->ActivatePopup("RateOrLikeUsPopup", nullptr, SlideFrom::RIGHTSIDE);
+    OpenPrompt("FacebookLike", "key_Likeus_confirmation", "key_LIKE_US", "key_LIKE_US");
 }
 
 // ---- counters ----

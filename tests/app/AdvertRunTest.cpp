@@ -28,7 +28,7 @@ TEST(AdvertRunTest, EveryStartDecidesConsentAndTheMenuShowsAnInterstitial) {
     EXPECT_EQ(Count(second, "ad consent for the ad network: obtained"), 1);
     EXPECT_EQ(Count(second, "scene 'MainUI' loaded"), 1) << second.output;
     EXPECT_EQ(Count(second, "ad network: showing an interstitial at 'main_menu'"), 1) << second.output;
-    EXPECT_EQ(Count(second, "interstitial at 'main_menu' shown and closed"), 1) << second.output;
+    EXPECT_EQ(Count(second, "home screen: interstitial at 'main_menu' shown and closed"), 1) << second.output;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumable
     ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, {}, out).Succeeded());
     const std::string map = "Canvas/UGUIMapScreen/";
     const auto run =
-        apptest::RunGame({"--data-dir", data, "--seconds", "16", "--at", "6=back", "--at",
-                          "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign", "--at",
+        apptest::RunGame({"--data-dir", data, "--seconds", "16", "--at", "6=press Canvas/Header/Navigation",
+                          "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign", "--at",
                           "8.5=press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose", "--at",
                           "10=press " + map + "Map/Content/Scale/Icons/ftue_2", "--at",
                           "11=press " + map + "UGUICampaignDetailsMissionBreif/Launch", "--at",

@@ -15,18 +15,19 @@ int Find(const std::vector<std::string>& lines, const std::string& part, int fro
     return -1;
 }
 
-TEST(MenuRun, TheMenuOpensHomeWithTheWalletAndTheBackKeyTogglesTheNavigation) {
+TEST(MenuRun, TheMenuOpensHomeWithTheWalletAndTheHeaderOpensTheNavigation) {
     testsupport::TempDir dir("menurun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
     // The first run plays the tutorial through; the later ones start in the menu.
     ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, {}, out).Succeeded());
 
     const std::string nav = "Canvas/Viewport/GlobalNavigationPopup(Clone)/";
+    const std::string header = "Canvas/Header/Navigation";
     const std::string settings = "Canvas/Viewport/SettingsPopup(Clone)/";
     const auto second =
-        apptest::RunGame({"--data-dir", data, "--seconds", "10", "--at", "6=back", "--at", "6.5=back", "--at",
-                          "7=back", "--at", "7.5=press " + nav + "Settings", "--at",
-                          "8=press " + settings + "Music", "--at", "8.5=press " + settings + "Done"},
+        apptest::RunGame({"--data-dir", data, "--seconds", "10", "--at", "6=press " + header, "--at",
+                          "6.5=back", "--at", "7=press " + header, "--at", "7.5=press " + nav + "Settings",
+                          "--at", "8=press " + settings + "Music", "--at", "8.5=press " + settings + "Done"},
                          {}, out);
     ASSERT_TRUE(second.Succeeded()) << second.output;
     const auto lines = second.Lines();
@@ -35,7 +36,7 @@ TEST(MenuRun, TheMenuOpensHomeWithTheWalletAndTheBackKeyTogglesTheNavigation) {
     const int home = Find(lines, "menu screen: UGUIHomeScreenPanel", menu);
     EXPECT_GE(home, 0);
     EXPECT_GE(Find(lines, "header wallet: 1000 grind, 5 premium, 0 intel", menu), 0);
-    const int back = Find(lines, "input at 6.00 s: back", menu);
+    const int back = Find(lines, "input at 6.00 s: press " + header, menu);
     const int opened = Find(lines, "popup opened: GlobalNavigationPopup", back);
     const int closed = Find(lines, "Destroy popup=GlobalNavigationPopup(Clone)", opened);
     ASSERT_GT(opened, back);
@@ -44,9 +45,9 @@ TEST(MenuRun, TheMenuOpensHomeWithTheWalletAndTheBackKeyTogglesTheNavigation) {
     EXPECT_GE(Find(lines, "settings: music on", closed), 0);
     EXPECT_GE(Find(lines, "Destroy popup=SettingsPopup(Clone)", closed), 0);
 
-    const auto third = apptest::RunGame(
-        {"--data-dir", data, "--seconds", "7.5", "--at", "6=back", "--at", "6.5=press " + nav + "Settings"},
-        {}, out);
+    const auto third = apptest::RunGame({"--data-dir", data, "--seconds", "7.5", "--at", "6=press " + header,
+                                         "--at", "6.5=press " + nav + "Settings"},
+                                        {}, out);
     ASSERT_TRUE(third.Succeeded()) << third.output;
     EXPECT_GE(Find(third.Lines(), "settings: music off, sound on, sensitivity 2, fire side 1"), 0)
         << third.output;

@@ -5,6 +5,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/ui/Text.h"
+#include "menu/AppRatingLikeUsManager.h"
 #include "missions/RewardScreenController.h"
 #include "missions/TutorialManager.h"
 #include "pvp/UpgradeTierData.h"
@@ -110,6 +111,10 @@ TEST_F(RewardScreenTest, AnIntelRewardIsLoweredToTheVaultsFreeSpace) {
 }
 
 TEST_F(RewardScreenTest, BossWinsInARowAlternateTheRatingAndLikeUsPrompts) {
+    // A rating prompt was shown once: the count decides between the two at each qualifying win.
+    gm->m_AppRatingManager = std::make_shared<AppRatingLikeUsManager>("Rate");
+    gm->m_AppRatingManager->m_popUpCount = 1;
+    gm->m_AppLikeUsManager = std::make_shared<AppRatingLikeUsManager>("FacebookLike");
     mission->m_missionCategory = eMissionCategory::Progression;
     Show(State::Completed);
     EXPECT_EQ(DataSaveUtility::Instance().GetInt("BOSSCNT", -1), 0) << "created with 0";
@@ -118,8 +123,8 @@ TEST_F(RewardScreenTest, BossWinsInARowAlternateTheRatingAndLikeUsPrompts) {
         screen->CheckRatingorLikeusPopups();
         EXPECT_EQ(DataSaveUtility::Instance().GetInt("BOSSCNT", -1), expected);
     }
-    EXPECT_EQ(CountLogged("rating prompt tried"), 3);
-    EXPECT_EQ(CountLogged("like-us prompt tried"), 1);
+    EXPECT_EQ(CountLogged("rating prompt tried"), 2) << "the odd counts";
+    EXPECT_EQ(CountLogged("like-us prompt tried"), 2) << "0 and 2";
     mission->m_missionCategory = eMissionCategory::Grind;
     screen->CheckRatingorLikeusPopups();
     EXPECT_EQ(DataSaveUtility::Instance().GetInt("BOSSCNT", -1), 3) << "grind wins do not count";

@@ -31,6 +31,8 @@ public:
 
     /// The single instance, created on first use (a world reset starts a fresh one).
     static DataSaveUtility& Instance();
+    /// Drops the instance with its in-memory mirror; the next use starts from the store alone.
+    static void ResetInstance() { m_instance.reset(); }
 
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);

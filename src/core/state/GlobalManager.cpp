@@ -24,7 +24,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/TweenAnimation.h"
+#include "menu/AppRatingLikeUsManager.h"
 #include "menu/ForceUpdatePopup.h"
+#include "menu/InboxSystemManager.h"
 #include "menu/NotificationManager.h"
 #include "menu/OKPopup.h"
 #include "menu/PopupController.h"
@@ -113,6 +115,12 @@ void GlobalManager::DataWarehouseReady() {
         m_gameData = std::make_shared<GameDataManager>();
         m_gameData->LoadData();
     }
+    if (!m_AppRatingManager) {
+        m_AppRatingManager = std::make_shared<AppRatingLikeUsManager>("Rate");
+        m_AppRatingManager->SessionStart(1);
+        m_AppLikeUsManager = std::make_shared<AppRatingLikeUsManager>("FacebookLike");
+        m_AppLikeUsManager->SessionStart(1);
+    }
     m_equippedConsumables.clear();
     DontDestroyOnLoad(gameObject());
     if (!m_achievementManager) m_achievementManager = std::make_shared<AchievementManager>();
@@ -159,6 +167,10 @@ engine::Routine GlobalManager::InitializeSDKs() {
     }
     m_OfferMgr = std::make_shared<OfferManager>();
     m_OfferMgr->Initialise();
+    if (!m_inboxSystemMgr) {
+        m_inboxSystemMgr = std::make_shared<InboxSystemManager>();
+        m_inboxSystemMgr->Initialize();
+    }
     m_exclsvItemManager = std::make_shared<ExclusiveItemDataManager>();
     m_exclsvItemManager->GetExclusiveItems();
     if (!m_tierRewardMgr) {

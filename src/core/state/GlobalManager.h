@@ -31,6 +31,8 @@ class TweenAnimation;
 }
 
 class AchievementManager;
+class AppRatingLikeUsManager;
+class InboxSystemManager;
 class KVAEvent;
 class NotificationManager;
 class OfferManager;
@@ -140,6 +142,11 @@ public:
     /// Energy and stocked energy, made once the data warehouse has loaded.
     std::shared_ptr<VavaverOrizurUdaravOvuvuri> m_EnergySystemManager;
     VavaverOrizurUdaravOvuvuri* EnergySystem() const { return m_EnergySystemManager.get(); }
+    /// The inbox, made and initialised during start-up after the persistent timers.
+    std::shared_ptr<InboxSystemManager> m_inboxSystemMgr;
+    /// The two rating prompts ("Rate" and "FacebookLike"), made once the data warehouse is ready.
+    std::shared_ptr<AppRatingLikeUsManager> m_AppRatingManager;
+    std::shared_ptr<AppRatingLikeUsManager> m_AppLikeUsManager;
 
     /// Stands in for the pricing facade's refresh when set (tests); otherwise start-up asks the facade.
     static inline std::function<void(float timeout, std::function<void()> done)> PricingRefresh;

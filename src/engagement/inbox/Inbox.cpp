@@ -25,10 +25,9 @@ std::int64_t DeviceMillis() {
     return Util::GetMilliSeconds(
         std::chrono::time_point_cast<std::chrono::milliseconds>(engine::WallClock::UtcNow()));
 }
-std::int64_t SteadyMillis() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               engine::MonotonicClock::Now().time_since_epoch())
-        .count();
+/// Whole milliseconds since `start`: the span is truncated, not the two instants, so equal spans log alike.
+std::int64_t MillisSince(engine::MonotonicClock::TimePoint start) {
+    return static_cast<std::int64_t>(engine::MonotonicClock::MillisSince(start));
 }
 std::optional<std::string> Encrypted(const std::string& plain) {
     auto cipher = CryptoUtil::EncryptData(plain);
@@ -79,11 +78,11 @@ ServerResponseData Inbox::ReadSavedResponse() const {
 }
 
 void Inbox::RefreshServerInbox(RefreshCallback callback, std::int64_t currentTimeMillis) {
-    const std::int64_t start = SteadyMillis();
+    const auto start = engine::MonotonicClock::Now();
     Debug::Log("InboxSystem.RefreshServerInbox->>Start");
     auto saved = std::make_shared<ServerResponseData>(ReadSavedResponse());
     Debug::Log("InboxSystem.RefreshServerInbox->>Saved response read in (millis): " +
-               std::to_string(SteadyMillis() - start));
+               std::to_string(MillisSince(start)));
 
     ServerRequestData request;
     request.deviceId = DeviceInfoManager::GetDeviceUniqueIdentifier();
@@ -103,7 +102,7 @@ void Inbox::RefreshServerInbox(RefreshCallback callback, std::int64_t currentTim
             auto list = RefreshLocalInbox(GetCurrentTimeMills());
             if (callback) callback(list, true);
             Debug::Log("InboxSystem.RefreshServerInbox->>TimeTaken in Operation (millis): " +
-                       std::to_string(SteadyMillis() - start));
+                       std::to_string(MillisSince(start)));
         },
         "InboxSystem.RefreshServerInbox->>", "application/json");
 }
@@ -156,7 +155,7 @@ void Inbox::SaveServerInboxData(const ServerResponseData& reply) {
 // ---- the local file ----
 
 std::optional<Inbox::RewardList> Inbox::RefreshLocalInbox(std::int64_t currentTimeMillis) {
-    const std::int64_t start = SteadyMillis();
+    const auto start = engine::MonotonicClock::Now();
     if (!serverTime.IsInitialized())
         serverTime.SetServerTimeInMillis(currentTimeMillis < 1 ? GetCurrentTimeMills() : currentTimeMillis,
                                          false);
@@ -185,8 +184,7 @@ std::optional<Inbox::RewardList> Inbox::RefreshLocalInbox(std::int64_t currentTi
         localRewardList = kept;
         SaveLocalInboxData(kept);
     }
-    Debug::Log("InboxSystem.RefreshLocalInbox->>Time taken (millis): " +
-               std::to_string(SteadyMillis() - start));
+    Debug::Log("InboxSystem.RefreshLocalInbox->>Time taken (millis): " + std::to_string(MillisSince(start)));
     return GetFinalInboxRewardList();
 }
 

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/GameRun.h"
+#include "plugins/services/CryptoUtil.h"
+#include "support/TempDir.h"
+
+namespace {
+
+int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
+    return -1;
+}
+
+constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+constexpr const char* kIv = "abcdef9876543210";
+
+TEST(HomeRun, TheHomeScreenCollectsIntelClaimsAnInboxRewardAndQuitsThroughTheConfirmation) {
+    testsupport::TempDir dir("homerun");
+    const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
+    const std::vector<std::string> env{std::string("HOVREN_KV_CIPHER_KEY=") + kKey,
+                                       std::string("HOVREN_KV_CIPHER_IV=") + kIv};
+    ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, env, out).Succeeded());
+
+    // A local inbox reward of 500 grind, as the plug-in keeps it (enciphered).
+    KVPlugins::CryptoUtil::SetBuiltInKeyAndIV(kKey, kIv);
+    const nlohmann::json rewards = nlohmann::json::array(
+        {{{"rwd_id", 7},
+          {"rwd_name", "Welcome"},
+          {"rwd_data", R"({"m_rewardItemList":[{"ItemType":3,"ItemKey":"GRIND","ItemCount":500}]})"},
+          {"npc", "Bozo"},
+          {"create_ts", 0},
+          {"expire_ts", -1},
+          {"isLocal", true}}});
+    std::filesystem::create_directories(data + "/windlecote/InboxSystem");
+    std::ofstream(data + "/windlecote/InboxSystem/LocalDeveloperRelatedData.kv")
+        << *KVPlugins::CryptoUtil::EncryptData(rewards.dump());
+
+    const std::string nav = "Canvas/Viewport/GlobalNavigationPopup(Clone)/";
+    const std::string inbox = "Canvas/Viewport/InboxClosedPopup(Clone)/";
+    const auto run =
+        apptest::RunGame({"--data-dir", data,
+                          "--seconds",  "12",
+                          "--at",       "6=press Canvas/UGUIHomeScreenPanel/Intel/Collect",
+                          "--at",       "6.5=press Canvas/Header/Navigation",
+                          "--at",       "7=press " + nav + "Inbox",
+                          "--at",       "8.5=press " + inbox + "Content/0Welcome/Claim",
+                          "--at",       "9.5=back",
+                          "--at",       "10=back",
+                          "--at",       "10.5=back",
+                          "--at",       "11=back",
+                          "--at",       "11.5=press Canvas/Viewport/SimpleYesNoPopup(Clone)/Yes"},
+                         env, out);
+    ASSERT_TRUE(run.Succeeded()) << run.output;
+    const auto lines = run.Lines();
+    const int home =
+        Find(lines, "home screen: Guest, level 0, 1000 grind, 5 premium, 0 intel, 200 intel to collect");
+    ASSERT_GE(home, 0) << run.output;
+    const int collected =
+        Find(lines, "home screen: collected intel, 200 in the wallet, 0 left uncollected", home);
+    const int listed = Find(lines, "inbox: 1 messages listed", collected);
+    const int claimed = Find(lines, "inbox: claimed 'Welcome'", listed);
+    const int wallet = Find(lines, "header wallet: 1500 grind", listed);
+    const int asked = Find(lines, "popup opened: SimpleYesNoPopup", claimed);
+    const int quit = Find(lines, "home screen: quit confirmed", asked);
+    EXPECT_GT(collected, home) << run.output;
+    EXPECT_GT(listed, collected) << run.output;
+    EXPECT_GT(claimed, listed) << run.output;
+    EXPECT_GT(wallet, listed) << run.output;
+    EXPECT_GT(quit, asked) << run.output;
+    EXPECT_EQ(Find(lines, "12.00 s of game time"), -1) << "the quit ends the run";
+
+    // The claim was saved: the next start lists nothing and keeps the grind.
+    const auto again =
+        apptest::RunGame({"--data-dir", data, "--seconds", "8", "--at", "6=press Canvas/Header/Navigation",
+                          "--at", "6.5=press " + nav + "Inbox"},
+                         env, out);
+    ASSERT_TRUE(again.Succeeded()) << again.output;
+    EXPECT_GE(Find(again.Lines(), "1500 grind, 5 premium, 200 intel, 0 intel to collect"), 0) << again.output;
+    EXPECT_GE(Find(again.Lines(), "inbox: 0 messages listed"), 0) << again.output;
+}
+
+}  // namespace
