@@ -195,8 +195,12 @@ void HomeScreenUIController::OnEnable() {
     const int level = profile && profile->PlayerData() ? profile->PlayerData()->m_level : 0;
     Show(m_baseCTA.get(), level > 2);
     Show(m_BaseBuildingContainer.get(), false);
-    if (gm && !gm->bCheckOnLaunch && m_StoreBtn && m_StoreBtn->interactable() && ShowFeaturedOffer)
-        ShowFeaturedOffer();
+    if (gm && !gm->bCheckOnLaunch && m_StoreBtn && m_StoreBtn->interactable()) {
+        if (ShowFeaturedOffer)
+            ShowFeaturedOffer();
+        else
+            gm->ShowFeaturedOfferIfValid();
+    }
     if (gm) gm->bCheckOnLaunch = true;
 }
 

@@ -70,7 +70,7 @@ public:
     /// The player base's economy row: intel limit, generation rate and vault capacity.
     static std::optional<EconomyProgressionData> Economy();
     std::string m_surveyUrl = "http://127.0.0.1:8080/hovren/survey";
-    /// Shows the featured offer when it is valid; set by the offers once they exist.
+    /// Shows the featured offer when it is valid; unset, the game state's offer check runs (tests take it).
     static inline std::function<void()> ShowFeaturedOffer;
 
 private:

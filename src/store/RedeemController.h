@@ -2,12 +2,12 @@
 #include <functional>
 #include <string>
 
-#include "engagement/RewardsContainer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menu/PopUp.h"
+#include "menu/RewardsContainer.h"
 
 namespace KVPlugins::ReedemRewardAPI {
 class ReedemRewardData;

@@ -26,7 +26,7 @@ TEST(LoadoutRun, AnUpgradeOnATimerThenConsumablesAndAttackReachTheLevelsLoading)
          "--seconds",
          "142",
          "--at",
-         "6=back",
+         "6=press Canvas/Header/Navigation",
          "--at",
          "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign",
          "--at",

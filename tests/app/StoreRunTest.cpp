@@ -20,7 +20,7 @@ TEST(StoreRun, TheStoreOpensOnItsLandingScreenAndSellsAConsumablePack) {
     ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, {}, out).Succeeded());
     const std::string bar = "Canvas/UIGUIStoreScreen/BottomBar/";
     const auto run = apptest::RunGame(
-        {"--data-dir", data, "--seconds", "10", "--at", "6=back", "--at",
+        {"--data-dir", data, "--seconds", "10", "--at", "6=press Canvas/Header/Navigation", "--at",
          "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Store", "--at",
          "7=press Canvas/UIGUIStoreScreen/LandingBottomBar/Layout2/key_store_consumables/Button", "--at",
          "7.5=press " + bar + "Layout/LA_MGDAMAGE/Button", "--at",

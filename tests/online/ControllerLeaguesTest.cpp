@@ -36,7 +36,7 @@ protected:
         l->customConfigs->back()->data = {{"EventType", "GLOBAL_EVENT"}};
         auto you = std::make_shared<KV_Async::KV_GameScore>();
         you->score = score;
-        if (played) you->rankDelta = 2;
+        if (played) you->delta = 2;
         l->leaderboardConfigs =
             std::make_shared<std::vector<std::shared_ptr<KV_Async::KV_LeaderboardConfig>>>();
         l->leaderboardConfigs->push_back(std::make_shared<KV_Async::KV_LeaderboardConfig>());

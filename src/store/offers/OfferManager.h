@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engagement/RewardsContainer.h"
+#include "menu/RewardsContainer.h"
 #include "store/offers/FeaturedOfferConfig.h"
 #include "store/offers/OfferPackData.h"
 #include "store/offers/OneTimeOfrMetaInfo.h"
