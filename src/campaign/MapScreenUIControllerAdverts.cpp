@@ -15,22 +15,8 @@ namespace {
 using C = TypeInfoScript::ConsumableType;
 
 const char* DescriptionKey(C type) {
-    switch (type) {
-        case C::LA_ROCKETDAMAGE:
-            return "key_consumable_enhancedwarhead_desc";
-        case C::LA_MGDAMAGE:
-            return "key_consumable_aprounds_desc";
-        case C::LA_MISSILESTRIKE:
-            return "key_consumable_cruisemissile_desc";
-        case C::HA_MISSILEDAMAGE:
-            return "key_consumable_highexplosive_desc";
-        case C::HA_RAPIDCANNON:
-            return "key_consumable_rapidfire_desc";
-        case C::HA_AIRSTRIKE:
-            return "key_consumable_airstrike_desc";
-        default:
-            return "key_comingsoon";
-    }
+    const char* key = TypeInfoScript::ConsumableDescriptionKey(type);
+    return *key ? key : "key_comingsoon";
 }
 
 std::shared_ptr<ConsumableData> Consumable(const std::string& key) {

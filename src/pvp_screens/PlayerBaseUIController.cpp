@@ -77,25 +77,6 @@ bool AllPartsVisited(const PlayerData& d) {
     return d.IsCarrierVisited() && d.IsShieldVisited() && d.IsDestroyerVisited() && d.IsEconomyVisited();
 }
 
-const char* ViewName(BASECURRENTUPGRADE view) {
-    switch (view) {
-        case BASECURRENTUPGRADE::CARRIER:
-            return "CARRIER";
-        case BASECURRENTUPGRADE::SHIELD:
-            return "SHIELD";
-        case BASECURRENTUPGRADE::DESTROYER:
-            return "DESTROYER";
-        case BASECURRENTUPGRADE::ECONOMY:
-            return "ECONOMY";
-        case BASECURRENTUPGRADE::LEVELUP:
-            return "LEVELUP";
-        case BASECURRENTUPGRADE::LEVELMAXED:
-            return "LEVELMAXED";
-        default:
-            return "NONE";
-    }
-}
-
 void CompleteFromTimers() {
     UIManager::CompletePVPUpgrade();
 }
@@ -268,7 +249,7 @@ void PlayerBaseUIController::GotoUpgradeState(int upgradeindex) {
     }
     Show(m_upgradeButtonBadge, part == BASECURRENTUPGRADE::CARRIER && BadgeOn(Place::UPGRADE_BUTTON));
     _currentUpgrade = part;
-    SendKVA(ViewName(_currentUpgrade));
+    SendKVA(BaseUpgradeName(_currentUpgrade));
     if (playerData) playerData->GoTOUpgrade(_currentUpgrade);
 }
 

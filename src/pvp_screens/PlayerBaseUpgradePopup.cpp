@@ -86,25 +86,6 @@ std::optional<int> WholeNumber(const std::string& text) {
     return v;
 }
 
-const char* ViewName(BASECURRENTUPGRADE view) {
-    switch (view) {
-        case BASECURRENTUPGRADE::CARRIER:
-            return "CARRIER";
-        case BASECURRENTUPGRADE::SHIELD:
-            return "SHIELD";
-        case BASECURRENTUPGRADE::DESTROYER:
-            return "DESTROYER";
-        case BASECURRENTUPGRADE::ECONOMY:
-            return "ECONOMY";
-        case BASECURRENTUPGRADE::LEVELUP:
-            return "LEVELUP";
-        case BASECURRENTUPGRADE::LEVELMAXED:
-            return "LEVELMAXED";
-        default:
-            return "NONE";
-    }
-}
-
 void CompleteFromTimers() {
     UIManager::CompletePVPUpgrade();
 }
@@ -431,7 +412,7 @@ void PlayerBaseUpgradePopup::SendKVAAssetWeaponUpgrade(bool skiptimer, const Cur
     KVAEvent e;
     e.EventName = "Asset_Upgrade";
     e.Param_0 = "Base";
-    e.Param_1 = ViewName(view);
+    e.Param_1 = BaseUpgradeName(view);
     if (data)
         e.Param_2 =
             "Base_" + std::to_string(tierView ? data->NextPossibleTierIndex() : data->playerTierindex);

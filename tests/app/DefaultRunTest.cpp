@@ -74,7 +74,7 @@ TEST(DefaultRunTest, TheDeviceLogGoesToItsFileAndToTheTerminalOnlyWhenVerbose) {
             EXPECT_GE(CountLines(run.output, "KVLogs->"), deviceLines);
         } else {
             EXPECT_EQ(CountLines(run.output, "KVLogs->"), 0);
-            EXPECT_LT(CountLines(run.output), 80) << run.output;
+            EXPECT_LT(CountLines(run.output), 60) << run.output;
             EXPECT_GT(CountLines(run.output, "scene 'bootstrap' loaded"), 0) << run.output;
             // The device's class, detail limit, preset and resolution, as the start-up found them.
             for (const char* line : {"Current Quality Settings: ", "Shader LOD: ", ", resolution "})

@@ -10,3 +10,23 @@ enum class BASECURRENTUPGRADE : int {
     LEVELUP = 100,
     LEVELMAXED = 1000,
 };
+
+/// The member's name, as logs and saved views spell it.
+inline const char* BaseUpgradeName(BASECURRENTUPGRADE view) {
+    switch (view) {
+        case BASECURRENTUPGRADE::CARRIER:
+            return "CARRIER";
+        case BASECURRENTUPGRADE::SHIELD:
+            return "SHIELD";
+        case BASECURRENTUPGRADE::DESTROYER:
+            return "DESTROYER";
+        case BASECURRENTUPGRADE::ECONOMY:
+            return "ECONOMY";
+        case BASECURRENTUPGRADE::LEVELUP:
+            return "LEVELUP";
+        case BASECURRENTUPGRADE::LEVELMAXED:
+            return "LEVELMAXED";
+        default:
+            return "NONE";
+    }
+}

@@ -260,3 +260,23 @@ ENGINE_COMPONENT(TypeInfoScript) {
         .Field("m_LaserDesignateTarget", &TypeInfoScript::m_LaserDesignateTarget)
         .Field("m_unitName", &TypeInfoScript::m_unitName);
 }
+
+const char* TypeInfoScript::ConsumableDescriptionKey(ConsumableType type) {
+    using C = ConsumableType;
+    switch (type) {
+        case C::LA_ROCKETDAMAGE:
+            return "key_consumable_enhancedwarhead_desc";
+        case C::LA_MGDAMAGE:
+            return "key_consumable_aprounds_desc";
+        case C::LA_MISSILESTRIKE:
+            return "key_consumable_cruisemissile_desc";
+        case C::HA_MISSILEDAMAGE:
+            return "key_consumable_highexplosive_desc";
+        case C::HA_RAPIDCANNON:
+            return "key_consumable_rapidfire_desc";
+        case C::HA_AIRSTRIKE:
+            return "key_consumable_airstrike_desc";
+        default:
+            return "";
+    }
+}

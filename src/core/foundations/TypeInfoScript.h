@@ -208,6 +208,8 @@ public:
     static std::string UnitTypeName(UnitType unitType);
     /// Parses comma-separated member names; nullopt when one is not a member.
     static std::optional<UnitType> ParseUnitType(std::string_view names);
+    /// The localisation key of a consumable's description; empty for a kind without one.
+    static const char* ConsumableDescriptionKey(ConsumableType type);
 
     std::string ToString() const;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/content/Resources.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
@@ -120,8 +121,12 @@ std::optional<Bytes> JsonSchema::GetFileData_Bytes(const std::string& fileName,
 std::optional<std::string> JsonSchema::GetLocalFileData(const std::string& fileName,
                                                         bool isLocalFileEncrypted) {
     SetFolderPaths();
-    std::optional<std::string> text =
-        Util::ReadFileFromResourceFolder(folderLocalCDNFilesPath.value_or("") + fileName);
+    // Most files ship only in the platform-independent folder: a miss in the platform's is expected, not
+    // warned.
+    const std::string platformPath = folderLocalCDNFilesPath.value_or("") + fileName;
+    std::optional<std::string> text;
+    if (engine::Resources::Exists(Util::ResourcePathOf(platformPath)))
+        text = Util::ReadFileFromResourceFolder(platformPath);
     if (!text || text->empty()) {
         GameBalancingPlugin::Log(
             "GameBalancing->>GetLocalFileData->>Didn't Find File in Plateform Specific Folder, Now reading "
@@ -141,7 +146,10 @@ std::optional<std::string> JsonSchema::GetLocalFileData(const std::string& fileN
 
 std::optional<Bytes> JsonSchema::GetLocalFileData_Byte(const std::string& fileName, bool) {
     SetFolderPaths();
-    auto bytes = Util::ReadFileFromResourceFolder_Bytes(folderLocalCDNFilesPath.value_or("") + fileName);
+    const std::string platformPath = folderLocalCDNFilesPath.value_or("") + fileName;
+    std::optional<Bytes> bytes;
+    if (engine::Resources::Exists(Util::ResourcePathOf(platformPath)))
+        bytes = Util::ReadFileFromResourceFolder_Bytes(platformPath);
     if (!bytes || bytes->empty()) {
         GameBalancingPlugin::Log(
             "GameBalancing->>GetLocalFileData_Byte->>Didn't Find File in Plateform Specific Folder, Now "

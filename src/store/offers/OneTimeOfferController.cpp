@@ -375,23 +375,7 @@ void OneTimeOfferController::OnInfoButton(engine::GameObject* button) {
 }
 
 std::string OneTimeOfferController::GetDescForConsumable(TypeInfoScript::ConsumableType type) {
-    using C = TypeInfoScript::ConsumableType;
-    switch (type) {
-        case C::LA_ROCKETDAMAGE:
-            return "key_consumable_enhancedwarhead_desc";
-        case C::LA_MGDAMAGE:
-            return "key_consumable_aprounds_desc";
-        case C::LA_MISSILESTRIKE:
-            return "key_consumable_cruisemissile_desc";
-        case C::HA_MISSILEDAMAGE:
-            return "key_consumable_highexplosive_desc";
-        case C::HA_RAPIDCANNON:
-            return "key_consumable_rapidfire_desc";
-        case C::HA_AIRSTRIKE:
-            return "key_consumable_airstrike_desc";
-        default:
-            return "";
-    }
+    return TypeInfoScript::ConsumableDescriptionKey(type);
 }
 
 void OneTimeOfferController::SendKVAOTOPopupEvent(int action) {
