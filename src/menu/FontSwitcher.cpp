@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/foundations/LanguageSource.h"
 #include "core/foundations/LocalizationManager.h"
 
 ENGINE_COMPONENT(FontSwitcher) {
@@ -39,7 +38,7 @@ void FontSwitcher::Awake() {
         return;
     }
     auto source = std::make_shared<LanguageSource>();
-    const std::string error = source->Import_CSV("", asset->text(), ',');
+    const std::string error = source->ImportCSV(asset->text(), LanguageSource::UpdateMode::Merge, ',', "");
     if (!error.empty()) {
         engine::Debug::LogError("FontSwitcher: source " + path + " is unreadable: " + error);
         return;

@@ -31,7 +31,10 @@ void BackendTest::TearDown() {
 }
 
 bool BackendTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
+    // The bound is frames and wall time both: on a loaded machine a loopback reply can take longer than the
+    // frames alone would wait.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxFrames) * 5;
+    for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < until; ++i) {
         if (done()) return true;
         Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));  // loopback I/O, not game time

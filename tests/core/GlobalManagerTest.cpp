@@ -16,8 +16,10 @@
 #include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
+#include "engine/localization/Localize.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/TutorialManager.h"
 #include "plugins/PluginsManager.h"
@@ -509,14 +511,18 @@ TEST_F(GlobalManagerTest, TheDownloadedLocalisationTableWinsOverTheBuiltInOne) {
                  "Key,English\r\nkey_probe,Built-in\r\n");
     auto* gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
     engine::Resources::SetRoot(content() + "/Resources");
-    LocalizationManager::Reset();
+    LocalizationManager::ResetForTests();
     gm->RefreshOnlineLocalizationData();
     EXPECT_EQ(LocalizationManager::GetTranslation("key_probe"), "Built-in");
+    auto* label = engine::GameObject::Create("label")->AddComponent<engine::Text>();
+    label->gameObject()->AddComponent<engine::Localize>()->SetTerm("key_probe");
+    EXPECT_EQ(label->text(), "Built-in");
     WriteContent(folder + "cdn_files_android/LocalizationData/LocalizationCSV.csv",
                  "Key,English\r\nkey_probe,Downloaded\r\n");
     gm->RefreshOnlineLocalizationData();
     EXPECT_EQ(LocalizationManager::GetTranslation("key_probe"), "Downloaded");
-    LocalizationManager::Reset();
+    EXPECT_EQ(label->text(), "Downloaded");  // texts on screen are localised again after the merge
+    LocalizationManager::ResetForTests();
 }
 
 }  // namespace

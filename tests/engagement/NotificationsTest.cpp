@@ -31,17 +31,16 @@ protected:
         KVPushNotification::onNotificationOpened.Clear();
         engine::PlayerPrefs::DeleteAll();
         LocalizationManager::UpdateSources();
-        LocalizationManager::Sources()[0]->Import_CSV("",
-                                                      "Key,English\n"
-                                                      "key_LPN_FirstLaunch6hr,Six\n"
-                                                      "key_LPN_WeaponupgradeComplete,%a is ready\n"
-                                                      "key_LPN_BaseupgradeComplete,Base done\n"
-                                                      "key_LPN_ReturndayMsg1,R1 \n"
-                                                      "key_LPN_ReturndayMsg2,R2\n"
-                                                      "key_LPN_ReturndayMsg3,R3\n"
-                                                      "key_LPN_ReturndayMsg4,R4\n"
-                                                      "key_LPN_ReturndayMsg5,R5\n",
-                                                      ',');
+        LocalizationManager::Sources()[0]->ImportCSV(
+            "Key,English\n"
+            "key_LPN_FirstLaunch6hr,Six\n"
+            "key_LPN_WeaponupgradeComplete,%a is ready\n"
+            "key_LPN_BaseupgradeComplete,Base done\n"
+            "key_LPN_ReturndayMsg1,R1 \n"
+            "key_LPN_ReturndayMsg2,R2\n"
+            "key_LPN_ReturndayMsg3,R3\n"
+            "key_LPN_ReturndayMsg4,R4\n"
+            "key_LPN_ReturndayMsg5,R5\n");
         timers = std::make_shared<TimerManager>(engine::WallClock::Now());
         AsyncController::Instance().m_timeManager = timers;
         lpn = engine::GameObject::Create("LPN")->AddComponent<LocalPushNotificationManager>();

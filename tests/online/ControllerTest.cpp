@@ -57,7 +57,7 @@ void ControllerTest::SetUp() {
 void ControllerTest::TearDown() {
     AsyncController::ResetForTests();
     FacebookController::ResetForTests();
-    LocalizationManager::Reset();
+    LocalizationManager::ResetForTests();
     OnlineTest::TearDown();
 }
 

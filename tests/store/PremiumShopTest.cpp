@@ -2,7 +2,6 @@
 #include <sstream>
 
 #include "EconomyTest.h"
-#include "core/foundations/LanguageSource.h"
 #include "core/foundations/LocalizationManager.h"
 #include "engine/platform/Application.h"
 #include "engine/rendering/SystemInfo.h"
@@ -43,7 +42,7 @@ protected:
         store = engine::GameObject::Create("StoreIAPManager")->AddComponent<StoreIAPManager>();
     }
     void TearDown() override {
-        LocalizationManager::Reset();
+        LocalizationManager::ResetForTests();
         engine::Application::SetIsDebugBuild(false);
         EconomyTest::TearDown();
     }
@@ -89,7 +88,7 @@ TEST_F(PremiumShopTest, TheNeedIsTheDistanceBetweenPriceAndBalance) {
     Products({StoreIAPManager::m_GoldPack1});
     PluginsManager::SetGameVariables({});
     auto table = std::make_shared<LanguageSource>();
-    ASSERT_EQ(table->Import_CSV("", "Key,English\nkey_smartchoosemsg,You need%amore\n", ','), "");
+    ASSERT_EQ(table->ImportCSV("Key,English\nkey_smartchoosemsg,You need%amore\n"), "");
     LocalizationManager::Sources().push_back(table);
     Wallet() = CurrencyHolder(0, 80, 0);
     auto* shop = Open(CurrencyItem(eCurrencyType::PREMIUM, 50));

@@ -62,9 +62,9 @@ TEST_F(LocalizationTest, LookupUsesTheCurrentLanguageThenTheFallbackAndRelocalis
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), "French");
     EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "fr");
     EXPECT_EQ(label->text(), "D'accord");
-    EXPECT_EQ(LocalizationManager::GetTranslation("key_only_en"), "Only English");
-    EXPECT_EQ(LocalizationManager::GetTranslation("key_missing"), std::nullopt);
-    EXPECT_EQ(LocalizationManager::GetTermTranslation("key_missing"), "key_missing");
+    EXPECT_EQ(LocalizationManager::TryGetTranslation("key_only_en"), "Only English");
+    EXPECT_EQ(LocalizationManager::TryGetTranslation("key_missing"), std::nullopt);
+    EXPECT_EQ(LocalizationManager::GetTranslation("key_missing"), "key_missing");
 }
 
 TEST_F(LocalizationTest, ComparisonFollowsTheLanguagesCollation) {

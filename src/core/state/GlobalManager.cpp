@@ -231,13 +231,9 @@ void GlobalManager::RefreshOnlineLocalizationData() {
     if (text.empty())
         if (auto* asset = GeneralUtils::UtilityClass::Load<engine::TextAsset>(kBuiltInLocalization))
             text = asset->text();
-    std::string csv;
-    csv.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) csv += text[i];
     for (const auto& source : LocalizationManager::Sources()) {
         if (!source) continue;
-        const std::string error = source->Import_CSV("", csv, ',');
+        const std::string error = source->ImportCSV(text, LanguageSource::UpdateMode::Merge, ',', "");
         if (!error.empty()) {
             Log::Log("GlobalManager: localisation import failed: " + error);
             break;

@@ -75,6 +75,7 @@ std::shared_ptr<LanguageSource> LocalizationManager::AddSource() {
 
 void LocalizationManager::UpdateSources() {
     std::erase_if(S().sources, [](const std::shared_ptr<LanguageSource>& s) { return !s; });
+    if (S().sources.empty()) AddSource();
 }
 
 const std::string& LocalizationManager::CurrentLanguage() {
@@ -124,7 +125,7 @@ bool LocalizationManager::HasLanguage(const std::string& language) {
                        [&](const auto& s) { return s && s->GetLanguageIndex(language) >= 0; });
 }
 
-std::optional<std::string> LocalizationManager::GetTranslation(const std::string& key) {
+std::optional<std::string> LocalizationManager::TryGetTranslation(const std::string& key) {
     for (const std::string* lang : {&S().current, &S().fallback})
         for (auto& src : S().sources)
             if (src)
@@ -132,8 +133,8 @@ std::optional<std::string> LocalizationManager::GetTranslation(const std::string
     return std::nullopt;
 }
 
-std::string LocalizationManager::GetTermTranslation(const std::string& key) {
-    auto t = GetTranslation(key);
+std::string LocalizationManager::GetTranslation(const std::string& key) {
+    auto t = TryGetTranslation(key);
     return t ? *t : key;
 }
 

@@ -15,7 +15,8 @@ class LocalizationManager {
 public:
     static std::vector<std::shared_ptr<LanguageSource>>& Sources();
     static std::shared_ptr<LanguageSource> AddSource();
-    /// Drops empty sources; sources stay in memory (they come from content imports).
+    /// Drops empty entries and makes sure the main source exists, so a table can be merged into it; sources
+    /// stay in memory (they are filled by imports).
     static void UpdateSources();
 
     static const std::string& CurrentLanguage();
@@ -30,9 +31,9 @@ public:
     static bool HasLanguage(const std::string& language);
 
     /// The term's text in the current language, else in the fallback language; nullopt when neither has one.
-    static std::optional<std::string> GetTranslation(const std::string& key);
+    static std::optional<std::string> TryGetTranslation(const std::string& key);
     /// The same, or the key itself when there is no text (what a label shows).
-    static std::string GetTermTranslation(const std::string& key);
+    static std::string GetTranslation(const std::string& key);
 
     /// Re-applies texts to every Localize component; without force, only those whose text would change.
     static void LocalizeAll(bool force = false);

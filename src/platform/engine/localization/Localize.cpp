@@ -14,7 +14,7 @@ void Localize::SetTerm(const std::string& term) {
 void Localize::OnLocalize(bool force) {
     auto* label = GetComponent<Text>();
     if (!label || Term.empty()) return;
-    const auto text = LocalizationManager::GetTranslation(Term);
+    const auto text = LocalizationManager::TryGetTranslation(Term);
     if (!text) return;  // keep what the label shows
     if (force || label->text() != *text) label->SetText(*text);
 }
