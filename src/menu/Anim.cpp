@@ -1,5 +1,6 @@
 #include "menu/Anim.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "menu/AnimationsCustom.h"
 
 void Anim::CheckAndFireEvent(float time) {
@@ -23,16 +24,19 @@ void Anim::SetAnimation() {
         else if (auto* c = dynamic_cast<engine::Component*>(target))
             m_animGo = c->gameObject();
     }
+    m_Finish = [](Anim& a) { a.OnFinished(); };
     m_animRepeatIndex = 0;
     m_isEventFired = false;
 }
 
-void Anim::OnAnimationFinished() {
-    if (IsRepeating()) {
-        ++m_animRepeatIndex;
-        return;
-    }
+void Anim::OnFinished() {
+    if (IsToRepeatAnim()) return;
     EventToFireOnAnimationFinished.Invoke();
+}
+
+void Anim::RemoveCollider() {
+    if (!HasEvent() || !m_animGo) return;
+    if (auto* box = m_animGo->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
 }
 
 void Anim::SetAnimPlayOnVisibilityCheck(bool check) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -11,7 +12,7 @@
 class AnimationsCustom;
 
 /// One element of a sequenced animation: the bound call that starts its animation at its start time, and
-/// the bound call run when that animation has finished with no repeat pending.
+/// the bound call run when that animation has finished with no repeat step listed.
 class Anim {
 public:
     std::string m_name;
@@ -27,10 +28,21 @@ public:
     bool m_isVisibleAtStart = false;
     AnimStartInfo m_animInitialInfo;
     engine::Ref<AnimationsCustom> m_parentRef;
+    /// A call of the element's `OnFinished`, made by `SetAnimation` for whoever ends the animation.
+    std::function<void(Anim&)> m_Finish;
 
     /// The element has a bound call to fire.
     bool HasEvent() const { return !EventToFire.entries.empty() || EventToFire.listenerCount() > 0; }
-    bool IsRepeating() const { return m_animRepeatIndex < static_cast<int>(m_animRepeat.size()); }
+    engine::GameObject* AnimGO() const { return m_animGo.get(); }
+    void SetAnimGO(engine::GameObject* go) { m_animGo = go; }
+    bool IsGOAlreadyVisible() const { return m_isVisibleAtStart; }
+    void SetIsGOAlreadyVisible(bool v) { m_isVisibleAtStart = v; }
+    void SetParent(AnimationsCustom* parent) { m_parentRef = parent; }
+    float AnimStartTime() const { return m_startTime; }
+    void SetAnimStartTime(float t) { m_startTime = t; }
+    /// Repeat steps are listed and not all reached. Nothing advances the step, so an element with repeat
+    /// steps stays repeating.
+    bool IsToRepeatAnim() const { return m_animRepeatIndex < static_cast<int>(m_animRepeat.size()); }
 
     /// Fires once, when `time` has reached the start time.
     void CheckAndFireEvent(float time);
@@ -38,8 +50,14 @@ public:
     void FireEvent();
     /// Prepares a run: the object from the bound call's target, no repeat done, not fired.
     void SetAnimation();
-    /// The element's animation has ended: the next repeat, if one is pending, else the finished call.
-    void OnAnimationFinished();
+    /// The element's animation has ended: with repeat steps nothing, else the finished call.
+    void OnFinished();
+    /// Disables the animated object's box collider when the element has a call to fire.
+    void RemoveCollider();
+    /// Fires again at its next start time.
+    void Reset() { m_isEventFired = false; }
+    void PlayAudio() {}
+    void StoreInitialValues() {}
     void SetAnimPlayOnVisibilityCheck(bool check);
     /// Hides the element's object when the parent hides every element before launch.
     void SetLaunchVisibility();

@@ -2,6 +2,7 @@
 
 void AnimEvent::CheckAndFireEvent(float time) {
     if (m_isEventFired || time < m_timeFrame) return;
+    // Marked first: a call that reads the group's state sees it fired.
     m_isEventFired = true;
-    EventToFire.Invoke();
+    for (const auto& call : EventToFire) call.Invoke();
 }

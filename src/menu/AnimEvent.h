@@ -1,17 +1,19 @@
 #pragma once
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 
 /// One timed group of bound calls of a chain animation.
 class AnimEvent {
 public:
-    engine::EventEntries EventToFire;
+    /// The group's calls, run in list order.
+    std::vector<engine::EventEntries> EventToFire;
     float m_timeFrame = 0.0f;
     bool m_isEventFired = false;
 
-    /// Runs every bound call once, when `time` has reached the group's time frame.
+    /// Runs every call of the group once, when `time` has reached the group's time frame.
     void CheckAndFireEvent(float time);
     void Reset() { m_isEventFired = false; }
 

@@ -24,7 +24,7 @@ void AnimationsCustom::Reset() {
     m_isClockOver = true;
     if (m_tweener) {
         for (auto& element : *m_tweener) {
-            element.m_parentRef = this;
+            element.SetParent(this);
             element.SetAnimation();
         }
         m_isInitialValuesStored = true;

@@ -5,7 +5,6 @@
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
 #include "menu/GlobalNavigationHandler.h"
-#include "menu/MenuAccount.h"
 #include "menu/PopupController.h"
 
 ENGINE_COMPONENT(EditUserNamePopUp) {
@@ -70,6 +69,17 @@ void EditUserNamePopUp::Start() {
     if (loadingImage) loadingImage->SetActive(false);
 }
 
+void EditUserNamePopUp::OnEnable() {
+    AsyncController::OnNetworkEventTrigger.Unsubscribe(this, &EditUserNamePopUp::NetworkIssueHandler);
+    AsyncController::OnNetworkEventTrigger.Subscribe(this, &EditUserNamePopUp::NetworkIssueHandler);
+}
+
+void EditUserNamePopUp::OnDisable() {
+    AsyncController::OnNetworkEventTrigger.Unsubscribe(this, &EditUserNamePopUp::NetworkIssueHandler);
+    // The navigation menu shows the name: refreshed whichever way the popup went away.
+    if (auto* nav = engine::FindObjectOfType<GlobalNavigationHandler>()) nav->SetPopupInfo();
+}
+
 void EditUserNamePopUp::SetPopUpInformation(const std::string& currentusername,
                                             std::function<void(const std::string&)> inOk) {
     bodyString = T("key_editusername_desc");
@@ -110,7 +120,7 @@ void EditUserNamePopUp::UpdateUsernameBtnClicked() {
         SetExistPopupInformation("", T("key_minimum") + "3" + T("key_CharactersRequired"), true);
     } else if (length > kMaxLength) {
         SetExistPopupInformation("", T("key_Maximum") + "16" + T("key_Charactersallowed"), true);
-    } else if (name != (AccountUsername ? AccountUsername() : MenuAccount::Username())) {
+    } else if (name != (AccountUsername ? AccountUsername() : AsyncController::Instance().M_Username())) {
         if (!OkResponse) return;
         auto ok = OkResponse;
         ok(name);
@@ -147,11 +157,10 @@ void EditUserNamePopUp::InteractingButtonState(engine::Button* btn, bool interac
             label->color.a = interactable ? 1.0f : 0.5f;
 }
 
-void EditUserNamePopUp::NetworkIssueHandler(int status) {
-    if (status > 1 && isuserupdating) UpdateUsernameBtnClicked();
+void EditUserNamePopUp::NetworkIssueHandler(NETWORK_SERVER_STATUS status) {
+    if (status > NETWORK_SERVER_STATUS::ONLINE && isuserupdating) UpdateUsernameBtnClicked();
 }
 
 void EditUserNamePopUp::ClosePopUp() {
-    if (auto* nav = engine::FindObjectOfType<GlobalNavigationHandler>()) nav->SetPopupInfo();
     if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
 }

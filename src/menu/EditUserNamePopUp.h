@@ -7,9 +7,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menu/PopUp.h"
+#include "online/AsyncController.h"
 
-/// The user-name editor ("EditUserNamePopup"): checks the name while typed and when confirmed.
-class EditUserNamePopUp : public PopUp {
+/// The user-name editor ("EditUserNamePopup"): checks the name while typed and when confirmed. The online
+/// controller opens it and reaches it as its `UserNameEntry`.
+class EditUserNamePopUp : public PopUp, public UserNameEntry {
 public:
     static constexpr int kMinLength = 3;
     static constexpr int kMaxLength = 16;
@@ -23,12 +25,15 @@ public:
     std::string titleString, bodyString, okLabel;
     int minimumCharacters = kMinLength;
     bool isuserupdating = false;
-    /// The backend's name of the account; confirming it again renames nothing.
+    /// The backend's name of the account (the online controller's by default); confirming it again renames
+    /// nothing.
     std::function<std::string()> AccountUsername;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void SetPopUpInformation(const std::string& currentusername,
-                             std::function<void(const std::string&)> inOk);
+                             std::function<void(const std::string&)> inOk) override;
     void UpdateUsernameBtnClicked();
     void changeTextListener();
     /// A forbidden character: the listed punctuation, or any white-space or control character.
@@ -37,11 +42,11 @@ public:
     static int Length(const std::string& username);
     void SetExistPopupInformation(const std::string& errorText, const std::string& bodytext,
                                   bool interaction);
-    void SetExistPopupInformation(const std::string& bodytext);
+    void SetExistPopupInformation(const std::string& bodytext) override;
     void SetLoginUserInfo(bool iseditable, const std::string& username);
     static void InteractingButtonState(engine::Button* btn, bool interactable);
     /// A network failure during an update retries it.
-    void NetworkIssueHandler(int status);
+    void NetworkIssueHandler(NETWORK_SERVER_STATUS status);
     void ClosePopUp();
 
 private:

@@ -52,6 +52,7 @@ ENGINE_COMPONENT(HomeScreenUIController) {
     type.Field("m_newsFeed", &H::m_newsFeed);
     type.Field("m_googleBtn", &H::m_googleBtn);
     type.Field("m_gameCenterBtn", &H::m_gameCenterBtn);
+    type.Field("leagueinfo", &H::leagueinfo);
     type.Field("m_vehicleModelFolder", &H::m_vehicleModelFolder);
     type.Field("m_surveyUrl", &H::m_surveyUrl);
     type.Method("GoToHangar", &H::GoToHangar);
@@ -194,6 +195,7 @@ void HomeScreenUIController::OnEnable() {
     auto profile = Profile();
     const int level = profile && profile->PlayerData() ? profile->PlayerData()->m_level : 0;
     Show(m_baseCTA.get(), level > 2);
+    SetEventInfo();
     Show(m_BaseBuildingContainer.get(), false);
     if (gm && !gm->bCheckOnLaunch && m_StoreBtn && m_StoreBtn->interactable()) {
         if (ShowFeaturedOffer)
@@ -355,6 +357,29 @@ engine::Routine HomeScreenUIController::NumberAnimationForIntelOnly(engine::Ref<
     }
     if (textcomp) textcomp->SetText(std::to_string(endVal));
     if (completeCallback) completeCallback();
+}
+
+void HomeScreenUIController::SetEventInfo() {
+    auto& online = AsyncController::Instance();
+    if (const auto league = online.Currentleaguedata()) {
+        if (FillLeagueBanner)
+            FillLeagueBanner(*this, league);
+        else
+            Show(leagueinfo.get(), true);
+        engine::Debug::Log("home screen: league banner shown");
+        return;
+    }
+    // The controller runs its callback once when the running league arrives; later screens add to it.
+    if (m_waitingForLeague) return;
+    m_waitingForLeague = true;
+    engine::Ref<HomeScreenUIController> self(this);
+    online.OnGotrunningLeague = [previous = std::move(online.OnGotrunningLeague), self] {
+        if (previous) previous();
+        if (auto* home = self.get()) {
+            home->m_waitingForLeague = false;
+            home->SetEventInfo();
+        }
+    };
 }
 
 void HomeScreenUIController::OnIntelGenerated(float) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "menu/BaseUIController.h"
 #include "pvp/BaseUpgradeLevels.h"
 
+class PVPLeagueData;
 class SwipeAndRotate;
 
 /// The home screen ("UGUIHomeScreenPanel"): the equipped aircraft, the intel the base has generated with
@@ -34,6 +36,8 @@ public:
     engine::Ref<engine::Button> m_GlobeBtn, m_StoreBtn, m_iapBtn;
     engine::Ref<engine::GameObject> m_GlobeBtnRipple, m_newsFeed, m_googleBtn, m_gameCenterBtn;
     KVAEvent tmpKv;
+    /// The league banner.
+    engine::Ref<engine::GameObject> leagueinfo;
     /// The folder of the interface aircraft models.
     std::string m_vehicleModelFolder = "Prefabs/Vehicles/";
 
@@ -63,6 +67,9 @@ public:
     void YesResponse();
     void NoResponse();
     void SendKVA(const std::string& param0);
+    /// Fills the league banner from the online controller's current league, or waits for the running league
+    /// to arrive.
+    void SetEventInfo();
 
     /// The uncollected intel as shown and collected: the nearest whole number (halves to even), within a
     /// 16-bit signed integer.
@@ -72,9 +79,14 @@ public:
     std::string m_surveyUrl = "http://127.0.0.1:8080/hovren/survey";
     /// Shows the featured offer when it is valid; unset, the game state's offer check runs (tests take it).
     static inline std::function<void()> ShowFeaturedOffer;
+    /// Fills the banner with the league and starts its countdown on the screen; the league screens provide
+    /// it. Unset, the banner is only shown.
+    static inline std::function<void(HomeScreenUIController&, const std::shared_ptr<PVPLeagueData>&)>
+        FillLeagueBanner;
 
 private:
     void SetButtons(bool clickable);
     bool m_tutorialSubscribed = false;
     bool m_intelSubscribed = false;
+    bool m_waitingForLeague = false;
 };

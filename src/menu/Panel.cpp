@@ -57,13 +57,13 @@ void Panel::outTransitionComplete() {
 }
 
 void Panel::OnPointerDown(engine::PointerEventData& eventData) {
-    if (scrollAnchor) scrollAnchor->OnPress(eventData.position);
+    if (scrollAnchor) scrollAnchor->OnMouseDown(eventData.position);
 }
 
 void Panel::OnDrag(engine::PointerEventData& eventData) {
-    if (scrollAnchor) scrollAnchor->OnDragged(eventData.position);
+    if (scrollAnchor) scrollAnchor->OnMouseDrag(eventData.position);
 }
 
 void Panel::OnPointerUp(engine::PointerEventData&) {
-    if (scrollAnchor) scrollAnchor->OnRelease();
+    if (scrollAnchor) scrollAnchor->OnMouseUp();
 }

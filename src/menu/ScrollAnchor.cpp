@@ -1,7 +1,5 @@
 #include "menu/ScrollAnchor.h"
 
-#include <algorithm>
-
 ENGINE_COMPONENT(ScrollAnchor) {
     type.Field("dir", &ScrollAnchor::dir).Field("min", &ScrollAnchor::min).Field("max", &ScrollAnchor::max);
 }
@@ -10,23 +8,29 @@ float ScrollAnchor::Axis(const engine::Vector2& pointer) const {
     return dir == Direction::Horizontal ? pointer.x : pointer.y;
 }
 
-void ScrollAnchor::OnPress(const engine::Vector2& pointer) {
-    m_last = Axis(pointer);
+engine::Vector3 ScrollAnchor::OwnAxis() const {
+    return dir == Direction::Horizontal ? engine::Vector3::right() : engine::Vector3::forward();
 }
 
-void ScrollAnchor::OnDragged(const engine::Vector2& pointer) {
+void ScrollAnchor::OnMouseDown(const engine::Vector2& pointer) {
+    start = Axis(pointer);
+    dragging = true;
+}
+
+void ScrollAnchor::OnMouseDrag(const engine::Vector2& pointer) {
     const float now = Axis(pointer);
-    const float step = (now - m_last) / 5.0f;
-    m_last = now;
-    auto p = transform()->position();
-    (dir == Direction::Horizontal ? p.x : p.z) += step;
-    transform()->SetPosition(p);
+    transform()->Translate(OwnAxis() * ((now - start) / 5.0f), engine::Space::Self);
+    start = now;
 }
 
-void ScrollAnchor::OnRelease() {
-    auto p = transform()->position();
-    float& v = dir == Direction::Horizontal ? p.x : p.z;
-    if (v >= min && v <= max) return;
-    v = std::clamp(v, std::min(min, max), std::max(min, max));
-    transform()->SetPosition(p);
+void ScrollAnchor::OnMouseUp() {
+    dragging = false;
+    const auto p = transform()->position();
+    const float v = dir == Direction::Horizontal ? p.x : p.y;
+    float by = 0.0f;
+    if (v < min)
+        by = min - v;
+    else if (v > max)
+        by = max - v;
+    if (by != 0.0f) transform()->Translate(OwnAxis() * by, engine::Space::Self);
 }

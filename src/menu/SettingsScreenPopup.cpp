@@ -5,8 +5,17 @@
 
 #include "audio/AudioController.h"
 #include "core/state/GlobalManager.h"
+#include "engagement/deleteaccount/AccountInfo.h"
+#include "engagement/deleteaccount/DataToSend.h"
+#include "engagement/deleteaccount/DevData.h"
+#include "engagement/social/FacebookController.h"
+#include "engagement/social/SocialLoginNotificationPopUp.h"
 #include "menu/PopupController.h"
 #include "menu/PopupNames.h"
+#include "online/AsyncController.h"
+#include "online/KV_AsyncMultiplayer.h"
+#include "online/KV_Player.h"
+#include "plugins/push/KVPushNotification.h"
 #include "rendering/QualityCheck.h"
 #include "rendering/ResolutionManager.h"
 
@@ -48,6 +57,12 @@ ENGINE_COMPONENT(SettingsScreenPopup) {
     type.Method("EventMusicButtonToggle", &SettingsScreenPopup::EventMusicButtonToggle);
     type.Method("EventSFXButtonToggle", &SettingsScreenPopup::EventSFXButtonToggle);
     type.Method("EventVideoShareButtonToggle", &SettingsScreenPopup::EventVideoShareButtonToggle);
+    type.Method("EventNotificationButtonToggle", &SettingsScreenPopup::EventNotificationButtonToggle);
+    type.Method("EventSyncButtonToggle", &SettingsScreenPopup::EventSyncButtonToggle);
+    type.Method("EventResetButtonClick", &SettingsScreenPopup::EventResetButtonClick);
+    type.Method("ClaerResetGame", &SettingsScreenPopup::ClaerResetGame);
+    type.Method("EventEditProfileButtonClick", &SettingsScreenPopup::EventEditProfileButtonClick);
+    type.Method("OnDeleteAccountPressed", &SettingsScreenPopup::OnDeleteAccountPressed);
     // Toggles in content pass their option as text.
     type.Method("OnSensitivityValueChanged", &SettingsScreenPopup::OnSensitivityOption);
     type.Method("OnFireToggleValueChanged", &SettingsScreenPopup::OnFireToggleValueChanged);
@@ -94,19 +109,18 @@ GameDataManager* SettingsScreenPopup::Settings() {
 }
 
 void SettingsScreenPopup::OnEnable() {
-    // The online layer is not built: the player is a guest, so the name editor shows.
-    if (m_EditUserNameObj) m_EditUserNameObj->SetActive(true);
+    const auto* layer = KV_AsyncMultiplayer::Instance();
+    const bool guest = !layer || !layer->CurrentPlayer() || layer->CurrentPlayer()->bIsGuest;
+    if (m_EditUserNameObj) m_EditUserNameObj->SetActive(guest);
     CheckSoundMusicNotificationForToggle();
     CheckVideoShareForToggle();
-    if (m_syncToggleScript) {
-        m_syncToggleScript->SetUIForOff(true);
-        m_syncToggleScript->isOn = false;
-    }
+    CheckPushNotificationForToggle();
+    CheckISSyncedToToggle();
     CheckSensitivityForToggle();
     CheckLeftRightFireForToggle();
     CheckQualityForToggle();
     SetResolutionSlider();
-    if (objDeleteAccount) objDeleteAccount->SetActive(false);
+    if (objDeleteAccount) objDeleteAccount->SetActive(KV::DeleteAccount::AccountInfo::IsEnabled());
     if (auto* st = Settings())
         engine::Debug::Log(std::string("settings: music ") + (st->MusicEnabled() ? "on" : "off") +
                            ", sound " + (st->SfxEnabled() ? "on" : "off") + ", sensitivity " +
@@ -122,6 +136,89 @@ void SettingsScreenPopup::OnDisable() {
 
 void SettingsScreenPopup::OnDestroy() {
     if (auto* s = Settings()) s->SaveData();
+}
+
+void SettingsScreenPopup::CheckPushNotificationForToggle() {
+    auto* s = m_notificationToggleScript.get();
+    if (!s) return;
+    const bool on = KVPlugins::KVPushNotification::IsPushNotificationEnabled();
+    ShowSwitch(s, on);
+    s->isOn = on;
+}
+
+void SettingsScreenPopup::CheckISSyncedToToggle() {
+    auto* s = m_syncToggleScript.get();
+    if (!s) return;
+    const bool linked = AsyncController::Instance().IsUserFBVaild();
+    ShowSwitch(s, linked);
+    s->isOn = linked;
+}
+
+void SettingsScreenPopup::EventNotificationButtonToggle() {
+    Sound("button_click");
+    auto* s = m_notificationToggleScript.get();
+    if (!s) return;
+    s->isOn = !s->isOn;
+    s->OnToggleValueChanged(true);
+    KVPlugins::KVPushNotification::SetPushNotificationState(s->isOn);
+}
+
+void SettingsScreenPopup::EventSyncButtonToggle() {
+    Sound("button_click");
+    auto* s = m_syncToggleScript.get();
+    if (!s) return;
+    if (s->isOn) {
+        AsyncController::Instance().UpdatePlayerGameData();
+        FacebookController::Instance().Logout();
+        s->isOn = false;
+    } else {
+        auto* popups = PopupController::Instance();
+        auto* opened = popups ? popups->ActivatePopup(SocialLoginNotificationPopUp::TEMPLATE_NAME, nullptr,
+                                                      SlideFrom::RIGHTSIDE)
+                              : nullptr;
+        if (auto* login = opened ? opened->GetComponent<SocialLoginNotificationPopUp>() : nullptr) {
+            engine::Ref<SettingsScreenPopup> self(this);
+            login->closeCallback = [self] {
+                if (auto* settings = self.get()) settings->CheckISSyncedToToggle();
+            };
+        }
+        s->isOn = true;
+    }
+    s->OnToggleValueChanged(true);
+}
+
+void SettingsScreenPopup::EventResetButtonClick() {
+    Sound("button_click");
+    ClaerResetGame();
+}
+
+void SettingsScreenPopup::ClaerResetGame() {
+    AsyncController::Instance().Clear_LocalServer_Data();
+}
+
+void SettingsScreenPopup::EventEditProfileButtonClick() {
+    Sound("button_click");
+    AsyncController::Instance().EditUserName();
+}
+
+void SettingsScreenPopup::OnDeleteAccountPressed() {
+    Sound("button_click");
+    using namespace KV::DeleteAccount;
+    const auto* layer = KV_AsyncMultiplayer::Instance();
+    const bool loggedIn = layer && layer->IsUserLoggedIn();
+    engine::Debug::Log(std::string("SettingsScreenPopup >> OnDeleteAccountPressed =") +
+                       (loggedIn ? "True" : "False"));
+    if (!AccountInfo::IsEnabled()) return;
+    auto request = std::make_shared<DataToSend>(DataToSend::Environment::Prod);
+    if (loggedIn && layer->CurrentPlayer())
+        request->devData->AddUserManagementData(DevData::UserManagement::Kestrune,
+                                                layer->CurrentPlayer()->userName);
+    auto& fb = FacebookController::Instance();
+    if (fb.IsUserLoggedIn()) {
+        request->devData->Facebook = fb.m_UserID();
+        request->devData->FacebookToken = fb.m_AccessToken;
+    }
+    AccountInfo::SendData(request);
 }
 
 void SettingsScreenPopup::CheckSoundMusicNotificationForToggle() {

@@ -37,6 +37,15 @@ public:
     void EventMusicButtonToggle();
     void EventSFXButtonToggle();
     void EventVideoShareButtonToggle();
+    void EventNotificationButtonToggle();
+    /// Linked: saves the game data to the cloud and signs out; else opens the social sign-in.
+    void EventSyncButtonToggle();
+    /// Asks to wipe the local and server data.
+    void EventResetButtonClick();
+    void ClaerResetGame();
+    void EventEditProfileButtonClick();
+    /// Opens the account-deletion page with the player's identities, when the feature is on.
+    void OnDeleteAccountPressed();
     void OnSensitivityValueChanged(int value);
     void OnFireToggleValueChanged();
     void OnQualitySettingsChanged(int value);
@@ -47,6 +56,8 @@ public:
 
     void CheckSoundMusicNotificationForToggle();
     void CheckVideoShareForToggle();
+    void CheckPushNotificationForToggle();
+    void CheckISSyncedToToggle();
     void CheckSensitivityForToggle();
     void CheckLeftRightFireForToggle();
     void CheckQualityForToggle();

@@ -6,6 +6,9 @@
 #include "core/state/GlobalManager.h"
 #include "hud/AttachToParentScript.h"
 #include "menu/UIManager.h"
+#include "online/AsyncController.h"
+#include "pvp/KV_League.h"
+#include "pvp/PVPLeagueData.h"
 
 namespace {
 GlobalManager* GM() {
@@ -127,8 +130,12 @@ bool UIManager::CanShowExclusive(const ExclusiveDataItem& item) const {
             return std::any_of(crates.begin(), crates.end(),
                                [&](const auto& c) { return c && c->m_key == item.m_containerKey; });
         }
+        case T::EVENTS: {
+            const auto& league = AsyncController::Instance().Currentleaguedata();
+            return league && league->currentSelectedleague &&
+                   league->currentSelectedleague->id == item.m_containerKey;
+        }
         default:
-            // Event items follow the current league, which the online layer does not hold yet.
             return false;
     }
 }

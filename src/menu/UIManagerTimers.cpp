@@ -275,6 +275,8 @@ void UIManager::CompletePVPUpgrade(const std::string& timerKey) {
         return;
     }
     const auto type = static_cast<BASECURRENTUPGRADE>(*part);
+    engine::Debug::Log(std::string("player base: ") + BaseUpgradeName(type) + " upgrade to level " +
+                       std::to_string(*level) + " complete");
     // The base screen applies the step through its tier state, also while hidden behind another screen.
     if (auto* screen = PlayerBaseUIController::Instance(); screen && screen->playerData) {
         screen->SetUpgradeCompletePopUp(type);

@@ -77,10 +77,6 @@ bool AllPartsVisited(const PlayerData& d) {
     return d.IsCarrierVisited() && d.IsShieldVisited() && d.IsDestroyerVisited() && d.IsEconomyVisited();
 }
 
-void CompleteFromTimers() {
-    UIManager::CompletePVPUpgrade();
-}
-
 template <class T>
 T* OpenPopup(const char* name) {
     auto* popups = PopupController::Instance();
@@ -91,6 +87,10 @@ T* OpenPopup(const char* name) {
 }
 
 }  // namespace
+
+void PlayerBaseUIController::CompleteFromTimers() {
+    UIManager::CompletePVPUpgrade();
+}
 
 const PVPProgressionManager* PlayerBaseUIController::pvpWarehouseprogressiondata() {
     auto* gm = GlobalManager::Get();
@@ -158,6 +158,15 @@ void PlayerBaseUIController::OnEnable() {
         tutorial->GoToState(TS::S7_GO_TO_BASE, true, false);
     }
     if (playerData) playerData->RestartPendingUpgradeRoutines(this);
+    if (auto profile = PlayerProfile(); profile && profile->m_carrierUpgrade &&
+                                        profile->m_shieldUpgradeData && profile->m_destroyerUpgrade &&
+                                        profile->m_economyUpgrade)
+        engine::Debug::Log("player base shown: tier " + std::to_string(GetSavedTierIndex()) +
+                           ", carrier level " + std::to_string(profile->m_carrierUpgrade->m_upgradeLevel) +
+                           ", shield level " + std::to_string(profile->m_shieldUpgradeData->m_upgradeLevel) +
+                           ", destroyer level " +
+                           std::to_string(profile->m_destroyerUpgrade->m_upgradeLevel) + ", economy level " +
+                           std::to_string(profile->m_economyUpgrade->m_upgradeLevel));
 }
 
 void PlayerBaseUIController::OnDisable() {

@@ -57,6 +57,8 @@ public:
     /// The base tier: the tier index of the profile's carrier record (1 without a profile).
     static int GetSavedTierIndex();
     static void SetTierIndex(int tier);
+    /// What a base countdown's end runs, on the screen or without it: the menu services apply it.
+    static void CompleteFromTimers();
 
     void Awake() override;
     void OnEnable() override;

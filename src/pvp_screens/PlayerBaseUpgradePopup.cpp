@@ -1,7 +1,6 @@
 #include "pvp_screens/PlayerBaseUpgradePopup.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "audio/AudioController.h"
@@ -13,9 +12,11 @@
 #include "menu/PopupController.h"
 #include "menu/UIManager.h"
 #include "online/AsyncController.h"
+#include "plugins/foundation/Util.h"
 #include "pvp/BaseTimerKey.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "pvp_screens/BaseMenuServices.h"
+#include "pvp_screens/PlayerBaseUIController.h"
 #include "pvp_screens/PlayerPVPUpgradeData.h"
 #include "pvp_screens/UserCurrentTierData.h"
 #include "store/CurrencyContainer.h"
@@ -77,17 +78,6 @@ void Show(const engine::Ref<engine::GameObject>& o, bool on) {
 /// The base timer key's full length: field 4 of the whole key split on ",".
 int KeyLength(const std::string& key) {
     return BaseTimerKey::Seconds(key);
-}
-
-std::optional<int> WholeNumber(const std::string& text) {
-    int v = 0;
-    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
-    return v;
-}
-
-void CompleteFromTimers() {
-    UIManager::CompletePVPUpgrade();
 }
 
 }  // namespace
@@ -267,7 +257,11 @@ void PlayerBaseUpgradePopup::UpContLeftBtnclicked() {
         }
         m_RegtimerKey = BaseTimerKey::Make(data->playerTierindex, static_cast<int>(view),
                                            next->UpgradeLevel(), next->Key(), m_SkipTimeInseconds);
-        part->SetPendingUpgradeTimer(m_RegtimerKey, m_SkipTimeInseconds, CompleteFromTimers);
+        part->SetPendingUpgradeTimer(m_RegtimerKey, m_SkipTimeInseconds,
+                                     PlayerBaseUIController::CompleteFromTimers);
+        engine::Debug::Log(std::string("player base: ") + BaseUpgradeName(view) + " upgrade to level " +
+                           std::to_string(next->UpgradeLevel()) + " bought, " +
+                           std::to_string(m_SkipTimeInseconds) + " s to wait");
     } else {
         if (data->nextTimeSkip) m_SkipTimeInseconds = data->nextTimeSkip->m_timeInSeconds;
         if (m_SkipTimeInseconds < 1) {
@@ -279,7 +273,7 @@ void PlayerBaseUpgradePopup::UpContLeftBtnclicked() {
         m_RegtimerKey =
             BaseTimerKey::Make(data->NextPossibleTierIndex(), static_cast<int>(BASECURRENTUPGRADE::LEVELUP),
                                0, BaseTimerKey::LevelUpRowKey, m_SkipTimeInseconds);
-        data->SetLevelUpgradePendingTimer(m_RegtimerKey, CompleteFromTimers);
+        data->SetLevelUpgradePendingTimer(m_RegtimerKey, PlayerBaseUIController::CompleteFromTimers);
     }
     UpdatePopup(data, true);
     if (auto* t = basePowertxt.get()) t->SetText(std::to_string(data->totalTierplayerthreatrating));
@@ -353,7 +347,7 @@ void PlayerBaseUpgradePopup::BasePowerValueChange() {
     auto data = TierData();
     const int power = data ? data->totalTierplayerthreatrating : 0;
     if (!text) return;
-    if (const auto shown = WholeNumber(text->text())) {
+    if (const auto shown = KVPlugins::Utilities::Util::TryConvertStringTo<int>(text->text())) {
         if (tween) tween->Rewind();
         engine::Ref<engine::TweenAnimation> t(tween);
         StartCoroutine(NumberAnimation(

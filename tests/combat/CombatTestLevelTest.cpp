@@ -16,6 +16,7 @@
 #include "hud/D_Panel_HUDMainMenu.h"
 #include "hud/HUDConsumableContainer.h"
 #include "hud/HUDHealth.h"
+#include "menu/PauseMenuPopup.h"
 #include "missions/MissionData.h"
 #include "support/EngineTest.h"
 
@@ -197,6 +198,17 @@ TEST_F(CombatTestLevelHUDTest, TheEquippedStrikeGetsAButtonTheBoostABadgeAndCrac
     health->m_Health = 0.45f * health->m_HealthMax;
     Frames(1, 0.02);
     EXPECT_EQ(shown(), "...#####") << "cracks 3 to 7 at 45 %";
+}
+
+TEST_F(CombatTestLevelHUDTest, ThePauseButtonOpensTheLevelsPauseMenu) {
+    auto* panel =
+        GameObject::Find("/Canvas/HudContainer/QM7_HUDMainMenuPanel")->GetComponent<D_Panel_HUDMainMenu>();
+    ASSERT_NE(panel, nullptr);
+    panel->PauseGame();
+    Frames(1, 0.02);
+    auto* menu = GameObject::Find("/Canvas/Viewport/UGUIPauseMenu(Clone)");
+    ASSERT_NE(menu, nullptr) << "the level's popup service holds the pause menu";
+    EXPECT_NE(menu->GetComponent<PauseMenuPopup>(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/InputDriver.h"
@@ -16,6 +18,7 @@
 #include "menu/LayoutUpdater.h"
 #include "menu/LetterSpaceConfig.h"
 #include "menu/Mystique.h"
+#include "menu/ScrollAnchor.h"
 #include "menu/StarRating.h"
 #include "menu/StarRatingData.h"
 #include "menu/UpdateTransform.h"
@@ -281,6 +284,49 @@ TEST_F(FontSwitcherTest, TheSystemLanguagePicksTheSourceAndOtherLanguagesFallBac
     go->SetActive(true);
     EXPECT_TRUE(Logged("no localisation source Loc/Zh"));
     EXPECT_EQ(LocalizationManager::GetTranslation("key_hello"), "Hello") << "the current source stays";
+}
+
+}  // namespace
+
+namespace {
+
+class ScrollAnchorTest : public testsupport::EngineTest {};
+
+TEST_F(ScrollAnchorTest, AVerticalReleaseBelowMinMovesAlongItsOwnZByTheShortfall) {
+    for (const float tilt : {0.0f, -90.0f}) {
+        auto* go = engine::GameObject::Create("Anchor");
+        go->transform()->SetRotation(engine::Quaternion::Euler(tilt, 0.0f, 0.0f));
+        go->transform()->SetPosition(engine::Vector3(1.0f, -3.0f, 2.0f));
+        auto* anchor = go->AddComponent<ScrollAnchor>();
+        anchor->dir = ScrollAnchor::Direction::Vertical;
+        anchor->min = 0.0f;
+        anchor->max = 10.0f;
+        anchor->OnMouseDown({0.0f, 0.0f});
+        EXPECT_TRUE(anchor->dragging);
+        anchor->OnMouseUp();
+        EXPECT_FALSE(anchor->dragging);
+        const auto moved = go->transform()->position() - engine::Vector3(1.0f, -3.0f, 2.0f);
+        const auto ownZ = go->transform()->forward();
+        EXPECT_NEAR(moved.x, 3.0f * ownZ.x, 1e-4f) << tilt;
+        EXPECT_NEAR(moved.y, 3.0f * ownZ.y, 1e-4f) << tilt;
+        EXPECT_NEAR(moved.z, 3.0f * ownZ.z, 1e-4f) << tilt;
+        EXPECT_NEAR(std::abs(ownZ.y), tilt == 0.0f ? 0.0f : 1.0f, 1e-4f);
+    }
+}
+
+TEST_F(ScrollAnchorTest, AHorizontalDragMovesAFifthAlongItsOwnXAndAReleaseInsideStays) {
+    auto* go = engine::GameObject::Create("Anchor");
+    go->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    auto* anchor = go->AddComponent<ScrollAnchor>();
+    anchor->min = -100.0f;
+    anchor->max = 100.0f;
+    anchor->OnMouseDown({10.0f, 0.0f});
+    anchor->OnMouseDrag({60.0f, 40.0f});
+    anchor->OnMouseDrag({70.0f, 0.0f});
+    const auto expected = go->transform()->right() * 12.0f;
+    EXPECT_NEAR((go->transform()->position() - expected).magnitude(), 0.0f, 1e-4f);
+    anchor->OnMouseUp();
+    EXPECT_NEAR((go->transform()->position() - expected).magnitude(), 0.0f, 1e-4f) << "inside the bounds";
 }
 
 }  // namespace

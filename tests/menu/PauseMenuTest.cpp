@@ -11,6 +11,7 @@
 #include "engine/content/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "menu/ColorManager.h"
+#include "menu/FOVTester.h"
 #include "menu/PauseMenuPopup.h"
 #include "missions/TutorialManager.h"
 #include "plugins/PluginsTest.h"
@@ -153,6 +154,10 @@ TEST_F(ShippedShellContentTest, ThePauseTemplateAndTheDeveloperSceneLoadWhole) {
     Frames(2);
     for (const auto& line : log()) EXPECT_EQ(line.find("DebugTools.json"), std::string::npos) << line;
     for (const auto& line : log()) EXPECT_EQ(line.find("UGUIPauseMenu.json"), std::string::npos) << line;
+    auto* testers = engine::GameObject::Find("/Testers");
+    ASSERT_NE(testers, nullptr) << "the developer testers are placed";
+    EXPECT_NE(testers->GetComponent<FOVTester>(), nullptr);
+    EXPECT_TRUE(Logged("Array")) << "the league structure check ran";
 }
 
 }  // namespace

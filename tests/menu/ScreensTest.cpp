@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "MenuFixture.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
@@ -12,6 +15,7 @@
 #include "menu/PlayerProfilePopUp.h"
 #include "menu/SettingsScreenPopup.h"
 #include "menu/UIHeaderConstant.h"
+#include "plugins/push/KVPushNotification.h"
 #include "store/pricing/ItemCollection.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
@@ -236,6 +240,58 @@ TEST_F(ScreensTest, SettingsOpenOnTheDefaultsAndAreSavedWhenThePopupCloses) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MUSIC_VOL", 1), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Fire_Btn_Placement", 0), 2);
     EXPECT_NEAR(engine::PlayerPrefs::GetFloat("Resolution_Scale", 0), 0.7f, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensTest, TheSettingsOnlineSwitchesFollowThePushAndSocialStateAndReachTheOnlineController) {
+    Popup("EditUserNamePopup", "EditUserNamePopUp", 2);
+    LoadMenu();
+    {
+        // The shipped template beside the test's own popups.
+        std::ifstream in(engine::Application::streamingAssetsPath() +
+                         "/Resources/Prefabs/Menu/SettingsPopup.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        WriteContent("Resources/Prefabs/Menu/SettingsPopup.json", text.str());
+    }
+    auto* shipped = engine::Resources::Load<engine::GameObject>("Prefabs/Menu/SettingsPopup");
+    ASSERT_NE(shipped, nullptr);
+    Service().m_Popups.push_back(shipped);
+    shipped->SetActive(false);
+    KVPlugins::KVPushNotification::SetPushNotificationState(false);
+    auto* settings = dynamic_cast<SettingsScreenPopup*>(Service().ActivatePopup("SettingsPopup"));
+    ASSERT_NE(settings, nullptr);
+    Frames(1);
+    EXPECT_TRUE(settings->m_EditUserNameObj->activeSelf()) << "no online player: a guest edits the name";
+    EXPECT_FALSE(settings->objDeleteAccount->activeSelf()) << "account deletion is switched off remotely";
+    EXPECT_FALSE(settings->m_notificationToggleScript->isOn);
+    EXPECT_FALSE(settings->m_syncToggleScript->isOn) << "no social sign-in";
+
+    auto press = [&](const char* child) {
+        settings->transform()->Find(child)->gameObject()->GetComponent<engine::Button>()->Press();
+        Frames(1);
+    };
+    press("Notification");
+    EXPECT_TRUE(settings->m_notificationToggleScript->isOn);
+    EXPECT_TRUE(KVPlugins::KVPushNotification::IsPushNotificationEnabled()) << "the push service follows";
+    press("Notification");
+    EXPECT_FALSE(KVPlugins::KVPushNotification::IsPushNotificationEnabled());
+
+    press("EditName");
+    EXPECT_EQ(OpenCopies().back(), "EditUserNamePopup(Clone)");
+    Service().DeactivatePopup();
+    Frames(12);
+    press("Reset");
+    EXPECT_EQ(OpenCopies().back(), "SimpleYesNoPopup(Clone)") << "the wipe asks first";
+    Service().DeactivatePopup();
+    Frames(12);
+
+    settings->OnDeleteAccountPressed();
+    EXPECT_TRUE(Logged("SettingsScreenPopup >> OnDeleteAccountPressed =False"));
+    EXPECT_TRUE(engine::Application::OpenedURLs().empty()) << "nothing opens while switched off";
 }
 
 }  // namespace

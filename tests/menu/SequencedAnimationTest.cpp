@@ -163,18 +163,38 @@ TEST_F(SequencedAnimationTest, PreparationHidesTheElementsAndBlocksInputAsSet) {
     EXPECT_TRUE(Logged("animation element 'NoCall' has no event to fire"));
 }
 
-TEST_F(SequencedAnimationTest, AnElementRunsItsFinishedCallOnceNoRepeatIsPending) {
+TEST_F(SequencedAnimationTest, AnElementRunsItsFinishedCallOnlyWithoutRepeatSteps) {
     Anim a = Element("A");
     auto* finish = engine::GameObject::Create("Finished")->AddComponent<AnimProbe>();
     a.EventToFireOnAnimationFinished.entries.push_back({finish, "Go", std::nullopt});
-    a.m_animRepeat.resize(2);
-    Prepare({a});
-    auto& element = (*sequence->TweenAnimList())[0];
-    element.OnAnimationFinished();
-    element.OnAnimationFinished();
-    EXPECT_TRUE(AnimProbe::calls.empty());
-    element.OnAnimationFinished();
+    Anim repeating = a;
+    repeating.m_name = "R";
+    repeating.m_animRepeat.resize(2);
+    Prepare({a, repeating});
+    auto& list = *sequence->TweenAnimList();
+    for (int i = 0; i < 3; ++i) list[1].m_Finish(list[1]);
+    EXPECT_TRUE(list[1].IsToRepeatAnim()) << "nothing advances the repeat step";
+    EXPECT_TRUE(AnimProbe::calls.empty()) << "an element with repeat steps never runs its finished call";
+    list[0].m_Finish(list[0]);
     EXPECT_EQ(AnimProbe::calls, Calls{"Finished"});
+    EXPECT_EQ(list[0].AnimGO(), list[0].m_animGo.get());
+
+    // The collider goes only where there is a call to fire.
+    auto* box = list[0].AnimGO()->AddComponent<engine::BoxCollider>();
+    Anim silent;
+    silent.SetAnimGO(list[0].AnimGO());
+    silent.RemoveCollider();
+    EXPECT_TRUE(box->enabled());
+    list[0].RemoveCollider();
+    EXPECT_FALSE(box->enabled());
+
+    list[0].CheckAndFireEvent(100.0f);
+    const auto fired = AnimProbe::calls.size();
+    list[0].CheckAndFireEvent(100.0f);
+    EXPECT_EQ(AnimProbe::calls.size(), fired) << "one-shot";
+    list[0].Reset();
+    list[0].CheckAndFireEvent(100.0f);
+    EXPECT_EQ(AnimProbe::calls.size(), fired + 1) << "again after a reset";
 }
 
 TEST_F(SequencedAnimationTest, AChainFiresItsGroupsOnItsClockAndEndsOnce) {
@@ -192,10 +212,10 @@ TEST_F(SequencedAnimationTest, AChainFiresItsGroupsOnItsClockAndEndsOnce) {
     auto* probe = engine::GameObject::Create("Group")->AddComponent<AnimProbe>();
     AnimEvent early, late;
     early.m_timeFrame = 0.5f;
-    early.EventToFire.entries.push_back({probe, "Go", std::nullopt});
+    early.EventToFire.emplace_back().entries.push_back({probe, "Go", std::nullopt});
     late.m_timeFrame = 6.0f;
-    late.EventToFire.entries.push_back({probe, "Go", std::nullopt});
-    late.EventToFire.entries.push_back({probe, "Go", std::nullopt});
+    late.EventToFire.emplace_back().entries.push_back({probe, "Go", std::nullopt});
+    late.EventToFire.emplace_back().entries.push_back({probe, "Go", std::nullopt});
     chain->SetAnimEvents({early, late});
     chain->m_totalTimeInSeconds = 7.0f;
     chain->ResetEvents();

@@ -1,0 +1,3 @@
+#include "menu/AssertTest.h"
+
+ENGINE_COMPONENT(AssertTest) {}
