@@ -41,11 +41,14 @@ protected:
         return r;
     }
 
-    /// Log lines other than the cloud repack the replaced base screen asks for when it goes.
+    /// Log lines other than the cloud repack the replaced base screen asks for when it goes and the screen's
+    /// report of the levels it shows.
     std::vector<std::string> Complaints() const {
         std::vector<std::string> out;
         for (const auto& line : log())
-            if (line.find("UpdatePlayerGameData") == std::string::npos) out.push_back(line);
+            if (line.find("UpdatePlayerGameData") == std::string::npos &&
+                line.rfind("player base shown:", 0) == std::string::npos)
+                out.push_back(line);
         return out;
     }
 
