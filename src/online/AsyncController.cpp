@@ -1,9 +1,14 @@
 #include "online/AsyncController.h"
 
+#include <nlohmann/json.hpp>
+#include <utility>
+
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/social/FacebookController.h"
 #include "engine/Engine.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TextAsset.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "menu/OKPopup.h"
@@ -23,6 +28,25 @@ std::unique_ptr<AsyncController>& Slot() {
     static std::unique_ptr<AsyncController> instance;
     return instance;
 }
+bool& LeaderboardIdsRead() {
+    static bool read = false;
+    return read;
+}
+void ReadLeaderboardIds() {
+    if (std::exchange(LeaderboardIdsRead(), true)) return;
+    auto* asset = engine::Resources::Load<engine::TextAsset>(KV_Async::KV_ServerLayer::RESOURCE);
+    if (!asset) return;  // the online layer's settings report a missing file
+    const auto j = nlohmann::json::parse(asset->text(), nullptr, false);
+    if (!j.is_object()) return;
+    const std::pair<const char*, std::string*> ids[] = {
+        {"globalLeaderboardId_Sandbox", &AsyncController::Global_Leaderboard_ID_Sandbox},
+        {"globalLeaderboardId_Production", &AsyncController::Global_Leaderboard_ID_Production}};
+    for (const auto& [key, out] : ids) {
+        auto it = j.find(key);
+        if (it != j.end() && it->is_string() && !it->get<std::string>().empty())
+            *out = it->get<std::string>();
+    }
+}
 }  // namespace
 
 AsyncController& AsyncController::Instance() {
@@ -41,19 +65,15 @@ void AsyncController::ResetForTests() {
     OnMatchFoundEvent.Clear();
     ProfileReceviedEvent.Clear();
     layerCalls = DefaultLayerCalls();
+    Global_Leaderboard_ID_Sandbox.clear();
+    Global_Leaderboard_ID_Production.clear();
+    LeaderboardIdsRead() = false;
 }
 
 AsyncController::LayerCalls AsyncController::DefaultLayerCalls() {
     LayerCalls calls;
     calls.SendSession = [](const std::shared_ptr<KV_Session>& session, const std::string& tag) {
         if (auto* layer = Layer::Instance()) layer->SendSession(session, tag);
-    };
-    calls.GetNearByGameScores = [](const std::string& board, int top, int higher, int lower,
-                                   const std::string& tag) {
-        if (auto* layer = Layer::Instance()) layer->GetNearByGameScores(board, top, higher, lower, tag);
-    };
-    calls.GetMyGameScore = [](const std::string& board, const std::string& tag) {
-        if (auto* layer = Layer::Instance()) layer->GetMyGameScores(board, tag);
     };
     return calls;
 }
@@ -161,8 +181,9 @@ bool AsyncController::IsPlayerCanSeeLeague() const {
 }
 
 std::string AsyncController::Global_Leaderboard_ID() {
-    // One configured id serves the sandbox and the production backend alike.
-    return KV_Async::KV_ServerLayer::GlobalLeaderboardId();
+    ReadLeaderboardIds();
+    return KV_Async::KV_ServerLayer::IsSandbox() ? Global_Leaderboard_ID_Sandbox
+                                                 : Global_Leaderboard_ID_Production;
 }
 
 bool AsyncController::IsUserFBVaild() const {

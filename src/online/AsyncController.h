@@ -84,15 +84,9 @@ public:
     static inline engine::Event<const std::shared_ptr<PlayerProfile>&, const std::string&>
         ProfileReceviedEvent;
 
-    /// The online layer's match, leaderboard and league calls, reached through these hooks so tests can take
-    /// them; each goes to the layer by default, except league selection, which the layer does not offer yet.
-    /// Unset, the request is logged and not sent.
+    /// The match report goes to the online layer through this hook, so tests can take it over.
     struct LayerCalls {
         std::function<void(const std::shared_ptr<KV_Session>&, const std::string&)> SendSession;
-        std::function<void(const std::string& board, int top, int higher, int lower, const std::string& tag)>
-            GetNearByGameScores;
-        std::function<void(const std::string& board, const std::string& tag)> GetMyGameScore;
-        std::function<void(const std::shared_ptr<KV_Async::KV_League>&)> SelectLeague;
     };
     static LayerCalls DefaultLayerCalls();
     static inline LayerCalls layerCalls = DefaultLayerCalls();
@@ -165,7 +159,12 @@ public:
     }
     bool IsNetworkAvailable() const;
     bool IsPlayerCanSeeLeague() const;
+    /// The global leaderboard of the backend environment in use: the sandbox one while the online layer's
+    /// sandbox switch is on, else the production one.
     static std::string Global_Leaderboard_ID();
+    /// Deployment configuration ("Online/KV_ServerLayer": "globalLeaderboardId_Sandbox" and
+    /// "globalLeaderboardId_Production"); a non-empty value there replaces the one set here.
+    static inline std::string Global_Leaderboard_ID_Sandbox, Global_Leaderboard_ID_Production;
     bool IsUserFBVaild() const;
 
     // ---- popups -------------------------------------------------------------------------------------

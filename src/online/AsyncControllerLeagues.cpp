@@ -7,6 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "online/AsyncController.h"
 #include "online/KV_Player.h"
+#include "online/KV_Text.h"
 #include "pvp/KV_GameScore.h"
 #include "pvp/KV_League.h"
 #include "pvp/LeagueReward.h"
@@ -65,10 +66,8 @@ void AsyncController::ProcessReward(const std::shared_ptr<KV_Async::KV_LeagueRew
 }
 
 void AsyncController::GetTopNearleaderboard(int count, int higher, int lower) {
-    if (layerCalls.GetNearByGameScores)
-        layerCalls.GetNearByGameScores(Global_Leaderboard_ID(), count, higher, lower, GLOBAL_TOP_NEAR_LIST);
-    else
-        Log::Log("AsyncController::GetTopNearleaderboard: the online layer cannot read leaderboards yet");
+    if (auto* layer = Layer::Instance())
+        layer->GetNearByGameScores(Global_Leaderboard_ID(), count, higher, lower, GLOBAL_TOP_NEAR_LIST);
 }
 
 void AsyncController::OnRunningLeagueEventSuccess(const std::shared_ptr<KV_Async::KV_Leagues>& leagues,
@@ -83,7 +82,10 @@ void AsyncController::OnRunningLeagueEventSuccess(const std::shared_ptr<KV_Async
         for (const auto& league : added) {
             if (!league) continue;
             auto it = player->existingLeagues->find(league->type_id);
-            if (it != player->existingLeagues->end() && it->second == league->id)
+            // A cross-platform membership is stored with "|||" after the id.
+            if (it != player->existingLeagues->end() &&
+                KV_Async::KV_Text::ReplaceAll(it->second, KV_Async::KV_Player::CrossPlatformPostFix, "") ==
+                    league->id)
                 currentleaguedata = std::make_shared<PVPLeagueData>(league);
         }
     if (!currentleaguedata) {
@@ -95,12 +97,7 @@ void AsyncController::OnRunningLeagueEventSuccess(const std::shared_ptr<KV_Async
         PVPRewardDelivery::isnewleagustartshowed = true;
         if (auto cb = newLeaguestarted) cb();
     }
-    if (currentleaguedata->currentSelectedleague) {
-        if (layerCalls.SelectLeague)
-            layerCalls.SelectLeague(currentleaguedata->currentSelectedleague);
-        else
-            Log::Log("AsyncController: the online layer cannot select a league yet");
-    }
+    if (layer) layer->SelectLeague(currentleaguedata->currentSelectedleague);
     if (auto cb = std::exchange(OnGotrunningLeague, nullptr)) cb();
 }
 

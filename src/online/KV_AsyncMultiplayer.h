@@ -433,10 +433,39 @@ public:
     static void OnChatMsgSentSuccess(const std::string& text, const std::string& tag);
     static void OnChatMsgFailed(const Ex& error, const std::string& tag);
 
-    // ---- matches, opponents and leagues (what the features above call) ------------------------------
+    // ---- leagues ------------------------------------------------------------------------------------
+    /// Asks the own league-list service for the running leagues (one pending tag for every request).
     void GetRunningLeagues_KV(const std::string& tag = "kv_running_league");
+    /// Reads the own service's reply into the player's leagues, or its failure.
+    void _parse_league_data(const std::string& text, const std::string& tag);
+    void GetRunningLeagues(const std::string& tag = "");
+    void GetFutureLeagues(std::uint32_t start, std::uint32_t limit, const std::string& tag = "");
+    /// The tag defaults to the league id.
+    void GetLeagueInfo(const std::string& leagueId, const std::string& tag = "");
+    /// The league becomes the current one and is recorded in the membership map.
+    void SelectLeague(const std::shared_ptr<KV_League>& league);
+    void SelectLeagues(const std::vector<std::shared_ptr<KV_League>>& leagues,
+                       const std::shared_ptr<KV_League>& current);
+    /// Take those leagues out of the membership map (stored ids compared without "|||").
+    void SetLeaguesOver(const std::vector<std::string>& leagueIds);
+    void SetLeaguesOver(const std::vector<std::shared_ptr<KV_League>>& leagues);
+    void SetLeagueOver(const std::shared_ptr<KV_League>& league);
+    void SetLeagueOver(const std::string& leagueId);
+
+    // ---- league reward tracking ---------------------------------------------------------------------
+    /// "processRewards;<league id>;<board id>": the tag of the check's requests.
+    static std::string RewardsTag(const std::string& leagueId, const std::string& boardId);
+    bool AddUnKnownLeagues(const std::string& leagueId);
+    bool AddCheckingLeague(const std::string& boardId);
+    bool AddRewardedLeagues(const std::shared_ptr<KV_League>& league,
+                            const std::shared_ptr<KV_GameScore>& you);
+    /// Queues the completed member leagues the player played in, asks for the own entries it lacks and,
+    /// unless skipped, for the member leagues the player's list does not hold.
     void CheckForLeagueRewards(const std::vector<std::shared_ptr<KV_League>>* leagues = nullptr,
                                bool skipUnknownLeagues = false);
+    void CheckUnknownLeagues();
+
+    // ---- matches and opponents (what the features above call) ---------------------------------------
     /// Asks the lobby for random opponents of the player's level.
     void GetUsers(int limit, const OrderedMap<std::string, std::string>& customQueries,
                   const std::string& tag = "");
@@ -495,10 +524,13 @@ public:
     std::shared_ptr<KV_GameScore> gameScore;
     std::vector<std::shared_ptr<KV_League>> leaguesInfo;
     std::vector<std::shared_ptr<KV_LeagueRewardData>> rewardedLeagues;
-    std::vector<std::shared_ptr<KV_League>> checkingLeagues, unKnownLeagues;
+    std::vector<std::string> checkingLeagues;  ///< boards whose own entry the reward check asked for
+    std::vector<std::string> unKnownLeagues;   ///< member leagues whose details the reward check asked for
     bool bTakeRevenge = false;
     std::shared_ptr<KV_Session> revengeSession;
     std::string kv_running_league_tag;
+    int runningLeagueRequestsOpen =
+        0;  ///< own-service requests not yet answered; all answer with the last tag
     std::vector<std::shared_ptr<KV_Login>> testUserLogin;
     std::vector<std::string> recommendedUserNames;
     std::string playerLoggedInOn;
@@ -638,7 +670,12 @@ private:
     void OnPause(bool paused);
     static double Now();
     engine::Routine GetTokenInfo(std::string url);
-    engine::Routine RunningLeaguesRequest(std::string url, std::string body, std::string tag);
+    engine::Routine WWWLoadLeagueData(std::string url, std::string body);
+    /// The reward steps of an own-entry reply or failure tagged for the reward check.
+    void RewardsFromEntry(const std::string& tag);
+    void RewardsFromEntryFailure(const Ex& e, const std::string& tag);
+    /// Takes the queued leagues out of the membership map and hands the queue to the controller.
+    void HandOverRewards();
     std::shared_ptr<KV_Wallet> ProcessWallet(const std::shared_ptr<Kestrune::KSWallet>& wallet);
     std::shared_ptr<KV_ProfileScores> ScoresResult(const std::shared_ptr<Kestrune::KSUser>& user);
     std::shared_ptr<SavedMap> StateMap(const std::shared_ptr<Kestrune::KSUser>& user,

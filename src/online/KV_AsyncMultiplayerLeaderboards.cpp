@@ -129,10 +129,12 @@ void KV_AsyncMultiplayer::OnUserLBEntryRetrievedEvent(const std::shared_ptr<Kest
     }
     OnSuccess(entry, tag);
     if (PlayerPresent()) OnGetMyGameScoreSuccessEvent.Raise(gameScore, tag);
+    RewardsFromEntry(tag);
 }
 
 void KV_AsyncMultiplayer::OnUserLBEntryFailedEvent(const Ex& e, const std::string& tag) {
     Fail("OnUserLBEntryFailedEvent", e, tag, OnGetMyGameScoreFailureEvent);
+    RewardsFromEntryFailure(e, tag);
 }
 
 }  // namespace KV_Async

@@ -18,6 +18,12 @@ void ReadText(const nlohmann::json& j, const char* key, std::string& out) {
     auto it = j.find(key);
     if (it != j.end() && it->is_string() && !it->get<std::string>().empty()) out = it->get<std::string>();
 }
+void ReadSeconds(const nlohmann::json& j, const char* key, std::int32_t& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_number_integer() && it->get<std::int64_t>() >= 1 &&
+        it->get<std::int64_t>() <= 3600)
+        out = it->get<std::int32_t>();
+}
 }  // namespace
 
 void KV_ServerLayer::LoadConfiguration() {
@@ -32,6 +38,7 @@ void KV_ServerLayer::LoadConfiguration() {
             ReadText(j, "runningLeagueUrl_KV_Sandbox", runningLeagueUrl_KV_Sandbox);
             ReadText(j, "runningLeagueUrl_KV_Live", runningLeagueUrl_KV_Live);
             ReadText(j, "tokenInfoUrl", tokenInfoUrl);
+            ReadSeconds(j, "runningLeagueTimeoutSec", runningLeagueTimeoutSec);
         } else {
             engine::Debug::LogError(std::string("KV_ServerLayer: unreadable settings in ") + RESOURCE);
         }
@@ -82,6 +89,7 @@ void KV_ServerLayer::ResetForTests() {
     secretKey.clear();
     runningLeagueUrl_KV_Sandbox.clear();
     runningLeagueUrl_KV_Live.clear();
+    runningLeagueTimeoutSec = 20;
     globalLeaderboardId.clear();
     tokenInfoUrl.clear();
     gameID.clear();

@@ -23,6 +23,8 @@ public:
     static inline std::string secretKey;  ///< never logged
     static inline std::string runningLeagueUrl_KV_Sandbox;
     static inline std::string runningLeagueUrl_KV_Live;
+    /// The plug-ins' HTTP time-out for the league-list request, in seconds.
+    static inline std::int32_t runningLeagueTimeoutSec = 20;
     static inline std::string globalLeaderboardId;
     /// Google's OAuth2 token-information endpoint ("/oauth2/v1/tokeninfo").
     static inline std::string tokenInfoUrl;

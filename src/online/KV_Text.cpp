@@ -54,4 +54,13 @@ std::string KV_Text::ReplaceAll(std::string text, const std::string& from, const
     return text;
 }
 
+std::vector<std::string> KV_Text::Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1)
+        parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
 }  // namespace KV_Async

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace KV_Async {
 
@@ -22,6 +23,8 @@ struct KV_Text {
     }
     /// Every occurrence of `from` replaced by `to`.
     static std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+    /// The parts between separators, empty ones included ("a;b;" gives "a", "b", "").
+    static std::vector<std::string> Split(const std::string& text, char separator);
 };
 
 }  // namespace KV_Async

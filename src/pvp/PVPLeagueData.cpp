@@ -17,10 +17,8 @@ void PVPLeagueData::GetMyScore() const {
         return;
     const auto& board = currentSelectedleague->leaderboardConfigs->front();
     if (!board) return;
-    if (AsyncController::layerCalls.GetMyGameScore)
-        AsyncController::layerCalls.GetMyGameScore(board->id, AsyncController::MilestoneTag);
-    else
-        KVUtils::Diagnostics::Debug::Log("PVPLeagueData::GetMyScore: no leaderboard entry request available");
+    if (auto* layer = KV_AsyncMultiplayer::Instance())
+        layer->GetMyGameScores(board->id, AsyncController::MilestoneTag);
 }
 
 std::optional<int> PVPLeagueData::GetUserMileStoneRewardItem(int victoryPoints) const {

@@ -4,7 +4,9 @@
 
 #include "ControllerTest.h"
 #include "core/persistence/PlayerData.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "online/KV_Player.h"
+#include "online/KV_ServerLayer.h"
 #include "pvp/KV_GameScore.h"
 #include "pvp/KV_League.h"
 #include "pvp/LeagueReward.h"
@@ -111,6 +113,60 @@ TEST_F(ControllerLeaguesTest, ACompletedGlobalEventSendsTheWholePartOfTheScoreAs
     std::sort(hp.begin(), hp.end());
     EXPECT_EQ(hp, (std::vector<std::string>{"0", "37"}))
         << "the event not played sends 0; a running one nothing";
+}
+
+TEST_F(ControllerLeaguesTest, TheMembershipNamesTheCurrentLeagueEvenCrossPlatformElseOneIsChosenAndRecorded) {
+    MaySeeLeagues(true, true);
+    auto player = Layer::Instance()->CurrentPlayer();
+    auto other = League("L1", 0, false);
+    auto member = League("L2", 0, false);
+    member->bIsCrossPlatform = true;
+    player->existingLeagues = std::make_shared<std::map<std::string, std::string>>(
+        std::map<std::string, std::string>{{"type_L2", "L2|||"}});
+    controller().currentleaguedata = std::make_shared<PVPLeagueData>(other);
+    engine::PlayerPrefs::SetInt(PVPLeagueData::GIVENMILESTONEREWARDVP, 40);
+    bool started = false;
+    controller().newLeaguestarted = [&] { started = true; };
+    auto leagues = std::make_shared<KV_Leagues>();
+    leagues->leagueList->assign({other, member});
+    Layer::OnGetRunningLeaguesSuccessEvent.Raise(leagues, *leagues->leagueList, std::string(""));
+    EXPECT_EQ(controller().currentleaguedata->currentSelectedleague, member);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PVPLeagueData::GIVENMILESTONEREWARDVP, 0), 40);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(Layer::Instance()->CurrentLeague(), member);
+
+    // No member league in the reply and none current: one is chosen, the milestones start again and the
+    // choice is recorded in the membership map.
+    player->existingLeagues->clear();
+    controller().currentleaguedata.reset();
+    Layer::OnGetRunningLeaguesSuccessEvent.Raise(leagues, *leagues->leagueList, std::string(""));
+    Settle();
+    ASSERT_TRUE(controller().currentleaguedata);
+    EXPECT_EQ(controller().currentleaguedata->currentSelectedleague, other);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PVPLeagueData::GIVENMILESTONEREWARDVP, -1), 0);
+    EXPECT_TRUE(started);
+    EXPECT_EQ(*player->existingLeagues, (std::map<std::string, std::string>{{"type_L1", "L1"}}));
+    const auto stored = fake.FindUser("username", "pilot");
+    std::string uploaded;
+    for (const auto& [key, value] : stored->attribs)
+        if (key == "existingLeagues") uploaded = value;
+    EXPECT_EQ(uploaded, R"({"type_L1":"L1"})");
+}
+
+TEST_F(ControllerLeaguesTest, TheGlobalLeaderboardIsTheOneOfTheBackendEnvironmentInUse) {
+    AsyncController::Global_Leaderboard_ID_Sandbox = "5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a";
+    AsyncController::Global_Leaderboard_ID_Production = "fedcba9876543210fedcba9876543210";
+    std::vector<std::string> boards;
+    for (bool sandbox : {true, false}) {
+        KV_Async::KV_ServerLayer::bSandbox = sandbox;
+        controller().GetTopNearleaderboard(10, 5, 5);
+        Settle();
+    }
+    for (const auto& r : fake.requests())
+        if (r.path.find("/nearby") != std::string::npos)
+            boards.push_back(r.segments.size() > 4 ? r.segments[4] : std::string());
+    EXPECT_EQ(boards, (std::vector<std::string>{"5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a",
+                                                "fedcba9876543210fedcba9876543210"}));
 }
 
 }  // namespace
