@@ -466,8 +466,8 @@ TEST_F(GlobalManagerTest, APvpReportInALeagueNamesTheLeagueAndItsKinds) {
     gm->m_currentOpponentProfile = std::make_shared<PlayerProfile>(*gm->m_playerProfile);
     gm->m_CurrentSelectedMission = nullptr;
     LocalizationManager::UpdateSources();
-    LocalizationManager::Sources()[0]->Import_CSV(
-        "", "Key,English\nkey_LEAGUE_EVENT,League Event\nkey_SilverLeague,Commander\n", ',');
+    LocalizationManager::Sources()[0]->ImportCSV(
+        "Key,English\nkey_LEAGUE_EVENT,League Event\nkey_SilverLeague,Commander\n");
     AsyncController::Instance().currentleaguedata =
         std::make_shared<PVPLeagueData>(testsupport::SampleLeague());
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/foundations/LanguageSource.h"
+#include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/rendering/Sprite.h"
@@ -42,11 +42,11 @@ TEST_F(LeagueSampleContentTest, TheLeaguePicturesTemplatesAndTextsAreShipped) {
     std::stringstream csv;
     csv << file.rdbuf();
     LanguageSource source;
-    ASSERT_EQ(source.Import_CSV("", csv.str(), ','), "");
+    ASSERT_EQ(source.ImportCSV(csv.str()), "");
     for (const char* key : {"key_LEAGUE_EVENT", "key_GLOBAL_EVENT", "key_BronzeLeague", "key_SilverLeague",
                             "key_GoldLeague", "key_loading", "Key_LeagueVP", "Key_Rank", "Key_Event_End",
                             "key_premium", "KEY_intel", "key_grind", "key_Energy"}) {
-        const auto* text = source.Translation(key, "English");
+        const auto text = source.GetTranslation(key, "English");
         EXPECT_TRUE(text && !text->empty()) << key;
     }
 }

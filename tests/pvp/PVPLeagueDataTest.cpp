@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         AsyncController::ResetForTests();
-        LocalizationManager::Reset();
+        LocalizationManager::ResetForTests();
         EngineTest::TearDown();
     }
     static std::string Chosen(const std::vector<League>& list) {
@@ -203,11 +203,9 @@ TEST_F(PVPLeagueDataTest, RewardsStayClaimableThirtyDaysUnlessTheLeagueSaysOther
 
 TEST_F(PVPLeagueDataTest, TheEventStringJoinsTheLocalisedLabelsOfTheCurrentLeague) {
     LocalizationManager::UpdateSources();
-    LocalizationManager::Sources()[0]->Import_CSV(
-        "",
+    LocalizationManager::Sources()[0]->ImportCSV(
         "Key,English\nkey_LEAGUE_EVENT,League Event\nkey_GLOBAL_EVENT,Global "
-        "Event\nkey_SilverLeague,Commander\n",
-        ',');
+        "Event\nkey_SilverLeague,Commander\n");
     EXPECT_EQ(PVPLeagueData::GetKVAEventString(), "");
     auto& controller = AsyncController::Instance();
     controller.currentleaguedata = std::make_shared<PVPLeagueData>(testsupport::SampleLeague());

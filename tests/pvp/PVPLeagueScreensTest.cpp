@@ -30,17 +30,16 @@ protected:
         AsyncController::ResetForTests();
         services::NativePlugins::Reset();
         LocalizationManager::UpdateSources();
-        LocalizationManager::Sources()[0]->Import_CSV("",
-                                                      "Key,English\nKey_Rank,Rank\nKey_LeagueVP,VP\n"
-                                                      "key_grind,Cash\nkey_Energy,Energy\nkey_loading,Wait\n"
-                                                      "key_SilverLeague,Commander\nKey_Event_End,Over\n",
-                                                      ',');
+        LocalizationManager::Sources()[0]->ImportCSV(
+            "Key,English\nKey_Rank,Rank\nKey_LeagueVP,VP\n"
+            "key_grind,Cash\nkey_Energy,Energy\nkey_loading,Wait\n"
+            "key_SilverLeague,Commander\nKey_Event_End,Over\n");
         league = std::make_shared<PVPLeagueData>(testsupport::SampleLeague());
         AsyncController::Instance().currentleaguedata = league;
     }
     void TearDown() override {
         AsyncController::ResetForTests();
-        LocalizationManager::Reset();
+        LocalizationManager::ResetForTests();
         EngineTest::TearDown();
     }
     template <class T>

@@ -38,7 +38,7 @@ protected:
                                std::to_string(below) + "/" + tag);
         };
         LocalizationManager::UpdateSources();
-        LocalizationManager::Sources()[0]->Import_CSV("", "Key,English\nkey_loading,Loading...\n", ',');
+        LocalizationManager::Sources()[0]->ImportCSV("Key,English\nkey_loading,Loading...\n");
         auto* root = engine::GameObject::Create("Leaderboard");
         root->SetActive(false);
         panel = root->AddComponent<LeaderboardPanel>();
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         AsyncController::ResetForTests();
-        LocalizationManager::Reset();
+        LocalizationManager::ResetForTests();
         EngineTest::TearDown();
     }
     static std::shared_ptr<KV_GameScores> Answer() {
