@@ -75,6 +75,13 @@ AsyncController::LayerCalls AsyncController::DefaultLayerCalls() {
     calls.SendSession = [](const std::shared_ptr<KV_Session>& session, const std::string& tag) {
         if (auto* layer = Layer::Instance()) layer->SendSession(session, tag);
     };
+    calls.GetNearByGameScores = [](const std::string& board, int top, int higher, int lower,
+                                   const std::string& tag) {
+        if (auto* layer = Layer::Instance()) layer->GetNearByGameScores(board, top, higher, lower, tag);
+    };
+    calls.GetMyGameScore = [](const std::string& board, const std::string& tag) {
+        if (auto* layer = Layer::Instance()) layer->GetMyGameScores(board, tag);
+    };
     return calls;
 }
 

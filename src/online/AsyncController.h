@@ -84,9 +84,13 @@ public:
     static inline engine::Event<const std::shared_ptr<PlayerProfile>&, const std::string&>
         ProfileReceviedEvent;
 
-    /// The match report goes to the online layer through this hook, so tests can take it over.
+    /// The match report and the league boards' requests go to the online layer through these hooks, so tests
+    /// can take them over.
     struct LayerCalls {
         std::function<void(const std::shared_ptr<KV_Session>&, const std::string&)> SendSession;
+        std::function<void(const std::string& board, int top, int higher, int lower, const std::string& tag)>
+            GetNearByGameScores;
+        std::function<void(const std::string& board, const std::string& tag)> GetMyGameScore;
     };
     static LayerCalls DefaultLayerCalls();
     static inline LayerCalls layerCalls = DefaultLayerCalls();

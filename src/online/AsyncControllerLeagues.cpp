@@ -32,15 +32,7 @@ void AsyncController::ResetLeagueVP() {
 }
 
 bool AsyncController::IsGlobalEvent(const KV_League* league) {
-    if (!league || !league->customConfigs || league->customConfigs->empty()) return false;
-    const auto& config = league->customConfigs->front();
-    if (!config) return false;
-    const auto& data = config->data;
-    auto it = data.find("EventType");
-    if (it == data.end()) return false;
-    const std::string value = it->second.is_string() ? it->second.get<std::string>() : it->second.dump();
-    Log::Log("**************EVENT TYPE :" + value);
-    return value == "GLOBAL_EVENT";
+    return PVPLeagueData::IsGlobalEvent(league);
 }
 
 bool AsyncController::CheckRewardAddedTORewardBox(const std::string& leagueId) const {

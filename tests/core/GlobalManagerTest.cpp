@@ -22,10 +22,13 @@
 #include "engine/ui/Text.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/TutorialManager.h"
+#include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
+#include "pvp/PVPLeagueData.h"
 #include "services/HttpClient.h"
 #include "services/NativePlugins.h"
 #include "support/EngineTest.h"
+#include "support/SampleLeague.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -453,6 +456,29 @@ TEST_F(GlobalManagerTest, AResetForgetsTheLastCompletedObjective) {
     EXPECT_EQ(gm->LastCompleteObjective(), nullptr);
     EXPECT_EQ(gm->m_playerProfile, nullptr);
     EXPECT_EQ(gm->lastmissionState, MissionManagerScript::MissionState::Invalid);
+}
+
+TEST_F(GlobalManagerTest, APvpReportInALeagueNamesTheLeagueAndItsKinds) {
+    auto* gm = StartUntil("TutorialScene1_NEW");
+    ASSERT_TRUE(gm && gm->m_playerProfile);
+    gm->SetIsPVP(true);
+    gm->PVPPlayedCount = 7;
+    gm->m_currentOpponentProfile = std::make_shared<PlayerProfile>(*gm->m_playerProfile);
+    gm->m_CurrentSelectedMission = nullptr;
+    LocalizationManager::UpdateSources();
+    LocalizationManager::Sources()[0]->ImportCSV(
+        "Key,English\nkey_LEAGUE_EVENT,League Event\nkey_SilverLeague,Commander\n");
+    AsyncController::Instance().currentleaguedata =
+        std::make_shared<PVPLeagueData>(testsupport::SampleLeague());
+
+    gm->SendKVAOnResult(true, false);
+
+    auto play = SentEvents("PVP_Mission_GamePlay");
+    ASSERT_EQ(play.size(), 1u);
+    EXPECT_EQ(play[0].params[0], "PVP_7.Spring_League Event_Commander");
+    auto result = SentEvents("PVP_Mission_Result");
+    ASSERT_FALSE(result.empty());
+    EXPECT_EQ(result[0].params[0], "PVP_7.Spring_League Event_Commander");
 }
 
 TEST_F(GlobalManagerTest, APvpWinReportsTheIntelWonAndBothAircraft) {

@@ -36,6 +36,9 @@ protected:
         l->customConfigs = std::make_shared<std::vector<std::shared_ptr<KV_Async::KV_CustomConfig>>>();
         l->customConfigs->push_back(std::make_shared<KV_Async::KV_CustomConfig>());
         l->customConfigs->back()->data = {{"EventType", "GLOBAL_EVENT"}};
+        l->rewardConfigs = std::make_shared<std::vector<std::shared_ptr<KV_Async::KV_RewardConfig>>>();
+        l->rewardConfigs->push_back(std::make_shared<KV_Async::KV_RewardConfig>());
+        l->rewardConfigs->back()->data = {{"content", "{}"}};
         auto you = std::make_shared<KV_Async::KV_GameScore>();
         you->score = score;
         if (played) you->delta = 2;

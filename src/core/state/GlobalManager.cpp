@@ -42,6 +42,7 @@
 #include "plugins/foundation/Debug.h"
 #include "plugins/push/KVPushNotification.h"
 #include "plugins/update/KVGameUpdateManager.h"
+#include "pvp/PVPLeagueData.h"
 #include "pvp_screens/PlayerCarrierUpgradeData.h"
 #include "pvp_screens/PlayerDestroyerUpgradeData.h"
 #include "pvp_screens/PlayerEconomyUpgradeData.h"
@@ -1310,8 +1311,9 @@ float GlobalManager::GetUsedCnts(Group group) const {
 }
 
 std::string GlobalManager::PvpLeagueName() const {
-    // No league data is held outside a league; the league suffix joins once the online layer keeps one.
-    return "PVP_" + std::to_string(PVPPlayedCount);
+    const std::string played = "PVP_" + std::to_string(PVPPlayedCount);
+    const std::string league = PVPLeagueData::GetKVAEventString();
+    return league.empty() ? played : played + "." + league;
 }
 
 GlobalManager::WeaponList GlobalManager::PvpVehicleWeapons(const std::string& vehicleKey) const {
@@ -1432,7 +1434,7 @@ void GlobalManager::SendKVAFor_PVP_Mission_GamePlay() {
     if (!m_playerProfile) return;
     KVAEvent e;
     e.EventName = "PVP_Mission_GamePlay";
-    e.Param_0 = "PVP_" + std::to_string(PVPPlayedCount);
+    e.Param_0 = PvpLeagueName();
     e.Param_1 = FloatText(StatManagerScript::GetStat(StatsKey::FiredCountermeasure));
     struct Side {
         PlayerProfile::VehicleRef loadout;

@@ -313,7 +313,8 @@ private:
     std::shared_ptr<WeaponData> CatalogueWeaponWithUpgrades(const std::string& key) const;
     std::optional<EconomyUpgradeLevels> EconomyEntry() const;
     void ShowUpdatePopup(bool forced);
-    /// "PVP_" + the PvP count: the league name of the PvP reports.
+    /// "PVP_" + the PvP count, then "." + the current league's name and kinds while one is held: the
+    /// league name of the PvP reports.
     std::string PvpLeagueName() const;
     /// The equipped weapons of the vehicle of a loadout key, slot by slot, with their owned upgrades.
     WeaponList PvpVehicleWeapons(const std::string& vehicleKey) const;

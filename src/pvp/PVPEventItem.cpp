@@ -1,0 +1,14 @@
+#include "pvp/PVPEventItem.h"
+
+ENGINE_COMPONENT(PVPEventItem) {
+    type.Field("targetVP", &PVPEventItem::targetVP)
+        .Field("userVP", &PVPEventItem::userVP)
+        .Field("showStatus", &PVPEventItem::showStatus)
+        .Field("m_vfxForLevelUp", &PVPEventItem::m_vfxForLevelUp);
+    type.Method("OnSlideIn", &PVPEventItem::OnSlideIn);
+    type.Method("OnClaim", &PVPEventItem::OnClaim);
+}
+
+void PVPEventItem::OnSlideIn() {
+    if (auto* vfx = m_vfxForLevelUp.get()) vfx->SetActive(true);
+}

@@ -1,0 +1,41 @@
+#include "pvp/PVPLeagueMilestoneScreen.h"
+
+#include "core/foundations/LocalizationManager.h"
+#include "menu/ColorManager.h"
+#include "online/AsyncController.h"
+#include "plugins/foundation/Debug.h"
+#include "pvp/PVPLeagueData.h"
+#include "pvp/PVPLeagueExtension.h"
+
+ENGINE_COMPONENT(PVPLeagueMilestoneScreen) {
+    type.Field("incompleteColor", &PVPLeagueMilestoneScreen::incompleteColor)
+        .Field("completedColor", &PVPLeagueMilestoneScreen::completedColor);
+}
+
+void PVPLeagueMilestoneScreen::Awake() {
+    const auto data = AsyncController::Instance().currentleaguedata;
+    if (!data) return;
+    prizes.clear();
+    seperators.clear();
+    userVP = PVPLeagueData::GetMileStoneRewardVP();
+    maxVP = data->GetMaxMileStoneVP();
+    const auto white = ColorManager::WhiteColor();
+    const std::string vpLabel = LocalizationManager::GetTranslation("Key_LeagueVP");
+    if (data->milestoneContainer.empty()) KVUtils::Diagnostics::Debug::Log("Prize : Null");
+    for (const auto& milestone : data->milestoneContainer) {
+        seperators.push_back({userVP < milestone.MileStoneVP ? incompleteColor : completedColor});
+        EventItem entry;
+        entry.headerTitle =
+            vpLabel + " " + ColorManager::SetColor(white, std::to_string(milestone.MileStoneVP));
+        entry.showStatus = true;
+        entry.targetVP = milestone.MileStoneVP;
+        PVPLeagueExtension::FillRewards(entry, milestone.rewardName, milestone.RewardArray);
+        prizes.push_back(std::move(entry));
+    }
+    m_progressStatus =
+        vpLabel + " " + ColorManager::SetColor(white, std::to_string(userVP) + "/" + std::to_string(maxVP));
+}
+
+void PVPLeagueMilestoneScreen::OnEnable() {
+    PVPLeagueData::SendLeagueKVA("Milestones");
+}

@@ -1,0 +1,29 @@
+#include "pvp/PVPLeaguePrizeScreen.h"
+
+#include "core/foundations/LocalizationManager.h"
+#include "online/AsyncController.h"
+#include "plugins/foundation/Debug.h"
+#include "pvp/PVPLeagueData.h"
+#include "pvp/PVPLeagueExtension.h"
+
+ENGINE_COMPONENT(PVPLeaguePrizeScreen) {}
+
+void PVPLeaguePrizeScreen::OnEnable() {
+    const auto data = AsyncController::Instance().currentleaguedata;
+    if (!data) return;
+    prizes.clear();
+    if (data->prizeContainer.empty()) KVUtils::Diagnostics::Debug::Log("Prize : Null");
+    for (const auto& band : data->prizeContainer) {
+        EventItem entry;
+        if (band.rewardName.find('+') != std::string::npos)
+            entry.headerTitle = band.rewardName;
+        else
+            entry.headerTitle = LocalizationManager::GetTranslation("Key_Rank") + " " +
+                                (band.startRank == band.endRank
+                                     ? std::to_string(band.startRank)
+                                     : std::to_string(band.startRank) + " - " + std::to_string(band.endRank));
+        PVPLeagueExtension::FillRewards(entry, band.rewardName, band.RewardArray);
+        prizes.push_back(std::move(entry));
+    }
+    PVPLeagueData::SendLeagueKVA("Prizes");
+}

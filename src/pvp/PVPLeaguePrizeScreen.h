@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+
+#include "engine/Engine.h"
+#include "pvp_screens/EventItem.h"
+
+/// The prize bands of the current league.
+class PVPLeaguePrizeScreen : public engine::Behaviour {
+public:
+    std::vector<EventItem> prizes;
+
+    void OnEnable() override;
+};

@@ -1,0 +1,24 @@
+#include "pvp/PVPLeagueRulesScreen.h"
+
+#include "online/AsyncController.h"
+#include "online/KV_Text.h"
+#include "plugins/foundation/Debug.h"
+#include "pvp/PVPLeagueData.h"
+#include "pvp/PVPLeagueExtension.h"
+
+ENGINE_COMPONENT(PVPLeagueRulesScreen) {}
+
+void PVPLeagueRulesScreen::OnEnable() {
+    const auto data = AsyncController::Instance().currentleaguedata;
+    if (!data) return;
+    prizes.clear();
+    if (data->rulesContianer.empty()) KVUtils::Diagnostics::Debug::Log("Prize : Null");
+    for (const auto& rule : data->rulesContianer) {
+        EventItem entry;
+        entry.headerTitle = rule.titleText;
+        entry.tailerTitle = KV_Async::KV_Text::ReplaceAll(rule.bodyText, "#", "\n");
+        entry.subItems = PVPLeagueExtension::ToSubItems(rule.iconString);
+        prizes.push_back(std::move(entry));
+    }
+    PVPLeagueData::SendLeagueKVA("Rules");
+}
