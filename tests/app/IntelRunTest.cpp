@@ -19,18 +19,23 @@ constexpr long long kStart = 1798761600;  // 2027-01-01 00:00 UTC
 TEST(IntelRun, ASecondRunHalfAnHourLaterPaysTheAbsenceAtItsFirstTick) {
     testsupport::TempDir dir("intelrun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
-    // The first game: the tick countdown starts; the starting intel is collected so the vault has room.
+    // The first game plays the tutorial and starts the tick countdown; the second reaches the home screen
+    // and collects the starting intel, so the vault has room.
+    const auto tutorial = apptest::RunGame(
+        {"--data-dir", data, "--start-time", std::to_string(kStart), "--seconds", "6"}, {}, out);
+    ASSERT_TRUE(tutorial.Succeeded()) << tutorial.output;
     const auto first =
-        apptest::RunGame({"--data-dir", data, "--start-time", std::to_string(kStart), "--seconds", "8",
+        apptest::RunGame({"--data-dir", data, "--start-time", std::to_string(kStart + 10), "--seconds", "8",
                           "--at", "6=press Canvas/UGUIHomeScreenPanel/Intel/Collect"},
                          {}, out);
     ASSERT_TRUE(first.Succeeded()) << first.output;
     ASSERT_GE(Find(first.Lines(), "home screen: collected intel, 200 in the wallet, 0 left uncollected"), 0)
         << first.output;
-    EXPECT_EQ(Find(first.Lines(), "intel generator: catch-up"), -1) << first.output;
+    EXPECT_EQ(Find(first.Lines(), "intel generator:"), -1) << first.output;
 
     const auto second = apptest::RunGame(
-        {"--data-dir", data, "--start-time", std::to_string(kStart + 30 * 60), "--seconds", "6"}, {}, out);
+        {"--data-dir", data, "--start-time", std::to_string(kStart + 10 + 30 * 60), "--seconds", "6"}, {},
+        out);
     ASSERT_TRUE(second.Succeeded()) << second.output;
     const auto lines = second.Lines();
     // The shipped first economy row earns 1 intel an hour: 30 whole minutes are half an intel.
