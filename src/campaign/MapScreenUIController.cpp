@@ -23,6 +23,7 @@
 #include "missions/MissionDataManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "pvp_screens/VaultLimitLowPopUp.h"
 #include "store/offers/OfferManager.h"
 
 ENGINE_COMPONENT(MapScreenUIController) {
@@ -542,8 +543,12 @@ void MapScreenUIController::InvokeVaultLimitReachedPopUp() {
     if (!full && capacity - w >= r) return;
     const int lost = full ? r : std::abs(capacity - r - w);
     engine::Debug::Log("vault limit: " + std::to_string(lost) + " intel would be lost");
-    if (auto* popups = PopupController::Instance())
-        popups->ActivatePopup(PopupNames::VaultLimitLow_PopUp, nullptr, SlideFrom::RIGHTSIDE);
+    auto* popups = PopupController::Instance();
+    auto* popup = popups
+                      ? popups->ActivatePopup(PopupNames::VaultLimitLow_PopUp, nullptr, SlideFrom::RIGHTSIDE)
+                      : nullptr;
+    if (auto* warning = popup ? popup->GetComponent<VaultLimitLowPopUp>() : nullptr)
+        warning->SetIntelLostAmount(lost);
 }
 
 void MapScreenUIController::MapZoomOut() {
