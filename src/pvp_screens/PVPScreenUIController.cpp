@@ -183,20 +183,20 @@ void PVPScreenUIController::ApplyTutorialState() {
     }
 }
 
-int PVPScreenUIController::BattleLogEvents() {
-    auto* layer = KV_AsyncMultiplayer::Instance();
-    auto player = layer ? layer->CurrentPlayer() : nullptr;
-    if (!player || !player->sessions || !player->sessions->sessionList) return 0;
+int PVPScreenUIController::BattleLogEvents(const KV_Async::KV_Player& player) {
+    if (!player.sessions || !player.sessions->sessionList) return 0;
     int count = 0;
-    for (const auto& s : *player->sessions->sessionList)
-        if (s && s->OppnDisplayName() != kBotName && s->creator != player->userName) ++count;
+    for (const auto& s : *player.sessions->sessionList)
+        if (s && s->OppnDisplayName() != kBotName && s->creator != player.userName) ++count;
     return count;
 }
 
 void PVPScreenUIController::ApplyBattleLogRule() {
     // Without the online layer the button keeps what the scene gave it.
-    if (!KV_AsyncMultiplayer::Instance() || !battleLogButton) return;
-    bool on = BattleLogEvents() > 0;
+    auto* layer = KV_AsyncMultiplayer::Instance();
+    if (!layer || !battleLogButton) return;
+    const auto& player = layer->CurrentPlayer();
+    bool on = player && BattleLogEvents(*player) > 0;
     auto* tutorial = TutorialManager::Get();
     auto profile = Profile();
     auto data = profile ? profile->PlayerData() : nullptr;

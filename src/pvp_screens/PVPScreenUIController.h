@@ -14,6 +14,9 @@
 #include "menu/BaseUIController.h"
 
 class AltitudeIndicators;
+namespace KV_Async {
+class KV_Player;
+}
 
 /// The PvP menu "UGUIPVPScreenPanel": the two attack aircraft as models that swap places, the shown
 /// aircraft's weapon slots, the combined rating, energy with its refill countdown and the search price.
@@ -77,8 +80,8 @@ public:
 
     /// The three energy images: filled up to the current energy.
     void UpdateInfo();
-    /// Whether the logged-in player was attacked by someone other than the stand-in bot.
-    static int BattleLogEvents();
+    /// The sessions in which the player was attacked by someone other than the stand-in bot.
+    static int BattleLogEvents(const KV_Async::KV_Player& player);
 
 private:
     void ApplyTutorialState();

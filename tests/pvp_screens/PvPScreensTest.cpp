@@ -14,7 +14,9 @@
 #include "missions/RewardScreenController.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "online/KV_Player.h"
 #include "pvp/KV_Session.h"
+#include "pvp/KV_Sessions.h"
 #include "pvp_screens/FindMatchScreen.h"
 #include "pvp_screens/PVPRewardScreen.h"
 #include "pvp_screens/PVPScreenUIController.h"
@@ -317,11 +319,36 @@ TEST_F(PvPScreensTest, WithoutEnergyOneEnergyPopupOpensAndNotASecond) {
 }
 
 TEST_F(PvPScreensTest, TheBattleLogOpensOnlyForAnAttackBySomeoneOtherThanTheBot) {
-    // Without the online layer nothing changes the scene's state; the count itself is tested through
-    // sessions the player did not create.
+    // Without the online layer the button keeps the scene's state.
     OpenMenu();
     EXPECT_TRUE(Menu()->battleLogButton->interactable());
-    EXPECT_EQ(PVPScreenUIController::BattleLogEvents(), 0);
+
+    auto session = [](const std::string& creator, const std::string& from, const std::string& fromName) {
+        auto s = std::make_shared<KV_Session>();
+        s->userName = "me";
+        s->creator = creator;
+        s->from_user = from;
+        s->from_name = fromName;
+        s->to_user = from == "me" ? "rival" : "me";
+        s->to_name = from == "me" ? "Rival" : "Me";
+        return s;
+    };
+    struct Case {
+        std::vector<std::shared_ptr<KV_Session>> sessions;
+        int attacks;
+    } cases[] = {
+        {{}, 0},
+        {{session("me", "me", "Me")}, 0},               // the player only attacked others
+        {{session("dummy", "dummy", "dummy_bot")}, 0},  // attacked only by the bot
+        {{session("rival", "rival", "Rival"), session("me", "me", "Me")}, 1},
+    };
+    for (const auto& c : cases) {
+        KV_Async::KV_Player player;
+        player.userName = "me";
+        player.sessions = std::make_shared<KV_Sessions>();
+        *player.sessions->sessionList = c.sessions;
+        EXPECT_EQ(PVPScreenUIController::BattleLogEvents(player), c.attacks) << c.sessions.size();
+    }
 }
 
 // ---- the result screen ----
