@@ -289,8 +289,14 @@ float UIManager::IntelRate() const {
     auto* gm = GM();
     auto profile = Profile();
     if (!gm || !profile || !gm->m_dataWarehouse || !profile->m_economyUpgrade) return 0.0f;
-    const auto row = gm->m_dataWarehouse->m_pvpProgressionManager.GetBaseEconomyDataForTier(
-        profile->m_economyUpgrade->m_tierIndex);
+    // The base keeps its tier in the carrier record; the economy record's own tier index stays at 1, so
+    // the tier is the one whose economy ladder holds the record's key.
+    const auto& progression = gm->m_dataWarehouse->m_pvpProgressionManager;
+    const std::string& key = profile->m_economyUpgrade->m_upgradeKey;
+    for (const auto& tier : progression.UpgradeData())
+        for (const auto& row : tier.m_economyUpgradeData)
+            if (row.m_key == key) return tier.m_economyUpgradeData.front().m_rateOfIntelGeneration;
+    const auto row = progression.GetBaseEconomyDataForTier(profile->m_economyUpgrade->m_tierIndex);
     return row ? row->m_rateOfIntelGeneration : 0.0f;
 }
 

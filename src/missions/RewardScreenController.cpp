@@ -250,6 +250,11 @@ void RewardScreenController::Update() {
         popups->DeactivatePopup();
         return;
     }
+    // In PvP the container's result component settles the match.
+    if (auto* gm = GlobalManager::Get(); gm && gm->m_IsPVP && PVP_Container) {
+        PVP_Container->BroadcastMessage("GoToMapScreen");
+        return;
+    }
     GoToPVP();
 }
 

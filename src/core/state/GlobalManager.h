@@ -28,7 +28,8 @@
 
 namespace engine {
 class TweenAnimation;
-}
+class Texture2D;
+}  // namespace engine
 
 class AchievementManager;
 class AppRatingLikeUsManager;
@@ -85,6 +86,8 @@ public:
     std::shared_ptr<GameDataManager> m_gameData;
     std::shared_ptr<PlayerProfile> m_playerProfile;
     std::shared_ptr<PlayerProfile> m_currentOpponentProfile;
+    /// The picture of the opponent offered by the opponent search.
+    std::shared_ptr<engine::Texture2D> m_OpponentProfilePic;
     std::shared_ptr<IntelGenerator> m_intelGenerator;
     /// The menu's "new" badges, built once the profile has loaded.
     std::shared_ptr<NotificationManager> m_notificationManager;
