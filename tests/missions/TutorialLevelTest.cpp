@@ -9,6 +9,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
 #include "menu/PopupController.h"
 #include "missions/FTUEScrollhandler.h"
 #include "missions/FTUETutorialPopUp.h"
@@ -34,6 +35,7 @@ protected:
             step.state = s;
             step.nextTutorialTriggerType = Trigger::EventTrigger;
         }
+        tutorial->GoToState(*states.begin(), false, false);
         return tutorial;
     }
 };
@@ -81,12 +83,8 @@ TEST_F(TutorialLevelTest, TheTapToContinueControlMovesOnlyATapToContinueStepWhos
     tutorial->tutorialSteps[0].isTapToContinue = true;
     tutorial->tutorialSteps[1].isTapToContinue = true;
     auto* popup = GameObject::Create("FTUETutorialPopUp")->AddComponent<FTUETutorialPopUp>();
-    auto* message = GameObject::Create("Message")->AddComponent<engine::Text>();
-    popup->MessageText = message;
+    popup->MessageText = GameObject::Create("Message")->AddComponent<engine::Text>();
     Frames(1);
-    popup->SetPopupInfo(tutorial->tutorialSteps[0], nullptr);
-    popup->OnTapToContinue();
-    EXPECT_EQ(tutorial->CurrentState(), TS::ATTACK_MSG) << "an empty message is typed at once";
     auto& typed = tutorial->tutorialSteps[0];
     typed.tutorialText = "key_attack";
     popup->SetPopupInfo(typed, nullptr);
@@ -95,8 +93,9 @@ TEST_F(TutorialLevelTest, TheTapToContinueControlMovesOnlyATapToContinueStepWhos
     Frames(70);
     popup->OnTapToContinue();
     EXPECT_EQ(tutorial->CurrentState(), TS::INCOMING_RPG);
+    popup->SetPopupInfo(tutorial->tutorialSteps[1], nullptr);
     popup->OnTapToContinue();
-    EXPECT_EQ(tutorial->CurrentState(), TS::TAP_ON_MISSILE);
+    EXPECT_EQ(tutorial->CurrentState(), TS::TAP_ON_MISSILE) << "an empty message is typed at once";
     popup->OnTapToContinue();
     EXPECT_EQ(tutorial->CurrentState(), TS::TAP_ON_MISSILE) << "the missile step waits for the flares";
 }
