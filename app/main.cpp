@@ -209,6 +209,46 @@ void ReportWalletChange(bool print = true) {
     last = line;
 }
 
+/// "touch X,Y" taps the screen, "hold-touch X,Y" puts a finger down until "lift", "drag X,Y X,Y" moves
+/// a finger from one point to the other; false when a point does not read.
+bool ScriptedTouch(const std::string& action) {
+    auto point = [](std::string_view text, engine::Vector2& out) {
+        const auto comma = text.find(',');
+        if (comma == std::string_view::npos) return false;
+        float x = 0, y = 0;
+        const auto [px, ex] = std::from_chars(text.data(), text.data() + comma, x);
+        const auto [py, ey] = std::from_chars(text.data() + comma + 1, text.data() + text.size(), y);
+        if (ex != std::errc() || ey != std::errc() || px != text.data() + comma ||
+            py != text.data() + text.size())
+            return false;
+        out = engine::Vector2(x, y);
+        return true;
+    };
+    constexpr int kFinger = 0;
+    if (action == "lift") {
+        engine::InputDriver::TouchEnd(kFinger);
+        return true;
+    }
+    const auto space = action.find(' ');
+    const std::string verb = action.substr(0, space);
+    std::string_view rest = std::string_view(action).substr(space + 1);
+    engine::Vector2 from, to;
+    if (verb == "drag") {
+        const auto gap = rest.find(' ');
+        if (gap == std::string_view::npos || !point(rest.substr(0, gap), from) ||
+            !point(rest.substr(gap + 1), to))
+            return false;
+        engine::InputDriver::TouchBegin(kFinger, from);
+        engine::InputDriver::TouchMove(kFinger, to);
+        engine::InputDriver::TouchEnd(kFinger);
+        return true;
+    }
+    if (!point(rest, from)) return false;
+    engine::InputDriver::TouchBegin(kFinger, from);
+    if (verb == "touch") engine::InputDriver::TouchEnd(kFinger);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,7 +259,7 @@ int main(int argc, char** argv) {
     double seconds = 5.0;
     bool realtime = false;
     int seed = 1;
-    bool verbose = false;
+    static bool verbose = false;
     static std::string country = "India,IN";
     app.add_option("--data-dir", dataDir, "Folder for saved data (preferences, caches)");
     auto* framesOpt = app.add_option("--frames", frames, "Run this many frames, then quit");
@@ -237,11 +277,18 @@ int main(int argc, char** argv) {
     app.add_option(
         "--at", inputs,
         "Scripted input at a game time: \"SECONDS=back\" releases the back key, "
-        "\"SECONDS=press PATH\" presses the button of the object at PATH, \"SECONDS=buy PRODUCT\" buys a "
+        "\"SECONDS=press PATH\" presses the button of the object at PATH, \"SECONDS=touch X,Y\" taps the "
+        "screen, \"SECONDS=drag X,Y X,Y\" drags a finger, \"SECONDS=hold-touch X,Y\" holds one down until "
+        "\"SECONDS=lift\", \"SECONDS=buy PRODUCT\" buys a "
         "store product through the store stand-in (repeatable)");
     app.add_option("--country", country,
                    "The player's country as name,code, stored when none is known (default India,IN)");
-    app.add_flag("--verbose", verbose, "Also print the plug-ins' device log (always written to device.log)");
+    static bool tutorialPlayed = false;
+    app.add_flag("--tutorial-played", tutorialPlayed,
+                 "Mark the tutorial as played when its level loads, so that the next run starts in the menu");
+    app.add_flag(
+        "--verbose", verbose,
+        "Also print the plug-ins' device log (always written to device.log) and each loaded scene's objects");
     app.add_option(
         "--backend", GlobalManager::backendAddress,
         "Scheme, host and port of the online game-services backend; without it the game plays from "
@@ -308,8 +355,9 @@ int main(int argc, char** argv) {
     struct Report {
         void Loaded(engine::Scene s, engine::LoadSceneMode) {
             std::printf("scene '%s' loaded: %d root objects\n", s.name().c_str(), s.rootCount());
+            // The scene's objects, one a line, only when asked: the tutorial level alone has sixty.
             for (auto* go : engine::GameObject::AllInScenes(true))
-                if (go->scene() == s.data())
+                if (verbose && go->scene() == s.data())
                     std::printf("  object '%s' (%zu components)\n", go->transform()->HierarchyPath().c_str(),
                                 go->components().size() - 1);
             if (s.name() == "bootstrap") HomeAdvert::StageCountry(country);
@@ -321,14 +369,13 @@ int main(int argc, char** argv) {
                             w->m_grindCurrency, w->m_premiumCurrency, w->m_intelCurrency,
                             static_cast<double>(profile->m_uncollectedIntel), profile->m_PlayerEnergy);
             auto data = profile->PlayerData();
-            if (data && !data->m_tutorialCompleted &&
+            if (tutorialPlayed && data && !data->m_tutorialCompleted &&
                 (s.name() == "TutorialScene1_NEW" || s.name() == "TutorialScene2")) {
-                // The tutorial's gameplay is not built yet: the autopilot plays it through and the next start
-                // opens the menu.
+                // Asked for on the command line: the next start opens the menu without playing the tutorial.
                 data->m_tutorialCompleted = true;
                 data->m_currentFtueState->state = TutorialManager::TUTORIAL_COMPLETED;
                 profile->SavePlayerFTUEState();
-                std::printf("  autopilot: tutorial played through\n");
+                std::printf("  tutorial marked as played\n");
             }
         }
     } report;
@@ -380,6 +427,11 @@ int main(int argc, char** argv) {
                 const std::string verb = action.substr(0, space);
                 if (verb != "release") button->SendMessage("OnPress");
                 if (verb != "hold") button->SendMessage("OnRelease", true);
+            } else if (action.rfind("touch ", 0) == 0 || action.rfind("drag ", 0) == 0 ||
+                       action.rfind("hold-touch ", 0) == 0 || action == "lift") {
+                // Touches on the screen, through the input driver as a finger would make them.
+                if (!ScriptedTouch(action))
+                    std::printf("  touch wants X,Y (drag: X,Y X,Y), not '%s'\n", action.c_str());
             } else if (action.rfind("buy ", 0) == 0) {
                 BuyProduct(action.substr(4));
                 ReportWalletChange(false);

@@ -28,10 +28,12 @@ void D_Panel_HUDMainMenu::OnMissionEnd(State endState) {
             audio->PlayMusic("lost_Music", false);
     }
     MessageManagerScript::StopMusicEvent();
-    // A hidden HUD still ends the level: the sequence then runs on the result overlay.
-    engine::Behaviour* host = gameObject()->activeInHierarchy()
-                                  ? static_cast<engine::Behaviour*>(this)
-                                  : static_cast<engine::Behaviour*>(resultScreen.get());
+    // The sequence runs on the result overlay when there is one: the HUD may be hidden at the end, or be
+    // hidden during the sequence (the aircraft switch of the tutorial's first level hides it), and either
+    // would stop a routine of its own before the hand-over.
+    engine::Behaviour* host = resultScreen && resultScreen->gameObject()->activeInHierarchy()
+                                  ? static_cast<engine::Behaviour*>(resultScreen.get())
+                                  : static_cast<engine::Behaviour*>(this);
     if (auto* input = InputManagerScript::Get()) input->gameObject()->SetActive(false);
     if (auto* gm = GlobalManager::Get())
         gm->lastplayedMissionScene = engine::PlayerPrefs::GetString("NextLevelToLoad", "MainUI");

@@ -141,6 +141,14 @@ void FTUETutorialPopUp::ArrowIndicators() {
         m_PowerRatingArrow->gameObject()->SetActive(false);
 }
 
+void FTUETutorialPopUp::OnTapToContinue() {
+    auto* tutorial = TutorialManager::Get();
+    const auto* step = tutorial ? tutorial->GetCurrentStep() : nullptr;
+    // The line can stay up over a later step without a message; only a tap-to-continue step moves on.
+    if (!step || !step->isTapToContinue || m_typing) return;
+    tutorial->SetNextState();
+}
+
 ENGINE_COMPONENT(FTUETutorialPopUp) {
     type.Base<PopUp>()
         .Field("m_PowerRatingArrow", &FTUETutorialPopUp::m_PowerRatingArrow)
@@ -156,5 +164,6 @@ ENGINE_COMPONENT(FTUETutorialPopUp) {
         .Field("m_InformationContainer2", &FTUETutorialPopUp::m_InformationContainer2)
         .Field("m_TapToSkipIntro", &FTUETutorialPopUp::m_TapToSkipIntro)
         .Field("RectanglehighlightObj", &FTUETutorialPopUp::RectanglehighlightObj)
-        .Field("m_typeTextClip", &FTUETutorialPopUp::m_typeTextClip);
+        .Field("m_typeTextClip", &FTUETutorialPopUp::m_typeTextClip)
+        .Method("OnTapToContinue", &FTUETutorialPopUp::OnTapToContinue);
 }

@@ -50,6 +50,8 @@ public:
     void ImageFadeEffect(engine::Image* image);
     /// In 503 shows the power-rating arrow, in 505 hides it.
     void ArrowIndicators();
+    /// The tap-to-continue control: moves a tap-to-continue step on once its message has been typed.
+    void OnTapToContinue();
 
     /// The message typed so far is the whole text (the typing has ended).
     bool TypingDone() const { return !m_typing; }

@@ -18,7 +18,9 @@ TEST(AdvertRunTest, EveryStartDecidesConsentAndTheMenuShowsAnInterstitial) {
     const std::vector<std::string> env{"ASAN_OPTIONS=detect_leaks=0"};
     const std::vector<std::string> args{"--data-dir", (dir.path() / "data").string()};
     // The first start plays the tutorial, where no advert shows; the second opens the menu.
-    const auto first = apptest::RunGame(args, env, (dir.path() / "out1.txt").string());
+    std::vector<std::string> firstArgs = args;
+    firstArgs.push_back("--tutorial-played");
+    const auto first = apptest::RunGame(firstArgs, env, (dir.path() / "out1.txt").string());
     ASSERT_TRUE(first.Succeeded()) << first.output;
     EXPECT_EQ(Count(first, "ad consent for the ad network: obtained"), 1) << first.output;
     EXPECT_EQ(Count(first, "ad network: showing"), 0);

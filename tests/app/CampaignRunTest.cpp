@@ -17,7 +17,8 @@ int Find(const std::vector<std::string>& lines, const std::string& part, int fro
 TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumableLoadout) {
     testsupport::TempDir dir("campaignrun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
-    ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, {}, out).Succeeded());
+    ASSERT_TRUE(
+        apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played"}, {}, out).Succeeded());
     const std::string map = "Canvas/UGUIMapScreen/";
     const auto run =
         apptest::RunGame({"--data-dir", data, "--seconds", "16", "--at", "6=press Canvas/Header/Navigation",

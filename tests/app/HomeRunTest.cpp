@@ -26,7 +26,8 @@ TEST(HomeRun, TheHomeScreenCollectsIntelClaimsAnInboxRewardAndQuitsThroughTheCon
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
     const std::vector<std::string> env{std::string("HOVREN_KV_CIPHER_KEY=") + kKey,
                                        std::string("HOVREN_KV_CIPHER_IV=") + kIv};
-    ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, env, out).Succeeded());
+    ASSERT_TRUE(
+        apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played"}, env, out).Succeeded());
 
     // A local inbox reward of 500 grind, as the plug-in keeps it (enciphered).
     KVPlugins::CryptoUtil::SetBuiltInKeyAndIV(kKey, kIv);

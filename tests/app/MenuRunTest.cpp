@@ -19,7 +19,8 @@ TEST(MenuRun, TheMenuOpensHomeWithTheWalletAndTheHeaderOpensTheNavigation) {
     testsupport::TempDir dir("menurun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
     // The first run plays the tutorial through; the later ones start in the menu.
-    ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, {}, out).Succeeded());
+    ASSERT_TRUE(
+        apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played"}, {}, out).Succeeded());
 
     const std::string nav = "Canvas/Viewport/GlobalNavigationPopup(Clone)/";
     const std::string header = "Canvas/Header/Navigation";

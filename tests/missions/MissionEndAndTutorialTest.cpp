@@ -88,6 +88,12 @@ TEST_F(MissionEndTest, AHiddenHudStillHandsOver) {
     EXPECT_NEAR(HandOverAfter(2.0f), 0.52f, 0.03f);
 }
 
+TEST_F(MissionEndTest, HidingTheHudDuringTheSequenceStillHandsOver) {
+    MM::MissionEndEvent(State::Completed);
+    hudObject->SetActive(false);  // as the tutorial's aircraft switch does right after its win
+    EXPECT_NEAR(HandOverAfter(4.0f), 3.02f, 0.03f);
+}
+
 TEST_F(MissionEndTest, AWinShowsVictoryAfterOneSecondAndLeavesForTheResultScreen) {
     gm->m_isPVEMissionWon = true;
     overlay->SetPlayEndAnimation(State::Completed);
