@@ -16,6 +16,7 @@
 #include "menu/PanelNames.h"
 #include "menu/PopupController.h"
 #include "menu/UIManager.h"
+#include "missions/MissionCategoryName.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"

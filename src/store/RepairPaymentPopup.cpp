@@ -3,7 +3,7 @@
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/PopupController.h"
-#include "missions/eMissionCategory.h"
+#include "missions/MissionCategoryName.h"
 #include "store/CurrencyContainer.h"
 
 ENGINE_COMPONENT(RepairPaymentPopup) {
