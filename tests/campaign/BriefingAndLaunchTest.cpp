@@ -319,7 +319,8 @@ protected:
            "children":[{"name":"Dot","active":false,"transform":{"type":"RectTransform"},"components":[{"type":"Image"}]}]},)";
     }
     engine::GameObject* Part(const std::string& path) {
-        return engine::GameObject::Find("/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/" + path);
+        auto* found = Brief()->transform()->Find(path);
+        return found ? found->gameObject() : nullptr;
     }
     std::string TextOf(const std::string& path) { return Part(path)->GetComponent<engine::Text>()->text(); }
     engine::Color ColorOf(const std::string& path) {
