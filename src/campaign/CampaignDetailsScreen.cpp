@@ -16,6 +16,7 @@
 #include "menu/PanelNames.h"
 #include "menu/PopupController.h"
 #include "menu/UIManager.h"
+#include "missions/MissionCategoryName.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
@@ -33,6 +34,21 @@ ENGINE_COMPONENT(CampaignDetailsScreen) {
     type.Field("m_missionRequiredTR", &C::m_missionRequiredTR);
     type.Field("m_equippedVehicleName", &C::m_equippedVehicleName);
     type.Field("m_vehicleCurrentCombinedTR", &C::m_vehicleCurrentCombinedTR);
+    type.Field("m_missionRewardPlayerXp", &C::m_missionRewardPlayerXp);
+    type.Field("m_equippedVehicleThreatRating", &C::m_equippedVehicleThreatRating);
+    type.Field("m_TextUpgradeWeaponsPart2", &C::m_TextUpgradeWeaponsPart2);
+    type.Field("m_TBBVehicleName", &C::m_TBBVehicleName);
+    type.Field("m_TBBVehicleThreatRating", &C::m_TBBVehicleThreatRating);
+    type.Field("m_currencyGrindIcon", &C::m_currencyGrindIcon);
+    type.Field("m_currencyPremiumIcon", &C::m_currencyPremiumIcon);
+    type.Field("m_currencyIntellIcon", &C::m_currencyIntellIcon);
+    type.Field("m_arrowsSceneObject", &C::m_arrowsSceneObject);
+    type.Field("m_altitudeIndicator", &C::m_altitudeIndicator);
+    type.Field("m_vehiclePipsController", &C::m_vehiclePipsController);
+    type.Field("m_slotIcons", &C::m_slotIcons);
+    type.Field("m_premiumWeaponImageBtn", &C::m_premiumWeaponImageBtn);
+    type.Field("m_normalWeaponImageBtn", &C::m_normalWeaponImageBtn);
+    type.Field("m_RenderTextureImage", &C::m_RenderTextureImage);
     type.Field("m_txtTimer", &C::m_txtTimer);
     type.Field("m_grindUnlockPrice", &C::m_grindUnlockPrice);
     type.Field("m_timerLockedPanel", &C::m_timerLockedPanel);
@@ -85,27 +101,6 @@ void SetShown(engine::GameObject* go, bool on) {
 
 std::shared_ptr<TimerManager> Timers() {
     return AsyncController::Instance().m_timeManager;
-}
-
-std::string CategoryName(eMissionCategory c) {
-    switch (c) {
-        case eMissionCategory::Progression:
-            return "Progression";
-        case eMissionCategory::Boss:
-            return "Boss";
-        case eMissionCategory::Mini_Boss:
-            return "Mini_Boss";
-        case eMissionCategory::Grind:
-            return "Grind";
-        case eMissionCategory::Try_Before_Buy:
-            return "Try_Before_Buy";
-        case eMissionCategory::OwnAndPlay:
-            return "OwnAndPlay";
-        case eMissionCategory::Any:
-            return "Any";
-        default:
-            return "None";
-    }
 }
 
 std::string ClassParam(eVehicleType t) {
@@ -218,30 +213,32 @@ void CampaignDetailsScreen::SetAllUIInfo() {
     auto* ui = Services(m_uiManagerRef);
     auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
     if (!mission || !profile) return;
-    m_SuggestiveUpgradeCTA = m_SuggestiveWeaponCTA = false;
-    // Reward: the first non-zero of premium, grind and intel.
-    auto& reward = mission->MissionReward().CurrencyReward();
-    int amount = reward.PremiumCurrecny();
-    if (amount == 0) amount = reward.GrindCurrency();
-    if (amount == 0) amount = reward.IntelCurrency();
-    if (m_missionRewardCurr) m_missionRewardCurr->SetText(std::to_string(amount));
+    SetRewardCurrency(*mission);
+    for (auto* arrow : {m_btnLeftArrow.get(), m_btnRightArrow.get()})
+        if (arrow) arrow->gameObject()->SetActive(true);
     m_isMissionTimeLocked = false;
     for (auto* go :
          {m_progressionPanel.get(), m_tbbPanel.get(), m_timerLockedPanel.get(), m_availableInStoreInfo.get(),
           m_btnLaunchVehicle.get(), m_tbbVehicleFeaturePanel.get(), m_tbbWeaponFeaturePanel.get(),
-          m_tbbConsumableFeaturePanel.get(), m_topPanelForMissionDetails.get()})
+          m_tbbConsumableFeaturePanel.get(), m_topPanelForMissionDetails.get(),
+          m_altitudeIndicator ? m_altitudeIndicator->gameObject() : nullptr})
         SetShown(go, false);
     if (m_launchBtnGroup) {
         m_launchBtnGroup->alpha = 1.0f;
         m_launchBtnGroup->interactable = true;
     }
+    auto vehicle = ChosenVehicle();
+    SetRecommendationMarks(*mission, vehicle.get());
     if (m_missionName) m_missionName->SetText(campaign::Localize(mission->m_name));
     if (m_missionDescription) m_missionDescription->SetText(campaign::Localize(mission->m_missionDesc));
-    if (m_missionRequiredTR) m_missionRequiredTR->SetText(std::to_string(mission->m_requiredThreatRating));
-    auto vehicle = ChosenVehicle();
-    if (m_equippedVehicleName && vehicle) m_equippedVehicleName->SetText(campaign::Localize(vehicle->m_name));
+    ResetSlotButtons(vehicle.get());
+    if (m_altitudeIndicator && vehicle) {
+        m_altitudeIndicator->gameObject()->SetActive(true);
+        m_altitudeIndicator->Show(vehicle->m_myType);
+    }
+    ShowChosenModel(vehicle.get());
     const bool owned = vehicle && profile->IsVehicleBought(vehicle->m_key);
-    const std::string category = CategoryName(mission->m_missionCategory);
+    const std::string category = MissionCategoryName(mission->m_missionCategory);
     auto notOwned = [this] {
         SetShown(m_tbbPanel.get(), true);
         SetShown(m_tbbVehicleFeaturePanel.get(), true);
@@ -251,21 +248,21 @@ void CampaignDetailsScreen::SetAllUIInfo() {
         case eMissionCategory::Progression:
         case eMissionCategory::Boss:
         case eMissionCategory::Mini_Boss: {
+            RestartModelAnimation(true);
             SetShown(m_trInfoContainer.get(), true);
             SetShown(m_topPanelForMissionDetails.get(), true);
+            SetPips();
             if (!owned) {
                 notOwned();
                 break;
             }
             SetShown(m_progressionPanel.get(), true);
             const bool met = ui && ui->CheckMissionAndPlayerThreatRating(vehicle.get(), mission.get());
-            if (m_vehicleCurrentCombinedTR && gm)
-                m_vehicleCurrentCombinedTR->SetText(
-                    std::to_string(gm->GetThreatRatingForLoadout(vehicle.get(), true)));
             SetShown(m_threatRatingMatchContainer.get(), met);
             SetShown(m_threatRatingNOTMatchContainer.get(), !met);
             ShowLaunch(met);
             m_lockLabel = category + (met ? "_Unlocked" : "_Locked");
+            MarkSlotsForRating(vehicle.get(), met);
             if (met && campaign::Tutorial() && campaign::TutorialState() == 503)
                 campaign::Tutorial()->GoToState(static_cast<TS>(506), true, false);
             break;
@@ -273,6 +270,7 @@ void CampaignDetailsScreen::SetAllUIInfo() {
         case eMissionCategory::Grind: {
             SetShown(m_threatRatingNOTMatchContainer.get(), false);
             SetShown(m_threatRatingMatchContainer.get(), true);
+            RestartModelAnimation(true);
             SetShown(m_progressionPanel.get(), true);
             SetShown(m_topPanelForMissionDetails.get(), true);
             SetShown(m_trInfoContainer.get(), false);
@@ -291,9 +289,11 @@ void CampaignDetailsScreen::SetAllUIInfo() {
                 SetShown(m_timerLockedPanel.get(), true);
                 m_isMissionTimeLocked = true;
             }
+            SetPips();
             break;
         }
         case eMissionCategory::Try_Before_Buy:
+            RestartModelAnimation(false);
             TryBeforeBuyLayout(*mission);
             break;
         default:
@@ -301,6 +301,11 @@ void CampaignDetailsScreen::SetAllUIInfo() {
     }
     engine::Debug::Log("briefing: " + mission->m_key + " (" + m_lockLabel + ")");
     SendMissionEvent("Mission", mission->m_key, m_lockLabel, "");
+    SetUIDataForMission();
+    if (m_vehiclePipsController)
+        m_vehiclePipsController->gameObject()->SetActive(m_AllVehiclesForReqVehicleType.size() > 1);
+    m_SuggestiveUpgradeCTA = m_SuggestiveWeaponCTA = false;
+    if (ui && !ui->m_isSuggestivePopupShown && !gm->m_IsAbortedMission) CheckSuggestivePopup();
 }
 
 void CampaignDetailsScreen::SendMissionEvent(const std::string& p0, const std::string& p1,
@@ -425,6 +430,7 @@ void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
             SetShown(m_tbbPerkPurPanel.get(), false);
         }
         if (m_instantiated3DVehicle) m_instantiated3DVehicle->SetActive(false);
+        SetShown(m_RenderTextureImage.get(), false);
         if (m_tbbConsumableHeader)
             m_tbbConsumableHeader->SetText(campaign::Localize("key_ConsumableFieldHeader"));
         if (m_weaponOrVehiclefeatureInfo)
@@ -682,7 +688,11 @@ void CampaignDetailsScreen::EnterGamePlay() {
 engine::Routine CampaignDetailsScreen::StartTakeOffAnimation() {
     auto* cinematic = m_CinematicController.get();
     const bool hasClip = cinematic && cinematic->HasClip(CinematicController::ClipID::TAKEOFF);
-    if (!hasClip) {
+    // The player was activated at launch and loads its clips from its first frame on.
+    while (hasClip && m_CinematicController && !m_CinematicController->ClipsLoaded)
+        co_await engine::NextFrame{};
+    cinematic = m_CinematicController.get();
+    if (!hasClip || !cinematic) {
         // Without the clip no end event would ever come: the level is loaded at once.
         engine::Debug::LogWarning("take-off clip missing; loading the level at once");
         LoadSelectedLevel();

@@ -12,7 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "menu/AltitudeIndicators.h"
 #include "menu/BaseUIController.h"
+#include "menu/PipController.h"
 #include "missions/CinematicController.h"
 #include "missions/MissionData.h"
 
@@ -41,6 +43,24 @@ public:
     engine::Ref<engine::Text> m_missionRequiredTR;
     engine::Ref<engine::Text> m_equippedVehicleName;
     engine::Ref<engine::Text> m_vehicleCurrentCombinedTR;
+    engine::Ref<engine::Text> m_missionRewardPlayerXp;
+    engine::Ref<engine::Text> m_equippedVehicleThreatRating;
+    /// The advice line shown while the rating is short.
+    engine::Ref<engine::Text> m_TextUpgradeWeaponsPart2;
+    engine::Ref<engine::Text> m_TBBVehicleName;
+    engine::Ref<engine::Text> m_TBBVehicleThreatRating;
+    engine::Ref<engine::GameObject> m_currencyGrindIcon;
+    engine::Ref<engine::GameObject> m_currencyPremiumIcon;
+    engine::Ref<engine::GameObject> m_currencyIntellIcon;
+    /// The upgrade arrows shown while the rating is short.
+    engine::Ref<engine::GameObject> m_arrowsSceneObject;
+    engine::Ref<AltitudeIndicators> m_altitudeIndicator;
+    engine::Ref<PipController> m_vehiclePipsController;
+    std::vector<engine::Ref<engine::Image>> m_slotIcons;
+    engine::Ref<engine::Sprite> m_premiumWeaponImageBtn;
+    engine::Ref<engine::Sprite> m_normalWeaponImageBtn;
+    /// The view of the interface model; carries the "VehicleYoyo" animation.
+    engine::Ref<engine::GameObject> m_RenderTextureImage;
     engine::Ref<engine::Text> m_txtTimer;
     engine::Ref<engine::Text> m_grindUnlockPrice;
     engine::Ref<engine::GameObject> m_timerLockedPanel;
@@ -98,9 +118,29 @@ public:
     void OnUpgradeComplete(const std::vector<std::string>& keys);
     /// The chosen aircraft; the first when the kept index lies beyond the list.
     std::shared_ptr<VehicleData> ChosenVehicle();
+    void SetUIDataForMission();
+    void SetVehicleWeaponForMission();
+    /// The advice line of a short rating.
+    void CheckMaxthreatRating();
+    void CheckSuggestivePopup();
+    /// The recommendation popup closed: highlights the slots it recommended.
+    void ReplayFunctionality();
+    /// Plays a highlight from where it stands, or rewinds and pauses it when it is active.
+    static void StartStopTweenAnimation(engine::TweenAnimation* animation, bool play);
 
 private:
     void SetArrows();
+    void SetRewardCurrency(MissionData& mission);
+    void SetRecommendationMarks(const MissionData& mission, const VehicleData* vehicle);
+    void ResetSlotButtons(const VehicleData* vehicle);
+    /// The slot highlights and alerts of a met (or short) rating.
+    void MarkSlotsForRating(const VehicleData* vehicle, bool met);
+    void ShowChosenModel(const VehicleData* vehicle);
+    void RestartModelAnimation(bool play);
+    void SetPips();
+    /// The player's equipped weapon of a group as its catalogue record with the owned upgrades.
+    std::shared_ptr<WeaponData> EquippedWeapon(TypeInfoScript::WeaponGroup group) const;
+    MapScreen::VehicleWeaponSlotsUIDetails* SlotWidget(std::size_t i);
     void HandleGrindMissionPlay(const MissionData& mission);
     void RestoreGrindPlays(int tier, bool high);
     void TryBeforeBuyLayout(const MissionData& mission);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/BaseUIController.h"
+#include "menu/StarRating.h"
 
 /// The map container "UGUIMapScreen": the campaign map and tier list as its children, and one stacked child
 /// at a time of briefing, pre-mission loadout, PvP panel and opponent search.
@@ -26,6 +27,7 @@ public:
         engine::Ref<engine::TweenAnimation> m_premiumButtonCTA;
         engine::Ref<engine::GameObject> m_getNewObj;
         engine::Ref<engine::Image> m_ImgAlert;
+        engine::Ref<StarRating> m_StarRating;
 
         static auto ContentFields() {
             using V = VehicleWeaponSlotsUIDetails;
@@ -39,7 +41,8 @@ public:
                 std::pair{"m_lblBuyForWeaponPremium", &V::m_lblBuyForWeaponPremium},
                 std::pair{"m_crossRedLine", &V::m_crossRedLine}, std::pair{"m_buttonCTA", &V::m_buttonCTA},
                 std::pair{"m_premiumButtonCTA", &V::m_premiumButtonCTA},
-                std::pair{"m_getNewObj", &V::m_getNewObj}, std::pair{"m_ImgAlert", &V::m_ImgAlert});
+                std::pair{"m_getNewObj", &V::m_getNewObj}, std::pair{"m_ImgAlert", &V::m_ImgAlert},
+                std::pair{"m_StarRating", &V::m_StarRating});
         }
     };
 

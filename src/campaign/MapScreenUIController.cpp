@@ -6,7 +6,6 @@
 #include "campaign/CampaignServices.h"
 #include "campaign/MapScreen.h"
 #include "campaign/MissionIconsController.h"
-#include "campaign/RewarderDelegate.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "engine/math/Random.h"
@@ -23,7 +22,6 @@
 #include "missions/MissionDataManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
-#include "pvp_screens/VaultLimitLowPopUp.h"
 #include "store/offers/OfferManager.h"
 
 ENGINE_COMPONENT(MapScreenUIController) {
@@ -46,16 +44,19 @@ ENGINE_COMPONENT(MapScreenUIController) {
     type.Field("m_timeToWaitForNewTierPopUp", &M::m_timeToWaitForNewTierPopUp);
     type.Field("m_clusterIntro", &M::m_clusterIntro);
     type.Field("m_txtClusterIntroOutro", &M::m_txtClusterIntroOutro);
+    type.Field("m_pveRewarder", &M::m_pveRewarder);
+    type.Field("m_pvpRewarder", &M::m_pvpRewarder);
+    type.Field("ActiveConsumableColor", &M::ActiveConsumableColor);
+    type.Field("PassiveConsumableColor", &M::PassiveConsumableColor);
     type.Method("MapZoomOut", &M::MapZoomOut);
+    type.Method("OnVideoClick", &M::OnVideoClick);
+    type.Method("OnRewardDone", &M::OnRewardDone);
     type.Method("SinglePlayerClickFromPvp", &M::SinglePlayerClickFromPvp);
 }
 
 namespace {
 
 using TS = TutorialManager::TutorialState;
-
-constexpr void (MapScreenUIController::*kGrant)(const std::string&,
-                                                int) = &MapScreenUIController::OnConsumableReward;
 
 engine::Vector2 AnchoredXY(engine::GameObject* go) {
     if (!go) return {};
@@ -79,6 +80,8 @@ bool Has(const std::vector<std::string>& list, const std::string& key) {
 
 void MapScreenUIController::Awake() {
     RepairTutorialMissions();
+    ListenTo(m_pveRewarder.get(), &MapScreenUIController::OnPVERewardAvaliabilty);
+    ListenTo(m_pvpRewarder.get(), &MapScreenUIController::OnPVPRewardAvaliabilty);
 }
 
 void MapScreenUIController::RepairTutorialMissions() {
@@ -117,8 +120,6 @@ void MapScreenUIController::OnEnable() {
         this, &MapScreenUIController::OnProgressionMissionComplete);
     MessageManagerScript::TierUnlockedIntroComplete.Subscribe(
         this, &MapScreenUIController::OnTierUnlockPopUpComplete);
-    campaign::RewarderDelegate::RewardGranted.Subscribe(this, kGrant);
-    campaign::RewarderDelegate::RewardDelivered.Subscribe(this, &MapScreenUIController::OnRewardDone);
     if (flags) flags->SetMapScreenVisits(flags->MapScreenVisits() + 1);
     if (auto* gm = GlobalManager::Get(); gm && gm->m_OfferMgr && gm->m_displayOTO && gm->m_playerProfile &&
                                          gm->m_playerProfile->LastMissionResult() == "WIN" &&
@@ -141,8 +142,6 @@ void MapScreenUIController::OnDisable() {
         this, &MapScreenUIController::OnProgressionMissionComplete);
     MessageManagerScript::TierUnlockedIntroComplete.Unsubscribe(
         this, &MapScreenUIController::OnTierUnlockPopUpComplete);
-    campaign::RewarderDelegate::RewardGranted.Unsubscribe(this, kGrant);
-    campaign::RewarderDelegate::RewardDelivered.Unsubscribe(this, &MapScreenUIController::OnRewardDone);
 }
 
 void MapScreenUIController::TutorialStepsOnShow() {
@@ -151,6 +150,8 @@ void MapScreenUIController::TutorialStepsOnShow() {
     auto* flags = campaign::Flags();
     if (!tutorial || !profile) return;
     auto data = profile->PlayerData();
+    if (data && !data->m_isBaseVisited && tutorial->GetStateVisits(TS::PVE_ENDS) >= 1)
+        tutorial->GoToState(TS::PVE_ENDS, false, false);
     const int state = campaign::TutorialState();
     if ((state == 508 || state == 600) && flags && flags->Tier1UnlockedPopUp())
         flags->SetNewTierUnlocked(true);
@@ -197,7 +198,9 @@ engine::Routine MapScreenUIController::PopulateMapRoutine() {
 
 void MapScreenUIController::Update() {
     auto* tutorial = campaign::Tutorial();
-    if (!tutorial || !m_isMapScreen || campaign::TutorialState() != 304 || !m_firstFtueMission) return;
+    if (!tutorial || !m_isMapScreen || campaign::TutorialState() != 304 || tutorial->m_IsTyping ||
+        !m_firstFtueMission)
+        return;
     const bool released = engine::Input::GetMouseButtonUp(0) || engine::Input::GetButtonUp("Submit");
     if (!released) return;
     if (auto* toggle = ToggleOf(m_firstFtueMission.get())) toggle->SetIsOn(true);
@@ -547,8 +550,8 @@ void MapScreenUIController::InvokeVaultLimitReachedPopUp() {
     auto* popup = popups
                       ? popups->ActivatePopup(PopupNames::VaultLimitLow_PopUp, nullptr, SlideFrom::RIGHTSIDE)
                       : nullptr;
-    if (auto* warning = popup ? popup->GetComponent<VaultLimitLowPopUp>() : nullptr)
-        warning->SetIntelLostAmount(lost);
+    // The vault popup belongs to the PvP screens; it takes the amount by name.
+    if (popup) popup->gameObject()->SendMessage("SetIntelLostAmount", lost);
 }
 
 void MapScreenUIController::MapZoomOut() {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "campaign/IReward.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "menu/BaseUIController.h"
 #include "missions/MissionData.h"
+#include "store/rewards/Rewarder.h"
 
 class MissionIconsController;
 class PopUp;
@@ -77,7 +77,10 @@ public:
     // Advert rewards.
     engine::Ref<PopUp> pverewardPopup;
     engine::Ref<PopUp> pvprewardPopup;
-    std::vector<std::shared_ptr<campaign::IReward>> consumableRewards;
+    /// The map's two free-reward components (campaign and PvP consumable rules); the map listens to both.
+    engine::Ref<Rewarder> m_pveRewarder;
+    engine::Ref<Rewarder> m_pvpRewarder;
+    IReward::List consumableRewards;
     engine::Color ActiveConsumableColor = engine::Color::white();
     engine::Color PassiveConsumableColor = engine::Color::white();
     std::string dgTitle, dgSubTitle, dgRewardName, dgDescription;
@@ -87,7 +90,7 @@ public:
 
     void OnPVERewardAvaliabilty(bool state);
     void OnPVPRewardAvaliabilty(bool state);
-    void OnConsumableReward(std::vector<std::shared_ptr<campaign::IReward>> rewards);
+    void OnConsumableReward(IReward::List rewards);
     void OnConsumableReward(const std::string& key, int amount);
     void OnRewardDone();
     void OnVideoClick();
@@ -105,6 +108,8 @@ private:
     void RepairTutorialMissions();
     void LogIcons(int tier) const;
     void ToggleRewardPopup(engine::Ref<PopUp>& held, const char* name, bool state);
+    /// Availability opens or closes the rewarder's popup; an available rewarder then hands out its rules.
+    void ListenTo(Rewarder* rewarder, void (MapScreenUIController::*onAvailability)(bool));
     void TutorialStepsOnShow();
     void ResetZoomedInOverlay();
     void SetGradientWhenZoomOut() { ResetZoomedInOverlay(); }

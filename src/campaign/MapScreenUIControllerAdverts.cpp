@@ -1,14 +1,16 @@
 // The free consumables the campaign map offers for watching a rewarded advert.
-#include <algorithm>
-#include <cctype>
-
 #include "campaign/CampaignServices.h"
 #include "campaign/MapScreenUIController.h"
-#include "campaign/RewarderDelegate.h"
 #include "core/state/GlobalManager.h"
+#include "engagement/ADRewardPopup.h"
 #include "engagement/KVAEvent.h"
 #include "engine/math/Random.h"
+#include "menu/ColorManager.h"
 #include "menu/PopupController.h"
+#include "menu/UIManager.h"
+#include "store/rewards/PVEConsumableReward.h"
+#include "store/rewards/PVPConsumableReward.h"
+#include "store/rewards/RewarderDelegate.h"
 
 namespace {
 
@@ -25,7 +27,35 @@ std::shared_ptr<ConsumableData> Consumable(const std::string& key) {
                                      : nullptr;
 }
 
+/// Where a consumable rule was earned; other rule types carry no placement.
+std::string Placement(const IReward* rule) {
+    if (auto* pve = dynamic_cast<const PVEConsumableReward*>(rule)) return pve->placement;
+    if (auto* pvp = dynamic_cast<const PVPConsumableReward*>(rule)) return pvp->placement;
+    return {};
+}
+
+int AmountOf(const IReward& rule) {
+    const auto amount = rule.GetAmount();
+    return std::holds_alternative<int>(amount) ? std::get<int>(amount)
+                                               : static_cast<int>(std::get<float>(amount));
+}
+
 }  // namespace
+
+void MapScreenUIController::ListenTo(Rewarder* rewarder,
+                                     void (MapScreenUIController::*onAvailability)(bool)) {
+    if (!rewarder) return;
+    engine::Ref<MapScreenUIController> self(this);
+    engine::Ref<Rewarder> source(rewarder);
+    rewarder->RewardAvaliblity.AddListener([self, source, onAvailability](bool available) {
+        if (!self) return;
+        (self.get()->*onAvailability)(available);
+        if (available && source) source->ClaimAvaliablity();
+    });
+    rewarder->RewardDelivery.AddListener([self](RewardFilter rules) {
+        if (self) self->OnConsumableReward(rules.Rules());
+    });
+}
 
 bool MapScreenUIController::ISActiveConusmableType(C type) {
     return type == C::LA_ROCKETDAMAGE || type == C::LA_MGDAMAGE || type == C::HA_MISSILEDAMAGE ||
@@ -38,7 +68,7 @@ void MapScreenUIController::ToggleRewardPopup(engine::Ref<PopUp>& held, const ch
         if (auto* popups = PopupController::Instance())
             held = popups->ActivatePopup(name, nullptr, SlideFrom::RIGHTSIDE);
     } else if (held) {
-        if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
+        ADRewardPopup::CloseCurrentPopup();
         held = nullptr;
     }
 }
@@ -51,7 +81,7 @@ void MapScreenUIController::OnPVPRewardAvaliabilty(bool state) {
     ToggleRewardPopup(pvprewardPopup, "PVPADRewardPopUp", state);
 }
 
-void MapScreenUIController::OnConsumableReward(std::vector<std::shared_ptr<campaign::IReward>> rewards) {
+void MapScreenUIController::OnConsumableReward(IReward::List rewards) {
     if (rewards.empty()) return;
     if (rewards.size() != 1) {
         const int pick = engine::Random::Range(0, static_cast<int>(rewards.size()));
@@ -62,15 +92,15 @@ void MapScreenUIController::OnConsumableReward(std::vector<std::shared_ptr<campa
     if (!rule) return;
     auto record = Consumable(rule->GetRewardType());
     const C type = record ? record->m_myType : C::NONE;
-    const bool won = rule->placement == "won";
+    const bool won = Placement(rule.get()) == "won";
     dgTitle = campaign::Localize(won ? "key_con_wontitle" : "key_con_losttitle");
     dgSubTitle = campaign::Localize(won ? "key_con_wonsubtitle" : "key_con_lostsubtitle");
     rewardRingColor = ISActiveConusmableType(type) ? ActiveConsumableColor : PassiveConsumableColor;
+    rewardBGColor = ColorManager::GetColorForConusmableType(type);
     dgDescription = campaign::Localize(DescriptionKey(type));
-    std::string name = ConsumableLoadOut::TypeName(type);
-    dgRewardName = campaign::Localize("key_consumable_" + name);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    rewardImage = engine::Resources::Load<engine::Sprite>("UIIcons/ConsumableIcon/" + name);
+    auto* ui = m_uiManagerRef ? m_uiManagerRef.get() : engine::FindObjectOfType<UIManager>();
+    rewardImage = ui ? ui->GetConsumableImage(type) : nullptr;
+    dgRewardName = campaign::Localize("key_consumable_" + ConsumableLoadOut::TypeName(type));
 }
 
 void MapScreenUIController::OnConsumableReward(const std::string& key, int amount) {
@@ -91,7 +121,7 @@ void MapScreenUIController::OnRewardDone() {
     e.Param_0 = "Consumable";
     e.Param_1 = dgRewardName;
     e.Param_2 = !consumableRewards.empty() && consumableRewards.front()
-                    ? std::to_string(consumableRewards.front()->GetAmount())
+                    ? std::to_string(AmountOf(*consumableRewards.front()))
                     : "0";
     e.Param_4 = "Done";
     e.Param_5 = gm && gm->m_CurrentSelectedMission ? gm->m_CurrentSelectedMission->m_key : "";
@@ -107,5 +137,5 @@ void MapScreenUIController::OnRewardDone() {
 }
 
 void MapScreenUIController::OnVideoClick() {
-    campaign::RewarderDelegate::PlayVideoFor(consumableRewards, {});
+    RewarderDelegate::PlayVideoFor(consumableRewards, {});
 }

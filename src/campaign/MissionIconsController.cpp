@@ -265,6 +265,27 @@ void MissionIconsController::SetGrindTimerText(const std::string& text) {
 }
 
 void MissionIconsController::SetMissionIcon() {
-    // The pictures themselves come with the template; only the aircraft class picture's size is fixed here.
-    if (m_vehicleIcon) m_vehicleIcon->SetNativeSize();
+    auto* ui = m_uiManagerRef.get();
+    if (!ui || !m_missionInfo) return;
+    const auto& mission = *m_missionInfo;
+    if (m_vehicleIcon) {
+        auto* classIcon = ui->GetVehicleClassIcon(mission.m_requiredVehicleType);
+        m_vehicleIcon->sprite = classIcon ? classIcon->sprite : engine::Ref<engine::Sprite>();
+        m_vehicleIcon->SetNativeSize();
+    }
+    if (!m_missionIcon) return;
+    auto group = UIManager::Group::None;
+    int tier = 1;
+    if (mission.m_missionCategory == eMissionCategory::Try_Before_Buy && !mission.m_weaponsToTry.empty()) {
+        auto* gm = campaign::Game();
+        auto weapon = gm && gm->m_dataWarehouse
+                          ? gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(mission.m_weaponsToTry)
+                          : nullptr;
+        if (weapon) group = weapon->m_myType;
+    } else if (auto* gm = campaign::Game()) {
+        tier = gm->m_currentSeledtedTier;
+    }
+    m_missionIcon->sprite = ui->GetIconByMissionCategory(mission.m_missionCategory, group, tier);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(m_missionIcon->transform()))
+        rect->SetSizeDelta(ui->GetDimensionsForMissionIcon(mission.m_missionCategory, group));
 }

@@ -31,6 +31,7 @@
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/AndroidUtil.h"
+#include "store/StoreIAPManager.h"
 
 ENGINE_COMPONENT(PvpDisabledScreen) {
     using P = PvpDisabledScreen;
@@ -150,19 +151,13 @@ void PvpDisabledScreen::OnDisable() {}
 
 void PvpDisabledScreen::SetupStarterPack() {
     auto* flags = campaign::Flags();
-    const bool inStore = StoreHasProduct && StoreHasProduct(m_starterPackProductId);
+    auto* store = StoreIAPManager::Instance();
+    const bool inStore = store && store->GetItemForKey(m_starterPackProductId);
     m_starterPackShown = false;
     if (inStore && flags && flags->ShowStarterPack()) {
-        float hours = kDefaultStarterPackHours;
-        const auto text = PluginsManager::GetVariableValue(m_starterPackProductId);
-        if (text && !text->empty()) {
-            double v = 0;
-            const auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-            if (ec != std::errc() || p != text->data() + text->size())
-                engine::Debug::LogError("starter pack length is not a number: " + *text + "; 48 hours kept");
-            else
-                hours = static_cast<float>(v);
-        }
+        const float hours = static_cast<float>(
+            PluginsManager::ReadVariable<double>(m_starterPackProductId, "starter pack length")
+                .value_or(kDefaultStarterPackHours));
         if (hours >= 1.0f) {
             if (auto timers = Timers())
                 timers->RegisterTimeEvent(

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/foundations/Strings.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -18,8 +18,6 @@ class TierIconsController;
 class PvpDisabledScreen : public BaseUIController {
 public:
     static constexpr float kDefaultStarterPackHours = 48.0f;
-    /// Whether the store's product list holds a product id; set by the store once its list is known.
-    static inline std::function<bool(const std::string&)> StoreHasProduct;
     /// Set when the tier list sends the player to the store for the starter pack; the store's landing
     /// screen clears it when it opens the starter-pack popup.
     static inline bool m_canShowStarterPack = false;
@@ -51,7 +49,7 @@ public:
     engine::Ref<engine::GameObject> m_tierRewardBtn;
     int m_FTUEMissionIfTier1 = 0;
     /// The starter pack's store product id: also the key of its countdown and the game variable of its hours.
-    std::string m_starterPackProductId = "com.hovren.game.starterpack";
+    std::string m_starterPackProductId = Strings::StarterPack;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "arsenal/MiniLoadOutScreen.h"
+#include "campaign/MapScreen.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
@@ -28,6 +29,7 @@ ENGINE_COMPONENT(UIManager) {
     type.Field("m_mainCanvas", &UIManager::m_mainCanvas);
     type.Field("NLosses", &UIManager::NLosses);
     type.Field("m_miniLoadOutScreenRef", &UIManager::m_miniLoadOutScreenRef);
+    type.Field("m_mapScreenRef", &UIManager::m_mapScreenRef);
     type.Field("ZLosses", &UIManager::ZLosses);
     type.Field("m_arrWeaponClassIcon", &UIManager::m_arrWeaponClassIcon);
     type.Field("m_arrVehicleClassIcon", &UIManager::m_arrVehicleClassIcon);

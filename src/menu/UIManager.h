@@ -27,6 +27,7 @@
 class UIHeaderConstant;
 class VehicleData;
 class MiniLoadOutScreen;
+class MapScreen;
 class BaseUIController;
 
 /// Small shared services of the menu scene: level loading and selection, names and clock texts, level-up
@@ -49,6 +50,8 @@ public:
     engine::Ref<engine::GameObject> m_mainCanvas;
     /// The pre-mission loadout, through which its openers write its return screen.
     engine::Ref<MiniLoadOutScreen> m_miniLoadOutScreenRef;
+    /// The map container, which the store opens on its PvP panel.
+    engine::Ref<MapScreen> m_mapScreenRef;
     int m_selectedIndex = -1;
     Group m_WeaponGrpSelected = Group::Missile;
     Consumable m_selectedConsumable = Consumable::NONE;

@@ -16,6 +16,7 @@ ENGINE_COMPONENT(VaultLimitLowPopUp) {
         .Field("m_intelAmtToLose", &V::m_intelAmtToLose)
         .Field("m_mainScreiptRef", &V::m_mainScreiptRef);
     type.Method("ClosePopUp", &V::ClosePopUp);
+    type.Method("SetIntelLostAmount", &V::SetIntelLostAmount);
     type.Method("UpgradeBtnClickGoToBase", &V::UpgradeBtnClickGoToBase);
 }
 

@@ -8,6 +8,7 @@
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "menu/PopupController.h"
 #include "menu/UIManager.h"
@@ -353,5 +354,16 @@ void RefillEnergyPopup::FadeinAnimation4AllChild(engine::Transform* parent, bool
             text->color.a = usable ? 1.0f : 0.5f;
         }
         FadeinAnimation4AllChild(child, usable);
+    }
+}
+
+void RefillEnergyPopup::FadeAnimation4AllChild(engine::Transform* parent) {
+    if (!parent) return;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::Transform* child = parent->GetChild(i);
+        if (!child) continue;
+        if (auto* image = child->GetComponent<engine::Image>()) engine::TweenFade(image, 0.0f, fadeoutdelay);
+        if (auto* text = child->GetComponent<engine::Text>()) engine::TweenFade(text, 0.0f, fadeoutdelay);
+        FadeAnimation4AllChild(child);
     }
 }

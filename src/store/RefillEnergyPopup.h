@@ -68,6 +68,8 @@ public:
     void SetEnergyIconAnimation(engine::GameObject* slot);
     void InteractingButtonState(engine::GameObject* container, bool usable);
     void FadeinAnimation4AllChild(engine::Transform* parent, bool usable);
+    /// Fades every picture and text below `parent` to transparent over `fadeoutdelay` seconds.
+    void FadeAnimation4AllChild(engine::Transform* parent);
 
 private:
     static VavaverOrizurUdaravOvuvuri* Energy();

@@ -21,6 +21,8 @@ ENGINE_COMPONENT(SmartIAPPopup) {
     type.Base<PopUp>()
         .Field("DataAssetsList", &S::DataAssetsList)
         .Field("smartIAPSlot", &S::smartIAPSlot)
+        .Field("m_bgimage", &S::m_bgimage)
+        .Field("m_Popupbgimage", &S::m_Popupbgimage)
         .Field("emptySlot", &S::emptySlot)
         .Field("scrollRect", &S::scrollRect)
         .Field("scrollcontainer", &S::scrollcontainer)
@@ -71,7 +73,18 @@ const char* KindName(IAPDataType type) {
 void SmartIAPPopup::Start() {
     PopUp::Start();
     KVAdSupportManager::ShowInterstitialAd("iap_store");
+    FitFrameToBackground();
     if (!m_filled) Fill(m_missing);
+}
+
+void SmartIAPPopup::FitFrameToBackground() {
+    if (!m_bgimage || !m_Popupbgimage) return;
+    m_bgimage->SetParent(m_Popupbgimage->parent(), true);
+    const engine::Rect bg = m_bgimage->rect();
+    if (bg.width < 820.0f) return;
+    const engine::Rect frame = m_Popupbgimage->rect();
+    m_Popupbgimage->SetOffsetMin(engine::Vector2(bg.xMin(), -frame.yMax()));
+    m_Popupbgimage->SetOffsetMax(engine::Vector2(bg.xMax(), -frame.yMin()));
 }
 
 void SmartIAPPopup::OnEnable() {

@@ -39,6 +39,8 @@ public:
     IReward::List goldRewards;
     engine::Ref<SmartIAPSlot> freeGoldSlot;
     engine::Ref<engine::RectTransform> smartchoosePosition;
+    /// Background and frame of the popup; a wide background stretches the frame to its edges.
+    engine::Ref<engine::RectTransform> m_bgimage, m_Popupbgimage;
     /// The price the shop was opened for; none from the store's tile and the header's button.
     std::optional<CurrencyItem> m_missing;
 
@@ -53,6 +55,8 @@ public:
     void OnDestroy() override;
 
     void GenerateSlots(bool shortage);
+    /// The first frame's layout: the background under the frame's parent, the frame as wide as it.
+    void FitFrameToBackground();
     void AddFreeCoinSection();
     void InitFreeGoldSlot(SmartIAPSlot* slot);
     void OnGoldReward(const IReward::List& rules);

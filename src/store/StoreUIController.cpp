@@ -305,7 +305,8 @@ void StoreUIController::GoToEvents() {
     auto* parent = ParentManager.get();
     if (!parent || !parent->ParentManager) return;
     parent->ParentManager->SwitchState(MenuScreenNames::MAPSCREEN, true, true, false);
-    if (auto* map = engine::FindObjectOfType<MapScreen>(true)) map->GoTo("UGUIPVPScreenPanel");
+    auto* ui = engine::FindObjectOfType<UIManager>();
+    if (auto* map = ui ? ui->m_mapScreenRef.get() : nullptr) map->GoTo("UGUIPVPScreenPanel");
 }
 
 void StoreUIController::OnDone() {

@@ -3,48 +3,82 @@
 #include <map>
 
 #include "CampaignFixture.h"
-#include "campaign/RewarderDelegate.h"
+#include "engagement/ADRewardPopup.h"
+#include "engagement/AdMediationConfig.h"
+#include "engagement/AdMediationManager.h"
+#include "engagement/KVAdMediationManager.h"
+#include "engine/ui/Button.h"
+#include "menu/ColorManager.h"
+#include "plugins/country/KVCountryUtil.h"
+#include "plugins/services/KVPlayerPref.h"
+#include "store/rewards/PVEConsumableReward.h"
+#include "store/rewards/RewarderDelegate.h"
+#include "support/RecordingAdSdk.h"
 
 using namespace campaigntest;
 
 namespace {
 
 using Strings = std::vector<std::string>;
+using KVPlugins::AdMediation::AdMediationManager;
+using C = TypeInfoScript::ConsumableType;
 
-struct Rule : campaign::IReward {
-    Rule(std::string k, int a, std::string where) : key(std::move(k)), amount(a) {
-        placement = std::move(where);
-    }
-    std::string GetRewardType() const override { return key; }
-    int GetAmount() const override { return amount; }
-    std::string key;
-    int amount;
-};
-
+/// The map with its campaign rewarder and the video delegate, over a rewarded-video adapter that records.
 class AdvertTest : public CampaignTest {
 protected:
     void SetUp() override {
         CampaignTest::SetUp();
-        Popup("PVEADRewardPopUp", "PopUp", 0);
-        Popup("PVPADRewardPopUp", "PopUp", 0);
+        Popup("PVEADRewardPopUp", "ADRewardPopup", 0);
+        Popup("PVPADRewardPopUp", "ADRewardPopup", 0);
+        Popup("FreeRewardOkPopup", "PopUp", 0);
+        m_mapExtra = R"(,"m_pveRewarder":{"ref":"PVERewarder","component":"Rewarder"})";
+        m_mapChildrenExtra = R"({"name":"PVERewarder","components":[{"type":"Rewarder"}]},
+            {"name":"Delegate","components":[{"type":"RewarderDelegate"}]},)";
+        KVAdMediationManager::ResetForTests();
+        KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
+        KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
+        KVPlugins::AdMediation::AdMediationConfig::Initialize(
+            R"({"enabledAdSdk":["IRONSOURCE"],"defaultSdkOrderForVideoRewardAds":["IRONSOURCE"],
+                "defaultSdkOrderForInterstitialAds":["IRONSOURCE"]})");
+        adapter = testsupport::RecordingAdSdk::Create(KVPlugins::AdMediation::AdSdk::IRONSOURCE);
+        PVEConsumableReward::limit = 2;
+        PVEConsumableReward::resetHrs = 24;
         OpenMap();
         Map().ActiveConsumableColor = engine::Color(1, 0, 0, 1);
         Map().PassiveConsumableColor = engine::Color(0, 0, 1, 1);
     }
-    static std::shared_ptr<campaign::IReward> R(const std::string& key, int amount = 2,
-                                                const std::string& where = "won") {
-        return std::make_shared<Rule>(key, amount, where);
+    void TearDown() override {
+        KVAdMediationManager::ResetForTests();
+        RewarderDelegate::instance = nullptr;
+        PVEConsumableReward::limit = 0;
+        PVEConsumableReward::resetHrs = 0;
+        CampaignTest::TearDown();
     }
-    int Count(TypeInfoScript::ConsumableType t) { return gm->m_playerProfile->GetConsumableCount(t); }
+    static std::shared_ptr<PVEConsumableReward> R(const std::string& key, int amount = 2,
+                                                  const std::string& where = "won") {
+        auto rule = std::make_shared<PVEConsumableReward>();
+        rule->active = true;
+        rule->type = key;
+        rule->amount = amount;
+        rule->placement = where;
+        rule->fightNo = "t1_p4";
+        rule->minAttemp = 1;
+        rule->maxAttemp = 3;
+        return rule;
+    }
+    static int Amount(const std::shared_ptr<IReward>& rule) { return std::get<int>(rule->GetAmount()); }
+    int Count(C t) { return gm->m_playerProfile->GetConsumableCount(t); }
+
+    testsupport::RecordingAdSdk* adapter = nullptr;
 };
 
 TEST_F(AdvertTest, AnOfferOfSeveralRulesKeepsOneAtRandom) {
-    const std::vector<std::shared_ptr<campaign::IReward>> three = {R("c_mg", 1), R("c_mg", 2), R("c_mg", 3)};
+    const IReward::List three = {R("c_mg", 1), R("c_mg", 2), R("c_mg", 3)};
     std::map<int, int> kept;
     for (int i = 0; i < 300; ++i) {
         Map().OnConsumableReward(three);
         ASSERT_EQ(Map().consumableRewards.size(), 1u);
-        ++kept[Map().consumableRewards.front()->GetAmount()];
+        ++kept[Amount(Map().consumableRewards.front())];
     }
     for (int amount : {1, 2, 3}) EXPECT_NEAR(kept[amount], 100, 30) << amount;
     auto only = R("c_air");
@@ -56,6 +90,7 @@ TEST_F(AdvertTest, TheDialogTakesItsTextsAndColoursFromTheRule) {
     Map().OnConsumableReward({R("c_air", 1, "won")});
     EXPECT_EQ(Map().rewardRingColor, engine::Color(0, 0, 1, 1))
         << "an air strike is not among the active types";
+    EXPECT_EQ(Map().rewardBGColor, ColorManager::GetColorForConusmableType(C::HA_AIRSTRIKE));
     EXPECT_EQ(Map().dgDescription, "key_consumable_airstrike_desc");
     EXPECT_EQ(Map().dgTitle, "key_con_wontitle");
     EXPECT_EQ(Map().dgRewardName, "key_consumable_HA_AIRSTRIKE");
@@ -76,11 +111,56 @@ TEST_F(AdvertTest, AvailabilityOpensThePopupAndASecondSignalClosesIt) {
     EXPECT_TRUE(Service().popUpHistory.empty()) << "nothing held, nothing to close";
 }
 
-TEST_F(AdvertTest, DeliveryGrantsCatalogueConsumablesAndSkipsUnknownKeys) {
+TEST_F(AdvertTest, TheRewarderOffersItsRuleAndAWatchedVideoGrantsItOnce) {
+    auto mission = std::make_shared<MissionData>();
+    mission->m_key = "T1_P4";  // the rule's mission in another case
+    gm->m_CurrentSelectedMission = mission;
+    auto rule = R("c_mg", 2);
+    auto& rewarder = *Map().m_pveRewarder;
+    rewarder.rewards = {rule, R("retired", 5, "lost")};
+    rewarder.Attempt("won");
+    rewarder.TimelyUpdate(1.0);
+    ASSERT_EQ(OpenCopies(), (Strings{"PVEADRewardPopUp(Clone)"}));
+    ASSERT_EQ(Map().consumableRewards, IReward::List{rule}) << "only the deliverable rule is offered";
+
+    auto* popup = engine::GameObject::Find("PVEADRewardPopUp(Clone)");
+    popup->GetComponent<ADRewardPopup>()->OnWatchClick();
+    EXPECT_EQ(rule->deliveryCount, 1) << "watching claims the rules";
+    ASSERT_EQ(adapter->CountCalls("ShowVideoAd"), 1);
+    EXPECT_EQ(Count(C::LA_MGDAMAGE), 0) << "nothing before the video ends";
+    AdMediationManager::OnAdRequestSuccess("", 0, false);
+    EXPECT_EQ(Count(C::LA_MGDAMAGE), 2);
+    EXPECT_EQ(OpenCopies().back(), "FreeRewardOkPopup(Clone)");
+}
+
+TEST_F(AdvertTest, ASkippedVideoGrantsNothing) {
     Map().OnConsumableReward({R("c_mg", 2)});
-    campaign::RewarderDelegate::Deliver({R("c_mg", 2), R("retired", 5)});
-    EXPECT_EQ(Count(TypeInfoScript::ConsumableType::LA_MGDAMAGE), 2);
-    EXPECT_TRUE(Logged("no consumable retired"));
+    Map().OnVideoClick();
+    AdMediationManager::OnAdRequestFailedFinal();
+    EXPECT_EQ(Count(C::LA_MGDAMAGE), 0);
+}
+
+}  // namespace
+
+#include "store/rewards/InitializeFreeReward.h"
+
+namespace {
+
+TEST_F(AdvertTest, TheFreeRewardPopupShowsTheConsumablesPicture) {
+    auto* popup = engine::GameObject::Create("FreeReward")->AddComponent<InitializeFreeReward>();
+    popup->Icon = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
+    popup->background = engine::GameObject::Create("BG")->AddComponent<engine::Image>();
+    popup->background->gameObject()->SetActive(false);
+    popup->name = engine::GameObject::Create("Name")->AddComponent<engine::Text>();
+    auto other = engine::Sprite::Create(engine::Rect(0, 0, 8, 8));
+    other->SetName("la_mgdamage");
+    auto air = engine::Sprite::Create(engine::Rect(0, 0, 8, 8));
+    air->SetName("ha_airstrike");
+    UI().m_consumableImages = {other.get(), air.get()};
+    popup->InitReward(R("c_air").get(), &UI());
+    EXPECT_EQ(popup->Icon->sprite.get(), air.get());
+    EXPECT_TRUE(popup->background->gameObject()->activeSelf());
+    EXPECT_EQ(popup->name->text(), "key_consumable_HA_AIRSTRIKE");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "CampaignFixture.h"
 #include "arsenal/MiniLoadOutScreen.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "menu/ColorManager.h"
+#include "menu/PipController.h"
 
 using namespace campaigntest;
 
@@ -55,6 +57,20 @@ TEST_F(LaunchTest, EarlyInTheTutorialLaunchTakesOffAtOnceWithoutAConsumable) {
               CinematicController::ClipID::TAKEOFF);
     Frames(70, 1.0 / 60);
     EXPECT_EQ(NextLevel(), "Level_ftue_1") << "the clip's end loads the level";
+}
+
+TEST_F(LaunchTest, TheTakeOffWaitsUntilThePlayerHasLoadedItsClips) {
+    Own();
+    Tutorial(409);
+    OpenMap();
+    auto& brief = OpenBrief("ftue_1");
+    auto* cinematic = engine::FindObjectOfType<CinematicController>(true);
+    ASSERT_FALSE(cinematic->ClipsLoaded) << "its object is first shown at launch";
+    brief.EnterGamePlay();
+    EXPECT_NE(cinematic->m_LastPlayedClip, CinematicController::ClipID::TAKEOFF);
+    Frames(2);
+    EXPECT_TRUE(cinematic->ClipsLoaded);
+    EXPECT_EQ(cinematic->m_LastPlayedClip, CinematicController::ClipID::TAKEOFF);
 }
 
 TEST_F(LaunchTest, TheEndOfATakeOffTheBriefingDidNotStartLoadsNothing) {
@@ -252,6 +268,103 @@ TEST_F(TrialTest, ATrialWithoutATrialItemOffersLaunchWithAnEmptyWeaponList) {
     EXPECT_TRUE(On("TBB"));
     EXPECT_TRUE(On("Launch"));
     EXPECT_TRUE(gm->m_inGamePlayerWeapons.empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::string Slot(int i) {
+    const std::string n = "Slot" + std::to_string(i);
+    return R"({"m_WeaponMiniLoadOutButton":{"ref":")" + n + R"(","component":"Button"},
+      "m_VehicleWeaponSlot1Image":{"ref":")" +
+           n + R"(/Icon","component":"Image"},
+      "m_WeaponSlot1eName":{"ref":")" +
+           n + R"(/Name","component":"Text"},
+      "m_WeaponSlot1ThreatRating":{"ref":")" +
+           n + R"(/TR","component":"Text"},
+      "m_lblBuyForWeaponPremium":{"ref":")" +
+           n + R"(/Buy","component":"Text"},
+      "m_getNewObj":{"ref":")" +
+           n + R"(/New"}})";
+}
+
+std::string SlotObject(int i) {
+    auto child = [](const char* name, const char* component) {
+        return std::string(R"({"name":")") + name + R"(","transform":{"type":"RectTransform"})" +
+               (*component ? std::string(R"(,"components":[{"type":")") + component + "\"}]" : "") + "}";
+    };
+    return R"({"name":"Slot)" + std::to_string(i) +
+           R"(","transform":{"type":"RectTransform"},"components":[{"type":"Image"},{"type":"Button"}],"children":[)" +
+           child("Icon", "Image") + "," + child("Name", "Text") + "," + child("TR", "Text") + "," +
+           child("Buy", "Text") + "," + child("New", "") + "]},";
+}
+
+/// The briefing with two weapon-slot widgets, the advice line, the page dots and the upgrade arrows.
+class BriefingWidgetsTest : public LaunchTest {
+protected:
+    void SetUp() override {
+        LaunchTest::SetUp();
+        m_briefExtra = R"(,"m_WeaponSlotsUIOfVehicle":[)" + Slot(0) + "," + Slot(1) + R"(],
+          "m_TextUpgradeWeaponsPart2":{"ref":"Advice","component":"Text"},
+          "m_vehicleCurrentCombinedTR":{"ref":"Combined","component":"Text"},
+          "m_vehiclePipsController":{"ref":"Pips","component":"PipController"},
+          "m_arrowsSceneObject":{"ref":"Arrows"})";
+        m_briefChildrenExtra =
+            SlotObject(0) + SlotObject(1) +
+            R"({"name":"Advice","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
+          {"name":"Combined","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
+          {"name":"Arrows","active":false,"transform":{"type":"RectTransform"}},
+          {"name":"Pips","transform":{"type":"RectTransform"},"components":[{"type":"PipController","m_pip":{"ref":"Dot"}}],
+           "children":[{"name":"Dot","active":false,"transform":{"type":"RectTransform"},"components":[{"type":"Image"}]}]},)";
+    }
+    engine::GameObject* Part(const std::string& path) {
+        auto* found = Brief()->transform()->Find(path);
+        return found ? found->gameObject() : nullptr;
+    }
+    std::string TextOf(const std::string& path) { return Part(path)->GetComponent<engine::Text>()->text(); }
+    engine::Color ColorOf(const std::string& path) {
+        return Part(path)->GetComponent<engine::Image>()->color;
+    }
+};
+
+/// la_1 (80) with an outdated rocket of 30 and no bomb, against a required 120.
+TEST_F(BriefingWidgetsTest, AShortRatingMarksTheSlotsAndAdvisesNewWeapons) {
+    Own();
+    auto& profile = *gm->m_playerProfile;
+    profile.AddWeaponToInventory(*gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey("rk_1"));
+    profile.SetEquippedWeapon("rk_1");
+    Tier(1, 2, {"ftue_1", "ftue_2", "ftue_3"});
+    OpenMap();
+    auto& brief = OpenBrief("t1_p4");
+    ASSERT_EQ(brief.ChosenVehicle()->m_key, "la_1");
+    const auto& palette = ColorManager::Palette();
+    EXPECT_TRUE(Part("Slot0/New")->activeSelf()) << "the rocket is of a tier below the selected one";
+    EXPECT_FLOAT_EQ(ColorOf("Slot0/Icon").a, 0.3f);
+    EXPECT_FALSE(Part("Slot1/New")->activeSelf()) << "no recommendation for a premium slot";
+    EXPECT_EQ(ColorOf("Slot0"), palette.Red_Color) << "short: the equipped slot's button turns red";
+    EXPECT_EQ(ColorOf("Slot1"), palette.Gold_Color) << "an empty slot offers a weapon";
+    EXPECT_NE(TextOf("Slot0/TR").find("key_power 30"), std::string::npos);
+    EXPECT_EQ(TextOf("Slot1/Buy").rfind("key_getWeapon ", 0), 0u);
+    EXPECT_FALSE(Part("Slot1/TR")->GetComponent<engine::Text>()->enabled());
+    EXPECT_EQ(TextOf("Advice"), "key_purchase_new_weapons");
+    EXPECT_TRUE(Part("Arrows")->activeSelf());
+    EXPECT_EQ(Part("Combined")->GetComponent<engine::Text>()->color, palette.Red_Color);
+    EXPECT_EQ(TextOf("Combined"), "110");
+    auto* pips = Part("Pips")->GetComponent<PipController>();
+    EXPECT_TRUE(pips->gameObject()->activeSelf()) << "two low-altitude aircraft";
+    EXPECT_EQ(pips->PipCount(), 2);
+}
+
+TEST_F(BriefingWidgetsTest, AMetRatingHidesTheArrowsAndAOneAircraftClassHidesTheDots) {
+    Own();
+    Tier(2, 1);
+    gm->m_currentSeledtedTier = 2;
+    OpenMap();
+    OpenBrief("t2_p1");  // high altitude: ha_1 alone, 70 against 10
+    EXPECT_FALSE(Part("Arrows")->activeSelf());
+    EXPECT_EQ(Part("Combined")->GetComponent<engine::Text>()->color, ColorManager::Palette().Green_Color);
+    EXPECT_FALSE(Part("Pips")->activeSelf());
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ protected:
             R"({"name":"IconTemplate","active":false,"transform":{"type":"RectTransform"},
           "components":[{"type":"Toggle","isOn":false,"group":{"ref":"/Canvas/UGUIMapScreen/Map/Content/Scale/Icons","component":"ToggleGroup"}},
             {"type":"AttachToParentScript","m_isUIElement":true,"m_ParentRef":{"ref":"/Canvas/UGUIMapScreen/Map/Content/Scale/Icons"}},
-            {"type":"MissionIconsController","m_missionIconGO":{"ref":"Picture"},
+            {"type":"MissionIconsController","m_missionIconGO":{"ref":"Picture"},"m_missionIcon":{"ref":"Picture","component":"Image"},
              "m_missionIconBG":{"ref":"BG","component":"Image"},"m_missionIconGlowBG":{"ref":"Glow","component":"Image"},
              "m_vehicleIcon":{"ref":"Vehicle","component":"Image"},"m_vehicleIconAnim":{"ref":"Vehicle","component":"TweenAnimation"},
              "m_vehicleIconEndPos":12,"m_vehicleIconMoveUpDuration":0.2,
@@ -174,7 +174,7 @@ protected:
              "m_progressionGrindTBBIconBGColor":[0,1,0,1],"m_bossIconBGColor":[1,0,0,1],"m_miniBossIconBGColor":[1,0.5,0,1],
              "m_bGTRLowColor":[0.2,0.2,0.2,1],"m_glowBGTRLowColor":[0.3,0.3,0.3,1],"m_bGGreyedOutColor":[0.5,0.5,0.5,1]}],
           "children":[
-            {"name":"Picture","transform":{"type":"RectTransform"},"components":[
+            {"name":"Picture","transform":{"type":"RectTransform"},"components":[{"type":"Image"},
               {"type":"TweenAnimation","id":"PopIn","animationType":5,"endValueFloat":1,"optionalBool0":true,"duration":0.2,"autoPlay":false,"autoKill":false},
               {"type":"TweenAnimation","id":"PopOut","animationType":5,"endValueFloat":0,"optionalBool0":true,"duration":0.2,"autoPlay":false,"autoKill":false}]},
             {"name":"Vehicle","transform":{"type":"RectTransform"},"components":[{"type":"Image"},
@@ -208,7 +208,8 @@ protected:
                  "m_gradientParent":{"ref":"Gradient"},"m_gradientParentTobeEnabledOnZoom":{"ref":"ZoomOverlay"},
                  "m_zoomOutForCenterPoistionOffSet":100,"m_zoomOutForLeftPoistionOffSet":-50,"m_zoomOutForTopPoistionOffSet":20,
                  "m_zoomSpeed":0.5,"m_timeToWait":0.3,"m_timeToWaitForNewTierPopUp":0.5,
-                 "m_clusterIntro":{"ref":"Banner"},"m_txtClusterIntroOutro":{"ref":"Banner","component":"Text"}}],
+                 "m_clusterIntro":{"ref":"Banner"},"m_txtClusterIntroOutro":{"ref":"Banner","component":"Text"})" +
+                                               m_mapExtra + R"(}],
                "children":[
                 {"name":"Content","transform":{"type":"RectTransform"},"children":[
                   {"name":"Scale","transform":{"type":"RectTransform"},"children":[
@@ -218,14 +219,16 @@ protected:
                 {"name":"Gradient","transform":{"type":"RectTransform"}},
                 {"name":"ZoomOverlay","active":false,"transform":{"type":"RectTransform"}},
                 {"name":"Banner","active":false,"transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},)" +
-                                               icon + R"(]},
+                                               m_mapChildrenExtra + icon + R"(]},
               {"name":"UGUICampaignDetailsMissionBreif","active":false,"transform":{"type":"RectTransform"},"components":[
                 {"type":"CampaignDetailsScreen","ParentManager":{"ref":"/Canvas/UGUIMapScreen","component":"MapScreen"},
                  "m_btnLaunchVehicle":{"ref":"Launch"},"m_timerLockedPanel":{"ref":"Locked"},"m_txtTimer":{"ref":"Locked","component":"Text"},
                  "m_tbbPanel":{"ref":"TBB"},"m_tbbWeaponPurPanel":{"ref":"TBB/WPur"},"m_tbbWeaponNotPurPanel":{"ref":"TBB/WNot"},
-                 "m_weaponUnlockPrice":{"ref":"TBB/WNot","component":"Text"},"m_tbbPerkPurPanel":{"ref":"TBB/PPur"},"m_tbbPerkNotPurPanel":{"ref":"TBB/PNot"},"m_CinematicController":{"ref":"/Cinematic","component":"CinematicController"}}],
+                 "m_weaponUnlockPrice":{"ref":"TBB/WNot","component":"Text"},"m_tbbPerkPurPanel":{"ref":"TBB/PPur"},"m_tbbPerkNotPurPanel":{"ref":"TBB/PNot"},"m_CinematicController":{"ref":"/Cinematic","component":"CinematicController"})" +
+                                               m_briefExtra + R"(}],
                "children":[
-                {"name":"Launch","transform":{"type":"RectTransform"}},
+                {"name":"Launch","transform":{"type":"RectTransform"}},)" +
+                                               m_briefChildrenExtra + R"(
                 {"name":"Locked","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
                 {"name":"TBB","transform":{"type":"RectTransform"},"children":[
                   {"name":"WPur","active":false,"transform":{"type":"RectTransform"}},
@@ -302,6 +305,10 @@ protected:
     GlobalManager* gm = nullptr;
     std::shared_ptr<TimerManager> timers;
     std::string m_cinematicExtra = R"(,"m_CinematicConfig":[{"m_ClipID":7}])";
+    /// Further members of the map controller, and further children of the map (each ending in a comma).
+    std::string m_mapExtra, m_mapChildrenExtra;
+    /// The same for the briefing.
+    std::string m_briefExtra, m_briefChildrenExtra;
 };
 
 }  // namespace campaigntest

@@ -2,7 +2,11 @@
 
 #include "CampaignFixture.h"
 #include "core/events/MessageManagerScript.h"
+#include "engine/platform/InputDriver.h"
 #include "engine/ui/Image.h"
+#include "menu/PopUp.h"
+#include "menu/PopupController.h"
+#include "pvp/UpgradeTierData.h"
 
 using namespace campaigntest;
 
@@ -146,6 +150,142 @@ TEST_F(CampaignTest, TheFocusSelectsAndPansWithoutOpeningTheBriefingAndAChosenIc
     EXPECT_TRUE(Icon("t1_p5")->activeSelf());
     EXPECT_EQ(ContentPosition(), engine::Vector3(100 - 40, -20, 0));
     EXPECT_FALSE(Shown("/Canvas/UGUIMapScreen/Map/ZoomOut"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignTest, ABaseNotYetVisitedReturnsTheTutorialToTheEndOfTheCampaignPart) {
+    for (bool visitedBefore : {false, true}) {
+        SCOPED_TRACE(visitedBefore);
+        auto* tutorial = Tutorial(508);
+        TutorialManager::TutorialSection end;
+        end.state = TutorialManager::TutorialState::PVE_ENDS;
+        end.visitCount = visitedBefore ? 1 : 0;
+        tutorial->tutorialSteps = {end};
+        gm->m_playerProfile->PlayerData()->m_isBaseVisited = false;
+        OpenMap();
+        EXPECT_EQ(static_cast<int>(TutorialManager::Get()->m_currentState), visitedBefore ? 600 : 508);
+    }
+}
+
+TEST_F(CampaignTest, TheTutorialTapWaitsForTheMessageToBeTyped) {
+    auto* tutorial = Tutorial(304);
+    OpenMap();
+    ASSERT_TRUE(Map().m_firstFtueMission);
+    auto* toggle = Map().m_firstFtueMission->GetComponent<engine::Toggle>();
+    ASSERT_FALSE(toggle->isOn());
+    auto tap = [&] {
+        engine::InputDriver::SetButton("Submit", true);
+        Frames(1);
+        engine::InputDriver::SetButton("Submit", false);
+        Frames(1);
+    };
+    tutorial->m_IsTyping = true;
+    tap();
+    EXPECT_FALSE(toggle->isOn()) << "a tap while the message is typed is ignored";
+    EXPECT_EQ(static_cast<int>(tutorial->m_currentState), 304);
+    tutorial->m_IsTyping = false;
+    tap();
+    EXPECT_TRUE(toggle->isOn());
+}
+
+}  // namespace
+
+namespace {
+
+/// Stands in for the PvP screens' vault popup: keeps the amount it is given by name.
+class VaultProbe : public PopUp {
+public:
+    int lost = -1;
+    void SetIntelLostAmount(int amount) { lost = amount; }
+};
+
+}  // namespace
+
+ENGINE_COMPONENT(VaultProbe) {
+    type.Base<PopUp>();
+    type.Method("SetIntelLostAmount", &VaultProbe::SetIntelLostAmount);
+}
+
+namespace {
+
+TEST_F(CampaignTest, TheVaultPopupShowsTheIntelARewardWouldLose) {
+    Popup("VaultLimitLowPopup", "VaultProbe", 2);
+    OpenMap();
+    auto& wh = *gm->m_dataWarehouse;
+    UpgradeTierData tier;
+    tier.m_tierIndex = 1;
+    EconomyProgressionData row;
+    row.m_key = "eco_1";
+    row.m_vaultCapacity = 1000;
+    tier.m_economyUpgradeData = {row};
+    wh.m_pvpProgressionManager.m_upgradeData = {tier};
+    gm->m_playerProfile->m_economyUpgrade->m_upgradeKey = "eco_1";
+    auto mission = std::make_shared<MissionData>();
+    mission->m_key = "t1_p4";
+    mission->m_missionReward->CurrencyReward() = CurrencyHolder(0, 0, 300);
+    gm->m_CurrentSelectedMission = mission;
+    struct Case {
+        int intel;
+        int lost;  // -1: no popup
+    };
+    for (const Case c : {Case{600, -1}, Case{900, 200}, Case{1000, 300}}) {
+        SCOPED_TRACE(c.intel);
+        *gm->m_playerProfile->Wallet() = CurrencyHolder(0, 0, c.intel);
+        Map().InvokeVaultLimitReachedPopUp();
+        auto& open = Service().popUpHistory;
+        auto* popup = open.empty() || !open.back() ? nullptr : open.back()->GetComponent<VaultProbe>();
+        EXPECT_EQ(popup ? popup->lost : -1, c.lost);
+        if (popup) {
+            popup->lost = -1;
+            Service().DeactivatePopup();
+        }
+        Frames(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignTest, IconsTakeTheirPicturesAndSizesFromTheMenuServices) {
+    Tier(1, 2, {"ftue_1", "ftue_2", "ftue_3"});
+    OpenMap();
+    std::vector<std::unique_ptr<engine::Sprite>> pictures;
+    auto picture = [&] {
+        pictures.push_back(engine::Sprite::Create(engine::Rect(0, 0, 8, 8)));
+        return pictures.back().get();
+    };
+    auto& ui = UI();
+    ui.m_progressionIcon = picture();
+    ui.m_grindIcon = picture();
+    ui.m_tbbConsumableIcon = picture();
+    ui.m_bossTier1Icon = picture();
+    auto* rocketClass = engine::GameObject::Create("RocketClass")->AddComponent<engine::Image>();
+    rocketClass->sprite = picture();
+    ui.m_arrWeaponClassIcon = {nullptr, nullptr, nullptr, nullptr, rocketClass};
+    auto* laClass = engine::GameObject::Create("LAClass")->AddComponent<engine::Image>();
+    laClass->sprite = picture();
+    ui.m_arrVehicleClassIcon = {nullptr, laClass};
+    ui.m_missionIconDimensions = {{eMissionCategory::Progression, {80, 60}},
+                                  {eMissionCategory::Try_Before_Buy, {70, 70}}};
+    Level(5);
+    Tutorial(508);
+    Map().PopulateMissionsForTier(1);
+    Frames(2);
+    auto look = [&](const char* key) {
+        auto* icon = IconCtl(key);
+        auto* rect = dynamic_cast<engine::RectTransform*>(icon->m_missionIcon->transform());
+        return std::pair{icon->m_missionIcon->sprite.get(), rect->sizeDelta()};
+    };
+    EXPECT_EQ(look("t1_p4"), (std::pair{ui.m_progressionIcon.get(), engine::Vector2(80, 60)}));
+    EXPECT_EQ(look("t1_gh1"), (std::pair{ui.m_grindIcon.get(), engine::Vector2(50, 50)}))
+        << "no configured size: 50 x 50";
+    EXPECT_EQ(look("t1_tbb"), (std::pair{rocketClass->sprite.get(), engine::Vector2(70, 70)}))
+        << "a weapon trial shows its weapon's class";
+    EXPECT_EQ(IconCtl("t1_p4")->m_vehicleIcon->sprite.get(), laClass->sprite.get());
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "campaign/PvpDisabledScreen.h"
 #include "campaign/TierIconsController.h"
 #include "engine/ui/Button.h"
+#include "plugins/PluginsManager.h"
+#include "services/AppStore.h"
+#include "store/StoreIAPManager.h"
 
 using namespace campaigntest;
 
@@ -16,11 +19,23 @@ protected:
     void SetUp() override {
         CampaignTest::SetUp();
         Popup("TierLockedPopUp", "TierLockedPopUp", 2);
-        PvpDisabledScreen::StoreHasProduct = {};
     }
     void TearDown() override {
-        PvpDisabledScreen::StoreHasProduct = {};
+        services::AppStore::Reset();
+        PluginsManager::SetGameVariables({});
         CampaignTest::TearDown();
+    }
+    /// The store manager with the store listing the given products.
+    void StoreLists(const std::vector<std::string>& ids) {
+        std::vector<services::AppStore::Product> list;
+        for (const auto& id : ids)
+            list.push_back(
+                {id, "$4.99", "", "", "USD", 4.99, services::AppStore::ProductKind::NonConsumable});
+        services::AppStore::SetProducts(list);
+        auto* store = engine::GameObject::Create("StoreIAPManager")->AddComponent<StoreIAPManager>();
+        engine::Object::DontDestroyOnLoad(store->gameObject());
+        store->Initialise();
+        Frames(1);
     }
     PvpDisabledScreen& List() { return *engine::FindObjectOfType<PvpDisabledScreen>(); }
     std::string Text(const char* path) {
@@ -98,8 +113,8 @@ TEST_F(TierListTest, DuringTheTutorialTheButtonsAndOffersHide) {
 }
 
 TEST_F(TierListTest, TheStarterPackRunsFortyEightHoursThenClosesForGood) {
-    const std::string id = "com.hovren.game.starterpack";
-    PvpDisabledScreen::StoreHasProduct = [id](const std::string& p) { return p == id; };
+    const std::string id = ::Strings::StarterPack;
+    StoreLists({id});
     OpenMap();
     Reshow();
     EXPECT_TRUE(List().StarterPackShown());
@@ -112,6 +127,31 @@ TEST_F(TierListTest, TheStarterPackRunsFortyEightHoursThenClosesForGood) {
     Reshow();
     EXPECT_FALSE(List().StarterPackShown());
     EXPECT_TRUE(Shown("/Canvas/UGUIMapScreen/TierList/Store"));
+}
+
+TEST_F(TierListTest, TheStarterPackNeedsTheStoreProductAndItsLengthComesFromItsVariable) {
+    const std::string id = ::Strings::StarterPack;
+    struct Case {
+        std::vector<std::string> products;
+        const char* hours;  // the game variable; null when unset
+        bool shown;
+        double seconds;
+    };
+    const Case cases[] = {{{"com.kv.duskharrow2.goldpack_1"}, nullptr, false, 0},
+                          {{id}, "2.5", true, 2.5 * 3600},
+                          {{id}, "0.5", false, 0},
+                          {{id}, "soon", true, 48 * 3600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hours ? c.hours : "unset");
+        timers->RemoveTimerForKey(id);
+        if (c.hours) PluginsManager::SetGameVariables({{id, c.hours}});
+        StoreLists(c.products);
+        OpenMap();
+        Reshow();
+        EXPECT_EQ(List().StarterPackShown(), c.shown);
+        if (c.shown) EXPECT_NEAR(timers->GetTimeRemainingInSeconds(id), c.seconds, 2);
+        engine::Object::DestroyImmediate(StoreIAPManager::Instance()->gameObject());
+    }
 }
 
 TEST_F(TierListTest, AClaimedRewardHidesTheRewardButton) {

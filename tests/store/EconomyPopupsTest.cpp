@@ -341,3 +341,94 @@ TEST_F(EconomyPopupsTest, TheWalletHeaderShowsUnitsAndAFullVault) {
 }
 
 }  // namespace
+
+#include "engine/platform/Application.h"
+#include "engine/ui/ImmediateGui.h"
+#include "store/EnergyDemoScript.h"
+
+namespace {
+
+bool Drawn(const std::string& text) {
+    for (const auto& t : engine::ImmediateGui::texts())
+        if (t == text) return true;
+    return false;
+}
+
+TEST_F(EconomyPopupsTest, TheEnergyOverlayIsADebugBuildTool) {
+    auto& energy = Energy(2, 0);
+    auto* release = engine::GameObject::Create("ReleaseDemo")->AddComponent<EnergyDemoScript>();
+    release->bShow = true;
+    Frames(2);
+    EXPECT_FALSE(Drawn("Toggle Show"));
+    energy.ConsumePlayerEnergy(1);
+    EXPECT_EQ(release->msg, "") << "a release build listens to nothing";
+
+    engine::Application::SetIsDebugBuild(true);
+    auto* demo = engine::GameObject::Create("EnergyDemo")->AddComponent<EnergyDemoScript>();
+    demo->bShow = true;
+    Frames(2);
+    EXPECT_TRUE(Drawn("Add Energy"));
+    energy.ConsumePlayerEnergy(5);
+    EXPECT_EQ(demo->msg, "OnPlayerEnergyConsumeFailed");
+    energy.AddPlayerEnergy(1);
+    EXPECT_EQ(demo->msg, "OnPlayerEnergyAdded");
+    EXPECT_EQ(demo->energy, 2);
+    engine::Application::SetIsDebugBuild(false);
+}
+
+}  // namespace
+
+#include "missions/MissionData.h"
+#include "store/RepairPaymentPopup.h"
+
+namespace {
+
+TEST_F(EconomyPopupsTest, ThePaymentPopupSpendsTheShownCostOnceAndReports) {
+    Wallet() = CurrencyHolder(0, 50, 0);
+    auto mission = std::make_shared<MissionData>();
+    mission->m_key = "T1_BOSS";
+    mission->m_missionCategory = eMissionCategory::Boss;
+    gm->m_CurrentSelectedMission = mission;
+    auto* go = engine::GameObject::Create("RepairPaymentPopup");
+    auto* popup = go->AddComponent<RepairPaymentPopup>();
+    popup->m_CurrContainer = go->AddComponent<CurrencyContainer>();
+    int paid = 0, closed = 0;
+    popup->SetPopupInfo(eCurrencyType::PREMIUM, 20, [&] { ++paid; });
+    popup->OnClosed = [&] { ++closed; };
+    popup->CurrencyClicked();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Wallet().m_premiumCurrency, 30);
+    EXPECT_FALSE(popup->OnClosed) << "closing runs nothing more";
+    auto events = Events("Regeneration");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(Param(events[0], 0), "Boss.T1_BOSS");
+    EXPECT_EQ(Param(events[0], 10), "Sink");
+    EXPECT_EQ(events[0][2], "3");
+    EXPECT_EQ(events[0][3], "20");
+    EXPECT_EQ(events[0][4], "30");
+    EXPECT_EQ(closed, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EconomyPopupsTest, TheEnergyPopupFadesEveryPictureAndTextBelowAContainer) {
+    Energy(1, 5);
+    auto* popup = RefillEnergyPopup::Open();
+    ASSERT_NE(popup, nullptr);
+    popup->fadeoutdelay = 0.5f;
+    auto* container = engine::GameObject::Create("Container");
+    auto* picture = engine::GameObject::Create("Picture")->AddComponent<engine::Image>();
+    picture->transform()->SetParent(container->transform(), false);
+    auto* label = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+    label->transform()->SetParent(picture->transform(), false);
+    popup->FadeAnimation4AllChild(container->transform());
+    Frames(15, 0.02);
+    EXPECT_GT(picture->color.a, 0.0f) << "still fading";
+    Frames(30, 0.02);
+    EXPECT_FLOAT_EQ(picture->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(label->color.a, 0.0f) << "a grandchild fades too";
+}
+
+}  // namespace

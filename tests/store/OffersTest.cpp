@@ -324,3 +324,50 @@ TEST_F(OffersTest, TheOffersKeysAreDeveloperToolsOnly) {
 }
 
 }  // namespace
+
+#include "store/offers/OneTimeOfferUIItem.h"
+
+namespace {
+
+TEST_F(OffersTest, AnItemInFocusShowsItsNameAndForAWeaponItsThreat) {
+    auto weapon = std::make_shared<WeaponData>();
+    weapon->m_key = "rk_9";
+    weapon->m_name = "name_rk_9";
+    weapon->m_threatRating = 30;
+    warehouse.m_weaponDataManager.m_allWeapons = {weapon};
+    offers->m_currentPack = warehouse.m_packsDataManager.GetPackForKey("A");
+    offers->StartOTOPopUp();
+    Frames(2);
+    auto* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    auto text = [](const char* name) {
+        return engine::GameObject::Create(name)->AddComponent<engine::Text>();
+    };
+    popup->m_itemName = text("Name");
+    popup->m_itemThreat = text("Threat");
+    popup->m_count = text("Count");
+    auto* tile = engine::GameObject::Create("Tile")->AddComponent<OneTimeOfferUIItem>();
+
+    tile->m_packItem.m_itemType = ItemType::Consumable;
+    tile->m_packItem.m_itemKey = "HA_AIRSTRIKE_3";
+    tile->m_packItem.m_itemCount = 5;
+    popup->OnFocus(tile->gameObject());
+    EXPECT_EQ(popup->m_itemName->text(), "key_consumable_HA_AIRSTRIKE : 5");
+    EXPECT_FALSE(popup->m_itemThreat->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->m_count->gameObject()->activeSelf());
+
+    tile->m_packItem = PackItem();
+    tile->m_packItem.m_itemType = ItemType::Weapon;
+    tile->m_packItem.m_itemKey = "rk_9";
+    popup->OnFocus(tile->gameObject());
+    EXPECT_EQ(popup->m_itemName->text(), "name_rk_9");
+    EXPECT_TRUE(popup->m_itemThreat->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->m_count->gameObject()->activeSelf());
+    EXPECT_EQ(popup->m_itemThreat->text(),
+              "<color=#FFFFFFFF>key_power </color><color=#FFFFFFFF>30</color>"
+              "<color=#FF8000FF>/</color><color=#FF8000FF>30</color>");
+    popup->OnFocus(engine::GameObject::Create("Plain"));  // no item: nothing changes
+    EXPECT_EQ(popup->m_itemName->text(), "name_rk_9");
+}
+
+}  // namespace

@@ -171,3 +171,34 @@ TEST_F(PremiumShopTest, TheFreePremiumButtonIsADeveloperTool) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::RectTransform* Rect(const char* name, engine::Vector2 size, engine::Transform* parent) {
+    auto* go = engine::GameObject::Create(name, engine::TypeInfo::Of<engine::RectTransform>());
+    auto* rect = static_cast<engine::RectTransform*>(go->transform());
+    if (parent) rect->SetParent(parent, false);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+TEST_F(PremiumShopTest, AWideBackgroundStretchesTheFrameToItsEdges) {
+    auto* shop = Open(std::nullopt);
+    for (float width : {900.0f, 800.0f}) {
+        SCOPED_TRACE(width);
+        auto* holder = Rect("Holder", {1280, 720}, nullptr);
+        shop->m_Popupbgimage = Rect("Frame", {600, 400}, holder);
+        shop->m_bgimage = Rect("Background", {width, 500}, nullptr);
+        shop->FitFrameToBackground();
+        EXPECT_EQ(shop->m_bgimage->parent(), holder);
+        if (width >= 820) {
+            EXPECT_EQ(shop->m_Popupbgimage->offsetMin(), engine::Vector2(-450, -200));
+            EXPECT_EQ(shop->m_Popupbgimage->offsetMax(), engine::Vector2(450, 200));
+        } else {
+            EXPECT_EQ(shop->m_Popupbgimage->sizeDelta(), engine::Vector2(600, 400))
+                << "a narrow one leaves it";
+        }
+    }
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/ColorManager.h"
 #include "menu/Mainscript.h"
 #include "menu/PipController.h"
 #include "menu/PopupController.h"
@@ -21,6 +22,7 @@
 #include "store/StoreIAPManager.h"
 #include "store/StoreItemGrant.h"
 #include "store/offers/OfferManager.h"
+#include "store/offers/OneTimeOfferUIItem.h"
 
 using Log = KVUtils::Diagnostics::Debug;
 using ItemType = TypeInfoScript::eItemType;
@@ -53,7 +55,9 @@ ENGINE_COMPONENT(OneTimeOfferController) {
         .Method("OnDoneClicked", &O::OnDoneClicked)
         .Method("OnYesClicked", &O::OnYesClicked)
         .Method("OnNoClicked", &O::OnNoClicked)
-        .Method("OnInfoButton", &O::OnInfoButton);
+        .Method("OnInfoButton", &O::OnInfoButton)
+        .Method("OnFocus", &O::OnFocus)
+        .Method("OutOfFocus", &O::OutOfFocus);
 }
 
 namespace {
@@ -402,4 +406,51 @@ void OneTimeOfferController::SendKVAOTOPopupEvent(int action) {
         e.accountBalance = std::to_string(Balance(*m_playerProfile, price.type));
     }
     e.SendEvent();
+}
+
+void OneTimeOfferController::OnFocus(engine::GameObject* tile) {
+    auto* ui = tile ? tile->GetComponent<OneTimeOfferUIItem>() : nullptr;
+    if (!ui) return;
+    const auto& item = ui->m_packItem;
+    const bool rated = item.m_itemType == TypeInfoScript::eItemType::Weapon ||
+                       item.m_itemType == TypeInfoScript::eItemType::Vehicle;
+    if (rated && m_count) m_count->gameObject()->SetActive(false);
+    if (m_itemName) m_itemName->gameObject()->SetActive(true);
+    if (m_itemThreat) m_itemThreat->gameObject()->SetActive(rated);
+    SetNameAndCount(item);
+    if (rated) SetThreatOnly(item);
+}
+
+void OneTimeOfferController::SetNameAndCount(const PackItem& item) {
+    if (!m_itemName) return;
+    switch (item.m_itemType) {
+        case TypeInfoScript::eItemType::Consumable:
+            m_itemName->SetText(TemplateForOTOPacks::GetName(item) + " : " +
+                                std::to_string(item.m_itemCount));
+            break;
+        case TypeInfoScript::eItemType::Currency:
+            m_itemName->SetText(std::to_string(item.m_itemCount));
+            break;
+        default:
+            m_itemName->SetText(TemplateForOTOPacks::GetName(item));
+    }
+}
+
+void OneTimeOfferController::SetThreatOnly(const PackItem& item) {
+    if (!m_itemThreat) return;
+    auto* gm = GlobalManager::Get();
+    auto weapon = item.m_itemType == TypeInfoScript::eItemType::Weapon && gm && gm->m_dataWarehouse
+                      ? gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(item.m_itemKey)
+                      : nullptr;
+    if (!weapon) {
+        m_itemThreat->SetText(TemplateForOTOPacks::GetCountOrPower(item));
+        return;
+    }
+    const auto white = ColorManager::WhiteColor();
+    const auto orange = ColorManager::OrangeColor();
+    m_itemThreat->SetText(
+        ColorManager::SetColor(white, LocalizationManager::GetTranslation("key_power") + " ") +
+        ColorManager::SetColor(white, std::to_string(weapon->m_threatRating)) +
+        ColorManager::SetColor(orange, "/") +
+        ColorManager::SetColor(orange, std::to_string(weapon->GetTotalThreatRatingForWeapon())));
 }

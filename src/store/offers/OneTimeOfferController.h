@@ -54,6 +54,11 @@ public:
     void OnYesClicked();
     void OnNoClicked();
     void OnInfoButton(engine::GameObject* button);
+    /// A tile carrying a `OneTimeOfferUIItem` came into focus: its item's name and threat texts.
+    void OnFocus(engine::GameObject* tile);
+    void OutOfFocus(engine::GameObject*) {}
+    void SetNameAndCount(const PackItem& item);
+    void SetThreatOnly(const PackItem& item);
     void SendKVAOTOPopupEvent(int action);
 
     /// The first non-zero amount of the pack's cost less the discount in percent, truncated.

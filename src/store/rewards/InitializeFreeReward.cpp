@@ -5,6 +5,7 @@
 #include "arsenal/ConsumableLoadOut.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
+#include "menu/UIManager.h"
 #include "store/rewards/EnergyReward.h"
 #include "store/rewards/GoldReward.h"
 #include "store/rewards/MultiplierReward.h"
@@ -16,7 +17,7 @@ ENGINE_COMPONENT(InitializeFreeReward) {
         .Field("sprites", &InitializeFreeReward::sprites);
 }
 
-void InitializeFreeReward::InitReward(const IReward* rule, UIManager*) {
+void InitializeFreeReward::InitReward(const IReward* rule, UIManager* ui) {
     if (!rule) return;
     int index = -1;
     std::string label;
@@ -45,6 +46,7 @@ void InitializeFreeReward::InitReward(const IReward* rule, UIManager*) {
             ? gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey(rule->GetRewardType())
             : nullptr;
     if (background) background->gameObject()->SetActive(true);
+    if (Icon && ui && consumable) Icon->sprite = ui->GetConsumableImage(consumable->m_myType);
     if (name && consumable)
         name->SetText(LocalizationManager::GetTranslation("key_consumable_" +
                                                           ConsumableLoadOut::TypeName(consumable->m_myType)));

@@ -1,0 +1,67 @@
+#include "store/RepairPaymentPopup.h"
+
+#include "core/state/GlobalManager.h"
+#include "engagement/KVAEvent.h"
+#include "menu/PopupController.h"
+#include "missions/MissionCategoryName.h"
+#include "store/CurrencyContainer.h"
+
+ENGINE_COMPONENT(RepairPaymentPopup) {
+    using P = RepairPaymentPopup;
+    type.Base<PopUp>();
+    type.Field("m_txtCloseMsg", &P::m_txtCloseMsg)
+        .Field("m_txtPopupHeader", &P::m_txtPopupHeader)
+        .Field("m_txtItemDesc", &P::m_txtItemDesc)
+        .Field("m_CurrContainer", &P::m_CurrContainer)
+        .Method("CurrencyClicked", &P::CurrencyClicked)
+        .Method("CloseCurrentPopup", &P::CloseCurrentPopup)
+        .Method("ClosePop", &P::ClosePop);
+}
+
+void RepairPaymentPopup::SetPopupInfo(eCurrencyType type, int amount, std::function<void()> callback) {
+    OnSuccessPurchase = std::move(callback);
+    if (m_CurrContainer) m_CurrContainer->ShowCurrency(type, amount, false);
+}
+
+void RepairPaymentPopup::CurrencyClicked() {
+    auto* gm = GlobalManager::Get();
+    auto profile = gm ? gm->m_playerProfile : nullptr;
+    const CurrencyItem cost = m_CurrContainer ? m_CurrContainer->GetCurrencyItem() : CurrencyItem();
+    if (profile) profile->OnSuccessfulPurchase(cost);
+    if (auto callback = OnSuccessPurchase) callback();
+    KVAEvent e;
+    e.EventName = "Regeneration";
+    if (auto mission = gm ? gm->m_CurrentSelectedMission : nullptr)
+        e.Param_0 = MissionCategoryName(mission->m_missionCategory) + "." + mission->m_key;
+    if (profile) {
+        e.Param_5 = profile->LastPlayedMission();
+        e.Param_6 = profile->LastMissionResult();
+        e.Param_7 = profile->LastPlayedBoss();
+        e.Param_8 = profile->LastPlayedWinMission();
+    }
+    e.Param_10 = "Sink";
+    auto wallet = profile ? profile->Wallet() : nullptr;
+    switch (cost.type) {
+        case eCurrencyType::PREMIUM:
+            e.currencyID = "3";
+            if (wallet) e.accountBalance = std::to_string(wallet->PremiumCurrecny());
+            break;
+        case eCurrencyType::INTEL:
+            e.currencyID = "2";
+            if (wallet) e.accountBalance = std::to_string(wallet->IntelCurrency());
+            break;
+        case eCurrencyType::GRIND:
+            e.currencyID = "1";
+            if (wallet) e.accountBalance = std::to_string(wallet->GrindCurrency());
+            break;
+    }
+    e.currencyAmount = std::to_string(cost.value);
+    e.SendEvent();
+    OnClosed = nullptr;
+    if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
+}
+
+void RepairPaymentPopup::CloseCurrentPopup() {
+    OnSuccessPurchase = nullptr;
+    if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
+}

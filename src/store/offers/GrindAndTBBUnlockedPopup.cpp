@@ -1,0 +1,12 @@
+#include "store/offers/GrindAndTBBUnlockedPopup.h"
+
+#include "menu/PopupController.h"
+
+ENGINE_COMPONENT(GrindAndTBBUnlockedPopup) {
+    type.Base<PopUp>();
+    type.Method("OkayBtnClicked", &GrindAndTBBUnlockedPopup::OkayBtnClicked);
+}
+
+void GrindAndTBBUnlockedPopup::OkayBtnClicked() {
+    if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
+}

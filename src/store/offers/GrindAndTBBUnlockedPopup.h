@@ -1,0 +1,9 @@
+#pragma once
+#include "menu/PopUp.h"
+
+/// Announces that grind and try-before-buy missions are unlocked (opened at level 4).
+class GrindAndTBBUnlockedPopup : public PopUp {
+public:
+    /// Closes the top popup.
+    void OkayBtnClicked();
+};
