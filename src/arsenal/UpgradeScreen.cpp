@@ -10,6 +10,7 @@
 #include "arsenal/WeaponUpgradePurchase.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/DataPaths.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
@@ -166,7 +167,7 @@ void UpgradeScreen::SpawnModel() {
     }
     ref3Dgo = nullptr;
     if (!m_selectedWeapon || m_selectedWeapon->m_3dModelName.empty() || !m_modelAnchor) return;
-    auto* original = engine::Resources::Load<engine::GameObject>("Prefabs/GameObjects/UI/" +
+    auto* original = engine::Resources::Load<engine::GameObject>(DataPaths::Model3DWeaponsPath +
                                                                  m_selectedWeapon->m_3dModelName);
     if (!original) {
         engine::Debug::LogError("UpgradeScreen: no model " + m_selectedWeapon->m_3dModelName);
