@@ -257,6 +257,7 @@ void WeaponScreenController::SetSelectedWeapon(const std::string& weaponKey) {
         for (int i = m_modelAnchor->transform()->childCount() - 1; i >= 0; --i)
             engine::Object::DestroyImmediate(m_modelAnchor->transform()->GetChild(i)->gameObject());
         engine::Resources::UnloadUnusedAssets();
+        m_lastSpawnedModel.clear();  // a weapon without a model must not keep the next one from loading
     }
     if (!weapon->m_3dModelName.empty() && weapon->m_3dModelName != m_lastSpawnedModel) {
         m_lastSpawnedModel = weapon->m_3dModelName;
