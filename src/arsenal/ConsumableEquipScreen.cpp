@@ -157,31 +157,18 @@ void ConsumableEquipScreen::SetupConsumables() {
         low ? std::vector<C>{C::LA_MISSILESTRIKE, C::LA_MGDAMAGE, C::LA_ROCKETDAMAGE}
             : std::vector<C>{C::HA_AIRSTRIKE, C::HA_RAPIDCANNON, C::HA_MISSILEDAMAGE};
     const bool toTry = gm->m_CurrentSelectedMission && gm->m_CurrentSelectedMission->ConsumableToTry();
-    auto* ui = engine::FindObjectOfType<UIManager>();
     for (auto type : types) {
         const int owned = gm->m_playerProfile->GetConsumableCount(type);
         if (tutorialWindow && owned < 1) continue;
         if (!m_consumable || !m_grid) break;
-        auto* go = engine::Instantiate(m_consumable.get(), m_grid->transform());
-        go->SetName(ConsumableSelectController::TypeName(type));  // rows are told apart by their type
-        go->SetActive(true);
-        auto* row = go->GetComponent<ConsumableSelectController>();
+        auto* row = ConsumableSelectController::SpawnRow(m_consumable.get(), m_grid.get(), type, owned);
         if (!row) continue;
         // A tap on the row's own button selects it: content entries can name no object argument.
-        if (auto* tap = go->GetComponent<engine::Button>())
+        if (auto* tap = row->GetComponent<engine::Button>())
             tap->onClick.AddListener([self = engine::Ref<ConsumableEquipScreen>(this),
-                                      rowObject = engine::Ref<engine::GameObject>(go)] {
+                                      rowObject = engine::Ref<engine::GameObject>(row->gameObject())] {
                 if (self && rowObject) self->Button(rowObject.get());
             });
-        const std::string name = ConsumableSelectController::TypeName(type);
-        if (row->m_consumableImage && ui) row->m_consumableImage->sprite = ui->GetConsumableImage(type);
-        if (row->m_imageBG) row->m_imageBG->color = ColorManager::GetColorForConusmableType(type);
-        for (auto* ring : {row->m_outerImg.get(), row->m_activeRing.get()})
-            if (ring) ring->color = ColorManager::GetColorForActiveConusmableType(type);
-        if (row->m_name) row->m_name->SetText(Tr("key_consumable_" + name));
-        if (row->m_consumableDesc) row->m_consumableDesc->SetText(Tr(GetDescForConsumable(type)));
-        if (row->m_count) row->m_count->SetText(std::to_string(owned));
-        row->m_myType = type;
         row->m_canActivateDel.push_back(
             [self = engine::Ref<ConsumableEquipScreen>(this)] { return self && self->CanSelectAnother(); });
         if (owned >= 1)
@@ -285,22 +272,27 @@ void ConsumableEquipScreen::OnAttack() {
             for (auto type : gm->m_equippedConsumables)
                 chosen += (chosen.empty() ? "" : ", ") + ConsumableSelectController::TypeName(type);
         engine::Debug::Log("consumable loadout: attack with " + (chosen.empty() ? "nothing" : chosen));
-        StartCoroutine(TakeOff());
+        StartCoroutine(
+            TakeOff(this, m_CinematicController, [self = engine::Ref<ConsumableEquipScreen>(this)] {
+                if (self) self->CinematicEnded(ClipID::TAKEOFF);
+            }));
     }
 }
 
-engine::Routine ConsumableEquipScreen::TakeOff() {
-    if (!m_CinematicController || !m_CinematicController->HasClip(ClipID::TAKEOFF)) {
+engine::Routine ConsumableEquipScreen::TakeOff(engine::Ref<engine::Behaviour> host,
+                                               engine::Ref<CinematicController> cinematic,
+                                               std::function<void()> loadLevel) {
+    if (!cinematic || !cinematic->HasClip(ClipID::TAKEOFF)) {
         // The level loads when the take-off clip ends; without one nothing would ever end.
-        engine::Debug::LogWarning("ConsumableEquipScreen: no take-off clip; the level loads at once");
-        CinematicEnded(ClipID::TAKEOFF);
+        engine::Debug::LogWarning("consumable loadout: no take-off clip; the level loads at once");
+        if (loadLevel) loadLevel();
         co_return;
     }
-    while (m_CinematicController && !m_CinematicController->ClipsLoaded) co_await engine::NextFrame();
-    if (!m_CinematicController) co_return;
-    StartCoroutine(CleanUpAssets());
+    while (cinematic && !cinematic->ClipsLoaded) co_await engine::NextFrame();
+    if (!cinematic || !host) co_return;
+    host->StartCoroutine(CleanUpAssets());
     engine::Debug::Log("consumable loadout: take-off");
-    m_CinematicController->StartCinematic(ClipID::TAKEOFF);
+    cinematic->StartCinematic(ClipID::TAKEOFF);
     co_await engine::NextFrame();
     auto* ui = engine::FindObjectOfType<UIManager>();
     if (ui && ui->m_mainCanvas)

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,15 @@ public:
     static std::string GetDescForConsumable(Consumable type);
     void CheckForSuggestivePopup();
     void CinematicEnded(CinematicController::ClipID clip);
+    /// The take-off on the host: waits for the clips, frees unused assets, plays TAKEOFF and one frame
+    /// later switches the menu canvas camera off. Without a take-off clip `loadLevel` runs at once.
+    static engine::Routine TakeOff(engine::Ref<engine::Behaviour> host,
+                                   engine::Ref<CinematicController> cinematic,
+                                   std::function<void()> loadLevel);
+    static engine::Routine CleanUpAssets();
 
 private:
     bool IsTryBeforeBuy() const;
     void RefreshRowLooks();
-    engine::Routine TakeOff();
-    engine::Routine CleanUpAssets();
     bool m_levelLoaded = false;
 };

@@ -8,7 +8,9 @@
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
+#include "menu/ColorManager.h"
 #include "menu/PopupController.h"
+#include "menu/UIManager.h"
 #include "menu/UIToggleActive.h"
 #include "store/pricing/PricingPlugin.h"
 
@@ -72,6 +74,30 @@ std::string ConsumableSelectController::TypeName(Type type) {
 
 std::string ConsumableSelectController::PackKey(Type type) {
     return TypeName(type) + "_4";
+}
+
+ConsumableSelectController* ConsumableSelectController::SpawnRow(engine::GameObject* rowTemplate,
+                                                                 engine::GameObject* grid, Type type,
+                                                                 int owned) {
+    if (!rowTemplate || !grid) return nullptr;
+    auto* go = engine::Instantiate(rowTemplate, grid->transform());
+    go->SetName(TypeName(type));  // rows are told apart by their type
+    go->SetActive(true);
+    auto* row = go->GetComponent<ConsumableSelectController>();
+    if (!row) return nullptr;
+    const std::string name = TypeName(type);
+    if (auto* ui = engine::FindObjectOfType<UIManager>(); ui && row->m_consumableImage)
+        row->m_consumableImage->sprite = ui->GetConsumableImage(type);
+    if (row->m_imageBG) row->m_imageBG->color = ColorManager::GetColorForConusmableType(type);
+    for (auto* ring : {row->m_outerImg.get(), row->m_activeRing.get()})
+        if (ring) ring->color = ColorManager::GetColorForActiveConusmableType(type);
+    if (row->m_name) row->m_name->SetText(LocalizationManager::GetTranslation("key_consumable_" + name));
+    if (row->m_consumableDesc)
+        row->m_consumableDesc->SetText(
+            LocalizationManager::GetTranslation(TypeInfoScript::ConsumableDescriptionKey(type)));
+    if (row->m_count) row->m_count->SetText(std::to_string(owned));
+    row->m_myType = type;
+    return row;
 }
 
 bool ConsumableSelectController::CanActivate() const {

@@ -57,4 +57,8 @@ public:
     /// The pack the buy button sells for a type ("LA_ROCKETDAMAGE_4", ...).
     static std::string PackKey(TypeInfoScript::ConsumableType type);
     static std::string TypeName(TypeInfoScript::ConsumableType type);
+    /// A row of the type made from the template in the grid and named by its type: picture, colours,
+    /// name, description, owned count and type.
+    static ConsumableSelectController* SpawnRow(engine::GameObject* rowTemplate, engine::GameObject* grid,
+                                                TypeInfoScript::ConsumableType type, int owned);
 };

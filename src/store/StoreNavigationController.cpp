@@ -224,16 +224,12 @@ void StoreNavigationController::OnVehicles() {
         auto* tile = tiles[i] ? tiles[i]->GetComponent<VehicleContainer>() : nullptr;
         if (!tile) continue;
         if (i >= n) {
-            tile->SetToComingSoon();
-            if (i == 2) ShowPicture(tile->m_mainImage.get(), Icon("UIIcons/VehiclesIcon/l_alt_veh2"), 0.9f);
-            if (i == 3) ShowPicture(tile->m_mainImage.get(), Icon("UIIcons/VehiclesIcon/h_alt_veh2"), 0.9f);
+            tile->ShowPlaceholder(i);
             continue;
         }
         const auto& vehicle = vehicles[i];
         if (!vehicle) continue;
-        ShowPicture(tile->m_mainImage.get(), Icon("UIIcons/VehiclesIcon/" + vehicle->IconName()), 0.9f);
-        if (tile->m_headingText) tile->m_headingText->SetText(Localised(vehicle->Name()));
-        tiles[i]->SetName(vehicle->m_key);
+        tile->ShowVehicle(*vehicle);
         const bool high = vehicle->m_myType == eVehicleType::HIGHALTITUDE;
         if (tile->m_haLaLabel) tile->m_haLaLabel->SetText(high ? "HA" : "LA");
         if (auto* hidden = high ? tile->m_lowAlt.get() : tile->m_highAlt.get())

@@ -145,6 +145,13 @@ CurrencyItem StoreUIController::GetBuyCurrencyForItem(const PaidObjectData& reco
     return CurrencyItem(type, ButtonController::DiscountedPrice(price, discount));
 }
 
+CurrencyItem StoreUIController::ChargeForShown(const CurrencyItem& shown,
+                                               const PaidObjectData& record) const {
+    if (!IsOfferRunning(record)) return shown;
+    return CurrencyItem(shown.type,
+                        ButtonController::DiscountedPrice(shown.value, record.GetDiscountForItem()));
+}
+
 bool StoreUIController::IsForSale(const PaidObjectData& record) {
     const CurrencyHolder cost = record.Cost();
     if (cost.m_premiumCurrency > 0) return true;

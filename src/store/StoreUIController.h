@@ -58,6 +58,9 @@ public:
     /// The currency and amount `GetBuyCurrencyForItem` charges before any discount: the price a buy
     /// button shows (a discount button reduces it itself).
     CurrencyItem GetUndiscountedBuyCurrency(const PaidObjectData& record);
+    /// What a buy button showing `shown` for the record charges: the shown amount less a running pricing
+    /// discount, as the discount button shows it.
+    CurrencyItem ChargeForShown(const CurrencyItem& shown, const PaidObjectData& record) const;
     /// False below the record's level when it has no premium price but a grind or intel one: the price
     /// rule would charge premium 0 there.
     bool IsForSale(const PaidObjectData& record);
