@@ -58,8 +58,7 @@ void AsyncController::ProcessReward(const std::shared_ptr<KV_Async::KV_LeagueRew
 }
 
 void AsyncController::GetTopNearleaderboard(int count, int higher, int lower) {
-    if (auto* layer = Layer::Instance())
-        layer->GetNearByGameScores(Global_Leaderboard_ID(), count, higher, lower, GLOBAL_TOP_NEAR_LIST);
+    layerCalls.GetNearByGameScores(Global_Leaderboard_ID(), count, higher, lower, GLOBAL_TOP_NEAR_LIST);
 }
 
 void AsyncController::OnRunningLeagueEventSuccess(const std::shared_ptr<KV_Async::KV_Leagues>& leagues,

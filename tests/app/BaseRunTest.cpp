@@ -20,9 +20,10 @@ TEST(BaseRun, ATimedCarrierUpgradeBoughtOnTheBaseCompletesAfterItsLengthAndIsKep
     const std::vector<std::string> env{"HOVREN_KV_CIPHER_KEY=0123456789abcdef0123456789abcdef",
                                        "HOVREN_KV_CIPHER_IV=abcdef9876543210"};
     // The first start passes the tutorial; the base's clock is the fixed start date.
-    ASSERT_TRUE(
-        apptest::RunGame({"--data-dir", data, "--seconds", "6", "--start-time", "1800000000"}, env, out)
-            .Succeeded());
+    ASSERT_TRUE(apptest::RunGame(
+                    {"--data-dir", data, "--seconds", "6", "--start-time", "1800000000", "--tutorial-played"},
+                    env, out)
+                    .Succeeded());
 
     const std::string base = "Canvas/UGUIPlayerBase(New)/";
     const auto buy = apptest::RunGame(

@@ -22,7 +22,8 @@ TEST(IntelRun, ASecondRunHalfAnHourLaterPaysTheAbsenceAtItsFirstTick) {
     // The first game plays the tutorial and starts the tick countdown; the second reaches the home screen
     // and collects the starting intel, so the vault has room.
     const auto tutorial = apptest::RunGame(
-        {"--data-dir", data, "--start-time", std::to_string(kStart), "--seconds", "6"}, {}, out);
+        {"--data-dir", data, "--start-time", std::to_string(kStart), "--seconds", "6", "--tutorial-played"},
+        {}, out);
     ASSERT_TRUE(tutorial.Succeeded()) << tutorial.output;
     const auto first =
         apptest::RunGame({"--data-dir", data, "--start-time", std::to_string(kStart + 10), "--seconds", "8",

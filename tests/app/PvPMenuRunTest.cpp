@@ -18,7 +18,8 @@ int Find(const std::vector<std::string>& lines, const std::string& part, int fro
 TEST(PvPMenuRun, ASearchPaidFromThePvPMenuFindsNobodyWithoutTheAccountController) {
     testsupport::TempDir dir("pvpmenurun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
-    ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6"}, {}, out).Succeeded());
+    ASSERT_TRUE(
+        apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played"}, {}, out).Succeeded());
     // A saved player of level 3 who has seen the PvP tutorial: the map's PvP button opens the PvP menu.
     engine::PlayerPrefs::Open(data);
     engine::PlayerPrefs::SetInt("Player1XP", 2000);
