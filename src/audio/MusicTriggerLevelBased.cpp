@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "audio/AudioController.h"
-#include "core/foundations/LoadingScreen.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/LoadingScreen.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace {

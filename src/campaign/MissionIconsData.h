@@ -2,9 +2,9 @@
 #include <tuple>
 #include <utility>
 
+#include "core/shared/eMissionType.h"
 #include "engine/Engine.h"
 #include "engine/rendering/Sprite.h"
-#include "missions/eMissionType.h"
 
 /// The picture of one mission type, as the mission description panel lists them.
 struct MissionIconsData {

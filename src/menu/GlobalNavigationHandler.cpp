@@ -1,9 +1,9 @@
 #include "menu/GlobalNavigationHandler.h"
 
 #include "audio/AudioController.h"
-#include "core/foundations/LoadingManager.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/LoadingManager.h"
 #include "engine/ui/Button.h"
 #include "menu/BaseUIController.h"
 #include "menu/MenuAccount.h"

@@ -23,6 +23,7 @@
 #include "menu/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "pvp_screens/IntelGenerator.h"
 
 ENGINE_COMPONENT(HomeScreenUIController) {
     using H = HomeScreenUIController;

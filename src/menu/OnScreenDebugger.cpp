@@ -1,9 +1,9 @@
 #include "menu/OnScreenDebugger.h"
 
 #include "combat/weapons/SpawnWithoutPooling.h"
-#include "core/foundations/LoadingScreen.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/LoadingScreen.h"
 #include "engine/platform/Input.h"
 #include "rendering/PostProcessingScriptable.h"
 

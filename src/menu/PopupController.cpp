@@ -5,7 +5,6 @@
 
 #include "campaign/MapScreenUIController.h"
 #include "core/events/MessageManagerScript.h"
-#include "core/foundations/DedidaZeridov.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -16,6 +15,7 @@
 #include "plugins/foundation/AndroidUtil.h"
 #include "store/ConvertGrindCurrencyPopup.h"
 #include "store/ConvertIntelCurrencyPopup.h"
+#include "store/DedidaZeridov.h"
 #include "store/SmartIAPPopup.h"
 #include "store/pricing/PricingPlugin.h"
 

@@ -5,7 +5,6 @@
 
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
-#include "core/foundations/DedidaZeridov.h"
 #include "core/foundations/Extensions.h"
 #include "core/state/GlobalManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +13,7 @@
 #include "menu/PopupNames.h"
 #include "menu/UIManager.h"
 #include "missions/TutorialManager.h"
+#include "store/DedidaZeridov.h"
 #include "store/SmartIAPPopup.h"
 
 ENGINE_COMPONENT(UIHeaderConstant) {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "arsenal/VehicleData.h"
-#include "core/foundations/LoadingScreen.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/LoadingScreen.h"
 #include "engine/math/Random.h"
 #include "missions/CinematicCameraHandler.h"
 #include "missions/PrimaryPointer.h"

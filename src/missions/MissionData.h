@@ -7,8 +7,8 @@
 #include "arsenal/CurrencyHolder.h"
 #include "arsenal/eVehicleType.h"
 #include "core/persistence/ObjectData.h"
+#include "core/shared/eMissionType.h"
 #include "missions/eMissionCategory.h"
-#include "missions/eMissionType.h"
 
 /// A mission's reward: currencies, player XP, aircraft XP and consumables (carried, never paid).
 class Rewards {

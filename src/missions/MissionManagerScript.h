@@ -8,6 +8,7 @@
 
 #include "combat/units/StatChangeType.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
 #include "missions/CinematicController.h"
 
@@ -21,19 +22,7 @@ class PlayerHovrenControllerScript;
 /// mission once. The end state stays in a static field after the level for the menu scene.
 class MissionManagerScript : public engine::Behaviour {
 public:
-    /// A mission's end state; 2 and 3 are wins.
-    enum class MissionState : int {
-        Invalid = 0,
-        InProgress = 1,
-        Completed = 2,
-        Completed_Survival = 3,
-        Failed_HovrenKilled = 4,
-        Failed_AlliesKilled = 5,
-        Failed_AlliesDefeated = 6,
-        Failed_EnemyAtPoint = 7,
-        Failed_TimeExpired = 8,
-        Failed_ProjFired = 9,
-    };
+    using MissionState = ::MissionState;
     enum class WinCondition : int {
         None = 0,
         EnemiesKilled = 1,

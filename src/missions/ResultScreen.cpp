@@ -2,9 +2,9 @@
 
 #include "arsenal/VehicleData.h"
 #include "arsenal/WeaponData.h"
-#include "core/foundations/LoadingScreen.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/LoadingScreen.h"
 #include "core/state/RawDataHandler.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/PlayerPrefs.h"

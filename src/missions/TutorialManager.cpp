@@ -4,10 +4,10 @@
 
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
-#include "core/foundations/LoadingScreen.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/LoadingScreen.h"
 #include "core/state/RawDataHandler.h"
 #include "engagement/KVAEvent.h"
 #include "engine/rendering/Sprite.h"

@@ -7,6 +7,7 @@
 
 #include "core/foundations/SingletonManager.h"
 #include "core/persistence/JsonRecord.h"
+#include "core/shared/TutorialState.h"
 #include "engine/Engine.h"
 
 namespace engine {
@@ -21,85 +22,8 @@ class FTUETutorialPopUp;
 /// player's profile. It runs exactly while its singleton exists.
 class TutorialManager : public SingletonManager<TutorialManager> {
 public:
-    enum TutorialState : int {
-        PVP_LEVEL_1 = 100,
-        CINE_START = 101,
-        CINE_CARRIER = 102,
-        CINE_ATTACK_ALERT = 103,
-        CINE_ATTACK_DESC = 104,
-        CINE_ASSIST_MSG = 105,
-        CINE_SYSTEM_CHECK = 106,
-        CINE_SHOW_INDICATORS = 107,
-        CINE_ENABLE_SHIELD = 108,
-        LOCATE_EMITTER = 109,
-        SHIELD_DESC = 110,
-        SHIELD_DESTROYED = 111,
-        VICTORY_1 = 112,
-        REWARDS_CURRENCY_INFO = 113,
-        PVP_LEVEL_2 = 200,
-        FIGHT_2 = 201,
-        SWITCH_VEHICLE = 202,
-        ATTACK_MSG = 203,
-        INCOMING_RPG = 204,
-        TAP_ON_MISSILE = 205,
-        MISSILE_EVADED = 206,
-        TAKEDOWN_AIRCRAFTS = 207,
-        SHIP_RETAKEN = 208,
-        CINE_COMMANDCENTER_DESC_1 = 209,
-        CINE_COMMANDCENTER_DESC_2 = 210,
-        VICTORY_2 = 211,
-        REWARD_2 = 212,
-        REWARD_2_VEHICLE_1_DESC_1 = 213,
-        REWARD_2_VEHICLE_2_DESC_1 = 214,
-        REWARD_2_VEHICLE_2_DESC_2 = 215,
-        S3_GO_TO_HOMESCREEN = 300,
-        S3_HOMESCREEN_MSG_1 = 301,
-        S3_HOMESCREEN_MSG_2 = 302,
-        S3_GO_TO_MAPSCREEN = 303,
-        S3_MAPSCREEN_MSG_1 = 304,
-        S3_MAPSCREEN_MSG_2 = 305,
-        S3_GO_TO_MISSION = 306,
-        S3_REWARD_3 = 307,
-        S3_REWARD_3_CONSUMABLE = 308,
-        S4_GO_TO_MAPSCREEN = 401,
-        S4_MAPSCREEN_MSG_1 = 402,
-        S4_MAPSCREEN_MSG_1_HIDE = 403,
-        S4_CONSUMABLE = 404,
-        S4_CONSUMABLE_SELECTED = 405,
-        S4_GO_TO_MISSION = 406,
-        S4_REWARD_4 = 407,
-        S5_GO_TO_MAPSCREEN = 501,
-        S5_MAPSCREEN_MSG_1 = 502,
-        S5_LOADOUT_ARROW = 503,
-        S5_PURCHASE_POPUP = 504,
-        S5_PURCHASE_MSG = 505,
-        S5_MET_THREAT_RATING = 506,
-        S5_GO_TO_MISSION = 507,
-        S5_REWARDS_5 = 508,
-        PVE_ENDS = 600,
-        S6_LOADOUT_MSG = 601,
-        S6_FIND_MATCH = 602,
-        S6_OPPONENT_INFO = 603,
-        S6_GO_TO_MISSION = 604,
-        S6_DESTROY_SHIELD_SHIP = 605,
-        S6_SHIP_DESTROYED = 606,
-        S6_DESTROY_CARRIER_SHIP = 607,
-        S6_DESTROY_BRIDGES = 608,
-        S6_VICTORY = 609,
-        S6_REWARD_6 = 610,
-        S6_TAP_ON_BASE = 611,
-        S7_GO_TO_BASE = 700,
-        S7_SHOW_CARRIER_MSG = 701,
-        S7_HIDE_CARRIER_MSG = 702,
-        S7_SHOW_SHIELD_MSG = 703,
-        S7_HIDE_SHIELD_MSG = 704,
-        S7_SHOW_DESTROYER_MSG = 705,
-        S7_HIDE_DESTROYER_MSG = 706,
-        S7_SHOW_ECONOMY_MSG = 707,
-        S7_HIDE_ECONOMY_MSG = 708,
-        TUTORIAL_COMPLETED = 1000,
-        NONE = 10000,
-    };
+    using TutorialState = tutorial::TutorialState;
+    using enum tutorial::TutorialState;
 
     /// One call-to-action marker of a step.
     struct CTA {

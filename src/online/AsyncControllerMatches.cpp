@@ -7,6 +7,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "online/KV_GameData.h"

@@ -6,6 +6,7 @@
 #include "menu/OKPopup.h"
 #include "menu/PopupController.h"
 #include "menu/ServerErrorPopup.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 

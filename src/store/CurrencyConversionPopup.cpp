@@ -1,12 +1,12 @@
 #include "store/CurrencyConversionPopup.h"
 
 #include "audio/AudioController.h"
-#include "core/foundations/DedidaZeridov.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/ColorManager.h"
 #include "menu/PopupController.h"
 #include "store/CurrencyContainer.h"
+#include "store/DedidaZeridov.h"
 
 namespace {
 

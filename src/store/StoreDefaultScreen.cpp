@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "campaign/PvpDisabledScreen.h"
-#include "core/foundations/DedidaZeridov.h"
-#include "core/foundations/LoadingManager.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/LoadingManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAdSupportManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +17,7 @@
 #include "menu/UIManager.h"
 #include "store/BottomBarController.h"
 #include "store/ButtonInstigator.h"
+#include "store/DedidaZeridov.h"
 #include "store/SingleImageContainer.h"
 #include "store/SmartIAPPopup.h"
 #include "store/StoreNavigationController.h"

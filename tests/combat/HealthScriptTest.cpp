@@ -12,6 +12,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "missions/MissionData.h"
+#include "missions/MissionManagerScript.h"
 #include "support/EngineTest.h"
 
 namespace {

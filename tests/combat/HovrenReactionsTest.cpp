@@ -11,6 +11,7 @@
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/hovren/PlayerWeaponControllerScript.h"
 #include "combat/hovren/VisionModeController.h"
+#include "combat/special/JammerJeepFunctionality.h"
 #include "combat/special/LookAtScript.h"
 #include "combat/units/HealthScript.h"
 #include "combat/weapons/WeaponScript.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/events/MessageManagerScript.h"
-#include "core/foundations/LoadingScreen.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/LoadingScreen.h"
 #include "engagement/KVAEvent.h"
 #include "engine/localization/Localize.h"
 #include "engine/platform/Application.h"
@@ -25,6 +25,7 @@
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "pvp/PVPLeagueData.h"
+#include "pvp/PVPMatchMakingAlgorithm.h"
 #include "services/HttpClient.h"
 #include "services/NativePlugins.h"
 #include "support/EngineTest.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/foundations/LoadingIndicator.h"
-#include "core/foundations/LoadingManager.h"
 #include "core/foundations/LoadingMessages.h"
+#include "core/state/LoadingManager.h"
 #include "engine/platform/Application.h"
 #include "engine/rendering/Shader.h"
 #include "engine/ui/Image.h"

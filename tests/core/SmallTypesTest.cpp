@@ -6,11 +6,11 @@
 #include "core/foundations/KeysForLocalization.h"
 #include "core/foundations/Meta.h"
 #include "core/foundations/Strings.h"
-#include "core/foundations/iGUICode_test_scene.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
 #include "rendering/GrayscaleEffect.h"
 #include "rendering/NightVisionEffect.h"
+#include "rendering/iGUICode_test_scene.h"
 #include "support/EngineTest.h"
 
 namespace smalltypestest {

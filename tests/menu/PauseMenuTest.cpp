@@ -13,6 +13,7 @@
 #include "menu/ColorManager.h"
 #include "menu/FOVTester.h"
 #include "menu/PauseMenuPopup.h"
+#include "missions/MissionObjectiveBase.h"
 #include "missions/TutorialManager.h"
 #include "plugins/PluginsTest.h"
 #include "support/EngineTest.h"

@@ -6,6 +6,7 @@
 #include "core/state/WarehouseData.h"
 #include "engine/ui/Text.h"
 #include "menu/AppRatingLikeUsManager.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/RewardScreenController.h"
 #include "missions/TutorialManager.h"
 #include "pvp/UpgradeTierData.h"

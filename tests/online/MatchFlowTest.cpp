@@ -4,6 +4,7 @@
 #include "core/state/WarehouseData.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_Player.h"
 #include "online/KV_ProfileScores.h"

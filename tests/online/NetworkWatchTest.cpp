@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menu/OKPopup.h"
+#include "missions/MissionManagerScript.h"
 
 using onlinetest::ControllerTest;
 

@@ -5,6 +5,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 
 using engine::GameObject;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/shared/ItemsToJam.h"
 #include "engine/Engine.h"
 
 class PlayerHovrenControllerScript;
@@ -10,12 +11,7 @@ class AITargetSelectionScript;
 /// for a while, then waits; only one jammer of the level jams at a time.
 class JammerJeepFunctionality : public engine::Behaviour {
 public:
-    enum class ItemsToJam : int {
-        FIREBUTTONJAMMER = 0,
-        UNITINDENTJAMMER = 1,
-        WEAPONSELECTORJAMMER = 2,
-        CROSSHAIRJAMMER = 3,
-    };
+    using ItemsToJam = ::ItemsToJam;
 
     std::vector<ItemsToJam> m_ItemsToDisable;
     float m_RateOffire = 10.0f;

@@ -3,18 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/MiniloadOutPurchasePanelInfo.h"
-#include "arsenal/eUprgradableProps.h"
-#include "arsenal/eVehicleType.h"
-#include "audio/MenuAudioClipTypes.h"
-#include "audio/MusicTypes.h"
-#include "combat/special/JammerJeepFunctionality.h"
-#include "combat/units/StatChangeType.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/shared/ItemsToJam.h"
+#include "core/shared/MissionState.h"
+#include "core/shared/TutorialState.h"
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
-#include "missions/MissionManagerScript.h"
-#include "missions/TutorialManager.h"
+
+// The hub's events only carry these; their enumerators live with their subsystems.
+enum class eUprgradableProps : int;
+enum class eVehicleType : int;
+enum class MenuAudioClipTypes : int;
+enum class MusicTypes : int;
+enum class StatChangeType : int;
+struct MiniloadOutPurchasePanelInfo;
 
 namespace engine {
 class Image;
@@ -194,10 +196,8 @@ public:
     static void StatChangedEvent(const std::string& stat, float changeAmount, StatChangeType changeType) {
         StatChangedEventList.Raise(stat, changeAmount, changeType);
     }
-    static inline engine::Event<bool, const std::vector<JammerJeepFunctionality::ItemsToJam>&>
-        JammerHUDVisibilityEventList;
-    static void JammerHUDVisibilityEvent(bool visi,
-                                         const std::vector<JammerJeepFunctionality::ItemsToJam>& tmp) {
+    static inline engine::Event<bool, const std::vector<ItemsToJam>&> JammerHUDVisibilityEventList;
+    static void JammerHUDVisibilityEvent(bool visi, const std::vector<ItemsToJam>& tmp) {
         JammerHUDVisibilityEventList.Raise(visi, tmp);
     }
     static inline engine::Event<bool> CrosshairEventList;
@@ -235,14 +235,10 @@ public:
     static void MissionIsTimeContrained(float timeLimit) { MissionTimeContrainedEventList.Raise(timeLimit); }
     static inline engine::Event<> MissionStartEventList;
     static void MissionStartEvent() { MissionStartEventList.Raise(); }
-    static inline engine::Event<MissionManagerScript::MissionState> MissionEndingEventList;
-    static void MissionEndingEvent(MissionManagerScript::MissionState endState) {
-        MissionEndingEventList.Raise(endState);
-    }
-    static inline engine::Event<MissionManagerScript::MissionState> MissionEndEventList;
-    static void MissionEndEvent(MissionManagerScript::MissionState endState) {
-        MissionEndEventList.Raise(endState);
-    }
+    static inline engine::Event<MissionState> MissionEndingEventList;
+    static void MissionEndingEvent(MissionState endState) { MissionEndingEventList.Raise(endState); }
+    static inline engine::Event<MissionState> MissionEndEventList;
+    static void MissionEndEvent(MissionState endState) { MissionEndEventList.Raise(endState); }
     static inline engine::Event<MissionData*> MissionOverEventList;
     static void MissionOverEvent(MissionData* _completedMission) {
         MissionOverEventList.Raise(_completedMission);
@@ -279,8 +275,8 @@ public:
     static void TutorialProgressionEvent() { TutorialProgressionEventList.Raise(); }
     static inline engine::Event<> TutorialStartedEventList;
     static void TutorialStarted() { TutorialStartedEventList.Raise(); }
-    static inline engine::Event<TutorialManager::TutorialState> SkipIntroEventList;
-    static void SkipIntroEvent(TutorialManager::TutorialState toState) { SkipIntroEventList.Raise(toState); }
+    static inline engine::Event<tutorial::TutorialState> SkipIntroEventList;
+    static void SkipIntroEvent(tutorial::TutorialState toState) { SkipIntroEventList.Raise(toState); }
     static inline engine::Event<> FTUEIntroStartEventList;
     static void FTUEIntroStart() { FTUEIntroStartEventList.Raise(); }
     static inline engine::Event<> FTUEIntroEndEventList;

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "core/persistence/JsonRecord.h"
-#include "missions/eMissionType.h"
+#include "core/shared/eMissionType.h"
 
 /// One tip entry: the mission kind or key it fits, its picture, tip and heading keys.
 class LoadingImage {

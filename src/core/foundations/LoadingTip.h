@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "core/persistence/JsonRecord.h"
-#include "missions/eMissionType.h"
+#include "core/shared/eMissionType.h"
 
 /// The older tip record kept in the tips asset; the panel does not read it.
 class LoadingTip {

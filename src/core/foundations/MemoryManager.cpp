@@ -1,6 +1,6 @@
 #include "core/foundations/MemoryManager.h"
 
-#include "core/foundations/LoadingScreen.h"
+#include "core/state/LoadingScreen.h"
 #include "engine/content/Resources.h"
 
 void MemoryManager::Awake() {

@@ -2,6 +2,12 @@
 
 #include <charconv>
 
+#include "arsenal/CurrencyHolder.h"
+#include "arsenal/CurrencyItem.h"
+#include "arsenal/ExclusiveItemDataManager.h"
+#include "arsenal/VehicleData.h"
+#include "arsenal/WeaponData.h"
+#include "arsenal/eVehicleType.h"
 #include "audio/AudioController.h"
 #include "backend/KSManager.h"
 #include "combat/units/StatManagerScript.h"
@@ -11,7 +17,9 @@
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/ObjectCopier.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GameKeys.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "engagement/KVTapjoy.h"
 #include "engagement/LocalPushNotificationManager.h"
@@ -31,7 +39,9 @@
 #include "menu/OKPopup.h"
 #include "menu/PopupController.h"
 #include "menu/StarRatingData.h"
+#include "missions/MissionData.h"
 #include "missions/MissionHealthData.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/TierRewardManager.h"
 #include "missions/TutorialManager.h"
@@ -41,8 +51,11 @@
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/push/KVPushNotification.h"
+#include "plugins/update/GameUpdateConfigData.h"
 #include "plugins/update/KVGameUpdateManager.h"
 #include "pvp/PVPLeagueData.h"
+#include "pvp/PVPMatchMakingAlgorithm.h"
+#include "pvp_screens/IntelGenerator.h"
 #include "pvp_screens/PlayerCarrierUpgradeData.h"
 #include "pvp_screens/PlayerDestroyerUpgradeData.h"
 #include "pvp_screens/PlayerEconomyUpgradeData.h"
@@ -1553,4 +1566,8 @@ ENGINE_COMPONENT(GlobalManager) {
         .Method("StartPollingNotification", &GlobalManager::StartPollingNotification)
         .Method("SetMissionHealthDataToNull", &GlobalManager::SetMissionHealthDataToNull)
         .Method("StartTweenAnimation", &GlobalManager::StartTweenAnimation);
+}
+
+void GlobalManager::SetLastCompleteObjective(MissionObjectiveBase* objective) {
+    m_lastCompleteObjective = objective;
 }

@@ -6,31 +6,34 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyHolder.h"
-#include "arsenal/CurrencyItem.h"
-#include "arsenal/ExclusiveItemDataManager.h"
-#include "arsenal/VehicleData.h"
-#include "arsenal/WeaponData.h"
-#include "arsenal/eVehicleType.h"
 #include "core/foundations/SingletonManager.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/shared/MissionState.h"
 #include "core/state/GameDataManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/core/Ref.h"
-#include "missions/MissionData.h"
-#include "missions/MissionManagerScript.h"
-#include "missions/MissionObjectiveBase.h"
-#include "plugins/update/GameUpdateConfigData.h"
-#include "pvp/PVPMatchMakingAlgorithm.h"
 #include "pvp/PVPMissionData.h"
-#include "pvp_screens/IntelGenerator.h"
 
 namespace engine {
 class TweenAnimation;
 class Texture2D;
 }  // namespace engine
 
+enum class eVehicleType : int;
+namespace KVPlugins::GameUpdate {
+class GameUpdateConfigData;
+}
+class CurrencyHolder;
+class CurrencyItem;
+class ExclusiveItemDataManager;
+class IntelGenerator;
+class MissionData;
+class MissionObjectiveBase;
+class PVPMatchMakingAlgorithm;
+class UpgradeTierData;
+class VehicleData;
+class WeaponData;
 class AchievementManager;
 class AppRatingLikeUsManager;
 class InboxSystemManager;
@@ -100,7 +103,7 @@ public:
     std::vector<PVPMissionData> m_PVPScenes;
     std::optional<PVPMissionData> m_CurrentPVPMissionData;
     bool m_isPVEMissionWon = false;
-    MissionManagerScript::MissionState lastmissionState = MissionManagerScript::MissionState::Invalid;
+    MissionState lastmissionState = MissionState::Invalid;
     std::string lastplayedMissionScene;
     std::shared_ptr<VehicleData> m_currentEquippedVehicle;
     WeaponList m_currentVehicleEquippedWeaponsData;
@@ -304,7 +307,7 @@ public:
                                int location, const std::string& status, const std::string& error);
 
     MissionObjectiveBase* LastCompleteObjective() const { return m_lastCompleteObjective.get(); }
-    void SetLastCompleteObjective(MissionObjectiveBase* objective) { m_lastCompleteObjective = objective; }
+    void SetLastCompleteObjective(MissionObjectiveBase* objective);
 
     bool IsPVP() const { return m_IsPVP; }
     void SetIsPVP(bool v) { m_IsPVP = v; }

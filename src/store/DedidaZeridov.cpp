@@ -1,4 +1,4 @@
-#include "core/foundations/DedidaZeridov.h"
+#include "store/DedidaZeridov.h"
 
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"

@@ -1,4 +1,4 @@
-#include "core/foundations/iGUICode_test_scene.h"
+#include "rendering/iGUICode_test_scene.h"
 
 #include "engine/rendering/Camera.h"
 #include "rendering/GrayscaleEffect.h"

@@ -1,4 +1,4 @@
-#include "core/foundations/LoadingManager.h"
+#include "core/state/LoadingManager.h"
 
 #include "core/foundations/LoadingIndicator.h"
 #include "core/foundations/UtilityClass.h"

@@ -1,4 +1,4 @@
-#include "core/foundations/LoadingScreen.h"
+#include "core/state/LoadingScreen.h"
 
 #include "audio/AudioController.h"
 #include "core/foundations/LoadingTipsHandler.h"
