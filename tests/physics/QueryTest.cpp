@@ -138,6 +138,42 @@ TEST_F(QueryTest, OverlapSphereFindsTouchingCollidersOnTheMask) {
     EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 15}, 0.1f)), std::vector<std::string>{"Far"});
 }
 
+// A sphere whose centre lies inside a box or ball overlaps it at once; one whose centre lies outside a turned
+// box or a scaled ball overlaps only what its radius reaches.
+TEST_F(QueryTest, OverlapSphereAgainstTurnedBoxAndScaledBall) {
+    auto* bar = Box("Bar", {30, 0, 0}, {4, 1, 1});
+    bar->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+    auto* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({-30, 0, 0});
+    ball->transform()->SetLocalScale({2, 2, 2});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.5f);  // radius 1 in the world
+    const Vector3 barCentre(30, 0, 0);
+    const Vector3 alongBar = bar->transform()->right() * 1.5f;
+    struct Case {
+        Vector3 centre;
+        float radius;
+        bool found;
+        const char* name;
+    };
+    // 1.5 along world x is 1.06 off the turned bar's long axis: 0.56 beyond its 0.5 half width.
+    const Case cases[] = {
+        {barCentre + alongBar, 0.01f, true, "Bar"},
+        {barCentre + Vector3(1.5f, 0, 0), 0.01f, false, "Bar"},
+        {barCentre + Vector3(1.5f, 0, 0), 0.5f, false, "Bar"},
+        {barCentre + Vector3(1.5f, 0, 0), 0.6f, true, "Bar"},
+        {Vector3(-29.1f, 0, 0), 0.01f, true, "Ball"},
+        {Vector3(-28.8f, 0, 0), 0.1f, false, "Ball"},
+        {Vector3(-28.8f, 0, 0), 0.3f, true, "Ball"},
+    };
+    for (const Case& c : cases) {
+        const auto found = Physics::OverlapSphere(c.centre, c.radius);
+        ASSERT_LE(found.size(), 1u);
+        EXPECT_EQ(found.size() == 1, c.found)
+            << c.name << " at " << c.centre.x << "," << c.centre.z << " r " << c.radius;
+        if (!found.empty()) EXPECT_EQ(found[0]->gameObject()->name(), c.name);
+    }
+}
+
 TEST_F(QueryTest, CollidersFollowParentsScaleAndCentre) {
     auto* parent = GameObject::Create("Parent");
     parent->transform()->SetLocalScale({2, 2, 2});

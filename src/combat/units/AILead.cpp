@@ -5,9 +5,14 @@
 
 engine::Vector3 AILead::For(engine::Transform* target, float distance, float factor) {
     if (!target || factor == 0.0f) return engine::Vector3::zero();
-    if (auto* mock = target->gameObject()->GetComponent<MockRigidBodyScript>())
-        return mock->GetHeading() * (distance * mock->GetVelocityMag() / factor);
-    if (auto* body = target->gameObject()->GetComponent<engine::Rigidbody>())
-        return target->forward() * (distance * body->velocity().magnitude() / factor);
+    return For(target, target->gameObject()->GetComponent<MockRigidBodyScript>(),
+               target->gameObject()->GetComponent<engine::Rigidbody>(), distance, factor);
+}
+
+engine::Vector3 AILead::For(engine::Transform* target, const MockRigidBodyScript* mock,
+                            const engine::Rigidbody* body, float distance, float factor) {
+    if (!target || factor == 0.0f) return engine::Vector3::zero();
+    if (mock) return mock->GetHeading() * (distance * mock->GetVelocityMag() / factor);
+    if (body) return target->forward() * (distance * body->velocity().magnitude() / factor);
     return engine::Vector3::zero();
 }

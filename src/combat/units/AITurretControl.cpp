@@ -24,7 +24,13 @@ void AITurretControl::OnTargetLost() {
 Vector3 AITurretControl::AimPoint() const {
     if (!m_Target || !m_TurretRoot) return Vector3::zero();
     const float distance = Vector3::Distance(m_Target->position(), m_TurretRoot->position());
-    return m_Target->position() + AILead::For(m_Target.get(), distance, m_ShellVelocityMetersPerSec);
+    if (m_LeadFor.get() != m_Target.get()) {
+        m_LeadFor = m_Target;
+        m_LeadBody = m_Target->gameObject()->GetComponent<engine::Rigidbody>();
+        m_LeadMock = m_Target->gameObject()->GetComponent<MockRigidBodyScript>();
+    }
+    return m_Target->position() + AILead::For(m_Target.get(), m_LeadMock.get(), m_LeadBody.get(), distance,
+                                              m_ShellVelocityMetersPerSec);
 }
 
 void AITurretControl::Update() {

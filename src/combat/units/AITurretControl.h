@@ -25,4 +25,10 @@ public:
     void Update() override;
     /// The point aimed at: the target's position plus the lead.
     engine::Vector3 AimPoint() const;
+
+private:
+    // The target's movers, looked up once for each target rather than every frame.
+    mutable engine::Ref<engine::Transform> m_LeadFor;
+    mutable engine::Ref<engine::Rigidbody> m_LeadBody;
+    mutable engine::Ref<MockRigidBodyScript> m_LeadMock;
 };

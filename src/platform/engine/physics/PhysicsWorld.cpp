@@ -69,6 +69,21 @@ float Volume(const btCollisionShape& shape) {
     return static_cast<float>(std::max<btScalar>(d.x() * d.y() * d.z(), btScalar(1e-9)));
 }
 
+// Bullet's world, but a body without solid colliders keeps the bounds it entered with: it meets nothing, so
+// moving its broadphase entry every step (the costliest part of a step full of shots) would buy nothing.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+            if (o->getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE && o->getBroadphaseHandle())
+                continue;
+            updateSingleAabb(o);
+        }
+    }
+};
+
 template <class Fn>
 void Guarded(const char* what, Fn fn) {
     try {
@@ -102,9 +117,11 @@ PhysicsWorld::PhysicsWorld() {
     m_config = std::make_unique<btDefaultCollisionConfiguration>();
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
+    // New pairs are found once a step for everything that moved, not by a tree search at every move.
+    m_broadphase->m_deferedcollide = true;
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(),
-                                                        m_solver.get(), m_config.get());
+    m_world = std::make_unique<DynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                              m_config.get());
     m_filter = std::make_unique<PairFilter>(this);
     m_world->getPairCache()->setOverlapFilterCallback(m_filter.get());
     m_world->setForceUpdateAllAabbs(false);
@@ -782,6 +799,23 @@ bool StartsInside(const ColliderState& st, const btVector3& point) {
     return btGjkEpaSolver2::SignedDistance(point, 0, convex, st.worldPose, results) < 0;
 }
 
+// Whether the point lies strictly inside an object that is a single box or ball.
+bool HoldsPoint(const btCollisionObject& o, const btVector3& point) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    if (!shape) return false;
+    const btVector3 local = o.getWorldTransform().invXform(point);
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        return std::fabs(local.x()) < half.x() && std::fabs(local.y()) < half.y() &&
+               std::fabs(local.z()) < half.z();
+    }
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+        return local.length2() < r * r;
+    }
+    return false;
+}
+
 bool Direction(const Vector3& dir, float maxDistance, btVector3& unit, float& length) {
     const float m = dir.magnitude();
     if (!(m > 1e-12f) || !(maxDistance > 0)) return false;
@@ -852,10 +886,20 @@ std::vector<Collider*> PhysicsWorld::Overlap(const Vector3& position, float radi
     struct Callback : btCollisionWorld::ContactResultCallback {
         PhysicsWorld* world;
         const btCollisionObject* probe;
+        btVector3 center;
         int mask;
         QueryTriggerInteraction q;
-        std::vector<Collider*> found;
-        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        mutable std::vector<Collider*> found;
+        // A box or ball that holds the sphere's centre overlaps it for certain: it is taken without the
+        // penetration solver (what a unit probing from inside its own collider would otherwise pay for).
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (!o || o->getUserIndex() != kColliderObject || !HoldsPoint(*o, center)) return true;
+            auto* c = static_cast<Collider*>(o->getUserPointer());
+            if (world->PassesQuery(c, mask, q) && std::find(found.begin(), found.end(), c) == found.end())
+                found.push_back(c);
+            return false;
+        }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                  const btCollisionObjectWrapper* w1, int, int) override {
             if (cp.getDistance() > btScalar(1e-4)) return 0;
@@ -868,6 +912,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(const Vector3& position, float radi
     } cb;
     cb.world = this;
     cb.probe = &probe;
+    cb.center = ToBt(position);
     cb.mask = mask;
     cb.q = q;
     m_world->contactTest(&probe, cb);
@@ -891,8 +936,16 @@ std::vector<RaycastHit> PhysicsWorld::SphereAll(const Vector3& origin, float rad
         PhysicsWorld* world;
         int mask;
         QueryTriggerInteraction q;
+        const std::vector<Collider*>* initial;
         std::vector<Found> found;
-        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        // What the sphere already overlaps is reported as such, never as swept: sweeping it (from inside, the
+        // costliest case) would be thrown away.
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (!o || o->getUserIndex() != kColliderObject) return true;
+            const auto* c = static_cast<const Collider*>(o->getUserPointer());
+            return std::find(initial->begin(), initial->end(), c) == initial->end();
+        }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             Collider* c = world->ColliderOf(r.m_hitCollisionObject, child);
@@ -907,6 +960,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereAll(const Vector3& origin, float rad
     cb.world = this;
     cb.mask = mask;
     cb.q = q;
+    cb.initial = &initial;
     m_world->convexSweepTest(&sphere, start, end, cb);
 
     std::vector<RaycastHit> hits;
