@@ -199,24 +199,7 @@ void StoreUIController::SetupBuyButton(const CurrencyItem& shown, const PaidObje
 }
 
 void StoreUIController::ShowDiscount(const PaidObjectData* record, OffertagHandler* tag) {
-    if (!record || !tag) return;
-    auto item = record->PricingEntry();
-    if (!item) return;
-    const OfferView view = ViewOf(*item);
-    const auto offerText = GeneralUtils::UtilityClass::GetItemText(view, true);
-    const auto itemText = GeneralUtils::UtilityClass::GetItemText(view, false);
-    if (record->IsItemOnDiscount() && GeneralUtils::UtilityClass::HasOfferStarted(&view)) {
-        tag->gameObject()->SetActive(true);
-        tag->SetTimerValue(static_cast<float>(GeneralUtils::UtilityClass::GetTimeLeftInOffer(view)));
-        return;
-    }
-    if (offerText) {
-        tag->gameObject()->SetActive(true);
-        tag->SetOffer(*offerText, false);
-    } else if (itemText) {
-        tag->gameObject()->SetActive(true);
-        tag->SetOffer(*itemText, false);
-    }
+    UIManager::ShowDiscount(record, tag);
 }
 
 void StoreUIController::ShowSaleTag(const std::vector<std::string>& keys, OffertagHandler* tag) {
