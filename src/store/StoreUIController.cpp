@@ -311,12 +311,13 @@ void StoreUIController::OnBuy() {
 void StoreUIController::StartTheBling() {
     if (m_btnInstigator) m_btnInstigator->gameObject()->SetActive(false);
     if (m_doneBtn) m_doneBtn->SetActive(false);
+    ToggleCanvas(false);
     if (m_bling) {
-        m_bling->Play();
+        // Listening before the play: a celebration with nothing to animate ends within it.
         if (!m_blingSubscribed) m_bling->m_animOverEvent.Subscribe(this, &StoreUIController::BlingOver);
         m_blingSubscribed = true;
+        m_bling->Play();
     }
-    ToggleCanvas(false);
 }
 
 void StoreUIController::BlingOver() {
