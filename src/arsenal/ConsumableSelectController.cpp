@@ -1,6 +1,7 @@
 #include "arsenal/ConsumableSelectController.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "arsenal/ConsumableData.h"
 #include "audio/AudioController.h"
@@ -12,6 +13,8 @@
 #include "menu/PopupController.h"
 #include "menu/UIManager.h"
 #include "menu/UIToggleActive.h"
+#include "store/ButtonController.h"
+#include "store/OffertagHandler.h"
 #include "store/pricing/PricingPlugin.h"
 
 ENGINE_COMPONENT(ConsumableSelectController) {
@@ -30,7 +33,6 @@ ENGINE_COMPONENT(ConsumableSelectController) {
     type.Field("m_ringAnimation", &C::m_ringAnimation);
     type.Field("m_tickAnimation", &C::m_tickAnimation);
     type.Field("m_buyBtn", &C::m_buyBtn);
-    type.Field("m_buyPrice", &C::m_buyPrice);
     type.Field("m_offerTag", &C::m_offerTag);
     type.Field("m_getText", &C::m_getText);
     type.Method("OnBuy", &C::OnBuy);
@@ -174,13 +176,36 @@ void ConsumableSelectController::SetUpBuyButton() {
     if (m_getText)
         m_getText->SetText(LocalizationManager::GetTranslation("key_GET") +
                            std::to_string(m_consumableData->m_contentCount));
-    if (m_buyPrice) m_buyPrice->SetText(std::to_string(GetBuyCurrencyForItem(*m_consumableData).value));
-    if (m_offerTag) m_offerTag->SetActive(false);
+    m_buyBtn->SetButton(GetBuyCurrencyForItem(*m_consumableData));
+    ShowOfferTag();
+}
+
+void ConsumableSelectController::ShowOfferTag() {
+    if (!m_offerTag || !m_consumableData) return;
+    auto pricing = KVPlugins::Pricing::PricingPlugin::Instance().GetItem(m_consumableData->m_key);
+    bool shown = false;
+    if (pricing) {
+        struct OfferView {
+            std::string Extra_2, Extra_3, Extra_4;
+            bool isDiscounted = false;
+        } view{pricing->Extra_2(), pricing->Extra_3(), pricing->Extra_4(), pricing->IsOnDiscount()};
+        if (GeneralUtils::UtilityClass::HasOfferStarted(&view)) {
+            char percent[32];
+            std::snprintf(percent, sizeof percent, "%g",
+                          static_cast<double>(m_consumableData->GetDiscountForItem()));
+            m_offerTag->SetOffer(std::string(percent) + "% OFF", false);
+            shown = true;
+        } else if (auto text = GeneralUtils::UtilityClass::GetItemText(view, true)) {
+            m_offerTag->SetOffer(*text, true);
+            shown = true;
+        }
+    }
+    m_offerTag->gameObject()->SetActive(shown);
 }
 
 void ConsumableSelectController::HideBuyButton() {
     if (m_buyBtn) m_buyBtn->gameObject()->SetActive(false);
-    if (m_offerTag) m_offerTag->SetActive(false);
+    if (m_offerTag) m_offerTag->gameObject()->SetActive(false);
     if (m_getText) m_getText->gameObject()->SetActive(false);
 }
 
@@ -221,7 +246,7 @@ void ConsumableSelectController::IncCounter() {
 
 void ConsumableSelectController::SetBuyButtonActive(bool active) {
     if (!m_buyBtn) return;
-    m_buyBtn->SetInteractable(active);
+    if (auto* button = m_buyBtn->GetComponent<engine::Button>()) button->SetInteractable(active);
     if (auto* look = m_buyBtn->GetComponent<UIToggleActive>()) look->ToggleActive(active);
     if (auto* tween = m_buyBtn->GetComponentInChildren<engine::TweenAnimation>(true)) {
         if (active) {

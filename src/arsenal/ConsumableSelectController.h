@@ -11,7 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+class ButtonController;
 class ConsumableData;
+class OffertagHandler;
 
 /// One consumable row of the consumable loadout: its picture, owned count, selection tick and the button
 /// that buys a pack of it on the spot.
@@ -30,10 +32,9 @@ public:
     bool m_currentlySelected = false;
     engine::Ref<engine::TweenAnimation> m_ringAnimation, m_tickAnimation;
     std::vector<ShouldActivate> m_canActivateDel;
-    /// The buy button and its price label.
-    engine::Ref<engine::Button> m_buyBtn;
-    engine::Ref<engine::Text> m_buyPrice;
-    engine::Ref<engine::GameObject> m_offerTag;
+    /// The buy button with its price, and its discount or offer tag.
+    engine::Ref<ButtonController> m_buyBtn;
+    engine::Ref<OffertagHandler> m_offerTag;
     engine::Ref<engine::Text> m_getText;
     std::shared_ptr<ConsumableData> m_consumableData;
 
@@ -42,8 +43,11 @@ public:
     void SetToNonSelectable();
     void ToggleActive();
     void OnAnimTickOver();
+    /// The pack's price on the buy button, and the tag: the running discount ("25% OFF"), else the pricing
+    /// item's offer text as a localisation key, else hidden.
     void SetUpBuyButton();
     void HideBuyButton();
+    void ShowOfferTag();
     static std::shared_ptr<ConsumableData> GetConsumableData(const std::string& key,
                                                              TypeInfoScript::ConsumableType type);
     static CurrencyItem GetBuyCurrencyForItem(const ConsumableData& item);

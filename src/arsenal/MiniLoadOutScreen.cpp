@@ -29,8 +29,10 @@
 #include "menu/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "store/ButtonController.h"
 #include "store/CurrencyContainer.h"
 #include "store/CurrencyPriority.h"
+#include "store/OffertagHandler.h"
 #include "store/pricing/PricingPlugin.h"
 
 ENGINE_COMPONENT(MiniLoadOutScreen) {
@@ -67,6 +69,8 @@ ENGINE_COMPONENT(MiniLoadOutScreen) {
     type.Field("m_trInfoContainer", &M::m_trInfoContainer);
     type.Field("m_BuyBtn", &M::m_BuyBtn);
     type.Field("m_discountContainer", &M::m_discountContainer);
+    type.Field("m_discountOfferTagHandler", &M::m_discountOfferTagHandler);
+    type.Field("m_disctBtnController", &M::m_disctBtnController);
     type.Field("m_BuyBtnCurencyContainer", &M::m_BuyBtnCurencyContainer);
     type.Field("m_BuyWeaponDescMsg", &M::m_BuyWeaponDescMsg);
     type.Field("m_UnlockBtn", &M::m_UnlockBtn);
@@ -649,6 +653,9 @@ void MiniLoadOutScreen::SetBuyContainers() {
         !discounted);
     SetShown(m_discountContainer, discounted);
     if (discounted) {
+        UIManager::ShowDiscount(m_CurrentWeaponData.get(), m_discountOfferTagHandler.get());
+        if (m_disctBtnController)
+            m_disctBtnController->SetButton(m_buyPrice, m_CurrentWeaponData->GetDiscountForItem());
         const double a = m_buyPrice.value;
         const double d = m_CurrentWeaponData->GetDiscountForItem();
         m_buyPrice.value = static_cast<int>(std::trunc(a - a * d / 100.0));

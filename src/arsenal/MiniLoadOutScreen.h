@@ -16,7 +16,9 @@
 #include "engine/ui/Text.h"
 #include "menu/BaseUIController.h"
 
+class ButtonController;
 class CurrencyContainer;
+class OffertagHandler;
 class MinoloadoutUpgradePurchaseController;
 class StarRating;
 class MiniloadoutWeaponUpgradeController;
@@ -105,6 +107,8 @@ public:
     engine::Ref<engine::GameObject> m_BuyContainer, m_LockedContainer, m_ExcusiveContainer, m_StatsContainer,
         m_LockIcon, m_ExculsiveIcon, m_PremiumWeaponContainer, m_trInfoContainer;
     engine::Ref<engine::GameObject> m_BuyBtn, m_discountContainer;
+    engine::Ref<OffertagHandler> m_discountOfferTagHandler;
+    engine::Ref<ButtonController> m_disctBtnController;
     engine::Ref<CurrencyContainer> m_BuyBtnCurencyContainer;
     engine::Ref<engine::Text> m_BuyWeaponDescMsg;
     engine::Ref<engine::GameObject> m_UnlockBtn;

@@ -115,6 +115,9 @@ void TransitionHandler::Play() {
         t.Play();
         if (&t == critical) t.SetupDelegate();
     }
+    // A group with nothing that takes time ends at once; otherwise no completion would ever come and the
+    // sequence (with whoever waits for its end) would stop here.
+    if (!critical && m_currentPlayingIndex <= m_maxPlayingIndex) OnAnimOver();
 }
 
 void TransitionHandler::OnAnimOver() {
@@ -141,5 +144,8 @@ void TransitionHandler::RemoveLoop() {
 
 void TransitionHandler::LoopAnim() {
     Reset();
-    Play();
+    // A sequence that takes no time would restart within its own end, without end.
+    const bool timed = std::any_of(m_allTransitions.begin(), m_allTransitions.end(),
+                                   [](const Transition& t) { return t.GetTotalDuration() > 0.0f; });
+    if (timed) Play();
 }

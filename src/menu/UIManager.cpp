@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "arsenal/MiniLoadOutScreen.h"
+#include "arsenal/PaidObjectData.h"
 #include "campaign/MapScreen.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAdSupportManager.h"
@@ -16,6 +18,8 @@
 #include "menu/PopupNames.h"
 #include "menu/UIHeaderConstant.h"
 #include "plugins/PluginsManager.h"
+#include "store/OffertagHandler.h"
+#include "store/pricing/PricingItem.h"
 
 ENGINE_COMPONENT(UIManager) {
     type.Field("m_rewardPercentForTBBConsumable", &UIManager::m_rewardPercentForTBBConsumable);
@@ -555,4 +559,24 @@ bool UIManager::CheckCompletedClusterMissions(int tier, int missionCount, int cl
         }
     }
     return false;
+}
+
+void UIManager::ShowDiscount(const PaidObjectData* record, OffertagHandler* tag) {
+    if (!record || !tag) return;
+    auto item = record->PricingEntry();
+    if (!item) return;
+    struct OfferView {
+        std::string Extra_2, Extra_3, Extra_4;
+        bool isDiscounted = false;
+    } view{item->Extra_2(), item->Extra_3(), item->Extra_4(), item->IsOnDiscount()};
+    if (record->IsItemOnDiscount() && GeneralUtils::UtilityClass::HasOfferStarted(&view)) {
+        tag->gameObject()->SetActive(true);
+        tag->SetTimerValue(static_cast<float>(GeneralUtils::UtilityClass::GetTimeLeftInOffer(view)));
+        return;
+    }
+    auto text = GeneralUtils::UtilityClass::GetItemText(view, true);
+    if (!text) text = GeneralUtils::UtilityClass::GetItemText(view, false);
+    if (!text) return;
+    tag->gameObject()->SetActive(true);
+    tag->SetOffer(*text, false);
 }

@@ -24,6 +24,8 @@
 #include "missions/MissionData.h"
 #include "missions/eMissionCategory.h"
 
+class OffertagHandler;
+class PaidObjectData;
 class UIHeaderConstant;
 class VehicleData;
 class MiniLoadOutScreen;
@@ -175,6 +177,10 @@ public:
     engine::Sprite* GetTierIconByTierIndex(int tier) const;
     engine::Vector2 GetDimensionsForMissionIcon(eMissionCategory category, Group trialGroup) const;
     engine::Sprite* GetUpgradePopertyIcon(eUprgradableProps prop) const;
+
+    /// The record's offer tag: the time left in its running discount, else its pricing item's offer text
+    /// (first, else second), not localised; nothing without a record or a pricing item.
+    static void ShowDiscount(const PaidObjectData* record, OffertagHandler* tag);
 
     // Store lists.
     bool CanShowExclusive(const ExclusiveDataItem& item) const;

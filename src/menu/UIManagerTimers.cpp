@@ -250,6 +250,7 @@ void UIManager::CompleteWeaponUpgrade(UIManager* ui) {
             if (auto* popup = dynamic_cast<WeaponUpgradeCompletePopup*>(popups->ActivatePopup(
                     PopupNames::WEAPONUPGRADECOMPLETE_POPUP, nullptr, SlideFrom::RIGHTSIDE)))
                 popup->SetPopupInfo(weapon, *prop);
+    engine::Debug::Log("weapon upgrade: " + upgrade + " of " + weapon + " completed");
     engine::Debug::LogError("weapon upgradeComplete");
     MessageManagerScript::WeaponUpgradeCompleteEvent({weapon, upgrade, parts[2]});
     MessageManagerScript::OnUpgradeStateChange(upgrade);

@@ -199,24 +199,7 @@ void StoreUIController::SetupBuyButton(const CurrencyItem& shown, const PaidObje
 }
 
 void StoreUIController::ShowDiscount(const PaidObjectData* record, OffertagHandler* tag) {
-    if (!record || !tag) return;
-    auto item = record->PricingEntry();
-    if (!item) return;
-    const OfferView view = ViewOf(*item);
-    const auto offerText = GeneralUtils::UtilityClass::GetItemText(view, true);
-    const auto itemText = GeneralUtils::UtilityClass::GetItemText(view, false);
-    if (record->IsItemOnDiscount() && GeneralUtils::UtilityClass::HasOfferStarted(&view)) {
-        tag->gameObject()->SetActive(true);
-        tag->SetTimerValue(static_cast<float>(GeneralUtils::UtilityClass::GetTimeLeftInOffer(view)));
-        return;
-    }
-    if (offerText) {
-        tag->gameObject()->SetActive(true);
-        tag->SetOffer(*offerText, false);
-    } else if (itemText) {
-        tag->gameObject()->SetActive(true);
-        tag->SetOffer(*itemText, false);
-    }
+    UIManager::ShowDiscount(record, tag);
 }
 
 void StoreUIController::ShowSaleTag(const std::vector<std::string>& keys, OffertagHandler* tag) {
@@ -328,12 +311,13 @@ void StoreUIController::OnBuy() {
 void StoreUIController::StartTheBling() {
     if (m_btnInstigator) m_btnInstigator->gameObject()->SetActive(false);
     if (m_doneBtn) m_doneBtn->SetActive(false);
+    ToggleCanvas(false);
     if (m_bling) {
-        m_bling->Play();
+        // Listening before the play: a celebration with nothing to animate ends within it.
         if (!m_blingSubscribed) m_bling->m_animOverEvent.Subscribe(this, &StoreUIController::BlingOver);
         m_blingSubscribed = true;
+        m_bling->Play();
     }
-    ToggleCanvas(false);
 }
 
 void StoreUIController::BlingOver() {

@@ -156,8 +156,8 @@ TEST_F(CatalogueTest, TheBuiltInWarehouseHoldsTheSampleCatalogue) {
     auto& weapons = warehouse->m_weaponDataManager;
     weapons.RefreshWeaponData();
     EXPECT_EQ(weapons.GetAllWeaponKeys(),
-              (std::vector<std::string>{"mg_1_normal", "cannon_1_normal", "bomb_1_normal", "missile_1_normal",
-                                        "rocket_1_normal", "amr_1_normal"}));
+              (std::vector<std::string>{"mg_1_normal", "mg_2_normal", "cannon_1_normal", "bomb_1_normal",
+                                        "missile_1_normal", "rocket_1_normal", "amr_1_normal"}));
     for (const auto& key : weapons.GetAllWeaponKeys()) {
         const auto& w = weapons.GetWeaponForKey(key);
         EXPECT_FALSE(w->m_templateName.empty()) << key;
@@ -176,7 +176,7 @@ TEST_F(CatalogueTest, TheBuiltInWarehouseHoldsTheSampleCatalogue) {
                 EXPECT_EQ(levels[i]->m_index, static_cast<int>(i));
             ++ladders;
         }
-    EXPECT_EQ(ladders, 3);
+    EXPECT_EQ(ladders, 4);
 
     auto low = warehouse->m_vehicleDataManager.GetVehicleForKey("veh_low1");
     auto high = warehouse->m_vehicleDataManager.GetVehicleForKey("veh_high1");

@@ -2,7 +2,10 @@
 #include "arsenal/ConsumableEquipScreen.h"
 #include "arsenal/ConsumableSelectController.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/DateTimeText.h"
 #include "menu/Mainscript.h"
+#include "store/ButtonController.h"
+#include "store/OffertagHandler.h"
 
 namespace {
 
@@ -19,12 +22,16 @@ protected:
         WriteContent("Resources/ConsumableRow.json",
                      R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
           "components":[{"type":"Button"},{"type":"ConsumableSelectController","m_count":{"ref":"Count"},"m_tick":{"ref":"Tick"},
-            "m_rippleAnimGO":{"ref":"Ripple"},"m_buyBtn":{"ref":"Buy"},"m_buyPrice":{"ref":"Buy/Price"}}],
+            "m_rippleAnimGO":{"ref":"Ripple"},"m_buyBtn":{"ref":"Buy"},"m_offerTag":{"ref":"Offer"}}],
           "children":[{"name":"Count","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
             {"name":"Tick","active":false,"transform":{"type":"RectTransform"}},
             {"name":"Ripple","transform":{"type":"RectTransform"}},
-            {"name":"Buy","transform":{"type":"RectTransform"},"components":[{"type":"Button"}],"children":[
-              {"name":"Price","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]}]}})");
+            {"name":"Buy","transform":{"type":"RectTransform"},"components":[{"type":"Button"},
+              {"type":"ButtonController","m_newPrice":{"ref":"Price"}}],"children":[
+              {"name":"Price","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]},
+            {"name":"Offer","active":false,"transform":{"type":"RectTransform"},"components":[
+              {"type":"OffertagHandler","m_offerText":{"ref":"Text"}}],"children":[
+              {"name":"Text","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]}]}})");
         WriteContent("scenes/loading.json", R"({"objects":[]})");
         LoadMenu();
         gm->m_inGamePlayerVehicle = gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey("veh");
@@ -94,7 +101,7 @@ TEST_F(ConsumableLoadoutTest, APackOfFourWith997OwnedLeaves999AndARowOfNoneBecom
     gm->m_playerProfile->UseConsumable(C::LA_ROCKETDAMAGE, 1);
     Show();
     EXPECT_FALSE(Selectable(C::LA_ROCKETDAMAGE));
-    EXPECT_EQ(Row(C::LA_MGDAMAGE)->m_buyPrice->text(), "400");
+    EXPECT_EQ(Row(C::LA_MGDAMAGE)->m_buyBtn->m_newPrice->text(), "400");
     Row(C::LA_MGDAMAGE)->OnBuy();
     EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(C::LA_MGDAMAGE), 999);
     EXPECT_EQ(Wallet().GrindCurrency(), 600);
@@ -148,6 +155,42 @@ TEST_F(ConsumableLoadoutTest, TheTakeOffWaitsForTheClipsToLoad) {
     Frames(2);
     EXPECT_EQ(takeOffs, 1);
     EXPECT_EQ(player->m_LastPlayedClip, ClipID::TAKEOFF);
+}
+
+TEST_F(ConsumableLoadoutTest, ARunningOfferLowersThePackPriceAndTagsTheRow) {
+    using namespace KVPlugins::Pricing;
+    using Extras = std::map<std::string, std::optional<std::string>>;
+    auto offer = std::make_shared<PricingItem>();
+    offer->currencies = R"({"premium":10})";
+    offer->isDiscounted = true;
+    offer->discountAmount = "25";
+    const auto now = engine::WallClock::Now();
+    offer->extrasDict = Extras{{"Extra_4", DateTimeText::Format(now - std::chrono::hours(1)) + ";" +
+                                               DateTimeText::Format(now + std::chrono::hours(1))}};
+    auto text = std::make_shared<PricingItem>();
+    text->currencies = R"({"premium":7})";
+    text->extrasDict = Extras{{"Extra_3", "key_bestvalue;key_other"}};
+    auto& facade = PricingPlugin::Instance();
+    facade.isPluginVersionDecided = true;
+    facade.shouldUseOldPlugin = false;
+    auto collection = std::make_shared<PricingItemCollection>();
+    collection->userCohortIds = {0};
+    collection->items.emplace();
+    (*collection->items)["LA_MISSILESTRIKE_4"] = PricingItemCollection::CohortMap{{"0", offer}};
+    (*collection->items)["LA_MGDAMAGE_4"] = PricingItemCollection::CohortMap{{"0", text}};
+    Pricing::Instance().pricingItemCollection = collection;
+    Show();
+    auto* strike = Row(C::LA_MISSILESTRIKE);
+    EXPECT_EQ(strike->m_buyBtn->m_newPrice->text(), "8") << "10 - trunc(2.5)";
+    EXPECT_TRUE(strike->m_offerTag->gameObject()->activeSelf());
+    EXPECT_EQ(strike->m_offerTag->m_offerText->text(), "25% OFF");
+    auto* rounds = Row(C::LA_MGDAMAGE);
+    EXPECT_EQ(rounds->m_buyBtn->m_newPrice->text(), "7") << "a pricing item prices in premium";
+    EXPECT_EQ(rounds->m_offerTag->m_offerText->text(), "key_bestvalue");
+    EXPECT_TRUE(rounds->m_offerTag->gameObject()->activeSelf());
+    EXPECT_FALSE(Row(C::LA_ROCKETDAMAGE)->m_offerTag->gameObject()->activeSelf()) << "no pricing item";
+    strike->OnBuy();
+    EXPECT_EQ(Wallet().PremiumCurrecny(), 42);
 }
 
 }  // namespace

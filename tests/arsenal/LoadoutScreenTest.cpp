@@ -1,8 +1,13 @@
 #include "UpgradeFixture.h"
 #include "arsenal/MiniLoadOutScreen.h"
+#include "core/persistence/DateTimeText.h"
 #include "core/state/GameKeys.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "missions/TutorialManager.h"
+#include "store/ButtonController.h"
+#include "store/OffertagHandler.h"
+#include "store/pricing/Pricing.h"
+#include "store/pricing/PricingPlugin.h"
 
 namespace {
 
@@ -188,6 +193,46 @@ TEST_F(LoadoutScreenTest, TheRatingDisplayAdvancesTheTutorialOncePerCount) {
     Frames(40, 0.01);
     EXPECT_EQ(screen->m_VTRReached, 120);
     EXPECT_EQ(static_cast<int>(tutorial->CurrentState()), 522) << "one step for a count of many frames";
+}
+
+TEST_F(LoadoutScreenTest, ADiscountedWeaponShowsBothPricesOnTheDiscountButtonAndCostsTheNewPrice) {
+    using namespace KVPlugins::Pricing;
+    auto offer = std::make_shared<PricingItem>();
+    offer->currencies = R"({"grind":250})";
+    offer->isOnSale = true;  // a priced weapon off sale leaves the carousel
+    offer->isDiscounted = true;
+    offer->discountAmount = "25";
+    const auto now = engine::WallClock::Now();
+    offer->extrasDict = std::map<std::string, std::optional<std::string>>{
+        {"Extra_4", DateTimeText::Format(now - std::chrono::hours(1)) + ";" +
+                        DateTimeText::Format(now + std::chrono::hours(1))}};
+    auto& facade = PricingPlugin::Instance();
+    facade.isPluginVersionDecided = true;
+    facade.shouldUseOldPlugin = false;
+    auto collection = std::make_shared<PricingItemCollection>();
+    collection->userCohortIds = {0};
+    collection->items.emplace();
+    (*collection->items)["mg_y"] = PricingItemCollection::CohortMap{{"0", offer}};
+    Pricing::Instance().pricingItemCollection = collection;
+    auto* discount = Child(screen->gameObject(), "Discount");
+    auto* button = Child(discount, "Button");
+    auto* controller = button->AddComponent<ButtonController>();
+    controller->m_originalPrice = Child(button, "Original")->AddComponent<engine::Text>();
+    controller->m_newPrice = Child(button, "New")->AddComponent<engine::Text>();
+    auto* tagObject = Child(discount, "Tag");
+    tagObject->SetActive(false);
+    auto* tag = tagObject->AddComponent<OffertagHandler>();
+    screen->m_discountContainer = discount;
+    screen->m_disctBtnController = controller;
+    screen->m_discountOfferTagHandler = tag;
+    Open("mg_y");
+    EXPECT_TRUE(discount->activeSelf());
+    EXPECT_EQ(controller->m_originalPrice->text(), "250");
+    EXPECT_EQ(controller->m_newPrice->text(), "187");
+    EXPECT_TRUE(tagObject->activeSelf()) << "the offer tag shows the time left";
+    EXPECT_NEAR(tag->m_timeRemainngInSeconds, 3599, 2);
+    screen->BuyBtnClicked();
+    EXPECT_EQ(Wallet().GrindCurrency(), 813);
 }
 
 }  // namespace

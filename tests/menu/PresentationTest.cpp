@@ -177,6 +177,31 @@ TEST_F(TransitionLoopTest, OfEqualEntriesTheFirstIsCriticalAndALoopStartsOverWit
     handler->m_animOverEvent.Unsubscribe(this, 1);
 }
 
+TEST_F(TransitionLoopTest, GroupsWithNothingToAnimateEndAtOnceEvenWhenLooped) {
+    auto* empty = engine::GameObject::Create("Empty")->AddComponent<TransitionHandler>();
+    int ended = 0;
+    empty->m_animOverEvent.Subscribe(this, 1, [&] { ++ended; });
+    Frames(1);
+    empty->SetToLoop();
+    empty->Play();
+    EXPECT_EQ(ended, 1) << "ended within the play, and the loop does not restart a sequence of no time";
+    empty->m_animOverEvent.Unsubscribe(this, 1);
+
+    // Groups 0 and 2: the missing group 1 is passed over.
+    auto* gapped = engine::GameObject::Create("Gapped")->AddComponent<TransitionHandler>();
+    gapped->m_allTransitions = {Entry("A", 0.5f, 0), Entry("C", 0.5f, 2)};
+    int gappedEnded = 0;
+    gapped->m_animOverEvent.Subscribe(this, 2, [&] { ++gappedEnded; });
+    Frames(1);
+    gapped->Play();
+    Frames(40, 1.0 / 60.0);
+    EXPECT_EQ(gapped->m_currentPlayingIndex, 2);
+    EXPECT_EQ(gappedEnded, 0);
+    Frames(40, 1.0 / 60.0);
+    EXPECT_EQ(gappedEnded, 1);
+    gapped->m_animOverEvent.Unsubscribe(this, 2);
+}
+
 class ForceTouchTest : public pluginstest::PluginsTest {
 protected:
     struct Orbit {

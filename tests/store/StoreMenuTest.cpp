@@ -244,6 +244,9 @@ TEST_F(StoreMenuTest, ConsumablesAreBoughtWithTheChargedPriceAndOnlyWhileThePack
     EXPECT_EQ(bought[0][2], "3");
     EXPECT_EQ(bought[0][3], "20");
     EXPECT_EQ(bought[0][4], "80") << "the balance after the purchase";
+    EXPECT_TRUE(instigator->gameObject()->activeSelf())
+        << "the shipped celebration animates nothing: over at once";
+    EXPECT_TRUE(screen->m_doneBtn->activeSelf());
     screen->BlingOver();
 
     // 995 owned and a pack of 10: it would end at 999 for the full price, so it is not for sale.
