@@ -1,5 +1,6 @@
 #include "menu/PopupController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -112,7 +113,18 @@ void PopupController::DeactivatePopup() {
         top = popUpHistory.back().get();
         popUpHistory.pop_back();
     }
-    if (!top) return;
+    if (top) CloseTaken(top);
+}
+
+void PopupController::ClosePopup(engine::GameObject* popup) {
+    auto it = std::find_if(popUpHistory.begin(), popUpHistory.end(),
+                           [&](const auto& entry) { return entry.get() == popup; });
+    if (!popup || it == popUpHistory.end()) return;
+    popUpHistory.erase(it);
+    CloseTaken(popup);
+}
+
+void PopupController::CloseTaken(engine::GameObject* top) {
     engine::Debug::LogWarning("Destroy popup=" + top->name());
     auto* popup = top->GetComponent<PopUp>();
     if (!popup) return;

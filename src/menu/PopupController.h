@@ -34,6 +34,8 @@ public:
                          SlideFrom slide = SlideFrom::RIGHTSIDE);
     /// Closes the most recent popup.
     void DeactivatePopup();
+    /// Closes that open popup wherever it is in the history.
+    void ClosePopup(engine::GameObject* popup);
     /// Destroys the oldest closed popup whose slide has ended (reached by name from DeactivatePopup).
     void DestroyPopup();
     void HideAllPopups();
@@ -47,6 +49,8 @@ public:
 private:
     engine::Routine CheckForMissionIconAnimation();
     static int WalletAmount(eCurrencyType type);
+    /// Closes a popup taken off the history: slides it out, then destroys it.
+    void CloseTaken(engine::GameObject* top);
 
     static inline engine::Ref<PopupController> s_instance;
     std::deque<engine::Ref<engine::GameObject>> m_closing;

@@ -343,7 +343,6 @@ public:
     void ResetLeagueVP();
     static bool IsGlobalEvent(const KV_Async::KV_League* league);
     bool CheckRewardAddedTORewardBox(const std::string& leagueId) const;
-    void ProcessReward(const std::shared_ptr<KV_Async::KV_LeagueRewardData>& reward);
     void GetTopNearleaderboard(int count, int higher, int lower);
     using LeagueList = std::vector<std::shared_ptr<KV_Async::KV_League>>;
     void OnRunningLeagueEventSuccess(const std::shared_ptr<KV_Async::KV_Leagues>& leagues,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/WallClock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/AsyncController.h"
 #include "online/KV_Player.h"
@@ -40,21 +39,6 @@ bool AsyncController::CheckRewardAddedTORewardBox(const std::string& leagueId) c
     return std::any_of(rewardBoxList->begin(), rewardBoxList->end(), [&](const auto& r) {
         return r && r->rewardData && r->rewardData->league && r->rewardData->league->id == leagueId;
     });
-}
-
-void AsyncController::ProcessReward(const std::shared_ptr<KV_Async::KV_LeagueRewardData>& reward) {
-    if (!reward || !reward->you || !reward->you->DidPlayed()) return;
-    reward->bIsRewarded = true;
-    PVPLeagueData data(reward->league);
-    if (!data.GetUserRewardItem(static_cast<int>(reward->you->rank))) return;
-    const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(engine::WallClock::UtcNow().time_since_epoch())
-            .count();
-    const std::int64_t end = reward->league ? reward->league->endTimeStamp : 0;
-    if (end + static_cast<std::int64_t>(data.GetRewardExpiryTimeInDays()) * 86400 - now < 1)
-        Log::Log("Reward Expired");
-    else
-        Log::Log("Got Reward");
 }
 
 void AsyncController::GetTopNearleaderboard(int count, int higher, int lower) {

@@ -230,21 +230,13 @@ void PVPLeagueData::GetMyScore() const {
     AsyncController::layerCalls.GetMyGameScore(*board, AsyncController::MilestoneTag);
 }
 
-engine::Sprite* PVPLeagueData::SetItemImages(const PVPRewardItem& item) const {
-    const auto& key = item.ItemKey();
-    switch (item.ItemType()) {
-        case PVPRewardType::Weapon:
-            return PVPRewardPictures::Weapon(key, "UIIcons/WeaponsIcon/", "");
-        case PVPRewardType::Vehicle:
-            return PVPRewardPictures::Vehicle(key);
-        case PVPRewardType::Consumable:
-            return PVPRewardPictures::Consumable(key);
-        case PVPRewardType::Currency:
-            return PVPRewardPictures::Currency(key);
-        default:
-            Log::Log("Invalid Item Found : " + key);
-            return PVPRewardPictures::Consumable(key);
+engine::Sprite* PVPLeagueData::SetItemImages(PVPRewardItem& item) const {
+    // Only catalogue items and currencies have pictures here; the rest go the way of an unknown type.
+    if (item.ItemType() > PVPRewardType::Currency) {
+        Log::Log("Invalid Item Found : " + item.ItemKey());
+        return PVPRewardPictures::Consumable(item.ItemKey());
     }
+    return PVPRewardPictures::For(item, "UIIcons/WeaponsIcon/", "");
 }
 
 void PVPLeagueData::SendLeagueKVA(const std::string& panelName) {

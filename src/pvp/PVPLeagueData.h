@@ -78,7 +78,7 @@ public:
     void GetTopNearleaderboard(int topCount, int countAbove, int countBelow) const;
     /// The player's own entry on the league's first leaderboard ("FORMILESTONEREWARD").
     void GetMyScore() const;
-    engine::Sprite* SetItemImages(const PVPRewardItem& item) const;
+    engine::Sprite* SetItemImages(PVPRewardItem& item) const;
     /// Analytics "Live_Event_Menu" for the panel.
     static void SendLeagueKVA(const std::string& panelName);
     /// The current league's name, event kind and, for a league event, tier; empty without one.

@@ -1,10 +1,8 @@
 #include "pvp/PVPLeagueEventPopup.h"
 
-#include "engagement/KVAEvent.h"
 #include "menu/Mainscript.h"
 #include "menu/PopupController.h"
-#include "online/AsyncController.h"
-#include "pvp/PVPLeagueData.h"
+#include "pvp/PVPRewardDelivery.h"
 
 ENGINE_COMPONENT(PVPLeagueEventPopup) {
     type.Base<PopUp>();
@@ -17,13 +15,7 @@ void PVPLeagueEventPopup::CloseCurrentPopup() {
 }
 
 void PVPLeagueEventPopup::SendKVAGlobalEventPopup(const std::string& Actiontype) {
-    const auto& data = AsyncController::Instance().currentleaguedata;
-    if (!data || data->customConfigdata.EventType != EVENT_TYPE::GLOBAL_EVENT) return;
-    KVAEvent e;
-    e.EventName = "Global_Event_PopUp";
-    e.Param_0 = data->GetEventName();
-    e.Param_1 = Actiontype;
-    e.SendEvent();
+    PVPRewardDelivery::SendKVAGlobalEventPopup(Actiontype);
 }
 
 void PVPLeagueEventPopup::OnDisable() {

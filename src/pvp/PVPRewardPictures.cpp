@@ -10,6 +10,9 @@
 #include "core/state/WarehouseData.h"
 #include "engine/rendering/Sprite.h"
 #include "menu/UIManager.h"
+#include "plugins/foundation/Debug.h"
+#include "pvp/PVPLeagueCustomConfig.h"
+#include "pvp/PVPRewardItem.h"
 
 namespace {
 
@@ -42,6 +45,43 @@ std::string TypeName(Consumables type) {
 }
 
 }  // namespace
+
+engine::Sprite* PVPRewardPictures::For(PVPRewardItem& item, const std::string& folder,
+                                       const std::string& suffix) {
+    const auto& key = item.ItemKey();
+    switch (item.ItemType()) {
+        case PVPRewardType::Weapon:
+            return Weapon(key, folder, suffix);
+        case PVPRewardType::Vehicle:
+            return Vehicle(key);
+        case PVPRewardType::Consumable:
+            return Consumable(key);
+        case PVPRewardType::Currency:
+            return Currency(key);
+        case PVPRewardType::Energy:
+            return UtilityClass::Load<engine::Sprite>("UIIcons/GatchaIcon/gacha_energy");
+        case PVPRewardType::League:
+            return League(key);
+        case PVPRewardType::URL:
+            return item.GetUrlTexture();
+    }
+    KVUtils::Diagnostics::Debug::Log("Invalid Item Found : " + key);
+    return Consumable(key);
+}
+
+engine::Sprite* PVPRewardPictures::League(const std::string& key) {
+    LEAGUE_TYPE type{};
+    if (!PVPLeagueCustomConfig::Parse(key, type)) return nullptr;
+    switch (type) {
+        case LEAGUE_TYPE::BRONZE_LEAGUE:
+            return UtilityClass::Load<engine::Sprite>("UIIcons/PVP/bronz_league");
+        case LEAGUE_TYPE::SILVER_LEAGUE:
+            return UtilityClass::Load<engine::Sprite>("UIIcons/PVP/silver_league");
+        case LEAGUE_TYPE::GOLD_LEAGUE:
+            return UtilityClass::Load<engine::Sprite>("UIIcons/PVP/gold_league");
+    }
+    return nullptr;
+}
 
 engine::Sprite* PVPRewardPictures::Weapon(const std::string& key, const std::string& folder,
                                           const std::string& suffix) {
