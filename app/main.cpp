@@ -30,6 +30,9 @@
 #include "engine/ui/UIDriver.h"
 #include "hud/D_Panel_HUDMainMenu.h"
 #include "missions/TutorialManager.h"
+#include "online/KV_AsyncMultiplayer.h"
+#include "online/KV_Login.h"
+#include "online/KV_Player.h"
 #include "plugins/internet/KVInternet.h"
 #include "services/AppStore.h"
 #include "services/HttpClient.h"
@@ -159,6 +162,38 @@ struct EnergyReport {
             std::printf("energy refilled: %d energy, %d stocked energy\n", energy->PlayerEnergy(),
                         energy->StockedPlayerEnergy());
         });
+    }
+};
+
+/// With online services: the device's profiles the sign-in found, the profile signed in to, and failures.
+struct OnlineReport {
+    using Layer = KV_AsyncMultiplayer;
+    void Subscribe() {
+        Layer::OnSearchProfilesSuccessEvent.Subscribe(this, &OnlineReport::Found);
+        Layer::OnCreateLoginSuccessEvent.Subscribe(this, 1, [](const auto& player, const std::string&) {
+            std::printf("online: new profile %s\n", player ? player->userName.c_str() : "");
+        });
+        Layer::OnLoginSuccessEvent.Subscribe(this, &OnlineReport::SignedIn);
+        Layer::OnLoginFailureEvent.Subscribe(
+            this, 2, [](int code, const std::string& error, const std::string&) {
+                std::printf("online: sign-in failed: %d %s\n", code, error.c_str());
+            });
+        Layer::OnCreateLoginFailureEvent.Subscribe(
+            this, 3, [](int code, const std::string& error, const std::string&) {
+                std::printf("online: new profile refused: %d %s\n", code, error.c_str());
+            });
+    }
+    void Found(const std::vector<std::shared_ptr<KV_Async::KV_Login>>& profiles, const std::string&) {
+        std::string names;
+        for (const auto& p : profiles)
+            if (p) names += (names.empty() ? "" : ", ") + p->userName;
+        std::printf("online: %zu profile(s) found%s%s\n", profiles.size(), names.empty() ? "" : ": ",
+                    names.c_str());
+    }
+    void SignedIn(const std::shared_ptr<KV_Async::KV_Player>& player, const std::string&) {
+        if (!player) return;
+        std::printf("online: signed in as %s (roles %s%s)\n", player->userName.c_str(), player->roles.c_str(),
+                    player->bIsGuest ? ", guest" : "");
     }
 };
 
@@ -385,6 +420,8 @@ int main(int argc, char** argv) {
     MissionReport missionReport;
     missionReport.Subscribe();
     EnergyReport energyReport;
+    OnlineReport onlineReport;
+    if (!GlobalManager::backendAddress.empty()) onlineReport.Subscribe();
     StageStoreProducts();
     if (!PreparePvPRun(scene)) PrepareDirectLevelRun(scene);
     // The combat level is flown with the assembled first-game aircraft.

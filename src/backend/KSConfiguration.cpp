@@ -1,5 +1,6 @@
 #include "backend/KSConfiguration.h"
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
@@ -32,12 +33,15 @@ KSConfiguration KSConfiguration::Parse(const std::string& text) {
 }
 
 KSConfiguration KSConfiguration::Load() {
-    auto* asset = engine::Resources::Load<engine::TextAsset>(RESOURCE);
-    if (!asset) {
+    KSConfiguration config;
+    if (auto* asset = engine::Resources::Load<engine::TextAsset>(RESOURCE))
+        config = Parse(asset->text());
+    else
         engine::Debug::LogError(std::string("KSConfiguration: settings missing: ") + RESOURCE);
-        return {};
-    }
-    return Parse(asset->text());
+    // A deployment's id and secret come from its environment, so no key ships in the content.
+    if (const char* id = std::getenv(APP_ID_SETTING); id && *id) config.appId = id;
+    if (const char* key = std::getenv(SECRET_KEY_SETTING); key && *key) config.secretKey = key;
+    return config;
 }
 
 }  // namespace Kestrune

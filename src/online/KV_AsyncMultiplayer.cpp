@@ -86,6 +86,8 @@ void KV_AsyncMultiplayer::Init() {
     auto* layer = Instance();
     if (!layer) {
         auto* go = engine::GameObject::Create("KV_AsyncMultiplayer");
+        // Kept from now: a scene load requested in the same frame would take it away before it starts.
+        engine::Object::DontDestroyOnLoad(go);
         go->AddComponent<KV_AsyncMultiplayer>();
         return;
     }

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 
 #include "BackendTest.h"
 #include "backend/BaseRequest.h"
@@ -341,6 +342,31 @@ TEST_F(FramingTest, BaseUrlsAndTimeOutComeFromTheSettingsFile) {
     EXPECT_EQ(bad.sandboxHost, "");
     EXPECT_EQ(bad.httpTimeoutSeconds, 30.0);
     EXPECT_EQ(CountLogged("KSConfiguration: unreadable settings"), 1);
+}
+
+TEST_F(FramingTest, TheEnvironmentsAppIdAndSecretKeyReplaceTheFilesOnlyWhenSet) {
+    WriteContent("Resources/Backend/KSConfiguration.json", R"({"appId": "12345", "secretKey": "k"})");
+    struct Case {
+        const char *id, *key;
+        std::string wantId, wantKey;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "12345", "k"}, {"", "", "12345", "k"}, {"777", "s3", "777", "s3"}};
+    for (const auto& c : cases) {
+        auto set = [](const char* name, const char* value) {
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        };
+        set(KSConfiguration::APP_ID_SETTING, c.id);
+        set(KSConfiguration::SECRET_KEY_SETTING, c.key);
+        const auto config = KSConfiguration::Load();
+        EXPECT_EQ(config.appId, c.wantId) << (c.id ? c.id : "unset");
+        EXPECT_EQ(config.secretKey, c.wantKey) << (c.key ? c.key : "unset");
+    }
+    unsetenv(KSConfiguration::APP_ID_SETTING);
+    unsetenv(KSConfiguration::SECRET_KEY_SETTING);
 }
 
 TEST_F(FramingTest, BaseUrlFollowsTheEnvironment) {

@@ -6,6 +6,7 @@
 #include "backend/KSManagerEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
 #include "online/KV_ServerLayer.h"
 
 using KV_Async::KV_ServerLayer;
@@ -74,6 +75,19 @@ TEST_F(CoreTest, TheFirstClockReplyStartsTheLayerAndALaterInitAnswersAtOnce) {
     Layer::Init();  // started and the clock known: answered at once, without a request
     EXPECT_EQ(started.size(), 2u);
     Settle();
+    EXPECT_EQ(ClockRequests(), 1);
+}
+
+TEST_F(CoreTest, ASceneLoadedInTheFrameOfTheFirstInitKeepsTheLayer) {
+    // The game state starts the layer and loads its first scene in one frame.
+    WriteContent("scenes/Elsewhere.json", R"({"objects":[]})");
+    std::vector<double> started;
+    On(Layer::OnAsyncSuccessEvent, [&](double t, const std::string&) { started.push_back(t); });
+    Layer::Init();
+    engine::SceneManager::LoadScene("Elsewhere");
+    ASSERT_TRUE(FramesUntil([&] { return !started.empty(); }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Elsewhere");
+    EXPECT_TRUE(Layer::Instance());
     EXPECT_EQ(ClockRequests(), 1);
 }
 
