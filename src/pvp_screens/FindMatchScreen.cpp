@@ -23,7 +23,6 @@
 #include "pvp/KV_League.h"
 #include "pvp/KV_Session.h"
 #include "pvp/PVPLeagueData.h"
-#include "pvp_screens/PVPLeagueBanner.h"
 #include "pvp_screens/PvPMenuAccess.h"
 #include "store/RefillEnergyPopup.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
@@ -156,7 +155,7 @@ void FindMatchScreen::OnEnable() {
         Show(findNewInSearchObj, false);
     }
     ClearEnergyCallbacks();
-    PVPLeagueBanner::Fill(eventdisplaygroup.get(), AsyncController::Instance().Currentleaguedata());
+    eventdisplaygroup.SetValues(AsyncController::Instance().Currentleaguedata());
 }
 
 void FindMatchScreen::OnDisable() {
