@@ -61,6 +61,7 @@ ENGINE_COMPONENT(PvpDisabledScreen) {
     type.Field("m_storeBtn", &P::m_storeBtn);
     type.Field("m_jiggleAnimation", &P::m_jiggleAnimation);
     type.Field("m_tierRewardBtn", &P::m_tierRewardBtn);
+    type.Field("leagueinfo", &P::leagueinfo);
     type.Field("m_starterPackProductId", &P::m_starterPackProductId);
     type.Method("ShowStarterPack", &P::ShowStarterPack);
     type.Method("OnGetRewardPress", &P::OnGetRewardPress);
@@ -137,6 +138,7 @@ void PvpDisabledScreen::OnEnable() {
         if (!show) return;
     }
     SetupStarterPack();
+    leagueinfo.ShowWhenLeagueArrives(this);
     auto* profile = campaign::Profile();
     auto progress = profile ? profile->GetTierDataOfPlayer(campaign::SelectedTier()) : nullptr;
     auto* flags = campaign::Flags();

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "menu/BaseUIController.h"
 #include "missions/TierbaseMissions.h"
+#include "pvp/PVPLeagueDisplayGroup.h"
 
 class TierIconsController;
 
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::GameObject> m_storeBtn;
     engine::Ref<engine::GameObject> m_jiggleAnimation;
     engine::Ref<engine::GameObject> m_tierRewardBtn;
+    /// The league banner.
+    PVPLeagueDisplayGroup leagueinfo;
     int m_FTUEMissionIfTier1 = 0;
     /// The starter pack's store product id: also the key of its countdown and the game variable of its hours.
     std::string m_starterPackProductId = Strings::StarterPack;

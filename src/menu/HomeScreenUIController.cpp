@@ -361,26 +361,7 @@ engine::Routine HomeScreenUIController::NumberAnimationForIntelOnly(engine::Ref<
 }
 
 void HomeScreenUIController::SetEventInfo() {
-    auto& online = AsyncController::Instance();
-    if (const auto league = online.Currentleaguedata()) {
-        if (FillLeagueBanner)
-            FillLeagueBanner(*this, league);
-        else
-            Show(leagueinfo.get(), true);
-        engine::Debug::Log("home screen: league banner shown");
-        return;
-    }
-    // The controller runs its callback once when the running league arrives; later screens add to it.
-    if (m_waitingForLeague) return;
-    m_waitingForLeague = true;
-    engine::Ref<HomeScreenUIController> self(this);
-    online.OnGotrunningLeague = [previous = std::move(online.OnGotrunningLeague), self] {
-        if (previous) previous();
-        if (auto* home = self.get()) {
-            home->m_waitingForLeague = false;
-            home->SetEventInfo();
-        }
-    };
+    if (leagueinfo.ShowWhenLeagueArrives(this)) engine::Debug::Log("home screen: league banner shown");
 }
 
 void HomeScreenUIController::OnIntelGenerated(float) {

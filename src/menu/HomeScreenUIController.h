@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "menu/BaseUIController.h"
 #include "pvp/BaseUpgradeLevels.h"
+#include "pvp/PVPLeagueDisplayGroup.h"
 
-class PVPLeagueData;
 class SwipeAndRotate;
 
 /// The home screen ("UGUIHomeScreenPanel"): the equipped aircraft, the intel the base has generated with
@@ -37,7 +37,7 @@ public:
     engine::Ref<engine::GameObject> m_GlobeBtnRipple, m_newsFeed, m_googleBtn, m_gameCenterBtn;
     KVAEvent tmpKv;
     /// The league banner.
-    engine::Ref<engine::GameObject> leagueinfo;
+    PVPLeagueDisplayGroup leagueinfo;
     /// The folder of the interface aircraft models.
     std::string m_vehicleModelFolder = "Prefabs/Vehicles/";
 
@@ -79,14 +79,9 @@ public:
     std::string m_surveyUrl = "http://127.0.0.1:8080/hovren/survey";
     /// Shows the featured offer when it is valid; unset, the game state's offer check runs (tests take it).
     static inline std::function<void()> ShowFeaturedOffer;
-    /// Fills the banner with the league and starts its countdown on the screen; the league screens provide
-    /// it. Unset, the banner is only shown.
-    static inline std::function<void(HomeScreenUIController&, const std::shared_ptr<PVPLeagueData>&)>
-        FillLeagueBanner;
 
 private:
     void SetButtons(bool clickable);
     bool m_tutorialSubscribed = false;
     bool m_intelSubscribed = false;
-    bool m_waitingForLeague = false;
 };

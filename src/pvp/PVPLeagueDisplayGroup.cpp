@@ -30,3 +30,25 @@ engine::Routine PVPLeagueDisplayGroup::SetTimer(std::shared_ptr<PVPLeagueData> l
         co_await engine::WaitForSecondsRealtime(1.0f);
     }
 }
+
+bool PVPLeagueDisplayGroup::ShowWhenLeagueArrives(engine::Behaviour* host) {
+    auto& online = AsyncController::Instance();
+    if (const auto league = online.Currentleaguedata()) {
+        SetValues(league);
+        if (host && host->isActiveAndEnabled()) host->StartCoroutine(SetTimer(league));
+        return true;
+    }
+    // The controller runs its callback once when the running league arrives; later screens add to it.
+    if (m_waitingForLeague) return false;
+    m_waitingForLeague = true;
+    engine::Ref<engine::Behaviour> owner(host);
+    online.OnGotrunningLeague = [previous = std::move(online.OnGotrunningLeague), owner, this] {
+        if (previous) previous();
+        // The banner lives in its screen: it is there while the screen is.
+        if (auto* screen = owner.get()) {
+            m_waitingForLeague = false;
+            ShowWhenLeagueArrives(screen);
+        }
+    };
+    return false;
+}

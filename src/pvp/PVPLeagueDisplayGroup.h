@@ -33,4 +33,11 @@ public:
     void SetValues(const std::shared_ptr<PVPLeagueData>& leaguedata);
     /// The time left once a second until it has shown "Event Ends"; run on the screen showing the banner.
     engine::Routine SetTimer(std::shared_ptr<PVPLeagueData> leaguedata);
+    /// Fills the banner and runs its countdown on `host` when the account controller holds a league, and
+    /// says so; otherwise does it once the running league arrives (one wait at a time, after the callbacks
+    /// set before it), as long as `host` exists.
+    bool ShowWhenLeagueArrives(engine::Behaviour* host);
+
+private:
+    bool m_waitingForLeague = false;
 };

@@ -23,7 +23,7 @@
 #include "pvp/KV_League.h"
 #include "pvp/KV_Session.h"
 #include "pvp/PVPLeagueData.h"
-#include "pvp_screens/PVPLeagueBanner.h"
+#include "pvp_screens/PvPMenuAccess.h"
 #include "store/RefillEnergyPopup.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
 
@@ -68,19 +68,9 @@ namespace {
 
 using TS = TutorialManager::TutorialState;
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
-
-VavaverOrizurUdaravOvuvuri* Energy() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->EnergySystem() : nullptr;
-}
-
-UIManager* UI() {
-    return engine::FindObjectOfType<UIManager>(true);
-}
+using pvpmenu::Energy;
+using pvpmenu::Profile;
+using pvpmenu::UI;
 
 TimerManager* Timers() {
     return AsyncController::Instance().m_timeManager.get();
@@ -165,7 +155,7 @@ void FindMatchScreen::OnEnable() {
         Show(findNewInSearchObj, false);
     }
     ClearEnergyCallbacks();
-    PVPLeagueBanner::Fill(eventdisplaygroup.get(), AsyncController::Instance().Currentleaguedata());
+    eventdisplaygroup.SetValues(AsyncController::Instance().Currentleaguedata());
 }
 
 void FindMatchScreen::OnDisable() {

@@ -7,6 +7,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "menu/BaseUIController.h"
+#include "pvp/PVPLeagueDisplayGroup.h"
 
 class KV_Session;
 class PlayerProfile;
@@ -36,7 +37,7 @@ public:
     engine::Ref<engine::Text> versesExpiretimeTxt;
     engine::Ref<engine::TweenAnimation> warningeffect;
     float matchfindingexpirysec = 60.0f;
-    engine::Ref<engine::GameObject> eventdisplaygroup;
+    PVPLeagueDisplayGroup eventdisplaygroup;
     int userAttackTR = 0;
     std::string timerkey;
     int updatedNewMatchIntelCost = 0;

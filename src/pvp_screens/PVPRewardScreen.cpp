@@ -18,7 +18,6 @@
 #include "pvp/KV_Session.h"
 #include "pvp/PVPProgressionManager.h"
 #include "pvp_screens/FindMatchScreen.h"
-#include "pvp_screens/PVPLeagueBanner.h"
 
 ENGINE_COMPONENT(PVPRewardScreen) {
     using P = PVPRewardScreen;
@@ -90,7 +89,7 @@ void PVPRewardScreen::OnEnable() {
     if (matchTimetxt)
         matchTimetxt->SetText(
             GeneralUtils::UtilityClass::CovertTimeToString(gm ? gm->currentPvpmatchsessiontime : 0.0f));
-    PVPLeagueBanner::Fill(eventdisplaygroup.get(), AsyncController::Instance().Currentleaguedata());
+    eventdisplaygroup.SetValues(AsyncController::Instance().Currentleaguedata());
     if (gm && gm->m_IsPVP) KVAdSupportManager::OnMissionEndPVP(fightwon);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "pvp/PVPLeagueDisplayGroup.h"
 
 class RewardScreenController;
 
@@ -31,7 +32,7 @@ public:
     engine::Event<const std::string&> Result;
     /// Raised once the intel count has been started.
     engine::Event<> AfterRewardCountEvent;
-    engine::Ref<engine::GameObject> eventdisplaygroup;
+    PVPLeagueDisplayGroup eventdisplaygroup;
     engine::Ref<engine::GameObject> videoshareBtn;
     engine::Ref<engine::Text> videoshareBtnText;
     engine::Color videoshareBtnEnableColor = engine::Color::white();

@@ -24,6 +24,7 @@
 #include "online/KV_Player.h"
 #include "pvp/KV_Sessions.h"
 #include "pvp_screens/FindMatchScreen.h"
+#include "pvp_screens/PvPMenuAccess.h"
 #include "store/RefillEnergyPopup.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
 
@@ -98,19 +99,9 @@ void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
-
-VavaverOrizurUdaravOvuvuri* Energy() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->EnergySystem() : nullptr;
-}
-
-UIManager* UI() {
-    return engine::FindObjectOfType<UIManager>(true);
-}
+using pvpmenu::Energy;
+using pvpmenu::Profile;
+using pvpmenu::UI;
 
 std::string Short(double n) {
     return Extensions::ToUnit(n, 2);

@@ -137,42 +137,6 @@ TEST_F(ProfilePopupsTest, TheNavigationsRedeemButtonOpensTheRedeemPopup) {
     EXPECT_EQ(open.back(), "RedeemPopUp(Clone)");
 }
 
-TEST_F(ProfilePopupsTest, TheHomeBannerWaitsForTheRunningLeagueThenShowsIt) {
-    auto& online = AsyncController::Instance();
-    online.currentleaguedata = nullptr;
-    int earlier = 0;
-    online.OnGotrunningLeague = [&] { ++earlier; };
-    auto* go = engine::GameObject::Create("Home");
-    go->SetActive(false);
-    auto* home = go->AddComponent<HomeScreenUIController>();
-    auto* banner = engine::GameObject::Create("Banner");
-    banner->SetActive(false);
-    home->leagueinfo = banner;
-
-    home->SetEventInfo();
-    home->SetEventInfo();
-    EXPECT_FALSE(banner->activeSelf()) << "no league yet";
-    ASSERT_TRUE(online.OnGotrunningLeague);
-
-    online.currentleaguedata = std::make_shared<PVPLeagueData>(std::shared_ptr<KV_Async::KV_League>());
-    std::vector<const PVPLeagueData*> filled;
-    HomeScreenUIController::FillLeagueBanner = [&](HomeScreenUIController& h, const auto& league) {
-        filled.push_back(league.get());
-        h.leagueinfo->SetActive(true);
-    };
-    std::exchange(online.OnGotrunningLeague, nullptr)();
-    HomeScreenUIController::FillLeagueBanner = nullptr;
-    EXPECT_EQ(earlier, 1) << "the callback set before the home screen still runs";
-    EXPECT_EQ(filled, std::vector<const PVPLeagueData*>{online.currentleaguedata.get()}) << "filled once";
-    EXPECT_TRUE(banner->activeSelf());
-    EXPECT_FALSE(online.OnGotrunningLeague) << "nothing is left waiting";
-
-    banner->SetActive(false);
-    home->SetEventInfo();
-    EXPECT_TRUE(banner->activeSelf()) << "with the league at hand it is shown at once";
-    online.currentleaguedata = nullptr;
-}
-
 TEST_F(ProfilePopupsTest, AnEventItemIsShownOnlyWhileItsLeagueIsTheCurrentOne) {
     WarehouseData warehouse;
     gm->m_dataWarehouse = &warehouse;

@@ -2,6 +2,7 @@
 
 #include "ControllerTest.h"
 #include "core/persistence/PlayerData.h"
+#include "menu/HomeScreenUIController.h"
 #include "pvp/KV_League.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueDisplayGroup.h"
@@ -92,6 +93,54 @@ TEST_F(LeagueBannerTest, TheLeaguePanelCountsDownWhileLeagueDataIsHeld) {
     MaySeeLeagues(false);
     host->SetActive(true);
     EXPECT_FALSE(screen->showEventInfo);
+}
+
+TEST_F(LeagueBannerTest, TheHomeBannerWaitsForTheRunningLeagueThenShowsIt) {
+    MaySeeLeagues(true);
+    auto& online = controller();
+    online.currentleaguedata = nullptr;
+    int earlier = 0;
+    online.OnGotrunningLeague = [&] { ++earlier; };
+    auto* go = engine::GameObject::Create("Home");
+    go->SetActive(false);
+    auto* home = go->AddComponent<HomeScreenUIController>();
+    home->leagueinfo = banner;
+    banner.container->SetActive(false);
+
+    home->SetEventInfo();
+    home->SetEventInfo();
+    EXPECT_FALSE(banner.container->activeSelf()) << "no league yet";
+    ASSERT_TRUE(online.OnGotrunningLeague);
+
+    online.currentleaguedata = data;
+    std::exchange(online.OnGotrunningLeague, nullptr)();
+    EXPECT_EQ(earlier, 1) << "the callback set before the home screen still runs";
+    EXPECT_TRUE(banner.container->activeSelf());
+    EXPECT_EQ(banner.eventtypeTxt->text(), T("key_LEAGUE_EVENT"));
+    EXPECT_FALSE(online.OnGotrunningLeague) << "nothing is left waiting";
+
+    banner.container->SetActive(false);
+    home->SetEventInfo();
+    EXPECT_TRUE(banner.container->activeSelf()) << "with the league at hand it is shown at once";
+    EXPECT_TRUE(Logged("home screen: league banner shown"));
+    online.currentleaguedata = nullptr;
+}
+
+TEST_F(LeagueBannerTest, AScreenGoneBeforeTheLeagueArrivesIsLeftAlone) {
+    MaySeeLeagues(true);
+    auto& online = controller();
+    online.currentleaguedata = nullptr;
+    auto* go = engine::GameObject::Create("Home");
+    go->SetActive(false);
+    auto* home = go->AddComponent<HomeScreenUIController>();
+    home->leagueinfo = banner;
+    banner.container->SetActive(false);
+    home->SetEventInfo();
+    engine::Object::DestroyImmediate(go);
+    online.currentleaguedata = data;
+    std::exchange(online.OnGotrunningLeague, nullptr)();
+    EXPECT_FALSE(banner.container->activeSelf());
+    online.currentleaguedata = nullptr;
 }
 
 }  // namespace

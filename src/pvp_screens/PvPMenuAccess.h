@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "core/state/GlobalManager.h"
+#include "engine/Engine.h"
+#include "menu/UIManager.h"
+
+class PlayerProfile;
+class VavaverOrizurUdaravOvuvuri;
+
+/// What the PvP menu and the opponent search reach of the game state and the menu services; each is
+/// empty when its holder does not exist.
+namespace pvpmenu {
+
+inline std::shared_ptr<PlayerProfile> Profile() {
+    auto* gm = GlobalManager::Get();
+    return gm ? gm->m_playerProfile : nullptr;
+}
+
+inline VavaverOrizurUdaravOvuvuri* Energy() {
+    auto* gm = GlobalManager::Get();
+    return gm ? gm->EnergySystem() : nullptr;
+}
+
+inline UIManager* UI() {
+    return engine::FindObjectOfType<UIManager>(true);
+}
+
+}  // namespace pvpmenu

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ControllerTest.h"
+#include "core/persistence/PlayerData.h"
+#include "core/persistence/TimerManager.h"
+#include "core/state/RawDataHandler.h"
+#include "core/state/WarehouseData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "missions/MissionManagerScript.h"
+#include "pvp/PVPLeagueData.h"
+#include "pvp/PVPLeagueMilestoneScreen.h"
+#include "pvp/PVPMatchMakingAlgorithm.h"
+#include "support/SampleLeague.h"
+
+using onlinetest::ControllerTest;
+
+namespace {
+
+/// A logged-in player of level 3 who may see leagues, a running league, and the shipped menu scene.
+class LeagueScreensSceneTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        fake.AddUser("username", "pilot", {{"device_id", "device-1234"}});
+        Layer::SaveLogin("pilot", "", Layer::KV_Login_Type::UserName);
+        Started();
+        auto player = gm->m_playerProfile->PlayerData();
+        player->SetLevel(3);
+        player->SetXPAmount(2000);  // the menu recomputes the level from the XP
+        player->SetIsPvpFtueVisited(true);
+        ASSERT_TRUE(controller().IsPlayerCanSeeLeague());
+        controller().currentleaguedata = std::make_shared<PVPLeagueData>(testsupport::SampleLeague());
+        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
+        gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+        gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+        auto* raw = engine::GameObject::Create("RawDataHandler")->AddComponent<RawDataHandler>();
+        engine::Object::DontDestroyOnLoad(raw->gameObject());
+    }
+    void OpenMenu(const std::string& screen) {
+        RawDataHandler::Instance()->ForceState = screen;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("MainUI", engine::LoadSceneMode::Single));
+        Frames(2);
+    }
+    static engine::GameObject* At(const std::string& path) {
+        for (auto* go : engine::GameObject::AllInScenes(true))
+            if ("/" + go->transform()->HierarchyPath() == path || go->transform()->HierarchyPath() == path)
+                return go;
+        return nullptr;
+    }
+    static bool Shown(const std::string& path) {
+        auto* go = At(path);
+        return go && go->activeInHierarchy();
+    }
+    static std::string TextAt(const std::string& path) {
+        auto* go = At(path);
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    void Press(const std::string& path) {
+        ASSERT_TRUE(Shown(path)) << path;
+        At(path)->GetComponent<engine::Button>()->Press();
+        Frames(2);
+    }
+};
+
+TEST_F(LeagueScreensSceneTest, TheHomeScreenShowsTheLeagueBannerWithItsCountdown) {
+    OpenMenu("");
+    ASSERT_TRUE(Shown("/Canvas/UGUIHomeScreenPanel"));
+    ASSERT_TRUE(Shown("/Canvas/UGUIHomeScreenPanel/League"));
+    EXPECT_EQ(TextAt("/Canvas/UGUIHomeScreenPanel/League/Kind"), T("key_LEAGUE_EVENT"));
+    EXPECT_NE(TextAt("/Canvas/UGUIHomeScreenPanel/League/Timer"), "");
+}
+
+TEST_F(LeagueScreensSceneTest, TheTierListAndTheOpponentSearchShowTheLeagueBanner) {
+    OpenMenu("UGUIMapScreen");
+    ASSERT_TRUE(Shown("/Canvas/UGUIMapScreen/TierList"));
+    EXPECT_TRUE(Shown("/Canvas/UGUIMapScreen/TierList/League"));
+    EXPECT_NE(TextAt("/Canvas/UGUIMapScreen/TierList/League/Timer"), "");
+    At("/Canvas/UGUIMapScreen/UGUIFindMatchScreen(New)")->SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(Shown("/Canvas/UGUIMapScreen/UGUIFindMatchScreen(New)/League"));
+}
+
+TEST_F(LeagueScreensSceneTest, TheResultScreenShowsTheLeagueBanner) {
+    gm->m_IsPVP = true;
+    gm->lastmissionState = MissionManagerScript::MissionState::Failed_HovrenKilled;
+    OpenMenu("UGUIResultScreenPanel");
+    ASSERT_TRUE(Shown("/Canvas/UGUIResultScreenPanel/PVP"));
+    EXPECT_TRUE(Shown("/Canvas/UGUIResultScreenPanel/PVP/League"));
+    EXPECT_EQ(TextAt("/Canvas/UGUIResultScreenPanel/PVP/League/Kind"), T("key_LEAGUE_EVENT"));
+
+    controller().currentleaguedata = nullptr;
+    OpenMenu("UGUIResultScreenPanel");
+    EXPECT_FALSE(Shown("/Canvas/UGUIResultScreenPanel/PVP/League")) << "no league, no banner";
+}
+
+TEST_F(LeagueScreensSceneTest, ThePvPMenuOpensTheLeaguePanelAndItsMilestones) {
+    OpenMenu("UGUIMapScreen");
+    const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";
+    At(menu)->SetActive(true);
+    Frames(2);
+    const std::string panel = menu + "/LeagueEvent";
+    EXPECT_FALSE(Shown(panel));
+    Press(menu + "/League");
+    ASSERT_TRUE(Shown(panel));
+    EXPECT_TRUE(Shown(panel + "/League")) << "the panel's banner";
+    EXPECT_EQ(TextAt(panel + "/League/Kind"), T("key_LEAGUE_EVENT"));
+
+    Press(panel + "/Tabs/Milestones");
+    ASSERT_TRUE(Shown(panel + "/Milestones"));
+    EXPECT_FALSE(Shown(panel + "/Prizes"));
+    auto* milestones = At(panel + "/Milestones")->GetComponent<PVPLeagueMilestoneScreen>();
+    ASSERT_NE(milestones, nullptr);
+    EXPECT_FALSE(milestones->prizes.empty()) << "the sample league's milestones";
+    Press(panel + "/Tabs/Prizes");
+    EXPECT_TRUE(Shown(panel + "/Prizes"));
+    EXPECT_FALSE(Shown(panel + "/Milestones"));
+
+    Press(panel + "/Close");
+    EXPECT_FALSE(Shown(panel));
+}
+
+}  // namespace
