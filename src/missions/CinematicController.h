@@ -63,12 +63,14 @@ public:
 
         bool m_IsPlaying = false;
         ClipID m_ClipID = ClipID::NONE;
-        engine::Ref<engine::GameObject> m_ClipTemplate;  ///< loaded from "InGameCinematics/"
-        engine::Ref<engine::GameObject> m_ClipRef;       ///< the playing copy
+        /// Loaded from "InGameCinematics/"; one placed in the level stands in when that is missing.
+        engine::Ref<engine::GameObject> m_ClipTemplate;
+        engine::Ref<engine::GameObject> m_ClipRef;  ///< the playing copy
         std::vector<CinematicCameraConfiguration> m_CameraConfig;
 
         static auto ContentFields() {
             return std::make_tuple(std::pair{"m_ClipID", &CinematicConfiguration::m_ClipID},
+                                   std::pair{"m_ClipTemplate", &CinematicConfiguration::m_ClipTemplate},
                                    std::pair{"m_CameraConfig", &CinematicConfiguration::m_CameraConfig});
         }
     };

@@ -13,6 +13,9 @@
 #include "engagement/KVAdSupportManager.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Sprite.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/AppRatingLikeUsManager.h"
@@ -508,12 +511,14 @@ void RewardScreenController::StartTextSFX() {
 }
 
 void RewardScreenController::CurrencyAnimtion() {
-    StartCoroutine(NumberAnimation(PVECurrencyValueTxt, rewardGrindValue, 1.0f, nullptr, 0));
+    StartCoroutine(NumberAnimation(
+        PVECurrencyValueTxt, rewardGrindValue, 1.0f, [this] { Event1Invoke(); }, 0));
     HudCurrencyAnimation(1.0f);
 }
 
 void RewardScreenController::XPAnimtion() {
-    StartCoroutine(NumberAnimation(XPValueTxt, rewardXPValue, 2.0f, nullptr, 0));
+    StartCoroutine(NumberAnimation(
+        XPValueTxt, rewardXPValue, 2.0f, [this] { Event2Invoke(); }, 0));
     UnitsDestroyedAnimation();
 }
 
@@ -559,6 +564,39 @@ void RewardScreenController::HudCurrencyAnimation(float speed) {
     }
 }
 
+void RewardScreenController::CheckForMissionObjectivesAnimation(float atime) {
+    const int rows = static_cast<int>(m_lstObjectives.size());
+    for (int k = 0; k < rows; ++k)
+        StartCoroutine(AnimateMissionObjectives(m_lstObjectives[static_cast<std::size_t>(rows - 1 - k)],
+                                                static_cast<float>(k) * atime));
+    Invoke("AnimateRewards", static_cast<float>(rows) * atime);
+}
+
+engine::Routine RewardScreenController::AnimateMissionObjectives(engine::Ref<engine::GameObject> row,
+                                                                 float delay) {
+    if (!row) co_return;
+    engine::Debug::LogWarning("Animation for =" + row->name());
+    co_await engine::WaitForSeconds(delay);
+    if (!row) co_return;
+    m_tempObj = row->GetComponent<ResultScreenObjectiveTemplate>();
+    auto* group = row->GetComponent<engine::CanvasGroup>();
+    if (!group) {
+        AnimateStatusimg();
+        co_return;
+    }
+    engine::TweenFade(group, 1.0f, 0.3f)->SetLoops(1)->OnComplete([this] { AnimateStatusimg(); });
+}
+
+void RewardScreenController::AnimateStatusimg() {
+    if (m_tempObj && m_tempObj->m_ObjectiveStatus_Img)
+        m_tempObj->m_ObjectiveStatus_Img->gameObject()->SetActive(true);
+}
+
+void RewardScreenController::AnimateRewards() {
+    if (m_pveRewardsEarnedDT) m_pveRewardsEarnedDT->Play();
+    if (m_pveUnitsDestroyedDT) m_pveUnitsDestroyedDT->Play();
+}
+
 ENGINE_COMPONENT(RewardScreenController) {
     using R = RewardScreenController;
     type.Base<BaseUIController>()
@@ -584,8 +622,19 @@ ENGINE_COMPONENT(RewardScreenController) {
         .Field("m_PVESamValue", &R::m_PVESamValue)
         .Field("m_PVEVehcilesValue", &R::m_PVEVehcilesValue)
         .Field("m_PVEAirCraftValue", &R::m_PVEAirCraftValue)
+        .Field("m_pveRewardsEarnedDT", &R::m_pveRewardsEarnedDT)
+        .Field("m_pveUnitsDestroyedDT", &R::m_pveUnitsDestroyedDT)
+        .Field("PVEevent1", &R::PVEevent1)
+        .Field("PVEevent2", &R::PVEevent2)
         .Method("GoToPVP", &R::GoToPVP)
         .Method("ActivateButtons", &R::ActivateButtons)
+        .Method("ActivateButtonsWithDelay", &R::ActivateButtonsWithDelay)
+        .Method("CheckForMissionObjectivesAnimation", &R::CheckForMissionObjectivesAnimation)
+        .Method("AnimateStatusimg", &R::AnimateStatusimg)
+        .Method("AnimateRewards", &R::AnimateRewards)
+        .Method("Event1Invoke", &R::Event1Invoke)
+        .Method("Event2Invoke", &R::Event2Invoke)
+        .Method("HudCurrencyAnimation", &R::HudCurrencyAnimation)
         .Method("ActivateContineBtn", &R::ActivateContineBtn)
         .Method("ButtonClickReplay", &R::ButtonClickReplay)
         .Method("CurrencyAnimtion", &R::CurrencyAnimtion)

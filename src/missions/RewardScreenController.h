@@ -5,12 +5,14 @@
 
 #include "arsenal/CurrencyItem.h"
 #include "engine/Engine.h"
+#include "menu/AnimationClassEvents.h"
 #include "menu/BaseUIController.h"
 #include "missions/TutorialManager.h"
 
 namespace engine {
 class Image;
 class Text;
+class TweenAnimation;
 }  // namespace engine
 class ResultScreenObjectiveTemplate;
 
@@ -45,11 +47,16 @@ public:
     engine::Ref<engine::Text> m_PVESamValue;
     engine::Ref<engine::Text> m_PVEVehcilesValue;
     engine::Ref<engine::Text> m_PVEAirCraftValue;
+    engine::Ref<engine::TweenAnimation> m_pveRewardsEarnedDT;
+    engine::Ref<engine::TweenAnimation> m_pveUnitsDestroyedDT;
+    AnimationClassEvents PVEevent1;  ///< the reward counter finished
+    AnimationClassEvents PVEevent2;  ///< the XP counter finished
     bool fightWon = false;
     TutorialManager::TutorialState m_Tutstate = TutorialManager::NONE;
     bool m_isRecordingBtnOn = false;
     bool sfxStarted = false;
     int countAudioPoll = 0;
+    engine::Ref<ResultScreenObjectiveTemplate> m_tempObj;  ///< the objective row being revealed
 
     void OnEnable() override;
     void Start() override;
@@ -77,6 +84,12 @@ public:
     void UnitsDestroyedAnimation();
     void HudCurrencyAnimation(float speed);
     void StartTextSFX();
+    /// Reveals the objective rows from the last to the first, `atime` seconds apart, then the panels.
+    void CheckForMissionObjectivesAnimation(float atime);
+    void AnimateStatusimg();
+    void AnimateRewards();
+    void Event1Invoke() { PVEevent1.Invoke(); }
+    void Event2Invoke() { PVEevent2.Invoke(); }
     /// Counts `label` from `start` to `target` over `duration` seconds with the counting sound.
     engine::Routine NumberAnimation(engine::Ref<engine::Text> label, int target, float duration,
                                     std::function<void()> onComplete, int start);
@@ -84,6 +97,7 @@ public:
     engine::Routine NumberAnimation(engine::Ref<engine::Text> label, int start, int target, int difference,
                                     float duration, std::function<void()> onComplete);
     engine::Routine StopCountAudio();
+    engine::Routine AnimateMissionObjectives(engine::Ref<engine::GameObject> row, float delay);
 
     /// The currency continue pays in: the reward's first non-zero currency, grind in the first tutorial
     /// missions.

@@ -3,10 +3,17 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/RawDataHandler.h"
 #include "core/state/WarehouseData.h"
+#include "engine/animation/Animation.h"
+#include "engine/platform/InputDriver.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/AppRatingLikeUsManager.h"
+#include "missions/FTUERewardScreen.h"
 #include "missions/MissionManagerScript.h"
+#include "missions/ResultScreenObjectiveTemplate.h"
 #include "missions/RewardScreenController.h"
 #include "missions/TutorialManager.h"
 #include "pvp/UpgradeTierData.h"
@@ -141,6 +148,114 @@ TEST_F(RewardScreenTest, ACounterStepsByItsTargetOverTheFrames) {
     EXPECT_EQ(label->text(), "20");
     Frames(60, 0.02);
     EXPECT_EQ(label->text(), "500");
+}
+
+TEST_F(RewardScreenTest, TheShippedRevealCountsTheRewardThenOffersContinue) {
+    screen->continueBtn = GameObject::Create("Continue");
+    screen->continueBtn->SetActive(false);
+    screen->XPValueTxt = GameObject::Create("XP")->AddComponent<engine::Text>();
+    auto* anim = screenObject->AddComponent<engine::Animation>();
+    anim->SetClip(engine::Resources::Load<engine::AnimationClip>("Animations/RewardScreen/PVEResultReveal"));
+    ASSERT_NE(anim->clip(), nullptr);
+    int counted = 0;
+    screen->PVEevent1.AddListener([&] { ++counted; });
+    Show(State::Completed);
+    Frames(30, 0.02);  // 0.6 s: the counters run, the buttons wait
+    EXPECT_FALSE(screen->continueBtn->activeSelf());
+    Frames(100, 0.02);
+    EXPECT_TRUE(screen->continueBtn->activeSelf()) << "the reveal ends by showing continue";
+    EXPECT_EQ(screen->PVECurrencyValueTxt->text(), "400");
+    EXPECT_EQ(screen->XPValueTxt->text(), "20");
+    EXPECT_EQ(counted, 1) << "the reward counter's end is announced once";
+}
+
+TEST_F(RewardScreenTest, ObjectiveRowsAreRevealedFromTheLastOne) {
+    std::vector<engine::Image*> status;
+    for (int i = 0; i < 3; ++i) {
+        auto* row = GameObject::Create("objective" + std::to_string(i));
+        row->AddComponent<engine::CanvasGroup>()->alpha = 0.0f;
+        auto* t = row->AddComponent<ResultScreenObjectiveTemplate>();
+        t->m_ObjectiveStatus_Img = GameObject::Create("Status")->AddComponent<engine::Image>();
+        t->m_ObjectiveStatus_Img->gameObject()->SetActive(false);
+        status.push_back(t->m_ObjectiveStatus_Img.get());
+        screen->m_lstObjectives.push_back(row);
+    }
+    Show(State::Completed);
+    screen->CheckForMissionObjectivesAnimation(0.5f);
+    Frames(20, 0.02);  // 0.4 s: the last row has faded in
+    EXPECT_TRUE(status[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(status[1]->gameObject()->activeSelf());
+    Frames(25, 0.02);  // 0.9 s
+    EXPECT_TRUE(status[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(status[0]->gameObject()->activeSelf());
+    Frames(25, 0.02);  // 1.4 s
+    EXPECT_TRUE(status[0]->gameObject()->activeSelf());
+    EXPECT_EQ(CountLogged("Animation for =objective0"), 1);
+}
+
+/// The tutorial reward popup opened after the second tutorial mission.
+class TutorialRewardPopupTest : public RewardScreenTest {
+protected:
+    void SetUp() override {
+        RewardScreenTest::SetUp();
+        engine::InputDriver::Reset();
+        tutorial = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+        for (TS s : {TS::REWARD_2, TS::REWARD_2_VEHICLE_1_DESC_1, TS::REWARD_2_VEHICLE_2_DESC_2,
+                     TS::S3_GO_TO_HOMESCREEN}) {
+            auto& step = tutorial->tutorialSteps.emplace_back();
+            step.state = s;
+            step.nextTutorialTriggerType = TutorialManager::TutorialSection::NextTriggerType::EventTrigger;
+        }
+        tutorial->GoToState(TS::REWARD_2, false, false);
+        raw = GameObject::Create("RawData")->AddComponent<RawDataHandler>();
+        popupObject = GameObject::Create("FTUERewardScreen(New)");
+        popupObject->SetActive(false);
+        popup = popupObject->AddComponent<FTUERewardScreen>();
+        popup->m_VehicleRewards = GameObject::Create("VehicleRewards");
+        popup->m_VehicleRewards->SetActive(false);
+        popup->m_ContinueButton = GameObject::Create("Continue");
+        popup->m_ContinueButton->SetActive(false);
+        popupObject->SetActive(true);
+        Frames(1);
+    }
+    void TearDown() override {
+        engine::InputDriver::Reset();
+        RewardScreenTest::TearDown();
+    }
+    void Tap() {
+        engine::InputDriver::TouchBegin(0, engine::Vector2(100, 100));
+        Frames(1);
+        engine::InputDriver::TouchEnd(0);
+        Frames(1);
+    }
+    TutorialManager* tutorial = nullptr;
+    RawDataHandler* raw = nullptr;
+    GameObject* popupObject = nullptr;
+    FTUERewardScreen* popup = nullptr;
+};
+
+TEST_F(TutorialRewardPopupTest, ATapEndsTheDescriptionsAndContinuePaysAndOpensTheHomeScreen) {
+    EXPECT_EQ(tutorial->CurrentState(), TS::REWARD_2_VEHICLE_1_DESC_1) << "opening moves 212 on";
+    EXPECT_TRUE(popup->m_VehicleRewards->activeSelf());
+    Tap();
+    EXPECT_EQ(tutorial->CurrentState(), TS::REWARD_2_VEHICLE_2_DESC_2);
+    EXPECT_TRUE(popup->m_ContinueButton->activeSelf());
+    Tap();
+    EXPECT_EQ(tutorial->CurrentState(), TS::REWARD_2_VEHICLE_2_DESC_2) << "a second tap changes nothing";
+    const int grind = Grind(), xp = Xp();
+    popup->ButtonClickContinue(popupObject);
+    EXPECT_EQ(Grind(), grind + 250);
+    EXPECT_EQ(Xp(), xp + 5);
+    EXPECT_EQ(tutorial->CurrentState(), TS::S3_GO_TO_HOMESCREEN);
+    EXPECT_EQ(raw->ForceState, "UGUIHomeScreenPanel");
+}
+
+TEST_F(TutorialRewardPopupTest, TheBackKeyOnlyToasts) {
+    engine::InputDriver::TapKey(engine::KeyCode::Escape);
+    Frames(2);
+    EXPECT_EQ(CountLogged("trying to start google native popup"), 1);
+    EXPECT_EQ(tutorial->CurrentState(), TS::REWARD_2_VEHICLE_1_DESC_1);
+    EXPECT_FALSE(popup->m_ContinueButton->activeSelf());
 }
 
 }  // namespace
