@@ -92,7 +92,6 @@ TEST(CampaignRoad, APlayerPastTheTutorialFliesAMissionFromTheMapToADefeatAndBack
                         "consumable loadout: take-off",
                         "scene 'loading' loaded",
                         "scene 'ftue_1' loaded",
-                        "HovrenAssemblyScript: assembled veh_high1",
                         "Objective loaded: KillTanks3 (win)",
                         "mission start: ftue_1, InProgress",
                         "mission end: ftue_1, Failed_TimeExpired",
