@@ -8,13 +8,16 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Autopilot.h"
 #include "HomeAdvert.h"
 #include "LevelAutopilot.h"
 #include "LevelLoadout.h"
+#include "RoadReport.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Strings.h"
 #include "core/persistence/DataSaveUtility.h"
@@ -328,7 +331,19 @@ int main(int argc, char** argv) {
         "--backend", GlobalManager::backendAddress,
         "Scheme, host and port of the online game-services backend; without it the game plays from "
         "the local profile");
+    bool autopilot = false;
+    app.add_flag("--autopilot", autopilot,
+                 "Play the road of a campaign mission as a player would, printing each step; the run ends "
+                 "when the road is done (status 0) or a step misses its goal (status 3)");
+    double stepBoundScale = 1.0;
+    app.add_option(
+           "--step-bound-scale", stepBoundScale,
+           "Multiply the autopilot's bound of game time per step (a small one makes goals unreachable)")
+        ->check(CLI::PositiveNumber);
+    auto* secondsOpt = app.get_option("--seconds");
     CLI11_PARSE(app, argc, argv);
+    // The autopilot's road ends the run; the time limit is only a backstop.
+    if (autopilot && secondsOpt->count() == 0 && frames == 0) seconds = 1200.0;
 
     // Unpaced runs are repeatable: real-time measurements read a clock that moves one frame per frame,
     // work that a frame or a clock step starts ends before the next frame, and lines logged by worker threads
@@ -445,6 +460,9 @@ int main(int argc, char** argv) {
     }
     std::stable_sort(script.begin(), script.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
     std::size_t nextInput = 0;
+    std::optional<Autopilot> pilot;
+    RoadReport roadReport;
+    if (autopilot) pilot.emplace(stepBoundScale);
     auto runScript = [&] {
         for (; nextInput < script.size() && script[nextInput].at <= engine::Time::unscaledTime() + 1e-9;
              ++nextInput) {
@@ -496,7 +514,12 @@ int main(int argc, char** argv) {
                std::chrono::steady_clock::now() < replyLimit)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         runScript();
+        if (pilot) {
+            pilot->Frame();
+            if (pilot->Finished() || pilot->Failed()) break;
+        }
         world.Frame(kFrame);
+        if (pilot) roadReport.Poll();
         energyReport.Poll();
         ++frame;
         const auto step = std::chrono::microseconds(static_cast<long long>(kFrame * 1e6));
@@ -525,5 +548,9 @@ int main(int argc, char** argv) {
     deferring = false;  // whatever a straggling worker logs from here on is printed as it comes
     flushDeferred();
     std::printf("stopped after %d frames, %.2f s of game time\n", frame, engine::Time::time());
+    if (pilot && !pilot->Finished()) {
+        if (!pilot->Failed()) std::printf("autopilot: the run ended before the road was done\n");
+        return 3;
+    }
     return 0;
 }

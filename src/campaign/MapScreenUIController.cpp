@@ -125,6 +125,7 @@ void MapScreenUIController::OnEnable() {
                                          gm->m_playerProfile->LastMissionResult() == "WIN" &&
                                          gm->m_CurrentSelectedMission)
         gm->m_OfferMgr->CheckIfOneTimeOfferIsValid(gm->m_CurrentSelectedMission->m_key);
+    ReportMissionOutcome();
     BaseUIController::OnEnable();
     m_isZoomedIn = false;
     if (m_gradientParent) m_gradientParent->SetActive(true);

@@ -88,6 +88,8 @@ public:
     engine::Color rewardBGColor = engine::Color::white();
     engine::Color rewardRingColor = engine::Color::white();
 
+    /// Tells the campaign rewarder how the last mission ended ("won", "lost"), once per mission.
+    void ReportMissionOutcome();
     void OnPVERewardAvaliabilty(bool state);
     void OnPVPRewardAvaliabilty(bool state);
     void OnConsumableReward(IReward::List rewards);

@@ -1,4 +1,6 @@
 // The free consumables the campaign map offers for watching a rewarded advert.
+#include <utility>
+
 #include "campaign/CampaignServices.h"
 #include "campaign/MapScreenUIController.h"
 #include "core/state/GlobalManager.h"
@@ -55,6 +57,15 @@ void MapScreenUIController::ListenTo(Rewarder* rewarder,
     rewarder->RewardDelivery.AddListener([self](RewardFilter rules) {
         if (self) self->OnConsumableReward(rules.Rules());
     });
+}
+
+void MapScreenUIController::ReportMissionOutcome() {
+    auto* gm = campaign::Game();
+    if (!gm || gm->m_unreportedMissionOutcome.empty()) return;
+    const std::string outcome = std::exchange(gm->m_unreportedMissionOutcome, {});
+    // The rules match the selected mission, which is still the one just played.
+    if (m_pveRewarder) m_pveRewarder->Attempt(outcome);
+    engine::Debug::Log("campaign map: mission outcome '" + outcome + "' reported to the rewarder");
 }
 
 bool MapScreenUIController::ISActiveConusmableType(C type) {

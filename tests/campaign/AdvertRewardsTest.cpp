@@ -133,6 +133,34 @@ TEST_F(AdvertTest, TheRewarderOffersItsRuleAndAWatchedVideoGrantsItOnce) {
     EXPECT_EQ(OpenCopies().back(), "FreeRewardOkPopup(Clone)");
 }
 
+TEST_F(AdvertTest, TheMapReportsEachMissionOutcomeToItsRewarderOnceWhenItShows) {
+    auto mission = std::make_shared<MissionData>();
+    mission->m_key = "t1_p4";
+    gm->m_CurrentSelectedMission = mission;
+    auto won = R("c_mg", 2, "won"), lost = R("c_air", 1, "lost");
+    auto& map = Map();
+    auto& rewarder = *map.m_pveRewarder;
+    rewarder.rewards = {won, lost};
+    auto show = [&] {
+        map.gameObject()->SetActive(false);
+        map.gameObject()->SetActive(true);
+    };
+    show();
+    EXPECT_EQ(won->attemptCount + lost->attemptCount, 0) << "no mission played yet";
+    gm->OnMissionEnd(true);
+    show();
+    EXPECT_EQ(won->attemptCount, 1);
+    EXPECT_EQ(lost->attemptCount, 0);
+    show();
+    EXPECT_EQ(won->attemptCount, 1) << "a second showing reports nothing";
+    gm->OnMissionEnd(false);
+    show();
+    EXPECT_EQ(won->attemptCount, 1);
+    EXPECT_EQ(lost->attemptCount, 1);
+    EXPECT_TRUE(lost->isDeliverable()) << "the lost mission's rule is offered";
+    EXPECT_FALSE(won->isDeliverable()) << "the last outcome was a loss";
+}
+
 TEST_F(AdvertTest, ASkippedVideoGrantsNothing) {
     Map().OnConsumableReward({R("c_mg", 2)});
     Map().OnVideoClick();

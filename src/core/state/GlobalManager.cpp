@@ -1142,6 +1142,7 @@ void GlobalManager::OnMissionEnd(bool completed) {
     m_displayOTO = true;
     m_equippedConsumables.clear();
     if (!m_IsPVP) {
+        m_unreportedMissionOutcome = completed ? "won" : "lost";
         if (completed) {
             for (const auto& record : m_playerProfile->MissionProgressList())
                 if (record && record->m_tierIndex == 1 &&

@@ -96,6 +96,8 @@ public:
     std::shared_ptr<NotificationManager> m_notificationManager;
     std::shared_ptr<ExclusiveItemDataManager> m_exclsvItemManager;
     bool m_displayOTO = false;
+    /// "won" or "lost" of the last campaign mission, until the campaign map reports it to its rewarder.
+    std::string m_unreportedMissionOutcome;
     /// The one-time and featured offers, made during start-up.
     std::shared_ptr<OfferManager> m_OfferMgr;
     /// While set, the offer popup's next back-key press only clears it.

@@ -1,0 +1,338 @@
+#include "Autopilot.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "TutorialStateNames.h"
+#include "engine/Engine.h"
+#include "engine/platform/InputDriver.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIDriver.h"
+#include "menu/Mainscript.h"
+#include "menu/PopupController.h"
+#include "missions/MissionManagerScript.h"
+#include "missions/TutorialManager.h"
+
+namespace {
+
+constexpr double kLookEvery = 0.5;  // seconds between looks at the screen
+constexpr int kTapFinger = 0, kFireFinger = 1;
+const engine::Vector2 kScreenCentre(960, 540);
+
+const std::string kHud = "Canvas/HudContainer/QM7_HUDMainMenuPanel/";
+const std::string kMap = "Canvas/UGUIMapScreen/";
+const std::string kIcons = kMap + "Map/Content/Scale/Icons";
+const std::string kBrief = kMap + "UGUICampaignDetailsMissionBreif/";
+const std::string kMiniLoadout = kMap + "MiniLoadOut";
+
+using State = MissionManagerScript::MissionState;
+
+bool InLevel() {
+    const std::string scene = Autopilot::SceneName();
+    return scene != "MainUI" && scene != "loading" && scene != "bootstrap" && scene != "AndroidPermission";
+}
+
+}  // namespace
+
+Autopilot::Autopilot(double boundScale) : m_boundScale(boundScale) {
+    m_scenesLoaded.push_back(SceneName());
+    engine::SceneManager::sceneLoaded.Subscribe(this, &Autopilot::OnSceneLoaded);
+    BuildRoad();
+}
+
+Autopilot::~Autopilot() {
+    engine::SceneManager::sceneLoaded.Unsubscribe(this, &Autopilot::OnSceneLoaded);
+}
+
+void Autopilot::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
+    m_scenesLoaded.push_back(scene.name());
+}
+
+bool Autopilot::SceneLoaded(const std::string& scene) {
+    for (std::size_t i = m_sceneCursor; i < m_scenesLoaded.size(); ++i)
+        if (m_scenesLoaded[i] == scene) {
+            m_sceneCursor = i + 1;
+            return true;
+        }
+    return false;
+}
+
+void Autopilot::Report(const std::string& line) const {
+    std::printf("autopilot: %s\n", line.c_str());
+}
+
+// ---- inputs ----
+
+bool Autopilot::Press(const std::string& path) {
+    std::printf("autopilot: press %s\n", path.c_str());
+    const bool pressed = engine::UIDriver::Press(path);
+    if (!pressed) std::printf("autopilot:   nothing to press there\n");
+    return pressed;
+}
+
+void Autopilot::Tap(engine::Vector2 point) {
+    std::printf("autopilot: tap %.0f,%.0f\n", point.x, point.y);
+    engine::InputDriver::TouchBegin(kTapFinger, point);
+    engine::InputDriver::TouchEnd(kTapFinger);
+}
+
+void Autopilot::Back() {
+    std::printf("autopilot: back key\n");
+    engine::InputDriver::TapKey(engine::KeyCode::Escape);
+}
+
+bool Autopilot::HoldOn(const std::string& path, int finger) {
+    const auto centre = engine::UIDriver::ScreenCenter(path);
+    if (!centre) return false;
+    std::printf("autopilot: hold %s\n", path.c_str());
+    engine::InputDriver::TouchBegin(finger, *centre);
+    return true;
+}
+
+void Autopilot::Lift(int finger) {
+    std::printf("autopilot: lift finger %d\n", finger);
+    engine::InputDriver::TouchEnd(finger);
+}
+
+// ---- what is on screen ----
+
+std::string Autopilot::SceneName() {
+    return engine::SceneManager::GetActiveScene().name();
+}
+
+std::string Autopilot::TopPopup() {
+    auto* popups = PopupController::Instance();
+    if (!popups) return {};
+    for (auto it = popups->popUpHistory.rbegin(); it != popups->popUpHistory.rend(); ++it)
+        if (*it && (*it)->activeInHierarchy()) return (*it)->name();
+    return {};
+}
+
+int Autopilot::TutorialState() {
+    auto* tutorial = TutorialManager::Get();
+    return tutorial ? static_cast<int>(tutorial->CurrentState()) : 0;
+}
+
+bool Autopilot::Shown(const std::string& path) {
+    auto* go = engine::GameObject::Find(path);
+    return go && go->activeInHierarchy();
+}
+
+std::string Autopilot::Screen() {
+    return SceneName() == "MainUI" ? Mainscript::ActiveScreen : std::string();
+}
+
+std::string Autopilot::FocusedMissionIcon() {
+    auto* icons = engine::GameObject::Find(kIcons);
+    if (!icons || !icons->activeInHierarchy()) return {};
+    for (int i = 0; i < icons->transform()->childCount(); ++i) {
+        auto* icon = icons->transform()->GetChild(i)->gameObject();
+        auto* toggle = icon->GetComponent<engine::Toggle>();
+        if (icon->activeInHierarchy() && toggle && toggle->isOn()) return icon->name();
+    }
+    return {};
+}
+
+// ---- the loop ----
+
+void Autopilot::Frame() {
+    const double now = engine::Time::unscaledTime();
+    if (m_failed || Finished() || now < m_nextLook) return;
+    m_nextLook = now + kLookEvery;
+    if (m_road[m_step].reached()) {
+        const auto& step = m_road[m_step];
+        Report("step " + std::to_string(m_step + 1) + " '" + step.name + "' reached: " + step.goal);
+        ++m_step;
+        m_stepStart = now;
+        // The fork's steps are added once no step of the table runs.
+        if (m_fork) std::exchange(m_fork, {})();
+        if (Finished()) Report("the road is done");
+        return;
+    }
+    const auto& step = m_road[m_step];
+    if (now - m_stepStart > step.bound * m_boundScale) {
+        const std::string popup = TopPopup();
+        std::printf(
+            "autopilot: step %zu '%s' missed its goal (%s) within %.1f s; on screen: scene '%s', screen "
+            "'%s', "
+            "popup '%s', tutorial state %d, mission %s\n",
+            m_step + 1, step.name.c_str(), step.goal.c_str(), step.bound * m_boundScale, SceneName().c_str(),
+            Screen().c_str(), popup.c_str(), TutorialState(),
+            MissionManagerScript::MissionStateName(MissionManagerScript::GetMissionState()).c_str());
+        m_failed = true;
+        return;
+    }
+    if (step.act) step.act();
+}
+
+void Autopilot::Fight() {
+    // The tutorial's levels run their own referee; a campaign level's is in progress.
+    if (!InLevel() ||
+        (!TutorialManager::Get() && MissionManagerScript::GetMissionState() != State::InProgress))
+        return;
+    const double now = engine::Time::unscaledTime();
+    if (!m_fireHeld) {
+        m_fireHeld = HoldOn(kHud + "FireButton", kFireFinger);
+        m_lastKillTime = now;
+        return;
+    }
+    // No kill for a while: the weapon is empty or hot, so the next one takes over.
+    const int kills =
+        static_cast<int>(MissionManagerScript::FindSceneObjectsWithTagInLayer(
+                             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))
+                             .size());
+    if (kills != m_kills) {
+        m_kills = kills;
+        m_lastKillTime = now;
+    } else if (now - m_lastKillTime > 8.0) {
+        m_lastKillTime = now;
+        Lift(kFireFinger);
+        m_fireHeld = false;
+        Tap(engine::UIDriver::ScreenCenter(kHud + "WeaponCycle").value_or(kScreenCentre));
+    }
+}
+
+// ---- the road ----
+
+void Autopilot::BuildRoad() {
+    AddBootSteps();
+    // The road forks on the profile start-up loaded: a new player plays the tutorial, a player past it
+    // flies campaign missions from the map.
+    m_road.push_back({"road chosen",
+                      "the first scene after start-up",
+                      [this] {
+                          if (SceneLoaded("TutorialScene1_NEW"))
+                              m_fork = [this] { AddFirstTutorialLevelSteps(); };
+                          else if (SceneLoaded("MainUI"))
+                              m_fork = [this] {
+                                  // The win leg waits for an aim that finds the enemy in view.
+                                  AddCampaignMissionSteps(false);
+                              };
+                          return static_cast<bool>(m_fork);
+                      },
+                      {},
+                      30});
+}
+
+void Autopilot::AddBootSteps() {
+    m_road.push_back({"start-up",
+                      "scene 'AndroidPermission'",
+                      [this] { return SceneLoaded("AndroidPermission"); },
+                      {},
+                      5});
+    m_road.push_back({"bootstrap", "scene 'bootstrap'", [this] { return SceneLoaded("bootstrap"); }, {}, 30});
+}
+
+void Autopilot::AddFirstTutorialLevelSteps() {
+    using T = TutorialManager;
+    auto stateAtLeast = [](int s) { return [s] { return TutorialState() >= s; }; };
+    m_road.push_back({"tutorial intro", "tutorial state CINE_START", stateAtLeast(T::CINE_START), {}, 10});
+    m_road.push_back({"skip the intro", "tutorial state CINE_SHOW_INDICATORS",
+                      stateAtLeast(T::CINE_SHOW_INDICATORS), [] { Tap(kScreenCentre); }, 10});
+    auto held = std::make_shared<bool>(false);
+    m_road.push_back({"locate the emitter", "tutorial state SHIELD_DESC", stateAtLeast(T::SHIELD_DESC),
+                      [held] {
+                          if (TutorialState() != T::LOCATE_EMITTER) return;
+                          if (*held) {
+                              Lift(kTapFinger);
+                          } else {
+                              std::printf("autopilot: hold %.0f,%.0f\n", kScreenCentre.x, kScreenCentre.y);
+                              engine::InputDriver::TouchBegin(kTapFinger, kScreenCentre);
+                          }
+                          *held = !*held;
+                      },
+                      30});
+    // The held fire button does not hold by touch yet, so the road of a new player ends here.
+}
+
+void Autopilot::AddCampaignMissionSteps(bool win) {
+    const std::string leg = win ? "win: " : "loss: ";
+    m_road.push_back({leg + "home screen", "screen UGUIHomeScreenPanel or UGUIMapScreen, no popup",
+                      [] {
+                          return (Screen() == "UGUIHomeScreenPanel" || Screen() == "UGUIMapScreen") &&
+                                 TopPopup().empty();
+                      },
+                      [] {
+                          // An offer over the home screen is declined.
+                          if (!TopPopup().empty()) Back();
+                      },
+                      30});
+    m_road.push_back({leg + "campaign map", "screen UGUIMapScreen",
+                      [] { return Screen() == "UGUIMapScreen"; },
+                      [] {
+                          if (TopPopup().rfind("GlobalNavigationPopup", 0) == 0)
+                              Press("Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign");
+                          else
+                              Press("Canvas/Header/Navigation");
+                      },
+                      30});
+    // The tier's intro, when it plays, is closed; then the map focuses a mission.
+    m_road.push_back({leg + "focused mission", "a selected mission icon and no popup",
+                      [this] {
+                          m_missionKey = TopPopup().empty() ? FocusedMissionIcon() : std::string();
+                          return !m_missionKey.empty();
+                      },
+                      [] {
+                          const std::string popup = TopPopup();
+                          if (popup.rfind("TierUnlockedPopUp", 0) == 0)
+                              Press("Canvas/Viewport/" + popup + "/TapToClose");
+                      },
+                      30});
+    // A tap on the selected icon clears it, the next one chooses it.
+    m_road.push_back({leg + "briefing", "the briefing shown", [] { return Shown(kBrief); },
+                      [this] { Press(kIcons + "/" + m_missionKey); }, 10});
+    {
+        m_road.push_back({leg + "weapon slot", "the pre-mission loadout shown",
+                          [] { return Shown(kMiniLoadout); }, [] { Press(kBrief + "Aircraft/Slot0"); }, 10});
+        m_road.push_back({leg + "loadout done", "the briefing without the pre-mission loadout",
+                          [] { return Shown(kBrief) && !Shown(kMiniLoadout); },
+                          [] {
+                              if (Shown(kMiniLoadout + "/Done"))
+                                  Press(kMiniLoadout + "/Done");
+                              else if (Shown(kMiniLoadout + "/UpgradeDone"))
+                                  Press(kMiniLoadout + "/UpgradeDone");
+                              else
+                                  Back();
+                          },
+                          10});
+    }
+    m_road.push_back({leg + "consumable loadout", "screen UGUIConsumables",
+                      [] { return Screen() == "UGUIConsumables"; }, [] { Press(kBrief + "Launch"); }, 10});
+    m_road.push_back({leg + "take-off", "scene 'loading'", [this] { return SceneLoaded("loading"); },
+                      [] { Press("Canvas/UGUIConsumables/Attack"); }, 20});
+    m_road.push_back(
+        {leg + "level",
+         "the mission in progress in its level",
+         [] { return InLevel() && MissionManagerScript::GetMissionState() == State::InProgress; },
+         {},
+         60});
+    if (win)
+        m_road.push_back({leg + "victory", "mission state Completed",
+                          [] { return MissionManagerScript::GetMissionState() == State::Completed; },
+                          [this] { Fight(); }, 120});
+    else
+        m_road.push_back({leg + "defeat",
+                          "a failed mission state",
+                          [] { return static_cast<int>(MissionManagerScript::GetMissionState()) >= 4; },
+                          {},
+                          150});
+    m_road.push_back({leg + "result screen", "screen UGUIResultScreenPanel in MainUI",
+                      [] { return Screen() == "UGUIResultScreenPanel"; },
+                      [this] {
+                          if (m_fireHeld) Lift(kFireFinger);
+                          m_fireHeld = false;
+                          if (Shown("Canvas/ResultOverlay/Buttons/Proceed"))
+                              Press("Canvas/ResultOverlay/Buttons/Proceed");
+                      },
+                      60});
+    // The reward screen's continue appears once its counters have run; the back key continues too.
+    m_road.push_back({leg + "back on the map", "screen UGUIMapScreen",
+                      [] { return Screen() == "UGUIMapScreen"; },
+                      [] {
+                          if (Shown("Canvas/UGUIResultScreenPanel/Continue"))
+                              Press("Canvas/UGUIResultScreenPanel/Continue");
+                          else
+                              Back();
+                      },
+                      20});
+}

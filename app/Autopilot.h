@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/SceneManager.h"
+
+/// Plays the game's road headless as a player would: a table of steps, each a goal read from what is on
+/// screen (scene, screen, popup, tutorial state, mission end) and the inputs that may reach it. It acts only
+/// through the engine's input driver and the UI driver's presses by path, never on game state. A step that
+/// misses its goal within its bound of game time ends the run with a line naming it and a failure status.
+class Autopilot {
+public:
+    struct Step {
+        std::string name;
+        std::string goal;  ///< what reaching it means, for the log
+        std::function<bool()> reached;
+        std::function<void()> act;  ///< tried at every look until the goal is reached; may be empty
+        double bound = 60.0;        ///< seconds of game time
+    };
+
+    /// `boundScale` multiplies every step's bound (a test makes a goal unreachable with a small one).
+    explicit Autopilot(double boundScale = 1.0);
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
+    /// Once per frame, before the frame runs: checks the current step, acts or moves on.
+    void Frame();
+    bool Finished() const { return m_step >= m_road.size(); }
+    bool Failed() const { return m_failed; }
+
+    // Inputs, each printed as it is given.
+    static bool Press(const std::string& path);
+    static void Tap(engine::Vector2 point);
+    static void Back();
+    /// Puts a finger down on the object's centre (or lifts it); false when the object is not on screen.
+    static bool HoldOn(const std::string& path, int finger);
+    static void Lift(int finger);
+
+    // What is on screen.
+    static std::string SceneName();
+    static std::string TopPopup();
+    static int TutorialState();
+    static bool Shown(const std::string& path);
+    /// The map's selected mission icon, empty when none is selected.
+    static std::string FocusedMissionIcon();
+    static std::string Screen();
+
+private:
+    /// True once `scene` has loaded after the scene the last such goal met; scenes can come and go
+    /// between two looks.
+    bool SceneLoaded(const std::string& scene);
+    void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
+    void BuildRoad();
+    void AddBootSteps();
+    void AddFirstTutorialLevelSteps();
+    void AddCampaignMissionSteps(bool win);
+    /// Fights the level: holds fire and changes weapon when the kills stop.
+    void Fight();
+    void Report(const std::string& line) const;
+
+    std::vector<Step> m_road;
+    std::vector<std::string> m_scenesLoaded;
+    std::size_t m_sceneCursor = 0;
+    std::size_t m_step = 0;
+    double m_stepStart = 0.0;
+    double m_nextLook = 0.0;
+    double m_boundScale;
+    bool m_failed = false;
+    bool m_fireHeld = false;
+    double m_lastKillTime = 0.0;
+    int m_kills = 0;
+    std::function<void()> m_fork;  ///< the road's steps after the fork, once it is known
+    std::string m_missionKey;      ///< the mission the road launched last
+};

@@ -1,0 +1,66 @@
+#include "RoadReport.h"
+
+#include <cstdio>
+
+#include "TutorialStateNames.h"
+#include "core/state/GlobalManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+#include "missions/MissionManagerScript.h"
+#include "missions/ResultScreen.h"
+#include "missions/TutorialManager.h"
+
+namespace {
+
+/// Prints "label: value" when the value changed and is not empty.
+void Changed(std::string& last, const std::string& now, const char* label) {
+    if (now == last) return;
+    last = now;
+    if (!now.empty()) std::printf("%s: %s\n", label, now.c_str());
+}
+
+std::string Shown(const engine::Ref<engine::Text>& text) {
+    return text && text->gameObject()->activeInHierarchy() ? text->text() : std::string();
+}
+
+}  // namespace
+
+void RoadReport::Poll() {
+    if (auto* tutorial = TutorialManager::Get()) {
+        const int state = static_cast<int>(tutorial->CurrentState());
+        if (state != m_tutorialState) {
+            m_tutorialState = state;
+            std::printf("tutorial state: %d %s\n", state, TutorialStateName(state).c_str());
+        }
+    }
+    auto* gm = GlobalManager::Get();
+    if (gm && gm->m_playerProfile) {
+        const auto& profile = gm->m_playerProfile;
+        if (auto w = profile->Wallet())
+            Changed(m_wallet,
+                    std::to_string(w->m_grindCurrency) + " grind, " + std::to_string(w->m_premiumCurrency) +
+                        " premium, " + std::to_string(w->m_intelCurrency) + " intel",
+                    "wallet");
+        if (auto data = profile->PlayerData())
+            Changed(m_xp, "level " + std::to_string(data->Level()) + ", " + std::to_string(data->XPAmount()),
+                    "player XP");
+        Changed(m_lastResult, profile->LastMissionResult(), "last mission result");
+    }
+    const int mission = static_cast<int>(MissionManagerScript::GetMissionState());
+    if (mission != m_missionState) {
+        const bool started = mission == static_cast<int>(MissionManagerScript::MissionState::InProgress);
+        if (started || m_missionState == static_cast<int>(MissionManagerScript::MissionState::InProgress)) {
+            const std::string key =
+                gm && gm->m_CurrentSelectedMission ? gm->m_CurrentSelectedMission->m_key : "";
+            std::printf(
+                "mission %s: %s, %s\n", started ? "start" : "end", key.c_str(),
+                MissionManagerScript::MissionStateName(MissionManagerScript::GetMissionState()).c_str());
+        }
+        m_missionState = mission;
+    }
+    if (auto* overlay = engine::FindObjectOfType<ResultScreen>()) {
+        Changed(m_overlayTitle, Shown(overlay->missionStateWinText) + Shown(overlay->failedText),
+                "result overlay title");
+        Changed(m_overlayReason, Shown(overlay->failedTextInfo), "result overlay reason");
+    }
+}
