@@ -139,6 +139,8 @@ TEST_F(LeagueRewardsTest, AnUnplayedLeagueAsksEachBoardOnceAndItsRepliesSettleTh
     Settle();
     EXPECT_EQ(RequestsTo(EntryPath("B1")), 1);
     EXPECT_EQ(RequestsTo(EntryPath("B2")), 1);
+    // The two boards' replies may come back in either order.
+    std::sort(entryTags.begin(), entryTags.end());
     EXPECT_EQ(entryTags, (std::vector<std::string>{"processRewards;L1;B1", "processRewards;L1;B2"}));
     // The league is only in the player's list: its replies still decide it, and release the boards.
     EXPECT_TRUE(Map().empty()) << "no play: the league can give nothing";
