@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -19,6 +20,8 @@ void EngineTest::SetUp() {
     engine::Resources::SetRoot((m_dir.path() / "Resources").string());
     engine::SceneManager::SetScenesFolder((m_dir.path() / "scenes").string());
     engine::World::Reset();
+    // Flight paths, spreads and voice draws use the engine's stream: one seed a test keeps each run the same.
+    engine::Random::InitState(1);
     engine::InputDriver::Reset();
     engine::WallClock::UseSystem();
     engine::MonotonicClock::UseSystem();
