@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
+#include "missions/MissionCategoryName.h"
 #include "missions/MissionObjectiveBase.h"
 #include "rendering/PostProcessingScriptable.h"
 
@@ -22,27 +23,6 @@ void LeaveFor(const std::string& screen) {
     if (auto* raw = RawDataHandler::Instance()) raw->ForceState = screen;
     engine::PlayerPrefs::SetString("NextLevelToLoad", "MainUI");
     engine::SceneManager::LoadScene("loading");
-}
-
-std::string CategoryName(eMissionCategory category) {
-    switch (category) {
-        case eMissionCategory::Progression:
-            return "Progression";
-        case eMissionCategory::Boss:
-            return "Boss";
-        case eMissionCategory::Mini_Boss:
-            return "Mini_Boss";
-        case eMissionCategory::Grind:
-            return "Grind";
-        case eMissionCategory::Try_Before_Buy:
-            return "Try_Before_Buy";
-        case eMissionCategory::OwnAndPlay:
-            return "OwnAndPlay";
-        case eMissionCategory::Any:
-            return "Any";
-        default:
-            return "None";
-    }
 }
 
 bool Won() {
@@ -176,7 +156,7 @@ void ResultScreen::SendKVApveReplay() {
     KVAEvent event;
     event.EventName = "PVE_Mission_Replay";
     if (const auto& mission = gm->m_CurrentSelectedMission) {
-        event.Param_0 = CategoryName(mission->MissionCategory()) + "." + mission->m_key;
+        event.Param_0 = MissionCategoryName(mission->MissionCategory()) + "." + mission->m_key;
         event.Param_5 = std::to_string(mission->RequiredThreatRating());
     }
     if (const auto& vehicle = gm->m_inGamePlayerVehicle)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/social/FacebookController.h"
 #include "engine/Engine.h"
@@ -51,6 +52,15 @@ void ReadLeaderboardIds() {
 
 AsyncController& AsyncController::Instance() {
     static const engine::WorldHook hook(engine::World::Phase::Reset, [] { ResetForTests(); });
+    // The game clock reads the timers through the slot, so it never makes a controller of its own.
+    static const bool clockSet = [] {
+        GeneralUtils::UtilityClass::SetGameTimers([]() -> const TimerManager* {
+            const auto& slot = Slot();
+            return slot ? slot->m_timeManager.get() : nullptr;
+        });
+        return true;
+    }();
+    (void)clockSet;
     auto& slot = Slot();
     if (!slot) slot.reset(new AsyncController());
     return *slot;

@@ -285,11 +285,7 @@ void PVPRewardDelivery::ShowEventStart(engine::Sprite* header, engine::Sprite* t
                                        const std::string& dialogSubTrailerText) {
     ClearDialog();
     OpenPopup();
-    headerImage = header;
-    titleImage = title;
-    dialogTitle = titleText;
-    dialogBody = body;
-    startMessage = startMsg;
+    FillDialog(header, title, titleText, body, startMsg, "");
     StartCoroutine(StartStage2(items, bodyTitleText, trailer, subTrailer, dialogSubTrailerText));
 }
 
@@ -299,12 +295,7 @@ void PVPRewardDelivery::ShowEventEnd(engine::Sprite* header, engine::Sprite* tit
                                      const Items& items, const std::string& bodyTitleText) {
     ClearDialog();
     OpenPopup();
-    headerImage = header;
-    titleImage = title;
-    dialogTitle = titleText;
-    dialogBody = body;
-    startMessage = startMsg;
-    startTop = startTopText;
+    FillDialog(header, title, titleText, body, startMsg, startTopText);
     bodyTitle = bodyTitleText;
     rewards = items;
     showClaimReward = !items.empty();
@@ -320,14 +311,20 @@ void PVPRewardDelivery::ShowMileStone(engine::Sprite* header, engine::Sprite* ti
     ClearDialog();
     Mainscript::OverrideBackKey = true;
     OpenPopup();
+    FillDialog(header, title, titleText, body, startMsg, startTopText);
+    rewards = items;
+    StartCoroutine(MileStoneStage2(items, bodyTitleText, trailer, subTrailer, dialogSubTrailerText));
+}
+
+void PVPRewardDelivery::FillDialog(engine::Sprite* header, engine::Sprite* title,
+                                   const std::string& titleText, const std::string& body,
+                                   const std::string& startMsg, const std::string& startTopText) {
     headerImage = header;
     titleImage = title;
     dialogTitle = titleText;
     dialogBody = body;
     startMessage = startMsg;
     startTop = startTopText;
-    rewards = items;
-    StartCoroutine(MileStoneStage2(items, bodyTitleText, trailer, subTrailer, dialogSubTrailerText));
 }
 
 void PVPRewardDelivery::ShowDialog(const std::string& title, const std::string& body, const Items& items,

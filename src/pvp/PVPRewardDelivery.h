@@ -107,6 +107,9 @@ private:
     engine::Routine GotoEventRoutine();
     /// Opens the popup (closing the one shown before) and binds its buttons here.
     void OpenPopup();
+    /// The pictures and texts that every league popup shows, set once the popup is open.
+    void FillDialog(engine::Sprite* header, engine::Sprite* title, const std::string& titleText,
+                    const std::string& body, const std::string& startMsg, const std::string& startTopText);
     /// Delivers box entries until one opens a popup; at the end, a league chosen meanwhile shows its start.
     void DeliverNext();
     void OnPopupClosed();

@@ -49,4 +49,17 @@ inline GameRun RunGame(const std::vector<std::string>& args, const std::vector<s
     return result;
 }
 
+/// The index of the first line from `from` on that contains `part`; -1 when none does.
+inline int FindLine(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
+    return -1;
+}
+
+/// A first run on the data folder `data` with the tutorial marked played, so that the next run starts on
+/// the home screen.
+inline GameRun FirstRunAfterTheTutorial(const std::string& data, const std::string& outputFile) {
+    return RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played"}, {}, outputFile);
+}
+
 }  // namespace apptest

@@ -8,19 +8,14 @@
 
 namespace {
 
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
+using apptest::FindLine;
 
 // The store's hangar: a weapon bought, its first damage level on a 30-second countdown that completes while
 // the player waits, then an aircraft bought, which takes the slot of its class.
 TEST(HangarRun, AWeaponBoughtAndUpgradedOnATimerThenAnAircraftBoughtAndEquipped) {
     testsupport::TempDir dir("hangarrun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
-    ASSERT_TRUE(
-        apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played"}, {}, out).Succeeded());
+    ASSERT_TRUE(apptest::FirstRunAfterTheTutorial(data, out).Succeeded());
     const std::string store = "Canvas/UIGUIStoreScreen/", bar = store + "BottomBar/Layout/",
                       popup = "Canvas/Viewport/WeaponUpgradePopup(Clone)/";
     const auto run = apptest::RunGame(
@@ -44,25 +39,25 @@ TEST(HangarRun, AWeaponBoughtAndUpgradedOnATimerThenAnAircraftBoughtAndEquipped)
         {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
-    const int weapons = Find(lines, "menu screen: WeaponScreen");
-    const int bought = Find(lines, "store: bought mg_2_normal for 300", weapons);
-    const int paid = Find(lines, "  wallet: 700 grind, 5 premium, 0 intel", bought);
-    const int upgrades = Find(lines, "menu screen: UpgradeScreen", paid);
+    const int weapons = FindLine(lines, "menu screen: WeaponScreen");
+    const int bought = FindLine(lines, "store: bought mg_2_normal for 300", weapons);
+    const int paid = FindLine(lines, "  wallet: 700 grind, 5 premium, 0 intel", bought);
+    const int upgrades = FindLine(lines, "menu screen: UpgradeScreen", paid);
     const int timed =
-        Find(lines, "weapon upgrade: mg_2_dmg_0 of mg_2_normal on a countdown of 30 s", upgrades);
-    const int charged = Find(lines, "  wallet: 500 grind, 5 premium, 0 intel", timed);
-    const int completed = Find(lines, "weapon upgrade: mg_2_dmg_0 of mg_2_normal completed", charged);
-    const int reopened = Find(lines, "input at 42.00 s", completed);
-    const int vehicles = Find(lines, "menu screen: VehicleScreen", reopened);
-    const int equipped = Find(lines, "store: equipped veh_high2", vehicles);
-    const int aircraft = Find(lines, "store: bought veh_high2 for 400", equipped);
-    const int left = Find(lines, "  wallet: 100 grind, 5 premium, 0 intel", aircraft);
+        FindLine(lines, "weapon upgrade: mg_2_dmg_0 of mg_2_normal on a countdown of 30 s", upgrades);
+    const int charged = FindLine(lines, "  wallet: 500 grind, 5 premium, 0 intel", timed);
+    const int completed = FindLine(lines, "weapon upgrade: mg_2_dmg_0 of mg_2_normal completed", charged);
+    const int reopened = FindLine(lines, "input at 42.00 s", completed);
+    const int vehicles = FindLine(lines, "menu screen: VehicleScreen", reopened);
+    const int equipped = FindLine(lines, "store: equipped veh_high2", vehicles);
+    const int aircraft = FindLine(lines, "store: bought veh_high2 for 400", equipped);
+    const int left = FindLine(lines, "  wallet: 100 grind, 5 premium, 0 intel", aircraft);
     for (int step : {weapons, bought, paid, upgrades, timed, charged, completed, reopened, vehicles, equipped,
                      aircraft, left})
         ASSERT_GE(step, 0) << run.output;
-    EXPECT_EQ(Find(lines, "weapon upgrade: mg_2_dmg_0 of mg_2_normal completed", completed + 1), -1)
+    EXPECT_EQ(FindLine(lines, "weapon upgrade: mg_2_dmg_0 of mg_2_normal completed", completed + 1), -1)
         << "the countdown completes once";
-    EXPECT_EQ(Find(lines, "no button at"), -1) << "every press found its button";
+    EXPECT_EQ(FindLine(lines, "no button at"), -1) << "every press found its button";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "UpgradeFixture.h"
+#include "ConsumableLoadoutFixture.h"
 #include "arsenal/ConsumableEquipScreen.h"
 #include "arsenal/ConsumableSelectController.h"
 #include "core/persistence/DataSaveUtility.h"
@@ -15,12 +15,11 @@ using ClipID = CinematicController::ClipID;
 
 /// The consumable loadout of low-altitude "veh" (capacity 2) with a row template (count, tick, ripple,
 /// buy button) and the menu's cinematic player holding a take-off clip.
-class ConsumableLoadoutTest : public arsenaltest::UpgradeTest {
+class ConsumableLoadoutTest : public arsenaltest::ConsumableLoadoutFixture {
 protected:
     void SetUp() override {
-        UpgradeTest::SetUp();
-        WriteContent("Resources/ConsumableRow.json",
-                     R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
+        ConsumableLoadoutFixture::SetUp();
+        SetUpLoadout(R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
           "components":[{"type":"Button"},{"type":"ConsumableSelectController","m_count":{"ref":"Count"},"m_tick":{"ref":"Tick"},
             "m_rippleAnimGO":{"ref":"Ripple"},"m_buyBtn":{"ref":"Buy"},"m_offerTag":{"ref":"Offer"}}],
           "children":[{"name":"Count","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
@@ -32,8 +31,6 @@ protected:
             {"name":"Offer","active":false,"transform":{"type":"RectTransform"},"components":[
               {"type":"OffertagHandler","m_offerText":{"ref":"Text"}}],"children":[
               {"name":"Text","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]}]}})");
-        WriteContent("scenes/loading.json", R"({"objects":[]})");
-        LoadMenu();
         gm->m_inGamePlayerVehicle = gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey("veh");
         gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
         gm->m_CurrentSelectedMission->m_levelToLoad = "Level_1";
@@ -47,22 +44,7 @@ protected:
         auto* grid = GameObject::Create("Grid");
         grid->transform()->SetParent(go->transform(), false);
         screen->m_grid = grid;
-        auto* cinematic = GameObject::Create("Cinematics");
-        cinematic->SetActive(false);
-        player = cinematic->AddComponent<CinematicController>();
-        // A clip placed in the scene: it plays until the test ends it.
-        auto* clip = GameObject::Create("TakeOffClip");
-        clip->SetActive(false);
-        CinematicController::CinematicConfiguration takeOff;
-        takeOff.m_ClipID = ClipID::TAKEOFF;
-        takeOff.m_ClipTemplate = clip;
-        player->m_CinematicConfig.push_back(takeOff);
-        screen->m_CinematicController = player;
-        CinematicController::CinematicStartEventList.Subscribe(this, 70, [this](ClipID) { ++takeOffs; });
-    }
-    void TearDown() override {
-        CinematicController::CinematicStartEventList.Unsubscribe(this, 70);
-        UpgradeTest::TearDown();
+        screen->m_CinematicController = AddTakeOffPlayer();
     }
     void Show() {
         screen->gameObject()->SetActive(true);
@@ -76,8 +58,6 @@ protected:
     bool Selectable(C type) { return Row(type)->m_rippleAnimGO->activeSelf(); }
 
     ConsumableEquipScreen* screen = nullptr;
-    CinematicController* player = nullptr;
-    int takeOffs = 0;
 };
 
 TEST_F(ConsumableLoadoutTest, WithACapacityOfTwoAThirdConsumableIsRefused) {

@@ -1,4 +1,4 @@
-#include "UpgradeFixture.h"
+#include "ConsumableLoadoutFixture.h"
 #include "arsenal/ConsumablePvpScreen.h"
 #include "arsenal/ConsumableSelectController.h"
 #include "core/persistence/DataSaveUtility.h"
@@ -12,19 +12,16 @@ using ClipID = CinematicController::ClipID;
 
 /// The PvP loadout of low-altitude "veh" (capacity 1 here) and high-altitude "veh_h" (capacity 2), with
 /// the menu's cinematic player holding a take-off clip and a PvP mission naming its scene.
-class PvpConsumableLoadoutTest : public arsenaltest::UpgradeTest {
+class PvpConsumableLoadoutTest : public arsenaltest::ConsumableLoadoutFixture {
 protected:
     void SetUp() override {
-        UpgradeTest::SetUp();
-        WriteContent("Resources/ConsumableRow.json",
-                     R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
+        ConsumableLoadoutFixture::SetUp();
+        SetUpLoadout(R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
           "components":[{"type":"Button"},{"type":"ConsumableSelectController","m_count":{"ref":"Count"},
             "m_tick":{"ref":"Tick"},"m_rippleAnimGO":{"ref":"Ripple"}}],
           "children":[{"name":"Count","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
             {"name":"Tick","active":false,"transform":{"type":"RectTransform"}},
             {"name":"Ripple","transform":{"type":"RectTransform"}}]}})");
-        WriteContent("scenes/loading.json", R"({"objects":[]})");
-        LoadMenu();
         auto& vehicles = gm->m_dataWarehouse->m_vehicleDataManager.m_allvehicleData;
         vehicles[0]->m_consumableSlotCount = 1;
         auto high = std::make_shared<VehicleData>();
@@ -52,21 +49,7 @@ protected:
             count->transform()->SetParent(go->transform(), false);
             section->m_capacityCount = count->AddComponent<engine::Text>();
         }
-        auto* cinematic = GameObject::Create("Cinematics");
-        cinematic->SetActive(false);
-        player = cinematic->AddComponent<CinematicController>();
-        auto* clip = GameObject::Create("TakeOffClip");
-        clip->SetActive(false);
-        CinematicController::CinematicConfiguration takeOff;
-        takeOff.m_ClipID = ClipID::TAKEOFF;
-        takeOff.m_ClipTemplate = clip;
-        player->m_CinematicConfig.push_back(takeOff);
-        screen->m_CinematicController = player;
-        CinematicController::CinematicStartEventList.Subscribe(this, 71, [this](ClipID) { ++takeOffs; });
-    }
-    void TearDown() override {
-        CinematicController::CinematicStartEventList.Unsubscribe(this, 71);
-        UpgradeTest::TearDown();
+        screen->m_CinematicController = AddTakeOffPlayer();
     }
     void Show() {
         screen->gameObject()->SetActive(true);
@@ -85,8 +68,6 @@ protected:
         return out;
     }
     ConsumablePvpScreen* screen = nullptr;
-    CinematicController* player = nullptr;
-    int takeOffs = 0;
 };
 
 TEST_F(PvpConsumableLoadoutTest, EachSectionKeepsItsOwnCapacityAndTheLowAltitudeChoicesComeFirst) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/foundations/LoadingTipsHandler.h"
-#include "core/foundations/MemoryManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingScreen.h"
+#include "core/state/LoadingTipsHandler.h"
+#include "core/state/MemoryManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "support/EngineTest.h"
 

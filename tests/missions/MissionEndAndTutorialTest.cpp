@@ -9,6 +9,7 @@
 #include "hud/IngameController.h"
 #include "missions/ResultScreen.h"
 #include "missions/TutorialManager.h"
+#include "services/NativePlugins.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -92,6 +93,27 @@ TEST_F(MissionEndTest, HidingTheHudDuringTheSequenceStillHandsOver) {
     MM::MissionEndEvent(State::Completed);
     hudObject->SetActive(false);  // as the tutorial's aircraft switch does right after its win
     EXPECT_NEAR(HandOverAfter(4.0f), 3.02f, 0.03f);
+}
+
+TEST_F(MissionEndTest, TheReplayReportLeadsWithTheCategoryNameAndTheMissionKey) {
+    struct Case {
+        eMissionCategory category;
+        const char* param;
+    };
+    // A value outside the list goes out as its number, as in the other mission reports.
+    for (const Case& c :
+         {Case{eMissionCategory::Mini_Boss, "Mini_Boss.m1"}, Case{eMissionCategory::None, "None.m1"},
+          Case{static_cast<eMissionCategory>(42), "42.m1"}}) {
+        SCOPED_TRACE(c.param);
+        services::NativePlugins::Reset();
+        gm->m_CurrentSelectedMission->m_missionCategory = c.category;
+        overlay->SendKVApveReplay();
+        const auto sent = services::NativePlugins::Calls("_SendEvent");
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent[0].args.size(), 5u);
+        EXPECT_EQ(sent[0].args[0], "PVE_Mission_Replay");
+        EXPECT_EQ(sent[0].args[1].substr(0, sent[0].args[1].find(';')), c.param);
+    }
 }
 
 TEST_F(MissionEndTest, AWinShowsVictoryAfterOneSecondAndLeavesForTheResultScreen) {

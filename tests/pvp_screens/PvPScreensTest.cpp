@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
+#include "PvPGameStateFixture.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "menu/UIManager.h"
 #include "missions/MissionManagerScript.h"
@@ -18,12 +16,10 @@
 #include "online/KV_Player.h"
 #include "pvp/KV_Session.h"
 #include "pvp/KV_Sessions.h"
-#include "pvp/PVPMatchMakingAlgorithm.h"
 #include "pvp_screens/FindMatchScreen.h"
 #include "pvp_screens/PVPRewardScreen.h"
 #include "pvp_screens/PVPScreenUIController.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -89,39 +85,19 @@ engine::GameObject* FindAny(const std::string& name) {
 
 /// The menu with the PvP menu, the opponent search and the result screen, the shipped catalogue, the
 /// persistent timers and a profile whose base earns 1 intel an hour... (tier 2: 4 an hour).
-class PvPScreensTest : public testsupport::EngineTest {
+class PvPScreensTest : public pvptest::PvPGameStateTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        using namespace std::chrono;
-        engine::PlayerPrefs::DeleteAll();
-        engine::WallClock::Freeze(sys_days{2026y / 12 / 26} + hours(10));
-        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        PvPGameStateTest::SetUp();
         WriteContent("scenes/PvPMenu.json", kScene);
         engine::SceneManager::LoadScene("PvPMenu");
         Frames(1);
-        gm = engine::GameObject::Create("Global")->AddComponent<GlobalManager>();
-        gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>("GameData/DataWarehouse_GM");
-        gm->m_playerProfile = profile = std::make_shared<PlayerProfile>();
-        profile->m_economyUpgrade->m_upgradeKey =
-            "EconomyUp_2_1";  // tier 2 (rate 4) with the tier index at 1
-        profile->m_economyUpgrade->m_tierIndex = 1;
-        profile->Wallet()->m_intelCurrency = 100;
-        gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+        MakeGameState(engine::GameObject::Create("Global"));
+        profile->m_economyUpgrade->m_tierIndex = 1;  // tier 2 (rate 4) with the tier index at 1
         gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
         gm->m_PVPScenes = {{"PVPScene", PVPMissionData::PVPMissionType::Water},
                            {"PVPSceneLand", PVPMissionData::PVPMissionType::Land}};
-        timers = std::make_shared<TimerManager>(engine::WallClock::Now());
-        timers->Init();
-        AsyncController::Instance().m_timeManager = timers;
         Frames(1);
-    }
-    void TearDown() override {
-        engine::World::Reset();
-        AsyncController::ResetForTests();
-        engine::WallClock::UseSystem();
-        engine::PlayerPrefs::DeleteAll();
-        EngineTest::TearDown();
     }
     /// Quarter-second frames: under the engine's longest frame, so game time and the countdowns agree.
     void Seconds(int n) { Frames(4 * n, 0.25); }
@@ -159,11 +135,6 @@ protected:
         opponent->m_pvpVictoryPoints = 12;
         AsyncController::OnMatchFoundEvent.Raise(session, opponent, AsyncController::FindMatchTag);
     }
-    int Intel() const { return profile->Wallet()->m_intelCurrency; }
-
-    GlobalManager* gm = nullptr;
-    std::shared_ptr<PlayerProfile> profile;
-    std::shared_ptr<TimerManager> timers;
 };
 
 TEST_F(PvPScreensTest, TheSearchPriceIsTheRateOfTheTierHoldingTheEconomyKeyTimesTheAttempt) {

@@ -1,23 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
+#include "PvPGameStateFixture.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/platform/InputDriver.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menu/Mainscript.h"
 #include "missions/MissionManagerScript.h"
-#include "online/AsyncController.h"
-#include "pvp/PVPMatchMakingAlgorithm.h"
 #include "pvp_screens/PVPRewardScreen.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -26,39 +21,20 @@ constexpr const char* kPvp = "/Canvas/UGUIResultScreenPanel/PVP/";
 
 /// The shipped menu scene opened on the result screen after a PvP match, as the match's end leaves the
 /// game state: the opponent's profile held, the end state recorded.
-class ResultScreenSceneTest : public testsupport::EngineTest {
+class ResultScreenSceneTest : public pvptest::PvPGameStateTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        using namespace std::chrono;
-        engine::PlayerPrefs::DeleteAll();
-        engine::WallClock::Freeze(sys_days{2026y / 12 / 26} + hours(10));
-        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        PvPGameStateTest::SetUp();
         engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
         auto* holder = engine::GameObject::Create("GlobalManager");
         engine::Object::DontDestroyOnLoad(holder);
-        gm = holder->AddComponent<GlobalManager>();
-        gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+        MakeGameState(holder);
         gm->RefreshOnlineLocalizationData();
-        gm->m_playerProfile = profile = std::make_shared<PlayerProfile>();
-        profile->m_economyUpgrade->m_upgradeKey = "EconomyUp_2_1";  // a vault of 3000
-        profile->Wallet()->m_intelCurrency = 100;
-        gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
         gm->m_IsPVP = true;
         gm->m_currentOpponentProfile = std::make_shared<PlayerProfile>();
         gm->currentPvpmatchsessiontime = 125.0f;
         auto* raw = engine::GameObject::Create("RawDataHandler")->AddComponent<RawDataHandler>();
         engine::Object::DontDestroyOnLoad(raw->gameObject());
-        timers = std::make_shared<TimerManager>(engine::WallClock::Now());
-        timers->Init();
-        AsyncController::Instance().m_timeManager = timers;
-    }
-    void TearDown() override {
-        engine::World::Reset();
-        AsyncController::ResetForTests();
-        engine::WallClock::UseSystem();
-        engine::PlayerPrefs::DeleteAll();
-        EngineTest::TearDown();
     }
     /// The menu opened on the result screen after a match that ended in `state`.
     void Open(State state) {
@@ -93,11 +69,6 @@ protected:
         At("Buttons/Continue")->GetComponent<engine::Button>()->Press();
         Frames(2);
     }
-    int Intel() const { return profile->Wallet()->m_intelCurrency; }
-
-    GlobalManager* gm = nullptr;
-    std::shared_ptr<PlayerProfile> profile;
-    std::shared_ptr<TimerManager> timers;
     PVPRewardScreen* screen = nullptr;
 };
 

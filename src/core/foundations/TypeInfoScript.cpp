@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/weapons/InstigatorScript.h"
+#include "core/shared/IHasInstigator.h"
 
 using UT = TypeInfoScript::UnitType;
 using WT = TypeInfoScript::WeaponType;
@@ -205,7 +205,7 @@ bool TypeInfoScript::CompareType(const TypeInfoScript* typeInfo, std::string_vie
 TypeInfoScript::UnitType TypeInfoScript::UnitTypeOf(const engine::GameObject* gob) {
     if (!engine::IsPresent(gob)) return UnitType::None;
     if (auto* own = gob->GetComponent<TypeInfoScript>()) return own->m_UnitType;
-    if (auto* inst = gob->GetComponent<InstigatorScript>()) {
+    if (auto* inst = gob->GetComponent<IHasInstigator>()) {
         if (engine::GameObject* origin = inst->GetInstigator()) {
             if (auto* info = origin->GetComponent<TypeInfoScript>()) return info->m_UnitType;
         }

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/persistence/TimerManager.h"
 #include "engine/math/Random.h"
-#include "online/AsyncController.h"
 
 namespace GeneralUtils {
 
@@ -52,9 +52,21 @@ engine::Transform* UtilityClass::GetChildByName(const engine::Transform* trans, 
     return nullptr;
 }
 
+namespace {
+std::function<const TimerManager*()>& GameTimers() {
+    static std::function<const TimerManager*()> timers;
+    return timers;
+}
+}  // namespace
+
 std::chrono::system_clock::time_point UtilityClass::GameClock() {
-    auto& timers = AsyncController::Instance().m_timeManager;
+    const auto& source = GameTimers();
+    const TimerManager* timers = source ? source() : nullptr;
     return timers ? timers->CurrentTime : engine::WallClock::Now();
+}
+
+void UtilityClass::SetGameTimers(std::function<const TimerManager*()> timers) {
+    GameTimers() = std::move(timers);
 }
 
 std::optional<std::pair<std::chrono::system_clock::time_point, std::chrono::system_clock::time_point>>

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include "core/foundations/OrderedMap.h"
 #include "core/persistence/DateTimeText.h"
 #include "engine/Engine.h"
+
+class TimerManager;
 
 namespace GeneralUtils {
 
@@ -40,6 +43,9 @@ public:
 
     /// The game clock: the persistent timers' current time (the wall clock before they exist).
     static std::chrono::system_clock::time_point GameClock();
+    /// Where the game clock finds the persistent timers; their owner, the account controller, sets it when
+    /// it is made. Without it, or while it answers null, the game clock is the wall clock.
+    static void SetGameTimers(std::function<const TimerManager*()> timers);
 
     template <class Item>
     static double GetTimeDurationForOffer(const Item& item) {

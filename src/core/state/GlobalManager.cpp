@@ -7,25 +7,28 @@
 #include "backend/KSManager.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
-#include "core/state/GameDataManager.h"
+#include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/PlayerData.h"
+#include "core/persistence/TimerManager.h"
 #include "core/state/GameKeys.h"
-#include "core/state/GlobalManagerShared.h"
-#include "core/state/WarehouseData.h"
 #include "engagement/KVTapjoy.h"
 #include "engagement/LocalPushNotificationManager.h"
 #include "engagement/SDKController.h"
 #include "engagement/achievements/AchievementManager.h"
 #include "engagement/social/FacebookController.h"
-#include "engine/content/Resources.h"
+#include "engine/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/KeyCode.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SleepTimeout.h"
 #include "menu/AppRatingLikeUsManager.h"
 #include "menu/ForceUpdatePopup.h"
 #include "menu/InboxSystemManager.h"
 #include "menu/NotificationManager.h"
 #include "menu/OKPopup.h"
+#include "menu/PopUp.h"
 #include "menu/PopupController.h"
 #include "menu/StarRatingData.h"
 #include "missions/MissionManagerScript.h"
@@ -51,7 +54,23 @@
 
 using Log = KVUtils::Diagnostics::Debug;
 using Consumable = TypeInfoScript::ConsumableType;
-using namespace globalmanager_shared;
+
+namespace {
+
+DataSaveUtility& Prefs() {
+    return DataSaveUtility::Instance();
+}
+
+/// The game variable as a whole number; absent when missing, empty or not a whole number.
+std::optional<int> WholeNumberVariable(const std::string& name) {
+    return PluginsManager::ReadVariable<int>(name, "GlobalManager");
+}
+
+std::shared_ptr<TimerManager> Timers() {
+    return AsyncController::Instance().m_timeManager;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Creation and the start-up sequence.

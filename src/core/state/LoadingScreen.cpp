@@ -1,8 +1,8 @@
 #include "core/state/LoadingScreen.h"
 
 #include "audio/AudioController.h"
-#include "core/foundations/LoadingTipsHandler.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/LoadingTipsHandler.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/AsyncController.h"
 #include "plugins/foundation/Debug.h"

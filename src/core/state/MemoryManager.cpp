@@ -1,4 +1,4 @@
-#include "core/foundations/MemoryManager.h"
+#include "core/state/MemoryManager.h"
 
 #include "core/state/LoadingScreen.h"
 #include "engine/content/Resources.h"

@@ -1,4 +1,4 @@
-#include "core/foundations/LoadingTipsHandler.h"
+#include "core/state/LoadingTipsHandler.h"
 
 #include "core/foundations/ListExtension.h"
 #include "core/foundations/LocalizationManager.h"
