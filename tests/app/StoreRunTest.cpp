@@ -76,6 +76,7 @@ TEST(StoreRun, AConsumablePackThenACrateSpinPaidFromThePremiumShop) {
         ASSERT_GE(step, 0) << run.output;
     EXPECT_EQ(Find(lines, "crate store: spun", afterSpin + 1), -1) << "one paid spin";
     EXPECT_EQ(Find(lines, "no button at"), -1) << "every press found its button";
+    EXPECT_EQ(Find(lines, "nothing at 'UIIcons/GatchaIcon/"), -1) << "every crate has its icon";
 
     // What the claim grants follows the tile the reel rested on: each of crate_1's three items, by hand.
     struct Outcome {
