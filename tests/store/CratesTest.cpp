@@ -144,6 +144,19 @@ TEST_F(CratesTest, APaidGrindSpinReportsTheBalanceAfterIt) {
     EXPECT_EQ(buys[0][2], "1");
     EXPECT_EQ(buys[0][3], "300");
     EXPECT_EQ(buys[0][4], "700");
+    EXPECT_TRUE(Logged("crate store: spun c for 300 GRIND"));
+}
+
+TEST_F(CratesTest, ShortOfCurrencyNothingIsChargedAndNoSpinStarts) {
+    Crate("c", 300, {{ItemType::Weapon, "w_new", 100, 1}});
+    Wallet() = CurrencyHolder(299, 0, 0);
+    screen->SetSelectedGatcha("c");
+    screen->OnBuy();
+    EXPECT_EQ(Wallet().GrindCurrency(), 299);
+    EXPECT_FALSE(screen->m_infiniteRollGrp->animate);
+    EXPECT_TRUE(Events("Asset_Buy").empty());
+    EXPECT_TRUE(Logged("crate store: c costs 300 GRIND, more than the wallet holds; no spin"));
+    EXPECT_FALSE(Logged("crate store: spun"));
 }
 
 TEST_F(CratesTest, AClaimGrantsUpToTheCapAndTheReelDropsWhatWasWon) {
@@ -154,17 +167,34 @@ TEST_F(CratesTest, AClaimGrantsUpToTheCapAndTheReelDropsWhatWasWon) {
     screen->OnBuy();
     screen->OnStop();
     screen->PickItemFromNewGatcha("HA_AIRSTRIKE_3");
+    EXPECT_TRUE(Logged("crate store: c landed on 5 HA_AIRSTRIKE_3"));
     screen->OnClaim();
     EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), 999);
+    // The line tells what the cap let through, not what the tile promised.
+    EXPECT_TRUE(Logged("crate store: claimed 5 HA_AIRSTRIKE_3 from c; granted 2, owned 999"));
     EXPECT_FALSE(Mainscript::OverrideBackKey);
     EXPECT_EQ(Events("Mystery_Crates_Reward").size(), 1u);
     screen->OnBuy();
     screen->PickItemFromNewGatcha("w_new");
     screen->OnClaim();
     EXPECT_TRUE(gm->m_playerProfile->IsWeaponBought("w_new"));
+    EXPECT_TRUE(Logged("crate store: claimed weapon w_new from c; granted weapon w_new"));
     // The next spin can only land on what is left.
     EXPECT_EQ(Tiles(), (std::map<std::string, int>{{"HA_AIRSTRIKE_3", 1}}));
     EXPECT_EQ(screen->m_infiniteRollGrp->transform()->childCount(), 1);
+}
+
+TEST_F(CratesTest, ACurrencyClaimPaysTheWalletWhateverTheKeysLetterCase) {
+    Crate("c", 300, {{ItemType::Currency, "grind", 50, 2000}, {ItemType::Currency, "PREMIUM", 50, 25}});
+    Wallet() = CurrencyHolder(1000, 0, 0);
+    screen->SetSelectedGatcha("c");
+    screen->OnBuy();
+    screen->OnStop();
+    screen->PickItemFromNewGatcha("grind");
+    screen->OnClaim();
+    EXPECT_EQ(Wallet().GrindCurrency(), 2700);
+    EXPECT_TRUE(Logged("crate store: c landed on 2000 GRIND"));
+    EXPECT_TRUE(Logged("crate store: claimed 2000 GRIND from c; granted 2000 GRIND"));
 }
 
 TEST_F(CratesTest, AnAllOwnedCrateChargesNothingAndDoesNotSpin) {

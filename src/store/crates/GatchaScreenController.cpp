@@ -98,6 +98,90 @@ int Balance(const PlayerProfile* profile, eCurrencyType type) {
     return 0;
 }
 
+const char* CurrencyName(eCurrencyType type) {
+    switch (type) {
+        case eCurrencyType::PREMIUM:
+            return "PREMIUM";
+        case eCurrencyType::INTEL:
+            return "INTEL";
+        case eCurrencyType::GRIND:
+            return "GRIND";
+    }
+    return "?";
+}
+
+bool IsCurrencyKey(const std::string& key) {
+    const std::string k = Lower(key);
+    return k == "premium" || k == "grind" || k == "intel";
+}
+
+/// One item of a crate as the log names it: "weapon KEY", "aircraft KEY", "5 KEY", "2000 GRIND".
+std::string Describe(const GatchaItem& item) {
+    const std::string count = std::to_string(item.m_itemCount);
+    switch (item.m_itemType) {
+        case ItemType::Weapon:
+            return "weapon " + item.m_itemKey;
+        case ItemType::Vehicle:
+            return "aircraft " + item.m_itemKey;
+        case ItemType::Consumable:
+            return count + " " + item.m_itemKey;
+        case ItemType::Currency:
+            return count + " " +
+                   (IsCurrencyKey(item.m_itemKey)
+                        ? std::string(CurrencyName(UIManager::GetCurrencyItem(item.m_itemKey, 0).type))
+                        : item.m_itemKey);
+        case ItemType::TauntCard:
+            return "taunt card " + item.m_itemKey;
+        default:
+            return "item " + item.m_itemKey;
+    }
+}
+
+/// What a claim can change, read before and after the grant so that the log tells what it really gave
+/// (consumables stop at their cap, intel at the vault, an owned weapon adds nothing).
+struct Holding {
+    bool owned = false;
+    int count = 0;
+};
+
+Holding HoldingOf(const PlayerProfile& profile, const GatchaItem& item) {
+    switch (item.m_itemType) {
+        case ItemType::Weapon:
+            return {profile.IsWeaponBought(item.m_itemKey), 0};
+        case ItemType::Vehicle:
+            return {profile.IsVehicleBought(item.m_itemKey), 0};
+        case ItemType::Consumable: {
+            auto* warehouse = Warehouse();
+            auto record =
+                warehouse ? warehouse->m_consumableDataManager.GetConsumableForKey(item.m_itemKey) : nullptr;
+            return {false, record ? profile.GetConsumableCount(record->m_myType) : 0};
+        }
+        case ItemType::Currency:
+            return {false, IsCurrencyKey(item.m_itemKey)
+                               ? Balance(&profile, UIManager::GetCurrencyItem(item.m_itemKey, 0).type)
+                               : 0};
+        default:
+            return {};
+    }
+}
+
+std::string Granted(const GatchaItem& item, const Holding& before, const Holding& after) {
+    switch (item.m_itemType) {
+        case ItemType::Weapon:
+        case ItemType::Vehicle:
+            if (before.owned) return "nothing, already owned";
+            return after.owned ? Describe(item) : "nothing";
+        case ItemType::Consumable:
+            return std::to_string(after.count - before.count) + ", owned " + std::to_string(after.count);
+        case ItemType::Currency:
+            if (!IsCurrencyKey(item.m_itemKey)) return "nothing";
+            return std::to_string(after.count - before.count) + " " +
+                   CurrencyName(UIManager::GetCurrencyItem(item.m_itemKey, 0).type);
+        default:
+            return "nothing";
+    }
+}
+
 std::string GroupName(TypeInfoScript::WeaponGroup group) {
     using G = TypeInfoScript::WeaponGroup;
     switch (group) {
@@ -363,11 +447,16 @@ void GatchaScreenController::OnBuy() {
     const CurrencyItem price = GetBuyCurrencyForItem(crate, 0.0f);
     if (profile->CanBuy(price)) {
         profile->OnSuccessfulPurchase(price);
+        engine::Debug::Log("crate store: spun " + crate.m_key + " for " + std::to_string(price.value) + " " +
+                           CurrencyName(price.type));
         SpinTheWheel();
         SendEvent("Asset_Buy", "Mystery_Crates", crate.m_key, "", &price);
-    } else if (auto* popups = PopupController::Instance()) {
-        popups->ActivateInsufficientCurrencyPopup(
-            crate.Cost().GetNonZeroCurrency(), [this] { OnBuy(); }, false);
+    } else {
+        engine::Debug::Log("crate store: " + crate.m_key + " costs " + std::to_string(price.value) + " " +
+                           CurrencyName(price.type) + ", more than the wallet holds; no spin");
+        if (auto* popups = PopupController::Instance())
+            popups->ActivateInsufficientCurrencyPopup(
+                crate.Cost().GetNonZeroCurrency(), [this] { OnBuy(); }, false);
     }
 }
 
@@ -442,6 +531,10 @@ void GatchaScreenController::PickItem() {
 
 void GatchaScreenController::SetSelectedItem(const Entry& entry) {
     m_selectedItem = entry;
+    if (entry)
+        engine::Debug::Log(
+            "crate store: " + (m_selectedGatchaPack ? m_selectedGatchaPack->m_key : std::string("the reel")) +
+            " landed on " + Describe(*entry));
     if (m_infiniteRollGrp) {
         m_infiniteRollGrp->scroll = false;
         m_infiniteRollGrp->applyAlpha = true;
@@ -482,7 +575,13 @@ void GatchaScreenController::OnClaim() {
         const auto item = *m_selectedItem;
         SendEvent("Mystery_Crates_Reward", StoreItemGrant::ItemTypeName(item.m_itemType), item.m_itemKey,
                   std::to_string(item.m_itemCount), nullptr);
+        auto* profile = Profile();
+        const Holding before = profile ? HoldingOf(*profile, item) : Holding{};
         StoreItemGrant::Grant(item.m_itemType, item.m_itemKey, item.m_itemCount, false);
+        const Holding after = profile ? HoldingOf(*profile, item) : Holding{};
+        engine::Debug::Log("crate store: claimed " + Describe(item) +
+                           (m_selectedGatchaPack ? " from " + m_selectedGatchaPack->m_key : std::string()) +
+                           "; granted " + Granted(item, before, after));
         m_selectedItem = nullptr;
         // Without what was just won: a weapon or aircraft won once cannot come up again.
         BuildTiles();
