@@ -20,6 +20,15 @@ void FTUETutorialPopUp::OnEnable() {
         m_InfoContainerRect = m_InformationContainer->GetComponent<engine::RectTransform>();
 }
 
+void FTUETutorialPopUp::OnDestroy() {
+    // The popup lives in one scene's canvas. A message still being typed when that scene ends (the step
+    // the checkpoint advanced to, just before its level loads) is shown again in the next scene, so that
+    // a step which moves on after its message still does.
+    if (!m_typing) return;
+    auto* tutorial = TutorialManager::Get();
+    if (tutorial && tutorial->FTUEPOpUp.get() == this) tutorial->Invoke("SetTutorialPopUp", 0.5f);
+}
+
 void FTUETutorialPopUp::ShowCharacters(const TutorialManager::TutorialSection* step, bool onRight) {
     if (!step || !step->characterImage) return;
     if (rightCharacterImage) rightCharacterImage->gameObject()->SetActive(onRight);

@@ -37,6 +37,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     /// Shows a step; `onComplete` runs when its message has been typed (at once for an empty message).
     void SetPopupInfo(const TutorialManager::TutorialSection& step, std::function<void()> onComplete);

@@ -1,6 +1,7 @@
 #include "missions/TutorialManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
@@ -85,7 +86,8 @@ void TutorialManager::Start() {
 
 void TutorialManager::OnDestroy() {
     engine::SceneManager::sceneLoaded.Unsubscribe(this, &TutorialManager::OnSceneLoaded);
-    if (FTUEPOpUp) engine::Object::Destroy(FTUEPOpUp->gameObject());
+    // Let go of the popup first: it goes with the manager and has nothing to show again.
+    if (auto* popup = std::exchange(FTUEPOpUp, nullptr).get()) engine::Object::Destroy(popup->gameObject());
     engine::Debug::LogWarning("Destoy Tutorialmanager=" + gameObject()->name());
     if (m_subscribed) {
         MM::SceneObjectDiedEventList.Unsubscribe(this, &TutorialManager::SceneObjectsKilled);

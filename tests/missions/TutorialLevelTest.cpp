@@ -3,10 +3,13 @@
 #include <set>
 
 #include "arsenal/eVehicleType.h"
+#include "combat/hovren/CameraIntroHandler.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/units/AITargetSelectionScript.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -128,6 +131,75 @@ TEST_F(TutorialLevelTest, TheLevelManagerStartsTheLevelAndAnswersFlaresAndThePvP
     tutorial->GoToState(TS::S6_GO_TO_MISSION, false, false);
     EXPECT_EQ(tutorial->CurrentState(), TS::S6_DESTROY_SHIELD_SHIP);
     MM::TutorialProgressionEventList.Unsubscribe(this, 1);
+}
+
+/// The step the checkpoint moves to is shown in the menu just before the next level loads. Its popup goes
+/// with the menu scene while the message is still being typed; the step is shown again once a popup service
+/// is there, so that it still moves on by itself.
+TEST_F(TutorialLevelTest, AStepWhoseMessageWasCutOffByTheEndOfItsSceneIsShownAgainAndMovesOn) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    auto* made = engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/TutorialManager"));
+    auto* tutorial = made ? made->GetComponent<TutorialManager>() : nullptr;
+    ASSERT_NE(tutorial, nullptr);
+    auto* menu = GameObject::Create("PopupController");
+    menu->AddComponent<PopupController>();
+    Frames(1);
+    tutorial->GoToState(TS::PVP_LEVEL_2, true, false);
+    ASSERT_TRUE(tutorial->FTUEPOpUp);
+    Frames(30);  // half of the message typed
+    engine::Object::Destroy(tutorial->FTUEPOpUp->gameObject());
+    engine::Object::Destroy(menu);
+    Frames(45);  // the loading scene: one retry without a popup service
+    EXPECT_FALSE(tutorial->FTUEPOpUp);
+    GameObject::Create("PopupController")->AddComponent<PopupController>();
+    Frames(60);
+    ASSERT_TRUE(tutorial->FTUEPOpUp) << "shown again in the next scene";
+    Frames(120);  // typed, and most of the step's 2 s
+    EXPECT_EQ(tutorial->CurrentState(), TS::PVP_LEVEL_2);
+    Frames(60);
+    EXPECT_EQ(tutorial->CurrentState(), TS::SWITCH_VEHICLE);
+    engine::Object::Destroy(made);
+    Frames(1);
+}
+
+/// The second level's command-centre shot: the shipped camera moves 209 on to 210 and then to the victory,
+/// and a skip to the victory is not pushed further by the rest of the shot. The steps themselves wait for
+/// the camera: a step that moved on by itself as well would run the tutorial past the victory.
+TEST_F(TutorialLevelTest, TheCommandCentreCameraWalksItsTwoStatesToTheVictoryAndASkipEndsIt) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    auto* controller =
+        engine::Resources::Load<engine::AnimatorController>("Animations/Tutorial/CommandCentreCamera");
+    ASSERT_NE(controller, nullptr);
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "watched");
+        auto* made = engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/TutorialManager"));
+        auto* tutorial = made ? made->GetComponent<TutorialManager>() : nullptr;
+        ASSERT_NE(tutorial, nullptr);
+        auto* camera = GameObject::Create("IntroCamera");
+        camera->AddComponent<CameraIntroHandler>();
+        camera->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
+        Frames(1);
+        tutorial->GoToState(TS::SHIP_RETAKEN, false, false);
+        tutorial->SetNextState();
+        ASSERT_EQ(tutorial->CurrentState(), TS::CINE_COMMANDCENTER_DESC_1);
+        if (skip) {
+            Frames(60);
+            MM::SkipIntroEvent(TS::VICTORY_2);
+            EXPECT_EQ(tutorial->CurrentState(), TS::VICTORY_2);
+        } else {
+            Frames(3 * 60 + 50);  // 3.85 s: past the typing and a step's own delay
+            EXPECT_EQ(tutorial->CurrentState(), TS::CINE_COMMANDCENTER_DESC_1);
+            Frames(20);
+            EXPECT_EQ(tutorial->CurrentState(), TS::CINE_COMMANDCENTER_DESC_2);
+            Frames(4 * 60);
+            EXPECT_EQ(tutorial->CurrentState(), TS::VICTORY_2);
+        }
+        Frames(10 * 60);
+        EXPECT_EQ(tutorial->CurrentState(), TS::VICTORY_2) << "the victory waits for the reward screen";
+        engine::Object::Destroy(camera);
+        engine::Object::Destroy(made);
+        Frames(1);
+    }
 }
 
 TEST_F(TutorialLevelTest, ThePagedPanelMovesInQuartersAndTheCameraPointWrapsAndTheLauncherWaitsForASwitch) {

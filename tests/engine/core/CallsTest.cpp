@@ -22,6 +22,7 @@ public:
     void Say(const std::string& text) { got.push_back("say " + text); }
     void Slot(int index) { got.push_back("slot " + std::to_string(index)); }
     void Next(bool forward) { got.push_back(forward ? "next" : "previous"); }
+    void Close() { Object::Destroy(gameObject()); }
 };
 ENGINE_COMPONENT(Target) {
     type.Method("OnTakeDamage", &Target::OnTakeDamage)
@@ -29,10 +30,17 @@ ENGINE_COMPONENT(Target) {
         .Method("Fire", &Target::Fire)
         .Method("Say", &Target::Say)
         .Method("Slot", &Target::Slot)
-        .Method("Next", &Target::Next);
+        .Method("Next", &Target::Next)
+        .Method("Close", &Target::Close);
 }
 
 class Bystander : public Behaviour {};
+
+/// A component that owns entries, as a button does.
+class Owner : public Behaviour {
+public:
+    EventEntries onClick;
+};
 
 class CallsTest : public testsupport::EngineTest {};
 
@@ -105,6 +113,22 @@ TEST_F(CallsTest, EventEntriesCallTheirTargetMethodsThenListeners) {
     e.AddListener([&] { ++listened; });
     e.Invoke();
     EXPECT_EQ(t->got, (std::vector<std::string>{"say pressed", "fire"}));
+    EXPECT_EQ(listened, 1);
+}
+
+TEST_F(CallsTest, AnEntryThatDestroysTheOwnerOfTheEntriesLetsTheOthersRun) {
+    // Outside a frame a destroy is immediate: the entries' owner is gone while they still run.
+    GameObject* button = GameObject::Create("button");
+    auto* popup = button->AddComponent<Target>();
+    auto* owned = button->AddComponent<Owner>();
+    auto* after = GameObject::Create("after")->AddComponent<Target>();
+    owned->onClick.entries.push_back({popup, "Close", std::nullopt});
+    owned->onClick.entries.push_back({after, "Fire", std::nullopt});
+    int listened = 0;
+    owned->onClick.AddListener([&] { ++listened; });
+    owned->onClick.Invoke();
+    EXPECT_FALSE(GameObject::Find("button"));
+    EXPECT_EQ(after->got, (std::vector<std::string>{"fire"}));
     EXPECT_EQ(listened, 1);
 }
 

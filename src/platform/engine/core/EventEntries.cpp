@@ -7,7 +7,11 @@
 namespace engine {
 
 void EventEntries::Invoke() const {
-    for (const auto& e : entries) {
+    // A call may destroy the control that owns these entries (a button that closes its popup, or loads a
+    // scene outside a frame): everything is read from copies taken before the first call.
+    const std::vector<EventEntry> calls = entries;
+    const auto listeners = m_listeners;
+    for (const auto& e : calls) {
         Object* target = e.target.get();
         if (!target) {
             Debug::LogWarning("event entry '" + e.method + "' has no target");
@@ -32,7 +36,6 @@ void EventEntries::Invoke() const {
         if (m->arity == 0) arg = std::monostate{};
         m->call(*c, arg);
     }
-    auto listeners = m_listeners;
     for (auto& fn : listeners) fn();
 }
 
