@@ -7,6 +7,7 @@
 #include "engine/content/Resources.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "hud/D_Panel_HUDFadeToBlack.h"
 #include "hud/D_Panel_HUDMainMenu.h"
@@ -184,6 +185,30 @@ TEST_F(LevelHudPanelsTest, ThePausePanelsBackKeyClosesTheFrameworksPopups) {
     Back();
     EXPECT_TRUE(states->popUpHistory.empty());
     EXPECT_EQ(resumes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelLoadBackKeyTest : public testsupport::EngineTest {};
+
+TEST_F(LevelLoadBackKeyTest, AHovrenBuiltAfterTheHudStillHoldsTheBackKeyDuringItsIntro) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    WriteContent("scenes/Level.json", R"({"objects": [
+      {"name": "Canvas", "template": "Prefabs/Levels/CampaignLevelCanvas"},
+      {"name": "Cinematic", "components": [{"type": "CinematicController"}]},
+      {"name": "Hovren", "tag": "Hovren", "components": [{"type": "PlayerHovrenControllerScript",
+        "m_CinematicController": {"ref": "/Cinematic", "component": "CinematicController"}}]}]})");
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Level", engine::LoadSceneMode::Single));
+    Frames(1);
+    auto* ingame = GameObject::Find("IngameController")->GetComponent<IngameController>();
+    ASSERT_NE(ingame, nullptr);
+    EXPECT_TRUE(ingame->isCinematic) << "the level opens on the Hovren's intro";
+    ingame->CameraEffectEnd(CinematicController::ClipID::PVE_INTRO);
+    EXPECT_FALSE(ingame->isCinematic);
+    CinematicController::CinematicStartEventList.Raise(CinematicController::ClipID::PVE_INTRO);
+    EXPECT_TRUE(ingame->isCinematic) << "it follows the controller's events";
 }
 
 }  // namespace
