@@ -10,12 +10,22 @@
 #include "plugins/foundation/AndroidUtil.h"
 
 void IngameController::Awake() {
+    FindHovren();
+}
+
+void IngameController::Start() {
+    // A level builds the HUD before the Hovren, which is not yet in the scene when this is created.
+    if (!m_refPlayerHovrenControllerScript) FindHovren();
+}
+
+void IngameController::FindHovren() {
     auto* hovren = engine::GameObject::FindWithTag("Hovren");
     m_refPlayerHovrenControllerScript =
         hovren ? hovren->GetComponent<PlayerHovrenControllerScript>() : nullptr;
     // Without a cinematic controller no end event would ever clear the flag, and the back key would be
     // refused for the whole level.
-    if (m_refPlayerHovrenControllerScript && m_refPlayerHovrenControllerScript->m_CinematicController) {
+    if (m_refPlayerHovrenControllerScript && m_refPlayerHovrenControllerScript->m_CinematicController &&
+        !m_subscribed) {
         isCinematic = true;
         CinematicController::CinematicStartEventList.Subscribe(this, &IngameController::CameraEffectStart);
         CinematicController::CinematicEndEventList.Subscribe(this, &IngameController::CameraEffectEnd);

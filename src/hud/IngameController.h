@@ -16,6 +16,7 @@ public:
     engine::Ref<PlayerHovrenControllerScript> m_refPlayerHovrenControllerScript;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -23,6 +24,7 @@ public:
     void CameraEffectEnd(CinematicController::ClipID id);
 
 private:
+    void FindHovren();
     static void RefuseBackKey();
     bool m_subscribed = false;
 };

@@ -1,5 +1,7 @@
 #include "menu/RateOrLikeUsPopup.h"
 
+#include <utility>
+
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -49,6 +51,8 @@ void RateOrLikeUsPopup::SetPopUpInformation(const std::string& type, const std::
                                             const std::string& inBody, const std::string& inNoLabel,
                                             const std::string& inYesLabel) {
     m_type = type;
+    m_yesAnswer = nullptr;
+    m_noAnswer = nullptr;
     const bool rate = type == "Rate";
     Show(m_rateUsContainer.get(), rate);
     Show(m_likeUsContainer.get(), !rate);
@@ -69,6 +73,12 @@ void RateOrLikeUsPopup::SetPopUpInformation(const std::string& type, const std::
 }
 
 void RateOrLikeUsPopup::YesBtnClicked() {
+    if (m_yesAnswer) {
+        // The answer may set the prompt up again, which clears the hook being run.
+        auto answer = std::exchange(m_yesAnswer, nullptr);
+        answer();
+        return;
+    }
     const CurrencyItem reward =
         m_CurrContainer ? m_CurrContainer->GetCurrencyItem() : CurrencyItem(eCurrencyType::PREMIUM, m_reward);
     if (auto* gm = GlobalManager::Get()) gm->AddCurrencyItem(reward);
@@ -81,6 +91,11 @@ void RateOrLikeUsPopup::YesBtnClicked() {
 }
 
 void RateOrLikeUsPopup::NoBtnClicked() {
+    if (m_noAnswer) {
+        auto answer = std::exchange(m_noAnswer, nullptr);
+        answer();
+        return;
+    }
     if (auto* m = Manager(m_type)) m->AskedForSession();
     SendKVAonRateOrLikeUs(m_type, "RemindLater", 0);
     CloseTop();

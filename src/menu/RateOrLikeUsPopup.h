@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -15,6 +16,9 @@ public:
     engine::Ref<engine::GameObject> FaceBookbtnimage, Imgpremiumcurrency, freeReward;
     std::string titleString, bodyString, noLabel, yesLabel;
     std::string m_type;
+    /// A confirmation question of the screen that opened the prompt: its answers take the buttons' place
+    /// until the prompt is set up again.
+    std::function<void()> m_yesAnswer, m_noAnswer;
     engine::Ref<CurrencyContainer> m_CurrContainer;
     /// The pages the answer opens (settings).
     std::string m_rateUrl = "http://127.0.0.1:8080/hovren/rate";

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "audio/AudioController.h"
+#include "combat/units/StatChangeType.h"
 #include "core/events/MessageManagerScript.h"
 #include "engine/math/Random.h"
 
@@ -64,15 +65,48 @@ std::string MissionVOManager::VOEventName(VOEvent event) {
 void MissionVOManager::Awake() {
     SingletonManager<MissionVOManager>::Awake();
     if (Get() != this) return;
+    // The level's list comes last, so its entry of an event replaces the general one.
+    VOEventDict.clear();
+    if (m_GeneralVO)
+        for (const auto& info : m_GeneralVO->m_GeneralVOList) VOEventDict[info.m_Event] = info;
+    for (const auto& info : m_MissionVOList) VOEventDict[info.m_Event] = info;
     if (auto* audio = AudioController::Instance()) audio->SetMissionVoManager(this);
     MessageManagerScript::MissionStartEventList.Subscribe(this, 0, [this] { MissionStarted(); });
     MessageManagerScript::MissionEndEventList.Subscribe(
         this, 0, [this](MissionManagerScript::MissionState state) { MissionEnded(state); });
+    MessageManagerScript::StatChangedEventList.Subscribe(
+        this, 0,
+        [this](const std::string& stat, float change, StatChangeType) { StatChanged(stat, change); });
+}
+
+void MissionVOManager::Start() {
+    for (int e = 0; e < static_cast<int>(VOEvent::Count); ++e)
+        VOEventPlayedTimeDict[static_cast<VOEvent>(e)] = 0.0f;
+    m_timer = 0.0f;
+}
+
+void MissionVOManager::Update() {
+    if (m_TimedVO.empty()) return;
+    m_timer += engine::Time::deltaTime();
+    for (auto& timed : m_TimedVO)
+        if (!timed.m_isPlayed && m_timer > timed.m_time) timed.m_isPlayed = true;
+}
+
+void MissionVOManager::Notify(VOEvent event) {
+    if (auto* audio = AudioController::Instance()) StartCoroutine(audio->NotifyVOEventRoutine(event));
 }
 
 void MissionVOManager::MissionStarted() {
-    if (auto* audio = AudioController::Instance())
-        StartCoroutine(audio->NotifyVOEventRoutine(VOEvent::MissionStart));
+    m_MissionStarted = true;
+    Notify(VOEvent::MissionStart);
+}
+
+void MissionVOManager::StatChanged(const std::string& stat, float change) {
+    if (change <= 0.0f || !m_MissionStarted) return;
+    if (stat == "AlliesKilledByPlayer")
+        Notify(VOEvent::AllyKilledByPlayer);
+    else if (stat == "AlliesKilledByEnemy")
+        Notify(VOEvent::AllyKilledByEnemy);
 }
 
 void MissionVOManager::MissionEnded(MissionManagerScript::MissionState endState) {
@@ -80,101 +114,126 @@ void MissionVOManager::MissionEnded(MissionManagerScript::MissionState endState)
     auto* audio = AudioController::Instance();
     if (!audio) return;
     audio->SwitchToMissionEnd();
-    VOEvent event = VOEvent::None;
     switch (endState) {
         case State::Completed:
         case State::Completed_Survival:
-            event = VOEvent::MissionComplete;
+            Notify(VOEvent::MissionComplete);
             break;
         case State::Failed_HovrenKilled:
-            event = VOEvent::MissionEndFail_HovrenDestroyed;
+            Notify(VOEvent::MissionEndFail_HovrenDestroyed);
             break;
         case State::Failed_AlliesKilled:
-            event = VOEvent::MissionFail_AlliesKilled;
+            Notify(VOEvent::MissionFail_AlliesKilled);
             break;
         case State::Failed_AlliesDefeated:
         case State::Failed_EnemyAtPoint:
         case State::Failed_TimeExpired:
-            event = VOEvent::MissionEndFail;
+            Notify(VOEvent::MissionEndFail);
             break;
         default:
-            return;
+            break;
     }
-    StartCoroutine(audio->NotifyVOEventRoutine(event));
 }
 
 void MissionVOManager::OnDestroy() {
     MessageManagerScript::MissionStartEventList.Unsubscribe(this, 0);
     MessageManagerScript::MissionEndEventList.Unsubscribe(this, 0);
+    MessageManagerScript::StatChangedEventList.Unsubscribe(this, 0);
     auto* audio = AudioController::Instance();
     if (audio && audio->VOManager.get() == this) audio->ResetMissionVoManager();
 }
 
-MissionVOManager::VOEntry* MissionVOManager::Entry(VOEvent event) {
-    for (auto& entry : m_VOEntries)
-        if (entry.m_Event == event) return &entry;
-    return nullptr;
-}
-
-const MissionVOManager::VOEntry* MissionVOManager::Entry(VOEvent event) const {
-    return const_cast<MissionVOManager*>(this)->Entry(event);
-}
-
 float MissionVOManager::GetDelayForVOEevent(VOEvent event) const {
-    const auto* entry = Entry(event);
-    return entry && entry->m_Delay > 0.0f ? entry->m_Delay : 0.0f;
+    auto it = VOEventDict.find(event);
+    return it != VOEventDict.end() && it->second.m_delay > 0.0f ? it->second.m_delay : 0.0f;
 }
 
 float MissionVOManager::GetDelayForVOEevent(const std::string& specialName) const {
-    for (const auto& entry : m_SpecialVOEntries)
-        if (entry.m_Name == specialName) return entry.m_Delay > 0.0f ? entry.m_Delay : 0.0f;
+    for (const auto& entry : m_SpecialVO)
+        if (entry.m_SpecialEventName == specialName) return entry.m_delay > 0.0f ? entry.m_delay : 0.0f;
     return 0.0f;
 }
 
 void MissionVOManager::OnEvent(VOEvent event, bool delayed) {
     auto* audio = AudioController::Instance();
     if (!audio) return;
+    // A draw of 1 to 99: 100 always passes, 0 never.
     if (audio->GetVOEventProbability(event) < engine::Random::Range(1, 100)) return;
-    VOEntry* entry = Entry(event);
-    if (!entry) {
+    auto it = VOEventDict.find(event);
+    if (it == VOEventDict.end()) {
         if (event != VOEvent::None)
             engine::Debug::LogError("Please add VOInfo to MissionVOManger  for VO Event:" +
                                     VOEventName(event));
         return;
     }
     const float now = engine::Time::time();
-    if (entry->m_LastPlayed >= 0.0f && now - entry->m_LastPlayed < entry->m_MinRepeatTime) return;
-    entry->m_LastPlayed = now;
-    if (entry->m_Clips.empty()) return;
-    // One line never plays twice in a row: a repeat of the last index moves on to the next.
-    const int count = static_cast<int>(entry->m_Clips.size());
-    int index = engine::Random::Range(0, count);
-    if (index == audio->GetLastPlayedIndexforVOEvent(event)) index = (index + 1) % count;
-    audio->SetLastPlayedIndexforVOEvent(event, index);
-    engine::Ref<engine::AudioClip> clip = entry->m_Clips[index];
+    float& last = VOEventPlayedTimeDict[event];
+    if (now - last < it->second.m_MinTimeToRepeat) return;
+    last = now;
     if (delayed)
-        StartCoroutine(PlayLater(clip));
+        PlayDelayedVO(it->second);
     else
-        audio->PlayVO(clip.get(), false);
+        PlayVO(it->second);
 }
 
-engine::Routine MissionVOManager::PlayLater(engine::Ref<engine::AudioClip> clip) {
+void MissionVOManager::PlayVO(const VOInfo& info) {
+    auto* audio = AudioController::Instance();
+    if (!audio || !info.VOclips) return;
+    const auto& clips = info.VOclips->audioclips;
+    const int count = static_cast<int>(clips.size());
+    if (count == 0) return;
+    // One clip never plays twice in a row: a repeat of the last index moves on to the next.
+    int index = engine::Random::Range(0, count);
+    if (index == audio->GetLastPlayedIndexforVOEvent(info.m_Event)) index = (index + 1) % count;
+    audio->SetLastPlayedIndexforVOEvent(info.m_Event, index);
+    if (auto* clip = clips[static_cast<std::size_t>(index)].get()) audio->PlayVO(clip, false);
+}
+
+void MissionVOManager::PlayDelayedVO(const VOInfo& info) {
+    StartCoroutine(PlayLater(info));
+}
+
+engine::Routine MissionVOManager::PlayLater(VOInfo info) {
     co_await engine::WaitForSeconds(1.0f);
-    if (auto* audio = AudioController::Instance()) audio->PlayVO(clip.get(), false);
+    PlayVO(info);
+}
+
+void MissionVOManager::PlaySpecialEventVO(engine::AudioClip* clip) {
+    auto* audio = AudioController::Instance();
+    if (!audio || !clip || !AudioController::SfxSettingOn()) return;
+    audio->PlayVO(clip, false);
+}
+
+void MissionVOManager::PlayDelayedSpecialEventVO(engine::AudioClip* clip) {
+    StartCoroutine(PlaySpecialLater(clip));
+}
+
+engine::Routine MissionVOManager::PlaySpecialLater(engine::Ref<engine::AudioClip> clip) {
+    co_await engine::WaitForSeconds(1.0f);
+    PlaySpecialEventVO(clip.get());
 }
 
 void MissionVOManager::OnEvent(const std::string& specialName) {
-    auto* audio = AudioController::Instance();
-    if (!audio || !AudioController::SfxSettingOn()) return;
-    for (const auto& entry : m_SpecialVOEntries) {
-        if (entry.m_Name != specialName || entry.m_Clips.empty()) continue;
-        const int count = static_cast<int>(entry.m_Clips.size());
-        const int index = entry.m_PlayRandom ? engine::Random::Range(0, count) : 0;
-        audio->PlayVO(entry.m_Clips[index].get(), false);
+    for (const auto& entry : m_SpecialVO) {
+        if (entry.m_SpecialEventName != specialName) continue;
+        engine::AudioClip* clip = entry.voclip.get();
+        if (!clip && !entry.voclips.empty())
+            clip = entry
+                       .voclips[static_cast<std::size_t>(
+                           engine::Random::Range(0, static_cast<int>(entry.voclips.size())))]
+                       .get();
+        PlaySpecialEventVO(clip);
     }
 }
 
 ENGINE_COMPONENT(MissionVOManager) {
-    type.Field("m_VOEntries", &MissionVOManager::m_VOEntries)
-        .Field("m_SpecialVOEntries", &MissionVOManager::m_SpecialVOEntries);
+    using M = MissionVOManager;
+    type.Field("m_GeneralVO", &M::m_GeneralVO)
+        .Field("m_MissionVOList", &M::m_MissionVOList)
+        .Field("m_TimedVO", &M::m_TimedVO)
+        .Field("m_SpecialVO", &M::m_SpecialVO);
+}
+
+ENGINE_COMPONENT(GeneralVOInfoClips) {
+    type.Field("m_GeneralVOList", &GeneralVOInfoClips::m_GeneralVOList);
 }

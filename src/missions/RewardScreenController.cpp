@@ -10,11 +10,13 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
+#include "engagement/KVAEvent.h"
 #include "engagement/KVAdSupportManager.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +30,9 @@
 #include "missions/ResultScreenObjectiveTemplate.h"
 #include "online/AsyncController.h"
 #include "plugins/foundation/AndroidUtil.h"
+#include "store/rewards/MultiplierReward.h"
+#include "store/rewards/Rewarder.h"
+#include "store/rewards/RewarderDelegate.h"
 
 using State = MissionManagerScript::MissionState;
 using TS = TutorialManager::TutorialState;
@@ -109,6 +114,7 @@ void RewardScreenController::OnEnable() {
          {&m_PVEInfantryValue, &m_PVESamValue, &m_PVEVehcilesValue, &m_PVEAirCraftValue, &m_WonorLoseText})
         if (*label) (*label)->color = m_colorWonorLose;
     SetMissionObjectives();
+    ListenToRewarder();
 }
 
 void RewardScreenController::EnablePVEUI() {
@@ -259,6 +265,94 @@ void RewardScreenController::Update() {
         return;
     }
     GoToPVP();
+}
+
+void RewardScreenController::OnApplicationPause(bool) {
+    // An advert takes the game to the background; a video that was cancelled or failed must not leave
+    // continue dead.
+    if (!continueBtn) return;
+    auto* button = continueBtn->GetComponent<engine::Button>();
+    if (button && !button->interactable()) {
+        button->SetInteractable(true);
+        continueBtn->SetActive(true);
+    }
+}
+
+// ---- video multiplier ----
+
+void RewardScreenController::ListenToRewarder() {
+    auto* rewarder = GetComponentInChildren<Rewarder>(true);
+    if (!rewarder) return;
+    if (m_listenedRewarder.get() != rewarder) {
+        m_listenedRewarder = rewarder;
+        engine::Ref<RewardScreenController> self(this);
+        engine::Ref<Rewarder> source(rewarder);
+        rewarder->RewardAvaliblity.AddListener([self, source](bool available) {
+            if (!self) return;
+            self->OnVideoRewardAvaliable(available);
+            if (available && source) source->ClaimAvaliablity();
+        });
+        rewarder->RewardDelivery.AddListener([self](RewardFilter rules) {
+            if (self) self->OnVideoReward(rules.Rules());
+        });
+    }
+    // The rules are bound to the selected mission, which changes between two showings.
+    if (!rewarder->isActiveAndEnabled()) return;
+    const bool available = rewarder->rewardsAvaliable();
+    OnVideoRewardAvaliable(available);
+    if (available) rewarder->ClaimAvaliablity();
+}
+
+void RewardScreenController::OnVideoRewardAvaliable(bool state) {
+    videoRewardAvaliable = state;
+    SetActive(videoAdBtn, state);
+}
+
+void RewardScreenController::OnVideoReward(const IReward::List& rewards) {
+    multiplierRewards = rewards;
+    auto* gm = GlobalManager::Get();
+    const float base =
+        gm && gm->m_CurrentSelectedMission
+            ? static_cast<float>(
+                  gm->m_CurrentSelectedMission->MissionReward().CurrencyReward().GetNonZeroCurrency().value)
+            : 0.0f;
+    for (const auto& rule : multiplierRewards)
+        if (auto* multiplier = dynamic_cast<MultiplierReward*>(rule.get())) multiplier->baseGrind = base;
+}
+
+void RewardScreenController::SetContinueInteractable(bool on) {
+    if (!continueBtn) return;
+    if (auto* button = continueBtn->GetComponent<engine::Button>()) button->SetInteractable(on);
+}
+
+void RewardScreenController::OnVideoClick() {
+    videoRewardAvaliable = false;
+    SetContinueInteractable(false);
+    engine::Ref<RewardScreenController> self(this);
+    RewarderDelegate::PlayVideoFor(multiplierRewards, [self] {
+        if (self) self->MultiplyReward();
+    });
+}
+
+void RewardScreenController::MultiplyReward() {
+    KVUtils::Diagnostics::Debug::Log("########  Call Back recieved");
+    auto* multiplier = multiplierRewards.empty()
+                           ? nullptr
+                           : dynamic_cast<MultiplierReward*>(multiplierRewards.front().get());
+    if (!multiplier) {
+        engine::Debug::LogError("reward screen: a video paid back with no multiplier rule");
+        SetContinueInteractable(true);
+        ActivateContineBtn();
+        return;
+    }
+    rewardGrindValue = static_cast<int>(multiplier->baseGrind * multiplier->amount);
+    StartCoroutine(NumberAnimation(
+        PVECurrencyValueTxt, rewardGrindValue, 1.0f, [this] { ActivateContineBtn(); },
+        static_cast<int>(multiplier->baseGrind)));
+    HudCurrencyAnimation(1.0f);
+    StartTextSFX();
+    SetContinueInteractable(true);
+    ActivateContineBtn();
 }
 
 void RewardScreenController::CheckIntelMaxed() {
@@ -429,24 +523,91 @@ void RewardScreenController::CheckRatingorLikeusPopups() {
 }
 
 namespace {
-void OpenPrompt(const char* type, const char* title, const char* body, const char* yes) {
+RateOrLikeUsPopup* OpenPrompt(const char* type, const char* title, const char* body, const char* yes) {
     if (auto* audio = AudioController::Instance()) audio->StopUISound("counter");
     auto* popups = PopupController::Instance();
-    if (!popups) return;
-    if (auto* prompt = dynamic_cast<RateOrLikeUsPopup*>(
-            popups->ActivatePopup("RateOrLikeUsPopup", nullptr, SlideFrom::RIGHTSIDE)))
-        prompt->SetPopUpInformation(type, title, body, "key_Remind", yes);
+    if (!popups) return nullptr;
+    auto* prompt = dynamic_cast<RateOrLikeUsPopup*>(
+        popups->ActivatePopup("RateOrLikeUsPopup", nullptr, SlideFrom::RIGHTSIDE));
+    if (prompt) prompt->SetPopUpInformation(type, title, body, "key_Remind", yes);
+    return prompt;
+}
+
+void CloseTopPopup() {
+    if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
+}
+
+/// The question's answers go to the screen; the prompt opened after a yes keeps its own buttons.
+void AskThrough(RateOrLikeUsPopup* prompt, RewardScreenController* screen,
+                void (RewardScreenController::*yes)(), void (RewardScreenController::*no)()) {
+    if (!prompt) return;
+    engine::Ref<RewardScreenController> self(screen);
+    prompt->m_yesAnswer = [self, yes] {
+        if (self) (self.get()->*yes)();
+    };
+    prompt->m_noAnswer = [self, no] {
+        if (self) (self.get()->*no)();
+    };
+}
+
+AppRatingLikeUsManager* PromptManager(bool rating) {
+    auto* gm = GlobalManager::Get();
+    if (!gm) return nullptr;
+    return (rating ? gm->m_AppRatingManager : gm->m_AppLikeUsManager).get();
 }
 }  // namespace
 
 void RewardScreenController::CallRatingPopup() {
     engine::Debug::LogWarning("rate us pop up");
-    OpenPrompt("Rate", "key_Enjoy_confirmation", "key_RATE_US", "key_RATE_US");
+    AskThrough(OpenPrompt("Rate", "key_Enjoy_confirmation", "key_RATE_US", "key_RATE_US"), this,
+               &RewardScreenController::EnjoyGameYesResponse, &RewardScreenController::EnjoyGameNoResponse);
 }
 
 void RewardScreenController::CallLikeUsPopup() {
     engine::Debug::LogWarning("like us pop up");
-    OpenPrompt("FacebookLike", "key_Likeus_confirmation", "key_LIKE_US", "key_LIKE_US");
+    AskThrough(OpenPrompt("FacebookLike", "key_Likeus_confirmation", "key_LIKE_US", "key_LIKE_US"), this,
+               &RewardScreenController::LikeUsYesResponse, &RewardScreenController::LikeUsNoResponse);
+}
+
+void RewardScreenController::EnjoyGameYesResponse() {
+    SendKVAonRateOrLikeUs("Rate_Us_Popup", "Yes");
+    DataSaveUtility::Instance().SetInt("Rateconfirmation", 1);
+    CloseTopPopup();
+    OpenPrompt("Rate", "key_Likeus_Msg", "key_LIKE_US", "key_RATE_US");
+}
+
+void RewardScreenController::EnjoyGameNoResponse() {
+    SendKVAonRateOrLikeUs("Rate_Us_Popup", "No");
+    CloseTopPopup();
+    if (auto* manager = PromptManager(true)) manager->AskedForSession();
+}
+
+void RewardScreenController::LikeUsYesResponse() {
+    SendKVAonRateOrLikeUs("Like_Us_Popup", "Yes");
+    DataSaveUtility::Instance().SetInt("FacebookLikeconfirmation", 1);
+    CloseTopPopup();
+    OpenPrompt("FacebookLike", "", "key_Likeus_Msg", "key_LIKE_US");
+}
+
+void RewardScreenController::LikeUsNoResponse() {
+    SendKVAonRateOrLikeUs("Like_Us_Popup", "No");
+    CloseTopPopup();
+    if (auto* manager = PromptManager(false)) manager->AskedForSession();
+}
+
+void RewardScreenController::SendKVAonRateOrLikeUs(const std::string& eventName, const std::string& choice) {
+    KVAEvent e;
+    e.EventName = eventName;
+    e.Param_0 = choice;
+    auto* gm = GlobalManager::Get();
+    if (gm && gm->m_playerProfile) {
+        const auto& profile = *gm->m_playerProfile;
+        e.Param_5 = profile.LastPlayedMission();
+        e.Param_6 = profile.LastMissionResult();
+        e.Param_7 = profile.LastPlayedBoss();
+        e.Param_8 = profile.LastPlayedWinMission();
+    }
+    e.SendEvent();
 }
 
 // ---- counters ----
@@ -627,6 +788,12 @@ ENGINE_COMPONENT(RewardScreenController) {
         .Field("PVEevent1", &R::PVEevent1)
         .Field("PVEevent2", &R::PVEevent2)
         .Method("GoToPVP", &R::GoToPVP)
+        .Method("OnVideoClick", &R::OnVideoClick)
+        .Method("MultiplyReward", &R::MultiplyReward)
+        .Method("EnjoyGameYesResponse", &R::EnjoyGameYesResponse)
+        .Method("EnjoyGameNoResponse", &R::EnjoyGameNoResponse)
+        .Method("LikeUsYesResponse", &R::LikeUsYesResponse)
+        .Method("LikeUsNoResponse", &R::LikeUsNoResponse)
         .Method("ActivateButtons", &R::ActivateButtons)
         .Method("ActivateButtonsWithDelay", &R::ActivateButtonsWithDelay)
         .Method("CheckForMissionObjectivesAnimation", &R::CheckForMissionObjectivesAnimation)

@@ -8,6 +8,7 @@
 #include "menu/AnimationClassEvents.h"
 #include "menu/BaseUIController.h"
 #include "missions/TutorialManager.h"
+#include "store/rewards/IReward.h"
 
 namespace engine {
 class Image;
@@ -15,6 +16,7 @@ class Text;
 class TweenAnimation;
 }  // namespace engine
 class ResultScreenObjectiveTemplate;
+class Rewarder;
 
 /// The menu screen that closes a campaign mission: shows the result, the objectives, the units destroyed,
 /// the reward and the XP, and on continue runs the mission-end bookkeeping, pays the reward and returns to
@@ -49,8 +51,10 @@ public:
     engine::Ref<engine::Text> m_PVEAirCraftValue;
     engine::Ref<engine::TweenAnimation> m_pveRewardsEarnedDT;
     engine::Ref<engine::TweenAnimation> m_pveUnitsDestroyedDT;
-    AnimationClassEvents PVEevent1;  ///< the reward counter finished
-    AnimationClassEvents PVEevent2;  ///< the XP counter finished
+    AnimationClassEvents PVEevent1;   ///< the reward counter finished
+    AnimationClassEvents PVEevent2;   ///< the XP counter finished
+    IReward::List multiplierRewards;  ///< the deliverable video rules, handed over by the rewarder
+    bool videoRewardAvaliable = false;
     bool fightWon = false;
     TutorialManager::TutorialState m_Tutstate = TutorialManager::NONE;
     bool m_isRecordingBtnOn = false;
@@ -62,6 +66,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
     void EnablePVEUI();
     void SetMissionObjectives();
@@ -74,9 +79,20 @@ public:
     void ButtonClickReplay() { ReplayFunctionality(); }
     void ReplayFunctionality();
     void CheckIntelMaxed();
+    // The video multiplier.
+    void OnVideoRewardAvaliable(bool state);
+    void OnVideoReward(const IReward::List& rewards);
+    void OnVideoClick();
+    void MultiplyReward();
     void CheckRatingorLikeusPopups();
     void CallRatingPopup();
     void CallLikeUsPopup();
+    // Answers to the prompt's confirmation question.
+    void EnjoyGameYesResponse();
+    void EnjoyGameNoResponse();
+    void LikeUsYesResponse();
+    void LikeUsNoResponse();
+    static void SendKVAonRateOrLikeUs(const std::string& eventName, const std::string& choice);
 
     // Counters (the screen's animations start them).
     void CurrencyAnimtion();
@@ -105,6 +121,10 @@ public:
 
 private:
     void GoToMap();
+    /// Listens to the rewarder placed under the screen: its availability and its handed-out rules.
+    void ListenToRewarder();
+    void SetContinueInteractable(bool on);
+    engine::Ref<Rewarder> m_listenedRewarder;
     static bool InFirstTutorialMissions(const TutorialManager* tutorial);
     static void Toast();
 };

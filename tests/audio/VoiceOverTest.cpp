@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "audio/AudioManagerScript.h"
 #include "audio/AudioServiceFixture.h"
 #include "audio/FTUEVOClips.h"
 #include "audio/MusicTriggerLevelBased.h"
+#include "audio/VOAudioClips.h"
+#include "combat/special/CarrierShip.h"
+#include "combat/special/DestroyerShip.h"
+#include "combat/special/ShieldShip.h"
 #include "combat/units/HealthScript.h"
+#include "combat/units/StatChangeType.h"
 #include "combat/weapons/ProjectileScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "engine/math/Random.h"
 #include "missions/MissionVOManager.h"
 #include "missions/VOEventProbabilityRegister.h"
+#include "missions/VOTrigger.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -27,17 +37,39 @@ protected:
         player->AudioClips.emplace_back(&walkie);
         go->SetActive(true);
     }
-    MissionVOManager* Manager(VOEvent event, float delay) {
+    /// A clip set owned by the test.
+    VOAudioClips* Clips(std::vector<AudioClip*> clips) {
+        auto& set = sets.emplace_back(engine::DataAsset::CreateInstance<VOAudioClips>());
+        for (auto* c : clips) set->audioclips.emplace_back(c);
+        return set.get();
+    }
+    static MissionVOManager::VOInfo Info(VOEvent event, VOAudioClips* clips, float delay = 0.0f,
+                                         float repeat = 0.0f) {
+        MissionVOManager::VOInfo info;
+        info.m_Event = event;
+        info.VOclips = clips;
+        info.m_delay = delay;
+        info.m_MinTimeToRepeat = repeat;
+        return info;
+    }
+    /// A level's manager with these entries, past its first frame.
+    MissionVOManager* Manager(std::vector<MissionVOManager::VOInfo> level,
+                              std::vector<MissionVOManager::VOInfo> general = {}) {
         auto* go = engine::GameObject::Create("MissionVO");
         go->SetActive(false);
         auto* manager = go->AddComponent<MissionVOManager>();
-        MissionVOManager::VOEntry entry;
-        entry.m_Event = event;
-        entry.m_Delay = delay;
-        entry.m_Clips = {&tankLine};
-        manager->m_VOEntries.push_back(entry);
+        manager->m_MissionVOList = std::move(level);
+        if (!general.empty()) {
+            auto& shared = generals.emplace_back(engine::DataAsset::CreateInstance<GeneralVOInfoClips>());
+            shared->m_GeneralVOList = std::move(general);
+            manager->m_GeneralVO = shared.get();
+        }
         go->SetActive(true);
+        Frames(1);
         return manager;
+    }
+    MissionVOManager* Manager(VOEvent event, float delay) {
+        return Manager({Info(event, Clips({&tankLine}), delay)});
     }
     AudioSource* Voice() { return service->VOAudioSource.get(); }
 
@@ -45,6 +77,8 @@ protected:
         tankLine{"tank_inbound", 2};
     AudioSource* staticSource = nullptr;
     AudioManagerScript* player = nullptr;
+    std::vector<std::unique_ptr<VOAudioClips>> sets;
+    std::vector<std::unique_ptr<GeneralVOInfoClips>> generals;
 };
 
 TEST_F(VoiceOverTest, TwoRequestsDuringOneClipPlayOnlyTheSecondAfterTheRemainderAndASecondWithTheStatic) {
@@ -167,11 +201,8 @@ TEST_F(VoiceOverTest, TutorialVoiceByStateCutsOffAndClears) {
 }
 
 TEST_F(VoiceOverTest, AnEnemyMissileAndAnArrivingEnemyReportTheirVoiceEvents) {
-    auto* manager = Manager(VOEvent::IncommingMissile, 0.0f);
-    MissionVOManager::VOEntry tank;
-    tank.m_Event = VOEvent::EnemyInbound_Tank;
-    tank.m_Clips = {&first};
-    manager->m_VOEntries.push_back(tank);
+    Manager({Info(VOEvent::IncommingMissile, Clips({&tankLine})),
+             Info(VOEvent::EnemyInbound_Tank, Clips({&first}))});
 
     auto* shot = engine::GameObject::Create("Proj_SAM_Prefab(Clone)")->AddComponent<ProjectileScript>();
     shot->OnFired(nullptr);
@@ -207,14 +238,8 @@ TEST_F(VoiceOverTest, ASceneRegisterReplacesOrAddsToTheProbabilitiesWhenItStarts
 }
 
 TEST_F(VoiceOverTest, TheManagerReportsTheMissionStartAndTheEndByItsStateAfterTheEndSnapshot) {
-    auto* manager = Manager(VOEvent::MissionStart, 0.0f);
-    for (auto [event, clip] :
-         {std::pair{VOEvent::MissionComplete, &first}, std::pair{VOEvent::MissionEndFail, &second}}) {
-        MissionVOManager::VOEntry entry;
-        entry.m_Event = event;
-        entry.m_Clips = {clip};
-        manager->m_VOEntries.push_back(entry);
-    }
+    Manager({Info(VOEvent::MissionStart, Clips({&tankLine})), Info(VOEvent::MissionComplete, Clips({&first})),
+             Info(VOEvent::MissionEndFail, Clips({&second}))});
     MessageManagerScript::MissionStartEvent();
     EXPECT_EQ(Voice()->clip(), &tankLine);
     service->StopnClearVO();
@@ -224,4 +249,109 @@ TEST_F(VoiceOverTest, TheManagerReportsTheMissionStartAndTheEndByItsStateAfterTh
     service->StopnClearVO();
     MessageManagerScript::MissionEndEvent(MissionManagerScript::MissionState::Completed_Survival);
     EXPECT_EQ(Voice()->clip(), &first);
+}
+
+TEST_F(VoiceOverTest, ProbabilityGatesAnEventAndNoneRegisteredAlwaysPlays) {
+    Manager({Info(VOEvent::HovrenHit, Clips({&first})), Info(VOEvent::AAShot, Clips({&second}))});
+    service->InitializeVOEventProbability({{VOEvent::HovrenHit, 0}});
+    for (int seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        engine::Random::InitState(seed);
+        service->StopnClearVO();
+        service->VOManager->OnEvent(VOEvent::HovrenHit, false);
+        EXPECT_EQ(Voice()->clip(), nullptr) << "0 never passes the draw";
+        service->VOManager->OnEvent(VOEvent::AAShot, false);
+        EXPECT_EQ(Voice()->clip(), &second) << "no registration counts as 100";
+    }
+}
+
+TEST_F(VoiceOverTest, TwoClipsAlternateAndOneClipRepeats) {
+    Manager(
+        {Info(VOEvent::Enemy_Death, Clips({&first, &second})), Info(VOEvent::HovrenHit, Clips({&third}))});
+    for (int seed : {7, 8}) {
+        engine::Random::InitState(seed);
+        std::vector<AudioClip*> played;
+        for (int i = 0; i < 6; ++i) {
+            service->StopnClearVO();
+            service->VOManager->OnEvent(VOEvent::Enemy_Death, false);
+            played.push_back(Voice()->clip());
+        }
+        for (std::size_t i = 1; i < played.size(); ++i)
+            EXPECT_NE(played[i], played[i - 1]) << "seed " << seed;
+    }
+    for (int i = 0; i < 3; ++i) {
+        service->StopnClearVO();
+        service->VOManager->OnEvent(VOEvent::HovrenHit, false);
+        EXPECT_EQ(Voice()->clip(), &third);
+    }
+}
+
+TEST_F(VoiceOverTest, AnEventWaitsItsRepeatTimeCountedFromTheLevelsStart) {
+    Manager({Info(VOEvent::HovrenHit, Clips({&first}), 0.0f, 5.0f)});
+    service->VOManager->OnEvent(VOEvent::HovrenHit, false);
+    EXPECT_EQ(Voice()->clip(), nullptr) << "every event counts as played at the start";
+    Seconds(5.1);
+    service->VOManager->OnEvent(VOEvent::HovrenHit, false);
+    EXPECT_EQ(Voice()->clip(), &first);
+    service->StopnClearVO();
+    Seconds(4.0);
+    service->VOManager->OnEvent(VOEvent::HovrenHit, false);
+    EXPECT_EQ(Voice()->clip(), nullptr);
+    Seconds(1.1);
+    service->VOManager->OnEvent(VOEvent::HovrenHit, false);
+    EXPECT_EQ(Voice()->clip(), &first);
+}
+
+TEST_F(VoiceOverTest, TheLevelsEntryReplacesTheGeneralOneAndAllyLossesSpeakOnlyAfterTheStart) {
+    Manager({Info(VOEvent::HovrenHit, Clips({&second}))},
+            {Info(VOEvent::HovrenHit, Clips({&first})), Info(VOEvent::AllyKilledByEnemy, Clips({&third}))});
+    service->VOManager->OnEvent(VOEvent::HovrenHit, false);
+    EXPECT_EQ(Voice()->clip(), &second);
+    service->StopnClearVO();
+    MessageManagerScript::StatChangedEvent("AlliesKilledByEnemy", 1.0f, StatChangeType{});
+    EXPECT_EQ(Voice()->clip(), nullptr) << "before the mission start";
+    service->VOManager->m_MissionStarted = true;
+    MessageManagerScript::StatChangedEvent("AlliesKilledByEnemy", 0.0f, StatChangeType{});
+    EXPECT_EQ(Voice()->clip(), nullptr) << "no increase";
+    MessageManagerScript::StatChangedEvent("AlliesKilledByEnemy", 1.0f, StatChangeType{});
+    EXPECT_EQ(Voice()->clip(), &third);
+}
+
+TEST_F(VoiceOverTest, ATriggerOnKilledSpeaksForItsOwnDeathOnly) {
+    auto* manager = Manager({});
+    MissionVOManager::SpecialVOInfo special;
+    special.m_SpecialEventName = "BridgeDown";
+    special.voclip = &first;
+    manager->m_SpecialVO.push_back(special);
+    auto* bridge = engine::GameObject::Create("Bridge");
+    auto* trigger = bridge->AddComponent<VOTrigger>();
+    trigger->m_voCondition = VOTrigger::eTriggerBox::OnKilled;
+    trigger->m_voEventPrefix = "BridgeDown";
+    MessageManagerScript::SceneObjectDiedEventList.Raise(engine::GameObject::Create("Truck"), nullptr);
+    Frames(1);
+    EXPECT_EQ(Voice()->clip(), nullptr);
+    MessageManagerScript::SceneObjectDiedEventList.Raise(bridge, nullptr);
+    Frames(1);
+    EXPECT_EQ(Voice()->clip(), &first);
+}
+
+TEST_F(VoiceOverTest, EachShipOfTheNavalBaseAnnouncesItsOwnDestruction) {
+    Manager({Info(VOEvent::Destroyership_destroyed, Clips({&first})),
+             Info(VOEvent::ShieldShip_destroyed, Clips({&second})),
+             Info(VOEvent::CarrierShip_destroyed, Clips({&third}))});
+    auto ship = [](const char* name) {
+        auto* group = engine::GameObject::Create(std::string(name) + "Group");
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(group->transform(), false);
+        go->AddComponent<HealthScript>();
+        return go;
+    };
+    ship("Destroyer")->AddComponent<DestroyerShip>()->OnDied(nullptr, false);
+    EXPECT_EQ(Voice()->clip(), &first);
+    service->StopnClearVO();
+    ship("ShieldShip")->AddComponent<ShieldShip>()->OnDied(nullptr, false);
+    EXPECT_EQ(Voice()->clip(), &second);
+    service->StopnClearVO();
+    ship("Carrier")->AddComponent<CarrierShip>()->OnDied(nullptr, false);
+    EXPECT_EQ(Voice()->clip(), &third);
 }

@@ -1,23 +1,37 @@
 #include <gtest/gtest.h>
 
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/LocalizationManager.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
 #include "core/state/WarehouseData.h"
+#include "engagement/AdMediationConfig.h"
+#include "engagement/AdMediationManager.h"
+#include "engagement/KVAdMediationManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/platform/InputDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/AppRatingLikeUsManager.h"
+#include "menu/PopupController.h"
+#include "menu/RateOrLikeUsPopup.h"
 #include "missions/FTUERewardScreen.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/ResultScreenObjectiveTemplate.h"
 #include "missions/RewardScreenController.h"
 #include "missions/TutorialManager.h"
+#include "plugins/country/KVCountryUtil.h"
+#include "plugins/services/KVPlayerPref.h"
 #include "pvp/UpgradeTierData.h"
+#include "services/NativePlugins.h"
+#include "store/rewards/MultiplierReward.h"
+#include "store/rewards/Rewarder.h"
+#include "store/rewards/RewarderDelegate.h"
 #include "support/EngineTest.h"
+#include "support/RecordingAdSdk.h"
 
 namespace {
 
@@ -136,6 +150,198 @@ TEST_F(RewardScreenTest, BossWinsInARowAlternateTheRatingAndLikeUsPrompts) {
     mission->m_missionCategory = eMissionCategory::Grind;
     screen->CheckRatingorLikeusPopups();
     EXPECT_EQ(DataSaveUtility::Instance().GetInt("BOSSCNT", -1), 3) << "grind wins do not count";
+}
+
+/// A rewarder of multiplier rules under the screen, the video button, continue, and a rewarded-video
+/// adapter whose shows end as the test says.
+class RewardVideoTest : public RewardScreenTest {
+protected:
+    void SetUp() override {
+        RewardScreenTest::SetUp();
+        using namespace KVPlugins::AdMediation;
+        KVAdMediationManager::ResetForTests();
+        KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
+        KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
+        AdMediationConfig::Initialize(
+            R"({"enabledAdSdk":["IRONSOURCE"],"defaultSdkOrderForVideoRewardAds":["IRONSOURCE"],
+                "defaultSdkOrderForInterstitialAds":["IRONSOURCE"]})");
+        adapter = testsupport::RecordingAdSdk::Create(AdSdk::IRONSOURCE);
+        GameObject::Create("RewarderDelegate")->AddComponent<RewarderDelegate>();
+        MultiplierReward::limit = 1;
+        auto* holder = GameObject::Create("MultiplierRewarder");
+        holder->transform()->SetParent(screenObject->transform());
+        rewarder = holder->AddComponent<Rewarder>();
+        screen->videoAdBtn = GameObject::Create("Video");
+        screen->videoAdBtn->SetActive(false);
+        screen->continueBtn = GameObject::Create("Continue");
+        continueButton = screen->continueBtn->AddComponent<engine::Button>();
+    }
+    void TearDown() override {
+        KVAdMediationManager::ResetForTests();
+        RewarderDelegate::instance = nullptr;
+        RewarderDelegate::inrequest = false;
+        MultiplierReward::limit = 0;
+        RewardScreenTest::TearDown();
+    }
+    std::shared_ptr<MultiplierReward> Rule(const std::string& mission, float amount) {
+        auto rule = std::make_shared<MultiplierReward>();
+        rule->active = true;
+        rule->fightNo = mission;
+        rule->amount = amount;
+        rewarder->rewards.push_back(rule);
+        return rule;
+    }
+
+    testsupport::RecordingAdSdk* adapter = nullptr;
+    Rewarder* rewarder = nullptr;
+    engine::Button* continueButton = nullptr;
+};
+
+TEST_F(RewardVideoTest, ACompletedVideoMultipliesWhatContinuePays) {
+    struct Case {
+        int reward;
+        float multiplier;
+        int paid;
+    };
+    // 333 x 1.5 = 499.5: the amount is cut toward zero.
+    for (const Case& c : {Case{400, 2.0f, 800}, Case{333, 1.5f, 499}}) {
+        SCOPED_TRACE(c.reward);
+        mission->MissionReward().CurrencyReward() = CurrencyHolder(c.reward, 0, 0);
+        rewarder->rewards.clear();
+        auto rule = Rule("reward_test_mission", c.multiplier);
+        Show(State::Completed);
+        ASSERT_TRUE(screen->videoRewardAvaliable);
+        EXPECT_TRUE(screen->videoAdBtn->activeSelf());
+        ASSERT_EQ(screen->multiplierRewards.size(), 1u);
+        EXPECT_EQ(rule->baseGrind, static_cast<float>(c.reward));
+
+        screen->OnVideoClick();
+        EXPECT_FALSE(screen->videoRewardAvaliable);
+        EXPECT_FALSE(continueButton->interactable()) << "no continue while the video plays";
+        KVPlugins::AdMediation::AdMediationManager::OnAdRequestSuccess("", 0, false);
+        EXPECT_EQ(screen->rewardGrindValue, c.paid);
+        EXPECT_TRUE(continueButton->interactable());
+        EXPECT_TRUE(screen->continueBtn->activeSelf());
+        Frames(90, 0.02);
+        EXPECT_EQ(screen->PVECurrencyValueTxt->text(), std::to_string(c.paid));
+
+        const int grind = Grind();
+        screen->GoToPVP();
+        EXPECT_EQ(Grind(), grind + c.paid);
+        screenObject->SetActive(false);
+    }
+}
+
+TEST_F(RewardVideoTest, ARefusedVideoPaysTheShownAmountAndThePauseFreesContinue) {
+    Rule("reward_test_mission", 2.0f);
+    Show(State::Completed);
+    ASSERT_TRUE(screen->videoRewardAvaliable);
+    screen->OnVideoClick();
+    ASSERT_EQ(adapter->CountCalls("ShowVideoAd"), 1);
+    KVPlugins::AdMediation::AdMediationManager::OnAdRequestFailedFinal();
+    EXPECT_EQ(screen->rewardGrindValue, 400);
+    EXPECT_FALSE(continueButton->interactable());
+    engine::World::Get().SendApplicationPause(true);
+    EXPECT_TRUE(continueButton->interactable()) << "the advert's pause gives continue back";
+    const int grind = Grind();
+    screen->GoToPVP();
+    EXPECT_EQ(Grind(), grind + 400);
+}
+
+TEST_F(RewardVideoTest, NoVideoIsOfferedForAnotherMissionOrOnceTheLimitIsUsed) {
+    Rule("some_other_mission", 2.0f);
+    Show(State::Completed);
+    EXPECT_FALSE(screen->videoRewardAvaliable);
+    EXPECT_FALSE(screen->videoAdBtn->activeSelf());
+    screenObject->SetActive(false);
+
+    rewarder->rewards.clear();
+    Rule("reward_test_mission", 2.0f);
+    rewarder->Attempt("video");  // the one video of the period was watched
+    Show(State::Completed);
+    EXPECT_FALSE(screen->videoRewardAvaliable);
+}
+
+/// The shipped prompt template on a popup service and the two prompt managers.
+class RatingPromptTest : public RewardScreenTest {
+protected:
+    void SetUp() override {
+        RewardScreenTest::SetUp();
+        auto* canvas = GameObject::Create("Canvas");
+        canvas->SetActive(false);
+        canvas->AddComponent<PopupController>()->m_Popups = {
+            engine::Resources::Load<GameObject>("Prefabs/Menu/RateOrLikeUsPopup")};
+        canvas->SetActive(true);
+        gm->m_AppRatingManager = std::make_shared<AppRatingLikeUsManager>("Rate");
+        gm->m_AppLikeUsManager = std::make_shared<AppRatingLikeUsManager>("FacebookLike");
+        gm->m_playerProfile->Wallet()->m_premiumCurrency = 0;
+    }
+    static RateOrLikeUsPopup* Top() {
+        auto& history = PopupController::Instance()->popUpHistory;
+        return history.empty() || !history.back() ? nullptr
+                                                  : history.back()->GetComponent<RateOrLikeUsPopup>();
+    }
+    static void Press(const char* button) {
+        auto* prompt = Top();
+        ASSERT_NE(prompt, nullptr);
+        prompt->transform()->Find(button)->GetComponent<engine::Button>()->Press();
+    }
+    /// The choices of the answer events of that name, in order.
+    static std::vector<std::string> Choices(const std::string& event) {
+        std::vector<std::string> out;
+        for (auto& c : services::NativePlugins::Calls("_SendEvent"))
+            if (c.args.size() > 1 && c.args[0] == event)
+                out.push_back(c.args[1].substr(0, c.args[1].find(';')));
+        return out;
+    }
+    static std::string Title() { return Top() && Top()->title ? Top()->title->text() : "<none>"; }
+    int Premium() const { return gm->m_playerProfile->Wallet()->m_premiumCurrency; }
+};
+
+TEST_F(RatingPromptTest, EnjoyingTheGameLeadsToTheRatingPromptWhoseYesRates) {
+    screen->CallRatingPopup();
+    EXPECT_EQ(Title(), LocalizationManager::GetTranslation("key_Enjoy_confirmation"));
+    Press("Yes");
+    EXPECT_EQ(Choices("Rate_Us_Popup"), std::vector<std::string>{"Yes"});
+    EXPECT_EQ(DataSaveUtility::Instance().GetInt("Rateconfirmation", 0), 1);
+    EXPECT_EQ(Premium(), 0) << "the question itself pays nothing";
+    EXPECT_EQ(Title(), LocalizationManager::GetTranslation("key_Likeus_Msg")) << "the prompt opens again";
+    Press("Yes");  // now the prompt's own answer
+    EXPECT_EQ(Premium(), 3);
+    EXPECT_TRUE(gm->m_AppRatingManager->m_appRated);
+    EXPECT_EQ(Choices("Rate_Us_Popup"), (std::vector<std::string>{"Yes", "Rate_Us"}));
+}
+
+TEST_F(RatingPromptTest, AnsweringNoClosesThePromptAndAsksNoMoreThisSession) {
+    struct Case {
+        bool rating;
+        const char* event;
+    };
+    for (const Case& c : {Case{true, "Rate_Us_Popup"}, Case{false, "Like_Us_Popup"}}) {
+        SCOPED_TRACE(c.event);
+        auto& asked = (c.rating ? gm->m_AppRatingManager : gm->m_AppLikeUsManager)->m_askedForSession;
+        auto& other = (c.rating ? gm->m_AppLikeUsManager : gm->m_AppRatingManager)->m_askedForSession;
+        asked = other = false;
+        c.rating ? screen->CallRatingPopup() : screen->CallLikeUsPopup();
+        Press("No");
+        EXPECT_EQ(Choices(c.event).back(), "No");
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(other);
+        EXPECT_EQ(Top(), nullptr);
+        EXPECT_EQ(Premium(), 0);
+    }
+}
+
+TEST_F(RatingPromptTest, LikingTheGameReopensTheLikePromptWithoutATitle) {
+    screen->CallLikeUsPopup();
+    EXPECT_EQ(Title(), LocalizationManager::GetTranslation("key_Likeus_confirmation"));
+    Press("Yes");
+    EXPECT_EQ(Choices("Like_Us_Popup"), std::vector<std::string>{"Yes"});
+    EXPECT_EQ(DataSaveUtility::Instance().GetInt("FacebookLikeconfirmation", 0), 1);
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->m_type, "FacebookLike");
+    EXPECT_EQ(Title(), LocalizationManager::GetTranslation(""));
+    EXPECT_FALSE(gm->m_AppLikeUsManager->m_appRated);
 }
 
 TEST_F(RewardScreenTest, ACounterStepsByItsTargetOverTheFrames) {

@@ -116,6 +116,7 @@ void CarrierShip::SinkCarrierShip() {
 void CarrierShip::OnDied(GameObject* /*killer*/, bool /*suicide*/) {
     m_StartSinking = true;
     NavalShipHelpers::ShowLowestDetail(gameObject());
+    NavalShipHelpers::AnnounceDestroyed(MissionVOManager::VOEvent::CarrierShip_destroyed);
     MessageManagerScript::MissionEndEvent(MissionManagerScript::MissionState::Completed);
     gameObject()->BroadcastMessage("OnSuicide", {}, engine::SendMessageOptions::DontRequireReceiver);
 }

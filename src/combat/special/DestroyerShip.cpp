@@ -28,6 +28,7 @@ void DestroyerShip::OnDied(engine::GameObject* /*killer*/, bool /*suicide*/) {
     m_ShipSpeed = 0.0f;
     NavalShipHelpers::WreckParent(gameObject());
     NavalShipHelpers::HideMarker(gameObject());
+    NavalShipHelpers::AnnounceDestroyed(MissionVOManager::VOEvent::Destroyership_destroyed);
 }
 
 void DestroyerShip::OnOutOfBounds() {

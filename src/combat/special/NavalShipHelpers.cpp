@@ -1,5 +1,6 @@
 #include "combat/special/NavalShipHelpers.h"
 
+#include "audio/AudioController.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/LODGroup.h"
@@ -29,4 +30,8 @@ void NavalShipHelpers::WreckParent(engine::GameObject* ship) {
 void NavalShipHelpers::HideMarker(engine::GameObject* ship) {
     // The marker belongs to the HUD and answers by name.
     ship->SendMessage("DisableBuildingReticle", {}, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void NavalShipHelpers::AnnounceDestroyed(MissionVOManager::VOEvent event) {
+    if (auto* audio = AudioController::Instance()) audio->StartCoroutine(audio->NotifyVOEventRoutine(event));
 }

@@ -83,6 +83,7 @@ void ShieldShip::OnDied(GameObject* /*killer*/, bool /*suicide*/) {
         MessageManagerScript::ShieldActivity(false);
     }
     NavalShipHelpers::WreckParent(gameObject());
+    NavalShipHelpers::AnnounceDestroyed(MissionVOManager::VOEvent::ShieldShip_destroyed);
 }
 
 void ShieldShip::OnOutOfBounds() {

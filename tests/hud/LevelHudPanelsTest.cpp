@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/events/MessageManagerScript.h"
+#include "core/state/GlobalManager.h"
+#include "engine/content/Resources.h"
+#include "engine/platform/InputDriver.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "hud/D_Panel_HUDFadeToBlack.h"
+#include "hud/D_Panel_HUDMainMenu.h"
+#include "hud/D_Panel_HUDMissionEndMenu.h"
+#include "hud/D_Panel_HUDPauseMenu.h"
+#include "hud/F_PanelManager.h"
+#include "hud/F_StateManager.h"
+#include "hud/IngameController.h"
+#include "menu/PopupController.h"
+#include "missions/TutorialManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using MM = MessageManagerScript;
+using State = MissionManagerScript::MissionState;
+using TS = TutorialManager::TutorialState;
+
+/// The campaign levels' shared HUD canvas, made from its template; counts pause and resume events.
+class LevelHudPanelsTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        engine::InputDriver::Reset();
+        gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+        gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
+        canvas =
+            engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/Levels/CampaignLevelCanvas"));
+        ASSERT_NE(canvas, nullptr);
+        Frames(1);
+        MM::PauseGameEventList.Subscribe(this, 1, [this] { ++pauses; });
+        MM::UnPauseGameEventList.Subscribe(this, 1, [this] { ++resumes; });
+    }
+    void TearDown() override {
+        MM::PauseGameEventList.Unsubscribe(this, 1);
+        MM::UnPauseGameEventList.Unsubscribe(this, 1);
+        engine::InputDriver::Reset();
+        EngineTest::TearDown();
+    }
+    GameObject* Child(const std::string& path) const {
+        auto* t = canvas->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+    void Back() {
+        engine::InputDriver::TapKey(engine::KeyCode::Escape);
+        Frames(2);  // the release lands a frame after the press
+    }
+    static std::size_t Popups() { return PopupController::Instance()->popUpHistory.size(); }
+
+    GlobalManager* gm = nullptr;
+    GameObject* canvas = nullptr;
+    int pauses = 0;
+    int resumes = 0;
+};
+
+TEST_F(LevelHudPanelsTest, TheBackKeyPausesAndClosesPopupsOneAtATime) {
+    auto* ingame = Child("IngameController")->GetComponent<IngameController>();
+    ASSERT_NE(ingame, nullptr);
+    ASSERT_TRUE(ingame->m_HUD) << "wired to the level's HUD panel";
+    EXPECT_FALSE(ingame->isCinematic) << "no Hovren with a cinematic controller here";
+
+    Back();
+    EXPECT_EQ(pauses, 1);
+    ASSERT_EQ(Popups(), 1u);
+    EXPECT_EQ(PopupController::Instance()->popUpHistory.back()->name(), "UGUIPauseMenu(Clone)");
+
+    PopupController::Instance()->ActivatePopup("UGUIPauseMenu");
+    ASSERT_EQ(Popups(), 2u);
+    Back();
+    EXPECT_EQ(Popups(), 1u) << "only the top one closes";
+    EXPECT_EQ(resumes, 0);
+    Back();
+    EXPECT_EQ(Popups(), 0u);
+    EXPECT_EQ(resumes, 1) << "the last popup resumes the game";
+    EXPECT_EQ(pauses, 1);
+}
+
+TEST_F(LevelHudPanelsTest, TheBackKeyIsRefusedInTheIntroAndTheEarlyTutorialAndIgnoredAfterTheEnd) {
+    auto* ingame = Child("IngameController")->GetComponent<IngameController>();
+    ingame->CameraEffectStart(CinematicController::ClipID::PVE_INTRO);
+    Back();
+    EXPECT_EQ(pauses, 0);
+    EXPECT_EQ(Popups(), 0u);
+    ingame->CameraEffectEnd(CinematicController::ClipID::PVE_INTRO);
+
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    struct Case {
+        TS state;
+        int pauses;
+    };
+    for (const Case& c : {Case{TS::S3_GO_TO_HOMESCREEN, 0}, Case{TS::S3_HOMESCREEN_MSG_1, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        pauses = 0;
+        tutorial->m_currentState = c.state;
+        Back();
+        EXPECT_EQ(pauses, c.pauses);
+        EXPECT_EQ(Popups(), static_cast<std::size_t>(c.pauses));
+        if (Popups()) Back();
+    }
+    pauses = 0;
+    ingame->m_HUD->missionOver = true;
+    Back();
+    EXPECT_EQ(pauses, 0);
+    EXPECT_EQ(Popups(), 0u);
+}
+
+TEST_F(LevelHudPanelsTest, TheMissionEndMenuShowsTheResultAndAppendsEachReason) {
+    auto* menu = Child("MissionEndMenu")->GetComponent<D_Panel_HUDMissionEndMenu>();
+    ASSERT_NE(menu, nullptr);
+    auto* failed = Child("MissionEndMenu/Failed")->GetComponent<engine::Text>();
+    const std::string base = failed->text();
+    struct Case {
+        State state;
+        bool complete;
+        const char* appended;
+    };
+    // Only Completed counts as complete: a survival win shows the failed object with nothing added.
+    for (const Case& c : {Case{State::Completed, true, ""}, Case{State::Completed_Survival, false, ""},
+                          Case{State::Failed_TimeExpired, false, ": Time expired"},
+                          Case{State::Failed_HovrenKilled, false, ": Hovren destroyed"},
+                          Case{State::Failed_ProjFired, false, ""}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        failed->SetText(base);
+        menu->OnMissionEnd(c.state);
+        EXPECT_EQ(menu->m_MissionCompleteRef->activeSelf(), c.complete);
+        EXPECT_EQ(menu->m_MissionFailedRef->activeSelf(), !c.complete);
+        EXPECT_EQ(failed->text(), base + c.appended);
+    }
+    failed->SetText(base);
+    menu->OnMissionEnd(State::Failed_TimeExpired);
+    menu->OnMissionEnd(State::Failed_TimeExpired);
+    EXPECT_EQ(failed->text(), base + ": Time expired: Time expired") << "each call appends again";
+}
+
+TEST_F(LevelHudPanelsTest, TheFadeEmptiesThePoolButItsFirstChildAndLeavesForTheMenu) {
+    auto* pool = GameObject::Create("Pool");
+    pool->SetTag("ObjectPool");
+    for (int i = 0; i < 3; ++i)
+        GameObject::Create("Pooled" + std::to_string(i))->transform()->SetParent(pool->transform());
+    engine::PlayerPrefs::SetString("NextLevelToLoad", "T1_BOSS");
+    Child("FadeToBlack")->SetActive(true);
+    Frames(4);
+    ASSERT_EQ(pool->transform()->childCount(), 1);
+    EXPECT_EQ(pool->transform()->GetChild(0)->gameObject()->name(), "Pooled0");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("GoToScreen", ""), "ResultsScreen");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("NextLevelToLoad", ""), "MainUI");
+}
+
+/// The pause panel over the framework's own popups.
+TEST_F(LevelHudPanelsTest, ThePausePanelsBackKeyClosesTheFrameworksPopups) {
+    auto* framework = GameObject::Create("Framework");
+    auto* states = framework->AddComponent<F_StateManager>();
+    framework->AddComponent<F_PanelManager>()->stateManager = states;
+    auto* pauseObject = Child("D_Panel_HUDPauseMenu");
+    pauseObject->SetActive(true);
+    auto* pause = pauseObject->GetComponent<D_Panel_HUDPauseMenu>();
+    ASSERT_NE(pause, nullptr);
+    // The level's back key handler closes the menu popups; keep it out of the way.
+    Child("IngameController")->SetActive(false);
+
+    Back();
+    EXPECT_EQ(resumes, 0) << "no popup: nothing";
+    auto* first = GameObject::Create("First");
+    auto* second = GameObject::Create("Second");
+    states->popUpHistory = {first, second};
+    pause->waitingForFeedback = true;
+    Back();
+    ASSERT_EQ(states->popUpHistory.size(), 1u);
+    EXPECT_FALSE(pause->waitingForFeedback);
+    EXPECT_EQ(resumes, 0);
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("Second"), nullptr);
+    Back();
+    EXPECT_TRUE(states->popUpHistory.empty());
+    EXPECT_EQ(resumes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelLoadBackKeyTest : public testsupport::EngineTest {};
+
+TEST_F(LevelLoadBackKeyTest, AHovrenBuiltAfterTheHudStillHoldsTheBackKeyDuringItsIntro) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    WriteContent("scenes/Level.json", R"({"objects": [
+      {"name": "Canvas", "template": "Prefabs/Levels/CampaignLevelCanvas"},
+      {"name": "Cinematic", "components": [{"type": "CinematicController"}]},
+      {"name": "Hovren", "tag": "Hovren", "components": [{"type": "PlayerHovrenControllerScript",
+        "m_CinematicController": {"ref": "/Cinematic", "component": "CinematicController"}}]}]})");
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Level", engine::LoadSceneMode::Single));
+    Frames(1);
+    auto* ingame = GameObject::Find("IngameController")->GetComponent<IngameController>();
+    ASSERT_NE(ingame, nullptr);
+    EXPECT_TRUE(ingame->isCinematic) << "the level opens on the Hovren's intro";
+    ingame->CameraEffectEnd(CinematicController::ClipID::PVE_INTRO);
+    EXPECT_FALSE(ingame->isCinematic);
+    CinematicController::CinematicStartEventList.Raise(CinematicController::ClipID::PVE_INTRO);
+    EXPECT_TRUE(ingame->isCinematic) << "it follows the controller's events";
+}
+
+}  // namespace
