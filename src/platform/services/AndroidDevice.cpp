@@ -1,10 +1,13 @@
 #include "services/AndroidDevice.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
@@ -140,9 +143,41 @@ Outcome CallUtil(Device& d, const std::string& m, const std::vector<NativeValue>
     return Fail("NoSuchMethodError: " + m);
 }
 
+bool IsDeviceId(const std::string& id) {
+    constexpr std::string_view prefix = "desktop-";
+    if (id.size() != prefix.size() + 16 || id.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < id.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(id[i])) ||
+            std::isupper(static_cast<unsigned char>(id[i])))
+            return false;
+    return true;
+}
+
+// A phone keeps one id for its life; here each data folder is a device of its own, so two profiles on one
+// machine never find each other's sign-ins. The id is made on first asking and kept in the folder.
+std::string FolderDeviceId(const Device& d) {
+    const fs::path file = fs::path(DataDir(d)) / AndroidDevice::kDeviceIdFile;
+    if (auto kept = ReadWhole(file)) {
+        while (!kept->empty() && std::isspace(static_cast<unsigned char>(kept->back()))) kept->pop_back();
+        if (IsDeviceId(*kept)) return *kept;
+        engine::Debug::LogWarning("AndroidDevice: " + file.string() +
+                                  " holds no device id; making a new one");
+    }
+    std::random_device entropy;
+    std::uniform_int_distribution<int> nibble(0, 15);
+    std::string id = "desktop-";
+    for (int i = 0; i < 16; ++i) id += "0123456789abcdef"[nibble(entropy)];
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << id << '\n';
+    if (!out) engine::Debug::LogWarning("AndroidDevice: cannot keep the device id in " + file.string());
+    return id;
+}
+
 Outcome CallDeviceUtility(Device& d, const std::string& m, const std::vector<NativeValue>& a) {
     static const std::map<std::string, std::string> defaults = {
-        {"getAndroidId", "desktop-0123456789abcdef"},
+        {"getAndroidId", ""},
         {"getBundleIdentifier", ""},
         {"getAdvertiserId", "00000000-0000-0000-0000-000000000000"},
         {"getBuildVersion", ""},
@@ -152,6 +187,7 @@ Outcome CallDeviceUtility(Device& d, const std::string& m, const std::vector<Nat
     if (auto it = d.facts.find(m); it != d.facts.end()) return it->second ? Ok(*it->second) : Ok();
     if (m == "getBundleIdentifier") return Ok(engine::Application::identifier());
     if (m == "getBuildVersion") return Ok(engine::Application::version());
+    if (m == "getAndroidId") return Ok(FolderDeviceId(d));
     return Ok(def->second);
 }
 
