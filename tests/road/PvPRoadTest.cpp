@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -64,7 +66,7 @@ protected:
 
     /// A player past the first-time tutorial with PvP unlocked (level 3, the PvP tutorial seen), bound
     /// to its folder's device under a user name, not a guest.
-    void Fixture(const std::string& player, const std::string& device) {
+    void Fixture(const std::string& player, const std::string& device, int intel = 0) {
         const std::string data = Folder(player);
         ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played",
                                       "--start-time", std::to_string(kStart)},
@@ -74,6 +76,7 @@ protected:
         engine::PlayerPrefs::SetInt("Player1XP", 2000);
         engine::PlayerPrefs::SetInt("Player1Level", 3);
         engine::PlayerPrefs::SetInt("Player1IsPvpFtueVisited", 1);
+        if (intel > 0) engine::PlayerPrefs::SetInt("Player1Intel", intel);
         engine::PlayerPrefs::Close();
         std::ofstream(std::filesystem::path(data) / services::AndroidDevice::kDeviceIdFile) << device << "\n";
         fake.AddUser("username", player, {{"device_id", device}, {"roles", "Normal"}, {"name", player}});
@@ -144,6 +147,43 @@ TEST_F(PvPRoad, TheDefenderStoresItsBaseAndTheAttackerFindsItThroughTheLobby) {
         << attack.output;
     for (const auto& r : fake.requests())
         EXPECT_EQ(r.path.find("new_completed"), std::string::npos) << r.target;
+}
+
+/// The intel wallet line a run printed last, or "" when none.
+std::string LastWallet(const Lines& lines) {
+    std::string last;
+    for (const auto& line : lines)
+        if (line.find("wallet: ") != std::string::npos && line.find(" intel") != std::string::npos)
+            last = line.substr(line.find("wallet: "));
+    return last;
+}
+
+TEST_F(PvPRoad, TheDefendersNextLoginPaysWhatAnAttackTookOnce) {
+    Fixture("defender", "desktop-00000000000000d2", 100);
+    const auto first = Road("defender", "pvp-defend", kStart + 3600, "run1");
+    ASSERT_TRUE(first.Succeeded()) << first.output;
+    const auto stored = CloudProfile("defender");
+    ASSERT_TRUE(stored);
+    // What the attacker's client writes after a won attack: a fifth of the stored uncollected intel, at
+    // most the vault (200), as a change of x3.
+    const int lost = std::min(200, static_cast<int>(std::lround(stored->m_uncollectedIntel / 5)));
+    ASSERT_GT(lost, 0);
+    fake.AddToScore("username", "defender", "x3", lost);
+
+    const auto again = Road("defender", "pvp-defend", kStart + 3700, "run3");
+    ASSERT_TRUE(again.Succeeded()) << again.output;
+    EXPECT_NE(LastWallet(again.Lines()).find(", " + std::to_string(100 - lost) + " intel"), std::string::npos)
+        << LastWallet(again.Lines()) << "\n"
+        << again.output;
+    EXPECT_EQ(Score(*fake.FindUser("username", "defender"), "x3"), 0) << "the loss is cleared once charged";
+
+    // A fourth start charges nothing more.
+    const auto fourth = Road("defender", "pvp-defend", kStart + 3800, "run4");
+    ASSERT_TRUE(fourth.Succeeded()) << fourth.output;
+    EXPECT_NE(LastWallet(fourth.Lines()).find(", " + std::to_string(100 - lost) + " intel"),
+              std::string::npos)
+        << LastWallet(fourth.Lines()) << "\n"
+        << fourth.output;
 }
 
 TEST_F(PvPRoad, ALobbyWithNobodyInItShowsTheNotFoundViewAndSpendsNoEnergy) {
