@@ -110,6 +110,9 @@ TEST_F(BridgeTest, EachDataFolderIsADeviceOfItsOwnWithAnIdKeptInTheFolder) {
     std::string line;
     std::getline(kept, line);
     EXPECT_EQ(line, first);
+    // A fresh folder at the same path is the same device again, so runs of one seed repeat.
+    std::filesystem::remove(a.path() / AndroidDevice::kDeviceIdFile);
+    EXPECT_EQ(idIn(a), first);
 
     // A damaged file gives way to a new id, kept from then on.
     for (const char* bad : {"", "desktop-0123", "desktop-0123456789ABCDEF", "phone-0123456789abcdef"}) {

@@ -1,11 +1,13 @@
 #include "services/AndroidDevice.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 #include <string_view>
 
@@ -153,22 +155,33 @@ bool IsDeviceId(const std::string& id) {
     return true;
 }
 
+/// This machine's identity: the system's machine id, else the host name.
+std::string MachineIdentity() {
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
+        if (auto text = ReadWhole(file); text && !text->empty()) return *text;
+    char host[256] = {};
+    return gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string("desktop");
+}
+
 // A phone keeps one id for its life; here each data folder is a device of its own, so two profiles on one
-// machine never find each other's sign-ins. The id is made on first asking and kept in the folder.
+// machine never find each other's sign-ins. The id follows from the machine and the folder's path, so a
+// fresh folder at the same path is the same device again (runs of one seed repeat), and it is kept in the
+// folder on first asking.
 std::string FolderDeviceId(const Device& d) {
-    const fs::path file = fs::path(DataDir(d)) / AndroidDevice::kDeviceIdFile;
+    const fs::path folder = fs::absolute(fs::path(DataDir(d))).lexically_normal();
+    const fs::path file = folder / AndroidDevice::kDeviceIdFile;
     if (auto kept = ReadWhole(file)) {
         while (!kept->empty() && std::isspace(static_cast<unsigned char>(kept->back()))) kept->pop_back();
         if (IsDeviceId(*kept)) return *kept;
         engine::Debug::LogWarning("AndroidDevice: " + file.string() +
                                   " holds no device id; making a new one");
     }
-    std::random_device entropy;
-    std::uniform_int_distribution<int> nibble(0, 15);
-    std::string id = "desktop-";
-    for (int i = 0; i < 16; ++i) id += "0123456789abcdef"[nibble(entropy)];
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : MachineIdentity() + '\n' + folder.string()) hash = (hash ^ c) * 1099511628211ull;
+    char id[32];
+    std::snprintf(id, sizeof id, "desktop-%016llx", static_cast<unsigned long long>(hash));
     std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
+    fs::create_directories(folder, ec);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << id << '\n';
     if (!out) engine::Debug::LogWarning("AndroidDevice: cannot keep the device id in " + file.string());

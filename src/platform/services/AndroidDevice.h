@@ -53,8 +53,8 @@ public:
     static constexpr const char* kImmersiveModeClass = "com.zivoriveveda.plugins.immersive.ImmersiveMode";
     /// Calls on a shared-preferences object: the object is the first argument.
     static constexpr const char* kSharedPreferencesClass = "android.content.SharedPreferences";
-    /// The file in the data folder that keeps the device id ("desktop-" and 16 hex digits), made on first
-    /// asking: each data folder is a device of its own.
+    /// The file in the data folder that keeps the device id ("desktop-" and 16 hex digits, from the
+    /// machine and the folder's path), made on first asking: each data folder is a device of its own.
     static constexpr const char* kDeviceIdFile = "device_id";
     /// The token the push classes answer a registration with.
     static constexpr const char* kPushToken = "desktop-push-token";
