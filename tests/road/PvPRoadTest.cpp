@@ -145,8 +145,11 @@ TEST_F(PvPRoad, TheDefenderStoresItsBaseAndTheAttackerFindsItThroughTheLobby) {
     EXPECT_TRUE(WIFEXITED(attack.status) && WEXITSTATUS(attack.status) == 3) << attack.output;
     EXPECT_GT(Find(lines, "autopilot: step 13 'attack: victory' missed its goal", level), level)
         << attack.output;
-    for (const auto& r : fake.requests())
+    // No match is reported, and every request of both runs had a right frame.
+    for (const auto& r : fake.requests()) {
         EXPECT_EQ(r.path.find("new_completed"), std::string::npos) << r.target;
+        EXPECT_EQ(r.problem, "") << r.target;
+    }
 }
 
 /// The intel wallet line a run printed last, or "" when none.
