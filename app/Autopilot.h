@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,13 @@ public:
         double bound = 60.0;        ///< seconds of game time
     };
 
+    /// The roads: "campaign" forks on the first scene (the tutorial or a campaign mission); "pvp-attack"
+    /// searches, attacks and fights a stored base; "pvp-defend" signs in and opens the battle log.
+    enum class Road { Campaign, PvPAttack, PvPDefend };
+    static std::optional<Road> RoadNamed(const std::string& name);
+
     /// `boundScale` multiplies every step's bound (a test makes a goal unreachable with a small one).
-    explicit Autopilot(double boundScale = 1.0);
+    explicit Autopilot(double boundScale = 1.0, Road road = Road::Campaign);
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
@@ -57,6 +63,12 @@ private:
     void AddBootSteps();
     void AddFirstTutorialLevelSteps();
     void AddCampaignMissionSteps(bool win);
+    /// Signed in with the profile loaded, then from the home screen (where `atHome` adds its steps) to
+    /// the PvP menu.
+    void AddPvPMenuSteps(const std::string& leg, const std::function<void()>& atHome = {});
+    void AddPvPAttackSteps();
+    void AddPvPDefendSteps();
+    void AddSettleStep(const std::string& leg);
     /// Fights the level: holds fire and changes weapon when the kills stop.
     void Fight();
     void Report(const std::string& line) const;
@@ -68,6 +80,7 @@ private:
     double m_stepStart = 0.0;
     double m_nextLook = 0.0;
     double m_boundScale;
+    Road m_roadKind;
     bool m_failed = false;
     bool m_fireHeld = false;
     double m_lastKillTime = 0.0;

@@ -151,14 +151,20 @@ struct MissionReport {
     }
 };
 
-/// Prints the energy once the energy system has started, and again at each refill or spend.
+/// Prints the energy once the energy system has started, at each refill, and at each change (a spend).
 struct EnergyReport {
     VavaverOrizurUdaravOvuvuri* watched = nullptr;
+    int last = -1;
     void Poll() {
         auto* gm = GlobalManager::Get();
         auto* energy = gm ? gm->EnergySystem() : nullptr;
+        if (energy && energy == watched && energy->PlayerEnergy() != last) {
+            last = energy->PlayerEnergy();
+            std::printf("energy: %d energy, %d stocked energy\n", last, energy->StockedPlayerEnergy());
+        }
         if (energy == watched || !energy || !energy->bInitialised) return;
         watched = energy;
+        last = energy->PlayerEnergy();
         std::printf("energy at start: %d energy, %d stocked energy\n", energy->PlayerEnergy(),
                     energy->StockedPlayerEnergy());
         energy->OnPlayerEnergyAdded.Subscribe(this, 1, [energy] {
@@ -335,6 +341,11 @@ int main(int argc, char** argv) {
     app.add_flag("--autopilot", autopilot,
                  "Play the road of a campaign mission as a player would, printing each step; the run ends "
                  "when the road is done (status 0) or a step misses its goal (status 3)");
+    std::string roadName = "campaign";
+    app.add_option("--road", roadName,
+                   "The autopilot's road: campaign (default), pvp-attack (search, attack and fight a stored "
+                   "base) or pvp-defend (sign in and open the battle log)")
+        ->check(CLI::IsMember({"campaign", "pvp-attack", "pvp-defend"}));
     double stepBoundScale = 1.0;
     app.add_option(
            "--step-bound-scale", stepBoundScale,
@@ -462,7 +473,8 @@ int main(int argc, char** argv) {
     std::size_t nextInput = 0;
     std::optional<Autopilot> pilot;
     RoadReport roadReport;
-    if (autopilot) pilot.emplace(stepBoundScale);
+    if (autopilot)
+        pilot.emplace(stepBoundScale, Autopilot::RoadNamed(roadName).value_or(Autopilot::Road::Campaign));
     auto runScript = [&] {
         for (; nextInput < script.size() && script[nextInput].at <= engine::Time::unscaledTime() + 1e-9;
              ++nextInput) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/GameRun.h"
 #include "backend/KSConfiguration.h"
+#include "services/AndroidDevice.h"
 #include "support/FakeBackend.h"
 #include "support/TempDir.h"
 
@@ -34,14 +37,26 @@ std::string Attrib(const FakeBackend::User& u, const std::string& name) {
     return "<none>";
 }
 
-/// The desktop stand-in's device id, which the runs sign in with.
-constexpr const char* kDevice = "desktop-0123456789abcdef";
+/// A device id staged in the data folder before a run, as an earlier start would have kept it.
+constexpr const char* kDevice = "desktop-00000000000000a1";
 
 class BackendRun : public ::testing::Test {
 protected:
     FakeBackend fake;
     testsupport::TempDir dir{"backendrun"};
     std::string data = (dir.path() / "data").string();
+
+    void StageDeviceId() {
+        std::filesystem::create_directories(data);
+        std::ofstream(std::filesystem::path(data) / services::AndroidDevice::kDeviceIdFile)
+            << kDevice << "\n";
+    }
+    std::string KeptDeviceId() const {
+        std::ifstream in(std::filesystem::path(data) / services::AndroidDevice::kDeviceIdFile);
+        std::string id;
+        std::getline(in, id);
+        return id;
+    }
 
     apptest::GameRun Run(double seconds, std::vector<std::string> extra = {}) {
         std::vector<std::string> args{"--data-dir", data,       "--seconds", std::to_string(seconds),
@@ -71,11 +86,14 @@ TEST_F(BackendRun, AFirstStartSignsInANewGuestForTheDeviceWithoutAPopup) {
     const auto user = fake.FindUser("username", name);
     ASSERT_TRUE(user);
     EXPECT_EQ(Attrib(*user, "roles"), "Normal,Guest");
-    EXPECT_EQ(Attrib(*user, "device_id"), kDevice);
+    const std::string device = KeptDeviceId();
+    EXPECT_EQ(device.rfind("desktop-", 0), 0u) << device;
+    EXPECT_EQ(Attrib(*user, "device_id"), device);
     for (const auto& r : fake.requests()) EXPECT_EQ(r.problem, "") << r.target;
 }
 
 TEST_F(BackendRun, TwoProfilesOfTheDeviceAskWhichToLoadAndYesSignsInToTheFirst) {
+    StageDeviceId();
     fake.AddUser("username", "alpha", {{"device_id", kDevice}, {"roles", "Normal"}});
     fake.AddUser("username", "beta", {{"device_id", kDevice}, {"roles", "Normal"}});
     const auto run = Run(10, {"--at", "8=press Canvas/Viewport/SimpleYesNoPopup(Clone)/Yes"});

@@ -10,6 +10,7 @@
 #include "online/KV_ProfileScores.h"
 #include "online/KV_User.h"
 #include "pvp/KV_Session.h"
+#include "pvp/PVPMatchMakingAlgorithm.h"
 
 using onlinetest::ControllerTest;
 
@@ -195,6 +196,62 @@ TEST_F(MatchReportTest, TheLoginChargeStopsAtZeroIntelAndClearsTheServersLoss) {
     const auto sets = RequestsTo("scores/profile/username/pilot/set");
     ASSERT_EQ(sets.size(), before + 1);
     EXPECT_EQ(sets.back().Values("x3"), (std::vector<std::string>{"0"}));
+}
+
+TEST_F(MatchReportTest, AWonReportThroughTheLayerReachesTheServerOnceAndLowersTheDefender) {
+    AsyncController::layerCalls = AsyncController::DefaultLayerCalls();
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+    ASSERT_TRUE(gm->m_dataWarehouse);
+    gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+    opponent->m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";  // a vault of 200
+    opponent->m_uncollectedIntel = 150;
+    auto& ctl = controller();
+    ctl.SendSession(opponent, Result::Win, false, false);
+    Settle();
+    Settle();
+    std::vector<testsupport::FakeBackend::Request> reports;
+    for (const auto& r : fake.requests())
+        if (r.path.find("new_completed") != std::string::npos) reports.push_back(r);
+    ASSERT_EQ(reports.size(), 1u);
+    const int lost = ctl.intelopplost;
+    EXPECT_EQ(lost, 30) << "a fifth of the uncollected intel";
+    const std::string custom = "False_False_" + std::to_string(lost);
+    EXPECT_EQ(reports[0].Values("custom:user_customData"), (std::vector<std::string>{custom}));
+    EXPECT_EQ(reports[0].Values("custom:oppn_customData"), (std::vector<std::string>{custom}));
+    EXPECT_EQ(reports[0].Values("custom:from_state"), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(reports[0].Values("custom:to_state"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(Score("c1", "x3"), 10 + lost);
+    EXPECT_GE(Score("c1", "rp"), 0);
+    EXPECT_LT(Score("c1", "rp"), 3);
+}
+
+TEST_F(MatchReportTest, AReportAnsweredWithAnErrorIsLoggedAndLeavesTheDefendersLossAlone) {
+    AsyncController::layerCalls = AsyncController::DefaultLayerCalls();
+    fake.AnswerBadly(testsupport::FakeBackend::Bad::ErrorEnvelope);
+    controller().SendSession(opponent, Result::Win, false, false);
+    Settle();
+    Settle();
+    EXPECT_TRUE(Logged("OnSendSessionFailureEventc1"));
+    EXPECT_TRUE(RequestsTo("scores/profile/username/c1/set").empty());
+    EXPECT_EQ(Score("c1", "x3"), 10) << "the defender's next login charges what it held before";
+    EXPECT_EQ(Score("c1", "rp"), 3);
+}
+
+TEST_F(MatchReportTest, ANegativeLossHeldByTheServerLeavesTheWalletAlone) {
+    // The attacker's client writes x3, so the defender bounds the charge itself.
+    auto& profile = *gm->m_playerProfile;
+    auto scores = Layer::Instance()->CurrentPlayer()->profileScores;
+    ASSERT_TRUE(scores);
+    for (double held : {-40.0, -0.5, 0.0}) {
+        profile.Wallet()->SetIntelCurrency(100);
+        scores->x3 = held;
+        controller().SetPlayerProfileScore(scores);
+        EXPECT_EQ(profile.Wallet()->IntelCurrency(), 100) << held;
+    }
+    scores->x3 = 30;
+    controller().SetPlayerProfileScore(scores);
+    EXPECT_EQ(profile.Wallet()->IntelCurrency(), 70) << "a positive loss is still charged";
 }
 
 TEST_F(MatchReportTest, NoChangedScoreSendsNothing) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "PluginsTest.h"
 #include "engine/platform/Application.h"
@@ -86,6 +87,44 @@ TEST_F(BridgeTest, DeviceFactsAreCachedAndIdsCut) {
     DeviceInformation::ResetCache();
     AndroidDevice::SetDeviceFact("getAndroidId", std::string(60, 'b'));
     EXPECT_EQ(DeviceInfoManager::GetDeviceUniqueIdentifier()->size(), 60u);
+}
+
+TEST_F(BridgeTest, EachDataFolderIsADeviceOfItsOwnWithAnIdKeptInTheFolder) {
+    auto idIn = [](const testsupport::TempDir& folder) {
+        AndroidDevice::SetAppDataDir(folder.str());
+        auto answer = AndroidDevice::CallStatic(AndroidDevice::kDeviceUtilityClass, "getAndroidId",
+                                                {services::JavaObject{"activity"}});
+        EXPECT_TRUE(answer.ok) << answer.error;
+        auto* id = std::get_if<std::string>(&answer.value);
+        return id ? *id : std::string();
+    };
+    const std::regex form("desktop-[0-9a-f]{16}");
+    testsupport::TempDir a("device-a"), b("device-b");
+    const std::string first = idIn(a);
+    EXPECT_TRUE(std::regex_match(first, form)) << first;
+    EXPECT_NE(idIn(b), first);
+    // A later start in the same folder is the same device.
+    AndroidDevice::Reset();
+    EXPECT_EQ(idIn(a), first);
+    std::ifstream kept(a.path() / AndroidDevice::kDeviceIdFile);
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, first);
+    // A fresh folder at the same path is the same device again, so runs of one seed repeat.
+    std::filesystem::remove(a.path() / AndroidDevice::kDeviceIdFile);
+    EXPECT_EQ(idIn(a), first);
+
+    // A damaged file gives way to a new id, kept from then on.
+    for (const char* bad : {"", "desktop-0123", "desktop-0123456789ABCDEF", "phone-0123456789abcdef"}) {
+        std::ofstream(a.path() / AndroidDevice::kDeviceIdFile, std::ios::trunc) << bad;
+        const std::string fresh = idIn(a);
+        EXPECT_TRUE(std::regex_match(fresh, form)) << bad << " -> " << fresh;
+        EXPECT_EQ(idIn(a), fresh) << bad;
+    }
+
+    // A test's own id wins over the folder's.
+    AndroidDevice::SetDeviceFact("getAndroidId", std::string("staged"));
+    EXPECT_EQ(idIn(a), "staged");
 }
 
 TEST_F(BridgeTest, MissingDeviceClassGivesNothingAndIsAskedAgain) {

@@ -200,6 +200,12 @@ std::optional<FakeBackend::User> FakeBackend::FindUser(const std::string& mode, 
     return u ? std::optional<User>(*u) : std::nullopt;
 }
 
+void FakeBackend::AddToScore(const std::string& mode, const std::string& id, const std::string& key,
+                             double change) {
+    std::lock_guard guard(m_lock);
+    if (auto* u = Find(mode, id)) Apply(u->scores, key, change, true);
+}
+
 void FakeBackend::SetClock(std::int64_t timestamp) {
     std::lock_guard guard(m_lock);
     m_clock = timestamp;

@@ -86,6 +86,8 @@ public:
                  std::vector<std::pair<std::string, double>> scores = {},
                  std::vector<std::pair<std::string, double>> wallet = {});
     std::optional<User> FindUser(const std::string& mode, const std::string& id) const;
+    /// Adds `change` to one of the user's profile scores, as a relative score update ("+n") would.
+    void AddToScore(const std::string& mode, const std::string& id, const std::string& key, double change);
     void SetClock(std::int64_t timestamp);
     /// Whether a score update's reply carries the server's "profile_scores" (default true).
     void SetScoreUpdateEcho(bool echo);

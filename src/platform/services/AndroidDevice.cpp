@@ -1,10 +1,15 @@
 #include "services/AndroidDevice.h"
 
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
@@ -140,9 +145,52 @@ Outcome CallUtil(Device& d, const std::string& m, const std::vector<NativeValue>
     return Fail("NoSuchMethodError: " + m);
 }
 
+bool IsDeviceId(const std::string& id) {
+    constexpr std::string_view prefix = "desktop-";
+    if (id.size() != prefix.size() + 16 || id.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < id.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(id[i])) ||
+            std::isupper(static_cast<unsigned char>(id[i])))
+            return false;
+    return true;
+}
+
+/// This machine's identity: the system's machine id, else the host name.
+std::string MachineIdentity() {
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
+        if (auto text = ReadWhole(file); text && !text->empty()) return *text;
+    char host[256] = {};
+    return gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string("desktop");
+}
+
+// A phone keeps one id for its life; here each data folder is a device of its own, so two profiles on one
+// machine never find each other's sign-ins. The id follows from the machine and the folder's path, so a
+// fresh folder at the same path is the same device again (runs of one seed repeat), and it is kept in the
+// folder on first asking.
+std::string FolderDeviceId(const Device& d) {
+    const fs::path folder = fs::absolute(fs::path(DataDir(d))).lexically_normal();
+    const fs::path file = folder / AndroidDevice::kDeviceIdFile;
+    if (auto kept = ReadWhole(file)) {
+        while (!kept->empty() && std::isspace(static_cast<unsigned char>(kept->back()))) kept->pop_back();
+        if (IsDeviceId(*kept)) return *kept;
+        engine::Debug::LogWarning("AndroidDevice: " + file.string() +
+                                  " holds no device id; making a new one");
+    }
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : MachineIdentity() + '\n' + folder.string()) hash = (hash ^ c) * 1099511628211ull;
+    char id[32];
+    std::snprintf(id, sizeof id, "desktop-%016llx", static_cast<unsigned long long>(hash));
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << id << '\n';
+    if (!out) engine::Debug::LogWarning("AndroidDevice: cannot keep the device id in " + file.string());
+    return id;
+}
+
 Outcome CallDeviceUtility(Device& d, const std::string& m, const std::vector<NativeValue>& a) {
     static const std::map<std::string, std::string> defaults = {
-        {"getAndroidId", "desktop-0123456789abcdef"},
+        {"getAndroidId", ""},
         {"getBundleIdentifier", ""},
         {"getAdvertiserId", "00000000-0000-0000-0000-000000000000"},
         {"getBuildVersion", ""},
@@ -152,6 +200,7 @@ Outcome CallDeviceUtility(Device& d, const std::string& m, const std::vector<Nat
     if (auto it = d.facts.find(m); it != d.facts.end()) return it->second ? Ok(*it->second) : Ok();
     if (m == "getBundleIdentifier") return Ok(engine::Application::identifier());
     if (m == "getBuildVersion") return Ok(engine::Application::version());
+    if (m == "getAndroidId") return Ok(FolderDeviceId(d));
     return Ok(def->second);
 }
 

@@ -53,6 +53,9 @@ public:
     static constexpr const char* kImmersiveModeClass = "com.zivoriveveda.plugins.immersive.ImmersiveMode";
     /// Calls on a shared-preferences object: the object is the first argument.
     static constexpr const char* kSharedPreferencesClass = "android.content.SharedPreferences";
+    /// The file in the data folder that keeps the device id ("desktop-" and 16 hex digits, from the
+    /// machine and the folder's path), made on first asking: each data folder is a device of its own.
+    static constexpr const char* kDeviceIdFile = "device_id";
     /// The token the push classes answer a registration with.
     static constexpr const char* kPushToken = "desktop-push-token";
 
@@ -84,12 +87,12 @@ public:
     static void SetPermissionRequired(const std::string& permission, bool required);
     /// Text sent back for the start-up request; default "StartGameFromAndroid".
     static void SetStartupAnswer(const std::string& text);
-    static void SetDeviceFact(const std::string& method,
-                              std::optional<std::string> value);  ///< getAndroidId, ...
-    static void SetAppDataDir(const std::string& dir);            ///< default: the engine's data folder
-    static void SetExternalStoragePath(const std::string& dir);   ///< default: <data folder>/external
-    static void SetAssetFolder(const std::string& dir);           ///< default: the built-in content folder
-    static void RemoveClass(const std::string& className);        ///< the class is then missing
+    /// getAndroidId, ...: overrides the folder's device id and the other defaults.
+    static void SetDeviceFact(const std::string& method, std::optional<std::string> value);
+    static void SetAppDataDir(const std::string& dir);           ///< default: the engine's data folder
+    static void SetExternalStoragePath(const std::string& dir);  ///< default: <data folder>/external
+    static void SetAssetFolder(const std::string& dir);          ///< default: the built-in content folder
+    static void RemoveClass(const std::string& className);       ///< the class is then missing
     /// A text of the app's default shared preferences (as a consent form leaves it); nothing removes it.
     static void SetDefaultSharedPreference(const std::string& key, std::optional<std::string> value);
     /// Where answers go; default: engine SendMessage to the object found by name, at the next frame.
