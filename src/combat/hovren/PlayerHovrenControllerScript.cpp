@@ -112,7 +112,9 @@ void PlayerHovrenControllerScript::Subscribe(bool on) {
 }
 
 void PlayerHovrenControllerScript::Start() {
-    if (!m_HovrenAssembly) {
+    // A rig that brings its own weapons (the tutorial's, the test levels') keeps them; a bare rig is armed
+    // from the loadout.
+    if (!m_HovrenAssembly && m_WeaponList.empty()) {
         if (auto* raw = RawDataHandler::Instance())
             m_HovrenAssembly = raw->GetComponent<HovrenAssemblyScript>();
     }
