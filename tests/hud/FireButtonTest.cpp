@@ -10,6 +10,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/UIDriver.h"
 #include "support/EngineTest.h"
 
@@ -39,6 +40,9 @@ protected:
         const auto centre = engine::UIDriver::ScreenCenter(kFire);
         ASSERT_TRUE(centre);
         at = *centre;
+        // Clear of the aim at the screen's centre, where a finger on the battlefield lands.
+        ASSERT_GT(at.x, engine::Screen::width() * 0.5f + 100);
+        ASSERT_LT(at.y, engine::Screen::height() * 0.5f - 100);
     }
     void TearDown() override {
         MM::PlayerFireWeaponEventList.Unsubscribe(this, 1);
