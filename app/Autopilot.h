@@ -1,10 +1,15 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/SceneManager.h"
+
+namespace engine {
+class GameObject;
+}
 
 /// Plays the game's road headless as a player would: a table of steps, each a goal read from what is on
 /// screen (scene, screen, popup, tutorial state, mission end) and the inputs that may reach it. It acts only
@@ -57,8 +62,14 @@ private:
     void AddBootSteps();
     void AddFirstTutorialLevelSteps();
     void AddCampaignMissionSteps(bool win);
-    /// Fights the level: holds fire and changes weapon when the kills stop.
+    /// Fights the level: aims at the nearest enemy in view, holds fire, changes weapon when the current one
+    /// is hot or empty (or kills nothing) and fires flares at incoming missiles.
     void Fight();
+    void Aim();
+    void FireFlares();
+    void ChangeWeapon();
+    /// Where an object shows on screen, when it is in front of the camera and inside the screen.
+    static std::optional<engine::Vector2> InView(const engine::GameObject& go);
     void Report(const std::string& line) const;
 
     std::vector<Step> m_road;
@@ -70,6 +81,9 @@ private:
     double m_boundScale;
     bool m_failed = false;
     bool m_fireHeld = false;
+    bool m_aimHeld = false;
+    engine::Vector2 m_aimAt;
+    double m_lastWeaponChange = 0.0;
     double m_lastKillTime = 0.0;
     int m_kills = 0;
     std::function<void()> m_fork;  ///< the road's steps after the fork, once it is known
