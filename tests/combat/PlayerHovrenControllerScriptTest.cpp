@@ -537,14 +537,22 @@ TEST_F(HovrenRigTest, TheAssemblySetsTheAircraftUpFromTheInMissionRecord) {
     EXPECT_EQ(selected, std::vector<int>{1}) << "the assembly selects the last slot";
 }
 
-TEST_F(HovrenRigTest, ARigThatBringsItsOwnWeaponsKeepsThemOverTheLoadout) {
-    const auto catalogue = LaunchMission();
-    Fly();
-    ASSERT_EQ(controller->m_WeaponList.size(), 2u);
-    EXPECT_EQ(controller->m_WeaponList[0].get(), salvo->gameObject());
-    EXPECT_EQ(controller->m_WeaponList[1].get(), gun->gameObject());
-    EXPECT_TRUE(controller->VehicleKey.empty()) << "the loadout's aircraft is not set up either";
-    EXPECT_FALSE(controller->m_HovrenAssembly);
+TEST_F(HovrenRigTest, TheTutorialsLevelsFlyTheirRigsOwnWeaponsAndOtherLevelsTheLoadout) {
+    for (int state : {110, -1}) {  // the first tutorial level; a level without a tutorial
+        SCOPED_TRACE(state);
+        const auto catalogue = LaunchMission();
+        if (state >= 0)
+            GameObject::Create("Tutorial")->AddComponent<TutorialManager>()->m_currentState =
+                static_cast<TutorialManager::TutorialState>(state);
+        Fly();
+        ASSERT_EQ(controller->m_WeaponList.size(), 2u);
+        const bool kept = controller->m_WeaponList[0].get() == salvo->gameObject() &&
+                          controller->m_WeaponList[1].get() == gun->gameObject();
+        EXPECT_EQ(kept, state >= 0);
+        EXPECT_EQ(controller->VehicleKey.empty(), state >= 0) << "the loadout's aircraft set up";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(HovrenRigTest, TheGuidedWarheadModMakesAHeldSalvoWeapon) {
