@@ -1,13 +1,18 @@
 #include "Autopilot.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "TutorialStateNames.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/InputDriver.h"
+#include "engine/platform/Screen.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIDriver.h"
 #include "menu/Mainscript.h"
@@ -19,7 +24,13 @@
 namespace {
 
 constexpr double kLookEvery = 0.5;  // seconds between looks at the screen
-constexpr int kTapFinger = 0, kFireFinger = 1;
+constexpr int kTapFinger = 0, kFireFinger = 1, kAimFinger = 2;
+constexpr float kOnTarget = 8.0f;  // pixels from the screen centre that count as aimed
+constexpr float kEdge = 60.0f;     // the aim finger keeps this far from the screen's edge
+// Share of the target's distance from the centre that the aim finger moves in one look: the aim keeps
+// gliding after the finger stops, so a small share closes in without overshooting.
+constexpr float kAimGain = 0.1f;
+constexpr double kBeamTime = 6.0;  // seconds a shield ship's beam takes to reach the shield
 const engine::Vector2 kScreenCentre(960, 540);
 
 const std::string kHud = "Canvas/HudContainer/QM7_HUDMainMenuPanel/";
@@ -94,7 +105,7 @@ void Autopilot::Back() {
 bool Autopilot::HoldOn(const std::string& path, int finger) {
     const auto centre = engine::UIDriver::ScreenCenter(path);
     if (!centre) return false;
-    std::printf("autopilot: hold %s\n", path.c_str());
+    std::printf("autopilot: hold %s at %.0f,%.0f\n", path.c_str(), centre->x, centre->y);
     engine::InputDriver::TouchBegin(finger, *centre);
     return true;
 }
@@ -175,31 +186,127 @@ void Autopilot::Frame() {
     if (step.act) step.act();
 }
 
+std::optional<engine::Vector2> Autopilot::InView(const engine::GameObject& go) {
+    auto* camera = engine::Camera::main();
+    if (!camera) return {};
+    const auto p = camera->WorldToScreenPoint(go.transform()->position());
+    if (p.z <= 0.0f || p.x < 0.0f || p.y < 0.0f || p.x > static_cast<float>(engine::Screen::width()) ||
+        p.y > static_cast<float>(engine::Screen::height()))
+        return {};
+    return engine::Vector2(p.x, p.y);
+}
+
 void Autopilot::Fight() {
     // The tutorial's levels run their own referee; a campaign level's is in progress.
     if (!InLevel() ||
         (!TutorialManager::Get() && MissionManagerScript::GetMissionState() != State::InProgress))
         return;
     const double now = engine::Time::unscaledTime();
+    FireFlares();
+    // The fire finger lands in a look of its own: a finger that lands in the same frame as the one that
+    // marks the fire button could take the button over.
     if (!m_fireHeld) {
         m_fireHeld = HoldOn(kHud + "FireButton", kFireFinger);
         m_lastKillTime = now;
         return;
     }
-    // No kill for a while: the weapon is empty or hot, so the next one takes over.
-    const int kills =
+    Aim();
+    const int enemies =
         static_cast<int>(MissionManagerScript::FindSceneObjectsWithTagInLayer(
                              "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))
                              .size());
-    if (kills != m_kills) {
-        m_kills = kills;
+    if (enemies != m_kills) {
+        m_kills = enemies;
         m_lastKillTime = now;
-    } else if (now - m_lastKillTime > 8.0) {
-        m_lastKillTime = now;
-        Lift(kFireFinger);
-        m_fireHeld = false;
-        Tap(engine::UIDriver::ScreenCenter(kHud + "WeaponCycle").value_or(kScreenCentre));
     }
+    // The fire button greys while the weapon is hot or empty; a weapon that kills nothing for a while
+    // is changed too.
+    auto* sprite = engine::GameObject::Find(kHud + "FireButton");
+    auto* image = sprite ? sprite->GetComponent<engine::Image>() : nullptr;
+    const bool spent = image && image->color.r < 0.9f;
+    if ((spent || now - m_lastKillTime > 8.0) && now - m_lastWeaponChange > 2.0) {
+        m_lastKillTime = now;
+        m_lastWeaponChange = now;
+        ChangeWeapon();
+    }
+}
+
+void Autopilot::Aim() {
+    // The view's centre, where the weapons point.
+    const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) * 0.5f,
+                                 static_cast<float>(engine::Screen::height()) * 0.5f);
+    engine::GameObject* nearest = nullptr;
+    std::optional<engine::Vector2> at;
+    float best = std::numeric_limits<float>::max();
+    auto* camera = engine::Camera::main();
+    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
+             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))) {
+        const auto point = InView(*unit);
+        if (!point || !camera) continue;
+        const float d =
+            engine::Vector3::Distance(unit->transform()->position(), camera->transform()->position());
+        if (d < best) best = d, nearest = unit, at = point;
+    }
+    if (!nearest) {
+        if (m_aimHeld) Lift(kAimFinger);
+        m_aimHeld = false;
+        return;
+    }
+    const engine::Vector2 offset = *at - centre;
+    if (offset.magnitude() < kOnTarget) return;
+    if (!m_aimHeld) {
+        std::printf("autopilot: aim finger down at %.0f,%.0f\n", centre.x, centre.y);
+        engine::InputDriver::TouchBegin(kAimFinger, centre);
+        m_aimAt = centre;
+        m_aimHeld = true;
+        return;
+    }
+    // The aim follows the finger's way from where it came down; at the screen's edge it grips anew.
+    engine::Vector2 step = offset * kAimGain;
+    if (step.magnitude() < 1.0f) step = offset.normalized();
+    const engine::Vector2 next(
+        std::clamp(m_aimAt.x + step.x, kEdge, static_cast<float>(engine::Screen::width()) - kEdge),
+        std::clamp(m_aimAt.y + step.y, kEdge, static_cast<float>(engine::Screen::height()) - kEdge));
+    if ((next - m_aimAt).magnitude() < 0.5f) {
+        Lift(kAimFinger);
+        m_aimHeld = false;
+        return;
+    }
+    std::printf("autopilot: drag aim to %.0f,%.0f\n", next.x, next.y);
+    engine::InputDriver::TouchMove(kAimFinger, next);
+    m_aimAt = next;
+}
+
+void Autopilot::FireFlares() {
+    const int missiles = engine::LayerMask::NameToLayer("SAMProj");
+    for (auto* go : engine::GameObject::AllInScenes(false)) {
+        if (go->layer() != missiles || !go->activeInHierarchy()) continue;
+        if (const auto at = InView(*go)) {
+            std::printf("autopilot: flare at an incoming missile\n");
+            Tap(*at);
+            return;  // one tap a look: the next look finds the next missile
+        }
+    }
+}
+
+void Autopilot::ChangeWeapon() {
+    // The next shown weapon button after the one whose bracket marks the current weapon.
+    std::vector<int> shown;
+    int current = -1;
+    for (int i = 0; i < 4; ++i) {
+        const std::string button = kHud + "Weapon" + std::to_string(i);
+        if (!Shown(button)) continue;
+        if (Shown(button + "/Bracket")) current = static_cast<int>(shown.size());
+        shown.push_back(i);
+    }
+    if (shown.size() < 2) return;
+    const int next = shown[static_cast<std::size_t>(current + 1) % shown.size()];
+    // A new weapon fires on a new press of the fire button.
+    Lift(kFireFinger);
+    m_fireHeld = false;
+    const std::string path = kHud + "Weapon" + std::to_string(next);
+    std::printf("autopilot: change weapon to %s\n", path.c_str());
+    if (const auto centre = engine::UIDriver::ScreenCenter(path)) Tap(*centre);
 }
 
 // ---- the road ----
@@ -217,7 +324,7 @@ void Autopilot::BuildRoad() {
                               m_fork = [this] { AddFirstTutorialLevelSteps(); };
                           else if (SceneLoaded("MainUI"))
                               m_fork = [this] {
-                                  // The win leg waits for an aim that finds the enemy in view.
+                                  AddCampaignMissionSteps(true);
                                   AddCampaignMissionSteps(false);
                               };
                           return static_cast<bool>(m_fork);
@@ -243,8 +350,12 @@ void Autopilot::AddFirstTutorialLevelSteps() {
                       stateAtLeast(T::CINE_SHOW_INDICATORS), [] { Tap(kScreenCentre); }, 10});
     auto held = std::make_shared<bool>(false);
     m_road.push_back({"locate the emitter", "tutorial state SHIELD_DESC", stateAtLeast(T::SHIELD_DESC),
-                      [held] {
-                          if (TutorialState() != T::LOCATE_EMITTER) return;
+                      // The emitter's beam has to reach the carrier's shield while the tutorial shows the
+                      // emitter: a shield ship sunk before that leaves the shield standing.
+                      [this, held] {
+                          if (TutorialState() != T::LOCATE_EMITTER ||
+                              engine::Time::unscaledTime() - m_stepStart < kBeamTime)
+                              return;
                           if (*held) {
                               Lift(kTapFinger);
                           } else {
@@ -254,7 +365,21 @@ void Autopilot::AddFirstTutorialLevelSteps() {
                           *held = !*held;
                       },
                       30});
-    // The held fire button does not hold by touch yet, so the road of a new player ends here.
+    m_road.push_back({"sink the shield ship", "tutorial state SHIELD_DESTROYED",
+                      stateAtLeast(T::SHIELD_DESTROYED), [this] { Fight(); }, 60});
+    m_road.push_back({"tutorial reward screen",
+                      "screen UGUIResultScreenPanel in MainUI, tutorial state VICTORY_1",
+                      [this] {
+                          return Screen() == "UGUIResultScreenPanel" && TutorialState() >= T::VICTORY_1 &&
+                                 SceneLoaded("MainUI");
+                      },
+                      [this] {
+                          if (m_fireHeld) Lift(kFireFinger);
+                          if (m_aimHeld) Lift(kAimFinger);
+                          m_fireHeld = m_aimHeld = false;
+                      },
+                      60});
+    // The second tutorial level's fight is not built yet, so the road of a new player ends here.
 }
 
 void Autopilot::AddCampaignMissionSteps(bool win) {
@@ -329,10 +454,13 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                           {},
                           150});
     m_road.push_back({leg + "result screen", "screen UGUIResultScreenPanel in MainUI",
-                      [] { return Screen() == "UGUIResultScreenPanel"; },
+                      // The menu's own load is taken off the scene history, so the next take-off
+                      // waits for a load of its own.
+                      [this] { return Screen() == "UGUIResultScreenPanel" && SceneLoaded("MainUI"); },
                       [this] {
                           if (m_fireHeld) Lift(kFireFinger);
-                          m_fireHeld = false;
+                          if (m_aimHeld) Lift(kAimFinger);
+                          m_fireHeld = m_aimHeld = false;
                           if (Shown("Canvas/ResultOverlay/Buttons/Proceed"))
                               Press("Canvas/ResultOverlay/Buttons/Proceed");
                       },
@@ -347,6 +475,16 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                               Back();
                       },
                       20});
+    // After a win the map replays the completion and moves the focus on to the next mission.
+    if (win)
+        m_road.push_back({leg + "completion replayed",
+                          "another mission focused and no popup",
+                          [this] {
+                              const std::string focused = FocusedMissionIcon();
+                              return TopPopup().empty() && !focused.empty() && focused != m_missionKey;
+                          },
+                          {},
+                          20});
 }
 
 // ---- the PvP roads ----

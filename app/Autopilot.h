@@ -7,6 +7,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/SceneManager.h"
 
+namespace engine {
+class GameObject;
+}
+
 /// Plays the game's road headless as a player would: a table of steps, each a goal read from what is on
 /// screen (scene, screen, popup, tutorial state, mission end) and the inputs that may reach it. It acts only
 /// through the engine's input driver and the UI driver's presses by path, never on game state. A step that
@@ -69,8 +73,14 @@ private:
     void AddPvPAttackSteps();
     void AddPvPDefendSteps();
     void AddSettleStep(const std::string& leg);
-    /// Fights the level: holds fire and changes weapon when the kills stop.
+    /// Fights the level: aims at the nearest enemy in view, holds fire, changes weapon when the current one
+    /// is hot or empty (or kills nothing) and fires flares at incoming missiles.
     void Fight();
+    void Aim();
+    void FireFlares();
+    void ChangeWeapon();
+    /// Where an object shows on screen, when it is in front of the camera and inside the screen.
+    static std::optional<engine::Vector2> InView(const engine::GameObject& go);
     void Report(const std::string& line) const;
 
     std::vector<Step> m_road;
@@ -83,6 +93,9 @@ private:
     Road m_roadKind;
     bool m_failed = false;
     bool m_fireHeld = false;
+    bool m_aimHeld = false;
+    engine::Vector2 m_aimAt;
+    double m_lastWeaponChange = 0.0;
     double m_lastKillTime = 0.0;
     int m_kills = 0;
     std::function<void()> m_fork;  ///< the road's steps after the fork, once it is known

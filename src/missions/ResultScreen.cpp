@@ -72,9 +72,12 @@ void ResultScreen::InvokeResultScreen() {
     if (failedText) failedText->SetText(title);
     Invoke("InvokeFailedText", 1.0f);
     auto* gm = GlobalManager::Get();
-    if (gm && gm->LastCompleteObjective() && failedTextInfo)
+    if (gm && gm->LastCompleteObjective() && failedTextInfo) {
         failedTextInfo->SetText(
             LocalizationManager::GetTranslation(gm->LastCompleteObjective()->m_loseResultKey));
+        // The reason's label starts hidden; it shows with the loss text.
+        ShowReasonToLose(1.0f);
+    }
 }
 
 void ResultScreen::InvokeText() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,24 +10,27 @@
 namespace {
 
 int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
         if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
     return -1;
 }
 
-TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumableLoadout) {
+TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumableLoadoutIntoAnArmedLevel) {
     testsupport::TempDir dir("campaignrun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
     ASSERT_TRUE(
         apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played"}, {}, out).Succeeded());
     const std::string map = "Canvas/UGUIMapScreen/";
     const auto run =
-        apptest::RunGame({"--data-dir", data, "--seconds", "16", "--at", "6=press Canvas/Header/Navigation",
+        apptest::RunGame({"--data-dir", data, "--seconds", "24", "--at", "6=press Canvas/Header/Navigation",
                           "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign", "--at",
                           "8.5=press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose", "--at",
                           "10=press " + map + "Map/Content/Scale/Icons/ftue_2", "--at",
                           "11=press " + map + "UGUICampaignDetailsMissionBreif/Launch", "--at",
-                          "12=press Canvas/UGUIConsumables/Attack"},
+                          "12=press Canvas/UGUIConsumables/Attack",
+                          // In the level: a touch on the first weapon's button, then a finger held on the
+                          // fire button.
+                          "--at", "18=touch 472,78", "--at", "19=hold-touch 1192,138"},
                          {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
@@ -50,6 +54,15 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumable
     EXPECT_GT(consumables, launch);
     EXPECT_GT(takeoff, consumables);
     EXPECT_GT(loading, takeoff) << run.output;
+    // The bare rig of the level is armed from the loadout and its cannon fires while the finger stays.
+    const int armed = Find(lines, "HovrenAssemblyScript: assembled veh_high1", loading);
+    const int fire = Find(lines, "hud: fire", Find(lines, "input at 19.00 s: hold-touch", armed));
+    EXPECT_GT(armed, loading) << run.output;
+    EXPECT_GT(fire, armed) << run.output;
+    const int kill = Find(lines, "kill: 'T72_2' by 'PlayerWeapon_Cannon'", fire);
+    EXPECT_GT(kill, fire) << run.output;
+    const int stop = Find(lines, "hud: stop firing", fire);
+    EXPECT_TRUE(stop == -1 || stop > kill) << "the fire holds while the finger stays\n" << run.output;
 }
 
 }  // namespace

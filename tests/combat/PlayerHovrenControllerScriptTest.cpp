@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -478,7 +479,9 @@ TEST_F(HovrenRigTest, EnemyMissilesLeadTheHovrenAlongTheCameraButNeverCloserThan
 
 // ---- assembly, guided shots, HUD ---------------------------------------------------------------------
 
-TEST_F(HovrenRigTest, TheAssemblySetsTheAircraftUpFromTheInMissionRecord) {
+/// The game state of a launched mission (a high-altitude aircraft with two weapon slots) and the start-up
+/// object that carries the assembly; the catalogue lives as long as the returned holder.
+std::unique_ptr<WarehouseData> LaunchMission() {
     auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
     auto record = std::make_shared<VehicleData>();
     record->SetKey("veh_high1");
@@ -505,6 +508,12 @@ TEST_F(HovrenRigTest, TheAssemblySetsTheAircraftUpFromTheInMissionRecord) {
     auto* raw = GameObject::Create("RawData");
     raw->AddComponent<RawDataHandler>();
     raw->AddComponent<HovrenAssemblyScript>();
+    return warehouse;
+}
+
+TEST_F(HovrenRigTest, TheAssemblySetsTheAircraftUpFromTheInMissionRecord) {
+    const auto catalogue = LaunchMission();
+    controller->m_WeaponList.clear();  // a campaign level's rig brings no weapons of its own
     auto* health = hovren->AddComponent<HealthScript>();
     gun->gameObject()->AddComponent<InstigatorScript>();
     std::vector<int> selected;
@@ -526,6 +535,24 @@ TEST_F(HovrenRigTest, TheAssemblySetsTheAircraftUpFromTheInMissionRecord) {
         EXPECT_EQ(mounted->GetComponent<InstigatorScript>()->GetInstigator(), hovren);
     }
     EXPECT_EQ(selected, std::vector<int>{1}) << "the assembly selects the last slot";
+}
+
+TEST_F(HovrenRigTest, TheTutorialsLevelsFlyTheirRigsOwnWeaponsAndOtherLevelsTheLoadout) {
+    for (int state : {110, -1}) {  // the first tutorial level; a level without a tutorial
+        SCOPED_TRACE(state);
+        const auto catalogue = LaunchMission();
+        if (state >= 0)
+            GameObject::Create("Tutorial")->AddComponent<TutorialManager>()->m_currentState =
+                static_cast<TutorialManager::TutorialState>(state);
+        Fly();
+        ASSERT_EQ(controller->m_WeaponList.size(), 2u);
+        const bool kept = controller->m_WeaponList[0].get() == salvo->gameObject() &&
+                          controller->m_WeaponList[1].get() == gun->gameObject();
+        EXPECT_EQ(kept, state >= 0);
+        EXPECT_EQ(controller->VehicleKey.empty(), state >= 0) << "the loadout's aircraft set up";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(HovrenRigTest, TheGuidedWarheadModMakesAHeldSalvoWeapon) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "hud/D_Panel_HUDMainMenu.h"
 #include "hud/IngameController.h"
+#include "missions/MissionObjectiveBase.h"
 #include "missions/ResultScreen.h"
 #include "missions/TutorialManager.h"
 #include "services/NativePlugins.h"
@@ -128,6 +132,35 @@ TEST_F(MissionEndTest, AWinShowsVictoryAfterOneSecondAndLeavesForTheResultScreen
     EXPECT_EQ(gm->lastmissionState, State::Completed);
     Frames(60, 0.02);
     EXPECT_EQ(raw->ForceState, "UGUIResultScreenPanel");
+}
+
+TEST_F(MissionEndTest, ALossShowsTheLastObjectivesReasonWithTheDefeatTitle) {
+    auto* reason = GameObject::Create("FailedInfo");
+    reason->SetActive(false);
+    overlay->failedText = GameObject::Create("Failed")->AddComponent<engine::Text>();
+    overlay->failedTextInfo = reason->AddComponent<engine::Text>();
+    auto timeOut = engine::DataAsset::CreateInstance<MissionObjectiveBase>();
+    timeOut->m_loseResultKey = "key_result_time_expired";
+    struct Case {
+        bool won, objective;
+        std::string reason;  // shown text, empty when the label stays hidden
+    };
+    for (const Case& c :
+         {Case{false, true, "key_result_time_expired"}, Case{false, false, ""}, Case{true, true, ""}}) {
+        SCOPED_TRACE(std::string(c.won ? "won" : "lost") + (c.objective ? " with" : " without") +
+                     " objective");
+        reason->SetActive(false);
+        overlay->failedTextInfo->SetText("");
+        gm->m_isPVEMissionWon = c.won;
+        gm->SetLastCompleteObjective(c.objective ? timeOut.get() : nullptr);
+        overlay->SetPlayEndAnimation(c.won ? State::Completed : State::Failed_TimeExpired);
+        Frames(static_cast<int>((c.won ? 1.0f : 20.0f) / 0.02f) + 30, 0.02);  // the title, then 0.6 s
+        EXPECT_FALSE(reason->activeSelf()) << "not before the loss text";
+        Frames(30, 0.02);
+        EXPECT_EQ(reason->activeSelf() ? overlay->failedTextInfo->text() : std::string(), c.reason);
+        overlay->CancelInvoke();
+        overlay->gameObject()->SetActive(true);
+    }
 }
 
 TEST_F(MissionEndTest, ReplayForcesTheConsumableScreenAndLossesInARowAreCounted) {

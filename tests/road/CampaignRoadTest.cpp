@@ -47,19 +47,38 @@ apptest::GameRun Autopilot(const std::string& data, const std::string& out,
     return apptest::RunGame(args, kQuiet, out);
 }
 
-TEST(CampaignRoad, ANewPlayerBootsIntoTheFirstTutorialLevelAndPlaysItsOpeningByTouches) {
+TEST(CampaignRoad, ANewPlayerWinsTheFirstTutorialLevelByTouchesAndReachesItsRewardScreen) {
     testsupport::TempDir dir("road-new");
     const auto run = Autopilot((dir.path() / "data").string(), (dir.path() / "out.txt").string());
     ASSERT_TRUE(run.Succeeded()) << run.output;
-    ExpectInOrder(
-        run, {"scene 'AndroidPermission' loaded", "autopilot: step 1 'start-up' reached",
-              "scene 'bootstrap' loaded", "wallet: ", "scene 'TutorialScene1_NEW' loaded",
-              "tutorial state: 101 CINE_START", "autopilot: tap 960,540",
-              "tutorial state: 107 CINE_SHOW_INDICATORS", "tutorial state: 109 LOCATE_EMITTER",
-              "autopilot: hold 960,540", "tutorial state: 110 SHIELD_DESC", "autopilot: the road is done"});
+    ExpectInOrder(run, {"scene 'AndroidPermission' loaded",
+                        "autopilot: step 1 'start-up' reached",
+                        "scene 'bootstrap' loaded",
+                        "wallet: ",
+                        "scene 'TutorialScene1_NEW' loaded",
+                        "tutorial state: 101 CINE_START",
+                        "autopilot: tap 960,540",
+                        "tutorial state: 107 CINE_SHOW_INDICATORS",
+                        "tutorial state: 109 LOCATE_EMITTER",
+                        "autopilot: hold 960,540",
+                        "tutorial state: 110 SHIELD_DESC",
+                        "autopilot: hold Canvas/HudContainer/QM7_HUDMainMenuPanel/FireButton",
+                        "hud: fire",
+                        "kill: 'ShieldShip'",
+                        "tutorial state: 111 SHIELD_DESTROYED",
+                        "mission ended: Completed",
+                        "tutorial state: 112 VICTORY_1",
+                        "scene 'MainUI' loaded",
+                        "menu screen: UGUIResultScreenPanel",
+                        "tutorial state: 113 REWARDS_CURRENCY_INFO",
+                        "autopilot: the road is done"});
+    const auto lines = run.Lines();
+    const int fire = Find(lines, "hud: fire");
+    EXPECT_EQ(Find(lines, "hud: stop firing", fire), Find(lines, "autopilot: lift finger 1", fire) + 1)
+        << "the held fire button fires until its finger lifts";
 }
 
-TEST(CampaignRoad, APlayerPastTheTutorialFliesAMissionFromTheMapToADefeatAndBack) {
+TEST(CampaignRoad, APlayerPastTheTutorialWinsAMissionFromTheMapThenLosesTheNextAndIsBackOnTheMap) {
     testsupport::TempDir dir("road-campaign");
     auto fixture = [&](const std::string& name) {
         const std::string data = (dir.path() / name).string();
@@ -72,45 +91,48 @@ TEST(CampaignRoad, APlayerPastTheTutorialFliesAMissionFromTheMapToADefeatAndBack
     const auto run = Autopilot(first, (dir.path() / "a.txt").string());
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const std::string brief = "Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/";
-    ExpectInOrder(run, {"scene 'MainUI' loaded",
-                        "menu screen: UGUIHomeScreenPanel",
-                        "autopilot: press Canvas/Header/Navigation",
-                        "menu screen: UGUIMapScreen",
-                        "campaign map: focus on ftue_1",
-                        "popup opened: TierUnlockedPopUp_2",
-                        "autopilot: press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose",
-                        "autopilot: press Canvas/UGUIMapScreen/Map/Content/Scale/Icons/ftue_1",
-                        "campaign map: ftue_1 chosen",
-                        "briefing: ftue_1",
-                        "autopilot: press " + brief + "Aircraft/Slot0",
-                        "menu screen: MiniLoadOut",
-                        "loadout: done, cannon_1_normal equipped",
-                        "autopilot: press " + brief + "Launch",
-                        "launch: ftue_1",
-                        "menu screen: UGUIConsumables",
-                        "autopilot: press Canvas/UGUIConsumables/Attack",
-                        "consumable loadout: take-off",
-                        "scene 'loading' loaded",
-                        "scene 'ftue_1' loaded",
-                        "Objective loaded: KillTanks3 (win)",
-                        "mission start: ftue_1, InProgress",
-                        "mission end: ftue_1, Failed_TimeExpired",
-                        "result overlay title: key_defeat",
-                        "autopilot: press Canvas/ResultOverlay/Buttons/Proceed",
-                        "scene 'MainUI' loaded",
-                        "menu screen: UGUIResultScreenPanel",
-                        "autopilot: back key",
-                        "menu screen: UGUIMapScreen",
-                        "campaign map: mission outcome 'lost' reported to the rewarder",
-                        "campaign map: focus on ftue_1",
-                        "autopilot: the road is done"});
+    const int won = ExpectInOrder(
+        run,
+        {"scene 'MainUI' loaded", "menu screen: UGUIHomeScreenPanel",
+         "autopilot: press Canvas/Header/Navigation", "menu screen: UGUIMapScreen",
+         "campaign map: focus on ftue_1", "popup opened: TierUnlockedPopUp_2",
+         "autopilot: press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose",
+         "autopilot: press Canvas/UGUIMapScreen/Map/Content/Scale/Icons/ftue_1",
+         "campaign map: ftue_1 chosen", "briefing: ftue_1", "autopilot: press " + brief + "Aircraft/Slot0",
+         "menu screen: MiniLoadOut", "loadout: done, cannon_1_normal equipped",
+         "autopilot: press " + brief + "Launch", "launch: ftue_1", "menu screen: UGUIConsumables",
+         "autopilot: press Canvas/UGUIConsumables/Attack", "consumable loadout: take-off",
+         "scene 'loading' loaded", "scene 'ftue_1' loaded",
+         // The bare rig is armed from the loadout, a weapon per slot.
+         "HovrenAssemblyScript: assembled veh_high1, class HIGHALTITUDE, health 1000; slot 0: "
+         "cannon_1_normal (PlayerWeapon_Cannon); slot 1: rocket_1_normal (PlayerWeapon_RocketLauncher); "
+         "slot 2: missile_1_normal (PlayerWeapon_Missile); perks: none",
+         "Objective loaded: KillTanks3 (win)", "mission start: ftue_1, InProgress",
+         "autopilot: hold Canvas/HudContainer/QM7_HUDMainMenuPanel/FireButton", "hud: fire",
+         "autopilot: drag aim to ", "autopilot: change weapon to ", "kill: 'T72_",
+         "mission end: ftue_1, Completed", "result overlay title: key_victory", "scene 'MainUI' loaded",
+         "menu screen: UGUIResultScreenPanel", "reward paid: 300 and 50 XP", "menu screen: UGUIMapScreen",
+         "campaign map: mission outcome 'won' reported to the rewarder",
+         "wallet: 1300 grind, 5 premium, 0 intel", "player XP: level 1, 50", "last mission result: WIN",
+         "campaign map: ftue_1 completion played", "same cluster", "campaign map: focus on ftue_2"});
+    ExpectInOrder(
+        run,
+        {"campaign map: ftue_2 chosen", "briefing: ftue_2", "launch: ftue_2", "consumable loadout: take-off",
+         "scene 'ftue_2' loaded", "mission start: ftue_2, InProgress",
+         "mission end: ftue_2, Failed_TimeExpired", "result overlay title: key_defeat",
+         "result overlay reason: key_result_time_expired",
+         "autopilot: press Canvas/ResultOverlay/Buttons/Proceed", "scene 'MainUI' loaded",
+         "menu screen: UGUIResultScreenPanel", "autopilot: back key", "menu screen: UGUIMapScreen",
+         "campaign map: mission outcome 'lost' reported to the rewarder", "last mission result: LOSE",
+         "campaign map: focus on ftue_2", "autopilot: the road is done"},
+        won + 1);
     const auto lines = run.Lines();
-    EXPECT_EQ(Find(lines, "hud: fire", Find(lines, "scene 'ftue_1' loaded")), -1)
+    EXPECT_EQ(Find(lines, "hud: fire", Find(lines, "scene 'ftue_2' loaded")), -1)
         << "the lost mission is flown without firing";
-    EXPECT_EQ(Find(lines, "reward screen: back to the campaign map",
-                   Find(lines, "reward screen: back to the campaign map") + 1),
-              -1)
-        << "one back key settles the mission once";
+    int settled = 0;
+    for (const auto& line : lines)
+        settled += line.find("reward screen: back to the campaign map") != std::string::npos;
+    EXPECT_EQ(settled, 2) << "each mission is settled once";
 
     // A second start in the folder opens the menu, not the tutorial, with the run's wallet.
     std::string wallet;

@@ -112,7 +112,11 @@ void PlayerHovrenControllerScript::Subscribe(bool on) {
 }
 
 void PlayerHovrenControllerScript::Start() {
-    if (!m_HovrenAssembly) {
+    // The tutorial's own levels fly the weapons their rig brings; every other level is armed from the
+    // loadout.
+    const int tutorialState = TutorialStateNumber(TutorialManager::Get());
+    const bool tutorialLevel = tutorialState >= 0 && tutorialState < TutorialManager::S3_GO_TO_HOMESCREEN;
+    if (!m_HovrenAssembly && !(tutorialLevel && !m_WeaponList.empty())) {
         if (auto* raw = RawDataHandler::Instance())
             m_HovrenAssembly = raw->GetComponent<HovrenAssemblyScript>();
     }
