@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "combat/hovren/PlayerWeaponControllerScript.h"
 #include "combat/spawning/UnitSpawner.h"
 #include "combat/units/HealthScript.h"
+#include "combat/units/StatManagerScript.h"
+#include "combat/weapons/WeaponScript.h"
+#include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engine/content/TextAsset.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/InputDriver.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIDriver.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ObjectiveIndicator.h"
@@ -146,6 +154,57 @@ TEST_F(PvPSampleContentTest, TheLandSceneOfTheRotationPlacesTheBaseFromTheLandLi
     EXPECT_FLOAT_EQ(HealthOf("ShieldShip_2"), 120);
     EXPECT_FLOAT_EQ(HealthOf("Destroyer_1"), 1500);
     EXPECT_EQ(GameObject::Find("CarrierShip")->GetComponentsInChildren<DeckPlayerVehicles>(true).size(), 3u);
+}
+
+TEST_F(PvPSampleContentTest, AFingerHeldOnTheFireButtonFiresTheSelectedWeaponUntilItLifts) {
+    using engine::InputDriver;
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    for (const auto& [scene, type] : {std::pair{"PVPScene", PVPMissionData::PVPMissionType::Water},
+                                      std::pair{"PVPSceneLand", PVPMissionData::PVPMissionType::Land}}) {
+        SCOPED_TRACE(scene);
+        if (gm) engine::Object::DestroyImmediate(gm->gameObject());
+        Attack(scene, type);
+        const std::string hud = "Canvas/HudContainer/QM7_HUDMainMenuPanel/";
+        auto* weapons = GameObject::FindWithTag("Hovren")->GetComponent<PlayerWeaponControllerScript>();
+        ASSERT_NE(weapons, nullptr);
+        const auto fire = engine::UIDriver::ScreenCenter(hud + "FireButton");
+        ASSERT_TRUE(fire);
+        // The weapon the level starts with (its last slot), then the other one as a select button chooses it.
+        const std::vector<std::string> slots{"PlayerWeapon_MachineGun", "PlayerWeapon_Cannon"};
+        for (int slot : {1, 0}) {
+            SCOPED_TRACE(slots[slot]);
+            if (slot != 1) {
+                MessageManagerScript::PlayerSelectWeaponEvent(slot);
+                Frames(2);
+            }
+            auto* current = weapons->GetWeaponRef();
+            ASSERT_NE(current, nullptr);
+            ASSERT_EQ(current->name(), slots[slot]);
+            auto* weapon = current->GetComponent<WeaponScript>();
+            auto* other = GameObject::Find(slots[1 - slot])->GetComponent<WeaponScript>();
+            ASSERT_NE(weapon, nullptr);
+            EXPECT_FALSE(weapon->m_WantsToFire);
+            const float firedBefore = StatManagerScript::GetStat("FiredAny");
+
+            InputDriver::TouchBegin(2, *fire);
+            Frames(1);
+            for (int i = 0; i < 30; ++i) {
+                InputDriver::TouchMove(2, {fire->x + static_cast<float>(i % 3), fire->y});
+                Frames(1, 0.05);
+            }
+            EXPECT_TRUE(weapon->m_WantsToFire) << "still held after 30 frames";
+            EXPECT_FALSE(other->m_WantsToFire);
+            EXPECT_GT(StatManagerScript::GetStat("FiredAny"), firedBefore);
+            InputDriver::TouchEnd(2);
+            Frames(2);
+            EXPECT_FALSE(weapon->m_WantsToFire);
+            EXPECT_FALSE(weapon->m_IsFiring);
+            const float firedAtRelease = StatManagerScript::GetStat("FiredAny");
+            Frames(20, 0.05);
+            EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredAny"), firedAtRelease) << "nothing fires after";
+        }
+        InputDriver::Reset();
+    }
 }
 
 }  // namespace
