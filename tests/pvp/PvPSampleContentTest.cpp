@@ -15,6 +15,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
 #include "missions/MissionHealthData.h"
@@ -169,6 +170,9 @@ TEST_F(PvPSampleContentTest, AFingerHeldOnTheFireButtonFiresTheSelectedWeaponUnt
         ASSERT_NE(weapons, nullptr);
         const auto fire = engine::UIDriver::ScreenCenter(hud + "FireButton");
         ASSERT_TRUE(fire);
+        // Lower right, clear of the screen's centre where a finger on the battlefield aims.
+        EXPECT_GT(fire->x, engine::Screen::width() * 0.5f + 100);
+        EXPECT_LT(fire->y, engine::Screen::height() * 0.5f - 100);
         // The weapon the level starts with (its last slot), then the other one as a select button chooses it.
         const std::vector<std::string> slots{"PlayerWeapon_MachineGun", "PlayerWeapon_Cannon"};
         for (int slot : {1, 0}) {
