@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arsenal/ConsumableLoadOut.h"
+#include "arsenal/eCurrencyType.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
@@ -51,18 +52,6 @@ const char* CurrencyId(eCurrencyType type) {
             return "1";
     }
     return nullptr;
-}
-
-const char* CurrencyName(eCurrencyType type) {
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return "PREMIUM";
-        case eCurrencyType::INTEL:
-            return "INTEL";
-        case eCurrencyType::GRIND:
-            return "GRIND";
-    }
-    return "?";
 }
 
 int Balance(const CurrencyHolder& wallet, eCurrencyType type) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arsenal/ConsumableLoadOut.h"
+#include "arsenal/eCurrencyType.h"
 #include "core/foundations/ListExtension.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
@@ -96,18 +97,6 @@ int Balance(const PlayerProfile* profile, eCurrencyType type) {
             return wallet->GrindCurrency();
     }
     return 0;
-}
-
-const char* CurrencyName(eCurrencyType type) {
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return "PREMIUM";
-        case eCurrencyType::INTEL:
-            return "INTEL";
-        case eCurrencyType::GRIND:
-            return "GRIND";
-    }
-    return "?";
 }
 
 bool IsCurrencyKey(const std::string& key) {
