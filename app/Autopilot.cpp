@@ -302,7 +302,13 @@ void Autopilot::ChangeWeapon() {
         if (Shown(button + "/Bracket")) current = static_cast<int>(shown.size());
         shown.push_back(i);
     }
-    if (shown.size() < 2) return;
+    // With no other weapon to change to, the fire button is pressed anew: a weapon that ran hot under
+    // the held finger fires again only on a new press.
+    if (shown.size() < 2) {
+        if (m_fireHeld) Lift(kFireFinger);
+        m_fireHeld = false;
+        return;
+    }
     const int next = shown[static_cast<std::size_t>(current + 1) % shown.size()];
     // A new weapon fires on a new press of the fire button.
     Lift(kFireFinger);
@@ -406,7 +412,43 @@ void Autopilot::AddSecondTutorialLevelSteps() {
                       20});
     m_road.push_back({"flare the missile", "tutorial state MISSILE_EVADED", stateAtLeast(T::MISSILE_EVADED),
                       [this] { FireFlares(); }, 40});
-    // The helicopters' fight is not played yet: the road of a new player ends here.
+    m_road.push_back({"take down the helicopters", "tutorial state SHIP_RETAKEN",
+                      stateAtLeast(T::SHIP_RETAKEN), [this] { Fight(); }, 60});
+    m_road.push_back({"command centre", "tutorial state CINE_COMMANDCENTER_DESC_2",
+                      stateAtLeast(T::CINE_COMMANDCENTER_DESC_2), [this] { LiftFingers(); }, 30});
+    m_road.push_back({"second victory", "tutorial state VICTORY_2", stateAtLeast(T::VICTORY_2), {}, 30});
+    m_road.push_back({"second reward screen",
+                      "screen UGUIResultScreenPanel in MainUI, tutorial state REWARD_2",
+                      [this] {
+                          return Screen() == "UGUIResultScreenPanel" && TutorialState() >= T::REWARD_2 &&
+                                 SceneLoaded("MainUI");
+                      },
+                      {},
+                      60});
+    m_road.push_back({"tutorial reward popup",
+                      "popup FTUERewardScreen(New), tutorial state REWARD_2_VEHICLE_1_DESC_1",
+                      [] {
+                          return TopPopup().rfind("FTUERewardScreen", 0) == 0 &&
+                                 TutorialState() >= T::REWARD_2_VEHICLE_1_DESC_1;
+                      },
+                      [rewardContinue] {
+                          if (Shown(rewardContinue)) Press(rewardContinue);
+                      },
+                      30});
+    // A tap anywhere ends the vehicles' showcase and brings up the popup's continue.
+    m_road.push_back({"reward popup's continue", "tutorial state REWARD_2_VEHICLE_2_DESC_2, continue shown",
+                      [rewardPopup] {
+                          return TutorialState() >= T::REWARD_2_VEHICLE_2_DESC_2 &&
+                                 Shown(rewardPopup + "/Continue");
+                      },
+                      [] { Tap(kScreenCentre); }, 20});
+    m_road.push_back(
+        {"home screen", "screen UGUIHomeScreenPanel, tutorial state S3_GO_TO_HOMESCREEN",
+         [] { return Screen() == "UGUIHomeScreenPanel" && TutorialState() >= T::S3_GO_TO_HOMESCREEN; },
+         [rewardPopup] {
+             if (Shown(rewardPopup + "/Continue")) Press(rewardPopup + "/Continue");
+         },
+         20});
 }
 
 void Autopilot::LiftFingers() {
