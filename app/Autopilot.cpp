@@ -202,9 +202,9 @@ void Autopilot::Fight() {
         (!TutorialManager::Get() && MissionManagerScript::GetMissionState() != State::InProgress))
         return;
     const double now = engine::Time::unscaledTime();
-    FireFlares();
-    // The fire finger lands in a look of its own: a finger that lands in the same frame as the one that
-    // marks the fire button could take the button over.
+    // The fire and aim fingers keep out of a look with a flare's tap: a finger that lands in the same
+    // frame as the one that marks the fire button could take the button over.
+    if (FireFlares()) return;
     if (!m_fireHeld) {
         m_fireHeld = HoldOn(kHud + "FireButton", kFireFinger);
         m_lastKillTime = now;
@@ -235,16 +235,15 @@ void Autopilot::Aim() {
     // The view's centre, where the weapons point.
     const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) * 0.5f,
                                  static_cast<float>(engine::Screen::height()) * 0.5f);
+    // The enemy in view closest to the sight: the one the least turn brings under it.
     engine::GameObject* nearest = nullptr;
     std::optional<engine::Vector2> at;
     float best = std::numeric_limits<float>::max();
-    auto* camera = engine::Camera::main();
     for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
              "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))) {
         const auto point = InView(*unit);
-        if (!point || !camera) continue;
-        const float d =
-            engine::Vector3::Distance(unit->transform()->position(), camera->transform()->position());
+        if (!point) continue;
+        const float d = (*point - centre).magnitude();
         if (d < best) best = d, nearest = unit, at = point;
     }
     if (!nearest) {
@@ -277,16 +276,20 @@ void Autopilot::Aim() {
     m_aimAt = next;
 }
 
-void Autopilot::FireFlares() {
+bool Autopilot::FireFlares() {
     const int missiles = engine::LayerMask::NameToLayer("SAMProj");
     for (auto* go : engine::GameObject::AllInScenes(false)) {
         if (go->layer() != missiles || !go->activeInHierarchy()) continue;
+        // A decoyed missile flies on: it is tapped once.
+        if (m_flared.count(go->GetInstanceID())) continue;
         if (const auto at = InView(*go)) {
             std::printf("autopilot: flare at an incoming missile\n");
             Tap(*at);
-            return;  // one tap a look: the next look finds the next missile
+            m_flared.insert(go->GetInstanceID());
+            return true;  // one tap a look: the next look finds the next missile
         }
     }
+    return false;
 }
 
 void Autopilot::ChangeWeapon() {
@@ -299,7 +302,13 @@ void Autopilot::ChangeWeapon() {
         if (Shown(button + "/Bracket")) current = static_cast<int>(shown.size());
         shown.push_back(i);
     }
-    if (shown.size() < 2) return;
+    // With no other weapon to change to, the fire button is pressed anew: a weapon that ran hot under
+    // the held finger fires again only on a new press.
+    if (shown.size() < 2) {
+        if (m_fireHeld) Lift(kFireFinger);
+        m_fireHeld = false;
+        return;
+    }
     const int next = shown[static_cast<std::size_t>(current + 1) % shown.size()];
     // A new weapon fires on a new press of the fire button.
     Lift(kFireFinger);
@@ -373,13 +382,79 @@ void Autopilot::AddFirstTutorialLevelSteps() {
                           return Screen() == "UGUIResultScreenPanel" && TutorialState() >= T::VICTORY_1 &&
                                  SceneLoaded("MainUI");
                       },
-                      [this] {
-                          if (m_fireHeld) Lift(kFireFinger);
-                          if (m_aimHeld) Lift(kAimFinger);
-                          m_fireHeld = m_aimHeld = false;
+                      [this] { LiftFingers(); }, 60});
+    AddSecondTutorialLevelSteps();
+}
+
+void Autopilot::AddSecondTutorialLevelSteps() {
+    using T = TutorialManager;
+    auto stateAtLeast = [](int s) { return [s] { return TutorialState() >= s; }; };
+    const std::string rewardContinue = "Canvas/UGUIResultScreenPanel/Continue";
+    const std::string tapToContinue = "Canvas/FTUETutorialPopUp(Clone)/TapToContinue";
+    const std::string rewardPopup = "Canvas/Viewport/FTUERewardScreen(New)(Clone)";
+    // The reward screen's continue shows once its counters have run.
+    m_road.push_back({"tutorial reward screen continue", "scene 'loading'",
+                      [this] { return SceneLoaded("loading"); },
+                      [rewardContinue] {
+                          if (Shown(rewardContinue)) Press(rewardContinue);
                       },
+                      30});
+    m_road.push_back({"second tutorial level",
+                      "scene 'TutorialScene2', tutorial state PVP_LEVEL_2",
+                      [this] { return SceneLoaded("TutorialScene2") && TutorialState() >= T::PVP_LEVEL_2; },
+                      {},
+                      30});
+    m_road.push_back({"vehicle switch", "tutorial state ATTACK_MSG", stateAtLeast(T::ATTACK_MSG), {}, 30});
+    m_road.push_back({"attack messages", "tutorial state TAP_ON_MISSILE", stateAtLeast(T::TAP_ON_MISSILE),
+                      [tapToContinue] {
+                          if (Shown(tapToContinue)) Press(tapToContinue);
+                      },
+                      20});
+    m_road.push_back({"flare the missile", "tutorial state MISSILE_EVADED", stateAtLeast(T::MISSILE_EVADED),
+                      [this] { FireFlares(); }, 40});
+    m_road.push_back({"take down the helicopters", "tutorial state SHIP_RETAKEN",
+                      stateAtLeast(T::SHIP_RETAKEN), [this] { Fight(); }, 60});
+    m_road.push_back({"command centre", "tutorial state CINE_COMMANDCENTER_DESC_2",
+                      stateAtLeast(T::CINE_COMMANDCENTER_DESC_2), [this] { LiftFingers(); }, 30});
+    m_road.push_back({"second victory", "tutorial state VICTORY_2", stateAtLeast(T::VICTORY_2), {}, 30});
+    m_road.push_back({"second reward screen",
+                      "screen UGUIResultScreenPanel in MainUI, tutorial state REWARD_2",
+                      [this] {
+                          return Screen() == "UGUIResultScreenPanel" && TutorialState() >= T::REWARD_2 &&
+                                 SceneLoaded("MainUI");
+                      },
+                      {},
                       60});
-    // The second tutorial level's fight is not built yet, so the road of a new player ends here.
+    m_road.push_back({"tutorial reward popup",
+                      "popup FTUERewardScreen(New), tutorial state REWARD_2_VEHICLE_1_DESC_1",
+                      [] {
+                          return TopPopup().rfind("FTUERewardScreen", 0) == 0 &&
+                                 TutorialState() >= T::REWARD_2_VEHICLE_1_DESC_1;
+                      },
+                      [rewardContinue] {
+                          if (Shown(rewardContinue)) Press(rewardContinue);
+                      },
+                      30});
+    // A tap anywhere ends the vehicles' showcase and brings up the popup's continue.
+    m_road.push_back({"reward popup's continue", "tutorial state REWARD_2_VEHICLE_2_DESC_2, continue shown",
+                      [rewardPopup] {
+                          return TutorialState() >= T::REWARD_2_VEHICLE_2_DESC_2 &&
+                                 Shown(rewardPopup + "/Continue");
+                      },
+                      [] { Tap(kScreenCentre); }, 20});
+    m_road.push_back(
+        {"home screen", "screen UGUIHomeScreenPanel, tutorial state S3_GO_TO_HOMESCREEN",
+         [] { return Screen() == "UGUIHomeScreenPanel" && TutorialState() >= T::S3_GO_TO_HOMESCREEN; },
+         [rewardPopup] {
+             if (Shown(rewardPopup + "/Continue")) Press(rewardPopup + "/Continue");
+         },
+         20});
+}
+
+void Autopilot::LiftFingers() {
+    if (m_fireHeld) Lift(kFireFinger);
+    if (m_aimHeld) Lift(kAimFinger);
+    m_fireHeld = m_aimHeld = false;
 }
 
 void Autopilot::AddCampaignMissionSteps(bool win) {

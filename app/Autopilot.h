@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ private:
     void BuildRoad();
     void AddBootSteps();
     void AddFirstTutorialLevelSteps();
+    /// From the first level's reward screen through the second level to the home screen.
+    void AddSecondTutorialLevelSteps();
     void AddCampaignMissionSteps(bool win);
     /// Signed in with the profile loaded, then from the home screen (where `atHome` adds its steps) to
     /// the PvP menu.
@@ -77,8 +80,10 @@ private:
     /// is hot or empty (or kills nothing) and fires flares at incoming missiles.
     void Fight();
     void Aim();
-    void FireFlares();
+    /// Taps an incoming missile in view not tapped before; true when it tapped.
+    bool FireFlares();
     void ChangeWeapon();
+    void LiftFingers();
     /// Where an object shows on screen, when it is in front of the camera and inside the screen.
     static std::optional<engine::Vector2> InView(const engine::GameObject& go);
     void Report(const std::string& line) const;
@@ -98,6 +103,7 @@ private:
     double m_lastWeaponChange = 0.0;
     double m_lastKillTime = 0.0;
     int m_kills = 0;
+    std::set<int> m_flared;        ///< missiles already tapped
     std::function<void()> m_fork;  ///< the road's steps after the fork, once it is known
     std::string m_missionKey;      ///< the mission the road launched last
 };

@@ -47,35 +47,48 @@ apptest::GameRun Autopilot(const std::string& data, const std::string& out,
     return apptest::RunGame(args, kQuiet, out);
 }
 
-TEST(CampaignRoad, ANewPlayerWinsTheFirstTutorialLevelByTouchesAndReachesItsRewardScreen) {
+TEST(CampaignRoad, ANewPlayerWinsBothTutorialLevelsByTouchesAndReachesTheHomeScreen) {
     testsupport::TempDir dir("road-new");
     const auto run = Autopilot((dir.path() / "data").string(), (dir.path() / "out.txt").string());
     ASSERT_TRUE(run.Succeeded()) << run.output;
-    ExpectInOrder(run, {"scene 'AndroidPermission' loaded",
-                        "autopilot: step 1 'start-up' reached",
-                        "scene 'bootstrap' loaded",
-                        "wallet: ",
-                        "scene 'TutorialScene1_NEW' loaded",
-                        "tutorial state: 101 CINE_START",
-                        "autopilot: tap 960,540",
-                        "tutorial state: 107 CINE_SHOW_INDICATORS",
-                        "tutorial state: 109 LOCATE_EMITTER",
-                        "autopilot: hold 960,540",
-                        "tutorial state: 110 SHIELD_DESC",
-                        "autopilot: hold Canvas/HudContainer/QM7_HUDMainMenuPanel/FireButton",
-                        "hud: fire",
-                        "kill: 'ShieldShip'",
-                        "tutorial state: 111 SHIELD_DESTROYED",
-                        "mission ended: Completed",
-                        "tutorial state: 112 VICTORY_1",
-                        "scene 'MainUI' loaded",
-                        "menu screen: UGUIResultScreenPanel",
-                        "tutorial state: 113 REWARDS_CURRENCY_INFO",
-                        "autopilot: the road is done"});
+    ExpectInOrder(
+        run,
+        {"scene 'AndroidPermission' loaded", "autopilot: step 1 'start-up' reached",
+         "scene 'bootstrap' loaded", "wallet: ", "scene 'TutorialScene1_NEW' loaded",
+         "tutorial state: 101 CINE_START", "autopilot: tap 960,540",
+         "tutorial state: 107 CINE_SHOW_INDICATORS", "tutorial state: 109 LOCATE_EMITTER",
+         "autopilot: hold 960,540", "tutorial state: 110 SHIELD_DESC",
+         "autopilot: hold Canvas/HudContainer/QM7_HUDMainMenuPanel/FireButton", "hud: fire",
+         "kill: 'ShieldShip'", "tutorial state: 111 SHIELD_DESTROYED", "mission ended: Completed",
+         "tutorial state: 112 VICTORY_1", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
+         "tutorial state: 113 REWARDS_CURRENCY_INFO",
+         // The second level, from the reward screen's continue.
+         "autopilot: press Canvas/UGUIResultScreenPanel/Continue", "scene 'loading' loaded",
+         "tutorial state: 200 PVP_LEVEL_2", "scene 'TutorialScene2' loaded", "tutorial state: 203 ATTACK_MSG",
+         "autopilot: press Canvas/FTUETutorialPopUp(Clone)/TapToContinue", "tutorial state: 204 INCOMING_RPG",
+         "tutorial state: 205 TAP_ON_MISSILE", "autopilot: flare at an incoming missile",
+         "tutorial state: 206 MISSILE_EVADED", "tutorial state: 207 TAKEDOWN_AIRCRAFTS", "hud: fire",
+         "kill: 'Heli_", "kill: 'Heli_", "tutorial state: 208 SHIP_RETAKEN",
+         "tutorial state: 209 CINE_COMMANDCENTER_DESC_1", "tutorial state: 210 CINE_COMMANDCENTER_DESC_2",
+         "mission ended: Completed", "tutorial state: 211 VICTORY_2", "scene 'MainUI' loaded",
+         "menu screen: UGUIResultScreenPanel", "tutorial state: 212 REWARD_2",
+         "autopilot: press Canvas/UGUIResultScreenPanel/Continue", "popup opened: FTUERewardScreen(New)",
+         "tutorial state: 213 REWARD_2_VEHICLE_1_DESC_1", "tutorial state: 215 REWARD_2_VEHICLE_2_DESC_2",
+         "autopilot: press Canvas/Viewport/FTUERewardScreen(New)(Clone)/Continue",
+         "menu screen: UGUIHomeScreenPanel", "tutorial reward paid: 250 and 5 XP",
+         "tutorial state: 300 S3_GO_TO_HOMESCREEN",
+         // 1000 to start with and 250 for each level.
+         "wallet: 1500 grind", "autopilot: the road is done"});
     const auto lines = run.Lines();
     const int fire = Find(lines, "hud: fire");
     EXPECT_EQ(Find(lines, "hud: stop firing", fire), Find(lines, "autopilot: lift finger 1", fire) + 1)
         << "the held fire button fires until its finger lifts";
+    // The helicopters fall to the player's weapons, not to the launcher's missiles.
+    const int firstHeli = Find(lines, "kill: 'Heli_");
+    ASSERT_GE(firstHeli, 0);
+    for (int i : {firstHeli, Find(lines, "kill: 'Heli_", firstHeli + 1)})
+        EXPECT_NE(lines.at(static_cast<std::size_t>(i)).find("by 'PlayerWeapon_"), std::string::npos)
+            << lines.at(static_cast<std::size_t>(i));
 }
 
 TEST(CampaignRoad, APlayerPastTheTutorialWinsAMissionFromTheMapThenLosesTheNextAndIsBackOnTheMap) {
