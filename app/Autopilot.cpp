@@ -469,15 +469,7 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                           if (!TopPopup().empty()) Back();
                       },
                       30});
-    m_road.push_back({leg + "campaign map", "screen UGUIMapScreen",
-                      [] { return Screen() == "UGUIMapScreen"; },
-                      [] {
-                          if (TopPopup().rfind("GlobalNavigationPopup", 0) == 0)
-                              Press("Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign");
-                          else
-                              Press("Canvas/Header/Navigation");
-                      },
-                      30});
+    AddCampaignMapStep(leg);
     // The tier's intro, when it plays, is closed; then the map focuses a mission.
     m_road.push_back({leg + "focused mission", "a selected mission icon and no popup",
                       [this] {
@@ -584,15 +576,7 @@ void Autopilot::AddPvPMenuSteps(const std::string& leg, const std::function<void
                       },
                       30});
     if (atHome) atHome();
-    m_road.push_back({leg + "campaign map", "screen UGUIMapScreen",
-                      [] { return Screen() == "UGUIMapScreen"; },
-                      [] {
-                          if (TopPopup().rfind("GlobalNavigationPopup", 0) == 0)
-                              Press("Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign");
-                          else
-                              Press("Canvas/Header/Navigation");
-                      },
-                      30});
+    AddCampaignMapStep(leg);
     m_road.push_back({leg + "pvp menu", "screen UGUIPVPScreenPanel",
                       [] { return Shown(kMap + "UGUIPVPScreenPanel"); },
                       [] {
@@ -683,6 +667,19 @@ void Autopilot::AddPvPDefendSteps() {
                       },
                       [] { Press(kPvPMenu + "BattleLog"); }, 10});
     AddSettleStep(leg);
+}
+
+void Autopilot::AddCampaignMapStep(const std::string& leg) {
+    // From the home screen through the navigation popup.
+    m_road.push_back({leg + "campaign map", "screen UGUIMapScreen",
+                      [] { return Screen() == "UGUIMapScreen"; },
+                      [] {
+                          if (TopPopup().rfind("GlobalNavigationPopup", 0) == 0)
+                              Press("Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign");
+                          else
+                              Press("Canvas/Header/Navigation");
+                      },
+                      30});
 }
 
 void Autopilot::AddSettleStep(const std::string& leg) {

@@ -75,6 +75,7 @@ private:
     void AddPvPMenuSteps(const std::string& leg, const std::function<void()>& atHome = {});
     void AddPvPAttackSteps();
     void AddPvPDefendSteps();
+    void AddCampaignMapStep(const std::string& leg);
     void AddSettleStep(const std::string& leg);
     /// Fights the level: aims at the nearest enemy in view, holds fire, changes weapon when the current one
     /// is hot or empty (or kills nothing) and fires flares at incoming missiles.

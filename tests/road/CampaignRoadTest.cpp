@@ -4,30 +4,15 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "road/RoadChecks.h"
 #include "support/TempDir.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using roadtest::Lines;
 
-int Find(const Lines& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
-/// Each part must appear after the one before it; returns the line of the last.
-int ExpectInOrder(const apptest::GameRun& run, const Lines& parts, int from = 0) {
-    const auto lines = run.Lines();
-    int at = from - 1;
-    for (const auto& part : parts) {
-        const int found = Find(lines, part, at + 1);
-        EXPECT_GT(found, at) << "missing after line " << at << ": " << part << "\n" << run.output;
-        if (found <= at) return at;
-        at = found;
-    }
-    return at;
-}
+using roadtest::ExpectInOrder;
+using roadtest::Find;
 
 /// The lines of a run without those naming its data folder.
 Lines WithoutFolder(const apptest::GameRun& run, const std::string& folder) {

@@ -12,40 +12,24 @@
 #include "core/persistence/PlayerProfile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/AsyncController.h"
+#include "road/RoadChecks.h"
 #include "services/AndroidDevice.h"
 #include "support/FakeBackend.h"
 #include "support/TempDir.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using roadtest::Lines;
 using testsupport::FakeBackend;
 
-int Find(const Lines& lines, const std::string& part, int from = 0) {
-    if (from < 0) return -1;
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
+using roadtest::ExpectInOrder;
+using roadtest::Find;
 
 int Count(const Lines& lines, const std::string& part) {
     int n = 0;
     for (const auto& line : lines)
         if (line.find(part) != std::string::npos) ++n;
     return n;
-}
-
-/// Each part must appear after the one before it; returns the line of the last.
-int ExpectInOrder(const apptest::GameRun& run, const Lines& parts, int from = 0) {
-    const auto lines = run.Lines();
-    int at = from - 1;
-    for (const auto& part : parts) {
-        const int found = Find(lines, part, at + 1);
-        EXPECT_GT(found, at) << "missing after line " << at << ": " << part << "\n" << run.output;
-        if (found <= at) return at;
-        at = found;
-    }
-    return at;
 }
 
 double Score(const FakeBackend::User& u, const std::string& key, double none = -1) {

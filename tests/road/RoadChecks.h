@@ -1,0 +1,31 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameRun.h"
+
+namespace roadtest {
+
+using Lines = std::vector<std::string>;
+
+/// The index of the first line from `from` on that contains `part`; -1 when none does or `from` is negative.
+inline int Find(const Lines& lines, const std::string& part, int from = 0) {
+    return from < 0 ? -1 : apptest::FindLine(lines, part, from);
+}
+
+/// Each part must appear after the one before it; returns the line of the last.
+inline int ExpectInOrder(const apptest::GameRun& run, const Lines& parts, int from = 0) {
+    const auto lines = run.Lines();
+    int at = from - 1;
+    for (const auto& part : parts) {
+        const int found = Find(lines, part, at + 1);
+        EXPECT_GT(found, at) << "missing after line " << at << ": " << part << "\n" << run.output;
+        if (found <= at) return at;
+        at = found;
+    }
+    return at;
+}
+
+}  // namespace roadtest
