@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+#include "Autopilot.h"
+#include "AutopilotShared.h"
+#include "TutorialStateNames.h"
+#include "core/state/GlobalManager.h"
+#include "engine/Engine.h"
+#include "engine/platform/InputDriver.h"
+#include "engine/platform/Screen.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIDriver.h"
+#include "menu/Mainscript.h"
+#include "menu/PopupController.h"
+#include "missions/MissionManagerScript.h"
+#include "missions/TutorialManager.h"
+#include "online/KV_AsyncMultiplayer.h"
+
+using namespace autopilot;
+
+void Autopilot::AddCampaignMissionSteps(bool win) {
+    const std::string leg = win ? "win: " : "loss: ";
+    m_road.push_back({leg + "home screen", "screen UGUIHomeScreenPanel or UGUIMapScreen, no popup",
+                      [] {
+                          return (Screen() == "UGUIHomeScreenPanel" || Screen() == "UGUIMapScreen") &&
+                                 TopPopup().empty();
+                      },
+                      [] {
+                          // An offer over the home screen is declined.
+                          if (!TopPopup().empty()) Back();
+                      },
+                      30});
+    AddCampaignMapStep(leg);
+    // The tier's intro, when it plays, is closed; then the map focuses a mission.
+    m_road.push_back({leg + "focused mission", "a selected mission icon and no popup",
+                      [this] {
+                          m_missionKey = TopPopup().empty() ? FocusedMissionIcon() : std::string();
+                          return !m_missionKey.empty();
+                      },
+                      [] {
+                          const std::string popup = TopPopup();
+                          if (popup.rfind("TierUnlockedPopUp", 0) == 0)
+                              Press("Canvas/Viewport/" + popup + "/TapToClose");
+                      },
+                      30});
+    // A tap on the selected icon clears it, the next one chooses it.
+    m_road.push_back({leg + "briefing", "the briefing shown", [] { return Shown(kBrief); },
+                      [this] { Press(kIcons + "/" + m_missionKey); }, 10});
+    {
+        m_road.push_back({leg + "weapon slot", "the pre-mission loadout shown",
+                          [] { return Shown(kMiniLoadout); }, [] { Press(kBrief + "Aircraft/Slot0"); }, 10});
+        m_road.push_back({leg + "loadout done", "the briefing without the pre-mission loadout",
+                          [] { return Shown(kBrief) && !Shown(kMiniLoadout); },
+                          [] {
+                              if (Shown(kMiniLoadout + "/Done"))
+                                  Press(kMiniLoadout + "/Done");
+                              else if (Shown(kMiniLoadout + "/UpgradeDone"))
+                                  Press(kMiniLoadout + "/UpgradeDone");
+                              else
+                                  Back();
+                          },
+                          10});
+    }
+    m_road.push_back({leg + "consumable loadout", "screen UGUIConsumables",
+                      [] { return Screen() == "UGUIConsumables"; }, [] { Press(kBrief + "Launch"); }, 10});
+    m_road.push_back({leg + "take-off", "scene 'loading'", [this] { return SceneLoaded("loading"); },
+                      [] { Press("Canvas/UGUIConsumables/Attack"); }, 20});
+    m_road.push_back(
+        {leg + "level",
+         "the mission in progress in its level",
+         [] { return InLevel() && MissionManagerScript::GetMissionState() == State::InProgress; },
+         {},
+         60});
+    if (win)
+        m_road.push_back({leg + "victory", "mission state Completed",
+                          [] { return MissionManagerScript::GetMissionState() == State::Completed; },
+                          [this] { Fight(); }, 120});
+    else
+        m_road.push_back({leg + "defeat",
+                          "a failed mission state",
+                          [] { return static_cast<int>(MissionManagerScript::GetMissionState()) >= 4; },
+                          {},
+                          150});
+    m_road.push_back({leg + "result screen", "screen UGUIResultScreenPanel in MainUI",
+                      // The menu's own load is taken off the scene history, so the next take-off
+                      // waits for a load of its own.
+                      [this] { return Screen() == "UGUIResultScreenPanel" && SceneLoaded("MainUI"); },
+                      [this] {
+                          if (m_fireHeld) Lift(kFireFinger);
+                          if (m_aimHeld) Lift(kAimFinger);
+                          m_fireHeld = m_aimHeld = false;
+                          if (Shown("Canvas/ResultOverlay/Buttons/Proceed"))
+                              Press("Canvas/ResultOverlay/Buttons/Proceed");
+                      },
+                      60});
+    // The reward screen's continue appears once its counters have run; the back key continues too.
+    m_road.push_back({leg + "back on the map", "screen UGUIMapScreen",
+                      [] { return Screen() == "UGUIMapScreen"; },
+                      [] {
+                          if (Shown("Canvas/UGUIResultScreenPanel/Continue"))
+                              Press("Canvas/UGUIResultScreenPanel/Continue");
+                          else
+                              Back();
+                      },
+                      20});
+    // After a win the map replays the completion and moves the focus on to the next mission.
+    if (win)
+        m_road.push_back({leg + "completion replayed",
+                          "another mission focused and no popup",
+                          [this] {
+                              const std::string focused = FocusedMissionIcon();
+                              return TopPopup().empty() && !focused.empty() && focused != m_missionKey;
+                          },
+                          {},
+                          20});
+}

@@ -1,0 +1,164 @@
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+#include "Autopilot.h"
+#include "AutopilotShared.h"
+#include "TutorialStateNames.h"
+#include "core/state/GlobalManager.h"
+#include "engine/Engine.h"
+#include "engine/platform/InputDriver.h"
+#include "engine/platform/Screen.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIDriver.h"
+#include "menu/Mainscript.h"
+#include "menu/PopupController.h"
+#include "missions/MissionManagerScript.h"
+#include "missions/TutorialManager.h"
+#include "online/KV_AsyncMultiplayer.h"
+
+using namespace autopilot;
+
+std::optional<engine::Vector2> Autopilot::InView(const engine::GameObject& go) {
+    auto* camera = engine::Camera::main();
+    if (!camera) return {};
+    const auto p = camera->WorldToScreenPoint(go.transform()->position());
+    if (p.z <= 0.0f || p.x < 0.0f || p.y < 0.0f || p.x > static_cast<float>(engine::Screen::width()) ||
+        p.y > static_cast<float>(engine::Screen::height()))
+        return {};
+    return engine::Vector2(p.x, p.y);
+}
+
+void Autopilot::Fight() {
+    // The tutorial's levels run their own referee; a campaign level's is in progress.
+    if (!InLevel() ||
+        (!TutorialManager::Get() && MissionManagerScript::GetMissionState() != State::InProgress))
+        return;
+    const double now = engine::Time::unscaledTime();
+    // The fire and aim fingers keep out of a look with a flare's tap: a finger that lands in the same
+    // frame as the one that marks the fire button could take the button over.
+    if (FireFlares()) return;
+    if (!m_fireHeld) {
+        m_fireHeld = HoldOn(kHud + "FireButton", kFireFinger);
+        m_lastKillTime = now;
+        return;
+    }
+    Aim();
+    const int enemies =
+        static_cast<int>(MissionManagerScript::FindSceneObjectsWithTagInLayer(
+                             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))
+                             .size());
+    if (enemies != m_kills) {
+        m_kills = enemies;
+        m_lastKillTime = now;
+    }
+    // The fire button greys while the weapon is hot or empty; a weapon that kills nothing for a while
+    // is changed too.
+    auto* sprite = engine::GameObject::Find(kHud + "FireButton");
+    auto* image = sprite ? sprite->GetComponent<engine::Image>() : nullptr;
+    const bool spent = image && image->color.r < 0.9f;
+    if ((spent || now - m_lastKillTime > 8.0) && now - m_lastWeaponChange > 2.0) {
+        m_lastKillTime = now;
+        m_lastWeaponChange = now;
+        ChangeWeapon();
+    }
+}
+
+void Autopilot::Aim() {
+    // The view's centre, where the weapons point.
+    const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) * 0.5f,
+                                 static_cast<float>(engine::Screen::height()) * 0.5f);
+    // The enemy in view closest to the sight: the one the least turn brings under it.
+    engine::GameObject* nearest = nullptr;
+    std::optional<engine::Vector2> at;
+    float best = std::numeric_limits<float>::max();
+    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
+             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))) {
+        const auto point = InView(*unit);
+        if (!point) continue;
+        const float d = (*point - centre).magnitude();
+        if (d < best) best = d, nearest = unit, at = point;
+    }
+    if (!nearest) {
+        if (m_aimHeld) Lift(kAimFinger);
+        m_aimHeld = false;
+        return;
+    }
+    const engine::Vector2 offset = *at - centre;
+    if (offset.magnitude() < kOnTarget) return;
+    if (!m_aimHeld) {
+        std::printf("autopilot: aim finger down at %.0f,%.0f\n", centre.x, centre.y);
+        engine::InputDriver::TouchBegin(kAimFinger, centre);
+        m_aimAt = centre;
+        m_aimHeld = true;
+        return;
+    }
+    // The aim follows the finger's way from where it came down; at the screen's edge it grips anew.
+    engine::Vector2 step = offset * kAimGain;
+    if (step.magnitude() < 1.0f) step = offset.normalized();
+    const engine::Vector2 next(
+        std::clamp(m_aimAt.x + step.x, kEdge, static_cast<float>(engine::Screen::width()) - kEdge),
+        std::clamp(m_aimAt.y + step.y, kEdge, static_cast<float>(engine::Screen::height()) - kEdge));
+    if ((next - m_aimAt).magnitude() < 0.5f) {
+        Lift(kAimFinger);
+        m_aimHeld = false;
+        return;
+    }
+    std::printf("autopilot: drag aim to %.0f,%.0f\n", next.x, next.y);
+    engine::InputDriver::TouchMove(kAimFinger, next);
+    m_aimAt = next;
+}
+
+bool Autopilot::FireFlares() {
+    const int missiles = engine::LayerMask::NameToLayer("SAMProj");
+    for (auto* go : engine::GameObject::AllInScenes(false)) {
+        if (go->layer() != missiles || !go->activeInHierarchy()) continue;
+        // A decoyed missile flies on: it is tapped once.
+        if (m_flared.count(go->GetInstanceID())) continue;
+        if (const auto at = InView(*go)) {
+            std::printf("autopilot: flare at an incoming missile\n");
+            Tap(*at);
+            m_flared.insert(go->GetInstanceID());
+            return true;  // one tap a look: the next look finds the next missile
+        }
+    }
+    return false;
+}
+
+void Autopilot::ChangeWeapon() {
+    // The next shown weapon button after the one whose bracket marks the current weapon.
+    std::vector<int> shown;
+    int current = -1;
+    for (int i = 0; i < 4; ++i) {
+        const std::string button = kHud + "Weapon" + std::to_string(i);
+        if (!Shown(button)) continue;
+        if (Shown(button + "/Bracket")) current = static_cast<int>(shown.size());
+        shown.push_back(i);
+    }
+    // With no other weapon to change to, the fire button is pressed anew: a weapon that ran hot under
+    // the held finger fires again only on a new press.
+    if (shown.size() < 2) {
+        if (m_fireHeld) Lift(kFireFinger);
+        m_fireHeld = false;
+        return;
+    }
+    const int next = shown[static_cast<std::size_t>(current + 1) % shown.size()];
+    // A new weapon fires on a new press of the fire button.
+    Lift(kFireFinger);
+    m_fireHeld = false;
+    const std::string path = kHud + "Weapon" + std::to_string(next);
+    std::printf("autopilot: change weapon to %s\n", path.c_str());
+    if (const auto centre = engine::UIDriver::ScreenCenter(path)) Tap(*centre);
+}
+
+// ---- the road ----
+
+void Autopilot::LiftFingers() {
+    if (m_fireHeld) Lift(kFireFinger);
+    if (m_aimHeld) Lift(kAimFinger);
+    m_fireHeld = m_aimHeld = false;
+}

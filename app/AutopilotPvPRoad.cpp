@@ -1,0 +1,137 @@
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+#include "Autopilot.h"
+#include "AutopilotShared.h"
+#include "TutorialStateNames.h"
+#include "core/state/GlobalManager.h"
+#include "engine/Engine.h"
+#include "engine/platform/InputDriver.h"
+#include "engine/platform/Screen.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIDriver.h"
+#include "menu/Mainscript.h"
+#include "menu/PopupController.h"
+#include "missions/MissionManagerScript.h"
+#include "missions/TutorialManager.h"
+#include "online/KV_AsyncMultiplayer.h"
+
+using namespace autopilot;
+
+namespace {
+const std::string kPvPMenu = kMap + "UGUIPVPScreenPanel/";
+const std::string kFindMatch = kMap + "UGUIFindMatchScreen(New)/";
+
+bool SignedIn() {
+    auto* layer = KV_AsyncMultiplayer::Instance();
+    return layer && layer->IsUserLoggedIn();
+}
+}  // namespace
+
+void Autopilot::AddPvPMenuSteps(const std::string& leg, const std::function<void()>& atHome) {
+    m_road.push_back({leg + "menu", "scene 'MainUI'", [this] { return SceneLoaded("MainUI"); }, {}, 30});
+    // The sign-in may load the profile from the cloud and the menu again: the road waits for it.
+    m_road.push_back({leg + "signed in", "signed in, on the home screen, no popup",
+                      [] { return SignedIn() && Screen() == "UGUIHomeScreenPanel" && TopPopup().empty(); },
+                      [] {
+                          if (!TopPopup().empty()) Back();
+                      },
+                      30});
+    if (atHome) atHome();
+    AddCampaignMapStep(leg);
+    m_road.push_back({leg + "pvp menu", "screen UGUIPVPScreenPanel",
+                      [] { return Shown(kMap + "UGUIPVPScreenPanel"); },
+                      [] {
+                          const std::string popup = TopPopup();
+                          if (popup.rfind("TierUnlockedPopUp", 0) == 0)
+                              Press("Canvas/Viewport/" + popup + "/TapToClose");
+                          else if (!popup.empty())
+                              Back();
+                          else
+                              Press(kMap + "TierList/PvpButton");
+                      },
+                      30});
+}
+
+void Autopilot::AddPvPAttackSteps() {
+    const std::string leg = "attack: ";
+    // A search is paid in intel: the home screen's generator pays it out first.
+    AddPvPMenuSteps(leg, [this, leg] {
+        m_road.push_back({leg + "intel collected", "intel in the wallet",
+                          [] {
+                              auto* gm = GlobalManager::Get();
+                              auto wallet =
+                                  gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
+                              return wallet && wallet->m_intelCurrency > 0;
+                          },
+                          [] { Press("Canvas/UGUIHomeScreenPanel/Intel/Collect"); }, 10});
+    });
+    m_road.push_back({leg + "search", "screen UGUIFindMatchScreen(New)",
+                      [] { return Shown(kMap + "UGUIFindMatchScreen(New)"); },
+                      [] { Press(kPvPMenu + "FindMatch"); }, 10});
+    // The lobby's answer, then the candidate's stored base and the match session.
+    // A lobby with nobody to attack ends the road on the not-found view.
+    m_road.push_back({leg + "opponent found",
+                      "the find-match screen's found or not-found view",
+                      [this] {
+                          if (!Shown(kFindMatch + "NotFound")) return Shown(kFindMatch + "Found");
+                          Report("nobody to attack");
+                          m_fork = [this] { m_road.resize(m_step); };
+                          return true;
+                      },
+                      {},
+                      90});
+    m_road.push_back({leg + "pvp loadout", "screen UIGUIPVPConusmable",
+                      [] { return Shown("Canvas/UIGUIPVPConusmable"); },
+                      [] { Press(kFindMatch + "Found/Attack"); }, 10});
+    m_road.push_back({leg + "take-off", "scene 'loading'", [this] { return SceneLoaded("loading"); },
+                      [] { Press("Canvas/UIGUIPVPConusmable/Attack"); }, 20});
+    m_road.push_back(
+        {leg + "level",
+         "the PvP mission in progress in its level",
+         [] { return InLevel() && MissionManagerScript::GetMissionState() == State::InProgress; },
+         {},
+         60});
+    m_road.push_back({leg + "victory", "mission state Completed",
+                      [] { return MissionManagerScript::GetMissionState() == State::Completed; },
+                      [this] { Fight(); }, 180});
+    m_road.push_back({leg + "result screen", "screen UGUIResultScreenPanel in MainUI",
+                      [] { return Screen() == "UGUIResultScreenPanel"; },
+                      [this] {
+                          if (m_fireHeld) Lift(kFireFinger);
+                          m_fireHeld = false;
+                      },
+                      60});
+    // Continue shows once the reveal has counted the reward (about 2 s after a win).
+    m_road.push_back({leg + "back on the map", "screen UGUIMapScreen",
+                      [] { return Screen() == "UGUIMapScreen"; },
+                      [] {
+                          const std::string button = "Canvas/UGUIResultScreenPanel/PVP/Buttons/Continue";
+                          if (Shown(button)) Press(button);
+                      },
+                      20});
+    AddSettleStep(leg);
+}
+
+void Autopilot::AddPvPDefendSteps() {
+    const std::string leg = "defend: ";
+    AddPvPMenuSteps(leg);
+    // The battle log opens only when someone attacked this base.
+    m_road.push_back({leg + "battle log",
+                      "screen UGUIBattleLogScreen, or its button off with nothing to show",
+                      [this] {
+                          if (Shown(kMap + "UGUIBattleLogScreen")) return true;
+                          auto* go = engine::GameObject::Find(kPvPMenu + "BattleLog");
+                          auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+                          if (!button || button->IsInteractable()) return false;
+                          Report("no attacks to show");
+                          return true;
+                      },
+                      [] { Press(kPvPMenu + "BattleLog"); }, 10});
+    AddSettleStep(leg);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Shared by the autopilot's files: how it looks and touches, and where the screens it reads live.
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "missions/MissionManagerScript.h"
+
+namespace autopilot {
+
+inline constexpr double kLookEvery = 0.5;  // seconds between looks at the screen
+inline constexpr int kTapFinger = 0, kFireFinger = 1, kAimFinger = 2;
+inline constexpr float kOnTarget = 8.0f;  // pixels from the screen centre that count as aimed
+inline constexpr float kEdge = 60.0f;     // the aim finger keeps this far from the screen's edge
+// Share of the target's distance from the centre that the aim finger moves in one look: the aim keeps
+// gliding after the finger stops, so a small share closes in without overshooting.
+inline constexpr float kAimGain = 0.1f;
+inline constexpr double kBeamTime = 6.0;  // seconds a shield ship's beam takes to reach the shield
+inline const engine::Vector2 kScreenCentre(960, 540);
+
+inline const std::string kHud = "Canvas/HudContainer/QM7_HUDMainMenuPanel/";
+inline const std::string kMap = "Canvas/UGUIMapScreen/";
+inline const std::string kIcons = kMap + "Map/Content/Scale/Icons";
+inline const std::string kBrief = kMap + "UGUICampaignDetailsMissionBreif/";
+inline const std::string kMiniLoadout = kMap + "MiniLoadOut";
+
+using State = MissionManagerScript::MissionState;
+
+/// True in a level: any scene but the menu, the loading screen and the start-up scenes.
+bool InLevel();
+
+}  // namespace autopilot
