@@ -179,9 +179,11 @@ TEST_F(HovrenReactionsTest, VisionTogglePairsTheThermalEventWithTheAircraftsSpec
         {&PlayerHovrenControllerScript::ActivateFLIRBlack, "FLIR_BLACK"},
         {&PlayerHovrenControllerScript::TestModFucntion, "SIMPLE_MODE"}};  // no vision mod
     Fly();
+    // Through a local: GCC 12's vptr check misreads the fixture's `this` in a member-pointer call on a member.
+    PlayerHovrenControllerScript* const aircraft = controller;
     for (const auto& [mod, keyword] : mods) {
-        controller->m_CurrentVisionMode = EVisionModes::Simple_Mode;
-        (controller->*mod)(1.0f);
+        aircraft->m_CurrentVisionMode = EVisionModes::Simple_Mode;
+        (aircraft->*mod)(1.0f);
         events.clear();
         MM::PlayerToggleFLIREvent();
         EXPECT_TRUE(Keyword(keyword)) << keyword;
