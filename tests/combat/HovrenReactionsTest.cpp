@@ -179,7 +179,8 @@ TEST_F(HovrenReactionsTest, VisionTogglePairsTheThermalEventWithTheAircraftsSpec
         {&PlayerHovrenControllerScript::ActivateFLIRBlack, "FLIR_BLACK"},
         {&PlayerHovrenControllerScript::TestModFucntion, "SIMPLE_MODE"}};  // no vision mod
     Fly();
-    // Through a local: GCC 12's vptr check misreads the fixture's `this` in a member-pointer call on a member.
+    // Through a local: GCC 12's vptr check misreads the fixture's `this` in a member-pointer call on a
+    // member.
     PlayerHovrenControllerScript* const aircraft = controller;
     for (const auto& [mod, keyword] : mods) {
         aircraft->m_CurrentVisionMode = EVisionModes::Simple_Mode;
