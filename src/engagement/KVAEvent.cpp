@@ -1,5 +1,6 @@
 #include "engagement/KVAEvent.h"
 
+#include "core/persistence/PlayerProfile.h"
 #include "plugins/KVPluginsManager.h"
 
 std::string KVAEvent::GetSubEvent() const {
@@ -12,6 +13,13 @@ std::string KVAEvent::GetSubEvent() const {
         for (char c : *slots[i]) joined += c == ';' ? ',' : c;
     }
     return joined;
+}
+
+void KVAEvent::FillLastPlayed(const PlayerProfile& profile) {
+    Param_5 = profile.LastPlayedMission();
+    Param_6 = profile.LastMissionResult();
+    Param_7 = profile.LastPlayedBoss();
+    Param_8 = profile.LastPlayedWinMission();
 }
 
 void KVAEvent::SendEvent() const {

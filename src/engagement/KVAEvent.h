@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+class PlayerProfile;
+
 /// The game's analytics event: a name, eleven positional parameters and a currency triple. A caller fills
 /// the fields it needs and sends the record once.
 class KVAEvent {
@@ -24,6 +26,9 @@ public:
     /// The eleven parameters joined with ";" in slot order, unset ones empty; a ";" inside a value
     /// becomes "," so that every slot stays in place.
     std::string GetSubEvent() const;
+    /// Slots 5 to 8 from the profile: the last-played mission, its result, the last boss and the last won
+    /// mission.
+    void FillLastPlayed(const PlayerProfile& profile);
     /// Hands name, sub-event and the currency triple to the plug-in host's analytics.
     void SendEvent() const;
 };

@@ -110,13 +110,7 @@ void RateOrLikeUsPopup::SendKVAonRateOrLikeUs(const std::string& RorLeve, const 
     e.EventName = RorLeve == "Rate" ? "Rate_Us_Popup" : "Like_Us_Popup";
     e.Param_0 = sube;
     auto* gm = GlobalManager::Get();
-    if (gm && gm->m_playerProfile) {
-        const auto& p = *gm->m_playerProfile;
-        e.Param_5 = p.LastPlayedMission();
-        e.Param_6 = p.LastMissionResult();
-        e.Param_7 = p.LastPlayedBoss();
-        e.Param_8 = p.LastPlayedWinMission();
-    }
+    if (gm && gm->m_playerProfile) e.FillLastPlayed(*gm->m_playerProfile);
     e.Param_10 = "Source";
     if (item > 0 && gm && gm->m_playerProfile && gm->m_playerProfile->Wallet()) {
         e.currencyID = "3";

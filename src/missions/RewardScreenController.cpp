@@ -600,13 +600,7 @@ void RewardScreenController::SendKVAonRateOrLikeUs(const std::string& eventName,
     e.EventName = eventName;
     e.Param_0 = choice;
     auto* gm = GlobalManager::Get();
-    if (gm && gm->m_playerProfile) {
-        const auto& profile = *gm->m_playerProfile;
-        e.Param_5 = profile.LastPlayedMission();
-        e.Param_6 = profile.LastMissionResult();
-        e.Param_7 = profile.LastPlayedBoss();
-        e.Param_8 = profile.LastPlayedWinMission();
-    }
+    if (gm && gm->m_playerProfile) e.FillLastPlayed(*gm->m_playerProfile);
     e.SendEvent();
 }
 

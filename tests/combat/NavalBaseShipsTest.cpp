@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/special/Bouyancy.h"
 #include "combat/special/CShieldGenPoint.h"
 #include "combat/special/CarrierShip.h"
@@ -11,8 +12,10 @@
 #include "combat/special/SinkShip.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/TypeInfoScript.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Shader.h"
+#include "missions/TutorialManager.h"
 #include "rendering/WaterSimulator.h"
 #include "support/EngineTest.h"
 
@@ -94,6 +97,17 @@ protected:
         health->m_Health = 0.0f;
         health->DiedEventList.Raise(nullptr, false);
     }
+    /// Empties the scene between the cases of one test.
+    void ClearScene() {
+        std::vector<GameObject*> roots;
+        for (auto* gob : GameObject::AllInScenes(true))
+            if (!gob->transform()->parent()) roots.push_back(gob);
+        for (auto* root : roots) engine::Object::DestroyImmediate(root);
+        bridges.clear();
+        lowered = 0;
+        ends.clear();
+        Frames(1);
+    }
     GameObject* emitter = nullptr;
     GameObject* shield = nullptr;
     GameObject* destination = nullptr;
@@ -157,6 +171,7 @@ TEST_F(NavalBaseShipsTest, AShieldShipKilledBeforeItsBeamArrivesDoesNotLowerTheC
     Frames(1);
     Kill(early->gameObject());
     EXPECT_EQ(carrier->m_ShieldShipCount, 0);
+    EXPECT_EQ(lowered, 0) << "another ship still afloat may yet power the shield";
     for (int i = 0; i < 10; ++i) {
         Frames(1);
         TipMeetsEmitterWhenThere(late);
@@ -167,6 +182,75 @@ TEST_F(NavalBaseShipsTest, AShieldShipKilledBeforeItsBeamArrivesDoesNotLowerTheC
     EXPECT_EQ(carrier->m_ShieldShipCount, 0);
     EXPECT_EQ(lowered, 1) << "the last powering ship's death drops the shield";
     EXPECT_TRUE(carrier->m_StartMoving);
+}
+
+TEST_F(NavalBaseShipsTest, TheLastShieldShipSunkBeforeAnyBeamArrivedStillDropsTheShieldOnce) {
+    for (int ships : {1, 2}) {
+        SCOPED_TRACE(ships);
+        BuildBase();
+        std::vector<ShieldShip*> fleet;
+        for (int i = 0; i < ships; ++i) fleet.push_back(MakeShieldShip(Vector3(3000.0f + 500.0f * i, 0, 0)));
+        Frames(1);
+        for (ShieldShip* ship : fleet) {
+            EXPECT_EQ(lowered, 0);
+            Kill(ship->gameObject());
+        }
+        EXPECT_EQ(carrier->m_ShieldShipCount, 0);
+        EXPECT_EQ(lowered, 1) << "the aircraft goes down once, as after a powered shield";
+        EXPECT_FALSE(emitter->activeSelf());
+        EXPECT_TRUE(carrier->m_StartMoving);
+        carrier->ShieldFunction(false);  // one more loss report changes nothing
+        EXPECT_EQ(lowered, 1);
+        EXPECT_EQ(carrier->m_ShieldShipCount, 0);
+        ClearScene();
+    }
+}
+
+/// The first tutorial level's shield ship, sunk at its step in each order its beam can have: the level goes
+/// on to its victory 2.5 s into the aircraft's switch whatever the beam did.
+TEST_F(NavalBaseShipsTest, TheTutorialsShieldShipSunkInAnyOrderOfItsBeamMovesTheLevelToItsVictory) {
+    using TS = TutorialManager::TutorialState;
+    enum class Beam { ReachedAtLocateEmitter, ReachedAfterTheDrag, NotYetArrived };
+    for (Beam beam : {Beam::ReachedAtLocateEmitter, Beam::ReachedAfterTheDrag, Beam::NotYetArrived}) {
+        SCOPED_TRACE(static_cast<int>(beam));
+        auto* tutorial = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+        for (TS s : {TS::LOCATE_EMITTER, TS::SHIELD_DESC, TS::SHIELD_DESTROYED, TS::VICTORY_1}) {
+            auto& step = tutorial->tutorialSteps.emplace_back();
+            step.state = s;
+            step.nextTutorialTriggerType = TutorialManager::TutorialSection::NextTriggerType::EventTrigger;
+        }
+        tutorial->GoToState(TS::LOCATE_EMITTER, false, false);
+        auto* hovren = GameObject::Create("Hovren");
+        hovren->SetTag("Hovren");
+        hovren->AddComponent<HealthScript>()->m_Health = 1000.0f;
+        hovren->AddComponent<PlayerHovrenControllerScript>();
+        BuildBase();
+        ShieldShip* ship = MakeShieldShip(Vector3(beam == Beam::NotYetArrived ? 3000.0f : 60.0f, 0, 0));
+        ship->gameObject()->AddComponent<TypeInfoScript>()->m_UnitType = TypeInfoScript::UnitType::ShieldShip;
+        ship->m_EnableEmitter = true;  // as one second after the shield's cinematic
+        Frames(1);
+        auto beamFrames = [&] {
+            for (int i = 0; i < 10; ++i) {
+                Frames(1);
+                TipMeetsEmitterWhenThere(ship);
+            }
+        };
+        if (beam == Beam::ReachedAtLocateEmitter) beamFrames();
+        EXPECT_EQ(carrier->m_ShieldShipCount, beam == Beam::ReachedAtLocateEmitter ? 1 : 0);
+        tutorial->SetNextState();  // the player's first drag
+        ASSERT_EQ(tutorial->CurrentState(), TS::SHIELD_DESC);
+        if (beam == Beam::ReachedAfterTheDrag) beamFrames();
+        EXPECT_EQ(carrier->m_ShieldShipCount, beam == Beam::ReachedAtLocateEmitter ? 1 : 0)
+            << "a beam arriving after the drag does not raise the shield";
+        ship->m_Health->OnTakeDamageAmount(1000.0f);
+        EXPECT_EQ(tutorial->CurrentState(), TS::SHIELD_DESTROYED);
+        EXPECT_EQ(lowered, 1);
+        Frames(140);  // 2.33 s
+        EXPECT_EQ(tutorial->CurrentState(), TS::SHIELD_DESTROYED);
+        Frames(20);
+        EXPECT_EQ(tutorial->CurrentState(), TS::VICTORY_1);
+        ClearScene();
+    }
 }
 
 TEST_F(NavalBaseShipsTest, CarrierReachingItsDestinationLosesTheMatchOnce) {

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "combat/hovren/InputManagerScript.h"
+#include "combat/hovren/PlayerWeaponControllerScript.h"
+#include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Instantiate.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIDriver.h"
+#include "hud/D_Panel_HUDMainMenu.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -93,6 +97,53 @@ TEST_F(FireButtonTest, AfterTheFireButtonAFingerOnTheBattlefieldAimsAgain) {
     engine::InputDriver::TouchBegin(4, {40, 40});
     Frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"touch", "drag"}));
+}
+
+/// The tutorial levels as shipped: the rig's own weapons and the level HUD.
+class TutorialFireButtonTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
+    }
+};
+
+/// The rig's cannon (8 rounds, one each half second, 3 s to reload, no heat) under a finger held from the
+/// start: the button greys from the last round until the clip is full again, and nothing fires meanwhile.
+TEST_F(TutorialFireButtonTest, TheCannonsButtonGreysWhileItsClipIsEmptyAndClearsOnceReloaded) {
+    const engine::Color grey(0.5f, 0.5f, 0.5f, 1.0f);
+    for (const char* scene : {"TutorialScene1_NEW", "TutorialScene2"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single));
+        Frames(2);
+        auto* hovren = engine::GameObject::FindWithTag("Hovren");
+        ASSERT_NE(hovren, nullptr);
+        WeaponScript* cannon = hovren->GetComponent<PlayerWeaponControllerScript>()->m_Weapon.get();
+        ASSERT_NE(cannon, nullptr);
+        ASSERT_EQ(cannon->gameObject()->name(), "PlayerWeapon_Cannon");
+        auto* hud = engine::Component::FindObjectOfType<D_Panel_HUDMainMenu>(true);
+        ASSERT_TRUE(hud && hud->m_FireButtonSprite);
+        const engine::Image& button = *hud->m_FireButtonSprite;
+        MM::PlayerFireWeaponEvent();
+        int emptyFrames = 0, greyFrames = 0, frame = 0;
+        for (; frame < 600 && !(emptyFrames > 0 && cannon->m_currentClipAmmo == 8); ++frame) {
+            Frames(1, 0.02);
+            const bool empty = cannon->m_currentClipAmmo == 0;
+            emptyFrames += empty;
+            greyFrames += button.color == grey;
+            EXPECT_EQ(button.color == grey, empty)
+                << "frame " << frame << ", " << cannon->m_currentClipAmmo << " rounds";
+        }
+        // The eighth round goes at 3.5 s; the reload takes the next 3 s.
+        EXPECT_NEAR(emptyFrames * 0.02, 3.0, 0.05);
+        EXPECT_EQ(greyFrames, emptyFrames);
+        EXPECT_NEAR(frame * 0.02, 6.5, 0.1);
+        Frames(50, 0.02);
+        EXPECT_EQ(cannon->m_currentClipAmmo, 8) << "the held finger fires again only on a new press";
+        EXPECT_NE(button.color, grey);
+        MM::PlayerStopFiringWeaponEvent();
+    }
 }
 
 }  // namespace

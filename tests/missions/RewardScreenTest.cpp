@@ -312,6 +312,23 @@ TEST_F(RatingPromptTest, EnjoyingTheGameLeadsToTheRatingPromptWhoseYesRates) {
     EXPECT_EQ(Choices("Rate_Us_Popup"), (std::vector<std::string>{"Yes", "Rate_Us"}));
 }
 
+TEST_F(RatingPromptTest, BothAnswersReportTheLastPlayedMissionResultBossAndWinFromTheProfile) {
+    auto& profile = *gm->m_playerProfile;
+    profile.SetLastPlayedMission("T1_C2_G_LA");
+    profile.SetLastMissionResult("LOSE");
+    profile.SetLastPlayedBoss("T1_BOSS");
+    profile.SetLastPlayedWinMission("T1_C1_P1_HA_Annihilate");
+    screen->CallRatingPopup();
+    Press("Yes");  // the screen's question
+    Press("Yes");  // the prompt's own answer
+    std::vector<std::string> sent;
+    for (auto& c : services::NativePlugins::Calls("_SendEvent"))
+        if (c.args.size() > 1 && c.args[0] == "Rate_Us_Popup") sent.push_back(c.args[1]);
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        "Yes;;;;;T1_C2_G_LA;LOSE;T1_BOSS;T1_C1_P1_HA_Annihilate;;",
+                        "Rate_Us;;;;;T1_C2_G_LA;LOSE;T1_BOSS;T1_C1_P1_HA_Annihilate;;Source"}));
+}
+
 TEST_F(RatingPromptTest, AnsweringNoClosesThePromptAndAsksNoMoreThisSession) {
     struct Case {
         bool rating;

@@ -215,7 +215,9 @@ void PlayerWeaponControllerScript::LateUpdate() {
         hud->WeaponChangeAmmoCount(0, 0);
     }
     if (group == WG::Cannon) {
-        if (w->m_Overheated) hud->WeaponOverheatedColor();
+        // An empty clip greys it as an overheat does, as it greys the clip weapons above: a finger held
+        // through the reload fires nothing until it presses again.
+        if (w->m_Overheated || (w->m_ClipSize > 0 && w->m_currentClipAmmo < 1)) hud->WeaponOverheatedColor();
         hud->WeaponOverheatedColorLerp(w->m_CurrentOverHeatPercent);
     }
 }

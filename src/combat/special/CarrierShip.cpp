@@ -54,7 +54,13 @@ void CarrierShip::ShieldFunction(bool activate) {
         return;
     }
     --m_ShieldShipCount;
-    if (m_ShieldShipCount != 0) return;
+    if (m_ShieldShipCount > 0) return;
+    // Below zero only when the last shield ship sank before any beam had reached the shield: no ship powers
+    // it, and it falls as it would have, once.
+    if (m_ShieldShipCount < 0) {
+        m_ShieldShipCount = 0;
+        if (m_StartMoving) return;
+    }
     StartCoroutine(ShieldDiminishEffect());
     if (m_ShieldEmittingPoint) m_ShieldEmittingPoint->SetActive(false);
     MessageManagerScript::LowerVehicleAltitude();

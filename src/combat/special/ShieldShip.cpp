@@ -77,13 +77,21 @@ void ShieldShip::OnDied(GameObject* /*killer*/, bool /*suicide*/) {
     if (m_LaserLineRenderer) m_LaserLineRenderer->gameObject()->SetActive(false);
     NavalShipHelpers::HideMarker(gameObject());
     // Only a ship whose beam reached the shield takes its power away again; otherwise the carrier's count
-    // would fall below zero and the shield could never drop.
-    if (m_reportedToCarrier) {
+    // would fall below zero and the shield could never drop. The last ship afloat reports all the same: a
+    // shield no beam has reached yet falls with it (in the tutorial a quick player sinks it first), or the
+    // carrier would stay shielded with nothing left to sink.
+    if (m_reportedToCarrier || !AnotherShieldShipAfloat()) {
         m_reportedToCarrier = false;
         MessageManagerScript::ShieldActivity(false);
     }
     NavalShipHelpers::WreckParent(gameObject());
     NavalShipHelpers::AnnounceDestroyed(MissionVOManager::VOEvent::ShieldShip_destroyed);
+}
+
+bool ShieldShip::AnotherShieldShipAfloat() const {
+    for (ShieldShip* ship : engine::Component::FindObjectsOfType<ShieldShip>())
+        if (ship != this && ship->m_Health && ship->m_Health->m_Health > 0.0f) return true;
+    return false;
 }
 
 void ShieldShip::OnOutOfBounds() {

@@ -40,6 +40,8 @@ public:
 
 private:
     engine::Routine EnableEmitter();
+    /// A shield ship other than this one is in play with health left.
+    bool AnotherShieldShipAfloat() const;
     /// The carrier counted this ship's beam.
     bool m_reportedToCarrier = false;
     void OnDamageCaused(engine::GameObject* causer);
