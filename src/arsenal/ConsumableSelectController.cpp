@@ -265,10 +265,7 @@ void ConsumableSelectController::SendKVAOnAssetBuy(const CurrencyItem& price) co
     e.Param_0 = "Consumable";
     e.Param_1 = TypeName(m_consumableData ? m_consumableData->m_myType : m_myType);
     if (profile) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     e.Param_9 = "Consumable";
     e.Param_10 = "Sink";

@@ -192,10 +192,7 @@ std::shared_ptr<WeaponData> CatalogueWeapon(const std::string& key) {
 
 void FillAnalyticsProfile(KVAEvent& e) {
     if (auto p = Profile()) {
-        e.Param_5 = p->LastPlayedMission();
-        e.Param_6 = p->LastMissionResult();
-        e.Param_7 = p->LastPlayedBoss();
-        e.Param_8 = p->LastPlayedWinMission();
+        e.FillLastPlayed(*p);
     }
 }
 

@@ -318,10 +318,7 @@ void CampaignDetailsScreen::SendMissionEvent(const std::string& p0, const std::s
     e.Param_2 = p2;
     e.Param_3 = p3;
     if (profile) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     e.SendEvent();
 }
@@ -548,10 +545,7 @@ void CampaignDetailsScreen::SendPurchaseEvent(const std::string& kind, const std
     e.Param_9 = " TBB_Loadout";
     e.Param_10 = "Sink";
     if (profile) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     auto wallet = profile ? profile->Wallet() : nullptr;
     const char* id = price.type == eCurrencyType::PREMIUM ? "3"

@@ -345,10 +345,7 @@ void CampaignDetailsScreen::CheckSuggestivePopup() {
     e.Param_0 = upgrade ? "Upgrade" : "Buy";
     e.Param_1 = "Impression";
     if (auto* profile = campaign::Profile()) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     e.SendEvent();
 }

@@ -404,10 +404,7 @@ void PvpDisabledScreen::SendMenuEvent(const std::string& p0, const std::string& 
     e.Param_1 = p1;
     e.Param_2 = p2;
     if (profile) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     e.SendEvent();
 }

@@ -149,10 +149,7 @@ void KVAdSupportManager::KVAEventOnVideoShareClicked() {
     e.Param_0 = "Clicked";
     auto* gm = GlobalManager::Get();
     if (gm && gm->m_playerProfile) {
-        e.Param_5 = gm->m_playerProfile->LastPlayedMission();
-        e.Param_6 = gm->m_playerProfile->LastMissionResult();
-        e.Param_7 = gm->m_playerProfile->LastPlayedBoss();
-        e.Param_8 = gm->m_playerProfile->LastPlayedWinMission();
+        e.FillLastPlayed(*gm->m_playerProfile);
     }
     e.SendEvent();
 }

@@ -243,10 +243,7 @@ void GlobalNavigationHandler::SendKVA(const std::string& param0) {
     tmpKv.Param_0 = param0;
     if (auto* gm = GlobalManager::Get(); gm && gm->m_playerProfile) {
         const auto& p = *gm->m_playerProfile;
-        tmpKv.Param_5 = p.LastPlayedMission();
-        tmpKv.Param_6 = p.LastMissionResult();
-        tmpKv.Param_7 = p.LastPlayedBoss();
-        tmpKv.Param_8 = p.LastPlayedWinMission();
+        tmpKv.FillLastPlayed(p);
     }
     tmpKv.SendEvent();
 }

@@ -438,10 +438,7 @@ void HomeScreenUIController::SendKVA(const std::string& param0) {
     tmpKv.EventName = "Main_Menu";
     tmpKv.Param_0 = param0;
     if (auto profile = Profile()) {
-        tmpKv.Param_5 = profile->LastPlayedMission();
-        tmpKv.Param_6 = profile->LastMissionResult();
-        tmpKv.Param_7 = profile->LastPlayedBoss();
-        tmpKv.Param_8 = profile->LastPlayedWinMission();
+        tmpKv.FillLastPlayed(*profile);
     }
     tmpKv.SendEvent();
 }

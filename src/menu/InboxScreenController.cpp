@@ -88,10 +88,7 @@ WarehouseData* Catalogue() {
 void FillProfile(KVAEvent& e) {
     if (auto* gm = GlobalManager::Get(); gm && gm->m_playerProfile) {
         const auto& p = *gm->m_playerProfile;
-        e.Param_5 = p.LastPlayedMission();
-        e.Param_6 = p.LastMissionResult();
-        e.Param_7 = p.LastPlayedBoss();
-        e.Param_8 = p.LastPlayedWinMission();
+        e.FillLastPlayed(p);
     }
 }
 }  // namespace

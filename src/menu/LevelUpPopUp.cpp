@@ -126,10 +126,7 @@ void LevelUpPopUp::SendKVAforLevelUp() {
     int balance = 0;
     if (gm && gm->m_playerProfile) {
         const auto& p = *gm->m_playerProfile;
-        e.Param_5 = p.LastPlayedMission();
-        e.Param_6 = p.LastMissionResult();
-        e.Param_7 = p.LastPlayedBoss();
-        e.Param_8 = p.LastPlayedWinMission();
+        e.FillLastPlayed(p);
         if (auto w = p.Wallet())
             balance = first.type == eCurrencyType::PREMIUM ? w->PremiumCurrecny()
                       : first.type == eCurrencyType::INTEL ? w->IntelCurrency()

@@ -479,10 +479,7 @@ void PVPScreenUIController::SendKVA(const std::string& action) {
     e.EventName = "PVP_Menu";
     e.Param_0 = action;
     if (auto profile = Profile()) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     e.SendEvent();
 }

@@ -506,10 +506,7 @@ void PlayerBaseUIController::SendKVA(const std::string& param0) {
     e.EventName = "Base_Menu";
     e.Param_0 = param0;
     if (auto profile = PlayerProfile()) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     e.SendEvent();
 }

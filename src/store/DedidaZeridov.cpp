@@ -11,10 +11,7 @@ void DedidaZeridov::UvovADARORUzoro(const std::string& entryName) {
     e.Param_1 = entryName;
     if (auto* gm = GlobalManager::Get(); gm && gm->m_playerProfile) {
         const auto& p = *gm->m_playerProfile;
-        e.Param_5 = p.LastPlayedMission();
-        e.Param_6 = p.LastMissionResult();
-        e.Param_7 = p.LastPlayedBoss();
-        e.Param_8 = p.LastPlayedWinMission();
+        e.FillLastPlayed(p);
     }
     e.SendEvent();
 }

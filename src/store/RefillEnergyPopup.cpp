@@ -255,10 +255,7 @@ void RefillEnergyPopup::SendKVA(int count, const CurrencyItem& price) {
     e.Param_0 = count == 1 ? "Energy_1" : "Energy_3";
     e.Param_1 = "PVP";
     if (profile) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     e.Param_10 = "Sink";
     e.currencyAmount = std::to_string(price.value);

@@ -34,10 +34,7 @@ void RepairPaymentPopup::CurrencyClicked() {
     if (auto mission = gm ? gm->m_CurrentSelectedMission : nullptr)
         e.Param_0 = MissionCategoryName(mission->m_missionCategory) + "." + mission->m_key;
     if (profile) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     e.Param_10 = "Sink";
     auto wallet = profile ? profile->Wallet() : nullptr;

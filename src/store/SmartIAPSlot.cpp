@@ -286,10 +286,7 @@ void SmartIAPSlot::SendKVAFreeEvent(const std::string& key, const std::optional<
     auto* gm = GlobalManager::Get();
     auto profile = gm ? gm->m_playerProfile : nullptr;
     if (profile) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     e.Param_9 = "Source";
     if (grant && profile && profile->Wallet()) {

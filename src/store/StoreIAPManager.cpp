@@ -263,10 +263,7 @@ void StoreIAPManager::SendKVAPaidEvent(const std::string& productId, bool realMo
     e.Param_1 = productId;
     e.Param_2 = DecimalText(gm && gm->m_gameData ? gm->m_gameData->m_totalTimeplayed : 0.0f);
     if (profile) {
-        e.Param_5 = profile->LastPlayedMission();
-        e.Param_6 = profile->LastMissionResult();
-        e.Param_7 = profile->LastPlayedBoss();
-        e.Param_8 = profile->LastPlayedWinMission();
+        e.FillLastPlayed(*profile);
     }
     e.Param_9 = "IAP_Store";
     e.Param_10 = "Source";

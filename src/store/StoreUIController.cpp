@@ -82,10 +82,7 @@ void StoreUIController::PlaySound(const std::string& clip) {
 void StoreUIController::FillProfileParams(KVAEvent& e) {
     auto* profile = Profile();
     if (!profile) return;
-    e.Param_5 = profile->LastPlayedMission();
-    e.Param_6 = profile->LastMissionResult();
-    e.Param_7 = profile->LastPlayedBoss();
-    e.Param_8 = profile->LastPlayedWinMission();
+    e.FillLastPlayed(*profile);
 }
 
 void StoreUIController::OnEnable() {

@@ -391,10 +391,7 @@ void OneTimeOfferController::SendKVAOTOPopupEvent(int action) {
     const auto* pack = Pack();
     if (m_playerProfile) {
         e.Param_1 = m_playerProfile->LastPlayedMission();
-        e.Param_5 = m_playerProfile->LastPlayedMission();
-        e.Param_6 = m_playerProfile->LastMissionResult();
-        e.Param_7 = m_playerProfile->LastPlayedBoss();
-        e.Param_8 = m_playerProfile->LastPlayedWinMission();
+        e.FillLastPlayed(*m_playerProfile);
     }
     if (pack) e.Param_2 = pack->m_key;
     if (m_manager) e.Param_3 = Decimal(m_manager->m_currDiscount);
