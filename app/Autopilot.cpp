@@ -40,7 +40,8 @@ std::optional<Autopilot::Road> Autopilot::RoadNamed(const std::string& name) {
     return std::nullopt;
 }
 
-Autopilot::Autopilot(double boundScale, Road road) : m_boundScale(boundScale), m_roadKind(road) {
+Autopilot::Autopilot(double boundScale, Road road)
+    : m_stepStart(engine::Time::unscaledTime()), m_boundScale(boundScale), m_roadKind(road) {
     m_scenesLoaded.push_back(SceneName());
     engine::SceneManager::sceneLoaded.Subscribe(this, &Autopilot::OnSceneLoaded);
     BuildRoad();
@@ -172,6 +173,7 @@ void Autopilot::Frame() {
 }
 
 void Autopilot::BuildRoad() {
+    if (m_roadKind == Road::Fight) return AddFightSteps();
     AddBootSteps();
     if (m_roadKind == Road::PvPAttack) return AddPvPAttackSteps();
     if (m_roadKind == Road::PvPDefend) return AddPvPDefendSteps();
