@@ -218,6 +218,16 @@ TEST(CampaignRoad, WinningTheLastOpenMissionOfTheFirstClusterBringsInTheNextClus
     EXPECT_EQ(Find(lines, "campaign map: focus on ", completion),
               Find(lines, "campaign map: focus on " + next, completion))
         << "the focus goes straight to the new cluster's mission";
+
+    // The change is kept: the next start's map holds the second cluster only.
+    const auto again =
+        apptest::RunGame({"--data-dir", data, "--seconds", "9", "--at", "6=press Canvas/Header/Navigation",
+                          "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign"},
+                         kQuiet, (dir.path() / "again.txt").string());
+    ASSERT_TRUE(again.Succeeded()) << again.output;
+    const int tier = ExpectInOrder(again, {"menu screen: UGUIMapScreen", "campaign map: tier 1: "});
+    EXPECT_EQ(again.Lines().at(static_cast<std::size_t>(tier)), "campaign map: tier 1: " + next);
+    ExpectInOrder(again, {"campaign map: focus on " + next}, tier + 1);
 }
 
 TEST(CampaignRoad, AGoalOutOfReachEndsTheRunNamingItsStep) {
