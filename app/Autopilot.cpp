@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "AutopilotShared.h"
@@ -229,4 +230,18 @@ void Autopilot::AddSettleStep(const std::string& leg) {
                       },
                       {},
                       10});
+}
+
+void Autopilot::AddFightSteps() {
+    // A state left over from an earlier level does not count: the end is one after this fight began.
+    auto begun = std::make_shared<bool>(false);
+    m_road.push_back({"fight", "the mission ended",
+                      [this, begun] {
+                          const auto state = MissionManagerScript::GetMissionState();
+                          if (state == State::InProgress) *begun = true;
+                          if (!*begun || state == State::InProgress) return false;
+                          LiftFingers();
+                          return true;
+                      },
+                      [this] { Fight(); }, 180});
 }

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <memory>
 #include <utility>
 
 #include "Autopilot.h"
@@ -162,18 +161,4 @@ void Autopilot::LiftFingers() {
     if (m_fireHeld) Lift(kFireFinger);
     if (m_aimHeld) Lift(kAimFinger);
     m_fireHeld = m_aimHeld = false;
-}
-
-void Autopilot::AddFightSteps() {
-    // A state left over from an earlier level does not count: the end is one after this fight began.
-    auto begun = std::make_shared<bool>(false);
-    m_road.push_back({"fight", "the mission ended",
-                      [this, begun] {
-                          const auto state = MissionManagerScript::GetMissionState();
-                          if (state == State::InProgress) *begun = true;
-                          if (!*begun || state == State::InProgress) return false;
-                          LiftFingers();
-                          return true;
-                      },
-                      [this] { Fight(); }, 180});
 }
