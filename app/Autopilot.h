@@ -107,8 +107,10 @@ private:
     double m_lastWeaponChange = 0.0;
     double m_lastKillTime = 0.0;
     int m_kills = 0;
-    std::set<int> m_flared;                    ///< missiles already tapped
-    std::function<void()> m_fork;              ///< the road's steps after the fork, once it is known
-    std::string m_missionKey;                  ///< the mission the road launched last
-    std::set<std::string> m_progressionIcons;  ///< the open progression icons at its launch
+    std::set<int> m_flared;        ///< missiles already tapped
+    std::function<void()> m_fork;  ///< the road's steps after the fork, once it is known
+    std::string m_missionKey;      ///< the mission the road launched last
+
+    /// The map's open progression icons when the road chose its mission.
+    std::set<std::string> m_progressionIcons;
 };
