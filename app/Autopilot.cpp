@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "AutopilotShared.h"
@@ -40,7 +41,8 @@ std::optional<Autopilot::Road> Autopilot::RoadNamed(const std::string& name) {
     return std::nullopt;
 }
 
-Autopilot::Autopilot(double boundScale, Road road) : m_boundScale(boundScale), m_roadKind(road) {
+Autopilot::Autopilot(double boundScale, Road road)
+    : m_stepStart(engine::Time::unscaledTime()), m_boundScale(boundScale), m_roadKind(road) {
     m_scenesLoaded.push_back(SceneName());
     engine::SceneManager::sceneLoaded.Subscribe(this, &Autopilot::OnSceneLoaded);
     BuildRoad();
@@ -172,6 +174,7 @@ void Autopilot::Frame() {
 }
 
 void Autopilot::BuildRoad() {
+    if (m_roadKind == Road::Fight) return AddFightSteps();
     AddBootSteps();
     if (m_roadKind == Road::PvPAttack) return AddPvPAttackSteps();
     if (m_roadKind == Road::PvPDefend) return AddPvPDefendSteps();
@@ -227,4 +230,18 @@ void Autopilot::AddSettleStep(const std::string& leg) {
                       },
                       {},
                       10});
+}
+
+void Autopilot::AddFightSteps() {
+    // A state left over from an earlier level does not count: the end is one after this fight began.
+    auto begun = std::make_shared<bool>(false);
+    m_road.push_back({"fight", "the mission ended",
+                      [this, begun] {
+                          const auto state = MissionManagerScript::GetMissionState();
+                          if (state == State::InProgress) *begun = true;
+                          if (!*begun || state == State::InProgress) return false;
+                          LiftFingers();
+                          return true;
+                      },
+                      [this] { Fight(); }, 180});
 }

@@ -27,8 +27,9 @@ public:
     };
 
     /// The roads: "campaign" forks on the first scene (the tutorial or a campaign mission); "pvp-attack"
-    /// searches, attacks and fights a stored base; "pvp-defend" signs in and opens the battle log.
-    enum class Road { Campaign, PvPAttack, PvPDefend };
+    /// searches, attacks and fights a stored base; "pvp-defend" signs in and opens the battle log. `Fight`
+    /// only fights the level in progress to its end, for a script whose menus are its own.
+    enum class Road { Campaign, PvPAttack, PvPDefend, Fight };
     static std::optional<Road> RoadNamed(const std::string& name);
 
     /// `boundScale` multiplies every step's bound (a test makes a goal unreachable with a small one).
@@ -76,6 +77,8 @@ private:
     void AddPvPAttackSteps();
     void AddPvPDefendSteps();
     void AddCampaignMapStep(const std::string& leg);
+    /// The level's mission fought until it ends, then the fingers lifted.
+    void AddFightSteps();
     void AddSettleStep(const std::string& leg);
     /// Fights the level: aims at the nearest enemy in view, holds fire, changes weapon when the current one
     /// is hot or empty (or kills nothing) and fires flares at incoming missiles.
@@ -107,4 +110,7 @@ private:
     std::set<int> m_flared;        ///< missiles already tapped
     std::function<void()> m_fork;  ///< the road's steps after the fork, once it is known
     std::string m_missionKey;      ///< the mission the road launched last
+
+    /// The map's open progression icons when the road chose its mission.
+    std::set<std::string> m_progressionIcons;
 };

@@ -6,6 +6,7 @@
 #include "Autopilot.h"
 #include "AutopilotShared.h"
 #include "TutorialStateNames.h"
+#include "campaign/MissionIconsController.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/InputDriver.h"
@@ -17,11 +18,37 @@
 #include "engine/ui/UIDriver.h"
 #include "menu/Mainscript.h"
 #include "menu/PopupController.h"
+#include "missions/MissionData.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_AsyncMultiplayer.h"
 
 using namespace autopilot;
+
+namespace {
+
+/// The open progression missions on the map: a progression icon reads apart from the others, and a won
+/// one wears its tick mark.
+std::set<std::string> OpenProgressionIcons() {
+    std::set<std::string> shown;
+    auto* icons = engine::GameObject::Find(kIcons);
+    if (!icons || !icons->activeInHierarchy()) return shown;
+    for (int i = 0; i < icons->transform()->childCount(); ++i) {
+        auto* icon = icons->transform()->GetChild(i)->gameObject();
+        auto* c = icon->GetComponent<MissionIconsController>();
+        // The tick shows (scaled up, its picture on) on a won mission's icon.
+        auto* tick = c ? c->m_missionCompletedTickMark.get() : nullptr;
+        auto* tickImage = tick ? tick->GetComponent<engine::Image>() : nullptr;
+        const bool ticked = tick && tick->activeInHierarchy() && tickImage && tickImage->enabled() &&
+                            tick->transform()->localScale().x > 0.0f;
+        if (icon->activeInHierarchy() && c && c->m_missionInfo && !ticked &&
+            c->m_missionInfo->m_missionCategory == eMissionCategory::Progression)
+            shown.insert(icon->name());
+    }
+    return shown;
+}
+
+}  // namespace
 
 void Autopilot::AddCampaignMissionSteps(bool win) {
     const std::string leg = win ? "win: " : "loss: ";
@@ -40,6 +67,7 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
     m_road.push_back({leg + "focused mission", "a selected mission icon and no popup",
                       [this] {
                           m_missionKey = TopPopup().empty() ? FocusedMissionIcon() : std::string();
+                          if (!m_missionKey.empty()) m_progressionIcons = OpenProgressionIcons();
                           return !m_missionKey.empty();
                       },
                       [] {
@@ -108,14 +136,24 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                               Back();
                       },
                       20});
-    // After a win the map replays the completion and moves the focus on to the next mission.
+    // After a win the map replays the completion and moves the focus on to the next mission. A win of the
+    // cluster's last open mission changes the cluster: its icons go and the next cluster's come in.
     if (win)
-        m_road.push_back({leg + "completion replayed",
-                          "another mission focused and no popup",
-                          [this] {
-                              const std::string focused = FocusedMissionIcon();
-                              return TopPopup().empty() && !focused.empty() && focused != m_missionKey;
-                          },
-                          {},
-                          20});
+        m_road.push_back(
+            {leg + "completion replayed",
+             "another mission focused and no popup; after the cluster's last mission the next cluster's",
+             [this] {
+                 const std::string focused = FocusedMissionIcon();
+                 if (!TopPopup().empty() || focused.empty() || focused == m_missionKey) return false;
+                 const bool clusterDone = m_progressionIcons == std::set<std::string>{m_missionKey};
+                 if (!clusterDone) return true;
+                 const auto now = OpenProgressionIcons();
+                 if (now.empty() || now.count(m_missionKey) || !now.count(focused)) return false;
+                 std::string in;
+                 for (const auto& key : now) in += (in.empty() ? "" : ", ") + key;
+                 Report("the cluster changed: " + m_missionKey + " out, " + in + " in");
+                 return true;
+             },
+             {},
+             20});
 }

@@ -324,7 +324,8 @@ int main(int argc, char** argv) {
         "\"SECONDS=press PATH\" presses the button of the object at PATH, \"SECONDS=touch X,Y\" taps the "
         "screen, \"SECONDS=drag X,Y X,Y\" drags a finger, \"SECONDS=hold-touch X,Y\" holds one down until "
         "\"SECONDS=lift\", \"SECONDS=buy PRODUCT\" buys a "
-        "store product through the store stand-in (repeatable)");
+        "store product through the store stand-in, \"SECONDS=fight\" fights the level's mission to its end "
+        "as the autopilot does (repeatable)");
     app.add_option("--country", country,
                    "The player's country as name,code, stored when none is known (default India,IN)");
     static bool tutorialPlayed = false;
@@ -475,6 +476,9 @@ int main(int argc, char** argv) {
     RoadReport roadReport;
     if (autopilot)
         pilot.emplace(stepBoundScale, Autopilot::RoadNamed(roadName).value_or(Autopilot::Road::Campaign));
+    // A scripted fight: the autopilot's fight routine plays the level while the script keeps the menus.
+    std::optional<Autopilot> fighter;
+    bool fought = false;
     auto runScript = [&] {
         for (; nextInput < script.size() && script[nextInput].at <= engine::Time::unscaledTime() + 1e-9;
              ++nextInput) {
@@ -499,6 +503,9 @@ int main(int argc, char** argv) {
                 // Touches on the screen, through the input driver as a finger would make them.
                 if (!ScriptedTouch(action))
                     std::printf("  touch wants X,Y (drag: X,Y X,Y), not '%s'\n", action.c_str());
+            } else if (action == "fight") {
+                fighter.emplace(stepBoundScale, Autopilot::Road::Fight);
+                fought = true;
             } else if (action.rfind("buy ", 0) == 0) {
                 BuyProduct(action.substr(4));
                 ReportWalletChange(false);
@@ -530,8 +537,12 @@ int main(int argc, char** argv) {
             pilot->Frame();
             if (pilot->Finished() || pilot->Failed()) break;
         }
+        if (fighter) {
+            fighter->Frame();
+            if (fighter->Finished() || fighter->Failed()) fighter.reset();
+        }
         world.Frame(kFrame);
-        if (pilot) roadReport.Poll();
+        if (pilot || fought) roadReport.Poll();
         energyReport.Poll();
         ++frame;
         const auto step = std::chrono::microseconds(static_cast<long long>(kFrame * 1e6));

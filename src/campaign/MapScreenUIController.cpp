@@ -1,6 +1,7 @@
 #include "campaign/MapScreenUIController.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "campaign/CampaignDetailsScreen.h"
 #include "campaign/CampaignServices.h"
@@ -8,6 +9,7 @@
 #include "campaign/MissionIconsController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -433,6 +435,11 @@ engine::Routine MapScreenUIController::DelayedTween(float delay, engine::Ref<eng
             anim->Restart();
             played = true;
         }
+    if (played) {
+        char at[32];
+        std::snprintf(at, sizeof at, " at %.3f s", static_cast<double>(engine::Time::time()));
+        engine::Debug::Log("campaign map: " + icon->name() + " " + id + at);
+    }
     if (!onDone) co_return;
     // The end of the tween is awaited frame by frame: its completion callback belongs to the template.
     while (played && icon) {

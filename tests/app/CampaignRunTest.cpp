@@ -65,4 +65,46 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumable
     EXPECT_TRUE(stop == -1 || stop > kill) << "the fire holds while the finger stays\n" << run.output;
 }
 
+TEST(CampaignRun, AScriptedRunWinsTheFocusedMissionAndTheMapReplaysItsCompletion) {
+    testsupport::TempDir dir("campaignwin");
+    const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
+    ASSERT_TRUE(
+        apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played"}, {}, out).Succeeded());
+    const std::string icon = "press Canvas/UGUIMapScreen/Map/Content/Scale/Icons/ftue_1";
+    // The menus are touched at fixed times; the level's fight is the autopilot's.
+    const auto run =
+        apptest::RunGame({"--data-dir", data, "--seconds", "48", "--at", "6=press Canvas/Header/Navigation",
+                          "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign", "--at",
+                          "8.5=press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose",
+                          // The focused icon: the first tap takes its focus off, the second chooses it.
+                          "--at", "10=" + icon, "--at", "10.5=" + icon, "--at",
+                          "11.5=press Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/Launch", "--at",
+                          "12.5=press Canvas/UGUIConsumables/Attack", "--at", "16=fight", "--at",
+                          "41=press Canvas/UGUIResultScreenPanel/Continue"},
+                         {}, out);
+    ASSERT_TRUE(run.Succeeded()) << run.output;
+    const auto lines = run.Lines();
+    int at = -1;
+    for (const std::string part :
+         {"campaign map: focus on ftue_1", "campaign map: ftue_1 chosen",
+          "briefing: ftue_1 (Progression_Unlocked)", "launch: ftue_1", "menu screen: UGUIConsumables",
+          "scene 'ftue_1' loaded", "input at 16.00 s: fight", "mission start: ftue_1, InProgress",
+          "hud: fire", "kill: 'T72_", "kill: 'T72_", "kill: 'T72_", "mission ended: Completed",
+          "result overlay title: key_victory", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
+          "input at 41.00 s: press Canvas/UGUIResultScreenPanel/Continue",
+          // 1000 to start with and the mission's 300; its 50 XP.
+          "reward paid: 300 and 50 XP", "header wallet: 1300 grind, 5 premium, 0 intel",
+          "menu screen: UGUIMapScreen", "player XP: level 1, 50", "last mission result: WIN",
+          "campaign map: ftue_1 completion played", "same cluster", "campaign map: focus on ftue_2"}) {
+        const int found = Find(lines, part, at + 1);
+        ASSERT_GT(found, at) << "missing after line " << at << ": " << part << "\n" << run.output;
+        at = found;
+    }
+    EXPECT_EQ(Find(lines, "mission ended: Failed"), -1) << run.output;
+    // The fight hands the fingers back once the mission is over.
+    const int end = Find(lines, "mission ended: Completed");
+    EXPECT_GT(Find(lines, "autopilot: lift finger 1", end), end);
+    EXPECT_GT(Find(lines, "autopilot: step 1 'fight' reached", end), end);
+}
+
 }  // namespace

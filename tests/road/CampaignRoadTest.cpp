@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/GameRun.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "road/RoadChecks.h"
 #include "support/TempDir.h"
 
@@ -146,6 +148,86 @@ TEST(CampaignRoad, APlayerPastTheTutorialWinsAMissionFromTheMapThenLosesTheNextA
     const auto twin = Autopilot(second, (dir.path() / "b.txt").string());
     ASSERT_TRUE(twin.Succeeded()) << twin.output;
     EXPECT_EQ(WithoutFolder(run, first), WithoutFolder(twin, second));
+}
+
+/// The game time printed at the end of a map line "... at S s".
+double At(const Lines& lines, int line) {
+    const auto& text = lines.at(static_cast<std::size_t>(line));
+    const auto at = text.rfind(" at ");
+    return at == std::string::npos ? -1.0 : std::atof(text.c_str() + at + 4);
+}
+
+TEST(CampaignRoad, WinningTheLastOpenMissionOfTheFirstClusterBringsInTheNextCluster) {
+    testsupport::TempDir dir("road-cluster");
+    const std::string data = (dir.path() / "data").string();
+    ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played"}, kQuiet,
+                                 (dir.path() / "fixture.txt").string())
+                    .Succeeded());
+    // Tier 1's first cluster won but for its last progression mission, as the profile keeps it: the
+    // record of tier 1, cluster 1, with its completed missions.
+    engine::PlayerPrefs::Open(data);
+    ASSERT_EQ(engine::PlayerPrefs::GetInt("Player1TierCount", 0), 1);
+    ASSERT_EQ(engine::PlayerPrefs::GetInt("Player10TierIndex", 0), 1);
+    ASSERT_EQ(engine::PlayerPrefs::GetInt("Player10ClusterIndex", 0), 1);
+    const std::vector<std::string> earlier = {"ftue_1", "ftue_2", "ftue_3"};
+    engine::PlayerPrefs::SetInt("Player10MissionCount", static_cast<int>(earlier.size()));
+    for (std::size_t j = 0; j < earlier.size(); ++j)
+        engine::PlayerPrefs::SetString("Player10Mission" + std::to_string(j) + "_1_1", earlier[j]);
+    // Three wins on, the tier's intro is long seen (the flag's key ends in a blank).
+    engine::PlayerPrefs::SetInt("NEWTIERUNLOCKED ", 0);
+    engine::PlayerPrefs::Close();
+
+    const auto run = Autopilot(data, (dir.path() / "out.txt").string());
+    ASSERT_TRUE(run.Succeeded()) << run.output;
+    const std::string last = "T1_C1_P1_HA_Annihilate", next = "T1_C2_P1_LA_Defend";
+    ExpectInOrder(run, {"menu screen: UGUIMapScreen", "campaign map: focus on " + last,
+                        "campaign map: " + last + " chosen", "launch: " + last, "scene '" + last + "' loaded",
+                        "mission start: " + last + ", InProgress", "mission end: " + last + ", Completed",
+                        "result overlay title: key_victory", "menu screen: UGUIResultScreenPanel",
+                        "reward paid: 300 and 50 XP", "menu screen: UGUIMapScreen",
+                        "last mission result: WIN", "campaign map: " + last + " completion played",
+                        "new cluster", "campaign map: " + last + " PopOut at ", "current cluster 2",
+                        "campaign map: " + next + " PopIn at ", "campaign map: focus on " + next,
+                        "autopilot: the cluster changed: " + last + " out, " + next + " in"});
+    const auto lines = run.Lines();
+    const int completion = Find(lines, "campaign map: " + last + " completion played");
+    EXPECT_EQ(Find(lines, "same cluster", completion), -1) << run.output;
+    // The cluster's icons go in their order on the map, 0.07 s apart (to a frame: the printed times are
+    // frame times, rounded); the next cluster's first icon comes in at once once the last icon's 0.25 s
+    // pop-out is over.
+    constexpr double kFrame = 1.0 / 60, kRounding = 0.002;
+    std::vector<std::string> outIcons;
+    std::vector<double> out;
+    for (int i = Find(lines, " PopOut at ", completion); i >= 0; i = Find(lines, " PopOut at ", i + 1)) {
+        const auto& text = lines.at(static_cast<std::size_t>(i));
+        const auto name = text.find("campaign map: ") + 14;
+        outIcons.push_back(text.substr(name, text.find(" PopOut") - name));
+        out.push_back(At(lines, i));
+    }
+    ASSERT_EQ(outIcons, (std::vector<std::string>{"ftue_1", "ftue_2", "ftue_3", last})) << run.output;
+    for (std::size_t j = 1; j < out.size(); ++j) {
+        EXPECT_GE(out[j] - out[0], 0.07 * static_cast<double>(j) - kRounding) << outIcons[j];
+        EXPECT_LE(out[j] - out[0], 0.07 * static_cast<double>(j) + kFrame + kRounding) << outIcons[j];
+    }
+    const int popIn = Find(lines, "campaign map: " + next + " PopIn at ", completion);
+    const double refresh = 0.07 * 3 + 0.25;
+    EXPECT_GE(At(lines, popIn) - out[0], refresh - kRounding);
+    EXPECT_LE(At(lines, popIn) - out[0], refresh + kFrame + kRounding);
+    for (const auto& icon : outIcons)
+        EXPECT_EQ(Find(lines, "campaign map: " + icon + " PopIn", popIn), -1) << icon << " stays gone";
+    EXPECT_EQ(Find(lines, "campaign map: focus on ", completion),
+              Find(lines, "campaign map: focus on " + next, completion))
+        << "the focus goes straight to the new cluster's mission";
+
+    // The change is kept: the next start's map holds the second cluster only.
+    const auto again =
+        apptest::RunGame({"--data-dir", data, "--seconds", "9", "--at", "6=press Canvas/Header/Navigation",
+                          "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign"},
+                         kQuiet, (dir.path() / "again.txt").string());
+    ASSERT_TRUE(again.Succeeded()) << again.output;
+    const int tier = ExpectInOrder(again, {"menu screen: UGUIMapScreen", "campaign map: tier 1: "});
+    EXPECT_EQ(again.Lines().at(static_cast<std::size_t>(tier)), "campaign map: tier 1: " + next);
+    ExpectInOrder(again, {"campaign map: focus on " + next}, tier + 1);
 }
 
 TEST(CampaignRoad, AGoalOutOfReachEndsTheRunNamingItsStep) {
