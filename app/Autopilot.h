@@ -70,6 +70,11 @@ private:
     void AddFirstTutorialLevelSteps();
     /// From the first level's reward screen through the second level to the home screen.
     void AddSecondTutorialLevelSteps();
+    /// From the home screen: the intel, the map and the tutorial's first campaign mission won and paid.
+    void AddTutorialMissionSteps();
+    /// One tutorial campaign mission: from the map to the briefing (tutorial state `briefed`), flown
+    /// to a win, the reward screen at `rewarded` and its continue on to `next`.
+    void AddTutorialMissionFlight(const std::string& leg, int briefed, int rewarded, int next);
     void AddCampaignMissionSteps(bool win);
     /// Signed in with the profile loaded, then from the home screen (where `atHome` adds its steps) to
     /// the PvP menu.

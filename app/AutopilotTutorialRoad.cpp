@@ -121,4 +121,91 @@ void Autopilot::AddSecondTutorialLevelSteps() {
              if (Shown(rewardPopup + "/Continue")) Press(rewardPopup + "/Continue");
          },
          20});
+    AddTutorialMissionSteps();
+}
+
+void Autopilot::AddTutorialMissionSteps() {
+    using T = TutorialManager;
+    auto stateAtLeast = [](int s) { return [s] { return TutorialState() >= s; }; };
+    const std::string collect = "Canvas/UGUIHomeScreenPanel/Intel/Collect";
+    const std::string campaign = "Canvas/UGUIHomeScreenPanel/Map";
+    // The home screen's message asks for the intel first; a press while it still types is ignored.
+    m_road.push_back({"intel collected", "tutorial state S3_HOMESCREEN_MSG_2",
+                      stateAtLeast(T::S3_HOMESCREEN_MSG_2),
+                      [collect] {
+                          if (TutorialState() == T::S3_HOMESCREEN_MSG_1 && Shown(collect)) Press(collect);
+                      },
+                      30});
+    m_road.push_back({"tutorial map", "screen UGUIMapScreen, tutorial state S3_MAPSCREEN_MSG_1",
+                      [] { return Screen() == "UGUIMapScreen" && TutorialState() >= T::S3_MAPSCREEN_MSG_1; },
+                      [campaign] {
+                          if (Screen() == "UGUIHomeScreenPanel" && Shown(campaign)) Press(campaign);
+                      },
+                      30});
+    // A tap anywhere on the map moves the message on and selects the first tutorial mission.
+    m_road.push_back({"first tutorial mission selected", "tutorial state S3_MAPSCREEN_MSG_2",
+                      stateAtLeast(T::S3_MAPSCREEN_MSG_2), [] { Tap(kScreenCentre); }, 20});
+    AddTutorialMissionFlight("third mission: ", T::S3_GO_TO_MISSION, T::S3_REWARD_3, T::S4_MAPSCREEN_MSG_1);
+    // Back on the map the tutorial focuses its next mission, the one flown with the airstrike it gave.
+    m_road.push_back({"next tutorial mission focused",
+                      "tutorial state S4_MAPSCREEN_MSG_1_HIDE, another mission focused, no popup",
+                      [this] {
+                          const std::string focused = FocusedMissionIcon();
+                          return TutorialState() >= T::S4_MAPSCREEN_MSG_1_HIDE && TopPopup().empty() &&
+                                 !focused.empty() && focused != m_missionKey;
+                      },
+                      {},
+                      20});
+}
+
+void Autopilot::AddTutorialMissionFlight(const std::string& leg, int briefed, int rewarded, int next) {
+    m_road.push_back({leg + "briefing", "the briefing shown, tutorial state " + TutorialStateName(briefed),
+                      [this, briefed] {
+                          if (const std::string icon = FocusedMissionIcon(); !icon.empty())
+                              m_missionKey = icon;
+                          return TutorialState() >= briefed && Shown(kBrief);
+                      },
+                      [this] {
+                          // A tap on the selected icon clears it, the next one chooses it.
+                          if (!m_missionKey.empty()) Press(kIcons + "/" + m_missionKey);
+                      },
+                      20});
+    m_road.push_back({leg + "take-off", "scene 'loading'", [this] { return SceneLoaded("loading"); },
+                      [] {
+                          // The launch takes off at once or opens the consumable loadout, as the player's
+                          // consumables decide.
+                          if (Screen() == "UGUIConsumables")
+                              Press("Canvas/UGUIConsumables/Attack");
+                          else if (Shown(kBrief + "Launch"))
+                              Press(kBrief + "Launch");
+                      },
+                      20});
+    m_road.push_back(
+        {leg + "level",
+         "the mission in progress in its level",
+         [] { return InLevel() && MissionManagerScript::GetMissionState() == State::InProgress; },
+         {},
+         60});
+    m_road.push_back({leg + "victory", "mission state Completed",
+                      [] { return MissionManagerScript::GetMissionState() == State::Completed; },
+                      [this] { Fight(); }, 120});
+    m_road.push_back({leg + "reward screen",
+                      "screen UGUIResultScreenPanel in MainUI, tutorial state " + TutorialStateName(rewarded),
+                      [this, rewarded] {
+                          return Screen() == "UGUIResultScreenPanel" && TutorialState() >= rewarded &&
+                                 SceneLoaded("MainUI");
+                      },
+                      [this] {
+                          LiftFingers();
+                          if (Shown("Canvas/ResultOverlay/Buttons/Proceed"))
+                              Press("Canvas/ResultOverlay/Buttons/Proceed");
+                      },
+                      60});
+    m_road.push_back({leg + "reward paid", "screen UGUIMapScreen, tutorial state " + TutorialStateName(next),
+                      [next] { return TutorialState() >= next && Screen() == "UGUIMapScreen"; },
+                      [] {
+                          if (Shown("Canvas/UGUIResultScreenPanel/Continue"))
+                              Press("Canvas/UGUIResultScreenPanel/Continue");
+                      },
+                      30});
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "TutorialStateNames.h"
+#include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
@@ -25,14 +26,25 @@ std::string Shown(const engine::Ref<engine::Text>& text) {
 
 }  // namespace
 
+RoadReport::RoadReport() {
+    MessageManagerScript::TutorialProgressionEventList.Subscribe(this, &RoadReport::OnTutorialProgression);
+}
+
+RoadReport::~RoadReport() {
+    MessageManagerScript::TutorialProgressionEventList.Unsubscribe(this, &RoadReport::OnTutorialProgression);
+}
+
+void RoadReport::OnTutorialProgression() {
+    auto* tutorial = TutorialManager::Get();
+    if (!tutorial) return;
+    const int state = static_cast<int>(tutorial->CurrentState());
+    if (state == m_tutorialState) return;
+    m_tutorialState = state;
+    std::printf("tutorial state: %d %s\n", state, TutorialStateName(state).c_str());
+}
+
 void RoadReport::Poll() {
-    if (auto* tutorial = TutorialManager::Get()) {
-        const int state = static_cast<int>(tutorial->CurrentState());
-        if (state != m_tutorialState) {
-            m_tutorialState = state;
-            std::printf("tutorial state: %d %s\n", state, TutorialStateName(state).c_str());
-        }
-    }
+    OnTutorialProgression();
     auto* gm = GlobalManager::Get();
     if (gm && gm->m_playerProfile) {
         const auto& profile = gm->m_playerProfile;

@@ -6,9 +6,17 @@
 /// mission result).
 class RoadReport {
 public:
+    /// Tutorial states are also printed as the tutorial moves on: it can pass several in one frame.
+    RoadReport();
+    ~RoadReport();
+    RoadReport(const RoadReport&) = delete;
+    RoadReport& operator=(const RoadReport&) = delete;
+
     void Poll();
 
 private:
+    void OnTutorialProgression();
+
     int m_tutorialState = -1;
     std::string m_wallet, m_xp, m_lastResult, m_overlayTitle, m_overlayReason;
     int m_missionState = -1;

@@ -204,7 +204,11 @@ void MapScreenUIController::Update() {
     if (!tutorial || !m_isMapScreen || campaign::TutorialState() != 304 || tutorial->m_IsTyping ||
         !m_firstFtueMission)
         return;
-    const bool released = engine::Input::GetMouseButtonUp(0) || engine::Input::GetButtonUp("Submit");
+    // On a touch screen the finger is the pointer: its lift counts as the mouse button's release.
+    const bool touchLifted =
+        engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended;
+    const bool released =
+        touchLifted || engine::Input::GetMouseButtonUp(0) || engine::Input::GetButtonUp("Submit");
     if (!released) return;
     if (auto* toggle = ToggleOf(m_firstFtueMission.get())) toggle->SetIsOn(true);
     tutorial->SetNextState();

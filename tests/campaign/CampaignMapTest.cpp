@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CampaignFixture.h"
 #include "core/events/MessageManagerScript.h"
 #include "engine/platform/InputDriver.h"
@@ -189,6 +191,35 @@ TEST_F(CampaignTest, TheTutorialTapWaitsForTheMessageToBeTyped) {
     tutorial->m_IsTyping = false;
     tap();
     EXPECT_TRUE(toggle->isOn());
+}
+
+TEST_F(CampaignTest, TheTutorialTapOnTheMapTakesAFingersLiftAsWellAsTheMouseAndSubmit) {
+    using engine::InputDriver;
+    const std::pair<const char*, std::function<void(bool)>> inputs[] = {
+        {"finger",
+         [](bool down) {
+             down ? InputDriver::TouchBegin(0, {400, 300}) : InputDriver::TouchEnd(0);
+         }},
+        {"mouse", [](bool down) { InputDriver::SetMouseButton(0, down); }},
+        {"submit", [](bool down) { InputDriver::SetButton("Submit", down); }},
+    };
+    for (const auto& [name, press] : inputs) {
+        auto* tutorial = Tutorial(304);
+        tutorial->tutorialSteps.assign(2, {});
+        tutorial->tutorialSteps[0].state = TutorialManager::S3_MAPSCREEN_MSG_1;
+        tutorial->tutorialSteps[1].state = TutorialManager::S3_MAPSCREEN_MSG_2;
+        tutorial->currentIndex = 0;
+        OpenMap();
+        ASSERT_TRUE(Map().m_firstFtueMission) << name;
+        auto* toggle = Map().m_firstFtueMission->GetComponent<engine::Toggle>();
+        press(true);
+        Frames(2);
+        EXPECT_EQ(static_cast<int>(tutorial->m_currentState), 304) << name << ": held, not yet released";
+        press(false);
+        Frames(2);
+        EXPECT_EQ(static_cast<int>(tutorial->m_currentState), 305) << name;
+        EXPECT_TRUE(toggle->isOn()) << name;
+    }
 }
 
 }  // namespace

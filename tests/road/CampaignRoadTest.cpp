@@ -34,7 +34,7 @@ apptest::GameRun Autopilot(const std::string& data, const std::string& out,
     return apptest::RunGame(args, kQuiet, out);
 }
 
-TEST(CampaignRoad, ANewPlayerWinsBothTutorialLevelsByTouchesAndReachesTheHomeScreen) {
+TEST(CampaignRoad, ANewPlayerWinsBothTutorialLevelsAndTheTutorialsFirstCampaignMissionByTouches) {
     testsupport::TempDir dir("road-new");
     const auto run = Autopilot((dir.path() / "data").string(), (dir.path() / "out.txt").string());
     ASSERT_TRUE(run.Succeeded()) << run.output;
@@ -46,27 +46,53 @@ TEST(CampaignRoad, ANewPlayerWinsBothTutorialLevelsByTouchesAndReachesTheHomeScr
          "tutorial state: 107 CINE_SHOW_INDICATORS", "tutorial state: 109 LOCATE_EMITTER",
          "autopilot: hold 960,540", "tutorial state: 110 SHIELD_DESC",
          "autopilot: hold Canvas/HudContainer/QM7_HUDMainMenuPanel/FireButton", "hud: fire",
-         "kill: 'ShieldShip'", "tutorial state: 111 SHIELD_DESTROYED", "mission ended: Completed",
-         "tutorial state: 112 VICTORY_1", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
+         "kill: 'ShieldShip'", "tutorial state: 111 SHIELD_DESTROYED", "tutorial state: 112 VICTORY_1",
+         "mission ended: Completed", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
          "tutorial state: 113 REWARDS_CURRENCY_INFO",
          // The second level, from the reward screen's continue.
-         "autopilot: press Canvas/UGUIResultScreenPanel/Continue", "scene 'loading' loaded",
-         "tutorial state: 200 PVP_LEVEL_2", "scene 'TutorialScene2' loaded", "tutorial state: 203 ATTACK_MSG",
+         "autopilot: press Canvas/UGUIResultScreenPanel/Continue", "tutorial state: 200 PVP_LEVEL_2",
+         "scene 'loading' loaded", "scene 'TutorialScene2' loaded", "tutorial state: 203 ATTACK_MSG",
          "autopilot: press Canvas/FTUETutorialPopUp(Clone)/TapToContinue", "tutorial state: 204 INCOMING_RPG",
          "tutorial state: 205 TAP_ON_MISSILE", "autopilot: flare at an incoming missile",
          "tutorial state: 206 MISSILE_EVADED", "tutorial state: 207 TAKEDOWN_AIRCRAFTS", "hud: fire",
          "kill: 'Heli_", "kill: 'Heli_", "tutorial state: 208 SHIP_RETAKEN",
          "tutorial state: 209 CINE_COMMANDCENTER_DESC_1", "tutorial state: 210 CINE_COMMANDCENTER_DESC_2",
-         "mission ended: Completed", "tutorial state: 211 VICTORY_2", "scene 'MainUI' loaded",
+         "tutorial state: 211 VICTORY_2", "mission ended: Completed", "scene 'MainUI' loaded",
          "menu screen: UGUIResultScreenPanel", "tutorial state: 212 REWARD_2",
-         "autopilot: press Canvas/UGUIResultScreenPanel/Continue", "popup opened: FTUERewardScreen(New)",
-         "tutorial state: 213 REWARD_2_VEHICLE_1_DESC_1", "tutorial state: 215 REWARD_2_VEHICLE_2_DESC_2",
+         "autopilot: press Canvas/UGUIResultScreenPanel/Continue",
+         "tutorial state: 213 REWARD_2_VEHICLE_1_DESC_1", "popup opened: FTUERewardScreen(New)",
+         "tutorial state: 215 REWARD_2_VEHICLE_2_DESC_2",
          "autopilot: press Canvas/Viewport/FTUERewardScreen(New)(Clone)/Continue",
          "menu screen: UGUIHomeScreenPanel", "tutorial reward paid: 250 and 5 XP",
          "tutorial state: 300 S3_GO_TO_HOMESCREEN",
          // 1000 to start with and 250 for each level.
-         "wallet: 1500 grind", "autopilot: the road is done"});
+         "wallet: 1500 grind, 5 premium, 0 intel",
+         // The home screen's intel, then the map.
+         "tutorial state: 301 S3_HOMESCREEN_MSG_1",
+         "autopilot: press Canvas/UGUIHomeScreenPanel/Intel/Collect",
+         "tutorial state: 302 S3_HOMESCREEN_MSG_2",
+         "home screen: collected intel, 200 in the wallet, 0 left uncollected",
+         "wallet: 1500 grind, 5 premium, 200 intel", "autopilot: press Canvas/UGUIHomeScreenPanel/Map",
+         "tutorial state: 303 S3_GO_TO_MAPSCREEN", "menu screen: UGUIMapScreen",
+         "tutorial state: 304 S3_MAPSCREEN_MSG_1", "autopilot: tap 960,540",
+         "tutorial state: 305 S3_MAPSCREEN_MSG_2",
+         // The tutorial's first campaign mission: no consumable of its class, so the launch takes off.
+         "autopilot: press Canvas/UGUIMapScreen/Map/Content/Scale/Icons/ftue_1",
+         "tutorial state: 306 S3_GO_TO_MISSION", "campaign map: ftue_1 chosen", "briefing: ftue_1",
+         "autopilot: press Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/Launch", "launch: ftue_1",
+         "take-off", "scene 'loading' loaded", "scene 'ftue_1' loaded", "mission start: ftue_1, InProgress",
+         "hud: fire", "kill: 'T72_", "kill: 'T72_", "kill: 'T72_", "mission end: ftue_1, Completed",
+         "result overlay title: key_victory", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
+         "tutorial state: 307 S3_REWARD_3", "autopilot: press Canvas/UGUIResultScreenPanel/Continue",
+         "tutorial state: 308 S3_REWARD_3_CONSUMABLE", "reward paid: 300 and 50 XP",
+         "tutorial state: 401 S4_GO_TO_MAPSCREEN", "menu screen: UGUIMapScreen",
+         "tutorial state: 402 S4_MAPSCREEN_MSG_1", "tutorial state: 403 S4_MAPSCREEN_MSG_1_HIDE",
+         "campaign map: focus on ftue_2", "wallet: 1800 grind, 5 premium, 200 intel",
+         "player XP: level 1, 60", "last mission result: WIN", "autopilot: the road is done"});
     const auto lines = run.Lines();
+    const int launch = Find(lines, "launch: ftue_1");
+    EXPECT_EQ(Find(lines, "menu screen: UGUIConsumables", launch), -1)
+        << "with no consumable for the aircraft the tutorial's launch skips the consumable loadout";
     const int fire = Find(lines, "hud: fire");
     EXPECT_EQ(Find(lines, "hud: stop firing", fire), Find(lines, "autopilot: lift finger 1", fire) + 1)
         << "the held fire button fires until its finger lifts";
