@@ -89,6 +89,9 @@ private:
     /// is hot or empty (or kills nothing) and fires flares at incoming missiles.
     void Fight();
     void Aim();
+    /// The name the objective panel's first objective gives its targets ("ShieldShip" for a shield to
+    /// bring down); empty when it names none.
+    static std::string ObjectiveTarget();
     /// Taps an incoming missile in view not tapped before; true when it tapped.
     bool FireFlares();
     void ChangeWeapon();
@@ -109,6 +112,10 @@ private:
     bool m_fireHeld = false;
     bool m_aimHeld = false;
     engine::Vector2 m_aimAt;
+    std::string m_aimTarget;  ///< the unit the aim follows, for the log
+    int m_sweepDir = 1;       ///< the way the view turns while looking for the objective's targets
+    int m_sweepLooks = 0;
+    int m_sweepSpan = 12;  ///< looks before the sweep turns back, doubled at each turn
     double m_lastWeaponChange = 0.0;
     double m_lastKillTime = 0.0;
     int m_kills = 0;

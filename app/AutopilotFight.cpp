@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIDriver.h"
 #include "menu/Mainscript.h"
@@ -68,25 +70,68 @@ void Autopilot::Fight() {
     }
 }
 
+std::string Autopilot::ObjectiveTarget() {
+    // The panel's first line, as the player reads it; a shield objective names the shield's ships.
+    auto* go = engine::GameObject::Find(kHud + "ObjectivePanel/Objective0/Description");
+    auto* text = go && go->activeInHierarchy() ? go->GetComponent<engine::Text>() : nullptr;
+    if (!text) return {};
+    std::string line = text->text();
+    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
+    return line.find("shield") != std::string::npos ? "ShieldShip" : std::string();
+}
+
 void Autopilot::Aim() {
     // The view's centre, where the weapons point.
     const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) * 0.5f,
                                  static_cast<float>(engine::Screen::height()) * 0.5f);
-    // The enemy in view closest to the sight: the one the least turn brings under it.
+    // The enemy in view closest to the sight: the one the least turn brings under it. What the objective
+    // panel names comes first: the shield's ships, while the shield keeps every shot off the rest.
+    const std::string named = ObjectiveTarget();
     engine::GameObject* nearest = nullptr;
     std::optional<engine::Vector2> at;
     float best = std::numeric_limits<float>::max();
+    bool bestNamed = false;
     for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
              "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))) {
         const auto point = InView(*unit);
         if (!point) continue;
+        const bool isNamed = !named.empty() && unit->name().rfind(named, 0) == 0;
+        if (bestNamed && !isNamed) continue;
         const float d = (*point - centre).magnitude();
-        if (d < best) best = d, nearest = unit, at = point;
+        if (d < best || (isNamed && !bestNamed)) best = d, nearest = unit, at = point, bestNamed = isNamed;
     }
-    if (!nearest) {
+    if (!named.empty() && !bestNamed) {
+        // What the objective names is out of view: the view turns one way and then, further, the other
+        // until it shows, as a player looks around for it.
+        if (++m_sweepLooks > m_sweepSpan) {
+            m_sweepLooks = 0;
+            m_sweepSpan *= 2;
+            m_sweepDir = -m_sweepDir;
+        }
+        if (m_aimTarget != "a sweep") {
+            m_aimTarget = "a sweep";
+            std::printf("autopilot: look around for %s\n", named.c_str());
+        }
+        // The view keeps its tilt toward the ground where the base's ships sail: the horizon drifts
+        // while the view turns.
+        auto* camera = engine::Camera::main();
+        const float tilt = camera ? camera->transform()->forward().y : -kSweepTilt;
+        const float down = tilt > -kSweepTilt + 0.03f ? -0.3f : tilt < -kSweepTilt - 0.03f ? 0.3f : 0.0f;
+        at = centre + engine::Vector2(kSweepReach * static_cast<float>(m_sweepDir), down * kSweepReach);
+        nearest = nullptr;
+    } else if (!nearest) {
         if (m_aimHeld) Lift(kAimFinger);
         m_aimHeld = false;
         return;
+    } else if (bestNamed) {
+        // A look around starts afresh from each of the objective's targets, first the way it began.
+        m_sweepLooks = 0;
+        m_sweepSpan = kSweepSpan;
+        m_sweepDir = 1;
+    }
+    if (nearest && nearest->name() != m_aimTarget) {
+        m_aimTarget = nearest->name();
+        std::printf("autopilot: aim at %s\n", m_aimTarget.c_str());
     }
     const engine::Vector2 offset = *at - centre;
     if (offset.magnitude() < kOnTarget) return;

@@ -13,6 +13,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIDriver.h"
 #include "menu/Mainscript.h"
@@ -20,12 +21,19 @@
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_AsyncMultiplayer.h"
+#include "pvp/PVPLevelController.h"
 
 using namespace autopilot;
 
 namespace {
 const std::string kPvPMenu = kMap + "UGUIPVPScreenPanel/";
 const std::string kFindMatch = kMap + "UGUIFindMatchScreen(New)/";
+
+std::string TextAt(const std::string& path) {
+    auto* go = engine::GameObject::Find(path);
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
 
 bool SignedIn() {
     auto* layer = KV_AsyncMultiplayer::Instance();
@@ -97,8 +105,14 @@ void Autopilot::AddPvPAttackSteps() {
          [] { return InLevel() && MissionManagerScript::GetMissionState() == State::InProgress; },
          {},
          60});
-    m_road.push_back({leg + "victory", "mission state Completed",
-                      [] { return MissionManagerScript::GetMissionState() == State::Completed; },
+    // A PvP level keeps its own referee: the match is over once its controller has ended it, won.
+    m_road.push_back({leg + "victory", "the PvP match over and won",
+                      [] {
+                          auto* gm = GlobalManager::Get();
+                          return MissionManagerScript::GetMissionState() == State::Completed ||
+                                 (gm && gm->m_IsPVP && !PVPLevelController::missionInProgress &&
+                                  gm->m_isPVEMissionWon);
+                      },
                       [this] { Fight(); }, 180});
     m_road.push_back({leg + "result screen", "screen UGUIResultScreenPanel in MainUI",
                       [] { return Screen() == "UGUIResultScreenPanel"; },
@@ -133,5 +147,26 @@ void Autopilot::AddPvPDefendSteps() {
                           return true;
                       },
                       [] { Press(kPvPMenu + "BattleLog"); }, 10});
+    // Each row as the player reads it: who attacked, the result, the intel lost and the button offered.
+    m_road.push_back({leg + "battle log rows",
+                      "the battle log's rows read",
+                      [this] {
+                          const std::string content = kMap + "UGUIBattleLogScreen/Scroll/Content";
+                          auto* list = engine::GameObject::Find(content);
+                          if (!list || !Shown(kMap + "UGUIBattleLogScreen")) return true;
+                          for (auto* row : list->transform()->children()) {
+                              if (!row->gameObject()->activeInHierarchy()) continue;
+                              const std::string at = content + "/" + row->gameObject()->name() + "/";
+                              const std::string button = Shown(at + "Revenge") ? "revenge"
+                                                         : Shown(at + "View")  ? "view"
+                                                                               : "no button";
+                              Report("battle log row: " + TextAt(at + "UserName") + ", " +
+                                     TextAt(at + "Result") + ", " + TextAt(at + "Intel/Amount") + ", " +
+                                     button);
+                          }
+                          return true;
+                      },
+                      {},
+                      10});
     AddSettleStep(leg);
 }

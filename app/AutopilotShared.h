@@ -14,6 +14,11 @@ inline constexpr float kEdge = 60.0f;     // the aim finger keeps this far from 
 // Share of the target's distance from the centre that the aim finger moves in one look: the aim keeps
 // gliding after the finger stops, so a small share closes in without overshooting.
 inline constexpr float kAimGain = 0.1f;
+// How far beside the centre the aim reaches while looking around: the finger moves a tenth of it a look.
+inline constexpr float kSweepReach = 200.0f;
+inline constexpr float kSweepTilt = 0.5f;
+inline constexpr int kSweepSpan =
+    12;  // looks of the first turn while looking around  // the view's downward slope while looking around
 inline constexpr double kBeamTime = 6.0;  // seconds a shield ship's beam takes to reach the shield
 inline const engine::Vector2 kScreenCentre(960, 540);
 

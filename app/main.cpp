@@ -36,7 +36,9 @@
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Login.h"
 #include "online/KV_Player.h"
+#include "online/KV_ProfileScores.h"
 #include "plugins/internet/KVInternet.h"
+#include "pvp/KV_Session.h"
 #include "services/AppStore.h"
 #include "services/HttpClient.h"
 #include "services/NativeLog.h"
@@ -191,6 +193,30 @@ struct OnlineReport {
             this, 3, [](int code, const std::string& error, const std::string&) {
                 std::printf("online: new profile refused: %d %s\n", code, error.c_str());
             });
+        Layer::OnSendSessionSuccessEvent.Subscribe(this, &OnlineReport::Reported);
+        Layer::OnSendSessionFailureEvent.Subscribe(
+            this, 4, [](int code, const std::string& error, const std::string&) {
+                std::printf("online: match report failed: %d %s\n", code, error.c_str());
+            });
+        Layer::OnUpdateProfileScoresSuccessEvent.Subscribe(this, &OnlineReport::ScoresPushed);
+    }
+    void Reported(const std::shared_ptr<KV_Session>& s, int, const std::string&) {
+        if (!s) return;
+        static const char* const results[] = {"None", "Win", "Loss", "Tie"};
+        static const char* const states[] = {"None", "CanTakeRevenge", "CannotTakeRevenge", "RevengeTaken",
+                                             "RevengeTakenAgainst"};
+        auto name = [](const char* const* names, int count, int value) {
+            return value >= 0 && value < count ? names[value] : "?";
+        };
+        std::printf("online: match reported: %s attacked %s, %s, from_state %s, to_state %s\n",
+                    s->from_user.c_str(), s->to_user.c_str(), name(results, 4, static_cast<int>(s->result)),
+                    name(states, 5, static_cast<int>(s->from_state)),
+                    name(states, 5, static_cast<int>(s->to_state)));
+    }
+    void ScoresPushed(const std::shared_ptr<KV_Async::KV_ProfileScores>& s, const std::string&) {
+        if (!s) return;
+        std::printf("online: scores of %s pushed: x1 %g, x2 %g, x3 %g, x4 %g, x5 %g, rp %g\n",
+                    s->userName.c_str(), s->x1, s->x2, s->x3, s->x4, s->x5, s->rp);
     }
     void Found(const std::vector<std::shared_ptr<KV_Async::KV_Login>>& profiles, const std::string&) {
         std::string names;

@@ -3,7 +3,9 @@
 #include "backend/scores/KSProfileScores.h"
 #include "backend/sessions/KSSession.h"
 #include "backend/sessions/SessionsEvents.h"
+#include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
+#include "backend/users/UserProfileEvents.h"
 
 using namespace Kestrune;
 using testsupport::FakeBackend;
@@ -371,6 +373,98 @@ TEST_F(SessionsTest, ALookupWithAnUnknownModeUsesTheDeviceId) {
     record->users.Set(record->Ref(device), "play");
     auto asker = KSUser::Make("martian", "D1");
     EXPECT_EQ(record->getStateForUser(asker), "play");
+}
+
+}  // namespace
+
+namespace {
+
+/// One page of the user's history as the client reads it.
+struct Page {
+    std::vector<KSHistoryRecord> records;
+    std::int64_t next = -1;
+};
+
+class SessionHistoryTest : public SessionsTest {
+protected:
+    Page History(const std::shared_ptr<KSUser>& who, std::int64_t start, std::int64_t limit) {
+        using Profile = Kestrune::Events::UserProfile;
+        std::optional<Page> page;
+        Profile::OnHistoryRetrieved.Subscribe(this, 905,
+                                              [&](const Ev::UserPtr&, const std::vector<KSHistoryRecord>& r,
+                                                  std::int64_t next, const std::string&) {
+                                                  page = Page{r, next};
+                                              });
+        who->FetchHistory(start, limit, SortOrder::SORT_DESC, "h");
+        const bool answered = FramesUntil([&] { return page.has_value(); });
+        Profile::OnHistoryRetrieved.Unsubscribe(this, 905);
+        EXPECT_TRUE(answered);
+        return page.value_or(Page{});
+    }
+    void Report(double myScore, SessionResult r, const KSSession::TextMap& custom) {
+        heard.clear();
+        ASSERT_TRUE(
+            KSSession::NewCompletedSession(me, rival, myScore, 0, r, "", false, custom, true, "sent"));
+        ASSERT_TRUE(HeardAtLeast(1));
+    }
+};
+
+TEST_F(SessionHistoryTest, AReportedMatchIsInBothPlayersHistoriesEachFromItsOwnSide) {
+    KSSession::TextMap custom;
+    custom.Set("from_state", "2");
+    custom.Set("user_customData", "False_False_20");
+    Report(1500, SessionResult::WIN, custom);
+
+    struct Side {
+        std::shared_ptr<KSUser> owner;
+        bool created;
+        std::string result, opponent;
+        double myScore, oppnScore;
+    };
+    for (const Side& side :
+         {Side{me, true, "win", "rival", 1500, -1}, Side{rival, false, "loss", "pilot7", -1, 1500}}) {
+        SCOPED_TRACE(side.result);
+        const auto page = History(side.owner, 0, 10);
+        ASSERT_EQ(page.records.size(), 1u);
+        EXPECT_EQ(page.next, 0) << "no further page";
+        const auto& r = page.records[0];
+        EXPECT_EQ(r.sess_id, session->sess_id);
+        EXPECT_EQ(r.result, side.result);
+        EXPECT_EQ(r.creator, side.created ? r.owner : r.oppn);
+        EXPECT_EQ(r.oppn->attribs["username"], side.opponent);
+        EXPECT_EQ(r.my_score, side.myScore);
+        EXPECT_EQ(r.oppn_score, side.oppnScore);
+        EXPECT_EQ(r.start_time_timestamp, 1000u);
+        EXPECT_EQ(r.end_time_timestamp, 1300u);
+        // The sender's custom values, on the sender's side of the record.
+        const auto& sent = side.created ? r.my_custom_data : r.oppn_custom_data;
+        const auto& other = side.created ? r.oppn_custom_data : r.my_custom_data;
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent.at("user_customData"), "False_False_20");
+        EXPECT_TRUE(other.empty());
+    }
+}
+
+TEST_F(SessionHistoryTest, AHistoryPageRunsNewestFirstAndNamesTheNextStart) {
+    Report(10, SessionResult::LOSS, {});
+    const std::string first = session->sess_id;
+    Report(20, SessionResult::WIN, {});
+    const std::string second = session->sess_id;
+
+    const auto top = History(rival, 0, 1);
+    ASSERT_EQ(top.records.size(), 1u);
+    EXPECT_EQ(top.records[0].sess_id, second);
+    EXPECT_EQ(top.records[0].result, "loss");
+    EXPECT_EQ(top.next, 1);
+    const auto rest = History(rival, 1, 1);
+    ASSERT_EQ(rest.records.size(), 1u);
+    EXPECT_EQ(rest.records[0].sess_id, first);
+    EXPECT_EQ(rest.records[0].result, "win");
+    EXPECT_EQ(rest.next, 0);
+    EXPECT_TRUE(History(rival, 2, 1).records.empty());
+    // A user who played no match has an empty history.
+    fake.AddUser("username", "bystander");
+    EXPECT_TRUE(History(KSUser::Make("username", "bystander"), 0, 10).records.empty());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "arsenal/eVehicleType.h"
 #include "combat/hovren/PlayerWeaponControllerScript.h"
 #include "combat/spawning/UnitSpawner.h"
 #include "combat/units/HealthScript.h"
@@ -15,6 +17,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
@@ -41,7 +44,8 @@ protected:
         ASSERT_NE(warehouse, nullptr);
     }
     /// The game state of a PvP attack on the sample opponent in `scene`.
-    void Attack(const std::string& scene, PVPMissionData::PVPMissionType type) {
+    void Attack(const std::string& scene, PVPMissionData::PVPMissionType type,
+                std::optional<eVehicleType> aircraft = std::nullopt) {
         auto* sample = engine::Resources::Load<engine::TextAsset>("PvP/SampleOpponentProfile");
         ASSERT_NE(sample, nullptr);
         opponent = DataSaveUtility::Create<PlayerProfile>(sample->text());
@@ -53,6 +57,10 @@ protected:
         gm->m_currentOpponentProfile = opponent;
         gm->m_IsPVP = true;
         gm->m_CurrentPVPMissionData = PVPMissionData{scene, type};
+        if (aircraft) {
+            gm->m_playerProfile = std::make_shared<PlayerProfile>();
+            gm->SetLastUsedVehicleType(*aircraft);
+        }
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single));
         Frames(2);
     }
@@ -147,6 +155,40 @@ TEST_F(PvPSampleContentTest, TheSeaSceneBuildsTheSampleDefenderAndSinkingTheShie
     EXPECT_EQ(sent[0].result, KV_AsyncMultiplayer::KV_Result_Type::Win);
     EXPECT_EQ(sent[0].opponent, opponent);
     EXPECT_TRUE(gm->m_isPVEMissionWon);
+}
+
+TEST_F(PvPSampleContentTest, TheAircraftFliesAtItsPvPPlacementAndAWonMatchLeavesForTheResultScreen) {
+    using Type = PVPMissionData::PVPMissionType;
+    struct Case {
+        const char* scene;
+        Type type;
+        eVehicleType aircraft;
+        engine::Vector3 at;
+    };
+    // The campaign levels' placements above the anchor: a high-altitude aircraft 60 up and 80 back, a
+    // low-altitude one 30 up and 40 back. At the anchor itself it would sit on the land scene's ground.
+    const std::vector<Case> cases = {
+        {"PVPScene", Type::Water, eVehicleType::HIGHALTITUDE, {0, 60, -80}},
+        {"PVPScene", Type::Water, eVehicleType::LOWALITITUDE, {0, 30, -40}},
+        {"PVPSceneLand", Type::Land, eVehicleType::LOWALITITUDE, {0, 30, -40}},
+        {"PVPSceneLand", Type::Land, eVehicleType::HIGHALTITUDE, {0, 60, -80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.aircraft == eVehicleType::HIGHALTITUDE ? " high" : " low"));
+        if (gm) engine::Object::DestroyImmediate(gm->gameObject());
+        Attack(c.scene, c.type, c.aircraft);
+        auto* hovren = GameObject::FindWithTag("Hovren");
+        ASSERT_NE(hovren, nullptr);
+        EXPECT_LT(engine::Vector3::Distance(hovren->transform()->localPosition(), c.at), 1e-3f);
+    }
+    // The win ends on the level's result overlay, which leaves for the menu's result screen.
+    engine::PlayerPrefs::SetString("NextLevelToLoad", "PVPSceneLand");
+    for (const char* ship : {"ShieldShip_1", "ShieldShip_2"})
+        GameObject::Find(ship)->GetComponentInChildren<HealthScript>()->OnTakeDamageAmount(1000);
+    for (int i = 0; i < 40 && engine::SceneManager::GetActiveScene().name() == "PVPSceneLand"; ++i)
+        Frames(30, 1.0 / 60.0);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "PVPSceneLand") << "the level is left";
+    EXPECT_EQ(engine::PlayerPrefs::GetString("NextLevelToLoad", ""), "MainUI");
 }
 
 TEST_F(PvPSampleContentTest, TheLandSceneOfTheRotationPlacesTheBaseFromTheLandLists) {

@@ -398,8 +398,7 @@ json FakeBackend::Route(Request& r, int& httpStatus) {
         if (!u) return notFound();
         if (s.size() == 4 && s[3] == "login" && get) return Ok();
         if (s.size() == 4 && s[3] == "logout" && get) return Ok();
-        if (s.size() == 4 && s[3] == "history" && get)
-            return Ok({{"paging", nullptr}, {"history", {{"count", 0}}}});
+        if (s.size() == 4 && s[3] == "history" && get) return History(*u, args);
         if (s.size() == 3 && get) return Ok(ProfileJson(*u));
         if (s.size() == 3) {
             for (const auto& [name, value] : args) {

@@ -58,6 +58,18 @@ public:
         std::vector<std::pair<std::string, double>> wallet;
         std::string joined = "2019-03-04 10:20:30 +05:30";
     };
+    /// A match reported as a completed session, as the fake keeps it for both users' histories.
+    struct Completed {
+        std::string id;
+        std::string senderMode, senderId, oppnMode, oppnId;  ///< modes as identity attributes
+        std::string result;                                  ///< the sender's, as sent
+        double myScore = 0;
+        std::optional<double> oppnScore;  ///< none when sent as "null"
+        std::string leagueId;
+        bool isReply = false;
+        Fields custom;  ///< the custom values without their prefix, in the order sent
+        std::int64_t start = 0, end = 0;
+    };
     struct StateEntry {
         std::string key;
         nlohmann::json value;
@@ -89,6 +101,8 @@ public:
     /// Adds `change` to one of the user's profile scores, as a relative score update ("+n") would.
     void AddToScore(const std::string& mode, const std::string& id, const std::string& key, double change);
     void SetClock(std::int64_t timestamp);
+    /// The completed sessions reported so far, oldest first.
+    std::vector<Completed> CompletedSessions() const;
     /// Whether a score update's reply carries the server's "profile_scores" (default true).
     void SetScoreUpdateEcho(bool echo);
     std::vector<StateEntry> State(const std::string& mode, const std::string& id,
@@ -119,6 +133,8 @@ private:
     nlohmann::json RouteSessions(const Request& r, const Fields& args);
     nlohmann::json RouteModules(const Request& r, const Fields& args);
     nlohmann::json UserEntry(const User& u) const;
+    /// A page of the user's match history: the completed sessions it sent or was the opponent of.
+    nlohmann::json History(const User& u, const Fields& args) const;
 
     struct Member {
         std::string mode, id, state;  // mode as the identity attribute
@@ -148,6 +164,7 @@ private:
     std::vector<std::pair<std::string, nlohmann::json>> m_scripted;
     std::map<std::string, std::vector<nlohmann::json>> m_notifications;  // "mode/id"
     std::vector<Session> m_sessions;
+    std::vector<Completed> m_completed;
     int m_nextSession = 1;
     std::vector<std::pair<nlohmann::json, bool>> m_leagues;
     std::string m_chatServer = "127.0.0.1:6667";

@@ -1,6 +1,7 @@
 // The fake backend's session, lobby, league, leaderboard, notification, social, gift, achievement and
 // chat paths.
 #include <algorithm>
+#include <ctime>
 
 #include "support/FakeBackend.h"
 
@@ -50,6 +51,16 @@ double Number(const std::optional<std::string>& text, double fallback = 0) {
     } catch (...) {
         return fallback;
     }
+}
+
+/// A server time as the protocol writes it: "yyyy-MM-dd HH:mm:ss +00:00".
+std::string DateText(std::int64_t timestamp) {
+    const std::time_t t = static_cast<std::time_t>(timestamp);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S +00:00", &utc);
+    return text;
 }
 
 }  // namespace
@@ -129,6 +140,62 @@ json FakeBackend::SessionJson(const Session& session) const {
             {"round_scores", roundScores}};
 }
 
+std::vector<FakeBackend::Completed> FakeBackend::CompletedSessions() const {
+    std::lock_guard guard(m_lock);
+    return m_completed;
+}
+
+json FakeBackend::History(const User& u, const Fields& args) const {
+    std::vector<const Completed*> mine;
+    for (const auto& c : m_completed)
+        if ((c.senderMode == u.mode && c.senderId == u.id) || (c.oppnMode == u.mode && c.oppnId == u.id))
+            mine.push_back(&c);
+    // Oldest first as reported; a descending page is newest first.
+    if (Field(args, "order").value_or("desc") == "desc") std::reverse(mine.begin(), mine.end());
+    const auto start = static_cast<std::size_t>(std::max(0.0, Number(Field(args, "start"))));
+    const auto limit = static_cast<std::size_t>(std::max(0.0, Number(Field(args, "limit"), 10)));
+    auto attribsOf = [this](const std::string& mode, const std::string& id) {
+        json attribs = {{mode, id}};
+        for (const auto& other : m_users)
+            if (other.mode == mode && other.id == id)
+                for (const auto& [k, v] : other.attribs) attribs[k] = v;
+        return attribs;
+    };
+    auto extra = [](const Fields& custom) { return json{{"custom", Prefixed(custom, "")}}; };
+    json data = json::array();
+    for (std::size_t i = start; i < mine.size() && i < start + limit; ++i) {
+        const Completed& c = *mine[i];
+        const bool sent = c.senderMode == u.mode && c.senderId == u.id;
+        // The opponent's side of a win is a loss.
+        std::string result = c.result;
+        if (!sent && result == "win")
+            result = "loss";
+        else if (!sent && result == "loss")
+            result = "win";
+        json record = {{"creator", sent},
+                       {"result", result},
+                       {"sess_id", c.id},
+                       {"start_time", DateText(c.start)},
+                       {"end_time", DateText(c.end)},
+                       {"oppn", sent ? attribsOf(c.oppnMode, c.oppnId) : attribsOf(c.senderMode, c.senderId)},
+                       // The sender's round holds the custom values; the opponent's has none.
+                       {"extra", sent ? extra(c.custom) : json(nullptr)},
+                       {"oppn_extra", sent ? json(nullptr) : extra(c.custom)}};
+        // A score sent as "null" stays null on either side.
+        const std::optional<double> own = sent ? std::optional<double>(c.myScore) : c.oppnScore;
+        const std::optional<double> theirs = sent ? c.oppnScore : std::optional<double>(c.myScore);
+        record["score"] = own ? json(*own) : json(nullptr);
+        record["oppn_score"] = theirs ? json(*theirs) : json(nullptr);
+        if (!c.leagueId.empty()) record["league_id"] = static_cast<std::int64_t>(Number(c.leagueId));
+        data.push_back(record);
+    }
+    json paging = nullptr;
+    if (start + limit < mine.size()) paging = {{"next", {{"start", start + limit}}}};
+    json history = {{"count", data.size()}};
+    if (!data.empty()) history["data"] = data;
+    return Ok({{"paging", paging}, {"history", history}});
+}
+
 json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
     const auto& s = r.segments;
     auto notFound = [] { return Error(404, "E_PROFILE_NOT_FOUND", "no such profile"); };
@@ -151,8 +218,24 @@ json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
         const auto oppnScore = Field(args, "oppn_score");
         json score = {{"you", Number(Field(args, "my_score"))}};
         if (oppnScore && *oppnScore != "null") score["oppn"] = Number(oppnScore);
+        Completed record;
+        record.id = "c" + std::to_string(m_nextSession++);
+        record.senderMode = sender->mode;
+        record.senderId = sender->id;
+        record.oppnMode = IdentityAttribute(Field(args, "oppn:mode").value_or(""));
+        record.oppnId = Field(args, "oppn:id").value_or("");
+        record.result = Field(args, "result").value_or("");
+        record.myScore = Number(Field(args, "my_score"));
+        if (oppnScore && *oppnScore != "null") record.oppnScore = Number(oppnScore);
+        record.leagueId = Field(args, "league_id").value_or("");
+        record.isReply = Field(args, "reply") == "1";
+        for (const auto& [name, value] : args)
+            if (name.rfind("custom:", 0) == 0) record.custom.emplace_back(name.substr(7), value);
+        record.start = m_clock;
+        record.end = m_clock + 300;
+        m_completed.push_back(record);
         json reply = {
-            {"sess_id", "c" + std::to_string(m_nextSession++)},
+            {"sess_id", record.id},
             {"result", Field(args, "result").value_or("")},
             {"states", {{"you", "game_over"}, {"oppn", "game_over"}}},
             {"your_profile_scores", scoresOf(*sender)},
