@@ -118,6 +118,7 @@ private:
     int m_sweepSpan = 12;  ///< looks before the sweep turns back, doubled at each turn
     double m_lastWeaponChange = 0.0;
     double m_lastKillTime = 0.0;
+    double m_spentSince = -1.0;  ///< when the fire button greyed, below 0 while it is not grey
     int m_kills = 0;
     std::set<int> m_flared;        ///< missiles already tapped
     std::function<void()> m_fork;  ///< the road's steps after the fork, once it is known

@@ -58,11 +58,15 @@ void Autopilot::Fight() {
         m_kills = enemies;
         m_lastKillTime = now;
     }
-    // The fire button greys while the weapon is hot or empty; a weapon that kills nothing for a while
-    // is changed too.
+    // The fire button greys while the weapon is hot or its clip is empty; one that stays grey past a
+    // reload (an empty pod, a long cool-down), or kills nothing for a while, is changed.
     auto* sprite = engine::GameObject::Find(kHud + "FireButton");
     auto* image = sprite ? sprite->GetComponent<engine::Image>() : nullptr;
-    const bool spent = image && image->color.r < 0.9f;
+    if (!(image && image->color.r < 0.9f))
+        m_spentSince = -1.0;
+    else if (m_spentSince < 0.0)
+        m_spentSince = now;
+    const bool spent = m_spentSince >= 0.0 && now - m_spentSince >= kSpentWait;
     if ((spent || now - m_lastKillTime > 8.0) && now - m_lastWeaponChange > 2.0) {
         m_lastKillTime = now;
         m_lastWeaponChange = now;

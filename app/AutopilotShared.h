@@ -20,6 +20,8 @@ inline constexpr float kSweepTilt = 0.5f;
 inline constexpr int kSweepSpan =
     12;  // looks of the first turn while looking around  // the view's downward slope while looking around
 inline constexpr double kBeamTime = 6.0;  // seconds a shield ship's beam takes to reach the shield
+// Seconds a greyed fire button is waited out before the weapon is changed: longer than the cannon's reload.
+inline constexpr double kSpentWait = 4.0;
 inline const engine::Vector2 kScreenCentre(960, 540);
 
 inline const std::string kHud = "Canvas/HudContainer/QM7_HUDMainMenuPanel/";
