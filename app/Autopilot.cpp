@@ -245,3 +245,15 @@ void Autopilot::AddFightSteps() {
                       },
                       [this] { Fight(); }, 180});
 }
+
+void Autopilot::AddTakeOffSteps(const std::string& leg, std::function<void()> attack,
+                                const std::string& levelGoal) {
+    m_road.push_back({leg + "take-off", "scene 'loading'", [this] { return SceneLoaded("loading"); },
+                      std::move(attack), 20});
+    m_road.push_back(
+        {leg + "level",
+         levelGoal,
+         [] { return InLevel() && MissionManagerScript::GetMissionState() == State::InProgress; },
+         {},
+         60});
+}

@@ -85,6 +85,8 @@ private:
     /// The level's mission fought until it ends, then the fingers lifted.
     void AddFightSteps();
     void AddSettleStep(const std::string& leg);
+    /// The attack that takes off ("loading" comes), then the level with its mission in progress.
+    void AddTakeOffSteps(const std::string& leg, std::function<void()> attack, const std::string& levelGoal);
     /// Fights the level: aims at the nearest enemy in view, holds fire, changes weapon when the current one
     /// is hot or empty (or kills nothing) and fires flares at incoming missiles.
     void Fight();

@@ -96,14 +96,8 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
     }
     m_road.push_back({leg + "consumable loadout", "screen UGUIConsumables",
                       [] { return Screen() == "UGUIConsumables"; }, [] { Press(kBrief + "Launch"); }, 10});
-    m_road.push_back({leg + "take-off", "scene 'loading'", [this] { return SceneLoaded("loading"); },
-                      [] { Press("Canvas/UGUIConsumables/Attack"); }, 20});
-    m_road.push_back(
-        {leg + "level",
-         "the mission in progress in its level",
-         [] { return InLevel() && MissionManagerScript::GetMissionState() == State::InProgress; },
-         {},
-         60});
+    AddTakeOffSteps(
+        leg, [] { Press("Canvas/UGUIConsumables/Attack"); }, "the mission in progress in its level");
     if (win)
         m_road.push_back({leg + "victory", "mission state Completed",
                           [] { return MissionManagerScript::GetMissionState() == State::Completed; },
@@ -119,9 +113,7 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                       // waits for a load of its own.
                       [this] { return Screen() == "UGUIResultScreenPanel" && SceneLoaded("MainUI"); },
                       [this] {
-                          if (m_fireHeld) Lift(kFireFinger);
-                          if (m_aimHeld) Lift(kAimFinger);
-                          m_fireHeld = m_aimHeld = false;
+                          LiftFingers();
                           if (Shown("Canvas/ResultOverlay/Buttons/Proceed"))
                               Press("Canvas/ResultOverlay/Buttons/Proceed");
                       },

@@ -97,14 +97,8 @@ void Autopilot::AddPvPAttackSteps() {
     m_road.push_back({leg + "pvp loadout", "screen UIGUIPVPConusmable",
                       [] { return Shown("Canvas/UIGUIPVPConusmable"); },
                       [] { Press(kFindMatch + "Found/Attack"); }, 10});
-    m_road.push_back({leg + "take-off", "scene 'loading'", [this] { return SceneLoaded("loading"); },
-                      [] { Press("Canvas/UIGUIPVPConusmable/Attack"); }, 20});
-    m_road.push_back(
-        {leg + "level",
-         "the PvP mission in progress in its level",
-         [] { return InLevel() && MissionManagerScript::GetMissionState() == State::InProgress; },
-         {},
-         60});
+    AddTakeOffSteps(
+        leg, [] { Press("Canvas/UIGUIPVPConusmable/Attack"); }, "the PvP mission in progress in its level");
     // A PvP level keeps its own referee: the match is over once its controller has ended it, won.
     m_road.push_back({leg + "victory", "the PvP match over and won",
                       [] {
@@ -115,12 +109,7 @@ void Autopilot::AddPvPAttackSteps() {
                       },
                       [this] { Fight(); }, 180});
     m_road.push_back({leg + "result screen", "screen UGUIResultScreenPanel in MainUI",
-                      [] { return Screen() == "UGUIResultScreenPanel"; },
-                      [this] {
-                          if (m_fireHeld) Lift(kFireFinger);
-                          m_fireHeld = false;
-                      },
-                      60});
+                      [] { return Screen() == "UGUIResultScreenPanel"; }, [this] { LiftFingers(); }, 60});
     // Continue shows once the reveal has counted the reward (about 2 s after a win).
     m_road.push_back({leg + "back on the map", "screen UGUIMapScreen",
                       [] { return Screen() == "UGUIMapScreen"; },
