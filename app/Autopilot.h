@@ -70,11 +70,13 @@ private:
     void AddFirstTutorialLevelSteps();
     /// From the first level's reward screen through the second level to the home screen.
     void AddSecondTutorialLevelSteps();
-    /// From the home screen: the intel, the map and the tutorial's first campaign mission won and paid.
+    /// From the home screen: the intel, the map and the tutorial's three campaign missions won and paid.
     void AddTutorialMissionSteps();
     /// One tutorial campaign mission: from the map to the briefing (tutorial state `briefed`), flown
     /// to a win, the reward screen at `rewarded` and its continue on to `next`.
     void AddTutorialMissionFlight(const std::string& leg, int briefed, int rewarded, int next);
+    /// The fifth tutorial mission's briefing and the upgrade bought in its pre-mission loadout.
+    void AddTutorialUpgradeSteps();
     void AddCampaignMissionSteps(bool win);
     /// Signed in with the profile loaded, then from the home screen (where `atHome` adds its steps) to
     /// the PvP menu.

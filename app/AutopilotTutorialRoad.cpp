@@ -156,6 +156,53 @@ void Autopilot::AddTutorialMissionSteps() {
                       },
                       {},
                       20});
+    // The fourth mission is flown with the airstrike: the launch opens the consumable loadout, where the
+    // tutorial waits for it to be chosen.
+    AddTutorialMissionFlight("fourth mission: ", T::S4_MAPSCREEN_MSG_1_HIDE, T::S4_REWARD_4,
+                             T::S5_MAPSCREEN_MSG_1);
+    AddTutorialUpgradeSteps();
+    AddTutorialMissionFlight("fifth mission: ", T::S5_MET_THREAT_RATING, T::S5_REWARDS_5, T::S5_REWARDS_5);
+}
+
+void Autopilot::AddTutorialUpgradeSteps() {
+    using T = TutorialManager;
+    auto stateAtLeast = [](int s) { return [s] { return TutorialState() >= s; }; };
+    const std::string loadout = kMiniLoadout + "/";
+    const std::string row =
+        loadout + "UpgradePanel/UpgradePanel(Clone)/Rows/ReloadTime/Levels/cannon_1_rel_0";
+    const std::string buy = loadout + "PurchasePanel/PurchasePanel(Clone)/Premium/Buy";
+    // The map's message asks for the next mission: the tutorial's last one, which the map need not focus
+    // (it focuses the open mission of the lowest rating). Its briefing points at the weapon that falls short.
+    m_road.push_back({"fifth mission: briefing",
+                      "the briefing of ftue_3 shown, tutorial state S5_LOADOUT_ARROW",
+                      [] { return TutorialState() >= T::S5_LOADOUT_ARROW && Shown(kBrief); },
+                      [this] {
+                          m_missionKey = "ftue_3";
+                          if (Shown(kIcons + "/" + m_missionKey)) Press(kIcons + "/" + m_missionKey);
+                      },
+                      20});
+    m_road.push_back({"fifth mission: upgrade chosen", "tutorial state S5_PURCHASE_POPUP",
+                      stateAtLeast(T::S5_PURCHASE_POPUP),
+                      [row] {
+                          if (Shown(row))
+                              Press(row);
+                          else if (Shown(kBrief + "Aircraft/Slot0"))
+                              Press(kBrief + "Aircraft/Slot0");
+                      },
+                      20});
+    m_road.push_back({"fifth mission: upgrade bought", "tutorial state S5_PURCHASE_MSG",
+                      stateAtLeast(T::S5_PURCHASE_MSG),
+                      [buy] {
+                          if (Shown(buy)) Press(buy);
+                      },
+                      20});
+    m_road.push_back({"fifth mission: loadout done",
+                      "tutorial state S5_MET_THREAT_RATING, the briefing shown",
+                      [] { return TutorialState() >= T::S5_MET_THREAT_RATING && Shown(kBrief + "Launch"); },
+                      [loadout] {
+                          if (Shown(loadout + "UpgradeDone")) Press(loadout + "UpgradeDone");
+                      },
+                      20});
 }
 
 void Autopilot::AddTutorialMissionFlight(const std::string& leg, int briefed, int rewarded, int next) {
@@ -174,7 +221,12 @@ void Autopilot::AddTutorialMissionFlight(const std::string& leg, int briefed, in
                       [] {
                           // The launch takes off at once or opens the consumable loadout, as the player's
                           // consumables decide.
-                          if (Screen() == "UGUIConsumables")
+                          // The tutorial's consumable step waits for a row to be chosen first.
+                          const std::string airstrike = "Canvas/UGUIConsumables/Scroll/Grid/LA_MISSILESTRIKE";
+                          if (Screen() == "UGUIConsumables" &&
+                              TutorialState() == TutorialManager::S4_CONSUMABLE && Shown(airstrike))
+                              Press(airstrike);
+                          else if (Screen() == "UGUIConsumables")
                               Press("Canvas/UGUIConsumables/Attack");
                           else if (Shown(kBrief + "Launch"))
                               Press(kBrief + "Launch");

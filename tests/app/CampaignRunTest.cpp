@@ -25,12 +25,14 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumable
         apptest::RunGame({"--data-dir", data, "--seconds", "24", "--at", "6=press Canvas/Header/Navigation",
                           "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign", "--at",
                           "8.5=press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose", "--at",
-                          "10=press " + map + "Map/Content/Scale/Icons/ftue_2", "--at",
-                          "11=press " + map + "UGUICampaignDetailsMissionBreif/Launch", "--at",
-                          "12=press Canvas/UGUIConsumables/Attack",
+                          // The focused icon: the first tap takes its focus off, the second chooses it.
+                          "10=press " + map + "Map/Content/Scale/Icons/ftue_1", "--at",
+                          "10.5=press " + map + "Map/Content/Scale/Icons/ftue_1", "--at",
+                          "11.5=press " + map + "UGUICampaignDetailsMissionBreif/Launch", "--at",
+                          "12.5=press Canvas/UGUIConsumables/Attack",
                           // In the level: a touch on the first weapon's button, then a finger held on the
                           // fire button.
-                          "--at", "18=touch 472,78", "--at", "19=hold-touch 1192,138"},
+                          "--at", "18.5=touch 472,78", "--at", "19.5=hold-touch 1192,138"},
                          {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
@@ -39,9 +41,9 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumable
     const int icons = Find(lines, "campaign map: tier 1: ftue_1, ftue_2, ftue_3", shown);
     const int focus = Find(lines, "campaign map: focus on ftue_1", icons);
     const int intro = Find(lines, "popup opened: TierUnlockedPopUp_2", shown);
-    const int chosen = Find(lines, "campaign map: ftue_2 chosen", focus);
-    const int brief = Find(lines, "briefing: ftue_2 (Progression_Unlocked)", chosen);
-    const int launch = Find(lines, "launch: ftue_2", brief);
+    const int chosen = Find(lines, "campaign map: ftue_1 chosen", focus);
+    const int brief = Find(lines, "briefing: ftue_1 (Progression_Unlocked)", chosen);
+    const int launch = Find(lines, "launch: ftue_1", brief);
     const int consumables = Find(lines, "menu screen: UGUIConsumables", launch);
     const int takeoff = Find(lines, "take-off", consumables);
     const int loading = Find(lines, "scene 'loading' loaded", takeoff);
@@ -56,7 +58,7 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumable
     EXPECT_GT(loading, takeoff) << run.output;
     // The bare rig of the level is armed from the loadout and its cannon fires while the finger stays.
     const int armed = Find(lines, "HovrenAssemblyScript: assembled veh_high1", loading);
-    const int fire = Find(lines, "hud: fire", Find(lines, "input at 19.00 s: hold-touch", armed));
+    const int fire = Find(lines, "hud: fire", Find(lines, "input at 19.50 s: hold-touch", armed));
     EXPECT_GT(armed, loading) << run.output;
     EXPECT_GT(fire, armed) << run.output;
     const int kill = Find(lines, "kill: 'T72_2' by 'PlayerWeapon_Cannon'", fire);
@@ -88,9 +90,10 @@ TEST(CampaignRun, AScriptedRunWinsTheFocusedMissionAndTheMapReplaysItsCompletion
     for (const std::string part :
          {"campaign map: focus on ftue_1", "campaign map: ftue_1 chosen",
           "briefing: ftue_1 (Progression_Unlocked)", "launch: ftue_1", "menu screen: UGUIConsumables",
-          "scene 'ftue_1' loaded", "input at 16.00 s: fight", "mission start: ftue_1, InProgress",
-          "hud: fire", "kill: 'T72_", "kill: 'T72_", "kill: 'T72_", "mission ended: Completed",
-          "result overlay title: key_victory", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
+          "scene 'ftue_1' loaded", "input at 16.00 s: fight", "hud: fire",
+          "mission start: ftue_1, InProgress", "kill: 'T72_", "kill: 'T72_", "kill: 'T72_",
+          "mission ended: Completed", "result overlay title: key_victory", "scene 'MainUI' loaded",
+          "menu screen: UGUIResultScreenPanel",
           "input at 41.00 s: press Canvas/UGUIResultScreenPanel/Continue",
           // 1000 to start with and the mission's 300; its 50 XP.
           "reward paid: 300 and 50 XP", "header wallet: 1300 grind, 5 premium, 0 intel",

@@ -33,7 +33,7 @@ TEST(LoadoutRun, AnUpgradeOnATimerThenConsumablesAndAttackReachTheLevelsLoading)
          "--at",
          "8.5=press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose",
          "--at",
-         "10=press " + map + "Map/Content/Scale/Icons/ftue_2",
+         "10=press " + map + "Map/Content/Scale/Icons/ftue_3",
          "--at",
          "11=press " + brief + "Aircraft/Slot0",
          "--at",
@@ -57,7 +57,7 @@ TEST(LoadoutRun, AnUpgradeOnATimerThenConsumablesAndAttackReachTheLevelsLoading)
         {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
-    const int opened = Find(lines, "loadout: cannon_1_normal (owned), power 15, loadout 160 of 100");
+    const int opened = Find(lines, "loadout: cannon_1_normal (owned), power 15, loadout 160 of 165");
     const int timed =
         Find(lines, "weapon upgrade: cannon_1_rel_0 of cannon_1_normal on a countdown of 120 s", opened);
     const int charged = Find(lines, "  wallet: 200 grind, 5 premium, 0 intel", timed);

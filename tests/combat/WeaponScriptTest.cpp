@@ -11,6 +11,8 @@
 #include "combat/weapons/ProjectileScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "engine/content/Resources.h"
+#include "engine/physics/BoxCollider.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -230,6 +232,38 @@ TEST_F(WeaponScriptTest, DisablingCancelsPendingCallsAndRevivalRefills) {
     EXPECT_TRUE(gun->isDead);
     MessageManagerScript::ToggleHovrenDeathEvent();
     EXPECT_EQ(gun->m_currentClipAmmo, 3);
+}
+
+TEST_F(WeaponScriptTest, ThePlayersWeaponsAimWhereTheViewsRayMeetsTheGroundNotAlongTheAircraft) {
+    // A low-altitude aircraft 30 m up and 40 m back, its view on a point of the ground 160 m ahead: its
+    // own forward passes over the ground, so only a weapon that follows the view's ray can hit there.
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    auto* ground = GameObject::Create("Ground");
+    ground->SetLayer(engine::LayerMask::NameToLayer("Ground"));
+    ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
+    ground->AddComponent<engine::BoxCollider>()->SetSize(Vector3(600, 1, 600));
+    auto* rig = GameObject::Create("Rig");
+    rig->transform()->SetPosition(Vector3(0, 30, -40));
+    auto* raycaster = GameObject::Create("Raycaster");
+    raycaster->transform()->SetPosition(Vector3(0, 30, -40));
+    raycaster->transform()->SetForward(Vector3(0, -30, 160));
+    const Vector3 aimed(0, 0, 120);
+    for (const char* name : {"PlayerWeapon_MachineGun", "PlayerWeapon_Cannon", "PlayerWeapon_RocketLauncher",
+                             "PlayerWeapon_Missile"}) {
+        SCOPED_TRACE(name);
+        auto* made = engine::Instantiate(
+            engine::Resources::Load<GameObject>(std::string("Prefabs/GameObjects/Weapons/") + name),
+            rig->transform());
+        auto* weapon = made ? made->GetComponent<WeaponScript>() : nullptr;
+        ASSERT_NE(weapon, nullptr);
+        weapon->FireWeapon();
+        EXPECT_LT((weapon->m_TargetPos - aimed).magnitude(), 0.5f)
+            << weapon->m_TargetPos.x << "," << weapon->m_TargetPos.y << "," << weapon->m_TargetPos.z;
+        // The shot is put away, so that the next weapon's ray meets the ground and not this shot.
+        for (auto* shot : engine::FindObjectsOfType<DamageCauseScript>())
+            shot->gameObject()->SetActive(false);
+        made->SetActive(false);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "menu/PopupController.h"
@@ -158,6 +159,52 @@ TEST_F(TutorialLevelTest, AStepWhoseMessageWasCutOffByTheEndOfItsSceneIsShownAga
     EXPECT_EQ(tutorial->CurrentState(), TS::PVP_LEVEL_2);
     Frames(60);
     EXPECT_EQ(tutorial->CurrentState(), TS::SWITCH_VEHICLE);
+    engine::Object::Destroy(made);
+    Frames(1);
+}
+
+TEST_F(TutorialLevelTest, TheMessageOfAMissionFlownWithTheTutorialKeepsOffTheHudsWeaponButtons) {
+    // Both the popup and the level's HUD panel fill the 1280 x 720 frame from its centre, so their
+    // rectangles compare in one frame: centre at the anchored position, half the size each way.
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    auto* canvas = engine::Resources::Load<GameObject>("Prefabs/Levels/CampaignLevelCanvas");
+    ASSERT_NE(canvas, nullptr);
+    struct Box {
+        float left, bottom, right, top;
+    };
+    auto boxOf = [](const engine::RectTransform& r) {
+        const auto c = r.anchoredPosition();
+        const auto h = r.sizeDelta() * 0.5f;
+        return Box{c.x - h.x, c.y - h.y, c.x + h.x, c.y + h.y};
+    };
+    std::vector<Box> buttons;
+    for (int i = 0; i < 4; ++i) {
+        auto* t = canvas->transform()->Find("HudContainer/QM7_HUDMainMenuPanel/Weapon" + std::to_string(i));
+        auto* r = t ? t->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+        ASSERT_NE(r, nullptr) << i;
+        buttons.push_back(boxOf(*r));
+    }
+    auto* made = engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/TutorialManager"));
+    auto* tutorial = made ? made->GetComponent<TutorialManager>() : nullptr;
+    ASSERT_NE(tutorial, nullptr);
+    GameObject::Create("PopupController")->AddComponent<PopupController>();
+    Frames(1);
+    // The missions whose weapon buttons show at once while the tutorial's message stays up in the level.
+    for (TS state : {TS::S4_GO_TO_MISSION, TS::S5_GO_TO_MISSION}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        tutorial->GoToState(state, true, false);
+        Frames(1);
+        ASSERT_TRUE(tutorial->FTUEPOpUp);
+        auto* info = tutorial->FTUEPOpUp->m_InformationContainer.get();
+        ASSERT_TRUE(info && info->activeSelf()) << "the message is shown";
+        const Box box = boxOf(*info->GetComponent<engine::RectTransform>());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const Box& b = buttons[i];
+            const bool overlaps =
+                box.left < b.right && b.left < box.right && box.bottom < b.top && b.bottom < box.top;
+            EXPECT_FALSE(overlaps) << "the message box covers Weapon" << i;
+        }
+    }
     engine::Object::Destroy(made);
     Frames(1);
 }

@@ -34,7 +34,7 @@ apptest::GameRun Autopilot(const std::string& data, const std::string& out,
     return apptest::RunGame(args, kQuiet, out);
 }
 
-TEST(CampaignRoad, ANewPlayerWinsBothTutorialLevelsAndTheTutorialsFirstCampaignMissionByTouches) {
+TEST(CampaignRoad, ANewPlayerWinsBothTutorialLevelsAndTheTutorialsThreeCampaignMissionsByTouches) {
     testsupport::TempDir dir("road-new");
     const auto run = Autopilot((dir.path() / "data").string(), (dir.path() / "out.txt").string());
     ASSERT_TRUE(run.Succeeded()) << run.output;
@@ -88,11 +88,59 @@ TEST(CampaignRoad, ANewPlayerWinsBothTutorialLevelsAndTheTutorialsFirstCampaignM
          "tutorial state: 401 S4_GO_TO_MAPSCREEN", "menu screen: UGUIMapScreen",
          "tutorial state: 402 S4_MAPSCREEN_MSG_1", "tutorial state: 403 S4_MAPSCREEN_MSG_1_HIDE",
          "campaign map: focus on ftue_2", "wallet: 1800 grind, 5 premium, 200 intel",
-         "player XP: level 1, 60", "last mission result: WIN", "autopilot: the road is done"});
+         "player XP: level 1, 60", "last mission result: WIN",
+         // The fourth mission: the airstrike the tutorial gave opens the consumable loadout.
+         "autopilot: press Canvas/UGUIMapScreen/Map/Content/Scale/Icons/ftue_2", "briefing: ftue_2",
+         "autopilot: press Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/Launch", "launch: ftue_2",
+         "menu screen: UGUIConsumables", "consumable loadout: veh_low1, capacity 2: LA_MISSILESTRIKE 1",
+         "tutorial state: 404 S4_CONSUMABLE",
+         "autopilot: press Canvas/UGUIConsumables/Scroll/Grid/LA_MISSILESTRIKE",
+         "tutorial state: 405 S4_CONSUMABLE_SELECTED", "consumable loadout: LA_MISSILESTRIKE selected, 1/2",
+         "autopilot: press Canvas/UGUIConsumables/Attack", "tutorial state: 406 S4_GO_TO_MISSION",
+         "consumable loadout: take-off", "scene 'loading' loaded", "scene 'ftue_2' loaded",
+         "HovrenAssemblyScript: assembled veh_low1, class LOWALITITUDE", "mission start: ftue_2, InProgress",
+         "kill: 'T72_", "kill: 'T72_", "kill: 'T72_", "mission end: ftue_2, Completed",
+         "result overlay title: key_victory", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
+         "tutorial state: 407 S4_REWARD_4", "autopilot: press Canvas/UGUIResultScreenPanel/Continue",
+         "reward paid: 300 and 50 XP", "tutorial state: 501 S5_GO_TO_MAPSCREEN", "menu screen: UGUIMapScreen",
+         "tutorial state: 502 S5_MAPSCREEN_MSG_1", "tutorial state: 503 S5_LOADOUT_ARROW",
+         "wallet: 2100 grind, 5 premium, 200 intel", "player XP: level 2, 110",
+         // The fifth mission asks for more than the loadout's rating: an upgrade is bought for it.
+         "autopilot: press Canvas/UGUIMapScreen/Map/Content/Scale/Icons/ftue_3",
+         "briefing: ftue_3 (Progression_Locked)",
+         "autopilot: press Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/Aircraft/Slot0",
+         "menu screen: MiniLoadOut", "loadout: cannon_1_normal (owned), power 15, loadout 160 of 165",
+         "autopilot: press Canvas/UGUIMapScreen/MiniLoadOut/UpgradePanel/UpgradePanel(Clone)/Rows/ReloadTime/"
+         "Levels/cannon_1_rel_0",
+         "tutorial state: 504 S5_PURCHASE_POPUP", "wallet: 2100 grind, 7 premium, 200 intel",
+         "autopilot: press Canvas/UGUIMapScreen/MiniLoadOut/PurchasePanel/PurchasePanel(Clone)/Premium/Buy",
+         "tutorial state: 505 S5_PURCHASE_MSG", "weapon upgrade: cannon_1_rel_0 of cannon_1_normal installed",
+         "wallet: 2100 grind, 0 premium, 200 intel",
+         "autopilot: press Canvas/UGUIMapScreen/MiniLoadOut/UpgradeDone",
+         "loadout: done, cannon_1_normal equipped", "briefing: ftue_3 (Progression_Unlocked)",
+         "tutorial state: 506 S5_MET_THREAT_RATING",
+         "autopilot: press Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/Launch", "launch: ftue_3",
+         "tutorial state: 507 S5_GO_TO_MISSION", "take-off", "scene 'loading' loaded",
+         "scene 'ftue_3' loaded", "mission start: ftue_3, InProgress", "kill: 'T72_", "kill: 'T72_",
+         "kill: 'T72_", "mission end: ftue_3, Completed", "result overlay title: key_victory",
+         "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel", "tutorial state: 508 S5_REWARDS_5",
+         "autopilot: press Canvas/UGUIResultScreenPanel/Continue", "reward paid: 300 and 50 XP",
+         "menu screen: UGUIMapScreen", "wallet: 2400 grind, 0 premium, 200 intel", "player XP: level 2, 160",
+         "autopilot: the road is done"});
     const auto lines = run.Lines();
     const int launch = Find(lines, "launch: ftue_1");
-    EXPECT_EQ(Find(lines, "menu screen: UGUIConsumables", launch), -1)
+    EXPECT_GT(Find(lines, "menu screen: UGUIConsumables", launch), Find(lines, "launch: ftue_2"))
         << "with no consumable for the aircraft the tutorial's launch skips the consumable loadout";
+    const int fifth = Find(lines, "launch: ftue_3");
+    EXPECT_EQ(Find(lines, "menu screen: UGUIConsumables", fifth), -1)
+        << "the airstrike is no high-altitude one";
+    // The low-altitude aircraft's weapons kill where its aim points, the machine gun among them.
+    const int low = Find(lines, "scene 'ftue_2' loaded");
+    const int lowEnd = Find(lines, "mission end: ftue_2", low);
+    const int select = Find(lines, "hud: select 0", low),
+              gun = Find(lines, "by 'PlayerWeapon_MachineGun'", low);
+    EXPECT_TRUE(select > low && select < lowEnd) << "the machine gun's button answers a touch";
+    EXPECT_TRUE(gun > low && gun < lowEnd) << run.output;
     const int fire = Find(lines, "hud: fire");
     EXPECT_EQ(Find(lines, "hud: stop firing", fire), Find(lines, "autopilot: lift finger 1", fire) + 1)
         << "the held fire button fires until its finger lifts";
