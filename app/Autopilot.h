@@ -119,6 +119,7 @@ private:
     std::string m_aimTarget;  ///< the unit the aim follows, for the log
     int m_sweepDir = 1;       ///< the way the view turns while looking for the objective's targets
     int m_sweepLooks = 0;
+    int m_sweepTurns = 0;  ///< turns of the sweep so far
     int m_sweepSpan = 12;  ///< looks before the sweep turns back, doubled at each turn
     double m_lastWeaponChange = 0.0;
     double m_lastKillTime = 0.0;

@@ -111,16 +111,18 @@ void Autopilot::Aim() {
             m_sweepLooks = 0;
             m_sweepSpan *= 2;
             m_sweepDir = -m_sweepDir;
+            ++m_sweepTurns;
         }
         if (m_aimTarget != "a sweep") {
             m_aimTarget = "a sweep";
             std::printf("autopilot: look around for %s\n", named.c_str());
         }
-        // The view keeps its tilt toward the ground where the base's ships sail: the horizon drifts
-        // while the view turns.
+        // The view keeps its tilt toward the ground where the base's ships sail (the horizon drifts while
+        // the view turns), every other way steeper, for what sails below the aircraft.
         auto* camera = engine::Camera::main();
-        const float tilt = camera ? camera->transform()->forward().y : -kSweepTilt;
-        const float down = tilt > -kSweepTilt + 0.03f ? -0.3f : tilt < -kSweepTilt - 0.03f ? 0.3f : 0.0f;
+        const float wanted = m_sweepTurns % 2 ? kSweepSteepTilt : kSweepTilt;
+        const float tilt = camera ? camera->transform()->forward().y : -wanted;
+        const float down = tilt > -wanted + 0.03f ? -0.3f : tilt < -wanted - 0.03f ? 0.3f : 0.0f;
         at = centre + engine::Vector2(kSweepReach * static_cast<float>(m_sweepDir), down * kSweepReach);
         nearest = nullptr;
     } else if (!nearest) {

@@ -16,10 +16,10 @@ inline constexpr float kEdge = 60.0f;     // the aim finger keeps this far from 
 inline constexpr float kAimGain = 0.1f;
 // How far beside the centre the aim reaches while looking around: the finger moves a tenth of it a look.
 inline constexpr float kSweepReach = 200.0f;
-inline constexpr float kSweepTilt = 0.5f;
-inline constexpr int kSweepSpan =
-    12;  // looks of the first turn while looking around  // the view's downward slope while looking around
-inline constexpr double kBeamTime = 6.0;  // seconds a shield ship's beam takes to reach the shield
+inline constexpr float kSweepTilt = 0.5f;        // the view's downward slope while looking around,
+inline constexpr float kSweepSteepTilt = 0.75f;  // and every other turn, for what sails below the aircraft
+inline constexpr int kSweepSpan = 12;            // looks of the first turn while looking around
+inline constexpr double kBeamTime = 6.0;         // seconds a shield ship's beam takes to reach the shield
 // Seconds a greyed fire button is waited out before the weapon is changed: longer than the cannon's reload.
 inline constexpr double kSpentWait = 4.0;
 inline const engine::Vector2 kScreenCentre(960, 540);

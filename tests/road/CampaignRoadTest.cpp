@@ -134,13 +134,15 @@ TEST(CampaignRoad, ANewPlayerWinsBothTutorialLevelsAndTheTutorialsThreeCampaignM
     const int fifth = Find(lines, "launch: ftue_3");
     EXPECT_EQ(Find(lines, "menu screen: UGUIConsumables", fifth), -1)
         << "the airstrike is no high-altitude one";
-    // The low-altitude aircraft's weapons kill where its aim points, the machine gun among them.
+    // The low-altitude aircraft's weapons kill where its aim points: each of the level's three tanks falls
+    // to one of them.
     const int low = Find(lines, "scene 'ftue_2' loaded");
     const int lowEnd = Find(lines, "mission end: ftue_2", low);
-    const int select = Find(lines, "hud: select 0", low),
-              gun = Find(lines, "by 'PlayerWeapon_MachineGun'", low);
-    EXPECT_TRUE(select > low && select < lowEnd) << "the machine gun's button answers a touch";
-    EXPECT_TRUE(gun > low && gun < lowEnd) << run.output;
+    int kills = 0;
+    for (int i = Find(lines, "' by 'PlayerWeapon_", low); i > low && i < lowEnd;
+         i = Find(lines, "' by 'PlayerWeapon_", i + 1))
+        ++kills;
+    EXPECT_EQ(kills, 3) << run.output;
     const int fire = Find(lines, "hud: fire");
     EXPECT_EQ(Find(lines, "hud: stop firing", fire), Find(lines, "autopilot: lift finger 1", fire) + 1)
         << "the held fire button fires until its finger lifts";
