@@ -23,14 +23,20 @@
 
 using namespace autopilot;
 
+namespace {
+/// A goal met once the tutorial has reached state `s`.
+std::function<bool()> StateAtLeast(int s) {
+    return [s] { return Autopilot::TutorialState() >= s; };
+}
+}  // namespace
+
 void Autopilot::AddFirstTutorialLevelSteps() {
     using T = TutorialManager;
-    auto stateAtLeast = [](int s) { return [s] { return TutorialState() >= s; }; };
-    m_road.push_back({"tutorial intro", "tutorial state CINE_START", stateAtLeast(T::CINE_START), {}, 10});
+    m_road.push_back({"tutorial intro", "tutorial state CINE_START", StateAtLeast(T::CINE_START), {}, 10});
     m_road.push_back({"skip the intro", "tutorial state CINE_SHOW_INDICATORS",
-                      stateAtLeast(T::CINE_SHOW_INDICATORS), [] { Tap(kScreenCentre); }, 10});
+                      StateAtLeast(T::CINE_SHOW_INDICATORS), [] { Tap(kScreenCentre); }, 10});
     auto held = std::make_shared<bool>(false);
-    m_road.push_back({"locate the emitter", "tutorial state SHIELD_DESC", stateAtLeast(T::SHIELD_DESC),
+    m_road.push_back({"locate the emitter", "tutorial state SHIELD_DESC", StateAtLeast(T::SHIELD_DESC),
                       // The emitter's beam has to reach the carrier's shield while the tutorial shows the
                       // emitter: a shield ship sunk before that leaves the shield standing.
                       [this, held] {
@@ -47,7 +53,7 @@ void Autopilot::AddFirstTutorialLevelSteps() {
                       },
                       30});
     m_road.push_back({"sink the shield ship", "tutorial state SHIELD_DESTROYED",
-                      stateAtLeast(T::SHIELD_DESTROYED), [this] { Fight(); }, 60});
+                      StateAtLeast(T::SHIELD_DESTROYED), [this] { Fight(); }, 60});
     m_road.push_back({"tutorial reward screen",
                       "screen UGUIResultScreenPanel in MainUI, tutorial state VICTORY_1",
                       [this] {
@@ -60,7 +66,6 @@ void Autopilot::AddFirstTutorialLevelSteps() {
 
 void Autopilot::AddSecondTutorialLevelSteps() {
     using T = TutorialManager;
-    auto stateAtLeast = [](int s) { return [s] { return TutorialState() >= s; }; };
     const std::string rewardContinue = "Canvas/UGUIResultScreenPanel/Continue";
     const std::string tapToContinue = "Canvas/FTUETutorialPopUp(Clone)/TapToContinue";
     const std::string rewardPopup = "Canvas/Viewport/FTUERewardScreen(New)(Clone)";
@@ -76,19 +81,19 @@ void Autopilot::AddSecondTutorialLevelSteps() {
                       [this] { return SceneLoaded("TutorialScene2") && TutorialState() >= T::PVP_LEVEL_2; },
                       {},
                       30});
-    m_road.push_back({"vehicle switch", "tutorial state ATTACK_MSG", stateAtLeast(T::ATTACK_MSG), {}, 30});
-    m_road.push_back({"attack messages", "tutorial state TAP_ON_MISSILE", stateAtLeast(T::TAP_ON_MISSILE),
+    m_road.push_back({"vehicle switch", "tutorial state ATTACK_MSG", StateAtLeast(T::ATTACK_MSG), {}, 30});
+    m_road.push_back({"attack messages", "tutorial state TAP_ON_MISSILE", StateAtLeast(T::TAP_ON_MISSILE),
                       [tapToContinue] {
                           if (Shown(tapToContinue)) Press(tapToContinue);
                       },
                       20});
-    m_road.push_back({"flare the missile", "tutorial state MISSILE_EVADED", stateAtLeast(T::MISSILE_EVADED),
+    m_road.push_back({"flare the missile", "tutorial state MISSILE_EVADED", StateAtLeast(T::MISSILE_EVADED),
                       [this] { FireFlares(); }, 40});
     m_road.push_back({"take down the helicopters", "tutorial state SHIP_RETAKEN",
-                      stateAtLeast(T::SHIP_RETAKEN), [this] { Fight(); }, 60});
+                      StateAtLeast(T::SHIP_RETAKEN), [this] { Fight(); }, 60});
     m_road.push_back({"command centre", "tutorial state CINE_COMMANDCENTER_DESC_2",
-                      stateAtLeast(T::CINE_COMMANDCENTER_DESC_2), [this] { LiftFingers(); }, 30});
-    m_road.push_back({"second victory", "tutorial state VICTORY_2", stateAtLeast(T::VICTORY_2), {}, 30});
+                      StateAtLeast(T::CINE_COMMANDCENTER_DESC_2), [this] { LiftFingers(); }, 30});
+    m_road.push_back({"second victory", "tutorial state VICTORY_2", StateAtLeast(T::VICTORY_2), {}, 30});
     m_road.push_back({"second reward screen",
                       "screen UGUIResultScreenPanel in MainUI, tutorial state REWARD_2",
                       [this] {
@@ -126,12 +131,11 @@ void Autopilot::AddSecondTutorialLevelSteps() {
 
 void Autopilot::AddTutorialMissionSteps() {
     using T = TutorialManager;
-    auto stateAtLeast = [](int s) { return [s] { return TutorialState() >= s; }; };
     const std::string collect = "Canvas/UGUIHomeScreenPanel/Intel/Collect";
     const std::string campaign = "Canvas/UGUIHomeScreenPanel/Map";
     // The home screen's message asks for the intel first; a press while it still types is ignored.
     m_road.push_back({"intel collected", "tutorial state S3_HOMESCREEN_MSG_2",
-                      stateAtLeast(T::S3_HOMESCREEN_MSG_2),
+                      StateAtLeast(T::S3_HOMESCREEN_MSG_2),
                       [collect] {
                           if (TutorialState() == T::S3_HOMESCREEN_MSG_1 && Shown(collect)) Press(collect);
                       },
@@ -144,7 +148,7 @@ void Autopilot::AddTutorialMissionSteps() {
                       30});
     // A tap anywhere on the map moves the message on and selects the first tutorial mission.
     m_road.push_back({"first tutorial mission selected", "tutorial state S3_MAPSCREEN_MSG_2",
-                      stateAtLeast(T::S3_MAPSCREEN_MSG_2), [] { Tap(kScreenCentre); }, 20});
+                      StateAtLeast(T::S3_MAPSCREEN_MSG_2), [] { Tap(kScreenCentre); }, 20});
     AddTutorialMissionFlight("third mission: ", T::S3_GO_TO_MISSION, T::S3_REWARD_3, T::S4_MAPSCREEN_MSG_1);
     // Back on the map the tutorial focuses its next mission, the one flown with the airstrike it gave.
     m_road.push_back({"next tutorial mission focused",
@@ -166,7 +170,6 @@ void Autopilot::AddTutorialMissionSteps() {
 
 void Autopilot::AddTutorialUpgradeSteps() {
     using T = TutorialManager;
-    auto stateAtLeast = [](int s) { return [s] { return TutorialState() >= s; }; };
     const std::string loadout = kMiniLoadout + "/";
     const std::string row =
         loadout + "UpgradePanel/UpgradePanel(Clone)/Rows/ReloadTime/Levels/cannon_1_rel_0";
@@ -182,7 +185,7 @@ void Autopilot::AddTutorialUpgradeSteps() {
                       },
                       20});
     m_road.push_back({"fifth mission: upgrade chosen", "tutorial state S5_PURCHASE_POPUP",
-                      stateAtLeast(T::S5_PURCHASE_POPUP),
+                      StateAtLeast(T::S5_PURCHASE_POPUP),
                       [row] {
                           if (Shown(row))
                               Press(row);
@@ -191,7 +194,7 @@ void Autopilot::AddTutorialUpgradeSteps() {
                       },
                       20});
     m_road.push_back({"fifth mission: upgrade bought", "tutorial state S5_PURCHASE_MSG",
-                      stateAtLeast(T::S5_PURCHASE_MSG),
+                      StateAtLeast(T::S5_PURCHASE_MSG),
                       [buy] {
                           if (Shown(buy)) Press(buy);
                       },
