@@ -202,16 +202,9 @@ struct OnlineReport {
     }
     void Reported(const std::shared_ptr<KV_Session>& s, int, const std::string&) {
         if (!s) return;
-        static const char* const results[] = {"None", "Win", "Loss", "Tie"};
-        static const char* const states[] = {"None", "CanTakeRevenge", "CannotTakeRevenge", "RevengeTaken",
-                                             "RevengeTakenAgainst"};
-        auto name = [](const char* const* names, int count, int value) {
-            return value >= 0 && value < count ? names[value] : "?";
-        };
         std::printf("online: match reported: %s attacked %s, %s, from_state %s, to_state %s\n",
-                    s->from_user.c_str(), s->to_user.c_str(), name(results, 4, static_cast<int>(s->result)),
-                    name(states, 5, static_cast<int>(s->from_state)),
-                    name(states, 5, static_cast<int>(s->to_state)));
+                    s->from_user.c_str(), s->to_user.c_str(), KV_Session::ResultName(s->result),
+                    KV_Session::StateName(s->from_state), KV_Session::StateName(s->to_state));
     }
     void ScoresPushed(const std::shared_ptr<KV_Async::KV_ProfileScores>& s, const std::string&) {
         if (!s) return;

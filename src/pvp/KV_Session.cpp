@@ -1,6 +1,7 @@
 #include "pvp/KV_Session.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -20,13 +21,17 @@ std::string Lower(std::string s) {
     return s;
 }
 
-template <class E>
-std::optional<E> ParseEnum(const std::string& text, std::initializer_list<const char*> names) {
+// The enums' names as reports and records spell them, by value; the last is the end marker.
+constexpr std::array<const char*, 6> kStateNames = {
+    "None", "CanTakeRevenge", "CannotTakeRevenge", "RevengeTaken", "RevengeTakenAgainst", "Max"};
+constexpr std::array<const char*, 5> kResultNames = {"None", "Win", "Loss", "Tie", "Max"};
+
+template <class E, std::size_t N>
+std::optional<E> ParseEnum(const std::string& text, const std::array<const char*, N>& names) {
     int n = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (!text.empty() && ec == std::errc() && p == text.data() + text.size())
-        return n >= 0 && n < static_cast<int>(names.size()) ? std::optional<E>(static_cast<E>(n))
-                                                            : std::nullopt;
+        return n >= 0 && n < static_cast<int>(N) ? std::optional<E>(static_cast<E>(n)) : std::nullopt;
     int i = 0;
     for (const char* name : names) {
         if (Lower(name) == Lower(text)) return static_cast<E>(i);
@@ -35,13 +40,17 @@ std::optional<E> ParseEnum(const std::string& text, std::initializer_list<const 
     return std::nullopt;
 }
 
+template <std::size_t N>
+const char* NameOf(const std::array<const char*, N>& names, int value) {
+    return value >= 0 && value < static_cast<int>(N) - 1 ? names[static_cast<std::size_t>(value)] : "?";
+}
+
 std::optional<State> ParseState(const std::string& text) {
-    return ParseEnum<State>(
-        text, {"None", "CanTakeRevenge", "CannotTakeRevenge", "RevengeTaken", "RevengeTakenAgainst", "Max"});
+    return ParseEnum<State>(text, kStateNames);
 }
 
 Result ParseResult(const std::string& text) {
-    return ParseEnum<Result>(text, {"None", "Win", "Loss", "Tie", "Max"}).value_or(Result::None);
+    return ParseEnum<Result>(text, kResultNames).value_or(Result::None);
 }
 
 std::string Attr(const Kestrune::KSUser* user, const char* name) {
@@ -410,4 +419,12 @@ std::shared_ptr<KV_Session> KV_Session::Create(const std::string& json) {
     value("toGameData", s->toGameData);
     s->PopulateSessionUserInfo();
     return s;
+}
+
+const char* KV_Session::ResultName(Result result) {
+    return NameOf(kResultNames, static_cast<int>(result));
+}
+
+const char* KV_Session::StateName(State state) {
+    return NameOf(kStateNames, static_cast<int>(state));
 }

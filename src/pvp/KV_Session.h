@@ -29,6 +29,9 @@ public:
     using Result = KV_AsyncMultiplayer::KV_Result_Type;
     using State = KV_AsyncMultiplayer::KV_Session_State;
     static constexpr const char* TypeName = "KV_AsyncMultiplayer.KV_Session";
+    /// The names reports and records spell, "?" for a value out of range.
+    static const char* ResultName(Result result);
+    static const char* StateName(State state);
 
     std::string type = TypeName;
     std::string id;
