@@ -58,8 +58,13 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                                  TopPopup().empty();
                       },
                       [] {
-                          // An offer over the home screen is declined.
-                          if (!TopPopup().empty()) Back();
+                          // An offer over the home screen is declined; the tier's intro, which the back
+                          // key leaves open, is tapped away.
+                          const std::string popup = TopPopup();
+                          if (popup.rfind("TierUnlockedPopUp", 0) == 0)
+                              Press("Canvas/Viewport/" + popup + "/TapToClose");
+                          else if (!popup.empty())
+                              Back();
                       },
                       30});
     AddCampaignMapStep(leg);

@@ -166,6 +166,8 @@ void Autopilot::AddTutorialMissionSteps() {
                              T::S5_MAPSCREEN_MSG_1);
     AddTutorialUpgradeSteps();
     AddTutorialMissionFlight("fifth mission: ", T::S5_MET_THREAT_RATING, T::S5_REWARDS_5, T::S5_REWARDS_5);
+    AddCampaignMissionSteps(true);
+    AddCampaignMissionSteps(false);
 }
 
 void Autopilot::AddTutorialUpgradeSteps() {

@@ -406,7 +406,9 @@ void RewardScreenController::GoToPVP() {
     }
     const TS s = tutorial->CurrentState();
     if (s == TS::S5_REWARDS_5) tutorial->ClearCTAs();
-    if (s >= TS::S4_GO_TO_MISSION && s <= TS::PVE_ENDS) {
+    // Stepping onto 600 ends the tutorial at once, so the mission that closed it meets continue at 1000; it
+    // is still settled and paid like the ones before it.
+    if ((s >= TS::S4_GO_TO_MISSION && s <= TS::PVE_ENDS) || s == TS::TUTORIAL_COMPLETED) {
         if (gm) gm->OnMissionEnd(won);
         GiveReward();
     }

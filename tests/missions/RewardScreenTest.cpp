@@ -54,6 +54,9 @@ protected:
         mission->MissionReward().CurrencyReward() = CurrencyHolder(400, 0, 0);
         mission->MissionReward().m_playerXPAmount = 20;
         gm->m_CurrentSelectedMission = mission;
+        MakeScreen();
+    }
+    void MakeScreen() {
         screenObject = GameObject::Create("UGUIRewardScreen");
         screenObject->SetActive(false);
         screen = screenObject->AddComponent<RewardScreenController>();
@@ -110,6 +113,33 @@ TEST_F(RewardScreenTest, TheFirstTutorialMissionShowsItsFixedRewardAndMovesOn) {
     EXPECT_EQ(screen->rewardGrindValue, 250);
     EXPECT_EQ(screen->rewardXPValue, 5);
     EXPECT_EQ(tutorial->CurrentState(), TS::REWARDS_CURRENCY_INFO);
+}
+
+// The first mission after the tutorial's last reward steps it from 508 onto 600, which ends it: the
+// manager stays in 1000 until the map closes it, and continue still settles the mission.
+TEST_F(RewardScreenTest, TheMissionThatEndsTheTutorialIsSettledAndAWinPaid) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "won" : "lost");
+        auto* tutorial = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+        for (TS s : {TS::S5_GO_TO_MISSION, TS::S5_REWARDS_5, TS::PVE_ENDS, TS::S6_LOADOUT_MSG}) {
+            auto& step = tutorial->tutorialSteps.emplace_back();
+            step.state = s;
+            step.nextTutorialTriggerType = TutorialManager::TutorialSection::NextTriggerType::EventTrigger;
+        }
+        tutorial->GoToState(TS::S5_REWARDS_5, false, false);
+        gm->m_playerProfile->SetLastPlayedMission("");
+        const int grind = Grind(), xp = Xp();
+        Show(win ? State::Completed : State::Failed_TimeExpired);
+        ASSERT_EQ(tutorial->CurrentState(), TS::TUTORIAL_COMPLETED);
+        screen->GoToPVP();
+        EXPECT_EQ(Grind(), grind + (win ? 400 : 0));
+        EXPECT_EQ(Xp(), xp + (win ? 20 : 0));
+        EXPECT_EQ(gm->m_playerProfile->LastPlayedMission(), "reward_test_mission");
+        // The screen's first-frame steps run once per screen: the next case gets a screen of its own.
+        engine::Object::DestroyImmediate(tutorial->gameObject());
+        engine::Object::DestroyImmediate(screenObject);
+        MakeScreen();
+    }
 }
 
 TEST_F(RewardScreenTest, AnIntelRewardIsLoweredToTheVaultsFreeSpace) {

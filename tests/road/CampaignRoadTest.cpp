@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,13 @@ apptest::GameRun Autopilot(const std::string& data, const std::string& out,
     return apptest::RunGame(args, kQuiet, out);
 }
 
-TEST(CampaignRoad, ANewPlayerWinsBothTutorialLevelsAndTheTutorialsThreeCampaignMissionsByTouches) {
+TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByTouchesInOneRun) {
     testsupport::TempDir dir("road-new");
-    const auto run = Autopilot((dir.path() / "data").string(), (dir.path() / "out.txt").string());
+    const std::string data = (dir.path() / "data").string(), twinData = (dir.path() / "twin").string();
+    // A second run with the same seed, in a folder of its own, beside the first.
+    auto twin = std::async(std::launch::async,
+                           [&] { return Autopilot(twinData, (dir.path() / "twin.txt").string()); });
+    const auto run = Autopilot(data, (dir.path() / "out.txt").string());
     ASSERT_TRUE(run.Succeeded()) << run.output;
     ExpectInOrder(
         run,
@@ -125,14 +130,99 @@ TEST(CampaignRoad, ANewPlayerWinsBothTutorialLevelsAndTheTutorialsThreeCampaignM
          "kill: 'T72_", "mission end: ftue_3, Completed", "result overlay title: key_victory",
          "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel", "tutorial state: 508 S5_REWARDS_5",
          "autopilot: press Canvas/UGUIResultScreenPanel/Continue", "reward paid: 300 and 50 XP",
-         "menu screen: UGUIMapScreen", "wallet: 2400 grind, 0 premium, 200 intel", "player XP: level 2, 160",
-         "autopilot: the road is done"});
+         "menu screen: UGUIMapScreen", "wallet: 2400 grind, 0 premium, 200 intel",
+         "player XP: level 2, 160"});
     const auto lines = run.Lines();
+    // Past the tutorial's missions: the tier's intro, the cluster's icons, and the first campaign mission,
+    // whose reward screen ends the tutorial; its win is still recorded and paid.
+    const std::string brief = "Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/";
+    const std::string last = "T1_C1_P1_HA_Annihilate", next = "T1_C2_P1_LA_Defend";
+    const int won = ExpectInOrder(
+        run,
+        {"popup opened: TierUnlockedPopUp_2",
+         "autopilot: press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose",
+         "Event : TierIntro_1",
+         "campaign map: ftue_1 PopIn at ",
+         "campaign map: ftue_2 PopIn at ",
+         "campaign map: ftue_3 PopIn at ",
+         "campaign map: " + last + " PopIn at ",
+         "campaign map: focus on " + last,
+         "autopilot: press Canvas/UGUIMapScreen/Map/Content/Scale/Icons/" + last,
+         "campaign map: " + last + " chosen",
+         "briefing: " + last + " (Progression_Unlocked)",
+         "autopilot: press " + brief + "Aircraft/Slot0",
+         "menu screen: MiniLoadOut",
+         "loadout: done, cannon_1_normal equipped",
+         "autopilot: press " + brief + "Launch",
+         "launch: " + last,
+         "menu screen: UGUIConsumables",
+         "autopilot: press Canvas/UGUIConsumables/Attack",
+         "consumable loadout: take-off",
+         "StartCinematic",
+         "EndCinematic",
+         "NextLevelToLoad => " + last,
+         "scene '" + last + "' loaded",
+         "HovrenAssemblyScript: assembled veh_high1, class HIGHALTITUDE, health 1000; slot 0: "
+         "cannon_1_normal "
+         "(PlayerWeapon_Cannon); slot 1: rocket_1_normal (PlayerWeapon_RocketLauncher); slot 2: "
+         "missile_1_normal (PlayerWeapon_Missile); perks: none",
+         "mission start: " + last + ", InProgress",
+         "kill: 'T72_",
+         "mission end: " + last + ", Completed",
+         "result overlay title: key_victory",
+         "NextLevelToLoad => MainUI",
+         "scene 'MainUI' loaded",
+         "menu screen: UGUIResultScreenPanel",
+         "tutorial state: 1000 TUTORIAL_COMPLETED",
+         "reward paid: 300 and 50 XP",
+         "menu screen: UGUIMapScreen",
+         "wallet: 2700 grind, 0 premium, 200 intel",
+         "player XP: level 2, 210",
+         "campaign map: " + last + " completion played",
+         "new cluster",
+         "current cluster 2",
+         "campaign map: " + next + " PopIn at ",
+         "campaign map: focus on " + next,
+         "autopilot: the cluster changed: " + last + " out, " + next + " in"},
+        Find(lines, "tutorial state: 508 S5_REWARDS_5"));
+    ExpectInOrder(
+        run,
+        {"campaign map: " + next + " chosen", "briefing: " + next, "launch: " + next,
+         "consumable loadout: take-off", "scene '" + next + "' loaded",
+         "mission start: " + next + ", InProgress", "mission end: " + next + ", Failed_TimeExpired",
+         "result overlay title: key_defeat", "result overlay reason: key_result_time_expired",
+         "autopilot: press Canvas/ResultOverlay/Buttons/Proceed", "scene 'MainUI' loaded",
+         "menu screen: UGUIResultScreenPanel", "menu screen: UGUIMapScreen",
+         "campaign map: mission outcome 'lost' reported to the rewarder", "last mission result: LOSE",
+         "campaign map: tier 1: " + next, "campaign map: focus on " + next, "autopilot: the road is done"},
+        won + 1);
+    EXPECT_EQ(Find(lines, "hud: fire", Find(lines, "scene '" + next + "' loaded")), -1)
+        << "the lost mission is flown without firing";
+    EXPECT_EQ(Find(lines, "reward paid: ", won), -1) << "a loss pays nothing";
+
+    // A second start opens the menu with the run's wallet, and its map holds what the run left open.
+    std::string wallet;
+    for (const auto& line : lines)
+        if (line.rfind("wallet: ", 0) == 0) wallet = line.substr(8);
+    const auto again =
+        apptest::RunGame({"--data-dir", data, "--seconds", "9", "--at", "6=press Canvas/Header/Navigation",
+                          "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign"},
+                         kQuiet, (dir.path() / "again.txt").string());
+    ASSERT_TRUE(again.Succeeded()) << again.output;
+    ExpectInOrder(again, {"scene 'MainUI' loaded", "  wallet: " + wallet, "menu screen: UGUIMapScreen",
+                          "campaign map: tier 1: " + next});
+    EXPECT_EQ(Find(again.Lines(), "scene 'TutorialScene"), -1) << again.output;
+    EXPECT_EQ(Find(again.Lines(), "tutorial state"), -1) << again.output;
+
+    const auto second = twin.get();
+    ASSERT_TRUE(second.Succeeded()) << second.output;
+    EXPECT_EQ(WithoutFolder(run, data), WithoutFolder(second, twinData));
     const int launch = Find(lines, "launch: ftue_1");
     EXPECT_GT(Find(lines, "menu screen: UGUIConsumables", launch), Find(lines, "launch: ftue_2"))
         << "with no consumable for the aircraft the tutorial's launch skips the consumable loadout";
     const int fifth = Find(lines, "launch: ftue_3");
-    EXPECT_EQ(Find(lines, "menu screen: UGUIConsumables", fifth), -1)
+    const int consumables = Find(lines, "menu screen: UGUIConsumables", fifth);
+    EXPECT_TRUE(consumables < 0 || consumables > Find(lines, "scene 'ftue_3' loaded", fifth))
         << "the airstrike is no high-altitude one";
     // The low-altitude aircraft's weapons kill where its aim points: each of the level's three tanks falls
     // to one of them.
