@@ -19,6 +19,7 @@
 #include "engine/ui/UIDriver.h"
 #include "menu/Mainscript.h"
 #include "menu/PopupController.h"
+#include "missions/CinematicController.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_AsyncMultiplayer.h"
@@ -124,6 +125,12 @@ int Autopilot::TutorialState() {
 bool Autopilot::Shown(const std::string& path) {
     auto* go = engine::GameObject::Find(path);
     return go && go->activeInHierarchy();
+}
+
+bool Autopilot::CinematicPlaying() {
+    for (auto* cinematic : engine::FindObjectsOfType<CinematicController>())
+        if (cinematic->m_IsPlaying) return true;
+    return false;
 }
 
 std::string Autopilot::Screen() {
@@ -248,8 +255,12 @@ void Autopilot::AddFightSteps() {
 
 void Autopilot::AddTakeOffSteps(const std::string& leg, std::function<void()> attack,
                                 const std::string& levelGoal) {
+    // Once the take-off clip plays the screen's buttons are behind it.
     m_road.push_back({leg + "take-off", "scene 'loading'", [this] { return SceneLoaded("loading"); },
-                      std::move(attack), 20});
+                      [attack = std::move(attack)] {
+                          if (!CinematicPlaying()) attack();
+                      },
+                      20});
     m_road.push_back(
         {leg + "level",
          levelGoal,

@@ -59,6 +59,8 @@ public:
     /// The map's selected mission icon, empty when none is selected.
     static std::string FocusedMissionIcon();
     static std::string Screen();
+    /// A cinematic clip (the take-off) plays over the screen.
+    static bool CinematicPlaying();
 
 private:
     /// True once `scene` has loaded after the scene the last such goal met; scenes can come and go

@@ -228,6 +228,7 @@ void Autopilot::AddTutorialMissionFlight(const std::string& leg, int briefed, in
                           // consumables decide.
                           // The tutorial's consumable step waits for a row to be chosen first.
                           const std::string airstrike = "Canvas/UGUIConsumables/Scroll/Grid/LA_MISSILESTRIKE";
+                          if (CinematicPlaying()) return;
                           if (Screen() == "UGUIConsumables" &&
                               TutorialState() == TutorialManager::S4_CONSUMABLE && Shown(airstrike))
                               Press(airstrike);

@@ -63,6 +63,23 @@ TEST_F(AnimationTest, EventAtHalfASecondCallsItsMethodOnceWhenAOneSecondClipPlay
     EXPECT_FALSE(anim->IsPlaying("Shoot"));
 }
 
+// Sixty-hertz frames sum to a hair under the clip's length: the clip ends there, and an event placed at its
+// very end still fires, once.
+TEST_F(AnimationTest, AnEventAtTheClipsEndFiresOnceWhenTheFramesSumJustShortOfIt) {
+    for (const float length : {3.0f, 6.0f, 0.5f}) {
+        SCOPED_TRACE(length);
+        receiver->got.clear();
+        AnimationClip clip("TakeOff", length);
+        clip.AddEvent(At(length, "Fire"));
+        anim->AddClip(&clip, "TakeOff");
+        anim->Play("TakeOff");
+        Frames(static_cast<int>(length * 60) + 30, 1.0 / 60);
+        EXPECT_EQ(receiver->got, std::vector<std::string>{"Fire"});
+        EXPECT_FALSE(anim->IsPlaying("TakeOff"));
+        anim->RemoveClip("TakeOff");
+    }
+}
+
 TEST_F(AnimationTest, LoopingClipFiresEachCycleAndEventsGetTheParameterTheirMethodTakes) {
     AnimationClip clip("Idle", 1.0f, true);
     AnimationEvent a = At(0.0f, "OffsetParent");

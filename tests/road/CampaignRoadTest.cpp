@@ -158,8 +158,8 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
          "menu screen: UGUIConsumables",
          "autopilot: press Canvas/UGUIConsumables/Attack",
          "consumable loadout: take-off",
-         "StartCinematic",
-         "EndCinematic",
+         "StartCinematic name _Gunship_High1_TAKEOFF_DAY",
+         "EndCinematic 7",
          "NextLevelToLoad => " + last,
          "scene '" + last + "' loaded",
          "HovrenAssemblyScript: assembled veh_high1, class HIGHALTITUDE, health 1000; slot 0: "
@@ -199,6 +199,17 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
     EXPECT_EQ(Find(lines, "hud: fire", Find(lines, "scene '" + next + "' loaded")), -1)
         << "the lost mission is flown without firing";
     EXPECT_EQ(Find(lines, "reward paid: ", won), -1) << "a loss pays nothing";
+    // Each launch plays its aircraft's take-off clip to its end, once, and the level loads after it.
+    for (const auto& mission : std::vector<std::string>{"ftue_1", "ftue_2", "ftue_3", last, next}) {
+        SCOPED_TRACE(mission);
+        const int launch = Find(lines, "launch: " + mission);
+        const int start = Find(lines, "StartCinematic name _Gunship_", launch);
+        ASSERT_GE(start, 0);
+        EXPECT_GT(Find(lines, "EndCinematic 7", start), start);
+        EXPECT_GT(Find(lines, "NextLevelToLoad => " + mission, start), Find(lines, "EndCinematic 7", start));
+        EXPECT_EQ(Find(lines, "launch: " + mission, launch + 1), -1) << "launched once";
+    }
+    EXPECT_EQ(Find(lines, "no clip template InGameCinematics/_Gunship_"), -1) << run.output;
 
     // A second start opens the menu with the run's wallet, and its map holds what the run left open.
     std::string wallet;

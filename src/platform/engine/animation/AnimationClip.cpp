@@ -38,9 +38,11 @@ float AnimationClip::Step(const AnimationClip* clip, float length, bool loop, fl
         }
         return std::fmod(std::max(to, 0.0f), length);
     }
-    float end = std::min(to, length);
-    if (clip) clip->Fire(target, time, end, fresh);
-    if (to >= length - 1e-5f) {
+    // Frame times summed in floats can stop a hair short of the length: the clip ends there, so its events
+    // up to the length itself are due.
+    const bool reached = to >= length - 1e-5f;
+    if (clip) clip->Fire(target, time, reached ? length : to, fresh);
+    if (reached) {
         ended = true;
         return length;
     }
