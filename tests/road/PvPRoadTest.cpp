@@ -201,6 +201,13 @@ TEST_F(PvPRoad, TheDefenderStoresItsBaseAndTheAttackerFindsItThroughTheLobby) {
               static_cast<int>(won.defenderProfile->OwnedVehicles().size()))
         << attack.output;
     EXPECT_EQ(Count(lines, "mission ended: Completed"), 1) << attack.output;
+    // The attack takes off through the aircraft's clip (a PvP mission has no time of day).
+    const int takeOff = Find(lines, "StartCinematic name _Gunship_High1_TAKEOFF_NONE");
+    EXPECT_GE(takeOff, 0) << attack.output;
+    const int landed = Find(lines, "EndCinematic 7", takeOff);
+    EXPECT_GT(landed, takeOff);
+    EXPECT_LT(landed, Find(lines, "PVPLevelController: deck vehicle "));
+    EXPECT_EQ(Find(lines, "no clip template"), -1) << attack.output;
 
     // One completed session, attacker to defender, won, its custom attributes in the record's order.
     const auto reported = fake.CompletedSessions();
