@@ -253,6 +253,17 @@ void Autopilot::AddFightSteps() {
                       [this] { Fight(); }, 180});
 }
 
+void Autopilot::AddVictoryStep(const std::string& leg) {
+    m_road.push_back({leg + "victory", "mission state Completed",
+                      [] { return MissionManagerScript::GetMissionState() == State::Completed; },
+                      [this] { Fight(); }, 120});
+}
+
+void Autopilot::LeaveResultOverlay() {
+    LiftFingers();
+    if (Shown("Canvas/ResultOverlay/Buttons/Proceed")) Press("Canvas/ResultOverlay/Buttons/Proceed");
+}
+
 void Autopilot::AddTakeOffSteps(const std::string& leg, std::function<void()> attack,
                                 const std::string& levelGoal) {
     // Once the take-off clip plays the screen's buttons are behind it.

@@ -91,6 +91,11 @@ private:
     void AddSettleStep(const std::string& leg);
     /// The attack that takes off ("loading" comes), then the level with its mission in progress.
     void AddTakeOffSteps(const std::string& leg, std::function<void()> attack, const std::string& levelGoal);
+    /// The level's mission fought to a win.
+    void AddVictoryStep(const std::string& leg);
+    /// Back in the menu after the level: the fingers lifted, the result overlay's proceed pressed while
+    /// shown.
+    void LeaveResultOverlay();
     /// Fights the level: aims at the nearest enemy in view, holds fire, changes weapon when the current one
     /// is hot or empty (or kills nothing) and fires flares at incoming missiles.
     void Fight();

@@ -104,9 +104,7 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
     AddTakeOffSteps(
         leg, [] { Press("Canvas/UGUIConsumables/Attack"); }, "the mission in progress in its level");
     if (win)
-        m_road.push_back({leg + "victory", "mission state Completed",
-                          [] { return MissionManagerScript::GetMissionState() == State::Completed; },
-                          [this] { Fight(); }, 120});
+        AddVictoryStep(leg);
     else
         m_road.push_back({leg + "defeat",
                           "a failed mission state",
@@ -117,12 +115,7 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                       // The menu's own load is taken off the scene history, so the next take-off
                       // waits for a load of its own.
                       [this] { return Screen() == "UGUIResultScreenPanel" && SceneLoaded("MainUI"); },
-                      [this] {
-                          LiftFingers();
-                          if (Shown("Canvas/ResultOverlay/Buttons/Proceed"))
-                              Press("Canvas/ResultOverlay/Buttons/Proceed");
-                      },
-                      60});
+                      [this] { LeaveResultOverlay(); }, 60});
     // The reward screen's continue appears once its counters have run; the back key continues too.
     m_road.push_back({leg + "back on the map", "screen UGUIMapScreen",
                       [] { return Screen() == "UGUIMapScreen"; },

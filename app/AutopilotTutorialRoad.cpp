@@ -222,43 +222,29 @@ void Autopilot::AddTutorialMissionFlight(const std::string& leg, int briefed, in
                           if (!m_missionKey.empty()) Press(kIcons + "/" + m_missionKey);
                       },
                       20});
-    m_road.push_back({leg + "take-off", "scene 'loading'", [this] { return SceneLoaded("loading"); },
-                      [] {
-                          // The launch takes off at once or opens the consumable loadout, as the player's
-                          // consumables decide.
-                          // The tutorial's consumable step waits for a row to be chosen first.
-                          const std::string airstrike = "Canvas/UGUIConsumables/Scroll/Grid/LA_MISSILESTRIKE";
-                          if (CinematicPlaying()) return;
-                          if (Screen() == "UGUIConsumables" &&
-                              TutorialState() == TutorialManager::S4_CONSUMABLE && Shown(airstrike))
-                              Press(airstrike);
-                          else if (Screen() == "UGUIConsumables")
-                              Press("Canvas/UGUIConsumables/Attack");
-                          else if (Shown(kBrief + "Launch"))
-                              Press(kBrief + "Launch");
-                      },
-                      20});
-    m_road.push_back(
-        {leg + "level",
-         "the mission in progress in its level",
-         [] { return InLevel() && MissionManagerScript::GetMissionState() == State::InProgress; },
-         {},
-         60});
-    m_road.push_back({leg + "victory", "mission state Completed",
-                      [] { return MissionManagerScript::GetMissionState() == State::Completed; },
-                      [this] { Fight(); }, 120});
+    // The launch takes off at once or opens the consumable loadout, as the player's consumables decide;
+    // the tutorial's consumable step waits for a row to be chosen first.
+    AddTakeOffSteps(
+        leg,
+        [] {
+            const std::string airstrike = "Canvas/UGUIConsumables/Scroll/Grid/LA_MISSILESTRIKE";
+            if (Screen() == "UGUIConsumables" && TutorialState() == TutorialManager::S4_CONSUMABLE &&
+                Shown(airstrike))
+                Press(airstrike);
+            else if (Screen() == "UGUIConsumables")
+                Press("Canvas/UGUIConsumables/Attack");
+            else if (Shown(kBrief + "Launch"))
+                Press(kBrief + "Launch");
+        },
+        "the mission in progress in its level");
+    AddVictoryStep(leg);
     m_road.push_back({leg + "reward screen",
                       "screen UGUIResultScreenPanel in MainUI, tutorial state " + TutorialStateName(rewarded),
                       [this, rewarded] {
                           return Screen() == "UGUIResultScreenPanel" && TutorialState() >= rewarded &&
                                  SceneLoaded("MainUI");
                       },
-                      [this] {
-                          LiftFingers();
-                          if (Shown("Canvas/ResultOverlay/Buttons/Proceed"))
-                              Press("Canvas/ResultOverlay/Buttons/Proceed");
-                      },
-                      60});
+                      [this] { LeaveResultOverlay(); }, 60});
     m_road.push_back({leg + "reward paid", "screen UGUIMapScreen, tutorial state " + TutorialStateName(next),
                       [next] { return TutorialState() >= next && Screen() == "UGUIMapScreen"; },
                       [] {

@@ -35,6 +35,21 @@ apptest::GameRun Autopilot(const std::string& data, const std::string& out,
     return apptest::RunGame(args, kQuiet, out);
 }
 
+/// The wallet the run printed last.
+std::string LastWallet(const Lines& lines) {
+    std::string wallet;
+    for (const auto& line : lines)
+        if (line.rfind("wallet: ", 0) == 0) wallet = line.substr(8);
+    return wallet;
+}
+
+/// A plain start in the folder that goes from the home screen to the campaign map.
+apptest::GameRun StartOnTheMap(const std::string& data, const std::string& out) {
+    return apptest::RunGame({"--data-dir", data, "--seconds", "9", "--at", "6=press Canvas/Header/Navigation",
+                             "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign"},
+                            kQuiet, out);
+}
+
 TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByTouchesInOneRun) {
     testsupport::TempDir dir("road-new");
     const std::string data = (dir.path() / "data").string(), twinData = (dir.path() / "twin").string();
@@ -212,16 +227,10 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
     EXPECT_EQ(Find(lines, "no clip template InGameCinematics/_Gunship_"), -1) << run.output;
 
     // A second start opens the menu with the run's wallet, and its map holds what the run left open.
-    std::string wallet;
-    for (const auto& line : lines)
-        if (line.rfind("wallet: ", 0) == 0) wallet = line.substr(8);
-    const auto again =
-        apptest::RunGame({"--data-dir", data, "--seconds", "9", "--at", "6=press Canvas/Header/Navigation",
-                          "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign"},
-                         kQuiet, (dir.path() / "again.txt").string());
+    const auto again = StartOnTheMap(data, (dir.path() / "again.txt").string());
     ASSERT_TRUE(again.Succeeded()) << again.output;
-    ExpectInOrder(again, {"scene 'MainUI' loaded", "  wallet: " + wallet, "menu screen: UGUIMapScreen",
-                          "campaign map: tier 1: " + next});
+    ExpectInOrder(again, {"scene 'MainUI' loaded", "  wallet: " + LastWallet(lines),
+                          "menu screen: UGUIMapScreen", "campaign map: tier 1: " + next});
     EXPECT_EQ(Find(again.Lines(), "scene 'TutorialScene"), -1) << again.output;
     EXPECT_EQ(Find(again.Lines(), "tutorial state"), -1) << again.output;
 
@@ -312,13 +321,10 @@ TEST(CampaignRoad, APlayerPastTheTutorialWinsAMissionFromTheMapThenLosesTheNextA
     EXPECT_EQ(settled, 2) << "each mission is settled once";
 
     // A second start in the folder opens the menu, not the tutorial, with the run's wallet.
-    std::string wallet;
-    for (const auto& line : lines)
-        if (line.rfind("wallet: ", 0) == 0) wallet = line.substr(8);
     const auto again = apptest::RunGame({"--data-dir", first, "--seconds", "4"}, kQuiet,
                                         (dir.path() / "again.txt").string());
     ASSERT_TRUE(again.Succeeded()) << again.output;
-    ExpectInOrder(again, {"scene 'MainUI' loaded", "  wallet: " + wallet});
+    ExpectInOrder(again, {"scene 'MainUI' loaded", "  wallet: " + LastWallet(lines)});
     EXPECT_EQ(Find(again.Lines(), "scene 'TutorialScene"), -1) << again.output;
 
     // The same seed and start time play the same road.
@@ -397,10 +403,7 @@ TEST(CampaignRoad, WinningTheLastOpenMissionOfTheFirstClusterBringsInTheNextClus
         << "the focus goes straight to the new cluster's mission";
 
     // The change is kept: the next start's map holds the second cluster only.
-    const auto again =
-        apptest::RunGame({"--data-dir", data, "--seconds", "9", "--at", "6=press Canvas/Header/Navigation",
-                          "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign"},
-                         kQuiet, (dir.path() / "again.txt").string());
+    const auto again = StartOnTheMap(data, (dir.path() / "again.txt").string());
     ASSERT_TRUE(again.Succeeded()) << again.output;
     const int tier = ExpectInOrder(again, {"menu screen: UGUIMapScreen", "campaign map: tier 1: "});
     EXPECT_EQ(again.Lines().at(static_cast<std::size_t>(tier)), "campaign map: tier 1: " + next);
