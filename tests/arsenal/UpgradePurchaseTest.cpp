@@ -127,6 +127,23 @@ TEST_F(UpgradePurchaseTest, GateLevelHoldsOnePropertyOneLevelAheadUntilAllCatchU
     EXPECT_EQ(WeaponUpgradePurchase::NextLevel(*weapon, stale, P::Damage)->m_key, "d1");
 }
 
+// Maxed means the ladder's last level is installed: not one before it, and not a weapon with none installed.
+TEST_F(UpgradePurchaseTest, APropertyIsMaxedOnlyAtItsLaddersLastLevel) {
+    const auto weapon = Catalogue();
+    struct Case {
+        const char* installed;
+        bool maxed;
+    } cases[] = {{nullptr, false}, {"d0", false}, {"d1", false}, {"d2", true}};
+    for (const auto& c : cases) {
+        WeaponLoadout owned;
+        owned.WeaponKey = "mg_x";
+        if (c.installed) owned.WeaponUpgrades->Set(P::Damage, c.installed);
+        EXPECT_EQ(WeaponUpgradePurchase::IsMaxed(*weapon, owned, P::Damage), c.maxed)
+            << (c.installed ? c.installed : "none");
+        EXPECT_EQ(WeaponUpgradePurchase::NextLevel(*weapon, owned, P::Damage) == nullptr, c.maxed);
+    }
+}
+
 TEST_F(UpgradePurchaseTest, ATimedPurchaseOfLengthZeroInstallsAtOnceAndRegistersNoCountdown) {
     auto* popup = Open(P::Accuracy);
     EXPECT_EQ(State(popup), "Upgrade");

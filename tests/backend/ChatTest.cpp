@@ -92,8 +92,9 @@ TEST_F(ChatTest, AJoinSendsTheNonEmptySessionIdsAndReadsTheGrant) {
 }
 
 TEST_F(ChatTest, TwoHandlersTalkThroughARealServer) {
-    if (!std::filesystem::exists(testsupport::Ngircd::kPath))
-        GTEST_SKIP() << "ngircd is not installed (" << testsupport::Ngircd::kPath << ")";
+    // scripts/install-deps installs the server: a missing one is a broken set-up, not a reason to skip.
+    ASSERT_TRUE(std::filesystem::exists(testsupport::Ngircd::kPath))
+        << "the package ngircd is not installed (" << testsupport::Ngircd::kPath << ")";
     const std::string password = "pw-Secret-41";  // the server's, which the backend hands out
     testsupport::Ngircd server(password);
     ASSERT_TRUE(server.running()) << "ngircd did not start";

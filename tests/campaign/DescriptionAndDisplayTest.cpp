@@ -78,6 +78,7 @@ TEST(FPSDisplayTest, ColoursAndLabelFollowTheRate) {
 }
 
 TEST_F(CampaignTest, CaptureNamesCarryTheSizeTheLocalTimeAndTheMillisecond) {
+    testsupport::OwnDataFolder own;
     HiResScreenShots::dirPath.clear();
     std::tm t{};
     t.tm_year = 126;
@@ -91,12 +92,11 @@ TEST_F(CampaignTest, CaptureNamesCarryTheSizeTheLocalTimeAndTheMillisecond) {
     EXPECT_EQ(a, HiResScreenShots::ScreenShotName(960, 640, t, 7))
         << "the same millisecond gives the same name";
     EXPECT_TRUE(std::filesystem::is_directory(HiResScreenShots::ScreenShotPath()));
-    std::filesystem::remove_all(
-        HiResScreenShots::ScreenShotPath());  // beside the data folder: not cleaned up
     HiResScreenShots::dirPath.clear();
 }
 
 TEST_F(CampaignTest, ABurstWritesItsCapturesAsPngFiles) {
+    testsupport::OwnDataFolder own;
     HiResScreenShots::dirPath.clear();
     auto* shots = engine::GameObject::Create("Cam")->AddComponent<HiResScreenShots>();
     shots->resWidth = 8;
@@ -113,7 +113,6 @@ TEST_F(CampaignTest, ABurstWritesItsCapturesAsPngFiles) {
         EXPECT_EQ(std::string(sig + 1, 3), "PNG") << e.path();
     }
     EXPECT_GE(files, 1);
-    std::filesystem::remove_all(HiResScreenShots::ScreenShotPath());
     HiResScreenShots::dirPath.clear();
 }
 

@@ -88,6 +88,23 @@ TEST(RijndaelObjectTest, RoundTripsTextsAsByteNumbers) {
     EXPECT_NE(other.Decrypt(*enc), std::optional<std::string>("secret text"));
 }
 
+// Cipher texts made outside this code: `openssl enc -aes-256-cbc -K <hex of the key's 32 characters>
+// -iv <hex of the IV's 16>`, each byte written as its decimal number.
+TEST(RijndaelObjectTest, MatchesAes256CbcKnownAnswers) {
+    RijndaelObject r("0123456789abcdefghijklmnopqrstuvWXYZ-extra", "fedcba9876543210xyz");
+    ASSERT_TRUE(r.valid());
+    const std::pair<std::string, std::string> known[] = {
+        {"hello world", "252:76:253:161:196:168:125:58:9:3:124:251:30:206:96:177"},
+        {"Zo\xC3\xAB \xE2\x82\xAC 16 bytes exactly",
+         "99:194:230:104:55:223:123:20:1:48:118:28:98:16:126:186:117:56:211:225:211:28:167:30:249:212:46:243:126:"
+         "111:207:255"},
+    };
+    for (const auto& [plain, cipher] : known) {
+        EXPECT_EQ(r.Encrypt(plain), std::optional<std::string>(cipher)) << plain;
+        EXPECT_EQ(r.Decrypt(cipher), std::optional<std::string>(plain)) << plain;
+    }
+}
+
 TEST(RijndaelObjectTest, ShortKeyOrIVIsRefused) {
     RijndaelObject r("short", "0123456789abcdef");
     EXPECT_FALSE(r.valid());

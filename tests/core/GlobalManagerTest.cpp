@@ -409,6 +409,19 @@ TEST_F(GlobalManagerTest, ACampaignWinReportsOncePerCurrencyWithTheMissionBefore
     EXPECT_EQ(gm->m_playerProfile->LastPlayedWinMission(), "T1_C1_P1_HA_Annihilate");
 }
 
+// The tier's boss mission opens the next tier when it is won, and only then.
+TEST_F(GlobalManagerTest, WinningTheTiersBossUnlocksTheNextTier) {
+    auto* gm = StartUntil("TutorialScene1_NEW");
+    ASSERT_TRUE(gm && gm->m_playerProfile);
+    ASSERT_EQ(gm->m_playerProfile->CurrentTierIndex(), 1);
+    ASSERT_FALSE(gm->m_playerProfile->IsTierUnlockedForPlayer(2));
+    SelectMission(*gm, "T1_BOSS");
+    gm->OnMissionEnd(false);
+    EXPECT_FALSE(gm->m_playerProfile->IsTierUnlockedForPlayer(2)) << "a lost boss mission opens nothing";
+    gm->OnMissionEnd(true);
+    EXPECT_TRUE(gm->m_playerProfile->IsTierUnlockedForPlayer(2));
+}
+
 TEST_F(GlobalManagerTest, TheResultOfALossNamesTheDecidingObjectiveAndAQuitIsReportedOnlyAsAborted) {
     auto* gm = StartUntil("TutorialScene1_NEW");
     ASSERT_TRUE(gm && gm->m_playerProfile);

@@ -224,6 +224,28 @@ TEST_F(PlayerProfileTest, APurchaseNeverTakesABalanceBelowZero) {
     EXPECT_EQ(refreshes, 2);
 }
 
+// A balance exactly equal to the price buys it, down to zero; one short does not, in every currency.
+TEST_F(PlayerProfileTest, ABalanceEqualToThePriceBuysInEachCurrency) {
+    for (const eCurrencyType type : {eCurrencyType::GRIND, eCurrencyType::PREMIUM, eCurrencyType::INTEL}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        PlayerProfile p;
+        p.Wallet()->m_grindCurrency = p.Wallet()->m_premiumCurrency = p.Wallet()->m_intelCurrency = 35;
+        const auto balance = [&p](eCurrencyType t) {
+            const auto& w = *p.Wallet();
+            return t == eCurrencyType::GRIND ? w.m_grindCurrency
+                   : t == eCurrencyType::PREMIUM ? w.m_premiumCurrency : w.m_intelCurrency;
+        };
+        EXPECT_FALSE(p.CanBuy(CurrencyItem{type, 36}));
+        EXPECT_FALSE(p.OnSuccessfulPurchase(CurrencyItem{type, 36}));
+        EXPECT_EQ(balance(type), 35);
+        EXPECT_TRUE(p.CanBuy(CurrencyItem{type, 35}));
+        EXPECT_TRUE(p.OnSuccessfulPurchase(CurrencyItem{type, 35}));
+        EXPECT_EQ(balance(type), 0);
+        const int others = p.Wallet()->m_grindCurrency + p.Wallet()->m_premiumCurrency + p.Wallet()->m_intelCurrency;
+        EXPECT_EQ(others, 70) << "the other two balances are untouched";
+    }
+}
+
 TEST_F(PlayerProfileTest, EquippingSharesTheOwnedRecordAndReplacesWithinAGroup) {
     PlayerProfile p;
     p.AddWeaponToInventory(Weapon("mg", G::Machinegun));

@@ -125,6 +125,28 @@ TEST_F(ConsumablesTest, ATryBeforeBuyMissionCountsFromFiveWhileTheProfileCountFa
     EXPECT_EQ(global->m_playerProfile->GetConsumableCount(Consumable::LA_MISSILESTRIKE), 0) << "not below 0";
 }
 
+// One strike owned: once it is used, the reload brings the button back grey at a count of 0, not usable.
+TEST_F(ConsumablesTest, TheLastStrikeUsedReloadsToAGreyButtonAtZero) {
+    global->m_CurrentSelectedMission = std::make_shared<MissionData>();
+    global->m_playerProfile->AddConsumables(Consumable::LA_MISSILESTRIKE, 1);
+    Start({Consumable::LA_MISSILESTRIKE});
+    HUDConsumableContainer* strike = Container(manager->La_lstConsmableCont, 0);
+    ASSERT_NE(strike, nullptr);
+    EXPECT_EQ(strike->m_CountValue->text(), "1");
+    MM::SpecialWeaponReloadTimerEvent(Consumable::LA_MISSILESTRIKE, 1.0f);
+    strike->m_ActiveSelBtn->Press();
+    EXPECT_EQ(fired.size(), 1u);
+    Frames(15, 0.1);
+
+    MM::ReloadedSpecialWeaponEvent(Consumable::LA_MISSILESTRIKE);
+    EXPECT_EQ(strike->m_CountValue->text(), "0");
+    EXPECT_FALSE(strike->m_ActiveSelBtn->interactable());
+    EXPECT_FLOAT_EQ(strike->m_bgcircle->color.a, 0.5f);
+    strike->m_ActiveSelBtn->Press();
+    EXPECT_EQ(fired.size(), 1u) << "nothing left to fire";
+    EXPECT_EQ(global->m_playerProfile->GetConsumableCount(Consumable::LA_MISSILESTRIKE), 0);
+}
+
 TEST_F(ConsumablesTest, OnlyOwnedStrikesGetButtonsAndAnEmptyClassShowsThePlaceholder) {
     global->m_playerProfile->AddConsumables(Consumable::HA_AIRSTRIKE, 2);
     Start({Consumable::LA_MISSILESTRIKE, Consumable::LA_ROCKETDAMAGE, Consumable::LA_MGDAMAGE,

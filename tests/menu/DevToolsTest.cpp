@@ -186,6 +186,8 @@ TEST_F(DeveloperToolsTest, AGestureOnlyPressesTheButtonOfItsOwnItem) {
 }
 
 TEST_F(DeveloperToolsTest, ACaptureWritesAPngOfTheChosenSizeBesideTheDataFolder) {
+    testsupport::OwnDataFolder own;
+    HiResScreenShots::dirPath.clear();
     std::tm stamp{};
     stamp.tm_year = 126;
     stamp.tm_mon = 2;
@@ -218,7 +220,7 @@ TEST_F(DeveloperToolsTest, ACaptureWritesAPngOfTheChosenSizeBesideTheDataFolder)
     char sig[8] = {};
     in.read(sig, 8);
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
-    std::filesystem::remove_all(folder);
+    HiResScreenShots::dirPath.clear();
 }
 
 }  // namespace

@@ -266,13 +266,18 @@ TEST_F(MenuIconsTest, APlacedModelReplacesTheHeldOneUnderTheTemplatesName) {
                                         engine::Vector3::zero());
     ASSERT_TRUE(held);
     auto* first = held.get();
+    const engine::Ref<engine::GameObject> firstHeld = held;
+    const int firstId = first->GetInstanceID();
     EXPECT_EQ(first->name(), "Jet");
     EXPECT_EQ(first->transform()->parent(), stage->transform());
     EXPECT_EQ(first->transform()->localPosition(), engine::Vector3(1, 2, 3));
     EXPECT_EQ(first->transform()->localScale(), engine::Vector3(2, 2, 2)) << "a zero scale keeps the copy's";
     UIManager::Instantiate3DSceneObject(held, original, stage, {4, 0, 0}, {}, {3, 3, 3}, true);
     Frames(1);
-    EXPECT_NE(held.get(), first);
+    // A freed object's address may be handed to the next one: tell them apart by what the engine says.
+    EXPECT_FALSE(firstHeld) << "the held copy was destroyed";
+    ASSERT_TRUE(held);
+    EXPECT_NE(held->GetInstanceID(), firstId);
     EXPECT_EQ(stage->transform()->childCount(), 1) << "the held copy was destroyed";
     auto* attach = held->GetComponent<AttachToParentScript>();
     EXPECT_EQ(attach->m_ParentRef.get(), stage);

@@ -92,6 +92,30 @@ TEST_F(RewardScreenTest, AWinPaysTheRewardAndTheXpOnContinue) {
     EXPECT_EQ(gm->m_playerProfile->LastPlayedMission(), "reward_test_mission");
 }
 
+// The reward's currency decides which balance continue pays into; the other two stay as they were.
+TEST_F(RewardScreenTest, AWinPaysIntoTheBalanceOfTheRewardsOwnCurrency) {
+    struct Row {
+        const char* name;
+        CurrencyHolder reward;
+        CurrencyHolder paid;
+    };
+    for (const Row& row : {Row{"grind", CurrencyHolder(40, 0, 0), CurrencyHolder(40, 0, 0)},
+                           Row{"premium", CurrencyHolder(0, 40, 0), CurrencyHolder(0, 40, 0)},
+                           Row{"intel", CurrencyHolder(0, 0, 40), CurrencyHolder(0, 0, 40)}}) {
+        SCOPED_TRACE(row.name);
+        mission->MissionReward().CurrencyReward() = row.reward;
+        const CurrencyHolder before = *gm->m_playerProfile->Wallet();
+        MakeScreen();
+        Show(State::Completed);
+        screen->GoToPVP();
+        const CurrencyHolder& after = *gm->m_playerProfile->Wallet();
+        EXPECT_EQ(after.m_grindCurrency - before.m_grindCurrency, row.paid.m_grindCurrency);
+        EXPECT_EQ(after.m_premiumCurrency - before.m_premiumCurrency, row.paid.m_premiumCurrency);
+        EXPECT_EQ(after.m_intelCurrency - before.m_intelCurrency, row.paid.m_intelCurrency);
+        screenObject->SetActive(false);
+    }
+}
+
 TEST_F(RewardScreenTest, ALossPaysNothingButStillEndsTheMission) {
     const int grind = Grind(), xp = Xp();
     Show(State::Failed_TimeExpired);

@@ -45,9 +45,17 @@ TEST_F(CloudProfileTest, AProfileSavedOnOneDeviceIsWhatTheOtherDevicePlaysWith) 
     EXPECT_EQ(CloudGrind(), 4321);
     EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
 
-    // The second device: its own profile, no local changes; the cloud one wins and is saved there.
+    // The second device: its own profile, saved on it, no local changes; the cloud one wins and is saved
+    // there. Both devices share this test's store, so the second one's save must stand first.
     gm->m_playerProfile = std::make_shared<PlayerProfile>();
     Grind(5);
+    gm->m_playerProfile->SavePlayerData();
+    PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 0);
+    {
+        PlayerProfile own;
+        own.LoadPlayerData();
+        ASSERT_EQ(own.Wallet()->GrindCurrency(), 5);
+    }
     controller().FetchAndSaveLocal();
     Settle();
     ASSERT_TRUE(gm->m_playerProfile);

@@ -152,7 +152,7 @@ public:
 class ChatTest : public OnlineTest {};
 
 TEST_F(ChatTest, WithChatOnSignInJoinsTheServerAndABroadcastRoundTrips) {
-    if (::access(Ngircd::kPath, X_OK) != 0) GTEST_SKIP() << "ngircd is not installed";
+    ASSERT_EQ(::access(Ngircd::kPath, X_OK), 0) << "the package ngircd is not installed (" << Ngircd::kPath << ")";
     Ngircd server("pw-pilot");
     ASSERT_TRUE(server.running());
     fake.SetChatServer(server.address());

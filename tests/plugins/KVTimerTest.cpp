@@ -144,7 +144,7 @@ TEST_F(KVTimerTest, ServerTimeRunsOnTheInjectedStopwatch) {
 }
 
 TEST_F(KVTimerTest, NtpReplyOfARealServerIsTheMachinesTime) {
-    if (!fs::exists(Chrony::kPath)) GTEST_SKIP() << "chronyd is not installed at " << Chrony::kPath;
+    ASSERT_TRUE(fs::exists(Chrony::kPath)) << "the package chrony is not installed (" << Chrony::kPath << ")";
     int port = 0;
     {
         UdpPort spare;

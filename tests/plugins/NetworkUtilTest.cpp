@@ -1,11 +1,14 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "PluginsTest.h"
 #include "engine/platform/Application.h"
@@ -293,9 +296,27 @@ public:
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
         port = ntohs(a.sin_port);
     }
-    ~SilentServer() { ::close(fd); }
+    ~SilentServer() {
+        for (int c : accepted) ::close(c);
+        ::close(fd);
+    }
+    /// Takes n connections, each held open unanswered; false when they do not all come within the bound.
+    bool Accept(int n, std::chrono::milliseconds bound) {
+        const auto until = std::chrono::steady_clock::now() + bound;
+        while (static_cast<int>(accepted.size()) < n) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                until - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            const int c = ::accept(fd, nullptr, nullptr);
+            if (c >= 0) accepted.push_back(c);
+        }
+        return true;
+    }
     int fd = -1;
     int port = 0;
+    std::vector<int> accepted;
 };
 
 TEST(HttpClientQuitTest, CancellingEveryRequestEndsTheWorkersWithoutWaitingForTheirTimeOut) {
@@ -306,7 +327,7 @@ TEST(HttpClientQuitTest, CancellingEveryRequestEndsTheWorkersWithoutWaitingForTh
     request.timeoutSeconds = 20;
     for (int i = 0; i < 3; ++i)
         services::HttpClient::Send(request, [&](services::HttpResponse) { ++completions; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the requests are connected and waiting
+    ASSERT_TRUE(silent.Accept(3, std::chrono::seconds(10))) << "the requests never connected";
     const auto start = std::chrono::steady_clock::now();
     services::HttpClient::CancelAll();
     services::HttpClient::JoinAll();

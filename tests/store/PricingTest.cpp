@@ -122,14 +122,18 @@ TEST_F(PricingTest, AWholeReplyDropsKeysItLacksAndAMergeWithoutASavedCopyTakesTh
     ASSERT_TRUE(Refresh());
     EXPECT_EQ(Grind("b"), -1);
     EXPECT_EQ(Grind("c"), 70);
-    EXPECT_EQ(SavedCopy()->Items()->count("b"), 0u);
+    const auto whole = SavedCopy();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Items()->count("b"), 0u);
 
     std::filesystem::remove(SavedPath());
     reply = Encipher(R"({"serverItemVersion":8,"shouldMergeWithLocalData":true,"items":{"d":{"0":{}}}})");
     ASSERT_TRUE(Refresh());
     EXPECT_TRUE(
         Logged("KVPricingPlugins->>MergeServerDataWithLocalData->>Unable to Parse Local Pricing Data"));
-    EXPECT_EQ(SavedCopy()->PricingListVersion(), 8);
+    const auto merged = SavedCopy();
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->PricingListVersion(), 8);
     EXPECT_TRUE(Pricing::Instance().GetItem("d"));
 }
 

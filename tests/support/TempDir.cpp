@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/Application.h"
+
 namespace testsupport {
 
 TempDir::TempDir(const std::string& label) {
@@ -21,6 +23,14 @@ TempDir::TempDir(const std::string& label) {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
+}
+
+OwnDataFolder::OwnDataFolder() : m_previous(engine::Application::persistentDataPath()) {
+    engine::Application::SetDataFolder((m_dir.path() / "data").string());
+}
+
+OwnDataFolder::~OwnDataFolder() {
+    engine::Application::SetDataFolder(m_previous);
 }
 
 }  // namespace testsupport
