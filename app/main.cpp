@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
@@ -428,6 +430,8 @@ int main(int argc, char** argv) {
 
     engine::Random::InitState(seed);
     engine::SystemRandom::SetDefaultSeed(seed);
+    // The saved game, its logs and caches are the player's alone, whatever umask the run was started with.
+    ::umask(::umask(0) | 077);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     engine::Application::SetDataFolder(dataDir);
