@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
@@ -411,11 +413,16 @@ int main(int argc, char** argv) {
             for (const auto& line : batch) std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     };
-    auto settle = [] {
-        services::HttpClient::JoinAll();
-        if (!engine::MonotonicClock::WaitUntilIdle(std::chrono::seconds(10)))
-            std::printf("warning: background work still running after 10 s; the run may not repeat\n");
-        services::HttpClient::JoinAll();
+    // Replies that come promptly land before game time runs on; a request still open after the grace runs on
+    // beside the frames, as on a phone, until its reply or its time-out.
+    constexpr auto kReplyGrace = std::chrono::seconds(3);
+    auto settle = [kReplyGrace] {
+        do {
+            services::HttpClient::AwaitPromptReplies(kReplyGrace);
+            if (!engine::MonotonicClock::WaitUntilIdle(std::chrono::seconds(10)))
+                std::printf("warning: background work still running after 10 s; the run may not repeat\n");
+        } while (services::HttpClient::AwaitPromptReplies(kReplyGrace));
+        services::HttpClient::JoinFinished();
     };
     if (repeatable) engine::MonotonicClock::Freeze();
     const bool fixedDate = startTime >= 0;
@@ -423,6 +430,8 @@ int main(int argc, char** argv) {
 
     engine::Random::InitState(seed);
     engine::SystemRandom::SetDefaultSeed(seed);
+    // The saved game, its logs and caches are the player's alone, whatever umask the run was started with.
+    ::umask(::umask(0) | 077);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     engine::Application::SetDataFolder(dataDir);
@@ -542,15 +551,11 @@ int main(int argc, char** argv) {
     constexpr double kFrame = 1.0 / 60.0;
     int frame = 0;
     auto next = std::chrono::steady_clock::now();
-    // Unpaced, game time runs far ahead of the wall clock: each frame first lets the replies of outside
+    // Unpaced, game time runs far ahead of the wall clock: each frame first lets prompt replies of outside
     // services arrive, as a paced run would, so a run (a test's) never ends before a prompt reply lands.
-    // Bounded in real time, so a service that never answers cannot hold the run.
-    const auto replyLimit = next + std::chrono::seconds(10);
     while (!engine::Application::quitRequested()) {
         if (frames > 0 ? frame >= frames : engine::Time::unscaledTime() >= seconds - 1e-9) break;
-        while (!realtime && services::HttpClient::Unanswered() > 0 &&
-               std::chrono::steady_clock::now() < replyLimit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!realtime) services::HttpClient::AwaitPromptReplies(kReplyGrace);
         runScript();
         if (pilot) {
             pilot->Frame();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
@@ -14,6 +15,11 @@ void Setup() {
         const char* dir = mkdtemp(pattern);
         if (!dir) std::abort();
         const std::filesystem::path root(dir);
+        static std::string made = root.string();
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(made, ec);
+        });
         std::filesystem::create_directories(root / "Resources");
         setenv("TMPDIR", dir, 1);
         engine::Application::SetDataFolder((root / "data").string());

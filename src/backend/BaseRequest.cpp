@@ -65,11 +65,20 @@ void BlankPasswords(nlohmann::json& j) {
     }
 }
 
+/// Bytes of a reply that the log shows: enough to tell what came back, never a whole large reply.
+constexpr std::size_t kLoggedReplyBytes = 300;
+
 std::string ReplyForLog(const std::string& text) {
     auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return text;
-    BlankPasswords(j);
-    return j.dump();
+    std::string shown = text;
+    if (!j.is_discarded()) {
+        BlankPasswords(j);
+        shown = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    if (shown.size() <= kLoggedReplyBytes) return shown;
+    std::size_t cut = kLoggedReplyBytes;
+    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    return shown.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace
@@ -189,6 +198,8 @@ engine::Routine BaseRequest::Send(std::shared_ptr<BaseRequest> self) {
     services::HttpRequest http;
     http.headers = self->headers;
     http.timeoutMilliseconds = std::lround(KSManager::http_timeout_seconds * 1000.0);
+    http.maxReplyBytes = KSManager::max_reply_bytes;
+    http.carriesSecret = true;  // the secret_key field
     if (get) {
         http.method = "GET";
         http.url = url + "?" + form;

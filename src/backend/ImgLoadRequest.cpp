@@ -29,6 +29,7 @@ engine::Routine ImgLoadRequest::Load(std::shared_ptr<ImgLoadRequest> self) {
     services::HttpRequest http;
     http.url = self->img_url;
     http.timeoutMilliseconds = std::lround(KSManager::http_timeout_seconds * 1000.0);
+    http.maxReplyBytes = KSManager::max_reply_bytes;
     auto reply = std::make_shared<services::HttpResponse>();
     co_await Exchange(std::move(http), reply);
     if (!reply->ok) {

@@ -1,6 +1,8 @@
 #include "backend/KSConfiguration.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
@@ -29,6 +31,10 @@ KSConfiguration KSConfiguration::Parse(const std::string& text) {
     auto timeout = j.find("httpTimeoutSeconds");
     if (timeout != j.end() && timeout->is_number() && timeout->get<double>() > 0)
         config.httpTimeoutSeconds = timeout->get<double>();
+    auto bound = j.find("maxReplyBytes");
+    if (bound != j.end() && bound->is_number_unsigned() && bound->get<std::uint64_t>() > 0 &&
+        bound->get<std::uint64_t>() <= std::numeric_limits<std::size_t>::max())
+        config.maxReplyBytes = static_cast<std::size_t>(bound->get<std::uint64_t>());
     return config;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace Kestrune {
@@ -15,6 +16,7 @@ struct KSConfiguration {
     std::string appId;                 ///< the game's application id on the backend
     std::string secretKey;             ///< deployment configuration; never logged
     double httpTimeoutSeconds = 30.0;  ///< a reply that takes longer ends as a transport error
+    std::size_t maxReplyBytes = 4u << 20;  ///< a longer reply ends as a transport error
 
     /// The shipped settings, the environment's app id and secret key over the file's; the defaults above
     /// (with one logged error) when the file is missing or unreadable.

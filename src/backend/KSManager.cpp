@@ -24,6 +24,7 @@ bool KSManager::s_settingsLoaded = false;
 std::shared_ptr<KSUser> KSManager::User;
 std::array<std::string, 2> KSManager::BASE_URL;
 double KSManager::http_timeout_seconds = 30.0;
+std::size_t KSManager::max_reply_bytes = KSConfiguration{}.maxReplyBytes;
 
 KSManager::KSManager() {
     LoadSettings();
@@ -38,6 +39,7 @@ void KSManager::LoadSettings() {
     BASE_URL[static_cast<int>(ENVIRONMENT::SANDBOX)] = config.sandboxHost + "/v1/app";
     BASE_URL[static_cast<int>(ENVIRONMENT::PRODUCTION)] = config.productionHost + "/v1/app";
     http_timeout_seconds = config.httpTimeoutSeconds;
+    max_reply_bytes = config.maxReplyBytes;
 }
 
 KSManager* KSManager::instance() {
@@ -229,6 +231,7 @@ void KSManager::ResetForTests() {
     s_settingsLoaded = false;
     BASE_URL = {};
     http_timeout_seconds = 30.0;
+    max_reply_bytes = KSConfiguration{}.maxReplyBytes;
 }
 
 }  // namespace Kestrune

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     static std::array<std::string, 2> BASE_URL;
     /// Seconds a request may take before it ends as a transport error (from the settings).
     static double http_timeout_seconds;
+    /// Bytes a reply may hold before it ends as a transport error (from the settings).
+    static std::size_t max_reply_bytes;
 
     /// BASE_URL at the registered instance's environment (empty without an instance).
     static std::string baseUrl();

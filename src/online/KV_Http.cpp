@@ -19,6 +19,7 @@ struct Pending {
 engine::Routine HttpExchange(services::HttpRequest request, std::shared_ptr<services::HttpResponse> reply) {
     if (request.timeoutMilliseconds == 0 && request.timeoutSeconds == 0)
         request.timeoutMilliseconds = std::lround(Kestrune::KSManager::http_timeout_seconds * 1000.0);
+    if (request.maxReplyBytes == 0) request.maxReplyBytes = Kestrune::KSManager::max_reply_bytes;
     auto pending = std::make_shared<Pending>();
     std::weak_ptr<Pending> weak = pending;
     services::HttpClient::Send(std::move(request), [weak](services::HttpResponse r) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "core/foundations/OrderedMap.h"
 
@@ -45,7 +46,9 @@ template <class Attrs, class KeyFn>
 void KV_SenderFields::Fill(const Attrs& attrs, const std::shared_ptr<Kestrune::KSUser>& backendUser,
                            const std::shared_ptr<engine::Texture2D>& backendPic, KeyFn key) {
     for (const auto& [k, v] : attrs) {
-        if constexpr (requires { v.has_value(); })
+        // Asked of the value's type: clang refuses a structured binding inside a requires-expression.
+        using Value = std::remove_cvref_t<decltype(v)>;
+        if constexpr (requires(const Value& value) { value.has_value(); })
             ApplyAttribute(k, v ? *v : std::string());
         else
             ApplyAttribute(k, v);

@@ -319,6 +319,33 @@ public:
     std::vector<int> accepted;
 };
 
+class SilentServiceTest : public NetworkUtilTest {
+protected:
+    void TearDown() override {
+        services::HttpClient::SetLimits({});
+        NetworkUtilTest::TearDown();
+    }
+};
+
+TEST_F(SilentServiceTest, AHeadRequestToAServiceThatNeverAnswersEndsOnTheClientsTimeOut) {
+    SilentServer silent;
+    services::HttpClient::SetLimits({.timeoutMilliseconds = 400});
+    bool called = false;
+    std::optional<ResponseHeader::Headers> headers;
+    const auto start = std::chrono::steady_clock::now();
+    host->StartCoroutine(NetworkUtil::HeadRequest(
+        "http://127.0.0.1:" + std::to_string(silent.port) + "/country",
+        [&](const auto& h) {
+            headers = h;
+            called = true;
+        },
+        "Country->>"));
+    ASSERT_TRUE(FramesUntil([&] { return called; }));
+    EXPECT_FALSE(headers);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(Logged("Country->>Error Msg : Timeout was reached"));
+}
+
 TEST(HttpClientQuitTest, CancellingEveryRequestEndsTheWorkersWithoutWaitingForTheirTimeOut) {
     SilentServer silent;
     std::atomic<int> completions{0};

@@ -1,13 +1,14 @@
 #pragma once
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
-
-struct irc_session_s;
 
 namespace services {
 
@@ -27,9 +28,15 @@ struct IrcMessage {
 };
 
 /// The IRC client under the backend's chat handler: one plain-text connection on its own thread. The
-/// callbacks run on that thread.
+/// callbacks run on that thread. A line longer than `kMaxLine` is dropped whole and the lines after it are
+/// read as usual; what reaches a callback from the server is valid UTF-8 without control characters, so no
+/// terminal escape passes through. A line sent never carries a line break of its own.
 class ChatHandlerIrc {
 public:
+    static constexpr std::size_t kMaxLine = 8192;  ///< with its tags; the protocol's own limit is 512
+    /// Connecting, and each write, give up after this long.
+    static constexpr int kTimeoutMilliseconds = 10000;
+
     struct Callbacks {
         std::function<void()> connected;
         std::function<void(const IrcUser& who, const std::string& channel)> joined;
@@ -56,16 +63,23 @@ public:
     std::set<std::string> KnownUsers() const;
     const std::string& nick() const { return m_nick; }
 
+    /// Outside text made safe to show: bad UTF-8 becomes U+FFFD, control characters (C0, DEL, C1) go.
+    static std::string Sanitised(std::string_view text);
+
 private:
-    static void OnEvent(irc_session_s* s, const char* event, const char* origin, const char** params,
-                        unsigned int count);
-    static IrcUser UserOf(const char* origin);
+    static IrcUser UserOf(const std::string& origin);
+    void Handle(const std::string& line);
     void SendRaw(const std::string& line);
+    bool Write(std::string line);
+    bool Open();
     void Run();
 
     std::string m_server, m_nick, m_user, m_password;
     Callbacks m_callbacks;
-    irc_session_s* m_session = nullptr;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_open{false};  // the login lines are out: other lines may follow
+    std::mutex m_writeLock;           // one line at a time on the socket
+    int m_socket = -1;
     std::thread m_thread;
     mutable std::mutex m_lock;  // guards the two sets
     std::set<std::string> m_joined;

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <thread>
+
+#include "engine/core/OutsideWait.h"
 
 namespace services {
 
@@ -63,9 +66,22 @@ void ReapFinished() {
     for (auto& w : done) w.thread.join();
 }
 
+/// The body so far, cut off at its bound.
+struct BodySink {
+    std::string* body;
+    std::size_t limit;
+    bool over = false;
+};
+
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(data, size * n);
-    return size * n;
+    auto* sink = static_cast<BodySink*>(user);
+    const std::size_t bytes = size * n;
+    if (bytes > sink->limit - std::min(sink->limit, sink->body->size())) {
+        sink->over = true;
+        return 0;  // ends the transfer with a write error
+    }
+    sink->body->append(data, bytes);
+    return bytes;
 }
 
 size_t OnHeader(char* data, size_t size, size_t n, void* user) {
@@ -119,66 +135,204 @@ CURLcode PerformCancellable(CURL* curl, const std::atomic<bool>& cancel) {
     return result;
 }
 
-}  // namespace
+std::mutex& LimitsMutex() {
+    static std::mutex m;
+    return m;
+}
 
-HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
+HttpClient::Limits& CurrentLimits() {
+    static HttpClient::Limits limits;
+    return limits;
+}
+
+/// Scheme, host and port of an address, lower case, the port filled in from the scheme; empty when the
+/// address does not parse.
+std::string Origin(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return {};
+    std::string origin;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* port = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+            origin = std::string(scheme) + "://" + host + ":" + port;
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    curl_url_cleanup(u);
+    std::transform(origin.begin(), origin.end(), origin.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return origin;
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+constexpr int kMaxRedirects = 8;
+
+/// One exchange, redirects followed by hand so that each hop is checked before anything is sent to it.
+HttpResponse PerformExchange(const HttpRequest& request, const std::atomic<bool>* cancel) {
     EnsureGlobal();
+    const HttpClient::Limits limits = HttpClient::limits();
     HttpResponse response;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        response.error = "could not create an HTTP handle";
-        response.result = "ConnectionError";
+    auto fail = [&](std::string error, const char* result) {
+        response.ok = false;
+        response.error = std::move(error);
+        response.result = result;
+        response.body.clear();
+        return response;
+    };
+    long timeoutMs = request.timeoutMilliseconds > 0 ? request.timeoutMilliseconds
+                     : request.timeoutSeconds > 0    ? request.timeoutSeconds * 1000
+                                                     : limits.timeoutMilliseconds;
+    if (timeoutMs <= 0) timeoutMs = HttpClient::Limits{}.timeoutMilliseconds;
+    const std::size_t maxBytes = request.maxReplyBytes > 0 ? request.maxReplyBytes : limits.maxReplyBytes;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+
+    std::string url = request.url;
+    std::string method = request.method;
+    bool sendBody = method == "POST";
+    const std::string origin = Origin(url);
+    for (int hop = 0;; ++hop) {
+        CURL* curl = curl_easy_init();
+        if (!curl) return fail("could not create an HTTP handle", "ConnectionError");
+        curl_slist* headers = nullptr;
+        for (auto& [name, value] : request.headers)
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        const long left =
+            static_cast<long>(std::max<long long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                         deadline - std::chrono::steady_clock::now())
+                                                         .count()));
+
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        // Nothing but the web: a server-supplied address never opens a local file or another protocol.
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, request.verifyPeer ? 1L : 0L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, request.verifyPeer ? 2L : 0L);
+        if (!request.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
+        if (method == "HEAD") {
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        } else if (method == "POST" && sendBody) {
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        } else if (method != "GET") {
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+        }
+        if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, left);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                         std::max(1L, std::min(left, limits.connectTimeoutMilliseconds)));
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+        response = HttpResponse{};
+        BodySink sink{&response.body, maxBytes};
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
+
+        const CURLcode code = cancel ? PerformCancellable(curl, *cancel) : curl_easy_perform(curl);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
+        char* location = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+        const std::string next = location ? location : "";
+        curl_slist_free_all(headers);
+        curl_easy_cleanup(curl);
+
+        if (sink.over || code == CURLE_FILESIZE_EXCEEDED)
+            return fail("reply larger than " + std::to_string(maxBytes) + " bytes", "ConnectionError");
+        if (code != CURLE_OK) return fail(curl_easy_strerror(code), "ConnectionError");
+        if (IsRedirect(response.statusCode) && !next.empty()) {
+            const char* refused = nullptr;
+            if (hop >= kMaxRedirects)
+                refused = "too many redirects";
+            else if (method == "POST" && request.carriesSecret)
+                refused = "redirect refused: the request carries a secret";
+            else if (origin.empty() || Origin(next) != origin)
+                refused = "redirect refused: another scheme, host or port";
+            if (refused) return fail(refused, "ProtocolError");
+            // As browsers do: 303 always, and 301 and 302 of a POST, go on as a GET without the body.
+            const long status = response.statusCode;
+            if ((status == 303 && method != "HEAD") ||
+                (method == "POST" && (status == 301 || status == 302))) {
+                method = "GET";
+                sendBody = false;
+            }
+            url = next;
+            continue;
+        }
+        if (response.statusCode >= 400) {
+            response.error = "HTTP/1.1 " + std::to_string(response.statusCode);
+            response.result = "ProtocolError";
+        } else if (IsRedirect(response.statusCode)) {
+            return fail("redirect refused: no usable address", "ProtocolError");
+        } else {
+            response.ok = true;
+            response.result = "Success";
+        }
         return response;
     }
-    curl_slist* headers = nullptr;
-    for (auto& [name, value] : request.headers)
-        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+}
 
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 8L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, request.verifyPeer ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, request.verifyPeer ? 2L : 0L);
-    if (!request.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
-    if (request.method == "HEAD") {
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    } else if (request.method == "POST") {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-    } else if (request.method != "GET") {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-    }
-    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    if (request.timeoutMilliseconds > 0)
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.timeoutMilliseconds);
-    else if (request.timeoutSeconds > 0)
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, request.timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
+/// Exchanges in flight, by the time each started: the prompt-reply wait reads them.
+struct InFlightList {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::list<std::chrono::steady_clock::time_point> started;
+};
 
-    CURLcode code = cancel ? PerformCancellable(curl, *cancel) : curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
-    if (code != CURLE_OK) {
-        response.error = curl_easy_strerror(code);
-        response.result = "ConnectionError";
-        response.body.clear();
-    } else if (response.statusCode >= 400) {
-        response.error = "HTTP/1.1 " + std::to_string(response.statusCode);
-        response.result = "ProtocolError";
-    } else {
-        response.ok = true;
-        response.result = "Success";
+InFlightList& InFlight() {
+    static InFlightList list;
+    return list;
+}
+
+class InFlightEntry {
+public:
+    InFlightEntry() {
+        auto& list = InFlight();
+        std::lock_guard guard(list.lock);
+        m_at = list.started.insert(list.started.end(), std::chrono::steady_clock::now());
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
-    return response;
+    ~InFlightEntry() {
+        auto& list = InFlight();
+        std::lock_guard guard(list.lock);
+        list.started.erase(m_at);
+        list.changed.notify_all();
+    }
+    InFlightEntry(const InFlightEntry&) = delete;
+    InFlightEntry& operator=(const InFlightEntry&) = delete;
+
+private:
+    std::list<std::chrono::steady_clock::time_point>::iterator m_at;
+};
+
+}  // namespace
+
+HttpClient::Limits HttpClient::limits() {
+    std::lock_guard guard(LimitsMutex());
+    return CurrentLimits();
+}
+
+void HttpClient::SetLimits(const Limits& limits) {
+    std::lock_guard guard(LimitsMutex());
+    CurrentLimits() = limits;
+}
+
+HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
+    // Declared in this order: the caller's work counts again before the exchange leaves the list.
+    InFlightEntry entry;
+    engine::OutsideWait waiting;
+    return PerformExchange(request, cancel);
 }
 
 HttpHandle HttpClient::Send(HttpRequest request, std::function<void(HttpResponse)> done) {
@@ -188,10 +342,12 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(HttpResponse
     std::lock_guard lock(WorkersMutex());
     auto& worker = Workers().emplace_back();
     worker.state = state;
-    worker.thread = std::thread(
-        [state, finished = worker.finished, request = std::move(request), done = std::move(done)] {
-            HttpResponse response = Perform(request, &state->cancelled);
+    worker.thread =
+        std::thread([state, finished = worker.finished, request = std::move(request), done = std::move(done),
+                     entry = std::make_unique<InFlightEntry>()]() mutable {
+            HttpResponse response = PerformExchange(request, &state->cancelled);
             if (!state->cancelled && done) done(std::move(response));
+            entry.reset();  // in flight from the send until the completion has run
             *finished = true;
         });
     return HttpHandle(state);
@@ -200,6 +356,24 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(HttpResponse
 void HttpClient::CancelAll() {
     std::lock_guard lock(WorkersMutex());
     for (auto& w : Workers()) w.state->cancelled = true;
+}
+
+void HttpClient::JoinFinished() {
+    ReapFinished();
+}
+
+bool HttpClient::AwaitPromptReplies(std::chrono::milliseconds grace) {
+    auto& list = InFlight();
+    std::unique_lock guard(list.lock);
+    bool waited = false;
+    while (true) {
+        const auto now = std::chrono::steady_clock::now();
+        auto youngest = std::chrono::steady_clock::time_point::min();
+        for (const auto& at : list.started) youngest = std::max(youngest, at);
+        if (list.started.empty() || youngest + grace <= now) return waited;
+        waited = true;
+        list.changed.wait_until(guard, youngest + grace);
+    }
 }
 
 void HttpClient::JoinAll() {

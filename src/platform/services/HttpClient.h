@@ -1,5 +1,7 @@
 #pragma once
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,9 +15,11 @@ struct HttpRequest {
     std::string url;
     std::string body;                            ///< sent as is for POST
     std::map<std::string, std::string> headers;  ///< request headers
-    long timeoutSeconds = 0;                     ///< 0: the client's default (none)
+    long timeoutSeconds = 0;                     ///< 0: the client's default (see `HttpClient::Limits`)
     long timeoutMilliseconds = 0;                ///< used instead of seconds when non-zero
+    std::size_t maxReplyBytes = 0;               ///< 0: the client's default
     bool verifyPeer = true;                      ///< certificate chain, host name and dates are checked
+    bool carriesSecret = false;                  ///< a POST of it is never redirected
     std::string caFile;                          ///< extra trust anchors (tests); empty: the system store
 };
 
@@ -45,9 +49,20 @@ private:
 };
 
 /// HTTP on libcurl. `Perform` blocks the calling thread (any thread); `Send` runs the exchange on a
-/// worker thread and calls `done` there, unless the request was cancelled first.
+/// worker thread and calls `done` there, unless the request was cancelled first. Only http and https are
+/// spoken; a redirect is followed only to the same scheme, host and port, and never for a POST that
+/// carries a secret; a refused redirect, a time-out and a reply over its bound are failures.
 class HttpClient {
 public:
+    /// What a request that names none gets.
+    struct Limits {
+        long timeoutMilliseconds = 30000;         ///< the whole exchange, redirects included
+        long connectTimeoutMilliseconds = 10000;  ///< capped by the exchange's own time-out
+        std::size_t maxReplyBytes = 4u << 20;     ///< a larger body is a "ConnectionError"
+    };
+    static Limits limits();
+    static void SetLimits(const Limits& limits);
+
     static HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* cancel = nullptr);
     static HttpHandle Send(HttpRequest request, std::function<void(HttpResponse)> done);
     /// Joins every worker that has finished or been cancelled; waits for the ones still running.
@@ -55,8 +70,15 @@ public:
     /// Cancels every request sent so far: their completions are never called and their workers end within
     /// a few tens of milliseconds.
     static void CancelAll();
-    /// Exchanges sent and not yet answered (unpaced runs wait on them before letting game time run on).
+    /// Exchanges sent and not yet answered.
     static int Unanswered();
+    /// Waits until every exchange in flight (sent, or performed by a caller) has been answered or has been
+    /// running for `grace`: an unpaced run lets prompt replies land before game time runs on, while a
+    /// silent service holds it up only once, for the grace, and never for its time-out. True when an
+    /// exchange younger than `grace` was still running at the call.
+    static bool AwaitPromptReplies(std::chrono::milliseconds grace);
+    /// Joins the workers that have finished, without waiting for the others.
+    static void JoinFinished();
 };
 
 }  // namespace services

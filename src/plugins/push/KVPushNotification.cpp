@@ -194,7 +194,7 @@ void KVPushNotification::OnPushNotificationRegistration(std::string token) {
     if (token.empty())
         Debug::Log("Registration Failed");
     else
-        Debug::Log("Registration Succeed : " + token);
+        Debug::Log("Registration Succeed");  // the token identifies the device: never logged
     if (onPushNotificationRegistration.empty()) {
         Debug::Log("onPushNotificationRegistration is Null");
         return;

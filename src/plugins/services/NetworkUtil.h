@@ -39,7 +39,8 @@ public:
     /// The quiet request routine: no log lines, errors recorded in the header.
     static engine::Routine WebRequest(std::string url, std::string dataToSend, int timeoutInSec,
                                       BytesCallback callback, std::string contentType, HTTPMethod method);
-    /// The HEAD routine; the callback gets the response headers or nothing.
+    /// The HEAD routine, on the client's default time-out; the callback gets the response headers or
+    /// nothing.
     static engine::Routine HeadRequest(std::string url, HeadCallback callback, std::string logMsg);
 
     /// The exchange a request routine sends (a time-out below 1 second becomes 20).

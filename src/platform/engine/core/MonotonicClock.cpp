@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/OutsideWait.h"
+
 namespace engine {
 namespace {
 std::mutex g_mutex;
@@ -42,6 +44,19 @@ MonotonicClock::Work::~Work() {
 
 void MonotonicClock::Work::Enter() const {
     t_counted = m_counted;
+}
+
+OutsideWait::OutsideWait() : m_counted(t_counted) {
+    if (!m_counted) return;
+    std::lock_guard lock(g_mutex);
+    --g_busy;
+    g_changed.notify_all();
+}
+
+OutsideWait::~OutsideWait() {
+    if (!m_counted) return;
+    std::lock_guard lock(g_mutex);
+    ++g_busy;
 }
 
 void MonotonicClock::SleepUntil(TimePoint deadline, const std::function<bool()>& stop) {

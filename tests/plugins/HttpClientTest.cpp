@@ -1,0 +1,278 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "services/HttpClient.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using services::HttpClient;
+using services::HttpRequest;
+using services::HttpResponse;
+
+/// A loopback port whose connections the kernel completes and nobody ever answers.
+class SilentPort {
+public:
+    SilentPort() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(m_fd, 8);
+        socklen_t n = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
+        m_port = ntohs(a.sin_port);
+    }
+    ~SilentPort() { ::close(m_fd); }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+/// A loopback server that records each request it is sent.
+class RecordingServer : public testsupport::LoopbackServer {
+public:
+    struct Hit {
+        std::string method, path, body;
+    };
+    void Record(const httplib::Request& req) {
+        std::lock_guard guard(m_lock);
+        m_hits.push_back({req.method, req.path, req.body});
+    }
+    std::vector<Hit> hits() const {
+        std::lock_guard guard(m_lock);
+        return m_hits;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Hit> m_hits;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    RecordingServer home;   // the service asked
+    RecordingServer other;  // another port on the same machine: another origin
+    std::string location;   // where home's "/moved" points
+
+    void SetUp() override {
+        auto ok = [](RecordingServer& s) {
+            return [&s](const httplib::Request& req, httplib::Response& res) {
+                s.Record(req);
+                res.set_content("landed", "text/plain");
+            };
+        };
+        home.Get("/ok", ok(home));
+        home.Post("/ok", ok(home));
+        other.Get("/ok", ok(other));
+        other.Post("/ok", ok(other));
+        auto moved = [this](const httplib::Request& req, httplib::Response& res) {
+            home.Record(req);
+            res.status = std::stoi(req.get_param_value("status"));
+            res.set_header("Location", location);
+        };
+        home.Get("/moved", moved);
+        home.Post("/moved", moved);
+        home.Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.get_param_value("n")), 'x'), "text/plain");
+        });
+        home.Get("/streamed", [](const httplib::Request& req, httplib::Response& res) {
+            // No length announced: the bound holds while the body arrives.
+            const std::size_t n = std::stoul(req.get_param_value("n"));
+            res.set_chunked_content_provider(
+                "text/plain", [n, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+                    const std::string chunk(std::min<std::size_t>(64 * 1024, n - sent), 'y');
+                    sent += chunk.size();
+                    sink.write(chunk.data(), chunk.size());
+                    if (sent >= n) sink.done();
+                    return true;
+                });
+        });
+        home.Start();
+        other.Start();
+    }
+    void TearDown() override {
+        HttpClient::JoinAll();
+        HttpClient::SetLimits({});
+    }
+};
+
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToTheSameOriginAndNeverForAPostCarryingASecret) {
+    struct Case {
+        const char* name;
+        std::string method;
+        int status;
+        std::string to;
+        bool secret;
+        bool followed;
+        const char* landedAs;  // the method the target saw when followed
+    };
+    const std::vector<Case> cases{
+        {"same origin GET", "GET", 302, home.url("/ok"), false, true, "GET"},
+        {"relative address", "GET", 301, "/ok", false, true, "GET"},
+        {"another port", "GET", 302, other.url("/ok"), false, false, ""},
+        {"another host name", "GET", 302, "http://localhost:" + std::to_string(home.port()) + "/ok", false,
+         false, ""},
+        {"another scheme", "GET", 302, "https://127.0.0.1:" + std::to_string(home.port()) + "/ok", false,
+         false, ""},
+        {"a local file", "GET", 302, "file:///etc/hostname", false, false, ""},
+        {"307 of a POST with the secret", "POST", 307, home.url("/ok"), true, false, ""},
+        {"302 of a POST with the secret", "POST", 302, home.url("/ok"), true, false, ""},
+        {"307 of a plain POST", "POST", 307, home.url("/ok"), false, true, "POST"},
+        {"303 of a plain POST", "POST", 303, home.url("/ok"), false, true, "GET"},
+        {"307 of a plain POST elsewhere", "POST", 307, other.url("/ok"), false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        location = c.to;
+        const auto homeBefore = home.hits().size();
+        const auto otherBefore = other.hits().size();
+        HttpRequest request;
+        request.method = c.method;
+        request.url = home.url("/moved?status=" + std::to_string(c.status));
+        request.body = "secret_key=s3cr3t";
+        request.carriesSecret = c.secret;
+        request.timeoutSeconds = 10;
+        const HttpResponse r = HttpClient::Perform(request);
+        EXPECT_EQ(other.hits().size(), otherBefore) << "nothing reaches another origin";
+        const auto hits = home.hits();
+        if (c.followed) {
+            EXPECT_TRUE(r.ok) << r.error;
+            EXPECT_EQ(r.statusCode, 200);
+            EXPECT_EQ(r.body, "landed");
+            ASSERT_EQ(hits.size(), homeBefore + 2);
+            EXPECT_EQ(hits.back().path, "/ok");
+            EXPECT_EQ(hits.back().method, c.landedAs);
+            // Only a 307 re-sends the body.
+            EXPECT_EQ(hits.back().body, c.status == 307 ? request.body : "");
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.result, "ProtocolError");
+            EXPECT_NE(r.error.find("redirect refused"), std::string::npos) << r.error;
+            EXPECT_TRUE(r.body.empty());
+            EXPECT_EQ(hits.size(), homeBefore + 1) << "the redirect was not followed home either";
+        }
+    }
+}
+
+TEST_F(HttpClientTest, OnlyTheWebIsSpoken) {
+    testsupport::TempDir dir("httpclient");
+    const auto file = dir.path() / "local.txt";
+    std::ofstream(file) << "a local file";
+    for (const std::string url : {"file://" + file.string(), std::string("ftp://127.0.0.1:1/x"),
+                                  std::string("gopher://127.0.0.1:1/x")}) {
+        SCOPED_TRACE(url);
+        HttpRequest request;
+        request.url = url;
+        request.timeoutSeconds = 5;
+        const HttpResponse r = HttpClient::Perform(request);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.result, "ConnectionError");
+        EXPECT_TRUE(r.body.empty());
+    }
+}
+
+TEST_F(HttpClientTest, ARepliesBodyIsBoundedWhetherItsLengthIsAnnouncedOrNot) {
+    struct Case {
+        std::string path;
+        std::size_t bytes;
+        std::size_t bound;  // 0: the client's default
+        bool ok;
+    };
+    const std::size_t def = HttpClient::Limits{}.maxReplyBytes;
+    const std::vector<Case> cases{
+        {"/sized", 1000, 1000, true},     {"/sized", 1001, 1000, false},  {"/streamed", 1000, 1000, true},
+        {"/streamed", 1001, 1000, false}, {"/sized", def, 0, true},       {"/sized", def + 1, 0, false},
+        {"/streamed", 3 * def, 0, false}, {"/streamed", 100000, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.bytes) + " bytes, bound " + std::to_string(c.bound));
+        HttpRequest request;
+        request.url = home.url(c.path + "?n=" + std::to_string(c.bytes));
+        request.maxReplyBytes = c.bound;
+        request.timeoutSeconds = 20;
+        const HttpResponse r = HttpClient::Perform(request);
+        EXPECT_EQ(r.ok, c.ok) << r.error;
+        if (c.ok) {
+            EXPECT_EQ(r.body.size(), c.bytes);
+        } else {
+            EXPECT_EQ(r.result, "ConnectionError");
+            EXPECT_NE(r.error.find("reply larger than"), std::string::npos) << r.error;
+            EXPECT_TRUE(r.body.empty());
+        }
+    }
+    // The bound is a setting of the client.
+    HttpClient::SetLimits({.maxReplyBytes = 500});
+    HttpRequest request;
+    request.url = home.url("/sized?n=501");
+    EXPECT_FALSE(HttpClient::Perform(request).ok);
+    request.url = home.url("/sized?n=500");
+    EXPECT_TRUE(HttpClient::Perform(request).ok);
+}
+
+TEST_F(HttpClientTest, ARequestNamingNoTimeOutEndsOnTheClientsDefault) {
+    SilentPort silent;
+    HttpClient::SetLimits({.timeoutMilliseconds = 300});
+    HttpRequest request;
+    request.url = silent.url("/never");
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResponse r = HttpClient::Perform(request);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.result, "ConnectionError");
+    EXPECT_GE(took, std::chrono::milliseconds(250));
+    EXPECT_LT(took, std::chrono::seconds(5));
+    // A request's own time-out wins over the default.
+    request.timeoutMilliseconds = 1200;
+    const auto again = std::chrono::steady_clock::now();
+    EXPECT_FALSE(HttpClient::Perform(request).ok);
+    EXPECT_GE(std::chrono::steady_clock::now() - again, std::chrono::milliseconds(1100));
+}
+
+TEST_F(HttpClientTest, PromptRepliesAreAwaitedAndASilentServiceOnlyForTheGrace) {
+    // A prompt reply: the wait returns with its completion already run.
+    std::atomic<bool> answered{false};
+    HttpRequest prompt;
+    prompt.url = home.url("/ok");
+    HttpClient::Send(prompt, [&](HttpResponse r) { answered = r.ok; });
+    HttpClient::AwaitPromptReplies(std::chrono::seconds(10));
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(HttpClient::AwaitPromptReplies(std::chrono::seconds(10))) << "nothing left in flight";
+
+    // A silent service: awaited for the grace once, then no more, though it is still in flight.
+    SilentPort silent;
+    HttpRequest stalled;
+    stalled.url = silent.url("/never");
+    stalled.timeoutSeconds = 30;
+    std::atomic<int> completions{0};
+    HttpClient::Send(stalled, [&](HttpResponse) { ++completions; });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(HttpClient::AwaitPromptReplies(std::chrono::milliseconds(400)));
+    const auto first = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(first, std::chrono::milliseconds(350));
+    EXPECT_LT(first, std::chrono::seconds(5));
+    const auto again = std::chrono::steady_clock::now();
+    EXPECT_FALSE(HttpClient::AwaitPromptReplies(std::chrono::milliseconds(400)));
+    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::milliseconds(100));
+    EXPECT_EQ(HttpClient::Unanswered(), 1);
+    EXPECT_EQ(completions, 0);
+    HttpClient::CancelAll();
+}
+
+}  // namespace
