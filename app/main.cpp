@@ -49,6 +49,74 @@
 
 namespace {
 
+/// A run's start date: ISO 8601 ("2027-01-01", "2027-01-01T12:30:00Z", "2027-01-01T12:30+05:30"; UTC when no
+/// offset is named), or whole seconds since 1970 as earlier scripts give it. Years past 2200 are refused: the
+/// clock's nanosecond count ends in 2262.
+std::optional<std::chrono::system_clock::time_point> ParseStartTime(const std::string& text) {
+    using namespace std::chrono;
+    constexpr long long kLastStart = 7258118400;  // 2200-01-01T00:00:00Z
+    const auto digits = [&](std::size_t at, std::size_t n) -> std::optional<int> {
+        if (at + n > text.size()) return std::nullopt;
+        int v = 0;
+        for (std::size_t i = at; i < at + n; ++i) {
+            if (text[i] < '0' || text[i] > '9') return std::nullopt;
+            v = v * 10 + (text[i] - '0');
+        }
+        return v;
+    };
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+        long long s = 0;
+        const auto [p, e] = std::from_chars(text.data(), text.data() + text.size(), s);
+        if (e != std::errc() || p != text.data() + text.size() || s >= kLastStart) return std::nullopt;
+        return system_clock::time_point(seconds(s));
+    }
+    const auto y = digits(0, 4), mo = digits(5, 2), d = digits(8, 2);
+    if (!y || !mo || !d || text.size() < 10 || text[4] != '-' || text[7] != '-' || *y < 1970 || *y >= 2200)
+        return std::nullopt;
+    const year_month_day date{year(*y), month(static_cast<unsigned>(*mo)), day(static_cast<unsigned>(*d))};
+    if (!date.ok()) return std::nullopt;
+    system_clock::time_point t = sys_days(date);
+    std::size_t at = 10;
+    if (at < text.size()) {
+        if (text[at] != 'T' && text[at] != 't' && text[at] != ' ') return std::nullopt;
+        const auto h = digits(at + 1, 2), mi = digits(at + 4, 2);
+        if (!h || !mi || text[at + 3] != ':' || *h > 23 || *mi > 59) return std::nullopt;
+        t += hours(*h) + minutes(*mi);
+        at += 6;
+        if (at < text.size() && text[at] == ':') {
+            const auto sec = digits(at + 1, 2);
+            if (!sec || *sec > 59) return std::nullopt;
+            t += seconds(*sec);
+            at += 3;
+            if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+                double scale = 0.1, frac = 0.0;
+                std::size_t i = at + 1;
+                for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
+                    frac += (text[i] - '0') * scale;
+                if (i == at + 1) return std::nullopt;
+                t += duration_cast<system_clock::duration>(duration<double>(frac));
+                at = i;
+            }
+        }
+        if (at < text.size()) {
+            if ((text[at] == 'Z' || text[at] == 'z') && at + 1 == text.size()) return t;
+            if (text[at] != '+' && text[at] != '-') return std::nullopt;
+            const auto oh = digits(at + 1, 2);
+            std::optional<int> om = 0;
+            std::size_t end = at + 3;
+            if (end < text.size()) {
+                if (text[end] == ':') ++end;
+                om = digits(end, 2);
+                end += 2;
+            }
+            if (!oh || !om || end != text.size() || *oh > 23 || *om > 59) return std::nullopt;
+            const auto offset = hours(*oh) + minutes(*om);
+            t += text[at] == '+' ? -offset : offset;  // the local time named is ahead of UTC by the offset
+        }
+    }
+    return t;
+}
+
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hovren";
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -333,10 +401,11 @@ int main(int argc, char** argv) {
     app.add_flag("--realtime", realtime,
                  "Pace frames to the wall clock instead of running as fast as possible");
     app.add_option("--scene", scene, "Scene to start in");
-    long long startTime = -1;
-    app.add_option("--start-time", startTime,
-                   "Start the date and time at this UTC second since 1970 and move it one frame per frame "
-                   "(with --seed, a run then prints the same lines every time)");
+    std::string startTime;
+    app.add_option(
+        "--start-time", startTime,
+        "Start the run at this date and time, ISO 8601 (\"2027-01-01T09:00:00Z\"; UTC unless an offset "
+        "is named) or seconds since 1970; the date then moves one frame per frame, in a paced run too");
     app.add_option("--seed", seed, "Seed of the engine's random numbers (both generators)");
     std::vector<std::string> inputs;
     app.add_option(
@@ -425,8 +494,23 @@ int main(int argc, char** argv) {
         services::HttpClient::JoinFinished();
     };
     if (repeatable) engine::MonotonicClock::Freeze();
-    const bool fixedDate = startTime >= 0;
-    if (fixedDate) engine::WallClock::Freeze(engine::WallClock::TimePoint(std::chrono::seconds(startTime)));
+    // The present date moves with the frames from the run's start, so every countdown and catch-up follows
+    // from the seed and the script; unpaced, the start is the real present in whole seconds (saved dates
+    // keep whole seconds, and a fraction would shift their differences from run to run).
+    std::optional<engine::WallClock::TimePoint> startDate;
+    if (!startTime.empty()) {
+        startDate = ParseStartTime(startTime);
+        if (!startDate) {
+            std::printf(
+                "error: --start-time wants an ISO 8601 date and time (2027-01-01T09:00:00Z), not '%s'\n",
+                startTime.c_str());
+            return 2;
+        }
+    } else if (repeatable) {
+        startDate = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    }
+    const bool fixedDate = startDate.has_value();
+    if (fixedDate) engine::WallClock::Freeze(*startDate);
 
     engine::Random::InitState(seed);
     engine::SystemRandom::SetDefaultSeed(seed);

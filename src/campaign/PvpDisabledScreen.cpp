@@ -272,7 +272,8 @@ void PvpDisabledScreen::EnableDisableNeutralizedInfo(bool on) {
 }
 
 std::string PvpDisabledScreen::GetTierBossName() const {
-    const std::string key = "KEY_MainBossName_Tier_2" + std::to_string(campaign::SelectedTier());
+    // The table's keys count tiers from 1, as the selected tier does ("KEY_MainBossName_tier_1").
+    const std::string key = "KEY_MainBossName_tier_" + std::to_string(campaign::SelectedTier());
     const std::string text = campaign::Localize(key);
     if (text.empty() || text == key) {
         engine::Debug::LogError("Tier boss name for key " + key + " not found");

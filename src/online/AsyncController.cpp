@@ -258,7 +258,8 @@ void AsyncController::SetLoginSussesCallback(bool isNewUser) {
     const std::string message = isNewUser ? LocalizationManager::GetTranslation("key_great") + "\n" +
                                                 LocalizationManager::GetTranslation("key_nowletsgetgoing")
                                           : LocalizationManager::GetTranslation("key_welcomeback");
-    okpopupref = ShowOKPopUp("", message, "key_proceed", nullptr, subtitle, false);
+    okpopupref = ShowOKPopUp("", message, LocalizationManager::GetTranslation("key_proceed"), nullptr,
+                             subtitle, false);
 }
 
 namespace {

@@ -1,9 +1,8 @@
 #include "online/KV_ChatHandler.h"
 
-#include <iostream>
-
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_User.h"
+#include "services/NativeLog.h"
 
 namespace KV_Async {
 
@@ -15,26 +14,26 @@ void KV_ChatHandler::OnServerJoined() {
     users.clear();
     for (const auto& nick : Users()) {
         users.push_back(nick);
-        std::cout << "### Chat:: user " << nick << '\n';
+        services::NativeLog::Print("### Chat:: user " + nick);
     }
     channelsConnected.clear();
     for (const auto& channel : Channels()) {
         channelsConnected.push_back(channel);
-        std::cout << "### Chat:: channel " << channel << '\n';
+        services::NativeLog::Print("### Chat:: channel " + channel);
     }
     KV_AsyncMultiplayer::OnUserJoinedChatServerEvent.Raise(users, channelsConnected);
 }
 
 void KV_ChatHandler::OnChatMsgReceived(const Kestrune::ChatMessage& message) {
-    std::cout << "### Chat:: OnUserMsgReceived sender " << message.sender.nick << " msg "
-              << message.message_text << '\n';
+    services::NativeLog::Print("### Chat:: OnUserMsgReceived sender " + message.sender.nick + " msg " +
+                               message.message_text);
     KV_AsyncMultiplayer::OnChatMessageReceivedEvent.Raise(message.sender.nick, message.message_text);
 }
 
 void KV_ChatHandler::OnChatMsgSent(const std::string& line) {
     // Before the connection is up the lines log in (one carries the password): neither written nor told.
     if (!IsConnected()) return;
-    std::cout << "### Chat:: OnChatMsgSent msg " << line << '\n';
+    services::NativeLog::Print("### Chat:: OnChatMsgSent msg " + line);
     std::string tag;
     if (line.rfind("PRIVMSG ", 0) == 0 && !pendingSends.empty()) {
         tag = pendingSends.front();

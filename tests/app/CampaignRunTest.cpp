@@ -92,7 +92,7 @@ TEST(CampaignRun, AScriptedRunWinsTheFocusedMissionAndTheMapReplaysItsCompletion
           "briefing: ftue_1 (Progression_Unlocked)", "launch: ftue_1", "menu screen: UGUIConsumables",
           "scene 'ftue_1' loaded", "input at 16.00 s: fight", "hud: fire",
           "mission start: ftue_1, InProgress", "kill: 'T72_", "kill: 'T72_", "kill: 'T72_",
-          "mission ended: Completed", "result overlay title: key_victory", "scene 'MainUI' loaded",
+          "mission ended: Completed", "result overlay title: VICTORY", "scene 'MainUI' loaded",
           "menu screen: UGUIResultScreenPanel",
           "input at 41.00 s: press Canvas/UGUIResultScreenPanel/Continue",
           // 1000 to start with and the mission's 300; its 50 XP.

@@ -3,6 +3,7 @@
 #include "CampaignFixture.h"
 #include "campaign/PvpDisabledScreen.h"
 #include "campaign/TierIconsController.h"
+#include "core/foundations/LocalizationManager.h"
 #include "engine/ui/Button.h"
 #include "plugins/PluginsManager.h"
 #include "services/AppStore.h"
@@ -56,6 +57,20 @@ protected:
         go->SetActive(true);
     }
 };
+
+TEST_F(TierListTest, TheBossNameIsTheSelectedTiersOwnAndNoneWithoutAText) {
+    LocalizationManager::UpdateSources();
+    ASSERT_EQ(LocalizationManager::Sources().front()->ImportCSV(
+                  "Key,English\nKEY_MainBossName_tier_1,Boss One\nKEY_MainBossName_tier_2,Boss Two\n",
+                  LanguageSource::UpdateMode::Merge, ',', ""),
+              "");
+    for (const auto& [tier, name] :
+         std::vector<std::pair<int, std::string>>{{1, "Boss One"}, {2, "Boss Two"}, {3, ""}}) {
+        gm->m_currentSeledtedTier = tier;
+        EXPECT_EQ(List().GetTierBossName(), name) << "tier " << tier;
+    }
+    LocalizationManager::ResetForTests();
+}
 
 TEST_F(TierListTest, ProgressLeavesTheTutorialMissionsOutOfTierOne) {
     Tier(1, 2, {"ftue_1", "ftue_2", "ftue_3", "t1_p4"});

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "menu/OKPopup.h"
 #include "menu/SimpleYesNoPopup.h"
 #include "online/KV_Player.h"
 #include "online/LoginPopup.h"
@@ -145,6 +146,20 @@ TEST_F(AccountSignInTest, ATakenNameTurnsTheSignInPopupToItsNameTakenState) {
     EXPECT_EQ(c.m_Username, "Free_Name");
     EXPECT_FALSE(Open<LoginPopup>("LoginPopup"));
     EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"OkPopup"}));
+}
+
+TEST_F(AccountSignInTest, TheWelcomePopupReadsItsTextsForANewAndAReturningPlayer) {
+    auto& c = Started();
+    ASSERT_NE(T("key_proceed"), "key_proceed");
+    for (bool isNew : {true, false}) {
+        c.SetLoginSussesCallback(isNew);
+        auto* popup = Open<OKPopup>("OkPopup");
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->OkayText->text(), T("key_proceed"));
+        EXPECT_EQ(popup->bodyMessage->text(),
+                  isNew ? T("key_great") + "\n" + T("key_nowletsgetgoing") : T("key_welcomeback"));
+        c.DeactivatePopup();
+    }
 }
 
 TEST_F(AccountSignInTest, ANameReplyUnderAnotherTagChangesNothing) {

@@ -58,6 +58,10 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
                            [&] { return Autopilot(twinData, (dir.path() / "twin.txt").string()); });
     const auto run = Autopilot(data, (dir.path() / "out.txt").string());
     ASSERT_TRUE(run.Succeeded()) << run.output;
+    // Every screen of the road shows words; analytics events name objectives by their keys, as reports
+    // expect.
+    for (const auto& line : run.Lines())
+        if (line.rfind("analytics: ", 0) != 0) EXPECT_FALSE(roadtest::HoldsABareKey(line)) << line;
     ExpectInOrder(
         run,
         {"scene 'AndroidPermission' loaded", "autopilot: step 1 'start-up' reached",
@@ -102,7 +106,7 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
          "autopilot: press Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/Launch", "launch: ftue_1",
          "take-off", "scene 'loading' loaded", "scene 'ftue_1' loaded", "mission start: ftue_1, InProgress",
          "hud: fire", "kill: 'T72_", "kill: 'T72_", "kill: 'T72_", "mission end: ftue_1, Completed",
-         "result overlay title: key_victory", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
+         "result overlay title: VICTORY", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
          "tutorial state: 307 S3_REWARD_3", "autopilot: press Canvas/UGUIResultScreenPanel/Continue",
          "tutorial state: 308 S3_REWARD_3_CONSUMABLE", "reward paid: 300 and 50 XP",
          "tutorial state: 401 S4_GO_TO_MAPSCREEN", "menu screen: UGUIMapScreen",
@@ -120,7 +124,7 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
          "consumable loadout: take-off", "scene 'loading' loaded", "scene 'ftue_2' loaded",
          "HovrenAssemblyScript: assembled veh_low1, class LOWALITITUDE", "mission start: ftue_2, InProgress",
          "kill: 'T72_", "kill: 'T72_", "kill: 'T72_", "mission end: ftue_2, Completed",
-         "result overlay title: key_victory", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
+         "result overlay title: VICTORY", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
          "tutorial state: 407 S4_REWARD_4", "autopilot: press Canvas/UGUIResultScreenPanel/Continue",
          "reward paid: 300 and 50 XP", "tutorial state: 501 S5_GO_TO_MAPSCREEN", "menu screen: UGUIMapScreen",
          "tutorial state: 502 S5_MAPSCREEN_MSG_1", "tutorial state: 503 S5_LOADOUT_ARROW",
@@ -142,7 +146,7 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
          "autopilot: press Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/Launch", "launch: ftue_3",
          "tutorial state: 507 S5_GO_TO_MISSION", "take-off", "scene 'loading' loaded",
          "scene 'ftue_3' loaded", "mission start: ftue_3, InProgress", "kill: 'T72_", "kill: 'T72_",
-         "kill: 'T72_", "mission end: ftue_3, Completed", "result overlay title: key_victory",
+         "kill: 'T72_", "mission end: ftue_3, Completed", "result overlay title: VICTORY",
          "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel", "tutorial state: 508 S5_REWARDS_5",
          "autopilot: press Canvas/UGUIResultScreenPanel/Continue", "reward paid: 300 and 50 XP",
          "menu screen: UGUIMapScreen", "wallet: 2400 grind, 0 premium, 200 intel",
@@ -184,7 +188,7 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
          "mission start: " + last + ", InProgress",
          "kill: 'T72_",
          "mission end: " + last + ", Completed",
-         "result overlay title: key_victory",
+         "result overlay title: VICTORY",
          "NextLevelToLoad => MainUI",
          "scene 'MainUI' loaded",
          "menu screen: UGUIResultScreenPanel",
@@ -205,7 +209,7 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
         {"campaign map: " + next + " chosen", "briefing: " + next, "launch: " + next,
          "consumable loadout: take-off", "scene '" + next + "' loaded",
          "mission start: " + next + ", InProgress", "mission end: " + next + ", Failed_TimeExpired",
-         "result overlay title: key_defeat", "result overlay reason: key_result_time_expired",
+         "result overlay title: DEFEAT", "result overlay reason: Time ran out.",
          "autopilot: press Canvas/ResultOverlay/Buttons/Proceed", "scene 'MainUI' loaded",
          "menu screen: UGUIResultScreenPanel", "menu screen: UGUIMapScreen",
          "campaign map: mission outcome 'lost' reported to the rewarder", "last mission result: LOSE",
@@ -296,7 +300,7 @@ TEST(CampaignRoad, APlayerPastTheTutorialWinsAMissionFromTheMapThenLosesTheNextA
          "Objective loaded: KillTanks3 (win)", "mission start: ftue_1, InProgress",
          "autopilot: hold Canvas/HudContainer/QM7_HUDMainMenuPanel/FireButton", "hud: fire",
          "autopilot: drag aim to ", "autopilot: change weapon to ", "kill: 'T72_",
-         "mission end: ftue_1, Completed", "result overlay title: key_victory", "scene 'MainUI' loaded",
+         "mission end: ftue_1, Completed", "result overlay title: VICTORY", "scene 'MainUI' loaded",
          "menu screen: UGUIResultScreenPanel", "reward paid: 300 and 50 XP", "menu screen: UGUIMapScreen",
          "campaign map: mission outcome 'won' reported to the rewarder",
          "wallet: 1300 grind, 5 premium, 0 intel", "player XP: level 1, 50", "last mission result: WIN",
@@ -305,12 +309,11 @@ TEST(CampaignRoad, APlayerPastTheTutorialWinsAMissionFromTheMapThenLosesTheNextA
         run,
         {"campaign map: ftue_2 chosen", "briefing: ftue_2", "launch: ftue_2", "consumable loadout: take-off",
          "scene 'ftue_2' loaded", "mission start: ftue_2, InProgress",
-         "mission end: ftue_2, Failed_TimeExpired", "result overlay title: key_defeat",
-         "result overlay reason: key_result_time_expired",
-         "autopilot: press Canvas/ResultOverlay/Buttons/Proceed", "scene 'MainUI' loaded",
-         "menu screen: UGUIResultScreenPanel", "autopilot: back key", "menu screen: UGUIMapScreen",
-         "campaign map: mission outcome 'lost' reported to the rewarder", "last mission result: LOSE",
-         "campaign map: focus on ftue_2", "autopilot: the road is done"},
+         "mission end: ftue_2, Failed_TimeExpired", "result overlay title: DEFEAT",
+         "result overlay reason: Time ran out.", "autopilot: press Canvas/ResultOverlay/Buttons/Proceed",
+         "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel", "autopilot: back key",
+         "menu screen: UGUIMapScreen", "campaign map: mission outcome 'lost' reported to the rewarder",
+         "last mission result: LOSE", "campaign map: focus on ftue_2", "autopilot: the road is done"},
         won + 1);
     const auto lines = run.Lines();
     EXPECT_EQ(Find(lines, "hud: fire", Find(lines, "scene 'ftue_2' loaded")), -1)
@@ -366,7 +369,7 @@ TEST(CampaignRoad, WinningTheLastOpenMissionOfTheFirstClusterBringsInTheNextClus
     ExpectInOrder(run, {"menu screen: UGUIMapScreen", "campaign map: focus on " + last,
                         "campaign map: " + last + " chosen", "launch: " + last, "scene '" + last + "' loaded",
                         "mission start: " + last + ", InProgress", "mission end: " + last + ", Completed",
-                        "result overlay title: key_victory", "menu screen: UGUIResultScreenPanel",
+                        "result overlay title: VICTORY", "menu screen: UGUIResultScreenPanel",
                         "reward paid: 300 and 50 XP", "menu screen: UGUIMapScreen",
                         "last mission result: WIN", "campaign map: " + last + " completion played",
                         "new cluster", "campaign map: " + last + " PopOut at ", "current cluster 2",

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ inline int ExpectInOrder(const apptest::GameRun& run, const Lines& parts, int fr
         at = found;
     }
     return at;
+}
+
+/// A text that is a localisation key itself: "key_..." standing alone, not a part of an object's path.
+inline bool HoldsABareKey(const std::string& line) {
+    static const std::regex bare("(^|[^/A-Za-z0-9_])(key|KEY|Key)_[A-Za-z0-9_]+($|[^/A-Za-z0-9_(])");
+    return std::regex_search(line, bare);
 }
 
 }  // namespace roadtest

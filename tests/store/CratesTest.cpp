@@ -1,4 +1,5 @@
 #include "StoreScreensTest.h"
+#include "core/foundations/LocalizationManager.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/Mainscript.h"
 #include "menu/RolloutGroup.h"
@@ -115,6 +116,21 @@ TEST_F(CratesTest, TheReelFollowsTheOddsRule) {
         EXPECT_FLOAT_EQ(crate->m_gatchaItemList.front()->m_probablity, std::get<2>(c.items.front()))
             << c.what;
     }
+}
+
+TEST_F(CratesTest, AWeaponTileIsHeadedByItsClassNameFromTheLowerCaseKey) {
+    LocalizationManager::UpdateSources();
+    ASSERT_EQ(LocalizationManager::Sources().front()->ImportCSV("Key,English\nKEY_missile,Missile\n",
+                                                                LanguageSource::UpdateMode::Merge, ',', ""),
+              "");
+    Crate("c", 300, {{ItemType::Weapon, "w_new", 100, 1}});
+    screen->SetSelectedGatcha("c");
+    std::vector<std::string> headers;
+    for (auto* child : screen->m_infiniteRollGrp->transform()->children())
+        if (auto* tile = child->gameObject()->GetComponent<GatchaItemContainer>())
+            headers.push_back(tile->ItemHeader);
+    EXPECT_EQ(headers, std::vector<std::string>{"Missile"});
+    LocalizationManager::ResetForTests();
 }
 
 TEST_F(CratesTest, AWeightedPickNeedsRBelowTheEntrysUpperEnd) {

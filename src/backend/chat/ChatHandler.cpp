@@ -6,6 +6,7 @@
 #include "backend/KSManager.h"
 #include "backend/timer/Timer.h"
 #include "engine/Debug.h"
+#include "engine/core/WallClock.h"
 #include "plugins/services/KVRuntarMainThreadHelper.h"
 
 namespace Kestrune {
@@ -71,7 +72,7 @@ ChatMessage ChatHandler::Classify(const services::IrcMessage& m, const std::stri
     ChatMessage message;
     message.sender = m.sender;
     message.message_text = m.text;
-    message.timestamp = Timer::ConvertToUnixTime(std::chrono::system_clock::now());
+    message.timestamp = Timer::ConvertToUnixTime(engine::WallClock::UtcNow());
     if (!m.viaChannel) {
         message.type = ChatMsgType::P2P;
     } else if (m.source == "#" + app_id) {

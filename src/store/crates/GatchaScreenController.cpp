@@ -382,7 +382,8 @@ void GatchaScreenController::FillTile(engine::GameObject* tile, const GatchaItem
                 if (c->m_itemImage)
                     if (auto* rect = dynamic_cast<engine::RectTransform*>(c->m_itemImage->transform()))
                         rect->SetSizeDelta({300.0f, 150.0f});
-                c->ItemHeader = Tr("KEY_" + GroupName(w->m_myType));
+                c->ItemHeader =
+                    Tr("KEY_" + Lower(GroupName(w->m_myType)));  // the table's keys are lower case
                 c->ItemDesc = Tr(w->m_name) + " " + std::to_string(w->m_threatRating);
             }
             return;

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "arsenal/ConsumableLoadOut.h"
+#include "arsenal/WeaponUpgradeLoadout.h"
+#include "core/foundations/LocalizationManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = HOVREN_ASSETS_DIR;
+const fs::path kSourceRoot = fs::path(HOVREN_ASSETS_DIR).parent_path();
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool LooksLikeKey(const std::string& s) {
+    static const std::regex key("(key|KEY|Key)_[A-Za-z0-9_]*[A-Za-z0-9]");
+    return std::regex_match(s, key);
+}
+
+// Names of the key form that are not texts: game variables read from the server and a preferences key.
+bool IsNotAText(const std::string& key) {
+    return key.rfind("KEY_GAMEVAR_", 0) == 0 || key == "Key_LAST_SAVED_GAME_VERSION";
+}
+
+/// Every whole key literal in the code, with the file it appears in; a literal followed by "+" is the first
+/// part of a key the code completes, and is expanded in the test below.
+std::map<std::string, std::string> KeysInCode() {
+    static const std::regex literal("\"((?:key|KEY|Key)_[A-Za-z0-9_]*)\"(\\s*\\+)?");
+    std::map<std::string, std::string> keys;
+    for (const char* folder : {"src", "app"})
+        for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot / folder)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            const std::string text = ReadFile(entry.path());
+            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+                if (!(*it)[2].matched && LooksLikeKey((*it)[1]) && !IsNotAText((*it)[1]))
+                    keys.emplace((*it)[1], fs::relative(entry.path(), kSourceRoot).string());
+        }
+    return keys;
+}
+
+void CollectContentKeys(const nlohmann::json& node, const std::string& file,
+                        std::map<std::string, std::string>& keys) {
+    if (node.is_string()) {
+        const auto& s = node.get_ref<const std::string&>();
+        if (LooksLikeKey(s) && !IsNotAText(s)) keys.emplace(s, file);
+    } else if (node.is_object()) {
+        // A mission's name is the key of its title.
+        if (node.contains("m_missionCategory") && node.contains("m_missionType") && node.contains("m_name") &&
+            node["m_name"].is_string())
+            keys.emplace(node["m_name"].get<std::string>(), file);
+        for (const auto& [name, child] : node.items()) CollectContentKeys(child, file, keys);
+    } else if (node.is_array()) {
+        for (const auto& child : node) CollectContentKeys(child, file, keys);
+    }
+}
+
+std::map<std::string, std::string> KeysInContent() {
+    std::map<std::string, std::string> keys;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const auto doc = nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+        if (doc.is_discarded()) continue;  // the content loader's own tests cover broken documents
+        CollectContentKeys(doc, fs::relative(entry.path(), kSourceRoot).string(), keys);
+    }
+    return keys;
+}
+
+/// The shipped table, read the way the game merges it.
+class LocalisationTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalizationManager::ResetForTests();
+        LocalizationManager::UpdateSources();
+        const std::string error = LocalizationManager::Sources().front()->ImportCSV(
+            ReadFile(kAssets /
+                     "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/LocalizationData/"
+                     "LocalizationCSV.csv"),
+            LanguageSource::UpdateMode::Merge, ',', "");
+        ASSERT_EQ(error, "");
+    }
+    void TearDown() override { LocalizationManager::ResetForTests(); }
+
+    static void ExpectText(const std::string& key, const std::string& where) {
+        const auto text = LocalizationManager::TryGetTranslation(key);
+        EXPECT_TRUE(text.has_value()) << key << " (used in " << where << ") has no English text";
+        if (!text) return;
+        EXPECT_NE(*text, key);
+        // Long enough for a message box, never a paragraph a popup cannot hold.
+        EXPECT_LE(text->size(), 140u) << key << ": " << *text;
+    }
+};
+
+TEST_F(LocalisationTableTest, EveryKeyTheCodeAndTheContentNameHasAText) {
+    const auto code = KeysInCode();
+    const auto content = KeysInContent();
+    // The collection itself finds what it must: keys passed straight to the lookup, kept in constants, and
+    // named by scene, template and data documents.
+    for (const char* known : {"key_victory", "key_proceed", "KEY_MainBossName_tier_1", "key_closemsg"})
+        EXPECT_TRUE(code.count(known)) << known;
+    for (const char* known : {"key_vaultfull", "key_ftue_100", "key_obj_destroy_tanks", "T1_BOSS"})
+        EXPECT_TRUE(content.count(known)) << known;
+    EXPECT_GT(code.size() + content.size(), 380u);
+    for (const auto& [key, where] : code) ExpectText(key, where);
+    for (const auto& [key, where] : content) ExpectText(key, where);
+}
+
+TEST_F(LocalisationTableTest, KeysTheCodeCompletesAtRunTimeHaveTexts) {
+    using C = TypeInfoScript::ConsumableType;
+    for (C type : {C::LA_ROCKETDAMAGE, C::LA_MGDAMAGE, C::LA_MISSILESTRIKE, C::HA_MISSILEDAMAGE,
+                   C::HA_RAPIDCANNON, C::HA_AIRSTRIKE})
+        ExpectText("key_consumable_" + ConsumableLoadOut::TypeName(type), "consumable names");
+    for (int i = 0; i < WeaponUpgradeLoadout::kSlots; ++i) {
+        ExpectText(std::string("key_") + WeaponUpgradeLoadout::PropName(i), "upgrade property names");
+        ExpectText(std::string("key_help_") + WeaponUpgradeLoadout::PropName(i), "upgrade property help");
+    }
+    // Weapon classes, in the lower case the screens build them in.
+    for (const char* group : {"machinegun", "cannon", "howitzer", "rocket", "missile", "bomb", "amr"})
+        ExpectText(std::string("KEY_") + group, "weapon class names");
+    for (const char* currency : {"grind", "premium", "intel"})
+        ExpectText(std::string("key_") + currency, "crates");
+    for (int tier = 1; tier <= 4; ++tier) {
+        ExpectText("KEY_MainBossName_tier_" + std::to_string(tier), "tier boss names");
+        ExpectText("key_tierUnlockedInfo_" + std::to_string(tier), "tier unlocked popup");
+        ExpectText("key_tierCompleteInfo_" + std::to_string(tier), "tier unlocked popup");
+    }
+    for (int day = 1; day <= 5; ++day)
+        ExpectText("key_LPN_ReturndayMsg" + std::to_string(day), "notifications");
+}
+
+TEST_F(LocalisationTableTest, TextsKeepThePlaceholdersTheirCallersFill) {
+    const std::map<std::string, std::set<std::string>> placeholders{
+        {"key_baseUpgradeCompleteMsg", {"%a", "%b"}},
+        {"key_oldprofilepopup_body", {"%a"}},
+        {"key_existingprofile_desc", {"%type"}},
+        {"key_Alreadylinked_desc", {"%type"}},
+        {"key_sync_success", {"%type", "%username"}},
+        {"key_sync_failed", {"%type", "%username"}},
+        {"key_smartchoosemsg", {"%a"}},
+        {"key_LPN_WeaponupgradeComplete", {"%a"}},
+        {"key_cosumableMsg_1", {"{0}"}},
+    };
+    for (const auto& [key, marks] : placeholders) {
+        const auto text = LocalizationManager::TryGetTranslation(key);
+        ASSERT_TRUE(text) << key;
+        for (const auto& mark : marks) EXPECT_NE(text->find(mark), std::string::npos) << key << ": " << *text;
+    }
+    // Texts that a number follows or precedes keep their space through the table's reader.
+    for (const auto& [key, expected] :
+         std::map<std::string, std::string>{{"key_Maximum", "Maximum "},
+                                            {"key_Charactersallowed", " characters allowed."},
+                                            {"key_lvl", "LVL "}}) {
+        EXPECT_EQ(LocalizationManager::GetTranslation(key), expected) << key;
+    }
+}
+
+}  // namespace
