@@ -5,7 +5,7 @@
 #include <string_view>
 #include <thread>
 
-namespace testsupport {
+namespace services::standin {
 
 /// An HTTP server on 127.0.0.1 and an ephemeral port, standing in for a service in tests. Routes are added
 /// before `Start` (the server reads them unlocked while serving); `Stop` runs before the owner's state that
@@ -30,4 +30,4 @@ private:
     std::thread m_thread;
 };
 
-}  // namespace testsupport
+}  // namespace services::standin

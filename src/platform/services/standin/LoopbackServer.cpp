@@ -1,9 +1,9 @@
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
 #include <chrono>
 #include <stdexcept>
 
-namespace testsupport {
+namespace services::standin {
 
 LoopbackServer::~LoopbackServer() {
     Stop();
@@ -26,4 +26,4 @@ std::string LoopbackServer::url(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + std::string(path);
 }
 
-}  // namespace testsupport
+}  // namespace services::standin

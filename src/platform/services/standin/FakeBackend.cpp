@@ -1,4 +1,4 @@
-#include "support/FakeBackend.h"
+#include "services/standin/FakeBackend.h"
 
 #include <openssl/evp.h>
 
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-namespace testsupport {
+namespace services::standin {
 
 namespace {
 
@@ -488,4 +488,4 @@ json FakeBackend::Route(Request& r, int& httpStatus) {
     return Error(404, "E_NOT_FOUND", "no such operation: " + r.path);
 }
 
-}  // namespace testsupport
+}  // namespace services::standin

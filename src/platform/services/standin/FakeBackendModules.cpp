@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ctime>
 
-#include "support/FakeBackend.h"
+#include "services/standin/FakeBackend.h"
 
-namespace testsupport {
+namespace services::standin {
 
 namespace {
 
@@ -507,4 +507,4 @@ json FakeBackend::RouteModules(const Request& r, const Fields& args) {
     return nullptr;
 }
 
-}  // namespace testsupport
+}  // namespace services::standin

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
-namespace testsupport {
+namespace services::standin {
 
 /// A loopback stand-in for the game-services backend on 127.0.0.1 and an ephemeral port. It checks the
 /// common frame of every request (secret_key first and right, the Accept header, both escapings, no query
@@ -170,4 +170,4 @@ private:
     std::string m_chatServer = "127.0.0.1:6667";
 };
 
-}  // namespace testsupport
+}  // namespace services::standin
