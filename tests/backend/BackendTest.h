@@ -7,8 +7,8 @@
 
 #include "backend/EventRaiser.h"
 #include "backend/KSManager.h"
-#include "support/EngineTest.h"
 #include "services/standin/FakeBackend.h"
+#include "support/EngineTest.h"
 
 namespace backendtest {
 

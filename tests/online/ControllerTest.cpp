@@ -99,7 +99,8 @@ std::shared_ptr<PlayerProfile> ControllerTest::CloudProfile(const std::string& u
     return nullptr;
 }
 
-std::vector<services::standin::FakeBackend::Request> ControllerTest::RequestsTo(const std::string& path) const {
+std::vector<services::standin::FakeBackend::Request> ControllerTest::RequestsTo(
+    const std::string& path) const {
     std::vector<services::standin::FakeBackend::Request> out;
     for (const auto& r : fake.requests())
         if (r.path == path) out.push_back(r);

@@ -6,8 +6,8 @@
 
 #include "backend/KSException.h"
 #include "online/KV_AsyncMultiplayer.h"
-#include "support/EngineTest.h"
 #include "services/standin/FakeBackend.h"
+#include "support/EngineTest.h"
 
 namespace onlinetest {
 

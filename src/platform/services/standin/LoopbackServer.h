@@ -12,13 +12,15 @@ namespace services::standin {
 /// handlers touch goes away, and again, harmlessly, on destruction.
 class LoopbackServer : public httplib::Server {
 public:
-    LoopbackServer() = default;
+    LoopbackServer();
     ~LoopbackServer() override;
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     /// Binds a free port and serves on a thread of its own; returns once requests are taken.
     void Start();
+    /// Binds `port` on 127.0.0.1 (0: a free one) and serves as `Start` does; false when it is taken.
+    bool Start(int port);
     void Stop();
 
     int port() const { return m_port; }
