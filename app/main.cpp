@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "LevelAutopilot.h"
 #include "LevelLoadout.h"
 #include "RoadReport.h"
+#include "backend/KSConfiguration.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Strings.h"
 #include "core/persistence/DataSaveUtility.h"
@@ -44,6 +46,7 @@
 #include "services/AppStore.h"
 #include "services/HttpClient.h"
 #include "services/NativeLog.h"
+#include "services/standin/ServicesStandIn.h"
 #include "store/StoreIAPManager.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
 
@@ -122,6 +125,14 @@ std::string DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/hovren";
     return "hovren-data";
+}
+
+std::string DefaultServicesDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/hovren-services";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/hovren-services";
+    return "hovren-services-data";
 }
 
 /// A mission level run directly: the game state holds the catalogue with the level's first mission
@@ -382,6 +393,29 @@ bool ScriptedTouch(const std::string& action) {
     return true;
 }
 
+/// Starts the services stand-in on the configured ports, or finds them taken (a stand-in already runs there),
+/// and points the game's backend client at them with the stand-in folder's app id and secret key.
+void StartServices(const std::string& folder, std::unique_ptr<services::standin::ServicesStandIn>& standIn) {
+    using services::standin::ServicesStandIn;
+    try {
+        ServicesStandIn::Options options;
+        options.dataDir = folder;
+        standIn = std::make_unique<ServicesStandIn>(options);
+        std::printf("services: started, backend on %s, web services on %s, data in %s\n",
+                    standIn->backendUrl().c_str(), standIn->webUrl().c_str(), folder.c_str());
+    } catch (const std::exception& e) {
+        std::printf("services: not started here (%s); playing against the services on the configured ports\n",
+                    e.what());
+    }
+    const auto [appId, secret] = standIn ? std::pair(standIn->appId(), standIn->secretKey())
+                                         : ServicesStandIn::Credentials(folder, false);
+    if (!appId.empty()) setenv(Kestrune::KSConfiguration::APP_ID_SETTING, appId.c_str(), 1);
+    if (!secret.empty()) setenv(Kestrune::KSConfiguration::SECRET_KEY_SETTING, secret.c_str(), 1);
+    if (GlobalManager::backendAddress.empty())
+        GlobalManager::backendAddress =
+            "http://127.0.0.1:" + std::to_string(ServicesStandIn::ConfiguredPorts().first);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -428,6 +462,16 @@ int main(int argc, char** argv) {
         "--backend", GlobalManager::backendAddress,
         "Scheme, host and port of the online game-services backend; without it the game plays from "
         "the local profile");
+    bool servicesFlag = false;
+    app.add_flag(
+        "--services", servicesFlag,
+        "Start the stand-in of the online services (backend and web services) inside the game on the "
+        "configured loopback ports when they are free, and play against it (or against the stand-in "
+        "already on those ports)");
+    std::string servicesDir = DefaultServicesDir();
+    app.add_option("--services-dir", servicesDir,
+                   "The services stand-in's data folder (default $XDG_DATA_HOME/hovren-services, as "
+                   "hovren-services uses)");
     bool autopilot = false;
     app.add_flag("--autopilot", autopilot,
                  "Play the road of a campaign mission as a player would, printing each step; the run ends "
@@ -525,6 +569,8 @@ int main(int argc, char** argv) {
         engine::Debug::LogWarning("cannot write the device log " + deviceLog);
     services::NativeLog::SetEcho(verbose);
     engine::PlayerPrefs::Open(dataDir);
+    std::unique_ptr<services::standin::ServicesStandIn> standIn;
+    if (servicesFlag) StartServices(servicesDir, standIn);
     engine::World& world = engine::World::Get();
     struct Report {
         void Loaded(engine::Scene s, engine::LoadSceneMode) {

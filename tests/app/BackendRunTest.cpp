@@ -8,13 +8,13 @@
 #include "app/GameRun.h"
 #include "backend/KSConfiguration.h"
 #include "services/AndroidDevice.h"
-#include "support/FakeBackend.h"
+#include "services/standin/FakeBackend.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using Kestrune::KSConfiguration;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 
 /// The first line at or after `from` holding `part`; -1 when none does or `from` is -1.
 int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {

@@ -7,8 +7,8 @@
 
 #include "backend/EventRaiser.h"
 #include "backend/KSManager.h"
+#include "services/standin/FakeBackend.h"
 #include "support/EngineTest.h"
-#include "support/FakeBackend.h"
 
 namespace backendtest {
 
@@ -50,7 +50,7 @@ protected:
     void ListenGlobal();
     std::vector<std::string> HeardNames() const;
 
-    testsupport::FakeBackend fake;
+    services::standin::FakeBackend fake;
     Kestrune::KSManager* manager = nullptr;
     std::vector<Heard> heard;
 

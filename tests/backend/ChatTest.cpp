@@ -21,7 +21,7 @@
 #include "support/TempDir.h"
 
 using namespace Kestrune;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/core/WallClock.h"
 
 using namespace Kestrune;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 using StorageEv = Kestrune::Events::Storage;
 using TimerEv = Kestrune::Events::Timer;
 using Internal::Modules::Storage::UpdateStateRequest;

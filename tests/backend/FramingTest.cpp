@@ -11,7 +11,7 @@
 #include "engine/platform/Application.h"
 
 using namespace Kestrune;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 
 namespace {
 

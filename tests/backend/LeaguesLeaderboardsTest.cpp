@@ -4,7 +4,7 @@
 #include "backend/users/KSUser.h"
 
 using namespace Kestrune;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 using LB = Kestrune::Events::Leaderboards;
 using Lg = Kestrune::Events::Leagues;
 using nlohmann::json;

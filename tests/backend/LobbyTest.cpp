@@ -4,7 +4,7 @@
 #include "backend/users/KSUser.h"
 
 using namespace Kestrune;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 using Ev = Kestrune::Events::Lobby;
 using nlohmann::json;
 

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 
 using namespace Kestrune;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 using Ev = Kestrune::Events::Notifications;
 using Kestrune::Internal::Modules::Notifications::NotificationResponse;
 using nlohmann::json;

@@ -8,7 +8,7 @@
 #include "backend/wallet/WalletRequest.h"
 
 using namespace Kestrune;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 using ScoresEv = Kestrune::Events::Scores;
 using WalletEv = Kestrune::Events::Wallet;
 

@@ -8,7 +8,7 @@
 #include "backend/users/UserProfileEvents.h"
 
 using namespace Kestrune;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 using Ev = Kestrune::Events::Sessions;
 using nlohmann::json;
 

@@ -9,7 +9,7 @@
 
 using namespace Kestrune;
 using nlohmann::json;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 using SocialEv = Kestrune::Events::Social;
 using GiftsEv = Kestrune::Events::Gifts;
 using AchEv = Kestrune::Events::Achievements;

@@ -9,7 +9,7 @@
 #include "engine/rendering/Texture2D.h"
 
 using namespace Kestrune;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 using Profile = Kestrune::Events::UserProfile;
 using UserPtr = std::shared_ptr<KSUser>;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "plugins/services/CryptoUtil.h"
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
 namespace engagementtest {
 
@@ -79,7 +79,7 @@ public:
 
 private:
     std::string m_path;
-    testsupport::LoopbackServer server;
+    services::standin::LoopbackServer server;
     std::mutex lock;
     std::condition_variable released;
     bool release = false;

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "menu/GlobalNavigationHandler.h"
 #include "missions/TutorialManager.h"
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
 using namespace menutest;
 
@@ -44,7 +44,7 @@ protected:
     }
     std::string Url(const char* path) const { return server.url(path); }
 
-    testsupport::LoopbackServer server;
+    services::standin::LoopbackServer server;
 };
 
 TEST_F(NavigationTest, TheShareButtonWaitsForThePictureAndASecondMore) {

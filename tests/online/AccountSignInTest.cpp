@@ -17,7 +17,7 @@ namespace {
 
 using Type = KV_AsyncMultiplayer::KV_Login_Type;
 
-std::string Attrib(const testsupport::FakeBackend::User& u, const std::string& name) {
+std::string Attrib(const services::standin::FakeBackend::User& u, const std::string& name) {
     for (const auto& [k, v] : u.attribs)
         if (k == name) return v;
     return "<none>";
@@ -26,8 +26,8 @@ std::string Attrib(const testsupport::FakeBackend::User& u, const std::string& n
 class AccountSignInTest : public ControllerTest {
 protected:
     /// The users the fake holds whose roles name a guest.
-    std::vector<testsupport::FakeBackend::User> Guests() const {
-        std::vector<testsupport::FakeBackend::User> out;
+    std::vector<services::standin::FakeBackend::User> Guests() const {
+        std::vector<services::standin::FakeBackend::User> out;
         for (const auto& r : fake.requests())
             if (r.path.find("/new") != std::string::npos)
                 if (auto u = fake.FindUser("username", r.segments.at(2)))

@@ -99,8 +99,9 @@ std::shared_ptr<PlayerProfile> ControllerTest::CloudProfile(const std::string& u
     return nullptr;
 }
 
-std::vector<testsupport::FakeBackend::Request> ControllerTest::RequestsTo(const std::string& path) const {
-    std::vector<testsupport::FakeBackend::Request> out;
+std::vector<services::standin::FakeBackend::Request> ControllerTest::RequestsTo(
+    const std::string& path) const {
+    std::vector<services::standin::FakeBackend::Request> out;
     for (const auto& r : fake.requests())
         if (r.path == path) out.push_back(r);
     return out;

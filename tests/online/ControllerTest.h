@@ -31,7 +31,7 @@ protected:
     /// The packed profile the fake holds for the user, unpacked; none without one.
     std::shared_ptr<PlayerProfile> CloudProfile(const std::string& user) const;
     /// The fake's requests to that path ("scores/profile/username/x/set"), as sent.
-    std::vector<testsupport::FakeBackend::Request> RequestsTo(const std::string& path) const;
+    std::vector<services::standin::FakeBackend::Request> RequestsTo(const std::string& path) const;
 
     static std::string T(const std::string& key);
     AsyncController& controller() { return AsyncController::Instance(); }

@@ -32,7 +32,7 @@ std::shared_ptr<Kestrune::KSUser> Backend(const std::string& name) {
 
 class SavedDataTest : public OnlineTest {
 protected:
-    static std::vector<std::string> StoredKeys(const testsupport::FakeBackend::Request& r) {
+    static std::vector<std::string> StoredKeys(const services::standin::FakeBackend::Request& r) {
         std::vector<std::string> keys;
         for (const auto& s : nlohmann::json::parse(r.Values("states").at(0))) keys.push_back(s.at("key"));
         return keys;

@@ -56,7 +56,7 @@ protected:
            [this](const std::shared_ptr<KV_GameScores>& v, const std::string&) { views.push_back(v); });
         return layer;
     }
-    static std::string One(const testsupport::FakeBackend::Request& r, const std::string& name) {
+    static std::string One(const services::standin::FakeBackend::Request& r, const std::string& name) {
         const auto v = r.Values(name);
         return v.empty() ? "<absent>" : v.front();
     }

@@ -10,7 +10,7 @@
 #include "plugins/foundation/Debug.h"
 #include "pvp/KV_GameScore.h"
 #include "pvp/KV_League.h"
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
 using namespace KV_Async;
 using onlinetest::OnlineTest;
@@ -78,7 +78,7 @@ private:
     std::deque<Reply> m_script;
     Reply m_last{R"({"status":"ok","count":0})"};
     std::vector<Hit> m_hits;
-    testsupport::LoopbackServer m_server;
+    services::standin::LoopbackServer m_server;
 };
 
 /// A league object as the service sends it; the platform entry names this game for every device unless

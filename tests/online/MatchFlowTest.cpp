@@ -210,7 +210,7 @@ TEST_F(MatchReportTest, AWonReportThroughTheLayerReachesTheServerOnceAndLowersTh
     ctl.SendSession(opponent, Result::Win, false, false);
     Settle();
     Settle();
-    std::vector<testsupport::FakeBackend::Request> reports;
+    std::vector<services::standin::FakeBackend::Request> reports;
     for (const auto& r : fake.requests())
         if (r.path.find("new_completed") != std::string::npos) reports.push_back(r);
     ASSERT_EQ(reports.size(), 1u);
@@ -228,7 +228,7 @@ TEST_F(MatchReportTest, AWonReportThroughTheLayerReachesTheServerOnceAndLowersTh
 
 TEST_F(MatchReportTest, AReportAnsweredWithAnErrorIsLoggedAndLeavesTheDefendersLossAlone) {
     AsyncController::layerCalls = AsyncController::DefaultLayerCalls();
-    fake.AnswerBadly(testsupport::FakeBackend::Bad::ErrorEnvelope);
+    fake.AnswerBadly(services::standin::FakeBackend::Bad::ErrorEnvelope);
     controller().SendSession(opponent, Result::Win, false, false);
     Settle();
     Settle();

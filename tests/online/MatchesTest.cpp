@@ -49,13 +49,13 @@ protected:
            });
         return layer;
     }
-    std::vector<testsupport::FakeBackend::Request> Reports() const {
-        std::vector<testsupport::FakeBackend::Request> out;
+    std::vector<services::standin::FakeBackend::Request> Reports() const {
+        std::vector<services::standin::FakeBackend::Request> out;
         for (const auto& r : fake.requests())
             if (r.path.find("new_completed") != std::string::npos) out.push_back(r);
         return out;
     }
-    static std::string One(const testsupport::FakeBackend::Request& r, const std::string& name) {
+    static std::string One(const services::standin::FakeBackend::Request& r, const std::string& name) {
         const auto v = r.Values(name);
         return v.empty() ? "<absent>" : v.front();
     }

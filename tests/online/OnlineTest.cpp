@@ -107,7 +107,7 @@ std::vector<std::string> OnlineTest::Paths() const {
     return out;
 }
 
-std::vector<std::string> OnlineTest::Field(const testsupport::FakeBackend::Request& r,
+std::vector<std::string> OnlineTest::Field(const services::standin::FakeBackend::Request& r,
                                            const std::string& name) {
     return r.Values(name);
 }

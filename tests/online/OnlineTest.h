@@ -6,8 +6,8 @@
 
 #include "backend/KSException.h"
 #include "online/KV_AsyncMultiplayer.h"
+#include "services/standin/FakeBackend.h"
 #include "support/EngineTest.h"
-#include "support/FakeBackend.h"
 
 namespace onlinetest {
 
@@ -50,14 +50,14 @@ protected:
     /// The fake's requests as "METHOD path".
     std::vector<std::string> Paths() const;
     /// The values of the request's fields named `name`.
-    static std::vector<std::string> Field(const testsupport::FakeBackend::Request& r,
+    static std::vector<std::string> Field(const services::standin::FakeBackend::Request& r,
                                           const std::string& name);
 
     struct Heard {
         std::string event;
         std::string tag;
     };
-    testsupport::FakeBackend fake;
+    services::standin::FakeBackend fake;
     std::vector<Heard> heard;
 
 private:

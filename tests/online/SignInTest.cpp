@@ -16,13 +16,13 @@ namespace {
 
 class SignInTest : public OnlineTest {
 protected:
-    std::vector<testsupport::FakeBackend::Request> Sent(const std::string& path) const {
-        std::vector<testsupport::FakeBackend::Request> out;
+    std::vector<services::standin::FakeBackend::Request> Sent(const std::string& path) const {
+        std::vector<services::standin::FakeBackend::Request> out;
         for (const auto& r : fake.requests())
             if (r.path == path) out.push_back(r);
         return out;
     }
-    static std::vector<std::string> AttribNames(const testsupport::FakeBackend::Request& r) {
+    static std::vector<std::string> AttribNames(const services::standin::FakeBackend::Request& r) {
         std::vector<std::string> names;
         for (const auto& [n, v] : r.fields)
             if (n.rfind("attrib:", 0) == 0) names.push_back(n.substr(7));

@@ -13,7 +13,7 @@
 #include "plugins/gamevariables/GameVariableAPI.h"
 #include "plugins/services/CryptoUtil.h"
 #include "plugins/services/KVPlayerPref.h"
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
 using namespace KVPlugins;
 using GameBalancing::GameBalancingPlugin;
@@ -61,7 +61,7 @@ public:
         return cdnHits[name];
     }
 
-    testsupport::LoopbackServer server;
+    services::standin::LoopbackServer server;
     std::mutex lock;
     std::string gvBody;
     int gvStatus = 200;

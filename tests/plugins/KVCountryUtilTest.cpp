@@ -8,7 +8,7 @@
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "plugins/services/ProjectManager.h"
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
 using KVPlugins::KVCountryUtil;
 using KVPlugins::KVPlayerPref;
@@ -46,7 +46,7 @@ protected:
         return FramesUntil([] { return !KVCountryUtil::IsRequestInProgress(); });
     }
 
-    testsupport::LoopbackServer server;
+    services::standin::LoopbackServer server;
     std::atomic<int> hits{0};
     std::string code = "in", name = "India";
 };

@@ -19,7 +19,7 @@
 #include "plugins/internet/KVTimer.h"
 #include "plugins/internet/Timer.h"
 #include "plugins/services/KVRuntarMainThreadHelper.h"
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 #include "support/TempDir.h"
 
 using namespace KVPlugins::Internet;
@@ -190,7 +190,7 @@ TEST_F(KVTimerTest, NtpTransmitTimeReadsAsMillisecondsSince1970) {
 }
 
 TEST_F(KVTimerTest, WalkAsksSourcesInOrderUntilADateAnswers) {
-    testsupport::LoopbackServer http;
+    services::standin::LoopbackServer http;
     http.Options(".*", [](const httplib::Request&, httplib::Response&) {});
     http.Get("/generate_204", [](const httplib::Request&, httplib::Response& res) {
         res.status = 204;
@@ -220,7 +220,7 @@ TEST_F(KVTimerTest, WalkAsksSourcesInOrderUntilADateAnswers) {
 }
 
 TEST_F(KVTimerTest, RefreshRequestsWithCallbacksMergeIntoOne) {
-    testsupport::LoopbackServer http;
+    services::standin::LoopbackServer http;
     int hits = 0;
     http.Get("/generate_204", [&](const httplib::Request&, httplib::Response& res) {
         ++hits;

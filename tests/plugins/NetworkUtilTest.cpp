@@ -15,7 +15,7 @@
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/services/NetworkUtil.h"
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
 using namespace KVPlugins;
 
@@ -73,7 +73,7 @@ protected:
         seen.params = {req.params.begin(), req.params.end()};
     }
 
-    testsupport::LoopbackServer srv;
+    services::standin::LoopbackServer srv;
     Seen seen;
     RequestHost* host = nullptr;
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/rendering/Texture2D.h"
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
 namespace pluginstest {
 
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    testsupport::LoopbackServer server;
+    services::standin::LoopbackServer server;
     std::mutex lock;
     std::map<std::string, Answer> pictures;
     std::map<std::string, int> hits;

@@ -16,13 +16,13 @@
 #include "online/AsyncController.h"
 #include "road/RoadChecks.h"
 #include "services/AndroidDevice.h"
-#include "support/FakeBackend.h"
+#include "services/standin/FakeBackend.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using roadtest::Lines;
-using testsupport::FakeBackend;
+using services::standin::FakeBackend;
 
 using roadtest::ExpectInOrder;
 using roadtest::Find;

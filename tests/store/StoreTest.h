@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "plugins/PluginsTest.h"
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
 namespace storetest {
 
@@ -34,7 +34,7 @@ protected:
     /// The plug-in host routines run on.
     engine::Behaviour* host() const { return m_host; }
 
-    testsupport::LoopbackServer server;
+    services::standin::LoopbackServer server;
     /// Requests seen: path and body.
     std::vector<std::pair<std::string, std::string>> Requests();
     void Record(const httplib::Request& req);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
 namespace testsupport {
 
@@ -43,7 +43,7 @@ private:
     int m_status;
     mutable std::mutex m_lock;
     std::vector<Hit> m_hits;
-    LoopbackServer m_server;
+    services::standin::LoopbackServer m_server;
 };
 
 }  // namespace testsupport

@@ -5,20 +5,22 @@
 #include <string_view>
 #include <thread>
 
-namespace testsupport {
+namespace services::standin {
 
 /// An HTTP server on 127.0.0.1 and an ephemeral port, standing in for a service in tests. Routes are added
 /// before `Start` (the server reads them unlocked while serving); `Stop` runs before the owner's state that
 /// handlers touch goes away, and again, harmlessly, on destruction.
 class LoopbackServer : public httplib::Server {
 public:
-    LoopbackServer() = default;
+    LoopbackServer();
     ~LoopbackServer() override;
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     /// Binds a free port and serves on a thread of its own; returns once requests are taken.
     void Start();
+    /// Binds `port` on 127.0.0.1 (0: a free one) and serves as `Start` does; false when it is taken.
+    bool Start(int port);
     void Stop();
 
     int port() const { return m_port; }
@@ -30,4 +32,4 @@ private:
     std::thread m_thread;
 };
 
-}  // namespace testsupport
+}  // namespace services::standin

@@ -2,25 +2,49 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 
-namespace testsupport {
+struct sqlite3;
+
+namespace services::standin {
 
 /// A loopback stand-in for the game-services backend on 127.0.0.1 and an ephemeral port. It checks the
 /// common frame of every request (secret_key first and right, the Accept header, both escapings, no query
 /// on a POST), keeps users, scores, wallets, app state and a clock, records every request, and answers
-/// badly on demand.
+/// badly on demand. Given a data folder it keeps its state in a database there, one commit a request, and
+/// reads it back on the next start.
 class FakeBackend {
 public:
+    struct Options {
+        std::string appId = "10001";
+        std::string secretKey = "0123456789abcdef0123456789abcdef";
+        std::string dataDir;     ///< where the database lives; empty: state in memory only
+        int port = 0;            ///< on 127.0.0.1; 0: a free one
+        bool liveClock = false;  ///< the server time is the wall clock's, not a set one
+        int threads = 0;         ///< requests served at once; 0: the HTTP library's default
+        bool recordRequests =
+            true;  ///< keeps every request for `requests()` (a test's); off, memory stays flat
+        /// Told one line for each request (method, path without its query, status); none when empty.
+        std::function<void(const std::string&)> log;
+    };
+    /// The database's file name in the data folder.
+    static constexpr const char* kDatabaseFile = "backend.sqlite";
+    /// Replies longer than this get an error envelope instead.
+    static constexpr std::size_t kMaxReplyBytes = 16u << 20;
+    /// Request bodies longer than this are refused.
+    static constexpr std::size_t kMaxRequestBytes = 8u << 20;
+
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
     struct Request {
@@ -78,6 +102,8 @@ public:
 
     explicit FakeBackend(std::string appId = "10001",
                          std::string secretKey = "0123456789abcdef0123456789abcdef");
+    /// Throws std::runtime_error when the port is taken or the database cannot be opened.
+    explicit FakeBackend(Options options);
     ~FakeBackend();
     FakeBackend(const FakeBackend&) = delete;
     FakeBackend& operator=(const FakeBackend&) = delete;
@@ -122,9 +148,18 @@ public:
     void SetPicture(std::string bytes);
 
     static std::string IdentityAttribute(const std::string& mode);
+    /// Whether the database holds together (SQLite's integrity check); true without one.
+    bool IntegrityCheck() const;
 
 private:
+    std::int64_t Clock() const;
+    void OpenStore(const std::string& dataDir);
+    void LoadStore();
+    void CloseStore();
+    /// Writes what changed since the last call, in one commit.
+    void Persist();
     void Handle(const httplib::Request& req, httplib::Response& res);
+    void Answer(const httplib::Request& req, httplib::Response& res);
     nlohmann::json Route(Request& r, int& httpStatus);
     User* Find(const std::string& mode, const std::string& id);
     static nlohmann::json Ok(nlohmann::json members = nlohmann::json::object());
@@ -168,6 +203,15 @@ private:
     int m_nextSession = 1;
     std::vector<std::pair<nlohmann::json, bool>> m_leagues;
     std::string m_chatServer = "127.0.0.1:6667";
+
+    std::function<void(const std::string&)> m_log;
+    bool m_liveClock = false;
+    bool m_record = true;
+    sqlite3* m_db = nullptr;
+    int m_lockFd = -1;
+    std::set<std::string> m_dirtyStates;             // "mode/id/version" NUL key
+    std::map<std::string, std::string> m_savedRows;  // what the database holds, by table and key
+    std::size_t m_savedCompleted = 0;
 };
 
-}  // namespace testsupport
+}  // namespace services::standin

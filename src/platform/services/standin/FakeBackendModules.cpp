@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ctime>
 
-#include "support/FakeBackend.h"
+#include "services/standin/FakeBackend.h"
 
-namespace testsupport {
+namespace services::standin {
 
 namespace {
 
@@ -73,6 +73,7 @@ void FakeBackend::ReplyOnce(const std::string& path, json reply) {
 void FakeBackend::QueueNotification(const std::string& mode, const std::string& id, json msg) {
     std::lock_guard guard(m_lock);
     m_notifications[IdentityAttribute(mode) + "/" + id].push_back(std::move(msg));
+    Persist();
 }
 
 std::size_t FakeBackend::QueuedNotifications(const std::string& mode, const std::string& id) const {
@@ -84,6 +85,7 @@ std::size_t FakeBackend::QueuedNotifications(const std::string& mode, const std:
 void FakeBackend::AddLeague(json league, bool running) {
     std::lock_guard guard(m_lock);
     m_leagues.emplace_back(std::move(league), running);
+    Persist();
 }
 
 void FakeBackend::SetChatServer(std::string address) {
@@ -131,7 +133,7 @@ json FakeBackend::SessionJson(const Session& session) const {
             {"is_turn_based", true},
             {"league_id", nullptr},
             {"start_time", "2026-12-28 12:00:00 +00:00"},
-            {"start_time_timestamp", m_clock},
+            {"start_time_timestamp", Clock()},
             {"end_time", nullptr},
             {"end_time_timestamp", nullptr},
             {"attribs", attribs},
@@ -231,8 +233,8 @@ json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
         record.isReply = Field(args, "reply") == "1";
         for (const auto& [name, value] : args)
             if (name.rfind("custom:", 0) == 0) record.custom.emplace_back(name.substr(7), value);
-        record.start = m_clock;
-        record.end = m_clock + 300;
+        record.start = Clock();
+        record.end = Clock() + 300;
         m_completed.push_back(record);
         json reply = {
             {"sess_id", record.id},
@@ -243,9 +245,9 @@ json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
             {"score", score},
             {"custom", Prefixed(args, "custom:")},
             {"start_time", "2026-12-28 12:00:00 +00:00"},
-            {"start_time_timestamp", m_clock},
+            {"start_time_timestamp", Clock()},
             {"end_time", "2026-12-28 12:05:00 +00:00"},
-            {"end_time_timestamp", m_clock + 300}};
+            {"end_time_timestamp", Clock() + 300}};
         if (auto league = Field(args, "league_id")) reply["league_id"] = *league;
         return Ok(reply);
     }
@@ -460,7 +462,7 @@ json FakeBackend::RouteModules(const Request& r, const Fields& args) {
         if (s.size() == 5 && s[3] == "request" && s[4] == "new" && !get) {
             json request = {
                 {"expiry_time",
-                 {{"timestamp", m_clock + static_cast<std::int64_t>(Number(Field(args, "expiry")))}}}};
+                 {{"timestamp", Clock() + static_cast<std::int64_t>(Number(Field(args, "expiry")))}}}};
             if (auto items = Field(args, "items")) {
                 json extra = json::array();
                 for (const auto& item : json::parse(*items, nullptr, false)) {
@@ -507,4 +509,4 @@ json FakeBackend::RouteModules(const Request& r, const Fields& args) {
     return nullptr;
 }
 
-}  // namespace testsupport
+}  // namespace services::standin

@@ -1,12 +1,13 @@
-#include "support/FakeBackend.h"
+#include "services/standin/FakeBackend.h"
 
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 
-namespace testsupport {
+namespace services::standin {
 
 namespace {
 
@@ -132,11 +133,33 @@ std::string FakeBackend::IdentityAttribute(const std::string& mode) {
 }
 
 FakeBackend::FakeBackend(std::string appId, std::string secretKey)
-    : m_appId(std::move(appId)), m_secretKey(std::move(secretKey)) {
+    : FakeBackend([&] {
+          Options o;
+          o.appId = std::move(appId);
+          o.secretKey = std::move(secretKey);
+          return o;
+      }()) {}
+
+FakeBackend::FakeBackend(Options options)
+    : m_appId(std::move(options.appId)),
+      m_secretKey(std::move(options.secretKey)),
+      m_log(std::move(options.log)),
+      m_liveClock(options.liveClock),
+      m_record(options.recordRequests) {
+    if (!options.dataDir.empty()) OpenStore(options.dataDir);
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
     m_server.Get(".*", handler);
     m_server.Post(".*", handler);
-    m_server.Start();
+    m_server.set_payload_max_length(kMaxRequestBytes);
+    if (options.threads > 0)
+        m_server.new_task_queue = [n = options.threads] {
+            return new httplib::ThreadPool(static_cast<size_t>(n));
+        };
+    if (!m_server.Start(options.port)) {
+        CloseStore();
+        throw std::runtime_error("backend stand-in: port " + std::to_string(options.port) +
+                                 " on 127.0.0.1 is taken");
+    }
 }
 
 FakeBackend::~FakeBackend() {
@@ -146,6 +169,7 @@ FakeBackend::~FakeBackend() {
     }
     m_stopped.notify_all();
     m_server.Stop();
+    CloseStore();
 }
 
 std::string FakeBackend::host() const {
@@ -185,6 +209,7 @@ void FakeBackend::AddUser(const std::string& mode, const std::string& id, Fields
     u.scores = std::move(scores);
     u.wallet = std::move(wallet);
     m_users.push_back(std::move(u));
+    Persist();
 }
 
 FakeBackend::User* FakeBackend::Find(const std::string& mode, const std::string& id) {
@@ -204,6 +229,7 @@ void FakeBackend::AddToScore(const std::string& mode, const std::string& id, con
                              double change) {
     std::lock_guard guard(m_lock);
     if (auto* u = Find(mode, id)) Apply(u->scores, key, change, true);
+    Persist();
 }
 
 void FakeBackend::SetClock(std::int64_t timestamp) {
@@ -250,6 +276,30 @@ json FakeBackend::ProfileJson(const User& u) {
 }
 
 void FakeBackend::Handle(const httplib::Request& req, httplib::Response& res) {
+    if (req.remote_addr.rfind("127.", 0) != 0) {
+        res.status = 403;
+        res.set_content(Error(403, "E_FORBIDDEN", "loopback only").dump(), "application/json");
+        return;
+    }
+    Answer(req, res);
+    // The path alone: a GET's query carries the secret key.
+    if (m_log) {
+        std::string outcome;
+        const auto parsed = json::parse(res.body, nullptr, false);
+        const auto text = [](const json& j, const char* key) {
+            return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : "";
+        };
+        if (parsed.is_object() && text(parsed, "status") != "ok")
+            outcome = " " + text(parsed, "status") + " " + text(parsed.value("error", json()), "code_str");
+        std::string path = req.path;
+        for (char& c : path)
+            if (static_cast<unsigned char>(c) < 0x20) c = '?';  // one request, one line
+        m_log("backend: " + req.method + " " + path + " " + std::to_string(res.status) + " " +
+              std::to_string(res.body.size()) + " bytes" + outcome);
+    }
+}
+
+void FakeBackend::Answer(const httplib::Request& req, httplib::Response& res) {
     Request r;
     r.method = req.method;
     r.target = req.target;
@@ -309,10 +359,17 @@ void FakeBackend::Handle(const httplib::Request& req, httplib::Response& res) {
             reply = scripted->second;
             m_scripted.erase(scripted);
         } else {
-            reply = Route(r, status);
+            // A request the routes cannot read (a number that is not one, a missing member) is a bad one.
+            try {
+                reply = Route(r, status);
+            } catch (const std::exception& e) {
+                status = 200;
+                reply = Error(400, "E_BAD_REQUEST", std::string("unreadable request: ") + e.what());
+            }
+            Persist();
         }
     }
-    m_requests.push_back(r);
+    if (m_record) m_requests.push_back(r);
     if (bad) {
         switch (*bad) {
             case Bad::ErrorEnvelope:
@@ -355,8 +412,11 @@ void FakeBackend::Handle(const httplib::Request& req, httplib::Response& res) {
                 return;
         }
     }
+    std::string body = reply.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (body.size() > kMaxReplyBytes)
+        body = Error(413, "E_REPLY_TOO_LARGE", "the reply is over the size bound").dump();
     res.status = status;
-    res.set_content(reply.dump(), "application/json");
+    res.set_content(body, "application/json");
 }
 
 json FakeBackend::Route(Request& r, int& httpStatus) {
@@ -470,13 +530,14 @@ json FakeBackend::Route(Request& r, int& httpStatus) {
                 for (auto& old : entries)
                     if (old.key == e.key) old = e, replaced = true;
                 if (!replaced) entries.push_back(e);
+                m_dirtyStates.insert(IdentityAttribute(s[1]) + "/" + s[2] + "/" + s[3] + '\0' + e.key);
                 updated.push_back(EntryJson(e));
             }
             return Ok({{"version", s[3]}, {"updated_states", updated}});
         }
     }
     if (s.size() == 2 && s[0] == "timer" && s[1] == "current_time" && get)
-        return Ok({{"timestamp", m_clock}});
+        return Ok({{"timestamp", Clock()}});
     if (s.size() == 4 && s[0] == "timer" && s[3] == "add" && get) {
         if (!Find(s[1], s[2])) return notFound();
         return Ok({{"timer_id", "timer" + std::to_string(m_nextTimer++)}});
@@ -488,4 +549,4 @@ json FakeBackend::Route(Request& r, int& httpStatus) {
     return Error(404, "E_NOT_FOUND", "no such operation: " + r.path);
 }
 
-}  // namespace testsupport
+}  // namespace services::standin

@@ -1,0 +1,149 @@
+#include "services/standin/ServicesStandIn.h"
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/platform/Application.h"
+
+namespace services::standin {
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// The settings the game's backend client reads its app id and secret key from.
+constexpr const char* kAppIdSetting = "HOVREN_BACKEND_APP_ID";
+constexpr const char* kSecretKeySetting = "HOVREN_BACKEND_SECRET_KEY";
+
+json ReadJson(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return json();
+    auto j = json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
+    return j.is_discarded() ? json() : j;
+}
+
+int PortOf(const std::string& url, int fallback) {
+    for (const char* prefix : {"http://127.0.0.1:", "http://localhost:"}) {
+        if (url.rfind(prefix, 0) != 0) continue;
+        try {
+            const int port = std::stoi(url.substr(std::string(prefix).size()));
+            if (port > 0 && port < 65536) return port;
+        } catch (const std::exception&) {
+        }
+    }
+    return fallback;
+}
+
+std::string RandomHex(int bytes) {
+    std::string raw(static_cast<std::size_t>(bytes), '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), bytes) != 1)
+        throw std::runtime_error("services stand-in: no random bytes for a secret key");
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : raw) out += {hex[c >> 4], hex[c & 15]};
+    return out;
+}
+
+std::string Stamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+}  // namespace
+
+std::pair<int, int> ServicesStandIn::ConfiguredPorts(const std::string& assetsDir) {
+    const fs::path root = assetsDir.empty() ? engine::Application::streamingAssetsPath() : assetsDir;
+    const json backend = ReadJson(root / "Resources/Backend/KSConfiguration.json");
+    const json project =
+        ReadJson(root / "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json");
+    const std::string host = backend.is_object() ? backend.value("sandboxHost", "") : "";
+    const std::string web = project.is_object() ? project.value("gameVariableApiUrl", "") : "";
+    return {PortOf(host, 8480), PortOf(web, 8080)};
+}
+
+std::pair<std::string, std::string> ServicesStandIn::Credentials(const std::string& dataDir, bool create) {
+    const fs::path file = fs::path(dataDir) / kCredentialsFile;
+    json saved = ReadJson(file);
+    if (!saved.is_object()) saved = json::object();
+    std::string appId = saved.value("appId", ""), secret = saved.value("secretKey", "");
+    if (const char* v = std::getenv(kAppIdSetting); v && *v) appId = v;
+    if (const char* v = std::getenv(kSecretKeySetting); v && *v) secret = v;
+    const bool kept = !saved.value("appId", "").empty() && !saved.value("secretKey", "").empty();
+    if (!create || kept) return {appId, secret};
+    // A new folder gets a key of its own, readable by its owner only, never a built-in one.
+    if (appId.empty()) appId = "10001";
+    if (secret.empty()) secret = RandomHex(16);
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    const std::string temp = file.string() + ".tmp";
+    const std::string text = json{{"appId", appId}, {"secretKey", secret}}.dump(2) + "\n";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool written =
+        fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) ::close(fd);
+    if (written) fs::rename(temp, file, ec);
+    if (!written || ec) throw std::runtime_error("services stand-in: cannot write " + file.string());
+    return {appId, secret};
+}
+
+ServicesStandIn::ServicesStandIn(Options options) : m_echo(options.echo) {
+    if (options.dataDir.empty()) throw std::runtime_error("services stand-in: no data folder");
+    std::error_code ec;
+    fs::create_directories(options.dataDir, ec);
+    m_logFile.open(fs::path(options.dataDir) / kLogFile, std::ios::app);
+    const auto [backendPort, webPort] = ConfiguredPorts(options.assetsDir);
+    const auto [appId, secret] = Credentials(options.dataDir, true);
+    auto log = [this](const std::string& line) { Log(line); };
+    FakeBackend::Options backend;
+    backend.appId = appId;
+    backend.secretKey = secret;
+    backend.dataDir = options.dataDir;
+    backend.port = options.backendPort < 0 ? backendPort : options.backendPort;
+    backend.liveClock = true;
+    backend.recordRequests = false;
+    // Every game keeps a connection open between its requests: enough for a room of players at once.
+    backend.threads = 48;
+    backend.log = log;
+    m_backend = std::make_unique<FakeBackend>(std::move(backend));
+    WebServices::Options web;
+    web.assetsDir = options.assetsDir;
+    web.port = options.webPort < 0 ? webPort : options.webPort;
+    web.log = log;
+    web.redeemedFile = (fs::path(options.dataDir) / "redeemed.json").string();
+    m_web = std::make_unique<WebServices>(std::move(web));
+    Log("services: backend on " + backendUrl() + ", web services on " + webUrl() + ", data in " +
+        options.dataDir);
+}
+
+ServicesStandIn::~ServicesStandIn() {
+    m_web.reset();
+    m_backend.reset();
+    Log("services: stopped");
+}
+
+void ServicesStandIn::Log(const std::string& line) {
+    std::lock_guard guard(m_logLock);
+    if (m_logFile) m_logFile << Stamp() << " " << line << std::endl;
+    if (m_echo) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace services::standin

@@ -1,0 +1,52 @@
+#pragma once
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "services/standin/FakeBackend.h"
+#include "services/standin/WebServices.h"
+
+namespace services::standin {
+
+/// The game's online services as one stand-in a player runs on loopback: the backend, its state in the
+/// data folder's database, and the web services, each request logged to the folder's "services.log".
+class ServicesStandIn {
+public:
+    struct Options {
+        std::string dataDir;
+        int backendPort = -1;  ///< -1: the port the shipped configuration names; 0: a free one
+        int webPort = -1;
+        std::string assetsDir;  ///< empty: the engine's content folder
+        bool echo = false;      ///< also print each log line
+    };
+    /// The data folder's file of the backend's app id and secret key (owner-only), made on first start.
+    static constexpr const char* kCredentialsFile = "backend.json";
+    static constexpr const char* kLogFile = "services.log";
+
+    /// Throws std::runtime_error when a port is taken or the folder cannot be used.
+    explicit ServicesStandIn(Options options);
+    ~ServicesStandIn();
+
+    std::string backendUrl() const { return m_backend->host(); }
+    std::string webUrl() const { return m_web->url(); }
+    const std::string& appId() const { return m_backend->appId(); }
+    const std::string& secretKey() const { return m_backend->secretKey(); }
+    FakeBackend& backend() { return *m_backend; }
+
+    /// The ports the shipped configuration names for the backend and the web services.
+    static std::pair<int, int> ConfiguredPorts(const std::string& assetsDir = {});
+    /// The app id and secret key: the environment's settings, else the folder's, else new ones kept there.
+    static std::pair<std::string, std::string> Credentials(const std::string& dataDir, bool create);
+
+private:
+    void Log(const std::string& line);
+
+    std::mutex m_logLock;
+    std::ofstream m_logFile;
+    bool m_echo = false;
+    std::unique_ptr<FakeBackend> m_backend;
+    std::unique_ptr<WebServices> m_web;
+};
+
+}  // namespace services::standin

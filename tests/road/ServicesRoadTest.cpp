@@ -1,0 +1,424 @@
+// The PvP roads against the services stand-in run as a program of its own (hovren-services), and a default
+// `hovren --services` run against the stand-in it starts inside the game.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameRun.h"
+#include "backend/KSConfiguration.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "road/RoadChecks.h"
+#include "services/AndroidDevice.h"
+#include "services/standin/FakeBackend.h"
+#include "services/standin/ServicesStandIn.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using roadtest::ExpectInOrder;
+using roadtest::Find;
+using roadtest::Lines;
+using services::standin::FakeBackend;
+using services::standin::ServicesStandIn;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Count(const Lines& lines, const std::string& part) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const auto& l) { return l.find(part) != std::string::npos; }));
+}
+
+double Score(const FakeBackend::User& u, const std::string& key) {
+    for (const auto& [k, v] : u.scores)
+        if (k == key) return v;
+    return 0;
+}
+
+/// The intel of the last wallet line a run printed; -1 when none.
+int LastIntel(const Lines& lines) {
+    int intel = -1;
+    for (const auto& line : lines) {
+        int grind = 0, premium = 0, value = 0;
+        const auto at = line.find("wallet: ");
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "wallet: %d grind, %d premium, %d intel", &grind, &premium,
+                        &value) == 3)
+            intel = value;
+    }
+    return intel;
+}
+
+/// hovren-services as a process of its own on free ports, its output in a file; stopped as a player stops
+/// it (SIGTERM), killed only when it does not stop in time.
+class ServicesProcess {
+public:
+    ServicesProcess(const std::string& dataDir, const fs::path& output) : m_output(output) {
+        m_pid = fork();
+        if (m_pid == 0) {
+            FILE* out = std::fopen(output.c_str(), "w");
+            if (!out) _exit(126);
+            dup2(fileno(out), 1);
+            dup2(fileno(out), 2);
+            execl(HOVREN_SERVICES_EXE, HOVREN_SERVICES_EXE, "--data-dir", dataDir.c_str(), "--backend-port",
+                  "0", "--web-port", "0", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const std::regex started(
+            R"(services: backend on (http://127\.0\.0\.1:\d+), web services on (http://127\.0\.0\.1:\d+))");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::smatch m;
+            const std::string text = ReadAll(output);
+            if (std::regex_search(text, m, started)) {
+                m_backend = m[1];
+                m_web = m[2];
+                return;
+            }
+            int status = 0;
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~ServicesProcess() { Stop(); }
+    /// Its exit status; -1 when it had to be killed.
+    int Stop() {
+        if (m_pid <= 0) return m_status;
+        kill(m_pid, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        int status = 0;
+        while (waitpid(m_pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(m_pid, SIGKILL);
+                waitpid(m_pid, &status, 0);
+                m_pid = -1;
+                return m_status = -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        m_pid = -1;
+        return m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    bool running() const { return !m_backend.empty() && m_pid > 0; }
+    const std::string& backend() const { return m_backend; }
+    std::string output() const { return ReadAll(m_output); }
+
+private:
+    fs::path m_output;
+    pid_t m_pid = -1;
+    int m_status = -1;
+    std::string m_backend, m_web;
+};
+
+/// Players in data folders of their own against one stand-in folder.
+class ServicesRoad : public ::testing::Test {
+public:
+    static constexpr long long kStart = 1767225600;  // 2026-01-01 00:00 UTC
+    testsupport::TempDir dir{"servicesroad"};
+    std::string services = (dir.path() / "services").string();
+    inline static const std::vector<std::string> kQuiet = {"ASAN_OPTIONS=detect_leaks=0"};
+
+    std::string Folder(const std::string& player) const { return (dir.path() / player).string(); }
+
+    /// A player past the tutorial with PvP open, its account made in the stand-in's folder under a user
+    /// name bound to its folder's device (while no stand-in runs on the folder).
+    void Fixture(const std::vector<std::string>& players, int defenderIntel = 100) {
+        std::vector<std::future<apptest::GameRun>> runs;
+        for (const auto& player : players)
+            runs.push_back(std::async(std::launch::async, [this, player] {
+                return apptest::RunGame({"--data-dir", Folder(player), "--seconds", "6", "--tutorial-played",
+                                         "--start-time", std::to_string(kStart)},
+                                        kQuiet, (dir.path() / (player + "-fixture.txt")).string());
+            }));
+        for (auto& run : runs) ASSERT_TRUE(run.get().Succeeded());
+        ServicesStandIn::Credentials(services, true);
+        FakeBackend::Options seeding;
+        seeding.dataDir = services;
+        FakeBackend backend(seeding);
+        int n = 0;
+        for (const auto& player : players) {
+            const std::string data = Folder(player);
+            engine::PlayerPrefs::Open(data);
+            engine::PlayerPrefs::SetInt("Player1XP", 2000);
+            engine::PlayerPrefs::SetInt("Player1Level", 3);
+            engine::PlayerPrefs::SetInt("Player1IsPvpFtueVisited", 1);
+            if (player.rfind("defender", 0) == 0) engine::PlayerPrefs::SetInt("Player1Intel", defenderIntel);
+            engine::PlayerPrefs::Close();
+            char device[32];
+            std::snprintf(device, sizeof device, "desktop-%016x", 0x5e0000 + n++);
+            std::ofstream(fs::path(data) / services::AndroidDevice::kDeviceIdFile) << device << "\n";
+            backend.AddUser("username", player,
+                            {{"device_id", device}, {"roles", "Normal"}, {"name", player}});
+        }
+    }
+
+    apptest::GameRun Road(const std::string& backend, const std::string& player, const std::string& road,
+                          long long startTime, const std::string& label) {
+        const auto [appId, secret] = ServicesStandIn::Credentials(services, false);
+        std::vector<std::string> env = kQuiet;
+        env.push_back(std::string(Kestrune::KSConfiguration::APP_ID_SETTING) + "=" + appId);
+        env.push_back(std::string(Kestrune::KSConfiguration::SECRET_KEY_SETTING) + "=" + secret);
+        return apptest::RunGame({"--autopilot", "--road", road, "--data-dir", Folder(player), "--seed", "5",
+                                 "--start-time", std::to_string(startTime), "--backend", backend},
+                                env, (dir.path() / (label + ".txt")).string());
+    }
+
+    /// The stand-in's saved state, read while no stand-in runs on the folder.
+    template <class F>
+    void Inspect(F&& read) {
+        FakeBackend::Options o;
+        o.dataDir = services;
+        FakeBackend backend(o);
+        EXPECT_TRUE(backend.IntegrityCheck());
+        read(backend);
+    }
+};
+
+TEST_F(ServicesRoad, TheAttackIsKeptAcrossARestartAndTheDefenderPaysOnceAndReadsIt) {
+    Fixture({"defender", "attacker"});
+    if (HasFatalFailure()) return;
+    int walletBefore = -1;
+    {
+        ServicesProcess standIn(services, dir.path() / "services-1.txt");
+        ASSERT_TRUE(standIn.running()) << standIn.output();
+        const auto defend = Road(standIn.backend(), "defender", "pvp-defend", kStart + 3600, "run1");
+        ASSERT_TRUE(defend.Succeeded()) << defend.output;
+        ExpectInOrder(defend, {"online: signed in as defender", "autopilot: no attacks to show",
+                               "autopilot: the road is done"});
+        walletBefore = LastIntel(defend.Lines());
+        const auto attack = Road(standIn.backend(), "attacker", "pvp-attack", kStart + 3700, "run2");
+        ASSERT_TRUE(attack.Succeeded()) << attack.output;
+        ExpectInOrder(
+            attack,
+            {"online: signed in as attacker", "find match: opponent 'defender'", "mission ended: Completed",
+             "online: match reported: attacker attacked defender, Win", "autopilot: the road is done"});
+        EXPECT_EQ(standIn.Stop(), 0) << "a terminated stand-in stops cleanly";
+        const auto log = ReadAll(fs::path(services) / ServicesStandIn::kLogFile);
+        EXPECT_NE(log.find("backend: POST /v1/app/"), std::string::npos);
+        EXPECT_EQ(log.find(ServicesStandIn::Credentials(services, false).second), std::string::npos)
+            << "the log keeps no secret key";
+    }
+    ASSERT_GE(walletBefore, 0);
+    // Between the runs, the folder holds the match and the defender's loss.
+    int loss = 0;
+    Inspect([&](FakeBackend& backend) {
+        const auto matches = backend.CompletedSessions();
+        ASSERT_EQ(matches.size(), 1u);
+        EXPECT_EQ(matches[0].senderId, "attacker");
+        EXPECT_EQ(matches[0].oppnId, "defender");
+        loss = static_cast<int>(Score(*backend.FindUser("username", "defender"), "x3"));
+    });
+    ASSERT_GT(loss, 0);
+
+    ServicesProcess again(services, dir.path() / "services-2.txt");
+    ASSERT_TRUE(again.running()) << again.output();
+    const auto collect = Road(again.backend(), "defender", "pvp-defend", kStart + 3800, "run3");
+    ASSERT_TRUE(collect.Succeeded()) << collect.output;
+    const auto lines = collect.Lines();
+    const std::string row =
+        "autopilot: battle log row: attacker, ATTACK WON, -" + std::to_string(loss) + ", revenge";
+    ExpectInOrder(collect, {"online: signed in as defender", "menu screen: UGUIPVPScreenPanel", row,
+                            "autopilot: the road is done"});
+    EXPECT_EQ(Count(lines, "autopilot: battle log row: "), 1) << collect.output;
+    EXPECT_EQ(LastIntel(lines), std::max(0, walletBefore - loss)) << "charged once, not twice";
+    EXPECT_EQ(again.Stop(), 0);
+    Inspect([&](FakeBackend& backend) {
+        EXPECT_EQ(Score(*backend.FindUser("username", "defender"), "x3"), 0)
+            << "the loss is cleared once charged";
+        EXPECT_EQ(backend.CompletedSessions().size(), 1u);
+    });
+}
+
+/// A free port on 127.0.0.1 at the moment of asking.
+int FreePort() {
+    const int sock = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t size = sizeof addr;
+    getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &size);
+    close(sock);
+    return ntohs(addr.sin_port);
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A default run with --services on a fresh folder: the shipped configuration's services, moved to free ports
+// in a copy of the content so that no other test's run meets this stand-in, are answered by the stand-in the
+// game starts, and the game takes the variables, prices and league list from it instead of falling back.
+TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheStandIn) {
+    const fs::path assets = dir.path() / "assets";
+    fs::copy(HOVREN_ASSETS_DIR, assets, fs::copy_options::recursive);
+    const std::string backendPort = std::to_string(FreePort()), webPort = std::to_string(FreePort());
+    for (const char* file :
+         {"Resources/Backend/KSConfiguration.json", "Resources/Online/KV_ServerLayer.json",
+          "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
+          "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/kv_internet_check_config.json"}) {
+        std::string text = ReadAll(assets / file);
+        text = Replace(Replace(text, "127.0.0.1:8480", "127.0.0.1:" + backendPort), "127.0.0.1:8080",
+                       "127.0.0.1:" + webPort);
+        std::ofstream(assets / file, std::ios::trunc) << text;
+    }
+    std::vector<std::string> env = kQuiet;
+    env.push_back("HOVREN_ASSETS=" + assets.string());
+    auto run = [&](const std::string& player) {
+        return apptest::RunGame({"--services", "--services-dir", services, "--data-dir", Folder(player),
+                                 "--seconds", "20", "--tutorial-played"},
+                                env, (dir.path() / (player + ".txt")).string());
+    };
+    const auto fresh = run("player");
+    ASSERT_TRUE(fresh.Succeeded()) << fresh.output;
+    ExpectInOrder(fresh,
+                  {"services: started, backend on http://127.0.0.1:" + backendPort, "online: signed in as "});
+    auto log = ReadAll(fs::path(services) / ServicesStandIn::kLogFile);
+    for (const std::string request :
+         {"web: GET /gamevariables/ 200", "web: POST /pricing/v2/getItemData2.0 200",
+          "web: HEAD /generate_204 204", "backend: POST /v1/app/"})
+        EXPECT_NE(log.find(request), std::string::npos) << request << "\n" << log;
+    const auto device = ReadAll(fs::path(Folder("player")) / "device.log");
+    EXPECT_EQ(device.find("Unable To get data from server"), std::string::npos)
+        << "no fall-back to the shipped variables";
+    EXPECT_EQ(device.find("RefreshPricingItems->>Server response is null"), std::string::npos);
+    EXPECT_EQ(log.find("fetchRunningLeague"), std::string::npos) << "a new guest sees no leagues";
+
+    // A player who sees leagues (level 3, PvP open, a named account): the league list comes from the
+    // stand-in too.
+    Fixture({"named"});
+    if (HasFatalFailure()) return;
+    const auto leagues = run("named");
+    ASSERT_TRUE(leagues.Succeeded()) << leagues.output;
+    log = ReadAll(fs::path(services) / ServicesStandIn::kLogFile);
+    EXPECT_NE(log.find("web: POST /kvgamesapi/fetchRunningLeague 200"), std::string::npos) << log;
+}
+
+/// Runs `road` for every player at once; the runs in the players' order.
+std::vector<apptest::GameRun> AtOnce(ServicesRoad& t, const std::string& backend,
+                                     const std::vector<std::string>& players, const std::string& road,
+                                     long long startTime, const std::string& phase) {
+    std::vector<std::future<apptest::GameRun>> runs;
+    for (const auto& p : players)
+        runs.push_back(std::async(std::launch::async, [&t, &backend, p, road, startTime, phase] {
+            return t.Road(backend, p, road, startTime, phase + "-" + p);
+        }));
+    std::vector<apptest::GameRun> done;
+    for (auto& r : runs) done.push_back(r.get());
+    return done;
+}
+
+class ServicesLoad : public ServicesRoad {};
+
+// Many game processes at once against one stand-in: every player stores its base, the attackers attack at
+// once, and after a restart every player collects. Every attack is recorded once, every attacked player pays
+// what the attacks on it took once, and the database holds together. Heavy (twenty game processes at once):
+// run by scripts/services-load-test on the release build, with HOVREN_LOAD_PLAYERS players (default 20).
+TEST_F(ServicesLoad, DISABLED_ManyGamesAtOnceRecordEveryAttackOnceAndEveryDefenderPaysOnce) {
+    const char* wanted = std::getenv("HOVREN_LOAD_PLAYERS");
+    const int n = std::max(2, wanted ? std::atoi(wanted) : 20);
+    std::vector<std::string> players, attackers;
+    for (int i = 0; i < n; ++i) {
+        players.push_back((i % 2 ? "attacker" : "defender") + std::to_string(i / 2 + 1));
+        if (i % 2) attackers.push_back(players.back());
+    }
+    const auto clock = [] { return std::chrono::steady_clock::now(); };
+    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
+    Fixture(players);
+    if (HasFatalFailure()) return;
+    std::map<std::string, int> walletBefore, lossOf, attacksOn;
+    double storeTime = 0, attackTime = 0, collectTime = 0;
+    {
+        ServicesProcess standIn(services, dir.path() / "services-1.txt");
+        ASSERT_TRUE(standIn.running()) << standIn.output();
+        auto start = clock();
+        const auto stored = AtOnce(*this, standIn.backend(), players, "pvp-defend", kStart + 3600, "store");
+        storeTime = seconds(start, clock());
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            ASSERT_TRUE(stored[i].Succeeded()) << players[i] << "\n" << stored[i].output;
+            walletBefore[players[i]] = LastIntel(stored[i].Lines());
+        }
+        start = clock();
+        const auto attacks =
+            AtOnce(*this, standIn.backend(), attackers, "pvp-attack", kStart + 3700, "attack");
+        attackTime = seconds(start, clock());
+        for (std::size_t i = 0; i < attackers.size(); ++i) {
+            EXPECT_TRUE(attacks[i].Succeeded()) << attackers[i] << "\n" << attacks[i].output;
+            EXPECT_EQ(Count(attacks[i].Lines(), "online: match reported: " + attackers[i] + " attacked "), 1)
+                << attacks[i].output;
+        }
+        EXPECT_EQ(standIn.Stop(), 0);
+    }
+    Inspect([&](FakeBackend& backend) {
+        const auto matches = backend.CompletedSessions();
+        std::map<std::string, int> sent;
+        for (const auto& m : matches) ++sent[m.senderId], ++attacksOn[m.oppnId];
+        EXPECT_EQ(matches.size(), attackers.size()) << "one record an attack";
+        for (const auto& a : attackers) EXPECT_EQ(sent[a], 1) << a;
+        for (const auto& p : players)
+            lossOf[p] = static_cast<int>(Score(*backend.FindUser("username", p), "x3"));
+    });
+    {
+        ServicesProcess standIn(services, dir.path() / "services-2.txt");
+        ASSERT_TRUE(standIn.running()) << standIn.output();
+        const auto start = clock();
+        const auto collected =
+            AtOnce(*this, standIn.backend(), players, "pvp-defend", kStart + 3800, "collect");
+        collectTime = seconds(start, clock());
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const auto& p = players[i];
+            ASSERT_TRUE(collected[i].Succeeded()) << p << "\n" << collected[i].output;
+            const auto lines = collected[i].Lines();
+            EXPECT_EQ(Count(lines, "autopilot: battle log row: "), attacksOn[p]) << collected[i].output;
+            EXPECT_EQ(LastIntel(lines), std::max(0, walletBefore[p] - lossOf[p])) << p << " pays once";
+        }
+        EXPECT_EQ(standIn.Stop(), 0);
+    }
+    Inspect([&](FakeBackend& backend) {
+        for (const auto& p : players) EXPECT_EQ(Score(*backend.FindUser("username", p), "x3"), 0) << p;
+        EXPECT_EQ(backend.CompletedSessions().size(), attackers.size());
+    });
+    // The figures: requests the stand-in answered, how many were refused, and the phases' times.
+    std::istringstream log(ReadAll(fs::path(services) / ServicesStandIn::kLogFile));
+    int requests = 0, errors = 0;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find(" backend: ") == std::string::npos && line.find(" web: ") == std::string::npos)
+            continue;
+        ++requests;
+        if (line.find(" 200 ") == std::string::npos || line.find(" bytes error") != std::string::npos)
+            ++errors;
+    }
+    std::printf(
+        "load: %d players (%zu attacks), %d requests, %d error replies; store %.1f s, attack %.1f s, "
+        "collect %.1f s\n",
+        n, attackers.size(), requests, errors, storeTime, attackTime, collectTime);
+}
+
+}  // namespace

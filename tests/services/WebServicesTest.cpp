@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engagement/inbox/ServerResponseData.h"
+#include "plugins/foundation/Util.h"
+#include "plugins/services/CryptoUtil.h"
+#include "services/standin/WebServices.h"
+#include "store/pricing/PricingItemCollection.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using KVPlugins::CryptoUtil;
+using nlohmann::json;
+using services::standin::WebServices;
+
+/// The web services on a free port, each reply read back with the game client's own decipher.
+class WebServicesTest : public ::testing::Test {
+protected:
+    testsupport::TempDir dir{"web"};
+    WebServices web{[this] {
+        WebServices::Options o;
+        o.redeemedFile = (dir.path() / "redeemed.json").string();
+        return o;
+    }()};
+    httplib::Client client{web.url()};
+
+    void SetUp() override {
+        client.set_connection_timeout(5);
+        client.set_read_timeout(10);
+    }
+    json Deciphered(const httplib::Result& res) {
+        if (!res) return json{{"transport", "failed"}};
+        const auto plain = CryptoUtil::DecryptData(res->body);
+        return plain ? json::parse(*plain, nullptr, false) : json{{"decipher", "failed"}};
+    }
+    json Redeem(const std::string& code, bool ack) {
+        json body = {{"uniqueId", "device-1"}, {"gameId", "hovren-android"}, {"redeemId", code}};
+        if (!ack) body["requestType"] = "reedemReward";
+        return Deciphered(client.Post("/kvgamesapi/redeemReward", body.dump(), "application/json"));
+    }
+};
+
+TEST_F(WebServicesTest, GameVariablesAreTheShippedOnesEncipheredWithTheNewsFeedWhenAskedFor) {
+    const auto plain =
+        Deciphered(client.Get("/gamevariables/?gameId=hovren-android&isNewsFeedRequired=false"));
+    EXPECT_EQ(plain["status"], "ok");
+    EXPECT_EQ(plain["gameVariables"]["KV_SHOULD_USE_NEW_PRICING_PLUGIN"], "true");
+    EXPECT_TRUE(plain["newsFeeds"].empty()) << "no news unless asked";
+    const auto news = Deciphered(client.Get("/gamevariables/?gameId=hovren-android&isNewsFeedRequired=true"));
+    ASSERT_EQ(news["newsFeeds"].size(), 1u) << news.dump();
+    EXPECT_EQ(news["enabled"], "ok");
+    // The pictures are this stand-in's own, on its own port.
+    const std::string banner = news["newsFeeds"][0]["urlBanner"];
+    EXPECT_EQ(banner, web.url("/cdn/images/news_banner.png"));
+    const auto picture = client.Get("/cdn/images/news_banner.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->body.substr(1, 3), "PNG");
+}
+
+TEST_F(WebServicesTest, PricingAnswersBothServicesFromTheShippedPriceLists) {
+    // The newer service: the list deflated, then enciphered without Base64.
+    const auto v2 =
+        client.Post("/pricing/v2/getItemData2.0", R"({"gameId":"hovren-android"})", "application/json");
+    ASSERT_TRUE(v2);
+    const auto bytes =
+        CryptoUtil::DecryptBytes(KVPlugins::Utilities::Bytes(v2->body.begin(), v2->body.end()));
+    ASSERT_TRUE(bytes);
+    const auto text = KVPlugins::Utilities::Util::DecompressToString(bytes);
+    const auto list = KVPlugins::Pricing::PricingItemCollection::ParseFromJsonString(text);
+    ASSERT_TRUE(list && list->IsValid());
+    EXPECT_TRUE(list->GetItem("cannon_1_normal"));
+    EXPECT_EQ(list->serverItemVersion, 1);
+    // The older one: a version, then the list, both enciphered texts.
+    const auto version = Deciphered(client.Post("/pricing/v1/getVersion", "{}", "application/json"));
+    EXPECT_TRUE(version["Version"].is_string() && !version["Version"].get<std::string>().empty());
+    const auto items = Deciphered(client.Post("/pricing/v1/getItemData", "{}", "application/json"));
+    ASSERT_TRUE(items["Items"].is_array());
+    EXPECT_EQ(items["Items"][0]["ItemName"], "mg_1_normal");
+}
+
+TEST_F(WebServicesTest, TheInboxIsDatedFromTheRequestAndReadsAsTheClientReadsIt) {
+    const auto res = client.Post("/inbox/", R"({"deviceId":"d"})", "application/json");
+    const auto plain = CryptoUtil::DecryptData(res ? res->body : "");
+    ASSERT_TRUE(plain);
+    const auto parsed = KVPlugins::InboxSystem::ServerResponseData::Parse(*plain);
+    ASSERT_TRUE(parsed);
+    EXPECT_TRUE(parsed->IsSuccess());
+    const std::int64_t nowMs = static_cast<std::int64_t>(std::time(nullptr)) * 1000;
+    EXPECT_NEAR(static_cast<double>(parsed->ServerTime()), static_cast<double>(nowMs), 10'000.0);
+    const auto reward = json::parse(*plain)["rewardResponseList"][0];
+    EXPECT_LT(reward["create_ts"].get<std::int64_t>(), parsed->ServerTime());
+    EXPECT_GT(reward["expire_ts"].get<std::int64_t>(), parsed->ServerTime());
+}
+
+TEST_F(WebServicesTest, ASampleCodeGrantsItsRewardOncePerDeviceEvenAfterARestart) {
+    const auto first = Redeem("HOVREN-WELCOME", false);
+    ASSERT_EQ(first["status"], "ok") << first.dump();
+    EXPECT_EQ(json::parse(first["developerData"].get<std::string>())["m_rewardItemList"][0]["ItemCount"],
+              500);
+    EXPECT_EQ(Redeem("HOVREN-WELCOME", false)["status"], "ok")
+        << "asked again before the claim is acknowledged";
+    EXPECT_EQ(Redeem("HOVREN-WELCOME", true)["status"], "ok");
+    EXPECT_EQ(Redeem("HOVREN-WELCOME", false)["code"], "E003");
+    EXPECT_EQ(Redeem("NO-SUCH-CODE", false)["code"], "E002");
+    EXPECT_EQ(Deciphered(client.Post("/kvgamesapi/redeemReward", "{not json", "application/json"))["code"],
+              "E001");
+    // The claim is kept in the data folder: a new stand-in on it refuses the code too.
+    WebServices::Options o;
+    o.redeemedFile = (dir.path() / "redeemed.json").string();
+    WebServices again(o);
+    httplib::Client other(again.url());
+    const json body = {
+        {"uniqueId", "device-1"}, {"redeemId", "HOVREN-WELCOME"}, {"requestType", "reedemReward"}};
+    const auto res = other.Post("/kvgamesapi/redeemReward", body.dump(), "application/json");
+    EXPECT_EQ(Deciphered(res)["code"], "E003");
+}
+
+TEST_F(WebServicesTest, LeaguesCountryConnectivityAndTheErrorEnvelope) {
+    const auto leagues = client.Post("/kvgamesapi/fetchRunningLeague", "{}", "application/json");
+    ASSERT_TRUE(leagues);
+    const auto list = json::parse(leagues->body);
+    EXPECT_EQ(list["status"], "ok");
+    ASSERT_EQ(list["count"], 1);
+    const auto& league = list["leagues"][0];
+    EXPECT_EQ(league["league_id"], "sample_league");
+    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    EXPECT_LE(league["start_time_timestamp"].get<std::int64_t>(), now);
+    EXPECT_GT(league["end_time_timestamp"].get<std::int64_t>(), now) << "running now";
+
+    const auto country = client.Head("/country");
+    ASSERT_TRUE(country);
+    EXPECT_EQ(country->get_header_value("country_code"), "IN");
+    EXPECT_EQ(country->get_header_value("country_name"), "India");
+
+    const auto check = client.Get("/generate_204");
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->status, 204);
+    EXPECT_TRUE(check->body.empty());
+    // The Date header reads back (as a time source reads it) to the wall clock's second, within a margin.
+    std::tm date{};
+    const std::string header = check->get_header_value("Date");
+    ASSERT_NE(strptime(header.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &date), nullptr) << header;
+    EXPECT_NEAR(static_cast<double>(timegm(&date)), static_cast<double>(now), 5.0) << header;
+
+    for (const char* path : {"/nothing/here", "/cdn/../kv_plugins_config_info/kv_cipher_settings.json",
+                             "/cdn/%2e%2e/kv_plugins_config_info/kv_cipher_settings.json"}) {
+        const auto res = client.Get(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 404) << path;
+        EXPECT_EQ(json::parse(res->body, nullptr, false).value("status", ""), "error") << path;
+    }
+    const auto shipped = client.Get("/cdn/kv_internet_check_config.json");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->status, 200);
+    EXPECT_TRUE(json::parse(shipped->body, nullptr, false).contains("timeServersList"));
+}
+
+}  // namespace
