@@ -15,7 +15,7 @@
 #include "app/GameRun.h"
 #include "backend/KSConfiguration.h"
 #include "services/AndroidDevice.h"
-#include "support/FakeBackend.h"
+#include "services/standin/FakeBackend.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(OutsideWaitRun, ASilentBackendHoldsNeitherTheFramesNorTheEndOfAnUnpacedRun)
 
 TEST(OutsideWaitRun, UnderAnOpenUmaskTheDataFolderIsTheOwnersAloneAndNoPushTokenIsLogged) {
     testsupport::TempDir dir("umaskrun");
-    testsupport::FakeBackend fake;
+    services::standin::FakeBackend fake;
     const auto data = dir.path() / "data";
     const mode_t before = ::umask(0);  // the run inherits it
     const apptest::GameRun run =

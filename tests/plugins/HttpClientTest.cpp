@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "services/HttpClient.h"
-#include "support/LoopbackServer.h"
+#include "services/standin/LoopbackServer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -46,7 +46,7 @@ private:
 };
 
 /// A loopback server that records each request it is sent.
-class RecordingServer : public testsupport::LoopbackServer {
+class RecordingServer : public services::standin::LoopbackServer {
 public:
     struct Hit {
         std::string method, path, body;
