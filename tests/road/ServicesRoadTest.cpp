@@ -373,6 +373,8 @@ TEST_F(ServicesLoad, DISABLED_ManyGamesAtOnceRecordEveryAttackOnceAndEveryDefend
             EXPECT_TRUE(attacks[i].Succeeded()) << attackers[i] << "\n" << attacks[i].output;
             EXPECT_EQ(Count(attacks[i].Lines(), "online: match reported: " + attackers[i] + " attacked "), 1)
                 << attacks[i].output;
+            // What an attacker won is in its wallet before it collects.
+            walletBefore[attackers[i]] = LastIntel(attacks[i].Lines());
         }
         EXPECT_EQ(standIn.Stop(), 0);
     }
