@@ -5,6 +5,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -416,6 +417,35 @@ void StartServices(const std::string& folder, std::unique_ptr<services::standin:
             "http://127.0.0.1:" + std::to_string(ServicesStandIn::ConfiguredPorts().first);
 }
 
+/// Crash tests of the saves: with HOVREN_COMMIT_LOG set, every commit of the preferences store appends a
+/// line "commit N: " and the game state's profile as JSON (as it is in memory at the commit) to that file;
+/// with HOVREN_KILL_AT_COMMIT=N the process is killed right after the N-th commit reached the file.
+void WatchCommits() {
+    const char* logPath = std::getenv("HOVREN_COMMIT_LOG");
+    const char* killText = std::getenv("HOVREN_KILL_AT_COMMIT");
+    long killAt = 0;
+    if (killText && *killText) killAt = std::strtol(killText, nullptr, 10);
+    if ((!logPath || !*logPath) && killAt <= 0) return;
+    static FILE* log = logPath && *logPath ? std::fopen(logPath, "w") : nullptr;
+    static const std::thread::id mainThread = std::this_thread::get_id();
+    engine::PlayerPrefs::SetAfterCommitForTests([killAt] {
+        static long commits = 0;
+        ++commits;
+        if (log) {
+            // A commit from another thread writes no profile: its state is the one committed before.
+            auto* gm = std::this_thread::get_id() == mainThread ? GlobalManager::Get() : nullptr;
+            const std::string state =
+                gm && gm->m_playerProfile ? DataSaveUtility::ToJson(*gm->m_playerProfile) : "none";
+            std::fprintf(log, "commit %ld: %s\n", commits, state.c_str());
+            std::fflush(log);
+        }
+        if (commits == killAt) {
+            std::fflush(stdout);
+            std::raise(SIGKILL);
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -568,6 +598,7 @@ int main(int argc, char** argv) {
     if (!services::NativeLog::SetLogFile(deviceLog))
         engine::Debug::LogWarning("cannot write the device log " + deviceLog);
     services::NativeLog::SetEcho(verbose);
+    WatchCommits();
     engine::PlayerPrefs::Open(dataDir);
     std::unique_ptr<services::standin::ServicesStandIn> standIn;
     if (servicesFlag) StartServices(servicesDir, standIn);

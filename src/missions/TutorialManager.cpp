@@ -100,6 +100,11 @@ void TutorialManager::OnDestroy() {
 void TutorialManager::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
     // The loading scene passes by on the way to every level; the first real scene is what counts.
     if (m_isLevelLoaded || IsMenuLoadScene(scene.name())) return;
+    // Signed in to a backend, the menu opens before the tutorial's first level: that level's load is the
+    // one that starts the tutorial, so another scene does not use up the first load.
+    if (m_currentState == PVP_LEVEL_1 && !CurrentStatehandler()->SceneToLoad.empty() &&
+        scene.name() != CurrentStatehandler()->SceneToLoad)
+        return;
     m_isLevelLoaded = true;
     engine::Debug::Log("currentIndex = " + std::to_string(currentIndex) + " currentstate " +
                        StateText(m_currentState));
@@ -225,6 +230,7 @@ void TutorialManager::GoToState(TutorialState state, bool updatePopup, bool save
             player->m_currentFtueState->state = state;
             player->m_currentFtueState->stateStartindex = index;
         }
+        SaveTutorialPart();
     }
     MM::TutorialProgressionEvent();
     engine::Debug::Log(std::to_string(tutorialSteps[index].visitCount) + " Going to state directly " +

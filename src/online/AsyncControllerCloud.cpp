@@ -39,8 +39,11 @@ std::shared_ptr<PlayerProfile>& ProfileOf(GlobalManager& gm) {
 void AsyncController::UpdatePlayerGameData() {
     auto* gm = GlobalManager::Get();
     if (!gm || !gm->m_playerProfile) return;
-    gm->m_playerProfile->SavePlayerCurrency();
-    Log::Log("UpdatePlayerGameData: currencies saved");
+    // The whole profile, not the wallet alone: every caller changed more than the balances (an item, the
+    // tutorial, the uncollected intel), and a kill must not keep the price without what it paid for.
+    if (m_timeManager) m_timeManager->SaveData(*m_timeManager);
+    gm->m_playerProfile->SavePlayerData();
+    Log::Log("UpdatePlayerGameData: profile saved");
     // Every caller changed the profile: keep the cloud copy current, so another device and the players who
     // attack this base meet the profile as it is.
     if (SignedIn()) UpdatePlayerGameData(std::string());

@@ -318,6 +318,51 @@ TEST_F(GlobalManagerTest, AFirstLaunchKilledAtAnyCommitRestartsWithTheFirstGameW
     EXPECT_TRUE(ranToTheEnd);
 }
 
+TEST_F(GlobalManagerTest, APlayerActionReachesTheStoreWholeInOneCommit) {
+    testsupport::TempDir data("gm-action");
+    ASSERT_TRUE(engine::PlayerPrefs::Open(data.str()));
+    auto* gm = StartUntil("TutorialScene1_NEW");
+    ASSERT_TRUE(gm && gm->m_playerProfile);
+    auto profile = gm->m_playerProfile;
+    const int grind = profile->Wallet()->m_grindCurrency;
+    // What each commit leaves in the store: the grind balance, the owned weapons, the airstrikes, the
+    // uncollected intel.
+    struct Stored {
+        int grind, weapons, consumables;
+        float uncollected;
+    };
+    std::vector<Stored> commits;
+    engine::PlayerPrefs::SetAfterCommitForTests([&commits] {
+        commits.push_back({engine::PlayerPrefs::GetInt("Player1Grind"),
+                           engine::PlayerPrefs::GetInt("Player1WeaponCount"),
+                           engine::PlayerPrefs::GetInt("Player1TotalConsumables"),
+                           engine::PlayerPrefs::GetFloat("Player1UncollectedIntel")});
+    });
+    const auto weapons = profile->OwnedWeapons().size();
+    const auto consumables = profile->OwnedConsumables().size();
+    const float uncollected = profile->m_uncollectedIntel;
+    // A purchase whose price is announced (and the wallet saved by a listener) before the item is added,
+    // with a reward and the intel collected in the same frame.
+    profile->OnSuccessfulPurchase(CurrencyItem(eCurrencyType::GRIND, 100));
+    AsyncController::Instance().UpdatePlayerGameData();
+    const auto extra = gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey("mg_2_normal");
+    ASSERT_TRUE(extra);
+    profile->AddWeaponToInventory(*extra);
+    profile->AddConsumables(TypeInfoScript::ConsumableType::HA_AIRSTRIKE, 1);
+    profile->m_uncollectedIntel = 0;
+    gm->AddCurrency(CurrencyHolder(0, 0, 10));
+    engine::World::Get().Frame(1.0 / 60);
+    engine::PlayerPrefs::SetAfterCommitForTests(nullptr);
+    ASSERT_EQ(commits.size(), 1u) << "the action is one commit";
+    EXPECT_EQ(commits[0].grind, grind - 100);
+    EXPECT_EQ(commits[0].weapons, static_cast<int>(weapons) + 1);
+    EXPECT_EQ(commits[0].consumables, static_cast<int>(profile->OwnedConsumables().size()));
+    EXPECT_GE(profile->OwnedConsumables().size(), consumables);
+    EXPECT_EQ(commits[0].uncollected, 0.0f);
+    EXPECT_NE(uncollected, 0.0f) << "a new player starts with intel to collect";
+    engine::PlayerPrefs::Close();
+}
+
 TEST_F(GlobalManagerTest, TheFirstLaunchSettingsAreCommittedWithTheFirstProfile) {
     testsupport::TempDir data("gm-settings");
     ASSERT_TRUE(engine::PlayerPrefs::Open(data.str()));
@@ -373,7 +418,7 @@ TEST_F(GlobalManagerTest, ACampaignWinReportsOncePerCurrencyWithTheMissionBefore
 
     engine::PlayerPrefs::SetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", 1);
     gm->OnMissionEnd(true);
-    EXPECT_TRUE(Logged("currencies saved"));
+    EXPECT_TRUE(Logged("UpdatePlayerGameData: profile saved"));
 
     auto play = SentEvents("PVE_Mission_GamePlay");
     ASSERT_EQ(play.size(), 1u);

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerDataManager.h"
@@ -5,6 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "online/AsyncController.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 using engine::PlayerPrefs;
 using C = TypeInfoScript::ConsumableType;
@@ -181,9 +184,11 @@ TEST_F(PlayerProfileTest, DamagedStoredValuesFallBackWithoutLosingTheRest) {
     PlayerPrefs::SetInt("Player1PacksBought", 2000000000);
     PlayerProfile p;
     p.LoadPlayerData();
-    EXPECT_EQ(p.PlayerData()->m_currentFtueState->state, TutorialManager::PVP_LEVEL_1);
-    EXPECT_TRUE(p.OwnedConsumables().empty());
-    EXPECT_TRUE(p.PacksBought().empty());
+    // The profile's tutorial is completed: its checkpoint says so again.
+    EXPECT_EQ(p.PlayerData()->m_currentFtueState->state, TutorialManager::TUTORIAL_COMPLETED);
+    // The counts are damaged, not the lists: the stored entries come back.
+    EXPECT_EQ(p.OwnedConsumables().size(), 2u);
+    EXPECT_EQ(p.PacksBought(), (std::vector<std::string>{"starter", "mega"}));
     EXPECT_EQ(p.PlayerData()->m_xpAmount, 1234);
     EXPECT_EQ(p.Wallet()->m_grindCurrency, 500);
     EXPECT_EQ(p.OwnedWeapons().size(), 2u);
@@ -387,4 +392,159 @@ TEST(PlayerDataManagerTest, LevelXpRankAndRewardLookups) {
     EXPECT_FALSE(m.GetRankForLevel(3));
     EXPECT_EQ(m.GetRankForLevel(0), "R1");
     EXPECT_EQ(PlayerDataManager().PlayerDataArr().size(), 100u);
+}
+
+namespace {
+
+/// Rewrites one row of the store file in `dir` as a damaged save would hold it (type 0 int, 1 float, 2 text).
+void Damage(const std::string& dir, const std::string& key, int type, const std::string& sqlValue) {
+    PlayerPrefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir + "/" + PlayerPrefs::kFileName).c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "INSERT INTO prefs(key, type, value) VALUES('" + key + "', " + std::to_string(type) + ", " +
+        sqlValue + ") ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = " + "excluded.value";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+}
+
+/// The row as stored in the file: its type and value as text.
+std::string Row(const std::string& dir, const std::string& key) {
+    PlayerPrefs::Save();
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open((dir + "/" + PlayerPrefs::kFileName).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT type, quote(value) FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string out = "missing";
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        out = std::to_string(sqlite3_column_int(stmt, 0)) + ":" +
+              reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PlayerProfileTest, AWalletSavedAsTextOrAnotherTypeOrSixtyFourBitsLoadsAsZeroAndIsKeptUntilItChanges) {
+    struct Case {
+        const char* what;
+        int type;
+        const char* value;
+        const char* row;
+    };
+    for (const Case& c : {Case{"text", 2, "'1500'", "2:'1500'"}, Case{"a float", 1, "1500.5", "1:1500.5"},
+                          Case{"64 bits", 0, "5000000000", "0:5000000000"},
+                          Case{"an int of the wrong storage", 0, "'12x'", "0:'12x'"}}) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir("profile-wallet");
+        const int lines = CountLogged("\"Player1Grind\"");
+        ASSERT_TRUE(PlayerPrefs::Open(dir.str()));
+        Filled()->SavePlayerData();
+        Damage(dir.str(), "Player1Grind", c.type, c.value);
+        PlayerProfile p;
+        p.LoadPlayerData();
+        EXPECT_EQ(p.Wallet()->m_grindCurrency, 0);
+        EXPECT_EQ(p.Wallet()->m_premiumCurrency, 25) << "the rest of the wallet loads";
+        // One line naming the key, and one from the store for a row it cannot hold.
+        EXPECT_EQ(CountLogged("\"Player1Grind\"") - lines, c.type == 0 ? 2 : 1);
+        // Saved again (a quit, another action) without the player earning or spending grind.
+        p.SavePlayerData();
+        EXPECT_EQ(Row(dir.str(), "Player1Grind"), c.row);
+        EXPECT_EQ(Row(dir.str(), "Player1Premium"), "0:25");
+        // The player earns: the new balance replaces the damaged one.
+        p.Wallet()->m_grindCurrency = 300;
+        p.SavePlayerData();
+        EXPECT_EQ(Row(dir.str(), "Player1Grind"), "0:300");
+        PlayerPrefs::Close();
+        DataSaveUtility::ResetInstance();
+    }
+}
+
+TEST_F(PlayerProfileTest, DamagedListCountsReadTheStoredEntriesAsFarAsTheCatalogueGoes) {
+    struct Case {
+        const char* key;
+        int type;
+        const char* value;
+        int catalogue;  // the bound of that list
+        std::size_t weapons, tiers;
+    };
+    const auto bounds = PlayerProfile::s_listBounds;
+    for (const Case& c :
+         {Case{"Player1WeaponCount", 0, "-1", 40, 2, 1}, Case{"Player1WeaponCount", 0, "99999", 40, 2, 1},
+          Case{"Player1WeaponCount", 2, "'2'", 40, 2, 1},
+          // Two weapons stored, but a catalogue of one: the count is out of range, one is read.
+          Case{"Player1WeaponCount", 0, "2", 1, 1, 1}, Case{"Player1TierCount", 0, "9999", 7, 2, 1},
+          Case{"Player1TierCount", 0, "7", 7, 2, 7}}) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        testsupport::TempDir dir("profile-counts");
+        ASSERT_TRUE(PlayerPrefs::Open(dir.str()));
+        Filled()->SavePlayerData();
+        PlayerProfile::s_listBounds.weapons = PlayerProfile::s_listBounds.tiers = c.catalogue;
+        Damage(dir.str(), c.key, c.type, c.value);
+        PlayerProfile p;
+        p.LoadPlayerData();
+        EXPECT_EQ(p.OwnedWeapons().size(), c.weapons);
+        // A count in range with entries missing reads what it names, as before (empty records).
+        EXPECT_EQ(p.MissionProgressList().size(), c.tiers);
+        if (c.tiers == 1) {
+            EXPECT_EQ(p.MissionProgressList().front()->m_completedMissions.size(), 2u);
+        }
+        const std::string before = Row(dir.str(), c.key);
+        p.SavePlayerData();
+        if (c.weapons == 2 && c.tiers == 1) {
+            EXPECT_EQ(Row(dir.str(), c.key), before) << "the damaged count stays as it was";
+            EXPECT_TRUE(Logged(std::string("\"") + c.key + "\""));
+        }
+        EXPECT_EQ(Row(dir.str(), "Player19TierIndex"), "missing") << "no records are made up";
+        PlayerPrefs::Close();
+        DataSaveUtility::ResetInstance();
+        PlayerProfile::s_listBounds = bounds;
+    }
+}
+
+TEST_F(PlayerProfileTest, AnUnreadableTutorialStateResumesAtTheCheckpointTheProgressImplies) {
+    using T = TutorialManager;
+    struct Case {
+        const char* saved;
+        int xp;
+        std::vector<std::string> missions;
+        bool completed;
+        T::TutorialState state;
+        int index;
+        const char* scene;
+    };
+    // The checkpoints are the tutorial template's records: (state, start index, scene).
+    for (const Case& c :
+         {Case{"garbage", 0, {}, false, T::PVP_LEVEL_1, 0, "TutorialScene1_NEW"},
+          Case{"{\"state\":", 5, {}, false, T::REWARDS_CURRENCY_INFO, 11, "TutorialScene2"},
+          Case{"[1,2]", 10, {}, false, T::REWARD_2_VEHICLE_2_DESC_2, 25, "MainUI"},
+          Case{"{\"state\":302,\"stateStartindex\":-4}",
+               60,
+               {"ftue_1"},
+               false,
+               T::S3_REWARD_3_CONSUMABLE,
+               34,
+               "MainUI"},
+          Case{"", 110, {"ftue_1", "ftue_2"}, false, T::S4_REWARD_4, 41, "MainUI"},
+          Case{"null", 160, {"ftue_1", "ftue_2", "ftue_3"}, false, T::S5_REWARDS_5, 49, "MainUI"},
+          Case{"x", 300, {"ftue_1", "ftue_2", "ftue_3"}, true, T::TUTORIAL_COMPLETED, 60, "MainUI"}}) {
+        SCOPED_TRACE(c.saved);
+        PlayerPrefs::DeleteAll();
+        auto saved = Filled();
+        saved->PlayerData()->m_xpAmount = c.xp;
+        saved->PlayerData()->m_tutorialCompleted = c.completed;
+        saved->MissionProgressList().front()->m_completedMissions = c.missions;
+        saved->SavePlayerData();
+        PlayerPrefs::SetString("Player1PlayerTutorialState", c.saved);
+        PlayerProfile p;
+        p.LoadPlayerData();
+        const auto& state = *p.PlayerData()->m_currentFtueState;
+        EXPECT_EQ(state.state, c.state);
+        EXPECT_EQ(state.stateStartindex, c.index);
+        EXPECT_EQ(state.SceneToLoad, c.scene);
+        EXPECT_EQ(p.Wallet()->m_grindCurrency, 500) << "the rest of the profile is kept";
+    }
 }

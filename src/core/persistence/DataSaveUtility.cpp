@@ -1,11 +1,30 @@
 #include "core/persistence/DataSaveUtility.h"
 
+#include <cstdio>
+
 #include "engine/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
 
 std::unique_ptr<DataSaveUtility> DataSaveUtility::m_instance;
+
+namespace {
+std::string Text(int v) {
+    return std::to_string(v);
+}
+std::string Text(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+    return buf;
+}
+std::string Text(bool v) {
+    return v ? "1" : "0";
+}
+const std::string& Text(const std::string& v) {
+    return v;
+}
+}  // namespace
 
 int DataSaveUtility::CustomPrefs::GetInt(const std::string& key) {
     return PlayerPrefs::GetInt(key);
@@ -55,21 +74,25 @@ DataSaveUtility& DataSaveUtility::Instance() {
 }
 
 void DataSaveUtility::SetInt(const std::string& key, int value) {
+    if (Keeps(key, Text(value))) return;
     CustomPrefs::SetInt(key, value);
     m_integerDataMap.Set(key, value);
 }
 
 void DataSaveUtility::SetFloat(const std::string& key, float value) {
+    if (Keeps(key, Text(value))) return;
     CustomPrefs::SetFloat(key, value);
     m_floatDataMap.Set(key, value);
 }
 
 void DataSaveUtility::SetString(const std::string& key, const std::string& value) {
+    if (Keeps(key, Text(value))) return;
     CustomPrefs::SetString(key, value);
     m_stringDataMap.Set(key, value);
 }
 
 void DataSaveUtility::SetBool(const std::string& key, bool value) {
+    if (Keeps(key, Text(value))) return;
     CustomPrefs::SetInt(key, value ? 1 : 0);
     m_boolDataMap.Set(key, value);
 }
@@ -84,8 +107,9 @@ int DataSaveUtility::GetInt(const std::string& key) {
 
 int DataSaveUtility::GetInt(const std::string& key, int defaultValue) {
     const auto stored = PlayerPrefs::FindInt(key);
-    if (stored) m_integerDataMap.Set(key, *stored);
-    return stored.value_or(defaultValue);
+    if (!stored) return Unusable(key, defaultValue, "a whole number");
+    m_integerDataMap.Set(key, *stored);
+    return *stored;
 }
 
 float DataSaveUtility::GetFloat(const std::string& key) {
@@ -94,8 +118,9 @@ float DataSaveUtility::GetFloat(const std::string& key) {
 
 float DataSaveUtility::GetFloat(const std::string& key, float defaultValue) {
     const auto stored = PlayerPrefs::FindFloat(key);
-    if (stored) m_floatDataMap.Set(key, *stored);
-    return stored.value_or(defaultValue);
+    if (!stored) return Unusable(key, defaultValue, "a number");
+    m_floatDataMap.Set(key, *stored);
+    return *stored;
 }
 
 std::string DataSaveUtility::GetString(const std::string& key) {
@@ -104,8 +129,9 @@ std::string DataSaveUtility::GetString(const std::string& key) {
 
 std::string DataSaveUtility::GetString(const std::string& key, const std::string& defaultValue) {
     auto stored = PlayerPrefs::FindString(key);
-    if (stored) m_stringDataMap.Set(key, *stored);
-    return stored ? std::move(*stored) : defaultValue;
+    if (!stored) return Unusable(key, defaultValue, "a text");
+    m_stringDataMap.Set(key, *stored);
+    return std::move(*stored);
 }
 
 bool DataSaveUtility::GetBool(const std::string& key) {
@@ -114,8 +140,9 @@ bool DataSaveUtility::GetBool(const std::string& key) {
 
 bool DataSaveUtility::GetBool(const std::string& key, bool defaultValue) {
     const auto stored = PlayerPrefs::FindInt(key);
-    if (stored) m_boolDataMap.Set(key, *stored == 1);
-    return stored ? *stored == 1 : defaultValue;
+    if (!stored) return Unusable(key, defaultValue, "a flag");
+    m_boolDataMap.Set(key, *stored == 1);
+    return *stored == 1;
 }
 
 std::string DataSaveUtility::GetSavedGameVersion() {
@@ -127,11 +154,37 @@ bool DataSaveUtility::HasKey(const std::string& key) {
 }
 
 void DataSaveUtility::DeletePrefKey(const std::string& key) {
+    m_unreadable.erase(key);
     CustomPrefs::DeleteKey(key);
 }
 
 void DataSaveUtility::DeleteAllPrefs(bool) {
+    m_unreadable.clear();
     CustomPrefs::DeleteAll();
+}
+
+void DataSaveUtility::KeepUnreadable(const std::string& key, const std::string& defaultText,
+                                     const std::string& why) {
+    if (m_unreadable.count(key)) return;  // said once
+    m_unreadable[key] = defaultText;
+    engine::Debug::LogWarning("saved value of \"" + key + "\" " + why + "; using " +
+                              (defaultText.empty() ? std::string("an empty text") : defaultText) +
+                              " and keeping the saved value until it changes");
+}
+
+bool DataSaveUtility::Keeps(const std::string& key, const std::string& valueText) {
+    auto it = m_unreadable.find(key);
+    if (it == m_unreadable.end()) return false;
+    if (it->second == valueText) return true;
+    m_unreadable.erase(it);  // the game changed it: the new value replaces the unusable one
+    return false;
+}
+
+template <class T>
+T DataSaveUtility::Unusable(const std::string& key, T defaultValue, const char* kind) {
+    // Missing is the ordinary case; present but of another kind is damage worth a line.
+    if (PlayerPrefs::HasKey(key)) KeepUnreadable(key, Text(defaultValue), std::string("is not ") + kind);
+    return defaultValue;
 }
 
 void DataSaveUtility::SaveAllPrefs() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "core/foundations/OrderedMap.h"
 #include "core/persistence/JsonRecord.h"
@@ -53,6 +54,10 @@ public:
     std::string GetSavedGameVersion();
 
     bool HasKey(const std::string& key);
+    /// Records that the stored value of `key` could not be used (wrong type, out of range) and that the
+    /// load took `defaultText` (the default as the store would write it) instead, with one log line naming
+    /// the key. Until the game writes another value, a write of that default leaves the stored one alone.
+    void KeepUnreadable(const std::string& key, const std::string& defaultText, const std::string& why);
     /// Deletes the key from the store; the in-memory copy stays.
     void DeletePrefKey(const std::string& key);
     void DeleteAllPrefs(bool deleteBackupFiles = false);
@@ -97,5 +102,11 @@ private:
     OrderedMap<std::string, float> m_floatDataMap;
     OrderedMap<std::string, std::string> m_stringDataMap;
     OrderedMap<std::string, bool> m_boolDataMap;
+    /// Keys whose stored value was unusable, with the default the load used in its place.
+    std::unordered_map<std::string, std::string> m_unreadable;
+    /// Whether a write of `valueText` to `key` must be skipped to keep an unusable stored value.
+    bool Keeps(const std::string& key, const std::string& valueText);
+    template <class T>
+    T Unusable(const std::string& key, T defaultValue, const char* kind);
     static std::unique_ptr<DataSaveUtility> m_instance;
 };

@@ -4,6 +4,7 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "plugins/foundation/Debug.h"
 
 namespace {
@@ -17,15 +18,55 @@ std::string N(int i) {
 
 }  // namespace
 
-int PlayerProfile::ReadCount(const std::string& suffix) {
-    const int n = Save().GetInt(Key(suffix), 0);
-    if (n < 0 || n > kMaxStoredCount) {
-        // A damaged count must not make the load run away; the list loads empty.
-        KVUtils::Diagnostics::Debug::Log("PlayerProfile: stored count " + Key(suffix) + " = " + N(n) +
-                                         " is out of range");
-        return 0;
-    }
-    return n;
+int PlayerProfile::ReadCount(const std::string& suffix, int bound, const std::string& entryPrefix,
+                             const std::string& entrySuffix) {
+    const std::string key = Key(suffix);
+    if (!engine::PlayerPrefs::HasKey(key)) return 0;
+    const auto n = engine::PlayerPrefs::FindInt(key);
+    if (n && *n >= 0 && *n <= bound) return *n;
+    // A damaged count must neither make the load run away nor drop the list: the entries that are there
+    // are read, as many as the catalogue can fill.
+    int found = 0;
+    while (found < bound && engine::PlayerPrefs::HasKey(Key(entryPrefix + N(found) + entrySuffix))) ++found;
+    Save().KeepUnreadable(key, N(found),
+                          (n ? "= " + N(*n) + " is out of range (at most " + N(bound) + ")"
+                             : std::string("is not a whole number")) +
+                              ", " + N(found) + " entries read");
+    return found;
+}
+
+std::shared_ptr<TutorialManager::FTUEStateHandler> PlayerProfile::CheckpointFromProgress() const {
+    // The checkpoints the tutorial saves after each of its rewards (the tutorial manager's records): the
+    // profile resumes after the last reward it shows as received, so no reward is paid twice.
+    using T = TutorialManager;
+    struct Checkpoint {
+        T::TutorialState state;
+        int index;
+        const char* scene;
+    };
+    static const Checkpoint kStart{T::PVP_LEVEL_1, 0, "TutorialScene1_NEW"},
+        kFirstLevelPaid{T::REWARDS_CURRENCY_INFO, 11, "TutorialScene2"},
+        kSecondLevelPaid{T::REWARD_2_VEHICLE_2_DESC_2, 25, "MainUI"},
+        kMissionPaid[] = {{T::S3_REWARD_3_CONSUMABLE, 34, "MainUI"},
+                          {T::S4_REWARD_4, 41, "MainUI"},
+                          {T::S5_REWARDS_5, 49, "MainUI"}};
+    // Each tutorial level pays 5 XP; the missions are told by their records.
+    constexpr int kLevelXp = 5;
+    Checkpoint c = kStart;
+    const int xp = m_playerData ? m_playerData->m_xpAmount : 0;
+    if (xp >= 2 * kLevelXp)
+        c = kSecondLevelPaid;
+    else if (xp >= kLevelXp)
+        c = kFirstLevelPaid;
+    const char* missions[] = {"ftue_1", "ftue_2", "ftue_3"};
+    for (int i = 0; i < 3; ++i)
+        if (IsMissionComplete(missions[i], 1)) c = kMissionPaid[i];
+    if (m_playerData && m_playerData->m_tutorialCompleted) c = {T::TUTORIAL_COMPLETED, 60, "MainUI"};
+    auto state = std::make_shared<T::FTUEStateHandler>();
+    state->state = c.state;
+    state->stateStartindex = c.index;
+    state->SceneToLoad = c.scene;
+    return state;
 }
 
 // ---- saving ----
@@ -45,28 +86,33 @@ void PlayerProfile::SavePlayerData() {
     SaveConsumableData();
     SavePlayerFTUEState();
     Save().SetInt(Key("LastUsedVehicle"), static_cast<int>(m_lastUsedVehicleType));
-    // One commit for the whole profile: a kill never leaves half of it on disk.
-    Save().SaveAllPrefs();
+    // No commit of its own: the frame's commit carries the whole action, so a kill never leaves half of
+    // it on disk (a commit here could split an action that goes on after the save).
+    m_unsaved = false;
 }
 
 void PlayerProfile::SaveOwnedVehicles() {
+    m_unsaved = true;
     Save().SetInt(Key("VehicleCount"), static_cast<int>(m_ownedVehicles.size()));
     for (std::size_t i = 0; i < m_ownedVehicles.size(); ++i)
         if (m_ownedVehicles[i]) m_ownedVehicles[i]->SaveData(Key("_Vehicle_" + N(static_cast<int>(i))));
 }
 
 void PlayerProfile::SaveEquippedVehicle() {
+    m_unsaved = true;
     if (m_equippedHAVehicle) m_equippedHAVehicle->SaveData(Key("_EquippedHAVehicle_"));
     if (m_equippedLAVehicle) m_equippedLAVehicle->SaveData(Key("_EquippedLAVehicle_"));
 }
 
 void PlayerProfile::SaveOwnedWeaponData() {
+    m_unsaved = true;
     Save().SetInt(Key("WeaponCount"), static_cast<int>(m_ownedWeapons.size()));
     for (std::size_t i = 0; i < m_ownedWeapons.size(); ++i)
         if (m_ownedWeapons[i]) m_ownedWeapons[i]->SaveData(Key("_Weapon_" + N(static_cast<int>(i))));
 }
 
 void PlayerProfile::SaveEquippedWeaponData() {
+    m_unsaved = true;
     for (std::size_t i = 0; i < m_equippedWeapons.size(); ++i) {
         const auto& w = m_equippedWeapons[i];
         if (w && !w->WeaponKey.empty()) w->SaveData(Key("_EquippedWeapon_" + N(static_cast<int>(i))));
@@ -74,6 +120,7 @@ void PlayerProfile::SaveEquippedWeaponData() {
 }
 
 void PlayerProfile::SavePvpData() {
+    m_unsaved = true;
     auto& s = Save();
     s.SetString(Key("PendingPVP"), m_pendingUpgradeLevelkey);
     s.SetInt(Key("PvpAttempts"), m_pvpAttemptVal);
@@ -89,6 +136,7 @@ void PlayerProfile::SavePvpData() {
 }
 
 void PlayerProfile::SaveMissionProgress() {
+    m_unsaved = true;
     auto& s = Save();
     s.SetString(Key("LastMissionResult"), m_lastMissionResult);
     s.SetInt(Key("CurrentTierIndex"), m_currentTierIndex);
@@ -103,38 +151,45 @@ void PlayerProfile::SaveMissionProgress() {
 }
 
 void PlayerProfile::SavePacksData() {
+    m_unsaved = true;
     Save().SetInt(Key("PacksBought"), static_cast<int>(m_packsBought.size()));
     for (std::size_t i = 0; i < m_packsBought.size(); ++i)
         Save().SetString(Key("Packs" + N(static_cast<int>(i))), m_packsBought[i]);
 }
 
 void PlayerProfile::SavePlayerXpData() {
+    m_unsaved = true;
     Save().SetInt(Key("XP"), m_playerData->m_xpAmount);
     Save().SetString(Key("Rank"), m_playerData->m_rankName);
 }
 
 void PlayerProfile::SavePlayerStats() {
+    m_unsaved = true;
     Save().SetInt(Key("InfantryKiled"), m_playerData->m_infantryKilled);
     Save().SetInt(Key("VehicleKilled"), m_playerData->m_vehicleKilled);
     Save().SetInt(Key("GemsStolen"), m_playerData->m_gemsStolen);
 }
 
 void PlayerProfile::SavePlayerLevelData() {
+    m_unsaved = true;
     Save().SetInt(Key("Level"), m_playerData->m_level);
 }
 
 void PlayerProfile::SavePlayerCurrency() {
+    m_unsaved = true;
     if (m_myWallet) m_myWallet->SaveCurrency(m_playerKey);
     Save().SetBool(Key("IsPaidUser"), m_playerData->m_isPaidUser);
 }
 
 void PlayerProfile::SaveConsumableData() {
+    m_unsaved = true;
     Save().SetInt(Key("TotalConsumables"), static_cast<int>(m_ownedConsumables.size()));
     for (std::size_t i = 0; i < m_ownedConsumables.size(); ++i)
         m_ownedConsumables[i].SaveData(Key("_Consumable_" + N(static_cast<int>(i))));
 }
 
 void PlayerProfile::SavePlayerFTUEState() {
+    m_unsaved = true;
     auto& s = Save();
     s.SetString(Key("PlayerTutorialState"), DataSaveUtility::ToJson(m_playerData->m_currentFtueState));
     s.SetBool(Key("IsBaseVisited"), m_playerData->m_isBaseVisited);
@@ -147,12 +202,13 @@ void PlayerProfile::SavePlayerFTUEState() {
 
 void PlayerProfile::LoadPlayerData() {
     auto& s = Save();
-    m_weaponCount = ReadCount("WeaponCount");
-    m_vehicleCount = ReadCount("VehicleCount");
-    m_consumableCount = ReadCount("TotalConsumables");
+    const auto& bounds = s_listBounds;
+    m_weaponCount = ReadCount("WeaponCount", bounds.weapons, "_Weapon_");
+    m_vehicleCount = ReadCount("VehicleCount", bounds.vehicles, "_Vehicle_");
+    m_consumableCount = ReadCount("TotalConsumables", bounds.consumables, "_Consumable_");
     m_currentTierIndex = s.GetInt(Key("CurrentTierIndex"), 0);
     m_currentClusterIndex = s.GetInt(Key("CurrentClusterIndex"), 0);
-    m_tierCount = ReadCount("TierCount");
+    m_tierCount = ReadCount("TierCount", bounds.tiers, "", "TierIndex");
     m_lastPlayedWinMission = s.GetString(Key("LastPlayedMission"), "");
     m_lastPlayedMission = m_lastPlayedWinMission;
     m_lastPlayedBoss = s.GetString(Key("LastPlayedBoss"), "");
@@ -220,17 +276,23 @@ void PlayerProfile::LoadPlayerData() {
     std::string error;
     auto state = DataSaveUtility::Create<TutorialManager::FTUEStateHandler>(
         s.GetString(Key("PlayerTutorialState"), freshState), &error);
-    if (!state) {
-        // A damaged tutorial record restarts the tutorial state rather than losing the whole profile.
-        KVUtils::Diagnostics::Debug::Log(
-            "PlayerProfile: unreadable saved tutorial state, using a fresh one: " + error);
-        state = std::make_shared<TutorialManager::FTUEStateHandler>();
+    if (state && state->stateStartindex < 0) {
+        error = "negative start index " + N(state->stateStartindex);
+        state.reset();
     }
-    d.m_currentFtueState = state;
     d.m_isBaseVisited = s.GetBool(Key("IsBaseVisited"), false);
     d.m_isBaseButtonClicked = s.GetBool(Key("BaseButtonClicked"), false);
     d.m_isPvpFtueVisited = s.GetBool(Key("IsPvpFtueVisited"), false);
     d.m_tutorialCompleted = s.GetBool(Key("TutorialCompleted"), false);
+    if (!state) {
+        // A damaged tutorial record neither restarts the tutorial (its rewards would pay twice) nor loses
+        // the profile: the player resumes at the checkpoint the progress implies.
+        state = CheckpointFromProgress();
+        KVUtils::Diagnostics::Debug::Log("PlayerProfile: unreadable saved tutorial state (" + error +
+                                         "), resuming at checkpoint " + N(state->stateStartindex) +
+                                         ", state " + N(static_cast<int>(state->state)));
+    }
+    d.m_currentFtueState = state;
     d.m_isPaidUser = s.GetBool(Key("IsPaidUser"), false);
     d.m_infantryKilled = s.GetInt(Key("InfantryKiled"), 0);
     d.m_vehicleKilled = s.GetInt(Key("VehicleKilled"), 0);
@@ -243,7 +305,7 @@ void PlayerProfile::LoadPlayerData() {
 }
 
 void PlayerProfile::LoadPacksData() {
-    m_packsCount = ReadCount("PacksBought");
+    m_packsCount = ReadCount("PacksBought", s_listBounds.packs, "Packs");
     m_packsBought.clear();
     for (int i = 0; i < m_packsCount; ++i) m_packsBought.push_back(Save().GetString(Key("Packs" + N(i)), ""));
 }
@@ -303,6 +365,7 @@ bool PlayerProfile::CanBuy(const CurrencyItem& item) const {
 }
 
 bool PlayerProfile::OnSuccessfulPurchase(const CurrencyItem& item) {
+    m_unsaved = true;
     const bool known = item.type == eCurrencyType::PREMIUM || item.type == eCurrencyType::INTEL ||
                        item.type == eCurrencyType::GRIND;
     if (known) {
@@ -320,6 +383,7 @@ bool PlayerProfile::OnSuccessfulPurchase(const CurrencyItem& item) {
 // ---- aircraft ----
 
 void PlayerProfile::AddVehicleToInventory(const VehicleData& vehicle) {
+    m_unsaved = true;
     if (IsVehicleBought(vehicle.m_key)) return;
     auto v = std::make_shared<VehicleLoadout>();
     v->VehicleKey = vehicle.m_key;
@@ -339,10 +403,12 @@ PlayerProfile::VehicleRef PlayerProfile::GetVehicleLoadoutForKey(const std::stri
 }
 
 void PlayerProfile::SetEquippedVehicleHA(const std::string& key) {
+    m_unsaved = true;
     if (auto v = GetVehicleLoadoutForKey(key)) m_equippedHAVehicle = v;
 }
 
 void PlayerProfile::SetEquippedVehicleLA(const std::string& key) {
+    m_unsaved = true;
     if (auto v = GetVehicleLoadoutForKey(key)) m_equippedLAVehicle = v;
 }
 
@@ -357,6 +423,7 @@ PlayerProfile::VehicleRef PlayerProfile::GetlastUsedVehicle(eVehicleType type) c
 
 void PlayerProfile::AddVehicleXP(const std::string& key, int amount, const VehicleDataManager& vehicles,
                                  const VehicleProgressionManager& progression) {
+    m_unsaved = true;
     for (auto& v : m_ownedVehicles) {
         if (!v || v->VehicleKey != key) continue;
         v->VehicleXp += amount;
@@ -367,17 +434,20 @@ void PlayerProfile::AddVehicleXP(const std::string& key, int amount, const Vehic
 }
 
 void PlayerProfile::SetUpgradeKeyForVehicle(const std::string& vehicleKey, const std::string& upgradeKey) {
+    m_unsaved = true;
     if (auto v = GetVehicleLoadoutForKey(vehicleKey)) v->UpgradeKey = upgradeKey;
 }
 
 void PlayerProfile::SetPendingUpgradeKeyForVehicle(const std::string& vehicleKey,
                                                    const std::string& pendingKey) {
+    m_unsaved = true;
     if (auto v = GetVehicleLoadoutForKey(vehicleKey)) v->PendingUpgradeKey = pendingKey;
 }
 
 // ---- weapons ----
 
 void PlayerProfile::AddWeaponToInventory(const WeaponData& weapon) {
+    m_unsaved = true;
     if (IsWeaponBought(weapon.m_key)) return;
     auto w = std::make_shared<WeaponLoadout>();
     w->WeaponKey = weapon.m_key;
@@ -397,6 +467,7 @@ PlayerProfile::WeaponRef PlayerProfile::GetWeaponLoadoutForKey(const std::string
 }
 
 void PlayerProfile::SetEquippedWeapon(const std::string& key) {
+    m_unsaved = true;
     auto owned = GetWeaponLoadoutForKey(key);
     if (!owned) return;
     for (auto& w : m_equippedWeapons) {
@@ -427,18 +498,24 @@ std::vector<PlayerProfile::WeaponRef> PlayerProfile::GetWeaponsForType(Group gro
 
 void PlayerProfile::SetUpgradeKeyForWeapon(const std::string& weaponKey, const std::string& upgradeKey,
                                            int propIndex) {
+    m_unsaved = true;
     if (auto w = GetWeaponLoadoutForKey(weaponKey))
         w->WeaponUpgrades->Set(static_cast<eUprgradableProps>(propIndex), upgradeKey);
 }
 
 void PlayerProfile::SetPendingUpgradeKeyForWeapon(const std::string& weaponKey, const std::string& pendingKey,
                                                   int propIndex) {
+    m_unsaved = true;
+    m_unsaved = true;
     if (auto w = GetWeaponLoadoutForKey(weaponKey))
         w->PendingWeaponUpgrades->Set(static_cast<eUprgradableProps>(propIndex), pendingKey);
 }
 
 void PlayerProfile::RemovePendingUpgradeKeyForWeapon(const std::string& weaponKey, const std::string&,
                                                      int propIndex) {
+    m_unsaved = true;
+    m_unsaved = true;
+    m_unsaved = true;
     if (auto w = GetWeaponLoadoutForKey(weaponKey))
         w->PendingWeaponUpgrades->Set(static_cast<eUprgradableProps>(propIndex), "");
 }
@@ -452,11 +529,13 @@ int PlayerProfile::GetConsumableCount(Consumable type) const {
 }
 
 void PlayerProfile::UseConsumable(Consumable type, int count) {
+    m_unsaved = true;
     for (auto& c : m_ownedConsumables)
         if (c.m_consumableType == type) c.m_consumableCount = std::max(0, c.m_consumableCount - count);
 }
 
 void PlayerProfile::AddConsumables(Consumable type, int count) {
+    m_unsaved = true;
     bool found = false;
     for (auto& c : m_ownedConsumables) {
         if (c.m_consumableType != type) continue;
@@ -483,15 +562,19 @@ void SetBase(PvPUpgradeData& r, int tier, int level, const std::string& key) {
 }  // namespace
 
 void PlayerProfile::SetEconomyData(int t, int l, const std::string& k) {
+    m_unsaved = true;
     SetBase(Upgrade(m_economyUpgrade), t, l, k);
 }
 void PlayerProfile::SetShieldData(int t, int l, const std::string& k) {
+    m_unsaved = true;
     SetBase(Upgrade(m_shieldUpgradeData), t, l, k);
 }
 void PlayerProfile::SetDestroyerData(int t, int l, const std::string& k) {
+    m_unsaved = true;
     SetBase(Upgrade(m_destroyerUpgrade), t, l, k);
 }
 void PlayerProfile::SetCarrierData(int t, int l, const std::string& k) {
+    m_unsaved = true;
     SetBase(Upgrade(m_carrierUpgrade), t, l, k);
 }
 
@@ -523,11 +606,13 @@ int PlayerProfile::GetCurrentClusterForTier(int tier) const {
 }
 
 void PlayerProfile::SetCurrentClusterForTier(int tier) {
+    m_unsaved = true;
     for (auto& p : m_missionProgressList)
         if (p && p->m_tierIndex == tier) p->m_clusterIndex = 0;
 }
 
 void PlayerProfile::AddTierProgressionData(const std::shared_ptr<MissionProgressData>& record) {
+    m_unsaved = true;
     if (!record) return;
     if (auto existing = GetTierDataOfPlayer(record->m_tierIndex)) {
         existing->m_clusterIndex = record->m_clusterIndex;

@@ -34,6 +34,12 @@ public:
 
     /// Upper bound of a stored list count; a larger (damaged) count is refused.
     static constexpr int kMaxStoredCount = 10000;
+    /// How many entries each stored list can hold at most: what the catalogue has (set once it loads).
+    struct StoredListBounds {
+        int weapons, vehicles, consumables, tiers, packs;
+    };
+    static inline StoredListBounds s_listBounds{kMaxStoredCount, kMaxStoredCount, kMaxStoredCount,
+                                                kMaxStoredCount, kMaxStoredCount};
 
     // Public fields.
     int m_pvpAttemptVal = 0;
@@ -89,8 +95,13 @@ public:
     int tierCount() const { return m_tierCount; }
     int packsCount() const { return m_packsCount; }
 
-    // Saving and loading.
+    // Saving and loading. A partial save or a change through the operations below marks the profile
+    // unsaved; the game state writes a marked profile whole at the end of the frame, so one player action
+    // reaches the store as one commit.
+    /// Writes every part; committed with the frame's other writes.
     void SavePlayerData();
+    bool HasUnsavedChanges() const { return m_unsaved; }
+    void MarkUnsaved() { m_unsaved = true; }
     void SaveOwnedVehicles();
     void SaveEquippedVehicle();
     void SaveOwnedWeaponData();
@@ -205,7 +216,12 @@ public:
 
 private:
     std::string Key(const std::string& suffix) const { return m_playerKey + suffix; }
-    int ReadCount(const std::string& suffix);
+    /// The stored count of a list; a damaged one (of another type, negative, beyond `bound`) reads the
+    /// entries present, at most `bound`, and stays stored as it is until the list changes.
+    int ReadCount(const std::string& suffix, int bound, const std::string& entryPrefix,
+                  const std::string& entrySuffix = "");
+    /// The tutorial checkpoint the profile's progress implies, for an unreadable saved one.
+    std::shared_ptr<TutorialManager::FTUEStateHandler> CheckpointFromProgress() const;
     int& Balance(eCurrencyType type);
     PvPUpgradeData& Upgrade(std::shared_ptr<PvPUpgradeData>& record);
 
@@ -234,4 +250,5 @@ private:
     std::vector<std::shared_ptr<MissionProgressData>> m_missionProgressList;
     int m_packsCount = 0;
     std::vector<std::string> m_packsBought;
+    bool m_unsaved = false;
 };

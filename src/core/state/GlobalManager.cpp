@@ -1,5 +1,7 @@
 #include "core/state/GlobalManager.h"
 
+#include <iterator>
+
 #include "arsenal/CurrencyHolder.h"
 #include "arsenal/ExclusiveItemDataManager.h"
 #include "arsenal/eVehicleType.h"
@@ -66,9 +68,26 @@ std::optional<int> WholeNumberVariable(const std::string& name) {
     return PluginsManager::ReadVariable<int>(name, "GlobalManager");
 }
 
+constexpr Consumable kConsumableKinds[] = {Consumable::LA_ROCKETDAMAGE,  Consumable::LA_MGDAMAGE,
+                                           Consumable::LA_MISSILESTRIKE, Consumable::HA_MISSILEDAMAGE,
+                                           Consumable::HA_RAPIDCANNON,   Consumable::HA_AIRSTRIKE};
+
 std::shared_ptr<TimerManager> Timers() {
     return AsyncController::Instance().m_timeManager;
 }
+
+// A player action changes the profile in parts (the price, the item, the tutorial step, the reward): the
+// marked profile is written whole, with the timers it runs on, after the frame's work and before the
+// frame's commit, so the action is saved in one transaction. Ordered after the scene loads of the frame.
+const engine::WorldHook kSaveChangedProfile(
+    engine::World::Phase::FrameEnd,
+    [] {
+        auto* gm = GlobalManager::Get();
+        if (!gm || !gm->m_playerProfile || !gm->m_playerProfile->HasUnsavedChanges()) return;
+        if (auto timers = Timers()) timers->SaveData(*timers);
+        gm->m_playerProfile->SavePlayerData();
+    },
+    1000);
 
 }  // namespace
 
@@ -102,9 +121,19 @@ void GlobalManager::InitGameVersioning() {
 
 void GlobalManager::DataWarehouseReady() {
     m_dataWarehouse = engine::Resources::Load<WarehouseData>(kWarehousePath);
-    if (m_dataWarehouse)
+    if (m_dataWarehouse) {
         m_dataWarehouse->m_weaponDataManager.RefreshWeaponData();
-    else
+        // A player owns each weapon, aircraft, consumable kind and tier at most once: a stored count
+        // beyond the catalogue is damage.
+        auto& bounds = PlayerProfile::s_listBounds;
+        auto bound = [](std::size_t n) {
+            return n > 0 ? static_cast<int>(n) : PlayerProfile::kMaxStoredCount;
+        };
+        bounds.weapons = bound(m_dataWarehouse->m_weaponDataManager.GetAllWeapons().size());
+        bounds.vehicles = bound(m_dataWarehouse->m_vehicleDataManager.AllVehicleData().size());
+        bounds.consumables = bound(std::size(kConsumableKinds));
+        bounds.tiers = bound(m_dataWarehouse->m_missionDataManager.TierMissions().size());
+    } else
         engine::Debug::LogError(std::string("GlobalManager: the data warehouse ") + kWarehousePath +
                                 " did not load; the catalogue is empty");
     if (!m_gameData) {
@@ -297,6 +326,7 @@ void GlobalManager::LoadGameDataFromPrefs() {
         SetDefaultDataForPlayer();
         m_playerProfile->SavePlayerData();
         // Marked only once the grant is committed: a kill before this runs the first game again.
+        Prefs().SaveAllPrefs();
         Prefs().SetString(IsFirstGame, "no");
         Prefs().SaveAllPrefs();
     }
@@ -533,6 +563,8 @@ void GlobalManager::ShowFeaturedOfferIfValid() {
 void GlobalManager::OnApplicationPause(bool paused) {
     if (paused) {
         SaveAllData();
+        // The process may be ended in the background without another frame.
+        Prefs().SaveAllPrefs();
         if (RemindersEnabled()) {
             LocalPushNotificationManager::Instance()->CancelReturnDayLocalPushNotification();
             LocalPushNotificationManager::Instance()->SetReturnDaysLocalPushNotification();

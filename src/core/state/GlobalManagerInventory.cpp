@@ -44,6 +44,7 @@ void GlobalManager::AddCurrency(const CurrencyHolder& holder) {
             "GlobalManager: no economy entry for the player's base; intel is not capped");
     }
     wallet->AddCurrency(*copy);
+    m_playerProfile->MarkUnsaved();
     MessageManagerScript::RefreshPlayerProfileEvent();
 }
 
@@ -69,6 +70,7 @@ void GlobalManager::AddCurrencyItem(const CurrencyItem& item) {
 void GlobalManager::AddIntelCurrecny(const CurrencyItem& item) {
     if (item.type != eCurrencyType::INTEL || !m_playerProfile || !m_playerProfile->Wallet()) return;
     m_playerProfile->Wallet()->m_intelCurrency += item.value;
+    m_playerProfile->MarkUnsaved();
     MessageManagerScript::RefreshPlayerProfileEvent();
 }
 
@@ -76,6 +78,7 @@ void GlobalManager::AddUncollectedIntel(float amount) {
     if (!m_playerProfile || !m_dataWarehouse) return;
     // By key: the economy record's tier index stays 1 while its key follows the base.
     auto entry = EconomyEntry();
+    m_playerProfile->MarkUnsaved();
     float& u = m_playerProfile->m_uncollectedIntel;
     if (!entry) {
         engine::Debug::LogWarning(
@@ -108,6 +111,7 @@ bool GlobalManager::CheckAndTriggerLevelUp() {
     const int level = m_dataWarehouse->m_playerDataManager.GetLevelForXP(data->m_xpAmount);
     if (level == data->m_level) return false;
     data->m_level = level;
+    m_playerProfile->MarkUnsaved();
     m_playerProfile->SavePlayerLevelData();
     return true;
 }

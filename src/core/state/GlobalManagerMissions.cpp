@@ -145,6 +145,7 @@ void GlobalManager::OnMissionEnd(bool completed) {
     const int tier =
         m_dataWarehouse ? m_dataWarehouse->m_missionDataManager.GetTierIndexForMission(mission->m_key) : 0;
     m_playerProfile->SetLastPlayedMission(mission->m_key);
+    m_playerProfile->MarkUnsaved();
     Log::Log("OnMissionEnd ");
     m_displayOTO = true;
     m_equippedConsumables.clear();

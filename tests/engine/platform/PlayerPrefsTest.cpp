@@ -364,3 +364,59 @@ TEST_F(PlayerPrefsTest, WorkerThreadsReadWhileTheMainThreadCommits) {
 }
 
 }  // namespace
+
+TEST_F(PlayerPrefsTest, RowsTheCacheCannotHoldExistReadAsMissingAndStayUntilWritten) {
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    PlayerPrefs::SetInt("keep", 1);
+    PlayerPrefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES('wide', 0, 5000000000), ('edge', 0, 2147483647), "
+                           "('low', 0, -2147483649), ('kind', 7, 'x'), ('textint', 0, 'abc')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    EXPECT_EQ(PlayerPrefs::GetInt("edge"), 2147483647) << "the largest 32-bit number is one";
+    for (const char* key : {"wide", "low", "kind", "textint"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(PlayerPrefs::HasKey(key));
+        EXPECT_FALSE(PlayerPrefs::FindInt(key));
+        EXPECT_FALSE(PlayerPrefs::FindString(key));
+        EXPECT_EQ(PlayerPrefs::GetInt(key, 9), 9);
+    }
+    PlayerPrefs::SetInt("keep", 2);
+    PlayerPrefs::SetInt("wide", 12);
+    PlayerPrefs::DeleteKey("low");
+    PlayerPrefs::Close();
+    const auto rows = CommittedRows(File());
+    EXPECT_EQ(rows.at("wide"), "12");
+    EXPECT_EQ(rows.at("kind"), "x") << "left as it was";
+    EXPECT_EQ(rows.at("textint"), "abc");
+    EXPECT_FALSE(rows.count("low"));
+    EXPECT_EQ(rows.at("keep"), "2");
+}
+
+TEST_F(PlayerPrefsTest, WritingWhatAKeyHoldsCommitsNothing) {
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    int commits = 0;
+    PlayerPrefs::SetAfterCommitForTests([&commits] { ++commits; });
+    PlayerPrefs::SetInt("i", 3);
+    PlayerPrefs::SetString("s", "a");
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(commits, 1);
+    PlayerPrefs::SetInt("i", 3);
+    PlayerPrefs::SetString("s", "a");
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(commits, 1);
+    // Same number, other type: a change.
+    PlayerPrefs::SetFloat("i", 3.0f);
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(commits, 2);
+    PlayerPrefs::SetAfterCommitForTests(nullptr);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
+    EXPECT_EQ(PlayerPrefs::FindFloat("i"), 3.0f);
+}

@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 #include "engine/Debug.h"
@@ -29,6 +30,9 @@ struct Store {
     std::mutex ioMutex;  // the database handle and its statements
     std::mutex mutex;    // cache, pending changes, `open`
     std::unordered_map<std::string, Value> cache;
+    // Rows the cache cannot hold (a number beyond 32 bits, an unknown type): the key exists but reads as
+    // missing, and its row stays as it is until the key is written or deleted.
+    std::unordered_set<std::string> unreadable;
     Changes pending;
     bool pendingClear = false;
     bool open = false;
@@ -100,7 +104,7 @@ struct OpenResult {
 
 // Opens the file, checks it and loads every row into `loaded`; on failure nothing stays open.
 OpenResult OpenFile(Store& s, const fs::path& file, std::unordered_map<std::string, Value>& loaded,
-                    bool readOnly = false) {
+                    std::unordered_set<std::string>& unreadable, bool readOnly = false) {
     OpenResult r;
     auto fail = [&](int rc) {
         r.rc = rc == SQLITE_OK ? SQLITE_CORRUPT : rc;
@@ -156,9 +160,18 @@ OpenResult OpenFile(Store& s, const fs::path& file, std::unordered_map<std::stri
         std::string key(keyText ? reinterpret_cast<const char*>(keyText) : "",
                         static_cast<size_t>(sqlite3_column_bytes(select, 0)));
         switch (sqlite3_column_int(select, 1)) {
-            case 0:
-                loaded[key] = static_cast<int>(sqlite3_column_int64(select, 2));
+            case 0: {
+                const sqlite3_int64 v = sqlite3_column_int64(select, 2);
+                if (sqlite3_column_type(select, 2) != SQLITE_INTEGER || v < std::numeric_limits<int>::min() ||
+                    v > std::numeric_limits<int>::max()) {
+                    Debug::LogWarning("PlayerPrefs: key \"" + key +
+                                      "\" does not hold a 32-bit whole number; it reads as missing");
+                    unreadable.insert(key);
+                    break;
+                }
+                loaded[key] = static_cast<int>(v);
                 break;
+            }
             case 1:
                 // SQLite keeps a NaN as NULL.
                 loaded[key] = sqlite3_column_type(select, 2) == SQLITE_NULL
@@ -173,6 +186,7 @@ OpenResult OpenFile(Store& s, const fs::path& file, std::unordered_map<std::stri
             }
             default:
                 Debug::LogWarning("PlayerPrefs: ignoring key \"" + key + "\" of unknown type");
+                unreadable.insert(key);
         }
     }
     sqlite3_finalize(select);
@@ -283,6 +297,7 @@ void CloseLocked(Store& s) {
     s.readOnly = false;
     std::lock_guard lock(s.mutex);
     s.cache.clear();
+    s.unreadable.clear();
     s.pending.clear();
     s.pendingClear = false;
     s.open = false;
@@ -291,7 +306,11 @@ void CloseLocked(Store& s) {
 void Put(const std::string& key, Value value) {
     Store& s = S();
     std::lock_guard lock(s.mutex);
+    // Writing what the key already holds changes nothing: whole-state saves then commit only what moved,
+    // and a frame that changed nothing commits nothing.
+    if (auto it = s.cache.find(key); it != s.cache.end() && it->second == value) return;
     if (s.open) s.pending[key] = value;
+    s.unreadable.erase(key);
     s.cache[key] = std::move(value);
 }
 
@@ -345,13 +364,13 @@ std::optional<std::string> PlayerPrefs::FindString(const std::string& key) {
 bool PlayerPrefs::HasKey(const std::string& key) {
     Store& s = S();
     std::lock_guard lock(s.mutex);
-    return s.cache.count(key) != 0;
+    return s.cache.count(key) != 0 || s.unreadable.count(key) != 0;
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store& s = S();
     std::lock_guard lock(s.mutex);
-    if (s.cache.erase(key) == 0) return;
+    if (s.cache.erase(key) == 0 && s.unreadable.erase(key) == 0) return;
     if (s.open) s.pending[key] = std::nullopt;
 }
 
@@ -359,6 +378,7 @@ void PlayerPrefs::DeleteAll() {
     Store& s = S();
     std::lock_guard lock(s.mutex);
     s.cache.clear();
+    s.unreadable.clear();
     s.pending.clear();
     s.pendingClear = s.open;
 }
@@ -383,10 +403,11 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     CloseLocked(s);
 
     std::unordered_map<std::string, Value> loaded;
+    std::unordered_set<std::string> unreadable;
     fs::create_directories(dir, ec);
     const fs::path file = dir / kFileName;
     const bool readOnly = !Writable(dir, file) && fs::exists(file, ec);
-    OpenResult r = OpenFile(s, file, loaded, readOnly);
+    OpenResult r = OpenFile(s, file, loaded, unreadable, readOnly);
     if (readOnly && r.rc == SQLITE_OK)
         Debug::LogError("PlayerPrefs: preferences store " + file.string() +
                         " cannot be written; the saved progress is read, but progress will not be saved");
@@ -399,13 +420,15 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
             Debug::LogError("PlayerPrefs: preferences store " + file.string() + " is unreadable (" + r.error +
                             "); moved it to " + aside + " and started a fresh one");
             loaded.clear();
-            r = OpenFile(s, file, loaded);
+            unreadable.clear();
+            r = OpenFile(s, file, loaded, unreadable);
         }
     }
     if (r.rc != SQLITE_OK) {
         Debug::LogError("PlayerPrefs: cannot open preferences store " + file.string() + " (" + r.error +
                         "); preferences are kept in memory only");
         loaded.clear();
+        unreadable.clear();
     } else {
         s.dir = dir;
         s.failureReported = false;
@@ -413,6 +436,7 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     }
     std::lock_guard lock(s.mutex);
     s.cache = std::move(loaded);
+    s.unreadable = std::move(unreadable);
     s.pending.clear();
     s.pendingClear = false;
     s.open = s.db != nullptr;

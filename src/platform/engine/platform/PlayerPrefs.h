@@ -7,8 +7,10 @@ namespace engine {
 
 /// Preferences by key: int, float or text. Reads come from a cache loaded when the store opens; the
 /// writes of a frame are committed together at EndFrame (or Save) in one SQLite transaction (WAL), so a
-/// crash loses at most the running frame and never corrupts the store. Without Open the store lives in
-/// memory only. Every operation is thread-safe.
+/// crash loses at most the running frame and never corrupts the store. A write of the value a key already
+/// holds is no change. A stored row the cache cannot hold (a number beyond 32 bits, an unknown type) makes
+/// its key exist but read as missing, and stays as it is until the key is written. Without Open the store
+/// lives in memory only. Every operation is thread-safe.
 class PlayerPrefs {
 public:
     static void SetInt(const std::string& key, int value);
