@@ -41,7 +41,9 @@ void D_Panel_HUDPauseMenu::QuitGame(const Parameters&) {
 void D_Panel_HUDPauseMenu::RestartGame(const Parameters&) {
     if (waitingForFeedback) return;
     waitingForFeedback = true;
-    engine::SceneManager::LoadScene("QM7_FirstPlayable");
+    // The level being played starts again, through the loading scene like every other scene change.
+    engine::PlayerPrefs::SetString("NextLevelToLoad", engine::SceneManager::GetActiveScene().name());
+    engine::SceneManager::LoadScene("loading");
 }
 
 void D_Panel_HUDPauseMenu::ResetGame() {

@@ -141,6 +141,23 @@ std::pair<float, float> F_Sort::GetLocalBoundsOfObjectAlongAxis(const Transform*
     return {-half, half};
 }
 
+std::pair<float, float> F_Sort::GetLocalBoundsOfObjectsWithChildrenAlongAxis(const Transform* t,
+                                                                             LocalAxis axis) {
+    if (!t) return {0.0f, 0.0f};
+    const auto along = [axis](const Vector3& v) { return axis == LocalAxis::xAxis ? v.x : v.y; };
+    const float origin = along(t->position());
+    bool any = false;
+    float low = 0.0f, high = 0.0f;
+    for (auto* r : t->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+        const float lo = along(r->bounds().min()) - origin;
+        const float hi = along(r->bounds().max()) - origin;
+        low = any ? std::min(low, lo) : lo;
+        high = any ? std::max(high, hi) : hi;
+        any = true;
+    }
+    return {low, high};
+}
+
 ENGINE_COMPONENT(F_Sort) {
     type.Field("localAxisToAlign", &F_Sort::localAxisToAlign)
         .Field("directionAlongLocalAxis", &F_Sort::directionAlongLocalAxis)

@@ -43,4 +43,8 @@ public:
     /// (negative, positive) half-extents of the renderer along the axis.
     static std::pair<float, float> GetLocalBoundsOfObjectAlongAxis(const engine::Transform* t,
                                                                    LocalAxis axis);
+    /// (negative, positive) extents along the axis of the renderers of the object and all its children,
+    /// measured from the object's position; 0 and 0 when none has a renderer.
+    static std::pair<float, float> GetLocalBoundsOfObjectsWithChildrenAlongAxis(const engine::Transform* t,
+                                                                                LocalAxis axis);
 };

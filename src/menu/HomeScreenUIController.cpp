@@ -11,6 +11,7 @@
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAdSupportManager.h"
 #include "engine/animation/Animation.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "menu/Mainscript.h"
@@ -53,6 +54,8 @@ ENGINE_COMPONENT(HomeScreenUIController) {
     type.Field("m_newsFeed", &H::m_newsFeed);
     type.Field("m_googleBtn", &H::m_googleBtn);
     type.Field("m_gameCenterBtn", &H::m_gameCenterBtn);
+    type.Field("m_crossPromotionSection", &H::m_crossPromotionSection);
+    type.Field("m_crossPromotionBanner", &H::m_crossPromotionBanner);
     type.Field("leagueinfo", &H::leagueinfo);
     type.Field("m_vehicleModelFolder", &H::m_vehicleModelFolder);
     type.Field("m_surveyUrl", &H::m_surveyUrl);
@@ -198,6 +201,8 @@ void HomeScreenUIController::OnEnable() {
     Show(m_baseCTA.get(), level > 2);
     SetEventInfo();
     Show(m_BaseBuildingContainer.get(), false);
+    Show(m_crossPromotionSection.get(), false);
+    Show(m_crossPromotionBanner.get(), false);
     if (gm && !gm->bCheckOnLaunch && m_StoreBtn && m_StoreBtn->interactable()) {
         if (ShowFeaturedOffer)
             ShowFeaturedOffer();
@@ -218,6 +223,7 @@ void HomeScreenUIController::OnDisable() {
         MessageManagerScript::TutorialProgressionEventList.Unsubscribe(
             this, &HomeScreenUIController::OnTutorialProgression);
     m_tutorialSubscribed = false;
+    Show(m_crossPromotionBanner.get(), false);
 }
 
 void HomeScreenUIController::SetAllUIInfo() {
@@ -243,6 +249,11 @@ void HomeScreenUIController::SetAllUIInfo() {
             if (m_3DVehicleRawImage)
                 if (auto* rotate = m_3DVehicleRawImage->GetComponent<SwipeAndRotate>())
                     rotate->m_3DGOToRotate = m_instantiated3DVehicle;
+            // The showcase model is only looked at: its collision meshes would only cost.
+            if (m_instantiated3DVehicle)
+                for (auto* mesh :
+                     m_instantiated3DVehicle->GetComponentsInChildren<engine::MeshCollider>(true))
+                    mesh->SetEnabled(false);
         }
     }
     if (gm) Write(m_playerBaseDefenseRating.get(), Extensions::ToUnit(gm->GetPlayerPVPBaseThreatRating(), 2));

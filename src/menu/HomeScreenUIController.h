@@ -35,6 +35,8 @@ public:
     float m_3DVehicleDragRotationSpeed = 0, m_3DVehicleNormalRotationSpeed = 0;
     engine::Ref<engine::Button> m_GlobeBtn, m_StoreBtn, m_iapBtn;
     engine::Ref<engine::GameObject> m_GlobeBtnRipple, m_newsFeed, m_googleBtn, m_gameCenterBtn;
+    /// The shop button's cross-promotion section and its banner, kept hidden.
+    engine::Ref<engine::GameObject> m_crossPromotionSection, m_crossPromotionBanner;
     KVAEvent tmpKv;
     /// The league banner.
     PVPLeagueDisplayGroup leagueinfo;

@@ -1,6 +1,7 @@
 #include "menu/Mainscript.h"
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/shared/TutorialStateName.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/platform/Input.h"
 #include "menu/MenuScreenNames.h"
@@ -32,7 +33,7 @@ void Mainscript::Update() {
         auto* popups = PopupController::Instance();
         if (tutorial && tutorial->CurrentState() < TutorialManager::S5_REWARDS_5) {
             engine::Debug::LogError("#### trying to start google native popup" +
-                                    std::to_string(static_cast<int>(tutorial->CurrentState())));
+                                    tutorial::TutorialStateName(tutorial->CurrentState()));
             KVPlugins::AndroidUtil::ShowToast(LocalizationManager::GetTranslation("key_backkey_block"),
                                               KVPlugins::AndroidUtil::ToastDuration::LENGTH_SHORT,
                                               KVPlugins::AndroidUtil::ToastPosition::CENTER_BOTTOM);
@@ -47,7 +48,7 @@ void Mainscript::Update() {
         } else {
             if (tutorial)
                 engine::Debug::Log("#### back key enabled : " +
-                                   std::to_string(static_cast<int>(tutorial->CurrentState())));
+                                   tutorial::TutorialStateName(tutorial->CurrentState()));
             HandleBackKey = true;
         }
     }

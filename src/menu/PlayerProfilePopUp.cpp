@@ -3,6 +3,8 @@
 #include "audio/AudioController.h"
 #include "core/state/GlobalManager.h"
 #include "menu/PopupController.h"
+#include "online/KV_AsyncMultiplayer.h"
+#include "online/KV_Player.h"
 
 ENGINE_COMPONENT(PlayerProfilePopUp) {
     type.Base<PopUp>();
@@ -41,8 +43,17 @@ void PlayerProfilePopUp::SetPopupInfo() {
     auto* gm = GlobalManager::Get();
     auto profile = gm ? gm->m_playerProfile : nullptr;
     auto data = profile ? profile->PlayerData() : nullptr;
-    // The online layer is not built: every player is a guest with the default picture.
-    if (m_imgplayerProfileimg) m_imgplayerProfileimg->sprite = m_defaultPlayerPic;
+    if (m_imgplayerProfileimg) {
+        // A signed-in player's own picture once the online layer has loaded it; guests keep the default.
+        auto* layer = KV_AsyncMultiplayer::Instance();
+        auto player = layer ? layer->CurrentPlayer() : nullptr;
+        if (player && !player->bIsGuest && player->GetPic()) {
+            m_onlinePicture = engine::Sprite::Create(player->GetPic().get(), engine::Rect{}, {0.5f, 0.5f});
+            m_imgplayerProfileimg->sprite = m_onlinePicture.get();
+        } else {
+            m_imgplayerProfileimg->sprite = m_defaultPlayerPic;
+        }
+    }
     if (!data) return;
     Write(m_infantryKillsValue.get(), std::to_string(data->m_infantryKilled));
     Write(m_vehiclesDestroyedValue.get(), std::to_string(data->m_vehicleKilled));

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,4 +21,8 @@ public:
     void CloseCurrentPopup();
     /// XP progress within the level: full when the two levels need the same XP.
     static float XpFill(int xp, int levelStartXp, int levelEndXp);
+
+private:
+    /// The online player's picture as shown, kept while the popup shows it.
+    std::shared_ptr<engine::Sprite> m_onlinePicture;
 };

@@ -10,6 +10,7 @@ public:
     engine::Ref<engine::Text> scoreText;
     float toAdd = 0.0f;
 
-    /// The amount truncated to a whole number, digits grouped by three ("1,234,567"); "0" for nothing.
+    /// The amount truncated to a whole number, digits grouped by three with the locale's separator
+    /// ("1,234,567"); "0" for nothing.
     static std::string FormatText(double amount);
 };

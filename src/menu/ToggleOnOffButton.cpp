@@ -1,29 +1,38 @@
 #include "menu/ToggleOnOffButton.h"
 
 ENGINE_COMPONENT(ToggleOnOffButton) {
-    type.Field("isOn", &ToggleOnOffButton::isOn);
-    type.Field("m_knob", &ToggleOnOffButton::m_knob);
-    type.Field("m_knobOnPosition", &ToggleOnOffButton::m_knobOnPosition);
-    type.Field("m_knobOffPosition", &ToggleOnOffButton::m_knobOffPosition);
-    type.Field("m_onLabel", &ToggleOnOffButton::m_onLabel);
-    type.Field("m_offLabel", &ToggleOnOffButton::m_offLabel);
-    type.Field("m_background", &ToggleOnOffButton::m_background);
-    type.Field("m_onColor", &ToggleOnOffButton::m_onColor);
-    type.Field("m_offColor", &ToggleOnOffButton::m_offColor);
+    using T = ToggleOnOffButton;
+    type.Field("isOn", &T::isOn)
+        .Field("m_circleIconRefForOnOff", &T::m_circleIconRefForOnOff)
+        .Field("m_bgIconRef", &T::m_bgIconRef)
+        .Field("m_toggleOnColor", &T::m_toggleOnColor)
+        .Field("m_toggleOffColor", &T::m_toggleOffColor)
+        .Field("m_onText", &T::m_onText)
+        .Field("m_offText", &T::m_offText)
+        .Field("m_rightPositionOfCircleForOnIndication", &T::m_rightPositionOfCircleForOnIndication)
+        .Field("m_leftPositionOfCircleForOffIndication", &T::m_leftPositionOfCircleForOffIndication)
+        .Method("SetUIForOn", &T::SetUIForOn)
+        .Method("SetUIForOff", &T::SetUIForOff)
+        .Method("OnToggleValueChanged", &T::OnToggleValueChanged);
+}
+
+void ToggleOnOffButton::MoveKnobTo(const engine::RectTransform* marker) {
+    auto* knob = m_circleIconRefForOnOff ? m_circleIconRefForOnOff->rectTransform() : nullptr;
+    if (knob && marker) knob->SetAnchoredPosition(marker->anchoredPosition());
 }
 
 void ToggleOnOffButton::SetUIForOn() {
-    if (m_knob) m_knob->SetAnchoredPosition(m_knobOnPosition);
-    if (m_onLabel) m_onLabel->SetActive(true);
-    if (m_offLabel) m_offLabel->SetActive(false);
-    if (m_background) m_background->color = m_onColor;
+    MoveKnobTo(m_rightPositionOfCircleForOnIndication.get());
+    if (m_offText) m_offText->SetEnabled(false);
+    if (m_onText) m_onText->SetEnabled(true);
+    if (m_bgIconRef) m_bgIconRef->color = m_toggleOnColor;
 }
 
 void ToggleOnOffButton::SetUIForOff(bool changeBgIconColor) {
-    if (m_knob) m_knob->SetAnchoredPosition(m_knobOffPosition);
-    if (m_offLabel) m_offLabel->SetActive(true);
-    if (m_onLabel) m_onLabel->SetActive(false);
-    if (changeBgIconColor && m_background) m_background->color = m_offColor;
+    MoveKnobTo(m_leftPositionOfCircleForOffIndication.get());
+    if (m_offText) m_offText->SetEnabled(true);
+    if (m_onText) m_onText->SetEnabled(false);
+    if (changeBgIconColor && m_bgIconRef) m_bgIconRef->color = m_toggleOffColor;
 }
 
 void ToggleOnOffButton::OnToggleValueChanged(bool changeBgIconColor) {

@@ -13,6 +13,7 @@
 #include "menu/PopupNames.h"
 #include "menu/UIManager.h"
 #include "missions/TutorialManager.h"
+#include "online/AsyncController.h"
 #include "store/DedidaZeridov.h"
 #include "store/SmartIAPPopup.h"
 
@@ -37,6 +38,8 @@ ENGINE_COMPONENT(UIHeaderConstant) {
     type.Method("GlobalNavigationBtnClicked", &UIHeaderConstant::GlobalNavigationBtnClicked);
     type.Method("GoToIAP", &UIHeaderConstant::GoToIAP);
 }
+
+using TS = TutorialManager::TutorialState;
 
 namespace {
 
@@ -125,7 +128,27 @@ void UIHeaderConstant::SetProfileInfo() {
     m_imgPlayerXpProgression->SetFillAmount(fill);
 }
 
+void UIHeaderConstant::AdvanceBaseTutorial() {
+    auto* tutorial = TutorialManager::Get();
+    auto profile = Profile();
+    auto data = profile ? profile->PlayerData() : nullptr;
+    if (!tutorial || !data) return;
+    const TS state = tutorial->CurrentState();
+    if (!data->m_isBaseVisited && (state == TS::S7_SHOW_CARRIER_MSG || state == TS::S7_SHOW_SHIELD_MSG ||
+                                   state == TS::S7_SHOW_DESTROYER_MSG || state == TS::S7_SHOW_ECONOMY_MSG))
+        tutorial->EventTrigged();
+    if (tutorial->IsFtueBaseVisitComplete()) {
+        data->m_isBaseVisited = true;
+        profile->SavePlayerFTUEState();
+        AsyncController::Instance().UpdatePlayerGameData();
+    }
+    if (data->m_isPvpFtueVisited && data->m_isCarrierVisited && data->m_isDestroyerVisited &&
+        data->m_isShieldVisited && data->m_isEconomyVisited)
+        tutorial->Suicide();
+}
+
 void UIHeaderConstant::GlobalNavigationBtnClicked() {
+    AdvanceBaseTutorial();
     auto* popups = PopupController::Instance();
     const bool navigation = !m_imgGLobalNavigation || m_imgGLobalNavigation->gameObject()->activeSelf();
     if (popups) {
@@ -219,4 +242,19 @@ int UIHeaderConstant::GetPlayerIntel() const {
 bool UIHeaderConstant::IsInteractable() const {
     auto* group = GetComponent<engine::CanvasGroup>();
     return !group || group->interactable;
+}
+
+std::string UIHeaderConstant::GetPlayerName() const {
+    auto p = Profile();
+    return p ? p->PlayerName() : std::string();
+}
+
+int UIHeaderConstant::GetPlayerLevel() const {
+    auto p = Profile();
+    return p && p->PlayerData() ? p->PlayerData()->m_level : 0;
+}
+
+int UIHeaderConstant::GetPlayerXP() const {
+    auto p = Profile();
+    return p && p->PlayerData() ? p->PlayerData()->m_xpAmount : 0;
 }

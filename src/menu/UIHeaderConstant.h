@@ -40,6 +40,14 @@ public:
     int GetPlayerGrindCurrency() const;
     int GetPlayerPremiumCurrency() const;
     int GetPlayerIntel() const;
+    std::string GetPlayerName() const;
+    int GetPlayerLevel() const;
+    int GetPlayerXP() const;
     /// The header reacts to input (not made inert by a canvas group).
     bool IsInteractable() const;
+
+private:
+    /// The base tutorial's step of the navigation button: a visit of a base part moves it on, the fourth
+    /// marks the base visited, and once every part and the PvP tutorial are seen the tutorial ends.
+    void AdvanceBaseTutorial();
 };

@@ -127,6 +127,26 @@ engine::Routine FTUETutorialPopUp::Type(engine::Ref<engine::Text> text, std::str
     if (onComplete) onComplete();
 }
 
+engine::Routine FTUETutorialPopUp::TypeText(engine::Ref<engine::Text> text, std::string message,
+                                            std::function<void()> onTyped) {
+    if (text) text->SetText("");
+    if (m_typeTextClip) m_typeTextClip->Play();
+    StartCoroutine(Type(text, std::move(message), currentSelected.textPlayDuration, nullptr));
+    if (onTyped) onTyped();
+    if (!currentSelected.autoHide) co_return;
+    co_await engine::WaitForSeconds(1.5f);
+    if (m_InformationContainer) m_InformationContainer->SetActive(false);
+}
+
+engine::Routine FTUETutorialPopUp::ImageFadeIn(engine::Ref<engine::Image> image) {
+    if (!image) co_return;
+    image->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    while (image && image->color.a + 0.01f < 1.0f) {
+        image->color.a += 0.01f;
+        co_await engine::NextFrame{};
+    }
+}
+
 void FTUETutorialPopUp::ImageFadeEffect(engine::Image* image) {
     if (image) StartCoroutine(Fade(image));
 }

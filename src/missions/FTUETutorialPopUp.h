@@ -51,6 +51,12 @@ public:
     void ImageFadeEffect(engine::Image* image);
     /// In 503 shows the power-rating arrow, in 505 hides it.
     void ArrowIndicators();
+    /// Starts typing the text over the shown step's duration, tells `onTyped` at once, and hides the message
+    /// box 1.5 s later for a step that hides itself.
+    engine::Routine TypeText(engine::Ref<engine::Text> text, std::string message,
+                             std::function<void()> onTyped);
+    /// Fades the picture in from transparent white by 0.01 a frame, stopping just below opaque.
+    engine::Routine ImageFadeIn(engine::Ref<engine::Image> image);
     /// The tap-to-continue control: moves a tap-to-continue step on once its message has been typed.
     void OnTapToContinue();
 

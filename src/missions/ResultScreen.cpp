@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "missions/MissionCategoryName.h"
 #include "missions/MissionObjectiveBase.h"
+#include "online/AsyncController.h"
 #include "rendering/PostProcessingScriptable.h"
 
 using State = MissionManagerScript::MissionState;
@@ -38,6 +39,8 @@ void ResultScreen::OnEnable() {
 }
 
 void ResultScreen::OnDestroy() {
+    // Whoever subscribed the handler, it must not outlive the overlay.
+    AsyncController::OnNetworkEventTrigger.Unsubscribe(this, &ResultScreen::GotoMenu);
     PausePostProcessing(false);
 }
 
@@ -179,8 +182,10 @@ void ResultScreen::SendKVApveReplay() {
     event.SendEvent();
 }
 
-void ResultScreen::GotoMenu(int status) {
-    if (status == 1) StartCoroutine(PlayEndingAnimation());
+void ResultScreen::GotoMenu(NETWORK_SERVER_STATUS status) {
+    if (status != NETWORK_SERVER_STATUS::ONLINE) return;
+    StartCoroutine(PlayEndingAnimation());
+    AsyncController::OnNetworkEventTrigger.Unsubscribe(this, &ResultScreen::GotoMenu);
 }
 
 engine::Routine ResultScreen::TypeText(engine::Ref<engine::Text> label, std::string text, State) {

@@ -10,6 +10,8 @@ class TweenAnimation;
 }  // namespace engine
 class PostProcessingScriptable;
 
+enum class NETWORK_SERVER_STATUS : int;
+
 /// The in-level result overlay: shows victory, defeat or aborted with the reason, records the end state
 /// for the menus and leaves for "MainUI" through the loading scene; a lost campaign mission waits for the
 /// player's replay or proceed.
@@ -40,7 +42,8 @@ public:
     void ButtonProceedClick();
     void SendKVApveReplay();
     /// The online layer's network-status handler: leaves once online (1).
-    void GotoMenu(int status);
+    /// The network-status handler: once online, leaves for the menu and stops listening.
+    void GotoMenu(NETWORK_SERVER_STATUS status);
     engine::Routine TypeText(engine::Ref<engine::Text> label, std::string text,
                              MissionManagerScript::MissionState endState);
     engine::Routine PlayEndingAnimation();

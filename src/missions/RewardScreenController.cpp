@@ -30,6 +30,7 @@
 #include "missions/ResultScreenObjectiveTemplate.h"
 #include "online/AsyncController.h"
 #include "plugins/foundation/AndroidUtil.h"
+#include "pvp_screens/PVPRewardScreen.h"
 #include "store/rewards/MultiplierReward.h"
 #include "store/rewards/Rewarder.h"
 #include "store/rewards/RewarderDelegate.h"
@@ -87,8 +88,9 @@ void RewardScreenController::Toast() {
 
 void RewardScreenController::OnEnable() {
     BaseUIController::OnEnable();
-    SetActive(videoshareBtn, false);
-    m_isRecordingBtnOn = false;
+    if (auto* share = videoshareBtn ? videoshareBtn->GetComponent<engine::Button>() : nullptr)
+        share->SetInteractable(true);
+    CheckForRecordedVideoShare();
     fightWon = false;
     auto* gm = GlobalManager::Get();
     auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
@@ -107,6 +109,8 @@ void RewardScreenController::OnEnable() {
     if (auto* tutorial = TutorialManager::Get()) {
         m_Tutstate = tutorial->CurrentState();
         if (m_Tutstate <= TS::S5_MET_THREAT_RATING) Mainscript::OverrideBackKey = false;
+        if (m_Tutstate <= TS::S5_REWARDS_5 && gm)
+            gm->StartStopTweenAnimation(m_continueBtnWhiteCTA.get(), true, true);
     }
     if (pvp) return;
     KVAdSupportManager::OnMissionEndPVE(fightWon);
@@ -124,6 +128,7 @@ void RewardScreenController::EnablePVEUI() {
     const State state = gm->lastmissionState;
     auto* tutorial = TutorialManager::Get();
     if (IsWin(state)) {
+        Result.Invoke("won");
         fightWon = true;
         m_colorWonorLose = ColorManager::GreenColor();
         Write(m_WonorLoseText, LocalizationManager::GetTranslation("key_missionComplete"));
@@ -167,6 +172,7 @@ void RewardScreenController::EnablePVEUI() {
     }
     if (static_cast<int>(state) > 3) {
         engine::Debug::LogError("disabled");
+        Result.Invoke("lost");
         m_colorWonorLose = ColorManager::OrangeColor();
         Write(m_WonorLoseText, LocalizationManager::GetTranslation("key_missionFailed"));
         if (gm->LastCompleteObjective()) {
@@ -259,9 +265,12 @@ void RewardScreenController::Update() {
         popups->DeactivatePopup();
         return;
     }
-    // In PvP the container's result component settles the match.
-    if (auto* gm = GlobalManager::Get(); gm && gm->m_IsPVP && PVP_Container) {
-        PVP_Container->BroadcastMessage("GoToMapScreen");
+    // In PvP the PvP result screen settles the match.
+    if (auto* gm = GlobalManager::Get(); gm && gm->m_IsPVP) {
+        if (m_PVPRewardScreen)
+            m_PVPRewardScreen->GoToMapScreen();
+        else if (PVP_Container)
+            PVP_Container->BroadcastMessage("GoToMapScreen");
         return;
     }
     GoToPVP();
@@ -757,9 +766,16 @@ void RewardScreenController::AnimateRewards() {
 ENGINE_COMPONENT(RewardScreenController) {
     using R = RewardScreenController;
     type.Base<BaseUIController>()
+        .Field("videoshareBtnText", &R::videoshareBtnText)
+        .Field("videoshareBtnDisableColor", &R::videoshareBtnDisableColor)
+        .Field("videoshareBtnEnableColor", &R::videoshareBtnEnableColor)
         .Field("PVP_Container", &R::PVP_Container)
+        .Field("m_PVPRewardScreen", &R::m_PVPRewardScreen)
         .Field("PVE_Container", &R::PVE_Container)
         .Field("m_WonorLoseText", &R::m_WonorLoseText)
+        .Field("m_colorWonorLose", &R::m_colorWonorLose)
+        .Field("intelValueTxt", &R::intelValueTxt)
+        .Field("VPValueTxt", &R::VPValueTxt)
         .Field("PVECurrencyValueTxt", &R::PVECurrencyValueTxt)
         .Field("XPValueTxt", &R::XPValueTxt)
         .Field("m_currencyGrindIcon", &R::m_currencyGrindIcon)
@@ -768,7 +784,9 @@ ENGINE_COMPONENT(RewardScreenController) {
         .Field("replayBtn", &R::replayBtn)
         .Field("videoAdBtn", &R::videoAdBtn)
         .Field("continueBtn", &R::continueBtn)
+        .Field("m_continueBtnWhiteCTA", &R::m_continueBtnWhiteCTA)
         .Field("videoshareBtn", &R::videoshareBtn)
+        .Field("videoshareBtnTextPVP", &R::videoshareBtnTextPVP)
         .Field("m_playerGrindCurrency", &R::m_playerGrindCurrency)
         .Field("m_playerPremiunCurrency", &R::m_playerPremiunCurrency)
         .Field("m_playerIntel", &R::m_playerIntel)
@@ -783,6 +801,16 @@ ENGINE_COMPONENT(RewardScreenController) {
         .Field("m_pveUnitsDestroyedDT", &R::m_pveUnitsDestroyedDT)
         .Field("PVEevent1", &R::PVEevent1)
         .Field("PVEevent2", &R::PVEevent2)
+        .Field("Result", &R::Result)
+        .Field("enableRewarder", &R::enableRewarder)
+        .Method("CallQuitPopup", &R::CallQuitPopup)
+        .Method("YesResponse", &R::YesResponse)
+        .Method("NoResponse", &R::NoResponse)
+        .Method("CheckForLossCnt", &R::CheckForLossCnt)
+        .Method("CheckIntelMaxed", &R::CheckIntelMaxed)
+        .Method("CheckForRecordedVideoShare", &R::CheckForRecordedVideoShare)
+        .Method("RecordButtonEnableDisable", &R::RecordButtonEnableDisable)
+        .Method("VideoShareButtonClicked", &R::VideoShareButtonClicked)
         .Method("GoToPVP", &R::GoToPVP)
         .Method("OnVideoClick", &R::OnVideoClick)
         .Method("MultiplyReward", &R::MultiplyReward)

@@ -5,6 +5,7 @@
 
 #include "arsenal/CurrencyItem.h"
 #include "engine/Engine.h"
+#include "engine/ui/ValueChangedEvent.h"
 #include "menu/AnimationClassEvents.h"
 #include "menu/BaseUIController.h"
 #include "missions/TutorialManager.h"
@@ -15,6 +16,7 @@ class Image;
 class Text;
 class TweenAnimation;
 }  // namespace engine
+class PVPRewardScreen;
 class ResultScreenObjectiveTemplate;
 class Rewarder;
 
@@ -23,12 +25,21 @@ class Rewarder;
 /// the campaign map. During the tutorial it pays the tutorial's fixed rewards and moves the tutorial on.
 class RewardScreenController : public BaseUIController {
 public:
+    engine::Ref<engine::Text> videoshareBtnText;
+    engine::Color videoshareBtnDisableColor = engine::Color::white();
+    engine::Color videoshareBtnEnableColor = engine::Color::white();
     engine::Ref<engine::GameObject> PVP_Container;
+    /// The PvP result screen inside the PvP container; it settles a match on the back key.
+    engine::Ref<PVPRewardScreen> m_PVPRewardScreen;
     engine::Ref<engine::GameObject> PVE_Container;
     engine::Ref<engine::Text> m_WonorLoseText;
     engine::Color m_colorWonorLose = engine::Color::white();
+    engine::Ref<engine::Text> intelValueTxt;  ///< PvP amounts, filled by the PvP result screen
+    engine::Ref<engine::Text> VPValueTxt;
     engine::Ref<engine::Text> PVECurrencyValueTxt;
     engine::Ref<engine::Text> XPValueTxt;
+    int rewardIntelvalue = 0;  ///< PvP amounts, not set by this screen
+    int rewardVPvalue = 0;
     int rewardGrindValue = 0;  ///< the amount continue pays, in the reward's currency
     int rewardXPValue = 0;
     engine::Ref<engine::Image> m_currencyGrindIcon;
@@ -37,7 +48,10 @@ public:
     engine::Ref<engine::GameObject> replayBtn;
     engine::Ref<engine::GameObject> videoAdBtn;
     engine::Ref<engine::GameObject> continueBtn;
+    /// The continue button's call-to-action glow during the tutorial.
+    engine::Ref<engine::TweenAnimation> m_continueBtnWhiteCTA;
     engine::Ref<engine::GameObject> videoshareBtn;
+    engine::Ref<engine::Text> videoshareBtnTextPVP;
     engine::Ref<engine::Text> m_playerGrindCurrency;
     engine::Ref<engine::Text> m_playerPremiunCurrency;
     engine::Ref<engine::Text> m_playerIntel;
@@ -53,13 +67,17 @@ public:
     engine::Ref<engine::TweenAnimation> m_pveUnitsDestroyedDT;
     AnimationClassEvents PVEevent1;   ///< the reward counter finished
     AnimationClassEvents PVEevent2;   ///< the XP counter finished
+    /// Raised with "won" or "lost" when the campaign view is filled.
+    engine::ValueChangedEvent<std::string> Result;
     IReward::List multiplierRewards;  ///< the deliverable video rules, handed over by the rewarder
     bool videoRewardAvaliable = false;
+    bool enableRewarder = false;
     bool fightWon = false;
     TutorialManager::TutorialState m_Tutstate = TutorialManager::NONE;
     bool m_isRecordingBtnOn = false;
     bool sfxStarted = false;
     int countAudioPoll = 0;
+    std::string BOSSCNT;
     engine::Ref<ResultScreenObjectiveTemplate> m_tempObj;  ///< the objective row being revealed
 
     void OnEnable() override;
@@ -79,6 +97,27 @@ public:
     void ButtonClickReplay() { ReplayFunctionality(); }
     void ReplayFunctionality();
     void CheckIntelMaxed();
+    /// Asks whether to quit the game: yes quits, no closes the question.
+    void CallQuitPopup();
+    void YesResponse();
+    void NoResponse();
+    void CheckForLossCnt() {}
+    int GetPlayerGrindCurrency() const;
+    int GetPlayerPremiumCurrency() const;
+    int GetPlayerIntel() const;
+    // The video-share button, which the screen keeps hidden.
+    void CheckForRecordedVideoShare();
+    void RecordButtonEnableDisable(bool enable);
+    void VideoShareButtonClicked();
+    /// Shows or hides `root`; shown, its buttons follow `interactable` and its pictures and texts are opaque
+    /// when interactable, half transparent otherwise, through the whole subtree.
+    void FadeinAnimation4AllChild(engine::GameObject* root, bool interactable, bool show);
+    /// Counts 1, 2, ... up to `value` into the label, `delay` seconds apart.
+    engine::Routine TextAnimation(engine::Ref<engine::Text> label, int value, float delay);
+    /// Counts from `start` to `end` into the label, `delay` seconds apart.
+    engine::Routine TextAnimation(engine::Ref<engine::Text> label, int start, int end, float delay);
+    /// Eases the label's number towards `amount` over `duration` seconds.
+    engine::Routine TextAnimation1(engine::Ref<engine::Text> label, int amount, float duration);
     // The video multiplier.
     void OnVideoRewardAvaliable(bool state);
     void OnVideoReward(const IReward::List& rewards);

@@ -481,6 +481,23 @@ engine::Routine TutorialManager::TypeText(engine::Ref<engine::Text> text, std::s
     m_IsTyping = false;
 }
 
+engine::Routine TutorialManager::CheckAndChangeState() {
+    for (;;) {
+        const std::string scene = engine::SceneManager::GetActiveScene().name();
+        if (scene.find("loading") == std::string::npos && scene.find("bootstrap") == std::string::npos) break;
+        engine::Debug::Log("Still in " + scene);
+        co_await engine::NextFrame{};
+    }
+    EventTrigged();
+    engine::Debug::Log("Loading done " + engine::SceneManager::GetActiveScene().name());
+}
+
+engine::Routine TutorialManager::ChangeState() {
+    co_await engine::WaitForEndOfFrame{};
+    EventTrigged();
+    engine::Debug::Log("To State " + StateText(m_currentState));
+}
+
 // ---- intro skip ----
 
 void TutorialManager::ShowSkipMessage() {

@@ -217,6 +217,10 @@ private:
     engine::Routine EnableAfterDuration(engine::Ref<engine::GameObject> marker, float seconds);
     engine::Routine FindAndSetParent(engine::Ref<engine::GameObject> marker, std::string name, float seconds);
     engine::Routine TypeText(engine::Ref<engine::Text> text, std::string message);
+    /// Waits out the loading and start-up scenes, then moves the tutorial one step on.
+    engine::Routine CheckAndChangeState();
+    /// Moves the tutorial one step on at the end of the frame.
+    engine::Routine ChangeState();
     static void LoadThroughLoadingScene(const std::string& scene);
 
     FTUEStateHandler m_ownStatehandler;

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
 #include "hud/SimpleTransformScript.h"
 #include "support/EngineTest.h"
@@ -172,6 +173,15 @@ TEST_F(GroundMoversTest, SimpleTransformMoverKeepsToTheGroundAndHoldsStillWhileI
 
 class RotatorTest : public GroundMoversTest {
 protected:
+    // The reversing key is a developer tool: the tests that use it run as a debug build.
+    void SetUp() override {
+        GroundMoversTest::SetUp();
+        engine::Application::SetIsDebugBuild(true);
+    }
+    void TearDown() override {
+        engine::Application::SetIsDebugBuild(false);
+        GroundMoversTest::TearDown();
+    }
     /// A rotor of 10 degrees per step about y whose curve adds `step` degrees per physics step.
     Rotator* Rotor(float step) {
         auto* gob = GameObject::Create("Heli");
@@ -210,6 +220,16 @@ TEST_F(RotatorTest, LiftsFromThirtyPercentRotorSpeedAndStopsExactlyAtItsHeightSt
     Frames(50, kStep);
     EXPECT_FLOAT_EQ(Height(rotor), 11.0f) << "after the flight a reversal only spins down";
     EXPECT_LE(rotor->m_localRotation.y, 0.0f);
+}
+
+TEST_F(RotatorTest, AReleaseBuildIgnoresTheReversingKey) {
+    auto* rotor = Rotor(1.0f);
+    Frames(20, kStep);
+    engine::Application::SetIsDebugBuild(false);
+    Reverse();
+    Frames(20, kStep);
+    EXPECT_EQ(rotor->m_dir, 1);
+    EXPECT_GT(rotor->m_localRotation.y, 9.0f) << "the rotor kept spinning up";
 }
 
 TEST_F(RotatorTest, AReversalDuringTheClimbLandsExactlyOnTheStartOrStopsWhereTheRotorStops) {

@@ -6,6 +6,7 @@
 
 #include "combat/units/StatManagerScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -34,6 +35,23 @@ protected:
     std::vector<Change> changes;
     StatManagerScript* table = nullptr;
 };
+
+TEST_F(StatManagerScriptTest, ALevelLoadRestartsTheSavedMissionTimeUnlessTheNextLevelIsTheFrontEnd) {
+    WriteContent("scenes/Level.json", R"({"objects":[{"name":"Root"}]})");
+    struct Case {
+        const char* next;  // nullptr: not set
+        float duration;
+    };
+    for (const Case& c :
+         {Case{nullptr, 42.0f}, Case{"", 42.0f}, Case{"frontend_F", 42.0f}, Case{"T1_BOSS", 0.0f}}) {
+        SCOPED_TRACE(c.next ? c.next : "(unset)");
+        engine::PlayerPrefs::DeleteKey("PrefString_NextLevel");
+        if (c.next) engine::PlayerPrefs::SetString("PrefString_NextLevel", c.next);
+        engine::PlayerPrefs::SetFloat("MissionDuration", 42.0f);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Level", engine::LoadSceneMode::Single));
+        EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("MissionDuration", -1.0f), c.duration);
+    }
+}
 
 TEST(StatsKeyTest, NumberingHoldsItsIrregularPlaces) {
     struct Case {

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/CombatFixture.h"
 #include "combat/units/DamageCauseScript.h"
+#include "combat/units/MockRigidBodyScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/weapons/PoolManagerScript.h"
 #include "combat/weapons/ProjectileScript.h"
@@ -13,7 +15,29 @@
 #include "core/events/MessageManagerScript.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "support/EngineTest.h"
+
+namespace {
+
+/// Moves its object at a fixed velocity in code, as the ground movers do, and counts the hits it takes.
+class CrossingUnit : public engine::Behaviour {
+public:
+    void Update() override {
+        if (velocity != engine::Vector3::zero())
+            transform()->SetPosition(transform()->position() + velocity * engine::Time::deltaTime());
+    }
+    void OnTakeDamage(engine::GameObject*) { ++hits; }
+    engine::Vector3 velocity;
+    int hits = 0;
+};
+
+}  // namespace
+
+ENGINE_COMPONENT(CrossingUnit) {
+    type.Method("OnTakeDamage", &CrossingUnit::OnTakeDamage);
+}
 
 namespace {
 
@@ -264,6 +288,84 @@ TEST_F(WeaponScriptTest, ThePlayersWeaponsAimWhereTheViewsRayMeetsTheGroundNotAl
             shot->gameObject()->SetActive(false);
         made->SetActive(false);
     }
+}
+
+TEST_F(WeaponScriptTest, ShotsLeadAUnitCrossingTheLineOfFireByHowItMoves) {
+    // A shell at 100 m/s and a unit 100 m ahead crossing at 20 m/s: unled, the shell arrives where the
+    // unit was, 20 m behind it; led along the unit's heading it meets the unit.
+    WriteContent("Resources/Prefabs/Slug.json", R"({"object": {"name": "Slug", "components": [
+        {"type": "Rigidbody", "useGravity": false}, {"type": "SphereCollider", "radius": 0.3},
+        {"type": "DamageCauseScript"}, {"type": "ProjectileScript", "m_InitialSpeed": 100, "m_MaxSpeed": 100}]}})");
+    auto* slug = engine::Resources::Load<GameObject>("Prefabs/Slug");
+    ASSERT_NE(slug, nullptr);
+    struct Case {
+        const char* name;
+        bool mock;       // moved in code, its motion reported by a mock rigid body
+        bool rigidbody;  // moved by physics, facing where it goes
+        bool hit;
+    };
+    for (const Case& c : {Case{"moved without physics, with a mock", true, false, true},
+                          Case{"moved by its rigid body", false, true, true},
+                          Case{"moved without physics, no motion known", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        auto* unit = GameObject::Create("Unit");
+        unit->SetLayer(engine::LayerMask::NameToLayer("TeamEnemy"));
+        unit->transform()->SetPosition(Vector3(-2, 0, 100));
+        unit->transform()->SetForward(Vector3(1, 0, 0));
+        unit->AddComponent<engine::BoxCollider>()->SetSize(Vector3(2, 2, 4));
+        auto* crossing = unit->AddComponent<CrossingUnit>();
+        if (c.rigidbody) {
+            auto* body = unit->AddComponent<engine::Rigidbody>();
+            body->SetUseGravity(false);
+            body->SetVelocity(Vector3(20, 0, 0));
+        } else {
+            crossing->velocity = Vector3(20, 0, 0);
+        }
+        if (c.mock) unit->AddComponent<MockRigidBodyScript>();
+        Frames(30);  // the mock has measured the motion; the unit is now near x = 8
+
+        WeaponScript* gun = Make(WG::Cannon, [&](WeaponScript& w) {
+            w.m_FireTemplate = slug;
+            w.m_RateOfFire = 0;
+            w.gameObject()->SetLayer(engine::LayerMask::NameToLayer("TeamHovren"));
+            WeaponScript::MuzzleInfo muzzle;
+            muzzle.m_MuzzleRef = w.gameObject();
+            w.m_MuzzleInfoList.push_back(muzzle);
+        });
+        gun->OnStartFiringTarget(unit);
+        Frames(90);
+        EXPECT_EQ(crossing->hits, c.hit ? 1 : 0) << "unit at x " << unit->transform()->position().x;
+        gun->gameObject()->SetActive(false);
+        unit->SetActive(false);
+        for (auto* shot : engine::FindObjectsOfType<ProjectileScript>()) shot->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(WeaponScriptTest, AShellDamagesOnlyTheUnitItTouchesNotItsNeighbour) {
+    WriteContent("Resources/Prefabs/Slug.json", R"({"object": {"name": "Slug", "components": [
+        {"type": "Rigidbody", "useGravity": false}, {"type": "SphereCollider", "radius": 0.3},
+        {"type": "DamageCauseScript"}, {"type": "ProjectileScript", "m_InitialSpeed": 100, "m_MaxSpeed": 100}]}})");
+    std::vector<CrossingUnit*> units;
+    // The neighbour's side is 2 m from where the shell meets the target, within its 2.5 m direct-hit radius.
+    for (const auto& [name, at] : {std::pair{"Target", Vector3(0, 0, 50)}, std::pair{"Neighbour", Vector3(2.5f, 0, 49)}}) {
+        auto* unit = GameObject::Create(name);
+        unit->SetLayer(engine::LayerMask::NameToLayer("TeamEnemy"));
+        unit->transform()->SetPosition(at);
+        unit->AddComponent<engine::BoxCollider>()->SetSize(Vector3(1, 1, 1));
+        units.push_back(unit->AddComponent<CrossingUnit>());
+    }
+    WeaponScript* gun = Make(WG::Cannon, [&](WeaponScript& w) {
+        w.m_FireTemplate = engine::Resources::Load<GameObject>("Prefabs/Slug");
+        w.m_RateOfFire = 0;
+        w.gameObject()->SetLayer(engine::LayerMask::NameToLayer("TeamHovren"));
+        WeaponScript::MuzzleInfo muzzle;
+        muzzle.m_MuzzleRef = w.gameObject();
+        w.m_MuzzleInfoList.push_back(muzzle);
+    });
+    gun->OnStartFiringPosition(Vector3(0, 0, 50));
+    Frames(60);
+    EXPECT_EQ(units[0]->hits, 1);
+    EXPECT_EQ(units[1]->hits, 0) << "a contact damages what it touched, not what stands near it";
 }
 
 }  // namespace

@@ -19,8 +19,13 @@
 #include "engine/localization/Localize.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "menu/InboxSystemManager.h"
 #include "missions/MissionObjectiveBase.h"
+#include "missions/ResultScreenUIController.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
@@ -28,6 +33,7 @@
 #include "pvp/PVPMatchMakingAlgorithm.h"
 #include "services/HttpClient.h"
 #include "services/NativePlugins.h"
+#include "store/offers/OfferManager.h"
 #include "support/EngineTest.h"
 #include "support/SampleLeague.h"
 #include "support/TempDir.h"
@@ -511,7 +517,14 @@ TEST_F(GlobalManagerTest, AResetForgetsTheLastCompletedObjective) {
     auto owned = engine::DataAsset::CreateInstance<MissionObjectiveBase>();
     owned->m_loseResultKey = "key_ResultScreen_PlayerQuit";
     gm->SetLastCompleteObjective(owned.get());
+    // The account's inbox and offers go with it, so the next start-up builds them for the account it loads.
+    std::weak_ptr<InboxSystemManager> inbox = gm->m_inboxSystemMgr;
+    std::weak_ptr<OfferManager> offers = gm->m_OfferMgr;
+    ASSERT_FALSE(inbox.expired());
+    ASSERT_FALSE(offers.expired());
     gm->ResetGame();
+    EXPECT_TRUE(inbox.expired());
+    EXPECT_TRUE(offers.expired());
     EXPECT_EQ(gm->LastCompleteObjective(), nullptr);
     EXPECT_EQ(gm->m_playerProfile, nullptr);
     EXPECT_EQ(gm->lastmissionState, MissionManagerScript::MissionState::Invalid);
@@ -581,6 +594,70 @@ TEST_F(GlobalManagerTest, APvpWinReportsTheIntelWonAndBothAircraft) {
     EXPECT_EQ(gm->m_playerProfile->MissionProgressList().size(), progress);
 }
 
+TEST_F(GlobalManagerTest, TheResultPanelShowsTheMatchAndAPvpWinAddsTheIntelWonToTheGemsStolen) {
+    auto* gm = StartUntil("TutorialScene1_NEW");
+    ASSERT_TRUE(gm && gm->m_playerProfile && gm->m_playerProfile->PlayerData());
+    gm->m_currentOpponentProfile = std::make_shared<PlayerProfile>(*gm->m_playerProfile);
+    gm->m_currentOpponentProfile->SetPlayerName("Rival");
+    gm->m_playerProfile->m_pvpVictoryPoints = 12;
+    auto fallback = engine::DataAsset::CreateInstance<engine::Texture2D>();
+    // Intel limit 200 at the first economy level, share 0.4 at carrier tier 1, bounded by 0.2 and 0.8 of it.
+    const int won = gm->PlayerWinIntelReward(gm->m_currentOpponentProfile.get());
+    ASSERT_GE(won, 40);
+    ASSERT_LE(won, 160);
+    struct Case {
+        bool pvp, win;
+        const char* shown;  // the one result container made visible
+        int gemsAdded;
+    };
+    for (const Case& c : {Case{true, true, "PvpVictory", won}, Case{true, false, "PvpDefeat", 0},
+                          Case{false, true, "PveVictory", 0}, Case{false, false, "PveDefeat", 0}}) {
+        SCOPED_TRACE(std::string(c.shown));
+        gm->SetIsPVP(c.pvp);
+        gm->m_isPVEMissionWon = c.win;
+        auto data = gm->m_playerProfile->PlayerData();
+        data->SetGemsStolen(5);
+        auto* panel = engine::GameObject::Create("Result");
+        panel->SetActive(false);
+        auto* result = panel->AddComponent<ResultScreenUIController>();
+        auto child = [&](const char* name) {
+            auto* go = engine::GameObject::Create(name);
+            go->transform()->SetParent(panel->transform());
+            return go;
+        };
+        result->m_pvpContainer = child("Pvp");
+        result->m_pvpCommonContainer = child("PvpCommon");
+        result->m_pvpVictoryContainer = child("PvpVictory");
+        result->m_pvpDefeatContainer = child("PvpDefeat");
+        result->m_pveContainer = child("Pve");
+        result->m_pveCommonContainer = child("PveCommon");
+        result->m_pveVictoryContainer = child("PveVictory");
+        result->m_pveDefeatContainer = child("PveDefeat");
+        result->m_pvpVictoryOpponentName = child("Name")->AddComponent<engine::Text>();
+        result->m_pvpMissionRewardCurr = child("Intel")->AddComponent<engine::Text>();
+        result->m_pvpVictoryPoints = child("VP")->AddComponent<engine::Text>();
+        result->m_pvpOpponentProfilePic = child("Picture")->AddComponent<engine::RawImage>();
+        result->m_defaultFBProfilePic = fallback.get();
+        panel->SetActive(true);
+
+        for (const char* name : {"PvpVictory", "PvpDefeat", "PveVictory", "PveDefeat"})
+            EXPECT_EQ(panel->transform()->Find(name)->gameObject()->activeSelf(),
+                      std::string(name) == c.shown)
+                << name;
+        EXPECT_EQ(result->m_pvpContainer->activeSelf(), c.pvp);
+        EXPECT_EQ(result->m_pveContainer->activeSelf(), !c.pvp);
+        EXPECT_EQ(data->GemsStolen(), 5 + c.gemsAdded);
+        if (c.pvp) {
+            EXPECT_EQ(result->m_pvpVictoryOpponentName->text(), "Rival");
+            EXPECT_EQ(result->m_pvpVictoryPoints->text(), "12");
+            EXPECT_EQ(result->m_pvpOpponentProfilePic->texture.get(), fallback.get())
+                << "no picture of its own";
+        }
+        if (c.pvp && c.win) EXPECT_EQ(result->m_pvpMissionRewardCurr->text(), std::to_string(won));
+        engine::Object::DestroyImmediate(panel);
+    }
+}
+
 TEST_F(GlobalManagerTest, TheIntelRewardSharesAreReadFromGameVariables) {
     PluginsManager::SetGameVariables({{"PVP_IntelReward_X", "0.3_0.5"}, {"PVP_IntelReward_Y", "1_x"}});
     PVPMatchMakingAlgorithm rules;
@@ -607,6 +684,34 @@ TEST_F(GlobalManagerTest, TheDownloadedLocalisationTableWinsOverTheBuiltInOne) {
     gm->RefreshOnlineLocalizationData();
     EXPECT_EQ(LocalizationManager::GetTranslation("key_probe"), "Downloaded");
     EXPECT_EQ(label->text(), "Downloaded");  // texts on screen are localised again after the merge
+    LocalizationManager::ResetForTests();
+}
+
+TEST_F(GlobalManagerTest, FocusAllowsBothLandscapesAndNeitherPortrait) {
+    auto* gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
+    for (bool focused : {true, false}) {
+        engine::Screen::SetAutorotateToPortrait(true);
+        engine::Screen::SetAutorotateToPortraitUpsideDown(true);
+        engine::Screen::SetAutorotateToLandscapeLeft(false);
+        engine::Screen::SetAutorotateToLandscapeRight(false);
+        gm->OnApplicationFocus(focused);
+        EXPECT_TRUE(engine::Screen::autorotateToLandscapeLeft());
+        EXPECT_TRUE(engine::Screen::autorotateToLandscapeRight());
+        EXPECT_FALSE(engine::Screen::autorotateToPortrait());
+        EXPECT_FALSE(engine::Screen::autorotateToPortraitUpsideDown());
+    }
+}
+
+TEST_F(GlobalManagerTest, ATextOverSeveralLinesOfAWindowsTableKeepsNoCarriageReturn) {
+    WriteContent(
+        "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/LocalizationData/LocalizationCSV.csv",
+        "Key,English\r\nkey_two_lines,\"First line\r\nSecond line\"\r\nkey_after,After\r\n");
+    auto* gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
+    engine::Resources::SetRoot(content() + "/Resources");
+    LocalizationManager::ResetForTests();
+    gm->RefreshOnlineLocalizationData();
+    EXPECT_EQ(LocalizationManager::GetTranslation("key_two_lines"), "First line\nSecond line");
+    EXPECT_EQ(LocalizationManager::GetTranslation("key_after"), "After");
     LocalizationManager::ResetForTests();
 }
 

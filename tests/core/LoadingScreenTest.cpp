@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,10 @@
 #include "core/state/LoadingScreen.h"
 #include "core/state/LoadingTipsHandler.h"
 #include "core/state/MemoryManager.h"
+#include "engine/content/HeldResources.h"
+#include "engine/content/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/rendering/Texture.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -104,6 +108,31 @@ TEST_F(LoadingScreenTest, AMissionWithoutEntriesShowsTheDefaultPicture) {
     EXPECT_EQ(Tips()->m_headingSection->text(), "");
     ASSERT_TRUE(Tips()->m_loadingImageRef->sprite);
     EXPECT_EQ(Tips()->m_loadingImageRef->sprite->name(), "game_loading");
+}
+
+TEST_F(LoadingScreenTest, GoingThroughLoadingUnloadsTheOtherSidesTextures) {
+    // The menu's atlases go when a level loads and the level's when the menu does; other pictures stay.
+    const std::vector<std::string> names{"SpriteAtlasTexture-HangarUI-1", "home_bg", "SpriteAtlasTexture-hud",
+                                         "SpriteAtlasTexture-newHUD (Group 2)", "Crate"};
+    for (const auto& n : names)
+        WriteContent("Resources/Tex/" + n + ".json", R"({"type":"Texture2D","width":4})");
+    struct Case {
+        const char* target;
+        std::vector<std::string> kept;
+    };
+    for (const Case& c :
+         {Case{"Mission1", {"Crate", "SpriteAtlasTexture-hud", "SpriteAtlasTexture-newHUD (Group 2)"}},
+          Case{"MainUI", {"Crate", "SpriteAtlasTexture-HangarUI-1", "home_bg"}}}) {
+        SCOPED_TRACE(c.target);
+        for (const auto& n : names) ASSERT_NE(engine::Resources::Load<engine::Texture>("Tex/" + n), nullptr);
+        LoadingScreen::ChangeScene(c.target);
+        Frames(9);
+        ASSERT_EQ(scenes.back(), c.target);
+        std::vector<std::string> held;
+        for (auto* t : engine::HeldResources<engine::Texture>()) held.push_back(t->name());
+        std::sort(held.begin(), held.end());
+        EXPECT_EQ(held, c.kept);
+    }
 }
 
 TEST(MemoryManagerNames, TexturesMatchByCaseSensitiveSubstring) {

@@ -1,6 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/TimeManagerScript.h"
 #include "core/state/RawDataHandler.h"
+#include "core/state/WarehouseData.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -46,4 +52,28 @@ TEST_F(SceneHandOffTest, PauseStopsGameTimeAndDisablingRestoresIt) {
     MessageManagerScript::PauseGameEvent();  // no longer listening
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     MessageManagerScript::PlayerStopFiringWeaponEventList.Unsubscribe(t, 9);
+}
+
+TEST_F(SceneHandOffTest, TheStartUpHandlerLooksWeaponsUpInTheBuiltInCatalogue) {
+    // The start-up scene binds the built-in catalogue; its first machine gun, cannon and missile launcher
+    // are the first-tier ones.
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    WriteContent("scenes/Start.json", R"({"objects":[{"name":"RawDataHandler","components":[
+        {"type":"RawDataHandler","m_dataWarehouse":{"asset":"GameData/DataWarehouse_GM"}}]}]})");
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Start", engine::LoadSceneMode::Single));
+    auto* raw = RawDataHandler::Instance();
+    ASSERT_TRUE(raw && raw->m_dataWarehouse);
+    ASSERT_TRUE(raw->GetMachineGun() && raw->GetCannon() && raw->GetMissile());
+    EXPECT_EQ(raw->GetMachineGun()->m_key, "mg_1_normal");
+    EXPECT_EQ(raw->GetCannon()->m_key, "cannon_1_normal");
+    EXPECT_EQ(raw->GetMissile()->m_key, "missile_1_normal");
+    std::vector<std::string> keys;
+    for (const auto& w : raw->GetEquippedWeapons({"rocket_1_normal", "no_such_weapon", "mg_2_normal"}))
+        keys.push_back(w->m_key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"rocket_1_normal", "mg_2_normal"}));
+    EXPECT_TRUE(raw->GetEquippedWeapons().empty()) << "the catalogue has no \"cannon_1\" or \"rocket_1\"";
+
+    raw->m_dataWarehouse = nullptr;
+    EXPECT_FALSE(raw->GetMachineGun());
+    EXPECT_TRUE(raw->GetEquippedWeapons({"mg_1_normal"}).empty());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "combat/units/DamageContainer.h"
+#include "combat/units/DamageValues.h"
 #include "core/persistence/StrFltDictionary.h"
 
 TEST(UDictionaryTest, MirrorsIntoListsAndRebuildsTheSameEntries) {
@@ -58,4 +60,16 @@ TEST(UDictionaryTest, InvalidListsFailTheRebuild) {
     EXPECT_THROW(shortValues.OnAfterDeserialize(), std::out_of_range);
     float v = 0;
     EXPECT_FALSE(shortValues.TryGetValue("zz", v));
+}
+
+TEST(UDictionaryTest, DamagePerUnitGroupReadsTheGroupsAsTheirNumbers) {
+    // Saved enumerations are numbers: 5 is the tank group, 1 infantry.
+    auto damage = nlohmann::json::parse(R"({"keys": [5, 1], "values": [40, 2.5]})").get<DamageContainer>();
+    EXPECT_FLOAT_EQ(damage.at(TypeInfoScript::UnitGroup::TANK), 40.0f);
+    EXPECT_FLOAT_EQ(damage.at(TypeInfoScript::UnitGroup::INFANTRY), 2.5f);
+    EXPECT_FALSE(damage.ContainsKey(TypeInfoScript::UnitGroup::NONE));
+    const DamageValues none, tank(TypeInfoScript::UnitGroup::TANK, 40.0f);
+    EXPECT_EQ(none.m_key, TypeInfoScript::UnitGroup::NONE);
+    EXPECT_FLOAT_EQ(none.m_value, 0.0f);
+    EXPECT_FLOAT_EQ(tank.m_value, damage.at(tank.m_key));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
@@ -185,6 +186,32 @@ TEST_F(LevelHudPanelsTest, ThePausePanelsBackKeyClosesTheFrameworksPopups) {
     Back();
     EXPECT_TRUE(states->popUpHistory.empty());
     EXPECT_EQ(resumes, 1);
+}
+
+class PauseRestartTest : public testsupport::EngineTest {};
+
+TEST_F(PauseRestartTest, RestartingPlaysTheSameLevelAgainThroughLoadingOnce) {
+    // The restart button starts the level being played again; a second press while leaving does nothing.
+    WriteContent("scenes/loading.json", R"({"objects":[{"name":"L","components":[{"type":"LoadingScreen"},
+        {"type":"MemoryManager","m_loadingScreenRef":{"ref":"/L","component":"LoadingScreen"}}]}]})");
+    for (const char* level : {"T1_BOSS", "PVPScene"}) {
+        SCOPED_TRACE(level);
+        WriteContent(std::string("scenes/") + level + ".json",
+                     R"({"objects":[{"name":"Pause","components":[{"type":"D_Panel_HUDPauseMenu"}]}]})");
+        std::vector<std::string> scenes;
+        engine::SceneManager::sceneLoaded.Subscribe(
+            &scenes, 0, [&](engine::Scene s, engine::LoadSceneMode) { scenes.push_back(s.name()); });
+        engine::PlayerPrefs::SetString("NextLevelToLoad", "MainUI");
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(level, engine::LoadSceneMode::Single));
+        auto* pause = engine::FindObjectOfType<D_Panel_HUDPauseMenu>();
+        ASSERT_NE(pause, nullptr);
+        pause->RestartGame({});
+        pause->RestartGame({});
+        Frames(12);
+        engine::SceneManager::sceneLoaded.Unsubscribe(&scenes, 0);
+        EXPECT_EQ(scenes, (std::vector<std::string>{level, "loading", level}));
+        EXPECT_EQ(engine::PlayerPrefs::GetString("NextLevelToLoad"), level);
+    }
 }
 
 }  // namespace

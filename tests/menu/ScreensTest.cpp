@@ -13,8 +13,10 @@
 #include "menu/LevelUpPopUp.h"
 #include "menu/NotificationManager.h"
 #include "menu/PlayerProfilePopUp.h"
+#include "menu/PopupController.h"
 #include "menu/SettingsScreenPopup.h"
 #include "menu/UIHeaderConstant.h"
+#include "missions/TutorialManager.h"
 #include "plugins/push/KVPushNotification.h"
 #include "store/pricing/ItemCollection.h"
 #include "store/pricing/Pricing.h"
@@ -141,6 +143,63 @@ TEST_F(ScreensTest, TheHeaderRedrawsOncePerAnnouncementAndShowsAFullBarWhenTwoLe
     MessageManagerScript::RefreshPlayerProfileEvent();
     EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
     EXPECT_FLOAT_EQ(PlayerProfilePopUp::XpFill(0, 100, 300), 0.0f);
+}
+
+TEST_F(ScreensTest, TheNavigationButtonStepsTheBaseTutorialAndEndsItOnceEverythingIsSeen) {
+    using TS = TutorialManager::TutorialState;
+    LoadMenu();
+    struct Case {
+        const char* name;
+        TS state;
+        bool baseVisited, allPartsSeen;
+        TS after;
+        bool visitedAfter, tutorialEnds;
+    };
+    // Shield, destroyer and economy were shown once each: the carrier's visit is the fourth.
+    for (const Case& c : {Case{"a base part's message", TS::S7_SHOW_CARRIER_MSG, false, false,
+                               TS::S7_HIDE_CARRIER_MSG, true, false},
+                          Case{"between two parts", TS::S7_HIDE_CARRIER_MSG, false, false,
+                               TS::S7_HIDE_CARRIER_MSG, false, false},
+                          Case{"the base already visited", TS::S7_SHOW_CARRIER_MSG, true, false,
+                               TS::S7_SHOW_CARRIER_MSG, true, false},
+                          Case{"everything seen", TS::S7_SHOW_ECONOMY_MSG, false, true,
+                               TS::S7_HIDE_ECONOMY_MSG, true, true}}) {
+        SCOPED_TRACE(c.name);
+        NewProfile();
+        auto data = gm->m_playerProfile->PlayerData();
+        data->m_isBaseVisited = c.baseVisited;
+        data->m_isPvpFtueVisited = data->m_isCarrierVisited = data->m_isShieldVisited =
+            data->m_isDestroyerVisited = data->m_isEconomyVisited = c.allPartsSeen;
+        auto* holder = engine::GameObject::Create("TutorialManager");
+        auto* tutorial = holder->AddComponent<TutorialManager>();
+        for (int s = 700; s <= 708; ++s) {
+            auto& step = tutorial->tutorialSteps.emplace_back();
+            step.state = static_cast<TS>(s);
+            step.nextTutorialTriggerType = TutorialManager::TutorialSection::NextTriggerType::EventTrigger;
+            const bool shownOnce = s == 703 || s == 705 || (s == 707 && c.state != TS::S7_SHOW_ECONOMY_MSG) ||
+                                   (s == 701 && c.state == TS::S7_SHOW_ECONOMY_MSG);
+            step.visitCount = shownOnce ? 1 : 0;
+        }
+        tutorial->GoToState(c.state, false, false);
+        ASSERT_EQ(TutorialManager::Get(), tutorial);
+
+        auto* go = engine::GameObject::Create("Header");
+        go->AddComponent<UIHeaderConstant>()->GlobalNavigationBtnClicked();
+        Frames(1);
+
+        if (c.tutorialEnds) {
+            EXPECT_EQ(TutorialManager::Get(), nullptr);
+        } else {
+            ASSERT_EQ(TutorialManager::Get(), tutorial);
+            EXPECT_EQ(tutorial->CurrentState(), c.after);
+        }
+        EXPECT_EQ(data->m_isBaseVisited, c.visitedAfter);
+        EXPECT_EQ(PopupController::Instance()->popUpHistory.back()->name(), "GlobalNavigationPopup(Clone)");
+        PopupController::Instance()->DeactivatePopup();
+        engine::Object::Destroy(go);
+        if (!c.tutorialEnds) engine::Object::Destroy(holder);
+        Frames(1);
+    }
 }
 
 TEST_F(ScreensTest, ALevelRewardShowsItsFirstCurrencyAndTheClaimPaysAll) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <locale>
+#include <string>
+
 #include "MenuFixture.h"
 #include "core/foundations/LocalizationManager.h"
 #include "menu/HelpPopUp.h"
 #include "menu/ScoreUpdater.h"
 #include "menu/SuggestiveSystemPopup.h"
 #include "menu/SupportScreenPopUp.h"
+#include "menu/ToggleOnOffButton.h"
 
 namespace {
 
@@ -21,6 +25,53 @@ TEST_F(SmallPopupsTest, ScoresAreWholeNumbersGroupedByThree) {
     } cases[] = {{1234567.9, "1,234,567"}, {0.4, "0"},          {0, "0"},           {999, "999"},
                  {1000, "1,000"},          {100000, "100,000"}, {-2500.7, "-2,500"}};
     for (const auto& c : cases) EXPECT_EQ(ScoreUpdater::FormatText(c.amount), c.text) << c.amount;
+}
+
+/// A locale whose digit groups are separated by a dot, as in much of Europe.
+struct DotGroups : std::numpunct<char> {
+    char do_thousands_sep() const override { return '.'; }
+};
+
+TEST_F(SmallPopupsTest, ScoresTakeTheGroupSeparatorOfTheLocale) {
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new DotGroups));
+    const std::string dotted = ScoreUpdater::FormatText(1234567.9);
+    const std::string small = ScoreUpdater::FormatText(999);
+    std::locale::global(previous);
+    EXPECT_EQ(dotted, "1.234.567");
+    EXPECT_EQ(small, "999");
+    EXPECT_EQ(ScoreUpdater::FormatText(1234567.9), "1,234,567") << "back in the classic locale";
+}
+
+TEST_F(SmallPopupsTest, TheSettingsSwitchesSlideTheirKnobBetweenTheirMarkers) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    // The template itself, as loaded: its references are bound by the switch's own field names.
+    auto* popup = engine::Resources::Load<GameObject>("Prefabs/Menu/SettingsPopup");
+    ASSERT_NE(popup, nullptr);
+    const auto switches = popup->GetComponentsInChildren<ToggleOnOffButton>(true);
+    ASSERT_EQ(switches.size(), 6u);
+    for (auto* toggle : switches) {
+        SCOPED_TRACE(toggle->gameObject()->name());
+        ASSERT_TRUE(toggle->m_circleIconRefForOnOff && toggle->m_bgIconRef && toggle->m_onText &&
+                    toggle->m_offText && toggle->m_rightPositionOfCircleForOnIndication &&
+                    toggle->m_leftPositionOfCircleForOffIndication);
+        auto* knob = toggle->m_circleIconRefForOnOff->rectTransform();
+        toggle->m_rightPositionOfCircleForOnIndication->SetAnchoredPosition({31, 2});
+        toggle->m_leftPositionOfCircleForOffIndication->SetAnchoredPosition({-29, 2});
+        toggle->isOn = true;
+        toggle->OnToggleValueChanged(true);
+        EXPECT_EQ(knob->anchoredPosition(), engine::Vector2(31, 2));
+        EXPECT_TRUE(toggle->m_onText->enabled());
+        EXPECT_FALSE(toggle->m_offText->enabled());
+        EXPECT_EQ(toggle->m_bgIconRef->color, toggle->m_toggleOnColor);
+        toggle->isOn = false;
+        toggle->OnToggleValueChanged(false);
+        EXPECT_EQ(knob->anchoredPosition(), engine::Vector2(-29, 2));
+        EXPECT_FALSE(toggle->m_onText->enabled());
+        EXPECT_TRUE(toggle->m_offText->enabled());
+        EXPECT_EQ(toggle->m_bgIconRef->color, toggle->m_toggleOnColor) << "the colour stays unless asked";
+        toggle->OnToggleValueChanged(true);
+        EXPECT_EQ(toggle->m_bgIconRef->color, toggle->m_toggleOffColor);
+    }
 }
 
 TEST_F(SmallPopupsTest, TheHelpPagerStopsAtBothEnds) {

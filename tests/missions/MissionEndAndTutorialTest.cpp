@@ -13,6 +13,7 @@
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ResultScreen.h"
 #include "missions/TutorialManager.h"
+#include "online/AsyncController.h"
 #include "services/NativePlugins.h"
 #include "support/EngineTest.h"
 
@@ -84,6 +85,23 @@ TEST_F(MissionEndTest, AnAbortHandsOverAtOnceAndTheOverlayLeavesAfterFourSeconds
     Frames(1300, 0.02);  // 20 s to the title, 1 s to the loss text, 4 s to the leave
     EXPECT_TRUE(gm->m_IsAbortedMission);
     EXPECT_EQ(gm->lastmissionState, State::Invalid);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("NextLevelToLoad", ""), "MainUI");
+}
+
+TEST_F(MissionEndTest, BackOnlineTheOverlayLeavesOnceAndStopsListening) {
+    auto listeners = [] {
+        auto list = AsyncController::OnNetworkEventTrigger.Snapshot();
+        return list ? list->size() : 0u;
+    };
+    const auto before = listeners();
+    AsyncController::OnNetworkEventTrigger.Subscribe(overlay, &ResultScreen::GotoMenu);
+    AsyncController::OnNetworkEventTrigger.Raise(NETWORK_SERVER_STATUS::OFFLINE);
+    Frames(250, 0.02);
+    EXPECT_EQ(raw->ForceState, "") << "offline: the overlay stays";
+    AsyncController::OnNetworkEventTrigger.Raise(NETWORK_SERVER_STATUS::ONLINE);
+    EXPECT_EQ(listeners(), before) << "the handler took itself off";
+    Frames(210, 0.02);  // the leave routine's 4 s
+    EXPECT_EQ(raw->ForceState, "UGUIResultScreenPanel");
     EXPECT_EQ(engine::PlayerPrefs::GetString("NextLevelToLoad", ""), "MainUI");
 }
 

@@ -18,6 +18,7 @@
 #include "menu/AppRatingLikeUsManager.h"
 #include "menu/PopupController.h"
 #include "menu/RateOrLikeUsPopup.h"
+#include "menu/SimpleYesNoPopup.h"
 #include "missions/FTUERewardScreen.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/ResultScreenObjectiveTemplate.h"
@@ -413,6 +414,43 @@ TEST_F(RatingPromptTest, LikingTheGameReopensTheLikePromptWithoutATitle) {
     EXPECT_EQ(Top()->m_type, "FacebookLike");
     EXPECT_EQ(Title(), LocalizationManager::GetTranslation(""));
     EXPECT_FALSE(gm->m_AppLikeUsManager->m_appRated);
+}
+
+/// The shipped yes-or-no question on a popup service.
+class QuitQuestionTest : public RewardScreenTest {
+protected:
+    void SetUp() override {
+        RewardScreenTest::SetUp();
+        auto* canvas = GameObject::Create("Canvas");
+        canvas->SetActive(false);
+        canvas->AddComponent<PopupController>()->m_Popups = {
+            engine::Resources::Load<GameObject>("Prefabs/Menu/SimpleYesNoPopup")};
+        canvas->SetActive(true);
+    }
+};
+
+TEST_F(QuitQuestionTest, QuittingIsAskedFirstAndOnlyYesQuits) {
+    struct Case {
+        const char* answer;
+        int quits;
+    };
+    for (const Case& c : {Case{"No", 0}, Case{"Yes", 1}}) {
+        SCOPED_TRACE(c.answer);
+        const int before = CountLogged("Application.Quit requested");
+        screen->CallQuitPopup();
+        auto& history = PopupController::Instance()->popUpHistory;
+        ASSERT_EQ(history.size(), 1u);
+        auto* question = history.back()->GetComponent<SimpleYesNoPopup>();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->title->text(), LocalizationManager::GetTranslation("key_quitconfirmation"));
+        EXPECT_EQ(question->bodyMessage->text(), LocalizationManager::GetTranslation("key_quitmsg"));
+        EXPECT_EQ(CountLogged("Application.Quit requested"), before) << "asking alone does not quit";
+        question->transform()->Find(c.answer)->GetComponent<engine::Button>()->Press();
+        EXPECT_EQ(CountLogged("Application.Quit requested") - before, c.quits);
+        if (!c.quits) EXPECT_TRUE(PopupController::Instance()->popUpHistory.empty());
+        while (!PopupController::Instance()->popUpHistory.empty())
+            PopupController::Instance()->DeactivatePopup();
+    }
 }
 
 TEST_F(RewardScreenTest, ACounterStepsByItsTargetOverTheFrames) {

@@ -3,8 +3,10 @@
 #include "combat/special/NavalShipHelpers.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/state/GlobalManager.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/Texture2D.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 
@@ -16,6 +18,15 @@ engine::Transform* CarrierShip::Hull() const {
 }
 
 void CarrierShip::Awake() {
+    if (m_CinematicController) {
+        CinematicController::CinematicStartEventList.Subscribe(this, &CarrierShip::CinematicStart);
+        CinematicController::CinematicEndEventList.Subscribe(this, &CarrierShip::CinematicEnded);
+    }
+    // The defender's picture on the carrier's board.
+    if (auto* gm = GlobalManager::Get(); gm && gm->m_OpponentProfilePic && m_ProfilePicture)
+        if (auto* renderer = m_ProfilePicture->GetComponent<engine::Renderer>())
+            if (auto* board = renderer->sharedMaterial())
+                board->SetMainTexture(gm->m_OpponentProfilePic.get());
     if (auto* tutorial = TutorialManager::Get())
         if (m_ProfilePicture && tutorial->CurrentState() <= TutorialManager::VICTORY_2)
             m_ProfilePicture->SetActive(false);
@@ -34,7 +45,17 @@ void CarrierShip::Awake() {
                                                                      &CarrierShip::OnTutorialProgression);
 }
 
+void CarrierShip::CinematicStart(CinematicController::ClipID) {
+    if (m_ProfilePicture) m_ProfilePicture->SetActive(false);
+}
+
+void CarrierShip::CinematicEnded(CinematicController::ClipID) {
+    if (m_ProfilePicture) m_ProfilePicture->SetActive(true);
+}
+
 void CarrierShip::OnDestroy() {
+    CinematicController::CinematicStartEventList.Unsubscribe(this, &CarrierShip::CinematicStart);
+    CinematicController::CinematicEndEventList.Unsubscribe(this, &CarrierShip::CinematicEnded);
     if (m_Health) {
         m_Health->DamageCausedByEventList.Unsubscribe(this, &CarrierShip::OnDamageCaused);
         m_Health->DiedEventList.Unsubscribe(this, &CarrierShip::OnDied);
@@ -156,6 +177,7 @@ void CarrierShip::Update() {
 ENGINE_COMPONENT(CarrierShip) {
     type.Field("m_DestinationPoint", &CarrierShip::m_DestinationPoint)
         .Field("m_ProfilePicture", &CarrierShip::m_ProfilePicture)
+        .Field("m_CinematicController", &CarrierShip::m_CinematicController)
         .Field("m_ShipMaxSpeed", &CarrierShip::m_ShipMaxSpeed)
         .Field("m_ShipMinSpeed", &CarrierShip::m_ShipMinSpeed)
         .Field("m_Deceleration", &CarrierShip::m_Deceleration)

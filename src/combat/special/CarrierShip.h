@@ -1,6 +1,7 @@
 #pragma once
 #include "arsenal/eVehicleType.h"
 #include "engine/Engine.h"
+#include "missions/CinematicController.h"
 
 class HealthScript;
 namespace engine {
@@ -30,6 +31,8 @@ public:
     bool m_StartSinking = false;
     bool m_StartMoving = false;
     engine::Material* m_ShieldMat = nullptr;
+    /// The level's cinematic player: the profile board hides while a cinematic plays.
+    engine::Ref<CinematicController> m_CinematicController;
 
     void Awake() override;
     void OnDestroy() override;
@@ -38,6 +41,8 @@ public:
     void ShieldFunction(bool activate);
     void EnableSplashVFX(eVehicleType vehicleType);
     void OnTutorialProgression();
+    void CinematicStart(CinematicController::ClipID clip);
+    void CinematicEnded(CinematicController::ClipID clip);
     void SinkCarrierShip();
     void OnDied(engine::GameObject* killer, bool suicide);
     engine::Routine ShieldGenerateEffect();

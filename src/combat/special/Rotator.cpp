@@ -1,5 +1,6 @@
 #include "combat/special/Rotator.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "hud/SimpleTransformScript.h"
 
@@ -26,7 +27,8 @@ void Rotator::Start() {
 }
 
 void Rotator::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Return)) {
+    // Reversing the rotor from the keyboard is a developer tool, like the other developer keys.
+    if (engine::Application::isDebugBuild() && engine::Input::GetKeyUp(engine::KeyCode::Return)) {
         m_dir = -m_dir;
         m_timeElapsed = engine::Time::time();
         m_targetRotation = m_dir == 1 ? FullRotation() : Vector3::zero();

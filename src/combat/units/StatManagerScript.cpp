@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/events/MessageManagerScript.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -75,11 +77,18 @@ void StatManagerScript::Awake() {
     }
     MM::IncStatEventList.Subscribe(this, &StatManagerScript::IncStat);
     MM::SetStatEventList.Subscribe(this, &StatManagerScript::SetStat);
+    engine::SceneManager::sceneLoaded.Subscribe(this, &StatManagerScript::OnLevelLoaded);
+}
+
+void StatManagerScript::OnLevelLoaded(engine::Scene, engine::LoadSceneMode) {
+    const std::string next = engine::PlayerPrefs::GetString("PrefString_NextLevel", "");
+    if (!next.empty() && next != "frontend_F") engine::PlayerPrefs::SetFloat("MissionDuration", 0.0f);
 }
 
 void StatManagerScript::OnDestroy() {
     MM::IncStatEventList.Unsubscribe(this, &StatManagerScript::IncStat);
     MM::SetStatEventList.Unsubscribe(this, &StatManagerScript::SetStat);
+    engine::SceneManager::sceneLoaded.Unsubscribe(this, &StatManagerScript::OnLevelLoaded);
 }
 
 void StatManagerScript::OnApplicationQuit() {

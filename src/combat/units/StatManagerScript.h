@@ -39,6 +39,9 @@ public:
     void IncStat(const std::string& stat, float val);
     void SetStat(const std::string& stat, float val);
 
+    /// A level has loaded: unless the next level is unset or the front end, the saved mission time restarts.
+    void OnLevelLoaded(engine::Scene scene, engine::LoadSceneMode mode);
+
 private:
     /// The entry a change under `name` goes to: its key, the number it spells, or Default; -1 to ignore it.
     static int EntryForWrite(const std::string& name);

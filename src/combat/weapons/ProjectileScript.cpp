@@ -6,6 +6,7 @@
 #include "audio/AudioController.h"
 #include "combat/hovren/PlayerProjLeadScript.h"
 #include "combat/units/DamageCauseScript.h"
+#include "combat/units/MockRigidBodyScript.h"
 #include "combat/weapons/ExplosionScript.h"
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/PoolManagerScript.h"
@@ -29,6 +30,12 @@ namespace {
 int Layer(const char* name) {
     return engine::LayerMask::NameToLayer(name);
 }
+
+// The layers a contact may also damage around its point: those both on "TeamEnemy" and on "Trigger", which
+// is none, so a contact damages only what it touched. Widening it would change every weapon's balance.
+int DirectHitMask() {
+    return engine::LayerMask::GetMask({"TeamEnemy"}) & engine::LayerMask::GetMask({"Trigger"});
+}
 }  // namespace
 
 void ProjectileScript::Awake() {
@@ -41,8 +48,7 @@ void ProjectileScript::Awake() {
     StartCoroutine(PoolResources());
     m_Transform = transform();
     m_RigidBody = GetComponent<engine::Rigidbody>();
-    // Both layers, so that a direct hit also damages what stands close to the contact.
-    m_TargetTraceMask = engine::LayerMask::GetMask({"TeamEnemy", "Trigger"});
+    m_TargetTraceMask = DirectHitMask();
 }
 
 engine::Ref<GameObject> ProjectileScript::HighDetailTemplate(const engine::Ref<GameObject>& poolTemplate) {
@@ -80,7 +86,7 @@ void ProjectileScript::OnEnable() {
     DestroyedByAPS = false;
     // A reused shot must not fly to the point of its previous flight.
     m_TargetPos = Vector3::zero();
-    m_TargetTraceMask = engine::LayerMask::GetMask({"TeamEnemy", "Trigger"});
+    m_TargetTraceMask = DirectHitMask();
     m_LastVecToTarget = Vector3::zero();
     m_HomingDelayTimer = 0.0f;
     m_HomingTimer = 0.0f;
@@ -151,6 +157,7 @@ void ProjectileScript::SetTarget(GameObject* target) {
     m_TargetTrackedByProj = nullptr;
     m_Target = target;
     m_TargetRigidBody = nullptr;
+    m_TargetMockRigid = nullptr;
     m_PlayerProjLead = nullptr;
     if (!target) return;
     if (m_Homing && !m_SilentHoming) {
@@ -158,6 +165,7 @@ void ProjectileScript::SetTarget(GameObject* target) {
         if (m_TargetTrackedByProj) m_TargetTrackedByProj->OnTrackedByProj(gameObject());
     }
     m_TargetRigidBody = target->GetComponent<engine::Rigidbody>();
+    if (!m_TargetRigidBody) m_TargetMockRigid = target->GetComponent<MockRigidBodyScript>();
     m_TargetWasHovren = target->CompareTag("Hovren");
     m_PlayerProjLead = target->GetComponent<PlayerProjLeadScript>();
     if (m_PlayerProjLead) m_PlayerProjOffset = m_PlayerProjLead->GetRandomLeadOffset();
@@ -238,9 +246,13 @@ void ProjectileScript::Home() {
     }
     Vector3 v = m_TargetPos - own;
     const float speed = m_RigidBody->velocity().magnitude();
-    if (m_Target && m_TargetRigidBody && speed > 0.0f)
-        v += m_Target->transform()->forward() *
-             (v.magnitude() * m_TargetRigidBody->velocity().magnitude() / speed);
+    if (m_Target && speed > 0.0f) {
+        if (m_TargetMockRigid)
+            v += m_TargetMockRigid->GetHeading() * (v.magnitude() * m_TargetMockRigid->m_VelocityMag / speed);
+        else if (m_TargetRigidBody)
+            v += m_Target->transform()->forward() *
+                 (v.magnitude() * m_TargetRigidBody->velocity().magnitude() / speed);
+    }
     const float s = std::clamp(m_HomingTimer / std::max(0.001f, m_HomingStartTime), 0.0f, 1.0f);
     if (v != Vector3::zero())
         transform()->SetRotation(Quaternion::Slerp(transform()->rotation(), Quaternion::LookRotation(v),

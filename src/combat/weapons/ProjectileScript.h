@@ -11,6 +11,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 
+class MockRigidBodyScript;
 class PlayerProjLeadScript;
 
 class InstigatorScript;
@@ -66,6 +67,7 @@ public:
     bool Collided = false;
     bool DestroyedByAPS = false;
     engine::Ref<engine::GameObject> m_Target;
+    engine::Ref<MockRigidBodyScript> m_TargetMockRigid;
     engine::Ref<TrackedByProjScript> m_TargetTrackedByProj;
     engine::Ref<PlayerProjLeadScript> m_PlayerProjLead;
     engine::Vector3 m_PlayerProjOffset;

@@ -6,6 +6,7 @@
 #include "audio/GameSoundScript.h"
 #include "combat/hovren/HovrenWeaponScript.h"
 #include "combat/units/DamageCauseScript.h"
+#include "combat/units/MockRigidBodyScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/weapons/AirStrikeWeapon.h"
 #include "combat/weapons/InstigatorScript.h"
@@ -346,9 +347,11 @@ void WeaponScript::SetTarget(GameObject* target) {
     m_Target = target;
     if (target) {
         m_TargetRigidbody = target->GetComponent<engine::Rigidbody>();
+        m_TargetMockRigidbody = target->GetComponent<MockRigidBodyScript>();
         SetTargetWeaponLock(true);
     } else {
         m_TargetRigidbody = nullptr;
+        m_TargetMockRigidbody = nullptr;
     }
 }
 
@@ -577,10 +580,16 @@ void WeaponScript::FireWeapon() {
         if (m_Target) {
             m_TargetPos = m_Target->transform()->position();
             m_TargetVec = m_TargetPos - launch;
-            if (m_FireTemplateProj && m_FireTemplateProj->m_InitialSpeed > 0.0f && m_TargetRigidbody) {
-                m_TargetVec += m_Target->transform()->forward() *
-                               (m_TargetVec.magnitude() * m_TargetRigidbody->velocity().magnitude() /
-                                m_FireTemplateProj->m_InitialSpeed * m_LeadTargetMult);
+            if (m_FireTemplateProj && m_FireTemplateProj->m_InitialSpeed > 0.0f) {
+                const float lead =
+                    m_TargetVec.magnitude() / m_FireTemplateProj->m_InitialSpeed * m_LeadTargetMult;
+                // Soldiers and other units moved without physics report their motion through the mock.
+                if (m_TargetMockRigidbody)
+                    m_TargetVec +=
+                        m_TargetMockRigidbody->GetHeading() * (lead * m_TargetMockRigidbody->m_VelocityMag);
+                else if (m_TargetRigidbody)
+                    m_TargetVec +=
+                        m_Target->transform()->forward() * (lead * m_TargetRigidbody->velocity().magnitude());
             }
             if (m_AutoAimToTarget && m_TargetVec != Vector3::zero())
                 rotation = Quaternion::LookRotation(m_TargetVec);

@@ -11,6 +11,7 @@
 class GameSoundScript;
 class HovrenWeaponScript;
 class InstigatorScript;
+class MockRigidBodyScript;
 class ProjectileScript;
 
 /// One weapon in a level, on the Hovren or on an enemy unit: fire mode, shot interval, bursts, clip and
@@ -116,6 +117,7 @@ public:
     float m_RequiredTargetDot = -1.0f;
     engine::Ref<engine::GameObject> m_Target;
     engine::Ref<engine::Rigidbody> m_TargetRigidbody;
+    engine::Ref<MockRigidBodyScript> m_TargetMockRigidbody;
     engine::Vector3 m_TargetVec;
     engine::Vector3 m_TargetPos;
     engine::Vector3 m_LastLaunchPos;

@@ -98,9 +98,9 @@ void GlobalManager::Awake() {
     TBBActiveConsumableCount = 5;
     InitGameVersioning();
     m_ResultScreenObjectives.clear();
-    SingletonManager<GlobalManager>::Awake();
     FacebookController::Instance().FBInit();
     FacebookController::Instance().LogAppLaunched();
+    SingletonManager<GlobalManager>::Awake();
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
 }
 
@@ -190,12 +190,12 @@ engine::Routine GlobalManager::InitializeSDKs() {
         AsyncController::Instance().m_timeManager = timers;
         timers->Init();
     }
-    m_OfferMgr = std::make_shared<OfferManager>();
-    m_OfferMgr->Initialise();
     if (!m_inboxSystemMgr) {
         m_inboxSystemMgr = std::make_shared<InboxSystemManager>();
         m_inboxSystemMgr->Initialize();
     }
+    m_OfferMgr = std::make_shared<OfferManager>();
+    m_OfferMgr->Initialise();
     m_exclsvItemManager = std::make_shared<ExclusiveItemDataManager>();
     m_exclsvItemManager->GetExclusiveItems();
     if (!m_tierRewardMgr) {
@@ -237,13 +237,14 @@ engine::Routine GlobalManager::LoadPriceOnline() {
         }
         co_await engine::WaitForSecondsRealtime(0.1f);
     }
+    // The raw list is readable while the wrapper normalises it.
+    ItemCollection = KVPlugins::Pricing::Deprecated::PricingTool::Instance().GetItems();
     auto modified = std::make_shared<bool>(false);
     PricingToolWrapper::Callback keep = [modified](PricingToolWrapper::List list) {
         ItemCollection = std::move(list);
         *modified = true;
     };
-    auto reorder = PricingToolWrapper::GetModifiedPricingList(
-        KVPlugins::Pricing::Deprecated::PricingTool::Instance().GetItems(), keep);
+    auto reorder = PricingToolWrapper::GetModifiedPricingList(ItemCollection, keep);
     co_await reorder;
     while (!*modified) co_await engine::WaitForSecondsRealtime(0.1f);
     isPricingListModified = true;
@@ -256,6 +257,8 @@ void GlobalManager::RefreshOnlineLocalizationData() {
     if (text.empty())
         if (auto* asset = GeneralUtils::UtilityClass::Load<engine::TextAsset>(kBuiltInLocalization))
             text = asset->text();
+    // Quoted texts that span lines would otherwise keep a stray carriage return.
+    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; ++at) text.erase(at, 1);
     for (const auto& source : LocalizationManager::Sources()) {
         if (!source) continue;
         const std::string error = source->ImportCSV(text, LanguageSource::UpdateMode::Merge, ',', "");
@@ -303,6 +306,7 @@ void GlobalManager::PopupButtonPressed(const std::optional<std::string>& button,
         LoadGameDataFromPrefs();
     } else if (*button == "key_quit") {
         m_updatePopupShown = false;
+        DeactivatePopup();
         engine::Application::Quit();
     }
 }
@@ -395,10 +399,10 @@ void GlobalManager::AfterPlayerProfileLoaded() {
     }
     m_currentSeledtedTier = m_playerProfile->CurrentTierIndex();
     RefreshVehicleWeaponLoadout();
-    m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
     if (m_EnergySystemManager) m_EnergySystemManager->Initialise();
-    SendKVATimePlayedOnGameLaunch();
+    m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
     if (RemindersEnabled()) LocalPushNotificationManager::Instance()->SetFirstLaunchLocalPushNotification();
+    SendKVATimePlayedOnGameLaunch();
     if (!m_notificationManager) m_notificationManager = std::make_shared<NotificationManager>();
     auto data = m_playerProfile->PlayerData();
     if (m_skipFtue && data) {
@@ -507,6 +511,9 @@ void GlobalManager::ResetGame() {
     lastplayedMissionScene.clear();
     m_equippedConsumables.clear();
     m_lastCompleteObjective = nullptr;
+    // The next start-up builds them again for the account it loads, not the previous one's inbox.
+    m_inboxSystemMgr.reset();
+    m_OfferMgr.reset();
     m_PVPmatchmakingalgorithm.reset();
     m_isPVEMissionWon = false;
     lastmissionState = MissionManagerScript::MissionState::Invalid;
@@ -579,6 +586,10 @@ void GlobalManager::OnApplicationPause(bool paused) {
 }
 
 void GlobalManager::OnApplicationFocus(bool) {
+    engine::Screen::SetAutorotateToLandscapeLeft(true);
+    engine::Screen::SetAutorotateToLandscapeRight(true);
+    engine::Screen::SetAutorotateToPortrait(false);
+    engine::Screen::SetAutorotateToPortraitUpsideDown(false);
     if (auto timers = Timers()) {
         timers->RefreshCurrentTime(engine::WallClock::Now());
         timers->AdjustTimer();
@@ -607,11 +618,11 @@ void GlobalManager::OnDestroy() {
 void GlobalManager::SaveAllData() {
     if (auto timers = Timers()) timers->SaveData(*timers);
     if (m_playerProfile) m_playerProfile->SavePlayerData();
-    if (m_achievementManager) m_achievementManager->SaveAllAchData();
     if (m_gameData) {
         m_gameData->UpdateTotalTime();
         m_gameData->SaveData();
     }
+    if (m_achievementManager) m_achievementManager->SaveAllAchData();
     if (m_notificationManager) {
         m_notificationManager->SaveAllData();
         m_notificationManager->SaveData();

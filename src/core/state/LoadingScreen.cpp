@@ -3,7 +3,9 @@
 #include "audio/AudioController.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingTipsHandler.h"
+#include "engine/content/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/rendering/Sprite.h"
 #include "online/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 
@@ -68,9 +70,16 @@ void LoadingScreen::CheckConnection() {
     AsyncController::Instance().CheckNetworkConnectivityProblem();
 }
 
+void LoadingScreen::ChooseBackground() {
+    if (!backGround) return;
+    backGround->sprite = engine::Resources::Load<engine::Sprite>("UIIcons/LoadingScreens/game_loading");
+}
+
 ENGINE_COMPONENT(LoadingScreen) {
     type.ExecutionOrder(-50)
+        .Field("backGround", &LoadingScreen::backGround)
         .Field("m_loadingTipsHandler", &LoadingScreen::m_loadingTipsHandler)
+        .Method("ChooseBackground", &LoadingScreen::ChooseBackground)
         .Method("BeginLoading", &LoadingScreen::BeginLoading)
         .Method("CheckConnection", &LoadingScreen::CheckConnection);
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 
 class LoadingTipsHandler;
 
@@ -14,6 +15,7 @@ public:
     static constexpr const char* kFallbackScene = "MainUI";
 
     std::string levelToLoad;
+    engine::Ref<engine::Image> backGround;
     engine::Ref<LoadingTipsHandler> m_loadingTipsHandler;
     /// True from BeginLoading until this component is destroyed.
     static inline bool IsLoading = false;
@@ -28,6 +30,8 @@ public:
     void OnDestroy() override;
     void BeginLoading();
     void LoadNextLevel();
+    /// Shows the game's loading picture as the full-screen background.
+    void ChooseBackground();
     /// Asks the account controller to check connectivity: offline, the network popup opens.
     void CheckConnection();
 };

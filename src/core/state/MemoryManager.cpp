@@ -1,7 +1,10 @@
 #include "core/state/MemoryManager.h"
 
 #include "core/state/LoadingScreen.h"
+#include "engine/content/HeldResources.h"
 #include "engine/content/Resources.h"
+#include "engine/platform/Application.h"
+#include "engine/rendering/Texture.h"
 
 void MemoryManager::Awake() {
     if (m_loadingScreenRef)
@@ -37,8 +40,12 @@ engine::Routine MemoryManager::removeUnusedAssets() {
 }
 
 void MemoryManager::RemoveUnusedTextures(const std::vector<std::string>& list) {
-    // The engine keeps no list of the textures it holds; the unused ones went with UnloadUnusedAssets.
-    (void)list;
+    for (auto* texture : engine::HeldResources<engine::Texture>()) {
+        if (!CheckToRemove(texture->name(), list)) continue;
+        if (engine::Application::isDebugBuild())
+            engine::Debug::LogWarning("----------->  Removing unused Texture : " + texture->name());
+        engine::Resources::UnloadAsset(texture);
+    }
 }
 
 bool MemoryManager::CheckToRemove(const std::string& objname, const std::vector<std::string>& list) {

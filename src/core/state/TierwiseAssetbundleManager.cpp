@@ -5,6 +5,7 @@
 #include "core/foundations/UtilityClass.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Sprite.h"
+#include "menu/PopupController.h"
 #include "plugins/foundation/AndroidUtil.h"
 
 void TierwiseAssetbundleManager::Awake() {
@@ -35,6 +36,7 @@ void TierwiseAssetbundleManager::Update() {
 }
 
 void TierwiseAssetbundleManager::RetryClicked() {
+    if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
     m_IsErrorPopupOn = false;
     Invoke("StartDownload", 0.5f);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Debug.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/HeldResources.h"
 #include "engine/core/World.h"
 
 namespace fs = std::filesystem;
@@ -184,6 +185,14 @@ void Resources::UnloadAsset(Object* asset) {
     auto& c = C();
     for (auto it = c.byPath.begin(); it != c.byPath.end();)
         it = it->second == asset ? c.byPath.erase(it) : std::next(it);
+}
+
+std::vector<Object*> HeldResources() {
+    std::vector<Object*> out;
+    std::set<Object*> seen;
+    for (auto& [k, o] : C().byPath)
+        if (IsPresent(o) && seen.insert(o).second) out.push_back(o);
+    return out;
 }
 
 bool Resources::Exists(const std::string& path) {
