@@ -12,8 +12,14 @@
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/Extensions.h"
+#include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/ObjectCopier.h"
+#include "core/persistence/PlayerData.h"
 #include "core/state/GlobalManager.h"
+#include "engagement/KVAEvent.h"
+#include "missions/MissionCategoryName.h"
+#include "missions/MissionData.h"
 #include "missions/TutorialManager.h"
 #include "store/ObjectRotateScript.h"
 
@@ -116,6 +122,10 @@ void HovrenAssemblyScript::JarvisWakeUp(PlayerHovrenControllerScript* controller
     if (m_isThermalVisionEnabled) SetUpVehicleMods("vehicle_mod_5");
     if (auto* stats = StatManagerScript::Instance()) stats->ClearStats();
     ReportAssembly();
+    if (gm->m_IsPVP)
+        SendKVAforPVPmissionsStart();
+    else
+        SendKVAOnMisssionStart();
 }
 
 std::shared_ptr<VehicleData> HovrenAssemblyScript::GetVehicleWithPlayerRequirements() const {
@@ -462,4 +472,82 @@ ENGINE_COMPONENT(HovrenAssemblyScript) {
         .Field("m_isFLIRVisionEnabled", &HovrenAssemblyScript::m_isFLIRVisionEnabled)
         .Field("m_isFLIRBlackVisionEnabled", &HovrenAssemblyScript::m_isFLIRBlackVisionEnabled)
         .Field("m_isThermalVisionEnabled", &HovrenAssemblyScript::m_isThermalVisionEnabled);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Mission-start reports.
+
+namespace {
+
+/// Weapons as key "." threat rating into the slots; a slot past the list goes out empty.
+void WeaponSlots(const GlobalManager::WeaponList& weapons, std::initializer_list<std::string*> slots) {
+    std::size_t i = 0;
+    for (std::string* slot : slots) {
+        const auto* w = i < weapons.size() ? weapons[i].get() : nullptr;
+        *slot = w ? w->m_key + "." + std::to_string(w->m_threatRating) : std::string();
+        ++i;
+    }
+}
+
+}  // namespace
+
+void HovrenAssemblyScript::SendKVAOnMisssionStart() {
+    auto* gm = Global();
+    auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
+    if (!mission) return;
+    KVAEvent e;
+    e.EventName = "PVE_Mission_Start";
+    e.Param_0 = MissionCategoryName(mission->m_missionCategory) + "." + mission->m_key;
+    if (const auto& vehicle = gm->m_currentEquippedVehicle)
+        e.Param_1 = vehicle->m_key + "." + std::to_string(vehicle->m_baseThreatRating);
+    WeaponSlots(gm->m_currentVehicleEquippedWeaponsData, {&e.Param_2, &e.Param_3, &e.Param_4});
+    e.Param_5 = std::to_string(mission->m_requiredThreatRating);
+    gm->FillProfileTail(e);
+    e.SendEvent();
+}
+
+void HovrenAssemblyScript::SendKVAforPVPmissionsStart() {
+    auto* gm = Global();
+    if (!gm) return;
+    ++gm->PVPPlayedCount;
+    DataSaveUtility::Instance().SetInt("pvpcount", gm->PVPPlayedCount);
+    auto profile = gm->m_playerProfile;
+    if (!profile) return;
+    auto* warehouse = gm->m_dataWarehouse.get();
+    auto catalogue = [warehouse](const PlayerProfile::VehicleRef& loadout) {
+        return warehouse && loadout ? warehouse->m_vehicleDataManager.GetVehicleForKey(loadout->VehicleKey)
+                                    : nullptr;
+    };
+    const auto ha = profile->EquippedHAVehicle();
+    const auto la = profile->EquippedLAVehicle();
+    const std::string opponent =
+        std::to_string(gm->GetUserPVPBaseThreatRating(gm->m_currentOpponentProfile.get()));
+
+    // One record for the three sends: what a later send leaves unset keeps the earlier value.
+    KVAEvent e;
+    e.EventName = "PVP_Mission_Start";
+    e.Param_0 = gm->PvpLeagueName();
+    e.Param_1 = Extensions::ToUnit(gm->GetThreatRatingForLoadout(catalogue(ha).get(), true) +
+                                       gm->GetThreatRatingForLoadout(catalogue(la).get(), true),
+                                   2);
+    e.Param_2 = opponent;
+    e.Param_3 = std::to_string(profile->m_pvpVictoryPoints);
+    e.Param_4 = gm->m_currentOpponentProfile
+                    ? std::to_string(gm->m_currentOpponentProfile->m_pvpVictoryPoints)
+                    : std::string();
+    gm->FillProfileTail(e);
+    e.SendEvent();
+    const std::pair<const char*, PlayerProfile::VehicleRef> sides[] = {{"PVP_Mission_Start_Stats_HA", ha},
+                                                                       {"PVP_Mission_Start_Stats_LA", la}};
+    for (const auto& [name, loadout] : sides) {
+        const auto vehicle = catalogue(loadout);
+        const std::string key = loadout ? loadout->VehicleKey : std::string();
+        e.EventName = name;
+        e.Param_0 = gm->PvpLeagueName();
+        e.Param_1 = key + "." + std::to_string(vehicle ? vehicle->m_baseThreatRating : 0);
+        WeaponSlots(gm->PvpVehicleWeapons(key), {&e.Param_2, &e.Param_3, &e.Param_4});
+        e.Param_5 = opponent;
+        gm->FillProfileTail(e);
+        e.SendEvent();
+    }
 }

@@ -56,6 +56,11 @@ public:
     /// Developer shortcut: owns and equips the aircraft as the high- or low-altitude one.
     void SetVehicle(const std::string& key, eVehicleType type);
     void EnableActiveConsumables();
+    /// "PVE_Mission_Start": the mission, the aircraft and its weapons as key "." threat rating.
+    void SendKVAOnMisssionStart();
+    /// Counts the PvP match (kept under "pvpcount"), then "PVP_Mission_Start" and the two aircrafts'
+    /// "PVP_Mission_Start_Stats_HA" and "_LA", all tagged "PVP_" + that count.
+    void SendKVAforPVPmissionsStart();
     void AddWeapon(const std::string& key);
     void RemoveWeapon(const std::string& key);
     void ToggleRocketMod(bool on) { m_isRocketModEquipped = on; }

@@ -257,7 +257,7 @@ void MiniLoadOutScreen::OnEnable() {
 void MiniLoadOutScreen::OnDisable() {
     StopPurchasePopIn();
     if (auto* ui = UI()) {
-        ui->m_selectedKey.clear();
+        ui->m_selectedKey = std::string();
         ui->m_selectedVehicle.clear();
     }
     if (m_subscribed) {
@@ -326,7 +326,7 @@ void MiniLoadOutScreen::AlgoWeaponRecommendation() {
     auto* ui = UI();
     auto* gm = GM();
     auto profile = Profile();
-    m_Weaponkey = ui ? ui->m_selectedKey : "";
+    m_Weaponkey = ui ? ui->m_selectedKey.value_or("") : "";
     if (OpenedFromPvp() || !gm || !profile) return;
     const auto category = gm->m_CurrentSelectedMission ? gm->m_CurrentSelectedMission->MissionCategory()
                                                        : eMissionCategory::None;

@@ -1,5 +1,7 @@
 #include "arsenal/MinoloadoutUpgradePurchaseController.h"
 
+#include <charconv>
+
 #include "arsenal/PriceWidgets.h"
 #include "arsenal/WeaponData.h"
 #include "arsenal/WeaponLoadout.h"
@@ -44,6 +46,12 @@ using MM = MessageManagerScript;
 
 void Show(engine::GameObject* go, bool show) {
     if (go) go->SetActive(show);
+}
+
+/// The level's value as the shortest text that reads back the same: 12 stays 12, 0.35 is not cut to 0.
+std::string ShortestText(float value) {
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
 }
 
 void PlaySound(const char* name) {
@@ -108,10 +116,10 @@ void MinoloadoutUpgradePurchaseController::OnWeaponUpgradeClick(const MiniloadOu
     m_upgradeData = info.m_upgradeData;
     m_WeaponPropertyType = info.m_typeOgUpgrade;
     if (m_propertyName && m_upgradeData)
-        m_propertyName->SetText(UIManager::GetUpgradeName(m_WeaponPropertyType).value_or("") + " " +
-                                ColorManager::SetColor(ColorManager::GreenColor(),
-                                                       ": " + std::to_string(static_cast<int>(
-                                                                  m_upgradeData->m_upgradeDisplayValue))));
+        m_propertyName->SetText(
+            UIManager::GetUpgradeName(m_WeaponPropertyType).value_or("") + " " +
+            ColorManager::SetColor(ColorManager::GreenColor(),
+                                   ": " + ShortestText(m_upgradeData->m_upgradeDisplayValue)));
     if (m_propertyIcon && m_uiManagerRef)
         m_propertyIcon->sprite = m_uiManagerRef->GetUpgradePopertyIcon(m_WeaponPropertyType);
     SetUpgradeStateChanged(info.m_upgradeStatus);

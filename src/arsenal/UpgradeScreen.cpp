@@ -107,13 +107,13 @@ void UpgradeScreen::OnDisable() {
 std::shared_ptr<WeaponData> UpgradeScreen::Catalogue() const {
     auto* ui = UI();
     auto* weapons = Weapons();
-    return ui && weapons ? weapons->GetWeaponForKey(ui->m_selectedKey) : nullptr;
+    return ui && weapons ? weapons->GetWeaponForKey(ui->m_selectedKey.value_or("")) : nullptr;
 }
 
 std::shared_ptr<WeaponLoadout> UpgradeScreen::OwnedRecord() {
     auto* ui = UI();
     auto* profile = Profile();
-    return ui && profile ? profile->GetWeaponLoadoutForKey(ui->m_selectedKey) : nullptr;
+    return ui && profile ? profile->GetWeaponLoadoutForKey(ui->m_selectedKey.value_or("")) : nullptr;
 }
 
 int UpgradeScreen::Reread() {
@@ -131,7 +131,8 @@ void UpgradeScreen::SetupUpgrades() {
     Profile();
     m_owned = OwnedRecord();
     if (!m_owned || !Catalogue()) {
-        engine::Debug::LogError("can find selected weapon " + (ui ? ui->m_selectedKey : std::string()));
+        engine::Debug::LogError("can find selected weapon " +
+                                (ui ? ui->m_selectedKey.value_or("") : std::string()));
         return;
     }
     const int gate = Reread();

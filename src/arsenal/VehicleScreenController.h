@@ -36,6 +36,9 @@ public:
     void OnWeaponSelect(engine::Button* button);
     /// For weapon-slot buttons: the button's parent is named after a weapon key.
     void OnUpgrade(engine::Button* button);
+    /// The screen builds no weapon-slot buttons of its own; the scene's buttons call the two above.
+    void SetUpWeaponSlots() {}
+    void ClearWeaponSlots() {}
 
 private:
     void FillBar(bool refresh);

@@ -191,6 +191,8 @@ void WeaponScreenController::PopulateBottomBar() {
     bar->SetUpBottomBar("WeaponContainer", std::max(4, n), 0, true, true);
     const auto tiles = bar->SpawnedObjects();
     WeaponContainer* selected = nullptr;
+    auto* profile = Profile();
+    const auto equipped = profile ? profile->GetEquippedWeaponOfType(group) : nullptr;
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
         auto* tab = tiles[i] ? tiles[i]->GetComponent<WeaponContainer>() : nullptr;
         if (!tab) continue;
@@ -199,8 +201,10 @@ void WeaponScreenController::PopulateBottomBar() {
             continue;
         }
         FillTab(*tab, *list[i], false);
-        // The store's selected key is a text and so always set: it preselects only the weapon it names.
-        if (!selected && ui->m_selectedKey == list[i]->m_key) {
+        // A set key (an empty one too) preselects only the weapon it names; unset, the equipped one.
+        const bool preselected = ui->m_selectedKey ? *ui->m_selectedKey == list[i]->m_key
+                                                   : equipped && equipped->WeaponKey == list[i]->m_key;
+        if (!selected && preselected) {
             SetSelectedWeapon(list[i]->m_key);
             tab->SetToSelectState();
             selected = tab;

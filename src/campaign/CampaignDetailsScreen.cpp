@@ -6,6 +6,7 @@
 
 #include "arsenal/MiniLoadOutScreen.h"
 #include "campaign/CampaignServices.h"
+#include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/StringOperations.h"
 #include "core/state/GlobalManager.h"
@@ -50,7 +51,7 @@ ENGINE_COMPONENT(CampaignDetailsScreen) {
     type.Field("m_normalWeaponImageBtn", &C::m_normalWeaponImageBtn);
     type.Field("m_RenderTextureImage", &C::m_RenderTextureImage);
     type.Field("m_txtTimer", &C::m_txtTimer);
-    type.Field("m_grindUnlockPrice", &C::m_grindUnlockPrice);
+    type.Field("m_grindMissionUnlockContainer", &C::m_grindMissionUnlockContainer);
     type.Field("m_timerLockedPanel", &C::m_timerLockedPanel);
     type.Field("m_tbbPanel", &C::m_tbbPanel);
     type.Field("m_progressionPanel", &C::m_progressionPanel);
@@ -77,8 +78,8 @@ ENGINE_COMPONENT(CampaignDetailsScreen) {
     type.Field("m_tbbWeaponTR", &C::m_tbbWeaponTR);
     type.Field("m_weaponOrVehiclefeatureInfo", &C::m_weaponOrVehiclefeatureInfo);
     type.Field("m_tbbConsumableHeader", &C::m_tbbConsumableHeader);
-    type.Field("m_weaponUnlockPrice", &C::m_weaponUnlockPrice);
-    type.Field("m_perkUnlockPrice", &C::m_perkUnlockPrice);
+    type.Field("m_weaponMissionUnlockContainer", &C::m_weaponMissionUnlockContainer);
+    type.Field("m_perkMissionUnlockContainer", &C::m_perkMissionUnlockContainer);
     type.Field("m_3DVehicleTransformRef", &C::m_3DVehicleTransformRef);
     type.Field("m_3DWeaponTransformRef", &C::m_3DWeaponTransformRef);
     type.Field("m_CinematicController", &C::m_CinematicController);
@@ -285,7 +286,8 @@ void CampaignDetailsScreen::SetAllUIInfo() {
                 const int price = mission->m_requiredVehicleType == eVehicleType::HIGHALTITUDE
                                       ? m_grindHAUnlockCost
                                       : m_grindLAUnlockCost;
-                if (m_grindUnlockPrice) m_grindUnlockPrice->SetText(std::to_string(price));
+                if (m_grindMissionUnlockContainer)
+                    m_grindMissionUnlockContainer->ShowCurrency(eCurrencyType::PREMIUM, price, true);
                 SetShown(m_timerLockedPanel.get(), true);
                 m_isMissionTimeLocked = true;
             }
@@ -404,7 +406,8 @@ void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
                                                   className.value_or(""));
         } else {
             m_weaponPrice = weapon ? weapon->Cost().GetNonZeroCurrency() : CurrencyItem();
-            if (m_weaponUnlockPrice) m_weaponUnlockPrice->SetText(std::to_string(m_weaponPrice.value));
+            if (m_weaponMissionUnlockContainer)
+                m_weaponMissionUnlockContainer->ShowCurrency(m_weaponPrice.type, m_weaponPrice.value, true);
             if (m_weaponTBBName)
                 m_weaponTBBName->SetText(campaign::Localize("key_getWeapon") + " " + className.value_or(""));
             SetShown(m_tbbWeaponNotPurPanel.get(), true);
@@ -421,7 +424,8 @@ void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
                 mission.m_requiredVehicleType == eVehicleType::HIGHALTITUDE ? m_tbbPerkHAKey : m_tbbPerkLAKey;
             auto pack = wh.m_packsDataManager.GetPackForKey(packKey);
             m_perkPrice = pack ? pack->Cost().GetNonZeroCurrency() : CurrencyItem();
-            if (m_perkUnlockPrice) m_perkUnlockPrice->SetText(std::to_string(m_perkPrice.value));
+            if (m_perkMissionUnlockContainer)
+                m_perkMissionUnlockContainer->ShowCurrency(m_perkPrice.type, m_perkPrice.value, true);
             SetShown(m_tbbPerkNotPurPanel.get(), true);
             SetShown(m_btnLaunchVehicle.get(), false);
             SetShown(m_tbbPerkPurPanel.get(), false);
@@ -741,9 +745,23 @@ engine::Routine CampaignDetailsScreen::StartMiniloadoutCalc(int index) {
         co_return;
     const auto group = vehicle->m_weaponSlots[static_cast<std::size_t>(index)].m_myWeponType;
     ui->m_WeaponGrpSelected = group;
+    // A press on a slot whose recommendation highlight plays converts that recommendation.
+    const auto* slot = SlotWidget(static_cast<std::size_t>(index));
+    const bool highlighted =
+        slot && slot->m_buttonCTA && slot->m_buttonCTA->tween && slot->m_buttonCTA->tween->IsPlaying();
+    auto conversion = [profile](const char* kind) {
+        KVAEvent e;
+        e.EventName = "Recommendation_Popup";
+        e.Param_0 = kind;
+        e.Param_1 = "Conversion";
+        e.FillLastPlayed(*profile);
+        e.SendEvent();
+    };
     if (auto equipped = profile->GetEquippedWeaponOfType(group)) {
         ui->m_selectedKey = equipped->WeaponKey;
+        if (m_SuggestiveUpgradeCTA && highlighted) conversion("Upgrade");
     } else if (gm->m_dataWarehouse) {
+        if (m_SuggestiveWeaponCTA && highlighted) conversion("Buy");
         auto list = gm->m_dataWarehouse->m_weaponDataManager.GetWeaponsOfType(group);
         if (m_showcaseUnpurchasedWeaponIndex >= 0 &&
             m_showcaseUnpurchasedWeaponIndex < static_cast<int>(list.size()))
@@ -757,5 +775,6 @@ engine::Routine CampaignDetailsScreen::StartMiniloadoutCalc(int index) {
         container->EmptyTemplateStack();
         container->SwitchState("MiniLoadOut", false, false, false);
     }
-    SendMissionEvent("Weapon", ui->m_selectedKey, "", ClassParam(vehicle->m_myType));
+    SendMissionEvent(WeaponScript::WeaponGroupName(group), ui->m_selectedKey.value_or(""), "",
+                     ClassParam(vehicle->m_myType));
 }

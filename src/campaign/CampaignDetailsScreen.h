@@ -17,6 +17,7 @@
 #include "menu/PipController.h"
 #include "missions/CinematicController.h"
 #include "missions/MissionData.h"
+#include "store/CurrencyContainer.h"
 
 /// The mission briefing "UGUICampaignDetailsMissionBreif": the selected mission with its reward and required
 /// rating, the aircraft of its class to choose from, the grind cooldown and the trials, and the launch.
@@ -62,7 +63,8 @@ public:
     /// The view of the interface model; carries the "VehicleYoyo" animation.
     engine::Ref<engine::GameObject> m_RenderTextureImage;
     engine::Ref<engine::Text> m_txtTimer;
-    engine::Ref<engine::Text> m_grindUnlockPrice;
+    /// Price widgets of the three unlocks: each shows its amount in its currency.
+    engine::Ref<CurrencyContainer> m_grindMissionUnlockContainer;
     engine::Ref<engine::GameObject> m_timerLockedPanel;
     engine::Ref<engine::GameObject> m_tbbPanel;
     engine::Ref<engine::GameObject> m_progressionPanel;
@@ -89,8 +91,8 @@ public:
     engine::Ref<engine::Text> m_tbbWeaponTR;
     engine::Ref<engine::Text> m_weaponOrVehiclefeatureInfo;
     engine::Ref<engine::Text> m_tbbConsumableHeader;
-    engine::Ref<engine::Text> m_weaponUnlockPrice;
-    engine::Ref<engine::Text> m_perkUnlockPrice;
+    engine::Ref<CurrencyContainer> m_weaponMissionUnlockContainer;
+    engine::Ref<CurrencyContainer> m_perkMissionUnlockContainer;
     engine::Ref<engine::GameObject> m_3DVehicleTransformRef;
     engine::Ref<engine::GameObject> m_3DWeaponTransformRef;
     engine::Ref<engine::GameObject> m_instantiated3DVehicle;

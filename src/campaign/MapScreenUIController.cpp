@@ -123,16 +123,16 @@ void MapScreenUIController::OnEnable() {
     MessageManagerScript::TierUnlockedIntroComplete.Subscribe(
         this, &MapScreenUIController::OnTierUnlockPopUpComplete);
     if (flags) flags->SetMapScreenVisits(flags->MapScreenVisits() + 1);
-    if (auto* gm = GlobalManager::Get(); gm && gm->m_OfferMgr && gm->m_displayOTO && gm->m_playerProfile &&
-                                         gm->m_playerProfile->LastMissionResult() == "WIN" &&
-                                         gm->m_CurrentSelectedMission)
-        gm->m_OfferMgr->CheckIfOneTimeOfferIsValid(gm->m_CurrentSelectedMission->m_key);
     ReportMissionOutcome();
     BaseUIController::OnEnable();
     m_isZoomedIn = false;
     if (m_gradientParent) m_gradientParent->SetActive(true);
     SetGradientWhenZoomOut();
     StartCoroutine(PopulateMapRoutine());
+    if (auto* gm = GlobalManager::Get(); gm && gm->m_OfferMgr && gm->m_displayOTO && gm->m_playerProfile &&
+                                         gm->m_playerProfile->LastMissionResult() == "WIN" &&
+                                         gm->m_CurrentSelectedMission)
+        gm->m_OfferMgr->CheckIfOneTimeOfferIsValid(gm->m_CurrentSelectedMission->m_key);
     if (auto* ui = m_uiManagerRef ? m_uiManagerRef.get() : engine::FindObjectOfType<UIManager>())
         ui->IsLevelUp();
     if (campaign::Tutorial()) TutorialStepsOnShow();
@@ -145,6 +145,10 @@ void MapScreenUIController::OnDisable() {
         this, &MapScreenUIController::OnProgressionMissionComplete);
     MessageManagerScript::TierUnlockedIntroComplete.Unsubscribe(
         this, &MapScreenUIController::OnTierUnlockPopUpComplete);
+    // The next showing rebuilds the tier; icons kept meanwhile would still answer their toggles.
+    for (auto& icon : m_instantiatedMissions)
+        if (icon) engine::Object::Destroy(icon.get());
+    m_instantiatedMissions.clear();
 }
 
 void MapScreenUIController::TutorialStepsOnShow() {
@@ -175,6 +179,7 @@ void MapScreenUIController::TutorialStepsOnShow() {
         data->m_tutorialCompleted = true;
         profile->SavePlayerFTUEState();
         tutorial->GoToState(TS::TUTORIAL_COMPLETED, false, true);
+        AsyncController::Instance().UpdatePlayerGameData();
     }
 }
 
@@ -542,8 +547,8 @@ void MapScreenUIController::InvokeVaultLimitReachedPopUp() {
     auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
     auto* ui = m_uiManagerRef ? m_uiManagerRef.get() : engine::FindObjectOfType<UIManager>();
     if (!mission || !profile || !ui || !gm->m_dataWarehouse) return;
-    const int intel =
-        mission->m_missionReward ? mission->m_missionReward->CurrencyReward().IntelCurrency() : 0;
+    // The pricing entry's amounts, not the catalogue's raw reward.
+    const int intel = mission->MissionReward().CurrencyReward().IntelCurrency();
     const int r = mission->m_missionCategory == eMissionCategory::Try_Before_Buy
                       ? ui->GetTBBMissionRewardValue(mission->m_key)
                       : intel;
@@ -690,8 +695,10 @@ void MapScreenUIController::SetCurrentFocusedMission() {
 
 void MapScreenUIController::ForceFocusOnMission(const std::string& key) {
     m_disableMapZoomOnStart = true;
-    if (!FindIcon(key)) return;
+    const bool onMap = FindIcon(key) != nullptr;
+    // Cleared either way: left set, the player's next tap on an icon would open nothing.
     m_disableMapZoomOnStart = false;
+    if (!onMap) return;
     auto* missions = campaign::Missions();
     if (auto m = missions ? missions->GetMissionForKey(key, campaign::SelectedTier()) : nullptr)
         MapMoveToPosition(Anchor(*m), m_zoomOutForCenterPoistionOffSet, 0.0f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "campaign/CampaignServices.h"
 #include "campaign/MapScreen.h"
@@ -29,6 +30,8 @@
 #include "missions/MissionDataManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "online/KV_AsyncMultiplayer.h"
+#include "online/KV_Player.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/AndroidUtil.h"
 #include "store/StoreIAPManager.h"
@@ -370,6 +373,21 @@ void PvpDisabledScreen::OnPVPButtonClickEvent() {
     auto* profile = campaign::Profile();
     auto data = profile ? profile->PlayerData() : nullptr;
     if (data && data->m_level > 2) {
+        // A guest picks a user name first; the hand-over presses again when it is done, and that press
+        // goes on to the panel rather than asking a second time.
+        auto* online = KV_AsyncMultiplayer::Instance();
+        const auto player = online ? online->CurrentPlayer() : nullptr;
+        const bool handedOver = std::exchange(m_guestHandedOver, false);
+        if (!handedOver && player && player->bIsGuest) {
+            engine::Ref<PvpDisabledScreen> self(this);
+            AsyncController::Instance().PVP_Unlocked_GuestChangeprocess([self] {
+                if (!self) return;
+                self->m_guestHandedOver = true;
+                self->OnPVPButtonClickEvent();
+            });
+            if (auto* flags = campaign::Flags()) flags->SetPVPOneTimeCtaOn(false);
+            return;
+        }
         if (auto* container = dynamic_cast<MapScreen*>(ParentManager.get()))
             container->GoTo(MenuScreenNames::PVPScreen);
         if (auto* tutorial = campaign::Tutorial(); tutorial && !data->m_isPvpFtueVisited) {

@@ -82,6 +82,8 @@ public:
     bool StarterPackShown() const { return m_starterPackShown; }
 
 private:
+    /// Set by the guest hand-over for the press it makes when it is done.
+    bool m_guestHandedOver = false;
     void InstantiateTiersOnScreen(const std::shared_ptr<TierbaseMissions>& tier);
     void SetupStarterPack();
     void ShowStoreButton();

@@ -9,6 +9,8 @@
 ENGINE_COMPONENT(TierLockedPopUp) {
     using T = TierLockedPopUp;
     type.Base<PopUp>();
+    type.Field("m_tierImage", &T::m_tierImage);
+    type.Field("m_tierIcon", &T::m_tierIcon);
     type.Field("m_tierName", &T::m_tierName);
     type.Field("m_previousTierName", &T::m_previousTierName);
     type.Field("m_tierMissions", &T::m_tierMissions);
@@ -20,6 +22,8 @@ ENGINE_COMPONENT(TierLockedPopUp) {
 }
 
 void TierLockedPopUp::SetPopUpInfo(int n) {
+    TierUnlockedPopUp::ShowTierPicture(m_tierImage.get(), n, "_Image");
+    TierUnlockedPopUp::ShowTierPicture(m_tierIcon.get(), n, "_Icon");
     const auto name = TierUnlockedPopUp::TwoColourTierName(n, m_noOfCharToSplitForTierName,
                                                            m_tierNamePart1Color, m_tierNamePart2Color);
     if (name.empty())

@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/PopUp.h"
 
 /// What a locked tier is and what unlocks it.
 class TierLockedPopUp : public PopUp {
 public:
+    engine::Ref<engine::Image> m_tierImage, m_tierIcon;
     engine::Ref<engine::Text> m_tierName;
     engine::Ref<engine::Text> m_previousTierName;
     engine::Ref<engine::Text> m_tierMissions;

@@ -1,17 +1,24 @@
 #include "campaign/TierRewardPopup.h"
 
+#include <cctype>
 #include <cmath>
 
+#include "arsenal/ConsumableLoadOut.h"
 #include "campaign/CampaignServices.h"
+#include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
+#include "engine/ui/RectTransform.h"
+#include "menu/ColorManager.h"
 #include "menu/PopupController.h"
 #include "menu/UIManager.h"
 #include "missions/TierRewardManager.h"
+#include "store/StoreItemGrant.h"
 
 ENGINE_COMPONENT(TierRewardPopup) {
     using T = TierRewardPopup;
     type.Base<PopUp>();
+    type.Field("m_mainImage", &T::m_mainImage);
     type.Field("m_perkBg", &T::m_perkBg);
     type.Field("m_perkRing", &T::m_perkRing);
     type.Field("m_header", &T::m_header);
@@ -36,6 +43,27 @@ void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
 
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
+}
+
+void Show(const engine::Ref<engine::Image>& image, bool on) {
+    if (image) image->gameObject()->SetActive(on);
+}
+
+std::string Lower(std::string s) {
+    for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+std::string CurrencyIdOf(eCurrencyType type) {
+    return type == eCurrencyType::PREMIUM ? "3" : type == eCurrencyType::INTEL ? "2" : "1";
+}
+
+int BalanceOf(PlayerProfile& profile, eCurrencyType type) {
+    auto wallet = profile.Wallet();
+    if (!wallet) return 0;
+    return type == eCurrencyType::PREMIUM ? wallet->PremiumCurrecny()
+           : type == eCurrencyType::INTEL ? wallet->IntelCurrency()
+                                          : wallet->GrindCurrency();
 }
 
 CurrencyItem CurrencyOf(const TierRewardItem& item) {
@@ -77,17 +105,30 @@ void TierRewardPopup::SetTierInfo(float completion, int tierIndex) {
             campaign::Localize(completion == 1.0f ? "key_tier_100complete" : "key_tier_inprogress"));
     if (!m_rewardItem) return;
     auto* wh = gm && gm->m_dataWarehouse ? gm->m_dataWarehouse.get() : nullptr;
+    auto picture = [this](const std::string& path, bool nativeSize) {
+        if (!m_mainImage) return;
+        m_mainImage->sprite = GeneralUtils::UtilityClass::Load<engine::Sprite>(path);
+        if (nativeSize) m_mainImage->SetNativeSize();
+    };
+    const auto white = ColorManager::WhiteColor();
     switch (m_rewardItem->m_itemTypeEnum) {
         case Kind::Weapon:
             if (auto w = wh ? wh->m_weaponDataManager.GetWeaponForKey(m_rewardItem->m_itemKey) : nullptr) {
+                picture("UIIcons/WeaponsIconSideways/" + w->m_iconName + "_Sideways", true);
                 SetText(m_itemName, campaign::Localize(w->m_name));
-                SetText(m_itemDesc, campaign::Localize("key_power") + std::to_string(w->m_threatRating));
+                SetText(m_itemDesc,
+                        campaign::Localize("key_power") +
+                            ColorManager::SetColor(white, std::to_string(w->m_threatRating)) +
+                            ColorManager::SetColor(ColorManager::OrangeColor(),
+                                                   "/" + std::to_string(w->GetTotalThreatRatingForWeapon())));
             }
             break;
         case Kind::Vehicle:
             if (auto v = wh ? wh->m_vehicleDataManager.GetVehicleForKey(m_rewardItem->m_itemKey) : nullptr) {
+                picture("UIIcons/VehiclesIcon/" + v->m_iconName, false);
                 SetText(m_itemName, campaign::Localize(v->m_name));
-                SetText(m_itemDesc, campaign::Localize("key_power") + std::to_string(v->m_baseThreatRating));
+                SetText(m_itemDesc, campaign::Localize("key_power") +
+                                        ColorManager::SetColor(white, std::to_string(v->m_baseThreatRating)));
             }
             break;
         case Kind::Consumable:
@@ -95,9 +136,13 @@ void TierRewardPopup::SetTierInfo(float completion, int tierIndex) {
                     wh ? wh->m_consumableDataManager.GetConsumableForKey(m_rewardItem->m_itemKey) : nullptr) {
                 SetText(m_itemName,
                         campaign::Localize("key_consumable_" + ConsumableLoadOut::TypeName(c->m_myType)));
+                picture("UIIcons/ConsumableIcon/" + Lower(ConsumableLoadOut::TypeName(c->m_myType)), false);
                 SetText(m_itemDesc, "X " + std::to_string(m_rewardItem->m_itemCount));
                 Show(m_perkBg, true);
                 Show(m_perkRing, true);
+                if (m_perkBg) m_perkBg->color = ColorManager::GetColorForConusmableType(c->m_myType);
+                if (m_perkRing)
+                    m_perkRing->color = ColorManager::GetColorForActiveConusmableType(c->m_myType);
             }
             break;
         case Kind::Currency: {
@@ -107,6 +152,13 @@ void TierRewardPopup::SetTierInfo(float completion, int tierIndex) {
                                                                    : "key_premium";
             SetText(m_itemName, campaign::Localize(name));
             SetText(m_itemDesc, "X " + std::to_string(item.value));
+            if (m_mainImage) {
+                auto* menu = engine::GameObject::Find("UIManager");
+                auto* ui = menu ? menu->GetComponent<UIManager>() : nullptr;
+                if (ui) m_mainImage->sprite = ui->GetCurrencyIcon(item.type);
+                if (auto* rect = dynamic_cast<engine::RectTransform*>(m_mainImage->transform()))
+                    rect->SetSizeDelta(engine::Vector2(345.0f, 210.0f));
+            }
             break;
         }
         default:
@@ -156,6 +208,7 @@ void TierRewardPopup::ClaimReward() {
     if (progress) progress->m_isRewardClaimed = true;
     KVAEvent e;
     e.EventName = "Tier_Completion_Reward_Collect";
+    e.Param_0 = StoreItemGrant::ItemTypeName(m_rewardItem->m_itemTypeEnum);
     e.Param_1 = key;
     e.Param_2 = std::to_string(m_rewardItem->m_itemCount);
     e.Param_3 = std::to_string(campaign::SelectedTier());
@@ -163,6 +216,12 @@ void TierRewardPopup::ClaimReward() {
     e.Param_7 = profile->LastPlayedBoss();
     e.Param_8 = profile->LastPlayedWinMission();
     e.Param_10 = "Source";
+    if (m_rewardItem->m_itemTypeEnum == Kind::Currency) {
+        const auto item = CurrencyOf(*m_rewardItem);
+        e.currencyID = CurrencyIdOf(item.type);
+        e.currencyAmount = std::to_string(item.value);
+        e.accountBalance = std::to_string(BalanceOf(*profile, item.type));
+    }
     e.SendEvent();
     CloseCurrentPopup();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/PopUp.h"
@@ -11,8 +12,9 @@
 class TierRewardPopup : public PopUp {
 public:
     std::shared_ptr<TierRewardItem> m_rewardItem;
-    engine::Ref<engine::GameObject> m_perkBg;
-    engine::Ref<engine::GameObject> m_perkRing;
+    engine::Ref<engine::Image> m_mainImage;
+    engine::Ref<engine::Image> m_perkBg;
+    engine::Ref<engine::Image> m_perkRing;
     engine::Ref<engine::Text> m_header;
     engine::Ref<engine::Text> m_tierDesc;
     engine::Ref<engine::Text> m_itemName;

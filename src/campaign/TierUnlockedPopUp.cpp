@@ -6,6 +6,7 @@
 #include "campaign/CampaignServices.h"
 #include "campaign/MapScreenUIController.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "menu/ColorManager.h"
 #include "menu/PopupController.h"
@@ -16,6 +17,7 @@ ENGINE_COMPONENT(TierUnlockedPopUp) {
     using T = TierUnlockedPopUp;
     type.Base<PopUp>();
     type.Field("m_isTierCompletePopUp", &T::m_isTierCompletePopUp);
+    type.Field("m_tierImage", &T::m_tierImage);
     type.Field("m_tierName", &T::m_tierName);
     type.Field("m_tierInfo", &T::m_tierInfo);
     type.Field("m_noOfCharToSplitForTierName", &T::m_noOfCharToSplitForTierName);
@@ -45,7 +47,19 @@ std::string TierUnlockedPopUp::TwoColourTierName(int tier, int cut, const engine
            ColorManager::SetColor(second, name.substr(static_cast<std::size_t>(cut)));
 }
 
+void TierUnlockedPopUp::ShowTierPicture(engine::Image* image, int tier, const std::string& suffix) {
+    const std::string name = "Tier" + std::to_string(tier) + suffix;
+    auto* sprite = GeneralUtils::UtilityClass::Load<engine::Sprite>("TierInfoRelatedImages/" + name);
+    if (!sprite) {
+        engine::Debug::Log("Image with name " + name +
+                           " not found in \\Assets\\Resources\\TierInfoRelatedImages");
+        return;
+    }
+    if (image) image->sprite = sprite;
+}
+
 void TierUnlockedPopUp::ShowTier(int n, const std::string& infoKey, const std::string& voice) {
+    ShowTierPicture(m_tierImage.get(), n, "_Image");
     const auto name =
         TwoColourTierName(n, m_noOfCharToSplitForTierName, m_tierNamePart1Color, m_tierNamePart2Color);
     if (name.empty())

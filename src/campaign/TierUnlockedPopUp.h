@@ -4,6 +4,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/PopUp.h"
 
@@ -12,6 +13,7 @@
 class TierUnlockedPopUp : public PopUp {
 public:
     bool m_isTierCompletePopUp = true;
+    engine::Ref<engine::Image> m_tierImage;
     engine::Ref<engine::Text> m_tierName;
     engine::Ref<engine::Text> m_tierInfo;
     int m_noOfCharToSplitForTierName = 3;
@@ -37,6 +39,9 @@ public:
     /// tier is unknown or its name too short to cut.
     static std::string TwoColourTierName(int tier, int cut, const engine::Color& first,
                                          const engine::Color& second);
+    /// Puts the tier's built-in picture "TierInfoRelatedImages/Tier" + n + `suffix` ("_Image" or "_Icon")
+    /// on the image; a missing picture is logged and the image keeps its own.
+    static void ShowTierPicture(engine::Image* image, int tier, const std::string& suffix);
 
 private:
     engine::Routine InfoFadeIn();

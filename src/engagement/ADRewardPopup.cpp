@@ -6,14 +6,26 @@
 ENGINE_COMPONENT(ADRewardPopup) {
     type.Base<PopUp>();
     type.Field("m_isPvp", &ADRewardPopup::m_isPvp);
+    type.Method("OnWatchVideo", &ADRewardPopup::OnWatchVideo);
+    type.Method("OnLater", &ADRewardPopup::OnLater);
     type.Method("OnWatchClick", &ADRewardPopup::OnWatchClick);
 }
 
-void ADRewardPopup::OnWatchClick() {
+Rewarder* ADRewardPopup::OfferedRewarder() const {
     auto* map = engine::FindObjectOfType<MapScreenUIController>();
-    if (!map) return;
-    if (auto* rewarder = (m_isPvp ? map->m_pvpRewarder : map->m_pveRewarder).get()) rewarder->Claim(true);
+    return map ? (m_isPvp ? map->m_pvpRewarder : map->m_pveRewarder).get() : nullptr;
+}
+
+void ADRewardPopup::OnWatchVideo(bool flag) {
+    auto* map = engine::FindObjectOfType<MapScreenUIController>();
+    auto* rewarder = OfferedRewarder();
+    if (!map || !rewarder) return;
+    rewarder->Claim(flag);
     map->OnVideoClick();
+}
+
+void ADRewardPopup::OnLater(bool flag) {
+    if (auto* rewarder = OfferedRewarder()) rewarder->Claim(flag);
 }
 
 void ADRewardPopup::CloseCurrentPopup() {

@@ -57,7 +57,9 @@ public:
     int m_selectedIndex = -1;
     Group m_WeaponGrpSelected = Group::Missile;
     Consumable m_selectedConsumable = Consumable::NONE;
-    std::string m_selectedKey;
+    /// The key a store screen preselects: unset (the screen picks, e.g. the equipped weapon) or a text,
+    /// where an empty text counts as set.
+    std::optional<std::string> m_selectedKey;
     std::string m_selectedVehicle;
     int NLosses = 2;
     int ZLosses = 1;

@@ -1,5 +1,6 @@
 #include "store/ButtonController.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -33,9 +34,11 @@ int ButtonController::DiscountedPrice(int price, float percent) {
 }
 
 std::string ButtonController::DiscountText(float percent) {
+    // The shortest text that reads back as the same percent, not cut to six significant digits.
     char number[32];
-    std::snprintf(number, sizeof number, "%g", static_cast<double>(percent));
-    return std::string(number) + "%" + ColorManager::SetColor(ColorManager::Palette().White_Color, "OFF");
+    const auto end = std::to_chars(number, number + sizeof number, percent).ptr;
+    return std::string(number, end) + "%" +
+           ColorManager::SetColor(ColorManager::Palette().White_Color, "OFF");
 }
 
 void ButtonController::SetButton(const CurrencyItem& currency) {

@@ -55,9 +55,9 @@ void FullScreenController::OnDisable() {
 void FullScreenController::SetupScreen() {
     auto* ui = UI();
     auto* gm = GlobalManager::Get();
-    if (!ui || ui->m_selectedKey.empty() || !gm || !gm->m_dataWarehouse) return;
+    if (!ui || ui->m_selectedKey.value_or("").empty() || !gm || !gm->m_dataWarehouse) return;
     auto& weapons = gm->m_dataWarehouse->m_weaponDataManager;
-    m_selectedWeapon = weapons.GetWeaponForKey(ui->m_selectedKey);
+    m_selectedWeapon = weapons.GetWeaponForKey(*ui->m_selectedKey);
     if (!m_selectedWeapon) return;
     const auto weapon = m_selectedWeapon;
     if (!weapon->m_3dModelName.empty()) StartCoroutine(LoadMesh());

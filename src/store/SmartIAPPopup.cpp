@@ -34,11 +34,13 @@ ENGINE_COMPONENT(SmartIAPPopup) {
         .Field("m_scrollBar", &S::m_scrollBar)
         .Field("errorText", &S::errorText)
         .Field("smartchoosePosition", &S::smartchoosePosition)
+        .Field("OnFreeGold", &S::OnFreeGold)
         .Method("SwitchToFreeSection", &S::SwitchToFreeSection)
         .Method("SwitchToPaidSection", &S::SwitchToPaidSection)
         .Method("AddPremiumCurrency", &S::AddPremiumCurrency)
         .Method("CloseCurrentPopup", &S::CloseCurrentPopup)
-        .Method("OnVideoClick", &S::OnVideoClick);
+        .Method("OnVideoClick", &S::OnVideoClick)
+        .Method("ResetInteraction", &S::ResetInteraction);
 }
 
 namespace {
@@ -213,6 +215,14 @@ void SmartIAPPopup::OnVideoClick() {
     RewarderDelegate::PlayVideoFor(goldRewards, [self] {
         if (self) self->RefreshCurrency();
     });
+    if (self) OnFreeGold.Invoke();
+}
+
+void SmartIAPPopup::ResetInteraction() {
+    for (const auto& go : slots) {
+        auto* slot = go ? go->GetComponent<SmartIAPSlot>() : nullptr;
+        if (slot && slot->btnBuy) slot->btnBuy->SetInteractable(true);
+    }
 }
 
 void SmartIAPPopup::RefreshCurrency() {

@@ -20,6 +20,8 @@ class SmartIAPSlot;
 class SmartIAPPopup : public PopUp {
 public:
     std::vector<IAPDataAssets> DataAssetsList;
+    /// Invoked after the free-premium video is asked for; its listeners are set in the template.
+    engine::EventEntries OnFreeGold;
     engine::Ref<engine::GameObject> smartIAPSlot;
     engine::Ref<engine::GameObject> emptySlot;
     engine::Ref<engine::ScrollRect> scrollRect;
@@ -44,8 +46,8 @@ public:
     /// The price the shop was opened for; none from the store's tile and the header's button.
     std::optional<CurrencyItem> m_missing;
 
-    /// Keeps the price for the first frame, which fills the popup.
-    void SetPopupInfo(const CurrencyItem& missing) { m_missing = missing; }
+    /// Keeps the price for the first frame, which fills the popup; none opens the plain shop.
+    void SetPopupInfo(const std::optional<CurrencyItem>& missing) { m_missing = missing; }
     /// Fills the popup for a price, or for none.
     void Fill(const std::optional<CurrencyItem>& price);
 
@@ -62,6 +64,8 @@ public:
     void OnGoldReward(const IReward::List& rules);
     void OnGoldRewardAvalibility(bool available);
     void OnVideoClick();
+    /// Makes every slot's button usable again.
+    void ResetInteraction();
     void RefreshCurrency();
     void OnValueChange(float value);
     void SwitchToFreeSection();

@@ -30,6 +30,8 @@ ENGINE_COMPONENT(SmartIAPSlot) {
         .Field("txtDesc", &S::txtDesc)
         .Field("btnIapvaluetxt", &S::btnIapvaluetxt)
         .Field("btnBuy", &S::btnBuy)
+        .Field("m_bonusText", &S::m_bonusText)
+        .Field("m_TimerText", &S::m_TimerText)
         .Field("m_offerText", &S::m_offerText)
         .Field("m_oldValueText", &S::m_oldValueText)
         .Field("m_StrikeThruObject", &S::m_StrikeThruObject)

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::Text> txtDesc;
     engine::Ref<engine::Text> btnIapvaluetxt;
     engine::Ref<engine::Button> btnBuy;
+    /// Scene texts the slot keeps as they are.
+    engine::Ref<engine::Text> m_bonusText, m_TimerText;
     engine::Ref<engine::Text> m_offerText;
     engine::Ref<engine::Text> m_oldValueText;
     engine::Ref<engine::GameObject> m_StrikeThruObject;

@@ -167,7 +167,7 @@ void StoreDefaultScreen::OnButtonPress(const std::string& tileName) {
         if (auto* popups = PopupController::Instance())
             if (auto* shop = dynamic_cast<SmartIAPPopup*>(
                     popups->ActivatePopup("SmartIAPPopup", nullptr, SlideFrom::RIGHTSIDE)))
-                shop->SetPopupInfo(CurrencyItem());
+                shop->SetPopupInfo(std::nullopt);
     } else if (index >= 0) {
         if (auto* ui = UI()) ui->m_selectedIndex = index;
         if (ParentManager) ParentManager->SwitchState(HangarScreenNames::NAVIGATION, false, false, false);

@@ -15,6 +15,7 @@
 #include "menu/UIManager.h"
 #include "online/AsyncController.h"
 #include "plugins/foundation/Debug.h"
+#include "store/StoreItemGrant.h"
 #include "store/pricing/PricingPlugin.h"
 
 using Log = KVUtils::Diagnostics::Debug;
@@ -131,8 +132,9 @@ const StoreDataItem* StoreIAPManager::GetStoreDataItem(const std::string& produc
     return it == purchaseDictionary.end() ? nullptr : &it->second;
 }
 
-bool StoreIAPManager::BuyProduct(const std::string& productId) {
+bool StoreIAPManager::BuyProduct(const std::string& productId, PackGrant grant) {
     Log::Log("StoreIAPManager: buying " + productId);
+    m_packGrants[productId] = grant;
     return services::AppStore::BuyProduct(productId);
 }
 
@@ -180,7 +182,12 @@ void StoreIAPManager::OnProductDelivered(const services::AppStore::Delivery& del
     if (delivery.productId == Strings::StarterPack) {
         PurchaseSuccessful();
     } else if (pack) {
-        GrantPackContents(*pack);
+        PackGrant grant = PackGrant::Store;
+        if (auto it = m_packGrants.find(delivery.productId); it != m_packGrants.end()) {
+            grant = it->second;
+            m_packGrants.erase(it);
+        }
+        GrantPackItems(*pack, grant);
         gm->m_playerProfile->PacksBought().push_back(pack->m_key);
     } else {
         amount = std::max(0, purchasePackValue(delivery.productId));
@@ -211,6 +218,7 @@ void StoreIAPManager::GrantPackContents(const PacksData& pack) {
         switch (item.m_itemType) {
             case ItemType::Weapon:
                 gm->AddWeaponToInventory(item.m_itemKey);
+                gm->SetEquippedWeapon(item.m_itemKey);
                 break;
             case ItemType::Vehicle:
                 gm->AddVehicleToInventory(item.m_itemKey);
@@ -235,6 +243,16 @@ void StoreIAPManager::GrantPackContents(const PacksData& pack) {
                 engine::Debug::LogError("Invalid Item Found : " + item.m_itemKey);
                 break;
         }
+    }
+}
+
+void StoreIAPManager::GrantPackItems(const PacksData& pack, PackGrant grant) {
+    for (const auto& item : pack.m_packItems) {
+        if (!item) continue;
+        if (grant == PackGrant::Store)
+            StoreItemGrant::GrantStorePackItem(*item);
+        else
+            StoreItemGrant::Grant(item->m_itemType, item->m_itemKey, item->m_itemCount, false);
     }
 }
 

@@ -56,8 +56,11 @@ public:
     void OnProductsReceived(const std::vector<Product>& products);
     /// The store reports a product delivered: grants it once per transaction id.
     void OnProductDelivered(const services::AppStore::Delivery& delivery);
-    /// Asks the store for the product.
-    bool BuyProduct(const std::string& productId);
+    /// How a delivered pack is granted: as on the packs screen (weapons equipped, "Pack_Reward" before each
+    /// item) or as from the offer popup (nothing equipped, no event).
+    enum class PackGrant { Store, Offer };
+    /// Asks the store for the product; a pack among them is granted at its delivery the buyer's way.
+    bool BuyProduct(const std::string& productId, PackGrant grant = PackGrant::Store);
 
     const Product* GetItemForKey(const std::string& productId) const;
     std::string GetProductPrice(const std::string& productId) const;
@@ -75,12 +78,17 @@ public:
                         std::function<void()> no);
     void DeactivatePopup();
 
-    /// Grants a pack's items: weapons, aircraft, consumables (the catalogue's content count) and currency.
+    /// Grants the starter pack's items: weapons (equipped), aircraft, consumables (the catalogue's content
+    /// count) and currency.
     static void GrantPackContents(const PacksData& pack);
+    /// Grants a pack sold as a store product, item by item, the way its buyer asked.
+    static void GrantPackItems(const PacksData& pack, PackGrant grant);
 
 private:
     static bool IsGranted(const std::string& transactionId);
     static void MarkGranted(const std::string& transactionId);
 
+    /// The grant way of packs asked for and not yet delivered; a delivery with none is the packs screen's.
+    std::map<std::string, PackGrant> m_packGrants;
     static inline engine::Ref<StoreIAPManager> s_instance;
 };

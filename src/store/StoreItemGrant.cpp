@@ -1,6 +1,8 @@
 #include "store/StoreItemGrant.h"
 
+#include "arsenal/PackItem.h"
 #include "core/state/GlobalManager.h"
+#include "engagement/KVAEvent.h"
 #include "engine/Debug.h"
 #include "menu/UIManager.h"
 
@@ -39,6 +41,19 @@ void StoreItemGrant::Grant(ItemType type, const std::string& key, int count, boo
             invalid();
             return;
     }
+}
+
+void StoreItemGrant::GrantStorePackItem(const PackItem& item) {
+    KVAEvent e;
+    e.EventName = "Pack_Reward";
+    e.Param_0 = ItemTypeName(item.m_itemType);
+    e.Param_1 = item.m_itemKey;
+    e.Param_2 = std::to_string(item.m_itemCount);
+    if (auto* gm = GlobalManager::Get(); gm && gm->m_playerProfile) e.FillLastPlayed(*gm->m_playerProfile);
+    e.Param_9 = "Store";
+    e.Param_10 = "Source";
+    e.SendEvent();
+    Grant(item.m_itemType, item.m_itemKey, item.m_itemCount, true);
 }
 
 std::string StoreItemGrant::ItemTypeName(ItemType type) {

@@ -23,7 +23,7 @@ void StoreScreen::OnEnable() {
     if (auto* gm = GlobalManager::Get()) gm->EntryScreenforIapKVA = "Store";
     if (auto* ui = SharedSelection(*this)) {
         ui->m_selectedIndex = -1;
-        ui->m_selectedKey.clear();
+        ui->m_selectedKey.reset();
         ui->m_selectedConsumable = TypeInfoScript::ConsumableType::NONE;
         ui->m_selectedVehicle.clear();
     }

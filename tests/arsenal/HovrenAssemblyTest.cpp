@@ -13,6 +13,7 @@
 #include "core/state/RawDataHandler.h"
 #include "engine/rendering/Camera.h"
 #include "missions/TutorialManager.h"
+#include "services/NativePlugins.h"
 #include "store/ObjectRotateScript.h"
 
 namespace {
@@ -120,6 +121,68 @@ TEST_F(HovrenAssemblyTest, ALowAltitudeAircraftFliesWithItsRecordsWeaponsAndMods
     EXPECT_EQ(controller->m_CurrentVisionMode, EVisionModes::HeatVision) << "the last vision mod decides";
     EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FiredAny"), 0);
     EXPECT_TRUE(Logged("assembled veh_low1, class LOWALITITUDE, health 800; slot 0: mg_1_normal"));
+}
+
+TEST_F(HovrenAssemblyTest, TheMissionStartReportsTheLoadoutAndAPvpStartCountsTheMatch) {
+    // name and ";"-joined parameters of each analytics event sent so far
+    auto sent = [] {
+        std::vector<std::pair<std::string, std::vector<std::string>>> out;
+        for (const auto& call : services::NativePlugins::Calls("_SendEvent")) {
+            if (call.args.size() < 2) continue;
+            std::vector<std::string> params;
+            std::string rest = call.args[1] + ";";
+            for (std::size_t p; (p = rest.find(';')) != std::string::npos; rest = rest.substr(p + 1))
+                params.push_back(rest.substr(0, p));
+            out.emplace_back(call.args[0], params);
+        }
+        return out;
+    };
+    gm->m_CurrentSelectedMission->m_key = "t1_p4";
+    gm->m_CurrentSelectedMission->m_missionCategory = eMissionCategory::Boss;
+    gm->m_CurrentSelectedMission->m_requiredThreatRating = 321;
+    struct Case {
+        bool pvp;
+        int countBefore;
+        std::vector<std::string> events;
+        int countAfter;
+    } cases[] = {
+        {false, 4, {"PVE_Mission_Start"}, 4},
+        {true, 4, {"PVP_Mission_Start", "PVP_Mission_Start_Stats_HA", "PVP_Mission_Start_Stats_LA"}, 5},
+        {true, 0, {"PVP_Mission_Start", "PVP_Mission_Start_Stats_HA", "PVP_Mission_Start_Stats_LA"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pvp ? "pvp" : "campaign");
+        gm->SetIsPVP(c.pvp);
+        gm->PVPPlayedCount = c.countBefore;
+        engine::PlayerPrefs::DeleteKey("pvpcount");
+        const std::size_t before = sent().size();
+        assembly->JarvisWakeUp(controller);
+        auto events = sent();
+        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(before));
+        std::vector<std::string> names;
+        for (const auto& [name, params] : events)
+            if (name.find("_Mission_Start") != std::string::npos) names.push_back(name);
+        EXPECT_EQ(names, c.events);
+        EXPECT_EQ(gm->PVPPlayedCount, c.countAfter);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("pvpcount", -1), c.pvp ? c.countAfter : -1)
+            << "kept for the next run";
+        for (const auto& [name, params] : events) {
+            ASSERT_GE(params.size(), 9u) << name;
+            if (name == "PVE_Mission_Start") {
+                EXPECT_EQ(params[0], "Boss.t1_p4");
+                EXPECT_EQ(params[1].rfind("veh_low1.", 0), 0u) << params[1];
+                EXPECT_EQ(params[2].rfind("mg_1_normal.", 0), 0u) << params[2];
+                EXPECT_EQ(params[5], "321");
+            } else if (name.find("PVP_Mission_Start") == 0) {
+                EXPECT_EQ(params[0], "PVP_" + std::to_string(c.countAfter)) << name << ": the new count";
+                const std::map<std::string, std::string> aircraft = {
+                    {"PVP_Mission_Start_Stats_HA", "veh_high1."},
+                    {"PVP_Mission_Start_Stats_LA", "veh_low1."}};
+                if (auto it = aircraft.find(name); it != aircraft.end())
+                    EXPECT_EQ(params[1].rfind(it->second, 0), 0u) << name << " " << params[1];
+            }
+        }
+    }
 }
 
 TEST_F(HovrenAssemblyTest, PassivePerksMultiplyTheirWeaponsWithTheDefaultValues) {

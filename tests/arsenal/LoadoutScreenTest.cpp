@@ -133,7 +133,7 @@ TEST_F(LoadoutScreenTest, BuyingEquipsAtOnceAndDoneOnAWeaponNotOwnedEquipsNothin
     EXPECT_EQ(Equipped(), "mg_x");
     EXPECT_TRUE(GameObject::Find("UGUIMapScreen/UGUICampaignDetailsMissionBreif")->activeSelf());
     EXPECT_FALSE(screen->gameObject()->activeSelf());
-    EXPECT_TRUE(UI().m_selectedKey.empty()) << "cleared on closing";
+    EXPECT_EQ(UI().m_selectedKey, std::optional<std::string>("")) << "cleared on closing";
 
     Open("mg_y");
     EXPECT_EQ(screen->m_CurrentWeaponData->m_key, "mg_y");

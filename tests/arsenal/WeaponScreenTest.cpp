@@ -2,6 +2,7 @@
 #include "arsenal/WeaponContainer.h"
 #include "arsenal/WeaponScreenController.h"
 #include "arsenal/WeaponUpgradePurchase.h"
+#include "menu/ColorManager.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
         screen->iPanel = Panel(screen->gameObject(), {"Title", "Altitude", "Name", "Power", "WeaponAttribute",
                                                       "WeaponAttributeValue"});
         UI().m_WeaponGrpSelected = TypeInfoScript::WeaponGroup::Machinegun;
-        UI().m_selectedKey.clear();
+        UI().m_selectedKey = std::string();
     }
     std::shared_ptr<WeaponData> MgY() {
         return gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey("mg_y");
@@ -55,6 +56,28 @@ TEST_F(WeaponScreenTest, AGroupOfTwoWeaponsShowsFourTabsTheLastTwoDummies) {
     EXPECT_EQ(screen->m_selectedWeapon->m_key, "mg_x") << "a dummy ignores presses";
     Press(1);
     EXPECT_EQ(screen->m_selectedWeapon->m_key, "mg_y");
+}
+
+TEST_F(WeaponScreenTest, AnUnsetKeyOpensOnTheEquippedWeaponAndASetOneOnlyOnTheWeaponItNames) {
+    gm->m_playerProfile->AddWeaponToInventory(*MgY());
+    gm->m_playerProfile->SetEquippedWeapon("mg_y");
+    struct Case {
+        std::optional<std::string> key;
+        const char* shown;
+    } cases[] = {{std::nullopt, "mg_y"}, {std::string(), "mg_x"}, {std::string("mg_y"), "mg_y"},
+                 {std::string("mg_x"), "mg_x"}};
+    for (const auto& c : cases) {
+        UI().m_selectedKey = c.key;
+        Show();
+        ASSERT_TRUE(screen->m_selectedWeapon);
+        EXPECT_EQ(screen->m_selectedWeapon->m_key, c.shown) << c.key.value_or("(unset)");
+        const int at = std::string(c.shown) == "mg_x" ? 0 : 1;
+        EXPECT_EQ(TabAt(at)->m_header->color, ColorManager::GreenColor())
+            << c.key.value_or("(unset)") << ": the shown weapon's tab looks selected";
+        storeScreen->EmptyTemplateStack();
+        storeScreen->HideAllTemplates();
+        Frames(1);
+    }
 }
 
 TEST_F(WeaponScreenTest, ChoosingTheShownWeaponAgainFromTheBarDoesNothing) {

@@ -7,11 +7,13 @@
 #include "engagement/AdMediationConfig.h"
 #include "engagement/AdMediationManager.h"
 #include "engagement/KVAdMediationManager.h"
+#include "engine/content/Resources.h"
 #include "engine/ui/Button.h"
 #include "menu/ColorManager.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "store/rewards/PVEConsumableReward.h"
+#include "store/rewards/PVPConsumableReward.h"
 #include "store/rewards/RewarderDelegate.h"
 #include "support/RecordingAdSdk.h"
 
@@ -131,6 +133,38 @@ TEST_F(AdvertTest, TheRewarderOffersItsRuleAndAWatchedVideoGrantsItOnce) {
     AdMediationManager::OnAdRequestSuccess("", 0, false);
     EXPECT_EQ(Count(C::LA_MGDAMAGE), 2);
     EXPECT_EQ(OpenCopies().back(), "FreeRewardOkPopup(Clone)");
+}
+
+TEST_F(AdvertTest, TheShippedPopupsButtonsClaimWithTheirFlagsAndOnlyWatchingPlaysTheVideo) {
+    // The tier-range rule counts a delivery only for a true flag; the campaign rule counts one either way.
+    auto tierRange = std::make_shared<PVPConsumableReward>();
+    tierRange->active = true;
+    tierRange->isInited = true;
+    auto campaign = R("c_mg", 2);
+    Map().m_pveRewarder->rewards = {campaign, tierRange};
+    struct Case {
+        const char* button;
+        int campaignDeliveries, tierRangeDeliveries, videos;
+    } cases[] = {{"Later", 1, 0, 0}, {"Watch", 2, 1, 1}};
+    // Copies of the shipped template, made before the content root goes back (which unloads it).
+    std::vector<engine::GameObject*> popups;
+    const std::string root = engine::Resources::Root();
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    if (auto* shipped = engine::Resources::Load<engine::GameObject>("Prefabs/Campaign/PVEADRewardPopUp"))
+        for (std::size_t i = 0; i < std::size(cases); ++i) popups.push_back(engine::Instantiate(shipped));
+    engine::Resources::SetRoot(root);
+    ASSERT_EQ(popups.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        tierRange->isInited = true;
+        auto* popup = popups[i];
+        popup->transform()->Find(c.button)->gameObject()->GetComponent<engine::Button>()->Press();
+        EXPECT_EQ(campaign->deliveryCount, c.campaignDeliveries) << c.button;
+        EXPECT_EQ(tierRange->deliveryCount, c.tierRangeDeliveries) << c.button;
+        EXPECT_FALSE(tierRange->isInited) << c.button << ": the claim ends the tier-range round";
+        EXPECT_EQ(adapter->CountCalls("ShowVideoAd"), c.videos) << c.button;
+        engine::Object::DestroyImmediate(popup);
+    }
 }
 
 TEST_F(AdvertTest, TheMapReportsEachMissionOutcomeToItsRewarderOnceWhenItShows) {

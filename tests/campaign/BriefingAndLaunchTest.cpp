@@ -248,9 +248,13 @@ TEST_F(TrialTest, AFinishedWeaponTrialSellsTheWeaponAndBuyingItOpensTheLaunch) {
     auto& brief = OpenBrief("t1_tbb");
     EXPECT_TRUE(On("TBB/WNot"));
     EXPECT_FALSE(On("Launch"));
-    EXPECT_EQ(
-        engine::GameObject::Find(std::string(kBrief) + "TBB/WNot")->GetComponent<engine::Text>()->text(),
-        "12");
+    // The price widget shows the amount in its own currency's text, the other currency's part hidden.
+    EXPECT_EQ(engine::GameObject::Find(std::string(kBrief) + "TBB/WNot/Premium/Premium")
+                  ->GetComponent<engine::Text>()
+                  ->text(),
+              "12");
+    EXPECT_TRUE(On("TBB/WNot/Premium"));
+    EXPECT_FALSE(On("TBB/WNot/Grind"));
     brief.BuyWeaponByCurrency();
     EXPECT_EQ(gm->m_playerProfile->Wallet()->PremiumCurrecny(), 8);
     ASSERT_NE(gm->m_playerProfile->GetEquippedWeaponOfType(TypeInfoScript::WeaponGroup::Rocket), nullptr);

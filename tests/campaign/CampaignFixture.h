@@ -224,7 +224,7 @@ protected:
                 {"type":"CampaignDetailsScreen","ParentManager":{"ref":"/Canvas/UGUIMapScreen","component":"MapScreen"},
                  "m_btnLaunchVehicle":{"ref":"Launch"},"m_timerLockedPanel":{"ref":"Locked"},"m_txtTimer":{"ref":"Locked","component":"Text"},
                  "m_tbbPanel":{"ref":"TBB"},"m_tbbWeaponPurPanel":{"ref":"TBB/WPur"},"m_tbbWeaponNotPurPanel":{"ref":"TBB/WNot"},
-                 "m_weaponUnlockPrice":{"ref":"TBB/WNot","component":"Text"},"m_tbbPerkPurPanel":{"ref":"TBB/PPur"},"m_tbbPerkNotPurPanel":{"ref":"TBB/PNot"},"m_CinematicController":{"ref":"/Cinematic","component":"CinematicController"})" +
+                 "m_weaponMissionUnlockContainer":{"ref":"TBB/WNot","component":"CurrencyContainer"},"m_tbbPerkPurPanel":{"ref":"TBB/PPur"},"m_tbbPerkNotPurPanel":{"ref":"TBB/PNot"},"m_CinematicController":{"ref":"/Cinematic","component":"CinematicController"})" +
                                                m_briefExtra + R"(}],
                "children":[
                 {"name":"Launch","transform":{"type":"RectTransform"}},)" +
@@ -232,7 +232,13 @@ protected:
                 {"name":"Locked","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
                 {"name":"TBB","transform":{"type":"RectTransform"},"children":[
                   {"name":"WPur","active":false,"transform":{"type":"RectTransform"}},
-                  {"name":"WNot","active":false,"transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
+                  {"name":"WNot","active":false,"transform":{"type":"RectTransform"},"components":[
+                    {"type":"CurrencyContainer","m_GrindCurrencyValue":{"ref":"Grind/Grind","component":"Text"},
+                     "m_PremiumCurrencyValue":{"ref":"Premium/Premium","component":"Text"}}],"children":[
+                    {"name":"Grind","transform":{"type":"RectTransform"},"children":[
+                      {"name":"Grind","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]},
+                    {"name":"Premium","transform":{"type":"RectTransform"},"children":[
+                      {"name":"Premium","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]}]},
                   {"name":"PPur","active":false,"transform":{"type":"RectTransform"}},
                   {"name":"PNot","active":false,"transform":{"type":"RectTransform"}}]}]},
               {"name":"TierList","transform":{"type":"RectTransform"},"components":[

@@ -158,6 +158,22 @@ TEST_F(CampaignTest, TheFocusSelectsAndPansWithoutOpeningTheBriefingAndAChosenIc
 
 namespace {
 
+TEST_F(CampaignTest, AForcedFocusOnAMissionMissingFromTheMapLeavesTheNextTapOpeningTheBriefing) {
+    Tier(1, 2, {"ftue_1", "ftue_2", "ftue_3"});
+    for (const char* focused : {"t1_p5", "t1_not_on_the_map"}) {
+        SCOPED_TRACE(focused);
+        OpenMap();
+        Frames(40, 0.05);
+        ASSERT_FALSE(Shown("/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif"));
+        Map().ForceFocusOnMission(focused);
+        EXPECT_FALSE(Map().m_disableMapZoomOnStart);
+        Icon("t1_p4")->GetComponent<engine::Toggle>()->SetIsOn(true);
+        Frames(40, 0.05);
+        EXPECT_TRUE(Shown("/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif")) << "the tap opens it";
+        EXPECT_EQ(gm->m_CurrentSelectedMission->m_key, "t1_p4");
+    }
+}
+
 TEST_F(CampaignTest, ABaseNotYetVisitedReturnsTheTutorialToTheEndOfTheCampaignPart) {
     for (bool visitedBefore : {false, true}) {
         SCOPED_TRACE(visitedBefore);

@@ -5,6 +5,7 @@
 #include "campaign/TierRewardPopup.h"
 #include "engine/ui/Slider.h"
 #include "missions/TierRewardManager.h"
+#include "services/NativePlugins.h"
 
 using namespace campaigntest;
 
@@ -73,6 +74,30 @@ TEST_F(TierPopupsTest, AClaimedRewardShowsItsDoneStateAndGrantsNothingMore) {
     EXPECT_TRUE(Active(again, "Done"));
     again.ClaimReward();
     EXPECT_EQ(Premium(), 40) << "no second grant";
+}
+
+TEST_F(TierPopupsTest, TheClaimReportsTheRewardsKindAndTheCurrencyPaid) {
+    gm->m_playerProfile->Wallet()->m_premiumCurrency = 15;
+    Open(1.0f).ClaimReward();
+    std::vector<std::vector<std::string>> sent;
+    for (const auto& call : services::NativePlugins::Calls("_SendEvent"))
+        if (!call.args.empty() && call.args[0] == "Tier_Completion_Reward_Collect") sent.push_back(call.args);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 5u);
+    EXPECT_EQ(sent[0][1].substr(0, sent[0][1].find(';')), "Currency");
+    EXPECT_EQ(sent[0][2], "3");
+    EXPECT_EQ(sent[0][3], "40");
+    EXPECT_EQ(sent[0][4], "55") << "the balance after the grant";
+}
+
+TEST_F(TierPopupsTest, ALockedTierWithoutItsPicturesLogsBothAndStillShowsItsTexts) {
+    auto* popup = engine::GameObject::Create("Locked")->AddComponent<TierLockedPopUp>();
+    popup->m_tierImage = engine::GameObject::Create("Image")->AddComponent<engine::Image>();
+    popup->SetPopUpInfo(7);
+    EXPECT_TRUE(Logged("Image with name Tier7_Image not found in \\Assets\\Resources\\TierInfoRelatedImages"));
+    EXPECT_TRUE(Logged("Image with name Tier7_Icon not found in"));
+    EXPECT_TRUE(Logged("Tier data for tier index 7 not found"));
+    EXPECT_FALSE(popup->m_tierImage->sprite);
 }
 
 TEST_F(TierPopupsTest, AClaimWithoutARewardItemKeepsThePopupOpen) {

@@ -219,6 +219,38 @@ TEST_F(KVTimerTest, WalkAsksSourcesInOrderUntilADateAnswers) {
     http.Stop();
 }
 
+TEST_F(KVTimerTest, AWalkWhoseSourcesAnswerADateBefore1970FindsNoTime) {
+    // An NTP source that answers a whole reply of zeros (1900), and a web source dated 1900.
+    UdpPort ntp;
+    std::thread answer([&] {
+        std::uint8_t buf[48];
+        sockaddr_in from{};
+        socklen_t len = sizeof from;
+        if (::recvfrom(ntp.fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len) > 0) {
+            std::uint8_t reply[48] = {0x1C};
+            ::sendto(ntp.fd, reply, sizeof reply, 0, reinterpret_cast<sockaddr*>(&from), len);
+        }
+    });
+    KVInternetThread::SetNtpPort(ntp.port);
+    testsupport::LoopbackServer http;
+    http.Options(".*", [](const httplib::Request&, httplib::Response&) {});
+    http.Get("/old", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 204;
+        res.set_header("Date", "Mon, 01 Jan 1900 00:00:00 GMT");
+    });
+    http.Start();
+    for (const std::string& source : {std::string("127.0.0.1"), http.url() + "/old"}) {
+        KVInternetConfigData config;
+        config.timeoutInMillis = 2000;
+        config.timeServersList = {source};
+        std::int64_t seen = -1;
+        EXPECT_EQ(KVInternetThread(config).GetCurrentMillis([&](std::int64_t v) { seen = v; }), 0) << source;
+        EXPECT_EQ(seen, 0) << source;
+    }
+    http.Stop();
+    answer.join();
+}
+
 TEST_F(KVTimerTest, RefreshRequestsWithCallbacksMergeIntoOne) {
     services::standin::LoopbackServer http;
     int hits = 0;

@@ -1,5 +1,6 @@
 #include "StoreScreensTest.h"
 #include "arsenal/ConsumableData.h"
+#include "arsenal/GatchaDataPack.h"
 #include "arsenal/PacksData.h"
 #include "arsenal/VehicleContainer.h"
 #include "arsenal/VehicleData.h"
@@ -10,6 +11,7 @@
 #include "engine/content/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
+#include "menu/ColorManager.h"
 #include "menu/Mainscript.h"
 #include "menu/PopupController.h"
 #include "menu/UIManager.h"
@@ -23,6 +25,7 @@
 #include "store/ConsumableScreenController.h"
 #include "store/PackPopUp.h"
 #include "store/SingleImageContainer.h"
+#include "store/SmartIAPPopup.h"
 #include "store/StoreDefaultScreen.h"
 #include "store/StoreIAPManager.h"
 #include "store/StoreNavigationController.h"
@@ -390,6 +393,73 @@ TEST_F(StoreMenuTest, TheShowcaseBuysAndEquipsVehicles) {
     landing->SwitchToNextVehicle(1);  // the last: shown again
     EXPECT_EQ(landing->m_selectedVehicle->m_key, "veh_high2");
     EXPECT_FALSE(landing->nxtBtn->activeSelf());
+}
+
+TEST_F(StoreMenuTest, ThePremiumShopNamesAMissingAmountOnlyWhenOpenedForAShortage) {
+    OpenStore();
+    struct Case {
+        const char* via;
+        bool shortage;
+    } cases[] = {{"the landing screen's premium tile", false}, {"a premium shortage of 1500", true}};
+    for (const auto& c : cases) {
+        if (c.shortage)
+            PopupController::Instance()->ActivateInsufficientCurrencyPopup(
+                CurrencyItem(eCurrencyType::PREMIUM, 1500), nullptr, false);
+        else
+            PressTile("key_premium", kLanding);
+        Frames(1);
+        ASSERT_EQ(TopPopup(), "SmartIAPPopup(Clone)") << c.via;
+        auto* shop = PopupController::Instance()->popUpHistory.back()->GetComponent<SmartIAPPopup>();
+        EXPECT_EQ(shop->m_missing.has_value(), c.shortage) << c.via;
+        if (c.shortage) EXPECT_EQ(shop->m_missing->value, 1500);
+        EXPECT_EQ(shop->issmartchoose, c.shortage) << c.via;
+        EXPECT_EQ(shop->emptySlots.size(), c.shortage ? 4u : 0u)
+            << c.via << ": the shortage layout's spacers";
+        EXPECT_EQ(shop->m_playerNeedCurrencyText->gameObject()->activeSelf(), c.shortage) << c.via;
+        PopupController::Instance()->DeactivatePopup();
+        Frames(60);
+    }
+}
+
+TEST_F(StoreMenuTest, ThePreselectedPackOrCrateTabShowsSelected) {
+    for (const char* key : {"pack_a", "pack_b", "pack_c"}) {
+        auto pack = std::make_shared<PacksData>();
+        pack->m_key = key;
+        pack->m_name = std::string("name_") + key;
+        pack->m_canShowInStore = true;
+        pack->m_costOfObject = CurrencyHolder(0, 10, 0);
+        warehouse.m_packsDataManager.m_allPacks.push_back(pack);
+    }
+    for (const char* key : {"crate_a", "crate_b"}) {
+        auto crate = std::make_shared<GatchaDataPack>();
+        crate->m_key = key;
+        crate->m_name = std::string("name_") + key;
+        crate->m_costOfObject = CurrencyHolder(0, 10, 0);
+        warehouse.m_gatchaDataManager.m_allGatchaPacks.push_back(crate);
+    }
+    OpenStore();
+    struct Case {
+        const char* screen;
+        const char* key;
+    } cases[] = {{"PacksScreen", "pack_b"}, {"PacksScreen", "pack_c"}, {"GatchaScreen", "crate_b"}};
+    for (const auto& c : cases) {
+        ui->m_selectedKey = c.key;
+        Store()->SwitchState(c.screen, true, false, false);
+        Frames(1);
+        int selected = 0;
+        for (const auto& tile : Bar()->SpawnedObjects()) {
+            auto* container = tile ? tile->GetComponent<SingleImageContainer>() : nullptr;
+            if (!container || !container->m_selectStateOverlay) continue;
+            const bool chosen = tile->name() == c.key;
+            EXPECT_EQ(container->m_selectStateOverlay->activeSelf(), chosen)
+                << c.screen << " " << tile->name();
+            if (chosen) EXPECT_EQ(container->m_header->color, ColorManager::GreenColor()) << c.key;
+            selected += chosen;
+        }
+        EXPECT_EQ(selected, 1) << c.screen << " " << c.key;
+        Store()->DeactivateState();
+        Frames(2);
+    }
 }
 
 }  // namespace

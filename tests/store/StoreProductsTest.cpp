@@ -33,6 +33,7 @@ protected:
         // The starter pack: a weapon, an aircraft, a consumable of pack count 5 (content 3), 100 grind.
         auto weapon = std::make_shared<WeaponData>();
         weapon->m_key = "rocket_2";
+        weapon->m_myType = TypeInfoScript::WeaponGroup::Rocket;
         warehouse.m_weaponDataManager.m_allMiscWeapons = {weapon};
         auto vehicle = std::make_shared<VehicleData>();
         vehicle->m_key = "veh_high2";
@@ -175,8 +176,73 @@ TEST_F(StoreProductsTest, TheStarterPackGrantsItsContentsOnceAndNoPremium) {
     EXPECT_EQ(Wallet().m_grindCurrency, 100) << "the pack's currency is granted, once";
     EXPECT_EQ(Wallet().m_premiumCurrency, 0);
     EXPECT_FALSE(gm->m_gameData->m_showStarterPack);
+    const auto equipped = gm->m_playerProfile->GetEquippedWeaponOfType(TypeInfoScript::WeaponGroup::Rocket);
+    EXPECT_EQ(equipped ? equipped->WeaponKey : "", "rocket_2") << "the pack's weapon is equipped";
     ASSERT_EQ(Events("IAP_Store").size(), 1u);
     EXPECT_EQ(Events("IAP_Store")[0][3], "0");
+}
+
+TEST_F(StoreProductsTest, APackSoldAsAStoreProductIsGrantedTheWayItsBuyerAsked) {
+    using Grant = StoreIAPManager::PackGrant;
+    struct Case {
+        const char* buyer;
+        std::optional<Grant> asked;  // none: a delivery nobody asked for this run (a restored purchase)
+        bool equipped;
+        std::size_t rewardEvents;
+    } cases[] = {{"offer popup", Grant::Offer, false, 0},
+                 {"packs screen", Grant::Store, true, 2},
+                 {"restored", std::nullopt, true, 2}};
+    std::vector<AppStore::Product> products;
+    for (const auto& c : cases) {
+        const std::string key = std::string("com.kv.duskharrow2.pack_") + c.buyer;
+        products.push_back({key, "$1.99", "", "", "USD", 1.99, Kind::NonConsumable});
+        auto weapon = std::make_shared<WeaponData>();
+        weapon->m_key = std::string("rocket_") + c.buyer;
+        weapon->m_myType = TypeInfoScript::WeaponGroup::Rocket;
+        warehouse.m_weaponDataManager.m_allMiscWeapons.push_back(weapon);
+        auto pack = std::make_shared<PacksData>();
+        pack->m_key = key;
+        for (auto [type, itemKey, count] :
+             {std::tuple{ItemType::Weapon, weapon->m_key, 1},
+              std::tuple{ItemType::Consumable, std::string("HA_AIRSTRIKE_3"), 2}}) {
+            auto item = std::make_shared<PackItem>();
+            item->m_itemType = type;
+            item->m_itemKey = itemKey;
+            item->m_itemCount = count;
+            pack->m_packItems.push_back(item);
+        }
+        warehouse.m_packsDataManager.m_allPacks.push_back(pack);
+    }
+    AppStore::SetProducts(products);
+    store->Initialise();
+    int airstrikes = 0;
+    for (const auto& c : cases) {
+        const std::string key = std::string("com.kv.duskharrow2.pack_") + c.buyer;
+        const std::string weapon = std::string("rocket_") + c.buyer;
+        const auto before = Events("Pack_Reward").size();
+        if (c.asked)
+            ASSERT_TRUE(store->BuyProduct(key, *c.asked)) << c.buyer;
+        else
+            AppStore::Deliver(key, std::string("GPA.") + c.buyer);
+        EXPECT_TRUE(gm->m_playerProfile->IsWeaponBought(weapon)) << c.buyer;
+        const auto equipped =
+            gm->m_playerProfile->GetEquippedWeaponOfType(TypeInfoScript::WeaponGroup::Rocket);
+        EXPECT_EQ(equipped && equipped->WeaponKey == weapon, c.equipped) << c.buyer;
+        airstrikes += 2;
+        EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), airstrikes)
+            << c.buyer << ": the pack item's count";
+        const auto rewards = Events("Pack_Reward");
+        ASSERT_EQ(rewards.size() - before, c.rewardEvents) << c.buyer;
+        if (c.rewardEvents) {
+            EXPECT_EQ(Param(rewards[before], 0), "Weapon");
+            EXPECT_EQ(Param(rewards[before], 1), weapon);
+            EXPECT_EQ(Param(rewards[before], 2), "1");
+            EXPECT_EQ(Param(rewards[before], 9), "Store");
+            EXPECT_EQ(Param(rewards[before], 10), "Source");
+            EXPECT_EQ(Param(rewards[before + 1], 0), "Consumable");
+        }
+        EXPECT_EQ(gm->m_playerProfile->PacksBought().back(), key);
+    }
 }
 
 TEST_F(StoreProductsTest, GrantedTransactionsSurviveARestart) {

@@ -78,6 +78,8 @@ TEST_F(StoreWidgetsTest, DiscountButtonTruncatesAndShowsTheColouredOff) {
         {999, 15.0f, "849", "15%<color=#FFFFFFFF>OFF</color>"},
         {1, 99.0f, "0", "99%<color=#FFFFFFFF>OFF</color>"},
         {20, 20.0f, "16", "20%<color=#FFFFFFFF>OFF</color>"},
+        // The shortest text that reads back as the same percent, not six significant digits.
+        {100, 12.345679f, "87", "12.345679%<color=#FFFFFFFF>OFF</color>"},
     };
     for (const auto& c : cases) {
         auto* go = PriceButton("Discntbtn", nullptr);

@@ -317,10 +317,6 @@ public:
         return m_PVPmatchmakingalgorithm;
     }
 
-private:
-    std::shared_ptr<WeaponData> CatalogueWeaponWithUpgrades(const std::string& key) const;
-    std::optional<EconomyUpgradeLevels> EconomyEntry() const;
-    void ShowUpdatePopup(bool forced);
     /// "PVP_" + the PvP count, then "." + the current league's name and kinds while one is held: the
     /// league name of the PvP reports.
     std::string PvpLeagueName() const;
@@ -328,6 +324,11 @@ private:
     WeaponList PvpVehicleWeapons(const std::string& vehicleKey) const;
     /// `Param_7` and `Param_8` (last boss and last won mission) and the player's level into `Param_6`.
     void FillProfileTail(KVAEvent& e) const;
+
+private:
+    std::shared_ptr<WeaponData> CatalogueWeaponWithUpgrades(const std::string& key) const;
+    std::optional<EconomyUpgradeLevels> EconomyEntry() const;
+    void ShowUpdatePopup(bool forced);
 
     bool m_updatePopupShown = false;
     bool m_intelSubscribed = false;

@@ -180,6 +180,9 @@ std::int64_t KVInternetThread::GetCurrentMillis(const Callback& callback, std::i
         if (server == first) break;
     }
     config.ResetServerIndex();
+    // A source that answered a date before 1970 (an NTP reply of zeros reads as 1900) found no time: the
+    // callers test for 0.
+    if (t < 1) t = 0;
     if (statusCode) *statusCode = status;
     if (callback) callback(t);
     return t;

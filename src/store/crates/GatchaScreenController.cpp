@@ -36,6 +36,8 @@ ENGINE_COMPONENT(GatchaScreenController) {
     using G = GatchaScreenController;
     type.Base<StoreUIController>()
         .Field("m_showStopTimer", &G::m_showStopTimer)
+        .Field("ActiveConsumableColor", &G::ActiveConsumableColor)
+        .Field("PassiveConsumableColor", &G::PassiveConsumableColor)
         .Field("m_infiniteRollGrp", &G::m_infiniteRollGrp)
         .Field("m_gatchaItem", &G::m_gatchaItem)
         .Field("m_stopBtn", &G::m_stopBtn)
@@ -269,6 +271,7 @@ void GatchaScreenController::OnDisable() {
         m_bottomBarControllerRef->ButtonPressEvent.Unsubscribe(this,
                                                                &GatchaScreenController::SetSelectedGatcha);
     m_subscribed = false;
+    m_gatchaModelList.clear();
     m_selectedItem = nullptr;
     m_selectedGatchaPack = nullptr;
     if (m_btnInstigator) m_btnInstigator->Clear();
@@ -287,7 +290,7 @@ void GatchaScreenController::PopulateBottomBar() {
         bar.SetUpBottomBar("SingleText", std::max(n, 4), 0, true, true);
         const auto& tiles = bar.SpawnedObjects();
         auto* gm = GlobalManager::Get();
-        const std::string preselect = UI() ? UI()->m_selectedKey : std::string();
+        const std::optional<std::string> preselect = UI() ? UI()->m_selectedKey : std::nullopt;
         for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
             auto* tile = tiles[static_cast<std::size_t>(i)].get();
             auto* container = tile ? tile->GetComponent<SingleImageContainer>() : nullptr;
@@ -306,7 +309,7 @@ void GatchaScreenController::PopulateBottomBar() {
             tile->SetName(crate->m_key);
             if (crate->m_key == preselect) {
                 SetSelectedGatcha(crate->m_key);
-                bar.SetSelectedButton(tile);
+                container->SetToSelectState();
             }
             const auto& onOffer = gm && gm->m_notificationManager ? gm->m_notificationManager->GatchaOnOffer()
                                                                   : std::vector<std::string>{};
@@ -327,6 +330,7 @@ void GatchaScreenController::SetSelectedGatcha(const std::string& key) {
     auto* warehouse = Warehouse();
     m_selectedGatchaPack = warehouse ? warehouse->m_gatchaDataManager.GetGatchaForKey(key) : nullptr;
     if (!m_selectedGatchaPack) return;
+    m_gatchaModelList = {};
     if (m_btnInstigator) m_btnInstigator->Clear();
     const auto& crate = *m_selectedGatchaPack;
     if (m_nameText) m_nameText->SetText(Tr(crate.m_name));
@@ -608,8 +612,9 @@ void GatchaScreenController::SendEvent(const char* name, const std::string& p0, 
     e.Param_2 = p2;
     FillProfileParams(e);
     const std::string event = name;
-    if (event == "Asset_Buy" || event == "Mystery_Crates_Reward") e.Param_9 = "Store";
-    if (event == "Asset_Buy") e.Param_10 = "Sink";
+    if (event == "Asset_Buy" || event == "Mystery_Crates_Reward" || event == "Mystery_Crates")
+        e.Param_9 = "Store";
+    if (event == "Asset_Buy" || event == "Mystery_Crates") e.Param_10 = "Sink";
     if (event == "Mystery_Crates_Reward") e.Param_10 = "Source";
     if (paid) {
         e.currencyID = CurrencyId(paid->type);
@@ -617,4 +622,15 @@ void GatchaScreenController::SendEvent(const char* name, const std::string& p0, 
         e.accountBalance = std::to_string(Balance(Profile(), paid->type));
     }
     e.SendEvent();
+}
+
+bool GatchaScreenController::ISActiveConusmableType(TypeInfoScript::ConsumableType type) {
+    using Kind = TypeInfoScript::ConsumableType;
+    return type == Kind::LA_ROCKETDAMAGE || type == Kind::LA_MGDAMAGE || type == Kind::HA_MISSILEDAMAGE ||
+           type == Kind::HA_RAPIDCANNON;
+}
+
+void GatchaScreenController::SendKVA(const GatchaDataPack& crate, bool locked) {
+    const CurrencyItem cost = crate.Cost().GetNonZeroCurrency();
+    SendEvent("Mystery_Crates", crate.m_key, "", locked ? "Locked" : "Unlocked", &cost);
 }

@@ -5,8 +5,10 @@
 
 #include "arsenal/GatchaDataPack.h"
 #include "arsenal/GatchaItem.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Text.h"
 #include "store/StoreUIController.h"
+#include "store/crates/GatchaModel.h"
 
 class InformationPanel;
 class PipController;
@@ -24,7 +26,12 @@ public:
     Entry m_selectedItem;
     /// Set by Stop: the next tile in focus becomes the result.
     bool m_itemSelected = false;
+    /// Made new on each crate selection, emptied when the screen hides; nothing fills it here.
+    std::vector<std::shared_ptr<GatchaModel>> m_gatchaModelList;
     float m_showStopTimer = 2.0f;
+    /// Editable colours the screen itself does not read.
+    engine::Color ActiveConsumableColor = engine::Color::white();
+    engine::Color PassiveConsumableColor = engine::Color::white();
     engine::Ref<RolloutGroup> m_infiniteRollGrp;
     engine::Ref<engine::GameObject> m_gatchaItem;
     engine::Ref<engine::GameObject> m_stopBtn, m_claimBtn, m_spinningIndicator;
@@ -50,9 +57,14 @@ public:
     /// Draws a result by the odds from r in 1..100 (both included).
     void PickItem();
     void SetSelectedItem(const Entry& entry);
+    /// Makes the entry the result.
+    void GatchaAquired(const Entry& entry) { SetSelectedItem(entry); }
     void OnClaim();
     void ResetInfiniteGroupAlpha();
     void OnSliderChange(const engine::Vector2& position);
+    static bool ISActiveConusmableType(TypeInfoScript::ConsumableType type);
+    /// "Mystery_Crates": the crate, "Locked" or "Unlocked", and its first non-zero cost with that balance.
+    void SendKVA(const GatchaDataPack& crate, bool locked);
 
     /// The reel of a crate: owned weapons and aircraft out with their odds spread over the rest, then
     /// floor(odds / lowest odds) copies of each (the lowest starting at 100), shuffled. Never changes the

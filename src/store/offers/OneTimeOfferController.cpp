@@ -47,6 +47,11 @@ ENGINE_COMPONENT(OneTimeOfferController) {
         .Field("m_purchasedBtn", &O::m_purchasedBtn)
         .Field("m_pipController", &O::m_pipController)
         .Field("m_infoButton", &O::m_infoButton)
+        .Field("m_uiItem", &O::m_uiItem)
+        .Field("m_parentContentPanel", &O::m_parentContentPanel)
+        .Field("m_ConsumableBG", &O::m_ConsumableBG)
+        .Field("m_imgConsumableBGCircle", &O::m_imgConsumableBGCircle)
+        .Field("m_imgConsumableBGHollowCircle", &O::m_imgConsumableBGHollowCircle)
         .Field("m_infoContainer", &O::m_infoContainer)
         .Field("m_infoBody", &O::m_infoBody)
         .Field("m_infoHeading", &O::m_infoHeading)
@@ -168,9 +173,11 @@ void OneTimeOfferController::PopulateItems(const PacksData& pack) {
         const auto& item = pack.m_packItems[j];
         if (!item) continue;
         layout.FillSlot(j, *item, m_fontsizeForx, threat, maxThreat);
-        if (item->m_itemType != ItemType::Consumable || !m_infoButton ||
-            j >= layout.m_allItemsInTemplate.size())
-            continue;
+        if (item->m_itemType != ItemType::Consumable || j >= layout.m_allItemsInTemplate.size()) continue;
+        TemplateForOTOPacks::PlaceConsumableBackground(layout.m_allItemsInTemplate[j], *item,
+                                                       m_ConsumableBG.get(), m_imgConsumableBGCircle.get(),
+                                                       m_imgConsumableBGHollowCircle.get());
+        if (!m_infoButton) continue;
         auto* image = layout.m_allItemsInTemplate[j].m_imgItem.get();
         auto* gm = GlobalManager::Get();
         auto record = gm && gm->m_dataWarehouse
@@ -245,7 +252,8 @@ void OneTimeOfferController::OnBuyButtonClicked() {
     if (pack->IsDirectIap()) {
         // The contents come with the store's delivery (DeployItems).
         if (m_item)
-            if (auto* store = StoreIAPManager::Instance()) store->BuyProduct(m_item->id);
+            if (auto* store = StoreIAPManager::Instance())
+                store->BuyProduct(m_item->id, StoreIAPManager::PackGrant::Offer);
         return;
     }
     const CurrencyItem price = DiscountedPrice(*pack, m_manager->m_currDiscount);
@@ -450,4 +458,10 @@ void OneTimeOfferController::SetThreatOnly(const PackItem& item) {
         ColorManager::SetColor(white, std::to_string(weapon->m_threatRating)) +
         ColorManager::SetColor(orange, "/") +
         ColorManager::SetColor(orange, std::to_string(weapon->GetTotalThreatRatingForWeapon())));
+}
+
+bool OneTimeOfferController::ISActiveConusmableType(TypeInfoScript::ConsumableType type) {
+    using Kind = TypeInfoScript::ConsumableType;
+    return type == Kind::LA_ROCKETDAMAGE || type == Kind::LA_MGDAMAGE || type == Kind::HA_MISSILEDAMAGE ||
+           type == Kind::HA_RAPIDCANNON;
 }

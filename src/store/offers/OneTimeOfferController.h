@@ -11,6 +11,7 @@
 #include "store/packs/TemplateForOTOPacks.h"
 
 class OfferManager;
+class OneTimeOfferUIItem;
 class PacksData;
 class PipController;
 class PlayerProfile;
@@ -24,6 +25,9 @@ public:
     float m_fontsizeForx = 0.0f;
     std::vector<TemplateForOTOPacks> m_templatesForPacks;
     OfferManager* m_manager = nullptr;
+    /// Scene references the popup's logic does not use.
+    engine::Ref<OneTimeOfferUIItem> m_uiItem;
+    engine::Ref<engine::GameObject> m_parentContentPanel;
     engine::Ref<engine::Text> m_itemName, m_itemThreat, m_count;
     engine::Ref<engine::GameObject> m_yesNoBody;
     engine::Ref<engine::Text> m_yesNoBodyTxt;
@@ -34,6 +38,9 @@ public:
     std::shared_ptr<PlayerProfile> m_playerProfile;
     engine::Ref<engine::GameObject> m_infoButton, m_infoContainer;
     engine::Ref<engine::Text> m_infoBody, m_infoHeading;
+    /// Placed behind a consumable's picture, as on the packs screen.
+    engine::Ref<engine::GameObject> m_ConsumableBG;
+    engine::Ref<engine::Image> m_imgConsumableBGCircle, m_imgConsumableBGHollowCircle;
     engine::Ref<engine::Text> _headerTxt;
     /// Featured-offer mode; set by the offer manager before the popup first runs.
     bool isbNotOneTimeOffer = false;
@@ -57,6 +64,7 @@ public:
     /// A tile carrying a `OneTimeOfferUIItem` came into focus: its item's name and threat texts.
     void OnFocus(engine::GameObject* tile);
     void OutOfFocus(engine::GameObject*) {}
+    static bool ISActiveConusmableType(TypeInfoScript::ConsumableType type);
     void SetNameAndCount(const PackItem& item);
     void SetThreatOnly(const PackItem& item);
     void SendKVAOTOPopupEvent(int action);

@@ -1,6 +1,7 @@
 #include "store/packs/PacksScreenController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
@@ -11,6 +12,7 @@
 #include "menu/NotificationManager.h"
 #include "menu/PipController.h"
 #include "menu/PopupController.h"
+#include "menu/RolloutGroup.h"
 #include "menu/UIManager.h"
 #include "store/BottomBarController.h"
 #include "store/ButtonInstigator.h"
@@ -24,6 +26,11 @@ ENGINE_COMPONENT(PacksScreenController) {
     type.Base<StoreUIController>()
         .Field("m_templatesForPacks", &P::m_templatesForPacks)
         .Field("m_fontsizeForx", &P::m_fontsizeForx)
+        .Field("m_ConsumableBG", &P::m_ConsumableBG)
+        .Field("m_imgConsumableBGCircle", &P::m_imgConsumableBGCircle)
+        .Field("m_imgConsumableBGHollowCircle", &P::m_imgConsumableBGHollowCircle)
+        .Field("m_listObjects", &P::m_listObjects)
+        .Field("m_infiniteScroll", &P::m_infiniteScroll)
         .Field("m_nameText", &P::m_nameText)
         .Field("m_descText", &P::m_descText)
         .Field("m_countText", &P::m_countText)
@@ -32,6 +39,9 @@ ENGINE_COMPONENT(PacksScreenController) {
         .Field("iPanel", &P::iPanel)
         .Field("m_pipController", &P::m_pipController)
         .Method("SetSelectedpack", &P::SetSelectedpack)
+        .Method("OnFocus", &P::OnFocus)
+        .Method("OutFocus", &P::OutFocus)
+        .Method("ScaleObjects", &P::ScaleObjects)
         .Method("OnBuy", &P::OnBuy)
         .Method("OnDone", &P::OnDone);
 }
@@ -104,6 +114,12 @@ void PacksScreenController::OnDisable() {
         StoreIAPManager::ProductGranted.Unsubscribe(this, &PacksScreenController::OnProductDelivered);
         m_subscribed = false;
     }
+    if (m_infiniteScroll) {
+        m_infiniteScroll->ReInitiate();
+        auto* reel = m_infiniteScroll->transform();
+        for (int i = reel->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(reel->GetChild(i)->gameObject());
+    }
     if (m_btnInstigator) m_btnInstigator->Clear();
     StoreUIController::OnDisable();
 }
@@ -118,7 +134,7 @@ void PacksScreenController::PopulateBottomBar() {
         const int n = static_cast<int>(packs.size());
         bar.Clear();
         bar.SetUpBottomBar("SingleText", std::max(n, 4), 0, false, true);
-        const std::string preselect = UI() ? UI()->m_selectedKey : std::string();
+        const std::optional<std::string> preselect = UI() ? UI()->m_selectedKey : std::nullopt;
         const auto& tiles = bar.SpawnedObjects();
         for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
             auto* tile = tiles[static_cast<std::size_t>(i)].get();
@@ -139,7 +155,7 @@ void PacksScreenController::PopulateBottomBar() {
             tile->SetName(pack->m_key);
             if (pack->m_key == preselect) {
                 SetSelectedpack(pack->m_key);
-                bar.SetSelectedButton(tile);
+                container->SetToSelectState();
             }
             if (gm->m_notificationManager) {
                 const auto& onOffer = gm->m_notificationManager->PacksOnOffer();
@@ -182,6 +198,9 @@ void PacksScreenController::SetSelectedpack(const std::string& key) {
 }
 
 void PacksScreenController::PopulatePacks() {
+    for (auto& bg : _instantiatedConsumableContainer)
+        if (bg) engine::Object::Destroy(bg.get());
+    _instantiatedConsumableContainer.clear();
     for (auto& t : m_templatesForPacks)
         if (t.m_templateConainer) t.m_templateConainer->SetActive(false);
     if (!m_selectedPack) return;
@@ -194,9 +213,21 @@ void PacksScreenController::PopulatePacks() {
     const auto& layout = m_templatesForPacks[n - 1];
     if (layout.m_templateConainer) layout.m_templateConainer->SetActive(true);
     int threat = 0, maxThreat = 0;
-    for (std::size_t j = 0; j < n; ++j)
-        if (const auto& item = m_selectedPack->m_packItems[j])
-            layout.FillSlot(j, *item, m_fontsizeForx, threat, maxThreat);
+    for (std::size_t j = 0; j < n; ++j) {
+        const auto& item = m_selectedPack->m_packItems[j];
+        if (!item) continue;
+        layout.FillSlot(j, *item, m_fontsizeForx, threat, maxThreat);
+        if (j >= layout.m_allItemsInTemplate.size()) continue;
+        if (item->m_itemType == TypeInfoScript::eItemType::Weapon ||
+            item->m_itemType == TypeInfoScript::eItemType::Vehicle) {
+            TemplateForOTOPacks::HideConsumableCircles(m_imgConsumableBGCircle.get(),
+                                                       m_imgConsumableBGHollowCircle.get());
+        } else if (auto* bg = TemplateForOTOPacks::PlaceConsumableBackground(
+                       layout.m_allItemsInTemplate[j], *item, m_ConsumableBG.get(),
+                       m_imgConsumableBGCircle.get(), m_imgConsumableBGHollowCircle.get())) {
+            _instantiatedConsumableContainer.emplace_back(bg);
+        }
+    }
     if (!iPanel) return;
     if (threat < 1) {
         iPanel->SetVisibility("Power", false);
@@ -217,12 +248,8 @@ void PacksScreenController::OnBuy() {
             SendEvent("Store_Packs_SubMenu", "Buy", pack->m_key, "Unlocked", nullptr, false);
             const CurrencyItem price = GetBuyCurrencyForItem(*pack, FeaturedDiscount(*pack));
             if (profile->CanBuy(price)) {
-                for (const auto& item : pack->m_packItems) {
-                    if (!item) continue;
-                    SendEvent("Pack_Reward", StoreItemGrant::ItemTypeName(item->m_itemType), item->m_itemKey,
-                              std::to_string(item->m_itemCount), nullptr, true);
-                    StoreItemGrant::Grant(item->m_itemType, item->m_itemKey, item->m_itemCount, true);
-                }
+                for (const auto& item : pack->m_packItems)
+                    if (item) StoreItemGrant::GrantStorePackItem(*item);
                 profile->OnSuccessfulPurchase(price);
                 SendEvent("Asset_Buy", "Packs", pack->m_key, "", &price, true);
                 profile->PacksBought().push_back(pack->m_key);
@@ -242,7 +269,8 @@ void PacksScreenController::OnProductDelivered(std::string productId) {
 }
 
 void PacksScreenController::DeployItems() {
-    // The delivery granted the contents and recorded the pack as bought.
+    // The store's delivery granted the contents (equipped, with "Pack_Reward") and recorded the pack, once
+    // per transaction; what is left here is the screen's owned state.
     OwnedState();
 }
 
@@ -263,6 +291,23 @@ void PacksScreenController::OnSliderChange(const engine::Vector2& position) {
     if (!m_pipController || !m_selectedPack) return;
     const int n = static_cast<int>(m_selectedPack->m_packItems.size());
     m_pipController->SetCurrentIndex(static_cast<int>(position.x * static_cast<float>(n - 1)));
+}
+
+void PacksScreenController::OnFocus(engine::GameObject* tile) {
+    auto* container = tile ? tile->GetComponent<SingleImageContainer>() : nullptr;
+    if (!iPanel || !container) return;
+    iPanel->SetText("Title", "POWER PACK > " + (container->m_headingText ? container->m_headingText->text()
+                                                                         : std::string()));
+    iPanel->SetText("Power", container->m_power ? container->m_power->text() : std::string());
+}
+
+void PacksScreenController::ScaleObjects() {
+    for (const auto& go : m_listObjects) {
+        if (!go) continue;
+        const float x = go->transform()->position().x;
+        const float s = x > -2.0f && x < 2.0f ? std::clamp(2.0f - std::abs(x), 1.0f, 2.0f) : 1.0f;
+        go->transform()->SetLocalScale(engine::Vector3(s, s, s));
+    }
 }
 
 void PacksScreenController::OnDone() {

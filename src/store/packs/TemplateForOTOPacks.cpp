@@ -5,6 +5,7 @@
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Debug.h"
+#include "engine/ui/RectTransform.h"
 #include "menu/ColorManager.h"
 #include "menu/StarRating.h"
 #include "menu/UIManager.h"
@@ -172,4 +173,38 @@ void TemplateForOTOPacks::FillSlot(std::size_t index, const PackItem& item, floa
         threat += w->m_threatRating;
         maxThreat += w->GetTotalThreatRatingForWeapon();
     }
+}
+
+engine::GameObject* TemplateForOTOPacks::PlaceConsumableBackground(const ItemsOfOTOPack& slot,
+                                                                   const PackItem& item,
+                                                                   engine::GameObject* background,
+                                                                   engine::Image* circle,
+                                                                   engine::Image* hollowCircle) {
+    auto record = item.m_itemType == ItemType::Consumable ? Consumable(item.m_itemKey) : nullptr;
+    auto* image = slot.m_imgItem.get();
+    if (!record || !background || !image) return nullptr;
+    auto* picture = dynamic_cast<engine::RectTransform*>(image->transform());
+    const float side = picture ? picture->rect().height : 0.0f;
+    const std::pair<engine::Image*, engine::Color> circles[] = {
+        {circle, ColorManager::GetColorForConusmableType(record->m_myType)},
+        {hollowCircle, ColorManager::GetColorForActiveConusmableType(record->m_myType)}};
+    for (const auto& [c, colour] : circles) {
+        if (!c) continue;
+        c->color = colour;
+        c->gameObject()->SetActive(true);
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(c->transform()))
+            rect->SetSizeDelta(engine::Vector2(side, side));
+    }
+    auto* copy = engine::Instantiate(background);
+    copy->transform()->SetPosition(image->transform()->position());
+    copy->SetActive(true);
+    copy->transform()->SetParent(image->transform()->parent(), true);
+    copy->transform()->SetSiblingIndex(1);
+    copy->transform()->SetLocalScale(engine::Vector3::one());
+    return copy;
+}
+
+void TemplateForOTOPacks::HideConsumableCircles(engine::Image* circle, engine::Image* hollowCircle) {
+    for (auto* c : {circle, hollowCircle})
+        if (c) c->gameObject()->SetActive(false);
 }

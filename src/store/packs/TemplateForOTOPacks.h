@@ -50,4 +50,14 @@ public:
     /// Fills slot `index` with the item: picture, name, count or power and star rating. The weapon's threat
     /// and fully upgraded threat are added to `threat` and `maxThreat`.
     void FillSlot(std::size_t index, const PackItem& item, float fontSize, int& threat, int& maxThreat) const;
+
+    /// The consumable background behind a slot's picture: its two circles coloured for the consumable's
+    /// type (filled and hollow) and sized to the picture's height, then a copy of `background` put at the
+    /// picture, as the second child of the picture's parent. Returns the copy (none for an item that is not
+    /// a known consumable, or without a background), which the caller destroys with the next contents.
+    static engine::GameObject* PlaceConsumableBackground(const ItemsOfOTOPack& slot, const PackItem& item,
+                                                         engine::GameObject* background,
+                                                         engine::Image* circle, engine::Image* hollowCircle);
+    /// A weapon's or an aircraft's slot hides the background's circles.
+    static void HideConsumableCircles(engine::Image* circle, engine::Image* hollowCircle);
 };

@@ -1,0 +1,5 @@
+#include "campaign/CampaignScreenUIController.h"
+
+ENGINE_COMPONENT(CampaignScreenUIController) {
+    type.Base<BaseUIController>();
+}
