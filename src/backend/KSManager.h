@@ -49,6 +49,10 @@ public:
     static std::array<std::string, 2> BASE_URL;
     /// Seconds a request may take before it ends as a transport error (from the settings).
     static double http_timeout_seconds;
+    /// Boards a leaderboard request could refill; nothing sets them, so every reply makes its own.
+    std::shared_ptr<KSLeaderboard> global_board, friends_board, nearby_board, top_board;
+    /// The culture in which the backend's exact date-time texts are read.
+    static inline const std::string ci = "en-US";
 
     /// BASE_URL at the registered instance's environment (empty without an instance).
     static std::string baseUrl();
