@@ -52,6 +52,10 @@ public:
     static double http_timeout_seconds;
     /// Bytes a reply may hold before it ends as a transport error (from the settings).
     static std::size_t max_reply_bytes;
+    /// Boards a leaderboard request could refill; nothing sets them, so every reply makes its own.
+    std::shared_ptr<KSLeaderboard> global_board, friends_board, nearby_board, top_board;
+    /// The culture in which the backend's exact date-time texts are read.
+    static inline const std::string ci = "en-US";
 
     /// BASE_URL at the registered instance's environment (empty without an instance).
     static std::string baseUrl();

@@ -292,15 +292,8 @@ void AdMediationManager::ShowInterstitialAd(const std::string& placement, double
 }
 
 void AdMediationManager::MakeCurrent(std::shared_ptr<KVAdRequest> request) {
-    // A show still waiting for its SDK would otherwise never hear back.
-    if (auto previous = std::exchange(s_currentAdRequest, nullptr); previous && previous->callback) {
-        Debug::Log(
-            "KVAdMediationManager.ProcessAdRequest()->>A new show replaces one in progress, failing it: " +
-            previous->adReqInfo->ToString());
-        previous->adReqInfo->isRequestFailed = true;
-        previous->adReqInfo->isRequestSuccessfull = false;
-        previous->callback(*previous->adReqInfo);
-    }
+    // One show at a time: a show still in progress is dropped without a report, and the adapter's next
+    // report belongs to the new one.
     s_currentAdRequest = std::move(request);
 }
 

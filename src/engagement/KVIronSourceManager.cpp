@@ -150,23 +150,18 @@ void KVIronSourceManager::OnRewardedVideoAdOpenedEvent() {
 
 void KVIronSourceManager::OnRewardedVideoShownFailEvent(Sdk::Error error) {
     Debug::Log("KVIronSourceManager.OnRewardedVideoShownFailEvent()->>Called, Value: " + error.description);
-    m_rewardPending = false;
     AdMediationManager::OnAdRequestFailed();
 }
 
 void KVIronSourceManager::OnRewardedVideoAdRewardedEvent(Sdk::Placement placement) {
     Debug::Log("KVIronSourceManager.OnRewardedVideoAdRewardedEvent()->>Called, Placement: " + placement.name);
-    m_rewardPending = false;
     AdMediationManager::OnAdRequestSuccess(placement.rewardName, placement.rewardAmount, false);
 }
 
 void KVIronSourceManager::OnRewardedVideoAdClosedEvent() {
+    // Only logged: the network may report the reward after the close, and the request must still be
+    // current then for the reward to reach the player.
     Debug::Log("KVIronSourceManager.OnRewardedVideoAdClosedEvent()->>Called");
-    // Closed before the reward: the show ends as failed, so the caller hears back and nothing is granted.
-    if (!std::exchange(m_rewardPending, false)) return;
-    Debug::Log(
-        "KVIronSourceManager.OnRewardedVideoAdClosedEvent()->>Closed before the reward, failing the show");
-    AdMediationManager::OnAdRequestFailedFinal();
 }
 
 void KVIronSourceManager::OnRewardedVideoAvailabilityChangedEvent(bool available) {
@@ -284,7 +279,6 @@ void KVIronSourceManager::PreloadInterstitialAds(const std::string&) {
 void KVIronSourceManager::ShowVideoAd(const std::string& placement, const AdRequestInfo&) {
     Debug::Log("KVIronSourceManager.ShowVideoAd()->>Called, Placement: " + placement);
     if (IsRewardVideoAvailable(placement)) {
-        m_rewardPending = true;
         Sdk::ShowRewardedVideo(placement);
         return;
     }

@@ -78,7 +78,4 @@ private:
     void OnGetOfferwallCreditsFailedEvent(Sdk::Error error);
     void OnOfferwallAvailableEvent(bool available);
     void SegmentReceivedEvent(std::string name);
-
-    /// A rewarded show started and its reward not yet earned.
-    bool m_rewardPending = false;
 };

@@ -343,6 +343,9 @@ public:
     void ResetLeagueVP();
     static bool IsGlobalEvent(const KV_Async::KV_League* league);
     bool CheckRewardAddedTORewardBox(const std::string& leagueId) const;
+    /// For a league the player took part in: marks the reward given and logs whether the prize of the
+    /// player's rank ("Got Reward ...") or its expiry ("Reward Expired") applies.
+    void ProcessReward(const std::shared_ptr<KV_Async::KV_LeagueRewardData>& data);
     void GetTopNearleaderboard(int count, int higher, int lower);
     using LeagueList = std::vector<std::shared_ptr<KV_Async::KV_League>>;
     void OnRunningLeagueEventSuccess(const std::shared_ptr<KV_Async::KV_Leagues>& leagues,

@@ -1,8 +1,10 @@
 // The account controller's leagues: the current league, the reward box, the victory points of global
 // events and the global leaderboard around the player.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
+#include "engine/core/WallClock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/AsyncController.h"
 #include "online/KV_Player.h"
@@ -39,6 +41,23 @@ bool AsyncController::CheckRewardAddedTORewardBox(const std::string& leagueId) c
     return std::any_of(rewardBoxList->begin(), rewardBoxList->end(), [&](const auto& r) {
         return r && r->rewardData && r->rewardData->league && r->rewardData->league->id == leagueId;
     });
+}
+
+void AsyncController::ProcessReward(const std::shared_ptr<KV_Async::KV_LeagueRewardData>& data) {
+    if (!data || !data->you || !data->you->DidPlayed()) return;
+    data->bIsRewarded = true;
+    PVPLeagueData league(data->league);
+    const auto rank = static_cast<int>(std::clamp<std::int64_t>(data->you->rank, 0, 1'000'000'000));
+    const auto* items = league.GetUserRewardItem(rank);
+    if (!items || items->empty()) return;
+    using namespace std::chrono;
+    const std::int64_t now = duration_cast<seconds>(engine::WallClock::UtcNow().time_since_epoch()).count();
+    const std::int64_t end = data->league ? data->league->endTimeStamp : 0;
+    if (end + static_cast<std::int64_t>(league.GetRewardExpiryTimeInDays()) * 86400 - now < 1)
+        Log::Log("Reward Expired");
+    else
+        Log::Log("Got Reward for rank " + std::to_string(rank) + " in league " +
+                 (data->league ? data->league->id : std::string()));
 }
 
 void AsyncController::GetTopNearleaderboard(int count, int higher, int lower) {

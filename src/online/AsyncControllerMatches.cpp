@@ -1,6 +1,8 @@
 // The account controller's side of a PvP attack: opponent search, the opponent's profile and scores, the
 // match report with the defender's losses, the player's own scores and the charge at login.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "arsenal/CurrencyItem.h"
@@ -40,8 +42,11 @@ std::string NumberText(double v) {
     std::snprintf(buf, sizeof buf, "%.15g", v);
     return buf;
 }
+/// The whole part, held inside the integers (a server may hold any number).
 int Whole(double v) {
-    return static_cast<int>(std::trunc(v));
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 }  // namespace
 
@@ -372,13 +377,13 @@ void AsyncController::SetPlayerProfileScore(const std::shared_ptr<KV_Async::KV_P
     if (gm && gm->m_PVPmatchmakingalgorithm && gm->m_dataWarehouse && gm->m_playerProfile) {
         auto& profile = *gm->m_playerProfile;
         if (scores) {
+            // Attackers' clients write x3, so a negative loss would be a gift: it is not charged.
             const int lost = std::max(0, Whole(scores->x3));
-            const int intel = profile.Wallet() ? profile.Wallet()->IntelCurrency() : 0;
-            // The wallet's intel stops at 0: the charge takes what there is.
-            const int charge = std::min(lost, std::max(0, intel));
-            if (charge > 0) profile.OnSuccessfulPurchase(CurrencyItem(eCurrencyType::INTEL, charge));
-            profile.m_pvpVictoryPoints = std::max(0, profile.m_pvpVictoryPoints - Whole(scores->x4));
-            Log::Log("AsyncController: lost to attacks while away: " + std::to_string(charge) + " intel");
+            if (lost > 0) profile.ChargeLostToAttacks(CurrencyItem(eCurrencyType::INTEL, lost));
+            profile.m_pvpVictoryPoints = static_cast<int>(
+                std::clamp<long long>(static_cast<long long>(profile.m_pvpVictoryPoints) - Whole(scores->x4), 0,
+                                      std::numeric_limits<int>::max()));
+            Log::Log("AsyncController: lost to attacks while away: " + std::to_string(lost) + " intel");
         }
         profile.SavePvpData();
         UpdatePlayerProfileScores(0, 0, Result::Win);

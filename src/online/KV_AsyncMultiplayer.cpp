@@ -4,6 +4,7 @@
 #include "online/KV_AsyncMultiplayer.h"
 
 #include <cmath>
+#include <ctime>
 
 #include "backend/KSException.h"
 #include "backend/KSManagerEvents.h"
@@ -209,15 +210,28 @@ std::int64_t KV_AsyncMultiplayer::ConvertToUnixTimestamp(DateTime date) {
     return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
+namespace {
+/// A date as the clock's log lines write it: "2026-12-28 12:00:00" in UTC.
+std::string DateText(KV_AsyncMultiplayer::DateTime date) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(date));
+    std::tm utc{};
+    if (!gmtime_r(&t, &utc)) return std::to_string(static_cast<long long>(t));
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+}  // namespace
+
 void KV_AsyncMultiplayer::OnCurrentTimeRequestSuccessEvent(std::int64_t seconds, DateTime date,
                                                            const std::string& tag) {
-    Log("OnCurrentTimeRequestSuccessEvent " + std::to_string(seconds) + " tag " + tag);
+    Log("OnCurrentTimeRequestSuccessEvent " + std::to_string(seconds) + " " + DateText(date) + " tag " + tag);
     const double before = currentTimeInSeconds;
     currentDateTime = date;
     currentTimeInSeconds = static_cast<double>(seconds);
     prevDeltaTime = prevSyncTimeInSeconds = Now();
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     if (seconds == 0) currentTimeInSeconds = static_cast<double>(ConvertToUnixTimestamp(currentDateTime));
+    Log("currentDateTime " + DateText(currentDateTime));
     Log("currentTimeInSeconds " + std::to_string(static_cast<std::int64_t>(currentTimeInSeconds)));
     OnSuccess(date, tag);
     OnCurrentTimeSuccessEvent.Raise(currentDateTime, tag);

@@ -29,6 +29,67 @@ std::string UserNameOf(const std::shared_ptr<Kestrune::KSUser>& u) {
 bool HasUserName(const std::shared_ptr<Kestrune::KSUser>& u) {
     return u && u->_attribs.Find("username");
 }
+/// The kind's name as the batch's log lines write it; its number for a value outside the list.
+std::string MsgTypeName(Kestrune::KSMsgType type) {
+    using T = Kestrune::KSMsgType;
+    switch (type) {
+        case T::MSG_TYPE_NONE:
+            return "MSG_TYPE_NONE";
+        case T::MSG_TYPE_SESSION_CLOSED:
+            return "MSG_TYPE_SESSION_CLOSED";
+        case T::MSG_TYPE_USER_JOINED_SESSION:
+            return "MSG_TYPE_USER_JOINED_SESSION";
+        case T::MSG_TYPE_USER_LEFT_SESSION:
+            return "MSG_TYPE_USER_LEFT_SESSION";
+        case T::MSG_TYPE_USER_ACTION:
+            return "MSG_TYPE_USER_ACTION";
+        case T::MSG_TYPE_NEW_CHALLENGE:
+            return "MSG_TYPE_NEW_CHALLENGE";
+        case T::MSG_TYPE_CHALLENGE_REPLY:
+            return "MSG_TYPE_CHALLENGE_REPLY";
+        case T::MSG_TYPE_NEW_COMPLETED_SESSION:
+            return "MSG_TYPE_NEW_COMPLETED_SESSION";
+        case T::MSG_TYPE_TIMER_COMPLETED:
+            return "MSG_TYPE_TIMER_COMPLETED";
+        case T::MSG_TYPE_TIMER_CANCELLED:
+            return "MSG_TYPE_TIMER_CANCELLED";
+        case T::MSG_TYPE_ACHIEVEMENT_COMPLETED:
+            return "MSG_TYPE_ACHIEVEMENT_COMPLETED";
+        case T::MSG_TYPE_LEAGUE_COMPLETED:
+            return "MSG_TYPE_LEAGUE_COMPLETED";
+        case T::MSG_TYPE_LEAGUE_UPCOMING:
+            return "MSG_TYPE_LEAGUE_UPCOMING";
+        case T::MSG_TYPE_LEAGUE_STARTED:
+            return "MSG_TYPE_LEAGUE_STARTED";
+        case T::MSG_TYPE_FRIEND_REQUEST:
+            return "MSG_TYPE_FRIEND_REQUEST";
+        case T::MSG_TYPE_GIFT_REQUEST_RECEIVED:
+            return "MSG_TYPE_GIFT_REQUEST_RECEIVED";
+        case T::MSG_TYPE_GIFT_RECEIVED:
+            return "MSG_TYPE_GIFT_RECEIVED";
+        case T::MSG_TYPE_TEST:
+            return "MSG_TYPE_TEST";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+std::string DataTypeName(Kestrune::KSNotificationMessage::DataType type) {
+    using D = Kestrune::KSNotificationMessage::DataType;
+    switch (type) {
+        case D::NONE:
+            return "NONE";
+        case D::SESSION:
+            return "SESSION";
+        case D::HISTORY_RECORD:
+            return "HISTORY_RECORD";
+        case D::LEAGUE:
+            return "LEAGUE";
+        case D::FRIEND_REQUEST:
+            return "FRIEND_REQUEST";
+        case D::GIFT_REQUEST:
+            return "GIFT_REQUEST";
+    }
+    return std::to_string(static_cast<int>(type));
+}
 }  // namespace
 
 void KV_AsyncMultiplayer::StartPollingNotifications(int pollInterval, const std::string& tag) {
@@ -67,7 +128,9 @@ void KV_AsyncMultiplayer::OnNotificationMsgsReceivedEvent(
         giftIds.clear();
         for (const auto& msg : msgs) {
             if (!msg) continue;
-            Log("msg.type " + std::to_string(static_cast<int>(msg->type)));
+            Log("msg.type " + MsgTypeName(msg->type));
+            if (msg->data_type() != Kestrune::KSNotificationMessage::DataType::NONE)
+                Log("msg.data_type " + DataTypeName(msg->data_type()));
             const int kind = static_cast<int>(msg->type);
             const bool acting = kind == 7 || (kind >= 11 && kind <= 16);
             if (!acting) {

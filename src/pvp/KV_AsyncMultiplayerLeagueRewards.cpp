@@ -93,10 +93,17 @@ void KV_AsyncMultiplayer::HandOverRewards() {
 
 void KV_AsyncMultiplayer::CheckUnknownLeagues() {
     if (!PlayerPresent() || !player->existingLeagues || player->existingLeagues->empty()) return;
+    const auto* list = player->leagues && player->leagues->leagueList ? player->leagues->leagueList.get() : nullptr;
     for (const auto& [typeId, stored] : *player->existingLeagues) {
         const std::string id = StoredId(stored);
-        // Unknown only when no league of the player's list has that id.
-        if (!player->leagues || !player->leagues->GetLeague(id)) AddUnKnownLeagues(id);
+        // Asked for when the list is empty or any league of it has another id; the details of a league that
+        // is listed after all only settle it again.
+        if (!list || list->empty()) {
+            AddUnKnownLeagues(id);
+            continue;
+        }
+        for (const auto& league : *list)
+            if (!league || league->id != id) AddUnKnownLeagues(id);
     }
     const auto ids = unKnownLeagues;
     for (const auto& id : ids) GetLeagueInfo(id, RewardsTag(id, ""));

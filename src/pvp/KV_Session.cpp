@@ -9,6 +9,8 @@
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
 #include "engine/Engine.h"
+#include "engine/rendering/Texture2D.h"
+#include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_WWWRequest.h"
 
 namespace {
@@ -280,17 +282,22 @@ void KV_Session::SetOppnPic(const std::shared_ptr<engine::Texture2D>& pic) {
 }
 
 void KV_Session::LoadOppnPicture() {
+    using Layer = KV_Async::KV_AsyncMultiplayer;
     const std::string key = OppnName();
-    const std::string url = OppnPicUrl();
     if (auto cached = KV_Async::KV_WWWRequest::GetTexture(key)) return SetOppnPic(cached);
-    if (key.empty() || url.empty()) return;
+    const std::string url = OppnPicUrl();
+    Layer::Log("LoadOppnPicture " + url);
+    // Without a user name the download would be cached under no one's key.
+    if (url.empty() || key.empty()) return;
+    if (const auto& held = OppnPic(); held && held->width() > 0 && held->height() > 0) return;
     std::weak_ptr<KV_Session> weak = weak_from_this();
     KV_Async::KV_WWWRequest::Make(
         url, key,
         [weak](const KV_Async::KV_WWWRequest::Loaded& loaded) {
+            Layer::Log("OnPicSuccess " + loaded.text);
             if (auto self = weak.lock(); self && loaded.texture) self->SetOppnPic(loaded.texture);
         },
-        nullptr)
+        [](const std::string& error) { Layer::Log("OnPicFailure " + error); })
         ->Start();
 }
 

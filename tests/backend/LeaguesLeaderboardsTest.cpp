@@ -172,7 +172,7 @@ TEST_F(LeaderboardsTest, ATypeWithoutBoardIdReadsItsKeyAndABoardIdTheFirstMember
     EXPECT_EQ(first->entries[0].score, 90.5);
 }
 
-TEST_F(LeaderboardsTest, NearbyCountsOfMinusOneStayHomeAndAnIntegerScoreIsUnreadable) {
+TEST_F(LeaderboardsTest, NearbyCountsOfMinusOneStayHomeAndAnIntegerScoreIsTheSameScore) {
     me->FetchMyLBNearbyEntries("B1", 3, 5, -1, -1, "n");
     ASSERT_TRUE(HeardAtLeast(1));
     EXPECT_EQ(fake.last().path, "leaderboards/user/username/pilot7/B1/nearby");
@@ -194,6 +194,19 @@ TEST_F(LeaderboardsTest, NearbyCountsOfMinusOneStayHomeAndAnIntegerScoreIsUnread
         "leaderboards",
         {{"status", "ok"},
          {"leaderboards", {{"wins", {{"all", {{{"rank", 1}, {"wins", 3}, {"user", json::object()}}}}}}}}});
+    KSManager::FetchGlobalLeaderboards(LBType::WINS);
+    ASSERT_TRUE(HeardAtLeast(1));
+    EXPECT_EQ(HeardNames(), std::vector<std::string>{"OnGlobalLBRetrieved"});
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->entries.size(), 1u);
+    EXPECT_EQ(first->entries[0].score, 3.0) << "a whole score written without its decimal point";
+
+    // Only a number is a score.
+    heard.clear();
+    fake.ReplyOnce(
+        "leaderboards",
+        {{"status", "ok"},
+         {"leaderboards", {{"wins", {{"all", {{{"rank", 1}, {"wins", "3"}, {"user", json::object()}}}}}}}}});
     KSManager::FetchGlobalLeaderboards(LBType::WINS);
     ASSERT_TRUE(HeardAtLeast(1));
     EXPECT_EQ(HeardNames(), std::vector<std::string>{"OnGlobalLBFailed"});

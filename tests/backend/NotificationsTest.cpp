@@ -178,6 +178,23 @@ TEST_F(NotificationsTest, TheSessionListenerMergesSessionMessages) {
     EXPECT_EQ(*batch[0]->Json("action_custom_data"), (json{{"k", "v"}}));
     EXPECT_EQ(batch[1]->Json("action_str")->get<std::string>(), "x");  // unknown session: still gained
     EXPECT_TRUE(me->active_sessions.Contains("s1"));
+
+    // Scores written as whole numbers without a decimal point are the same scores; one beyond single
+    // precision skips its message.
+    auto whole = Challenge("s4");
+    whole["custom"]["score"] = 12;
+    whole["custom"]["sess_scores"] = {{"you", 7}, {"oppn", 3}};
+    auto huge = Challenge("s5");
+    huge["custom"]["score"] = 1e40;
+    fake.QueueNotification("username", "pilot7", whole);
+    Poll();
+    ASSERT_TRUE(me->active_sessions.Contains("s4"));
+    auto merged = *me->active_sessions.Find("s4");
+    EXPECT_EQ(merged->getRoundScoreForUser(rival)->score, 12.0f);
+    EXPECT_EQ(merged->getSessScoreForUser(me)->score, 7.0f);
+    fake.QueueNotification("username", "pilot7", huge);
+    Poll();
+    EXPECT_FALSE(me->active_sessions.Contains("s5"));
 }
 
 TEST_F(NotificationsTest, AMalformedSessionMessageIsSkippedAndLaterSubscribersStillGetTheBatch) {
@@ -224,6 +241,7 @@ TEST_F(NotificationsTest, EachKindsParserReadsItsMembers) {
     EXPECT_EQ(*std::get<Truncated>(*nc->custom_attrs.Find("sess_scores")).Find("you"), 12);
     EXPECT_FLOAT_EQ((*challenged.session_scores.Find(me.get()))->score, 12.9f);
     EXPECT_EQ(challenged.sess_id, "s1");
+
 
     // A timer status of neither kind keeps no kind but its four attributes.
     auto timer =

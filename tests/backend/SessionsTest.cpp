@@ -119,12 +119,27 @@ TEST_F(SessionsTest, ACompletedSessionReplyIsReadExactly) {
     EXPECT_EQ(result, SessionResult::TIE);
     EXPECT_EQ(session->getRoundScoreForUser(rival)->result, SessionResult::TIE);
 
-    // A session score written without a decimal point is unreadable: the failure twin, not silence.
+    // Scores written as whole numbers without a decimal point are the same scores.
     heard.clear();
     auto integer = base;
     integer["result"] = "win";
-    integer["sess_scores"]["you"] = 100;
+    integer["sess_scores"] = {{"you", 100}, {"oppn", 5}};
+    integer["score"] = {{"you", 100}};
     fake.ReplyOnce(path, integer);
+    KSSession::NewCompletedSession(me, rival, 100, 5, SessionResult::WIN, "", false, {}, true, "t");
+    ASSERT_TRUE(HeardAtLeast(1));
+    EXPECT_EQ(HeardNames(), std::vector<std::string>{"OnNewCompletedSessionSent"});
+    EXPECT_EQ(heard[0].tag, "t");
+    EXPECT_EQ(result, SessionResult::WIN);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->getSessScoreForUser(me)->score, 100.0f);
+    EXPECT_EQ(session->getSessScoreForUser(rival)->score, 5.0f);
+
+    // A score beyond single precision is unreadable: the failure twin, not silence.
+    heard.clear();
+    auto huge = integer;
+    huge["sess_scores"]["you"] = 1e40;
+    fake.ReplyOnce(path, huge);
     KSSession::NewCompletedSession(me, rival, 100, 5, SessionResult::WIN, "", false, {}, true, "t");
     ASSERT_TRUE(HeardAtLeast(1));
     EXPECT_EQ(HeardNames(), std::vector<std::string>{"failed"});
@@ -348,7 +363,7 @@ TEST_F(SessionsTest, UpdateMergesASessionObjectByItsRules) {
     ASSERT_TRUE(theirs);
     EXPECT_EQ(theirs->hp, 0);  // 12.0 is no integer
     EXPECT_EQ(theirs->xp, 7);
-    EXPECT_EQ(theirs->score, 0.0f);  // 10 is no decimal
+    EXPECT_EQ(theirs->score, 10.0f);  // a whole number without its decimal point
     EXPECT_EQ(record->getRoundScoreForUser(rival)->result, SessionResult::LOSS);
     EXPECT_TRUE(record->current_initiator.Is(record->find_user_with_id(rival)));
     // A score whose user shares no identity attribute lands on the first member.

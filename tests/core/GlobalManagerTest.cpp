@@ -194,6 +194,13 @@ TEST_F(GlobalManagerTest, ABrokenTutorialCheckpointIsRepaired) {
         EXPECT_EQ(ftue.stateStartindex, c.newStart);
         EXPECT_EQ(static_cast<int>(ftue.state), c.newState);
     }
+    // The repair names what it was given.
+    EXPECT_TRUE(Logged("HandleTutorialConsistency for 53 and S5_REWARDS_5"));
+    EXPECT_TRUE(Logged("HandleTutorialConsistency for 13 and REWARDS_CURRENCY_INFO"));
+    auto& ftue = *gm->m_playerProfile->PlayerData()->m_currentFtueState;
+    ftue.state = static_cast<TutorialManager::TutorialState>(4242);
+    gm->HandleTutorialConsistency();
+    EXPECT_TRUE(Logged(" and 4242"));
 }
 
 TEST_F(GlobalManagerTest, UnlockingPastTheLastTierSetsOnlyTheFinalFlag) {

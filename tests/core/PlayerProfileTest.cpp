@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <cstdlib>
 
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
@@ -548,3 +549,71 @@ TEST_F(PlayerProfileTest, AnUnreadableTutorialStateResumesAtTheCheckpointTheProg
         EXPECT_EQ(p.Wallet()->m_grindCurrency, 500) << "the rest of the profile is kept";
     }
 }
+
+namespace {
+
+TEST_F(PlayerProfileTest, PackedTextKeepsDeclarationOrderAndShortSingleFloats) {
+    auto p = Filled();
+    p->m_uncollectedIntel = 201.916672f;
+    p->m_PVPMatchMakingSLValueB = 0.0f;
+    const auto text = DataSaveUtility::ToJson(*p);
+    std::vector<std::string> keys;
+    const auto parsed = nlohmann::ordered_json::parse(text);
+    for (const auto& [k, v] : parsed.items()) keys.push_back(k);
+    const std::vector<std::string> written{
+        "m_pvpAttemptVal",   "m_uncollectedIntel",      "m_pvpVictoryPoints",    "m_PlayerEnergy",
+        "m_PlayerStockedEnergy", "m_economyUpgrade",    "m_carrierUpgrade",      "m_destroyerUpgrade",
+        "m_shieldUpgradeData", "m_pendingUpgradeLevelkey", "m_PVPMatchMakingSLValueB", "EquippedHAVehicle",
+        "EquippedLAVehicle", "EquippedWeapons",         "OwnedVehicles",         "OwnedWeapons",
+        "OwnedConsumables",  "PlayerName",              "PlayerKey",             "LastPlayedMission",
+        "LastMissionResult", "PlayerData",              "Wallet",                "WalletLimit",
+        "LastUsedVehicleType", "LastPlayedWinMission",  "LastPlayedBoss",        "CurrentClusterIndex",
+        "CurrentTierIndex",  "MissionProgressList",     "PacksBought"};
+    EXPECT_EQ(keys, written);
+    EXPECT_NE(text.find("\"m_uncollectedIntel\":201.916672,"), std::string::npos) << text.substr(0, 80);
+    EXPECT_NE(text.find("\"m_PVPMatchMakingSLValueB\":0.0,"), std::string::npos);
+    EXPECT_NE(text.find("\"Wallet\":{\"GrindCurrency\":500,\"PremiumCurrecny\":25,\"IntelCurrency\":9}"),
+              std::string::npos);
+    EXPECT_EQ(text.find(' '), std::string::npos);
+
+    // Seven digits when they read back, nine otherwise; whole values keep a point.
+    const std::vector<std::pair<float, std::string>> floats{
+        {0.1f, "0.1"},       {2.0f, "2.0"},          {-0.0f, "-0.0"},   {1.0f / 3.0f, "0.333333343"},
+        {16777216.0f, "16777216.0"}, {1e10f, "1.0e+10"}, {123.456f, "123.456"}, {1e-7f, "1.0e-07"}};
+    for (const auto& [value, expected] : floats) {
+        EXPECT_EQ(JsonRecord::FloatText(value), expected);
+        EXPECT_EQ(std::strtof(JsonRecord::FloatText(value).c_str(), nullptr), value) << expected;
+    }
+    // The reader does not depend on the order.
+    auto back = DataSaveUtility::Create<PlayerProfile>(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->m_uncollectedIntel, 201.916672f);
+}
+
+TEST_F(PlayerProfileTest, PackedNumbersOutOfTheirRangeKeepTheDefaultAndTheRestIsRead) {
+    const std::string json =
+        R"({"m_pvpAttemptVal":1e40,"m_uncollectedIntel":1e40,"m_pvpVictoryPoints":-3000000000,)"
+        R"("m_PlayerEnergy":2147483647,"m_PlayerStockedEnergy":2147483648,"LastUsedVehicleType":1e300,)"
+        R"("Wallet":{"GrindCurrency":-1e19,"PremiumCurrecny":12.9,"IntelCurrency":18446744073709551615},)"
+        R"("PlayerData":{"Level":7,"FtueState":-1},"PlayerName":"kept"})";
+    const PlayerProfile fresh;
+    auto p = AsyncController::DecompressDataObject<PlayerProfile>(StringCompressor::Compress(json));
+    ASSERT_TRUE(p) << "one bad number does not lose the profile";
+    EXPECT_EQ(p->m_pvpAttemptVal, fresh.m_pvpAttemptVal);
+    EXPECT_EQ(p->m_uncollectedIntel, fresh.m_uncollectedIntel);
+    EXPECT_EQ(p->m_pvpVictoryPoints, fresh.m_pvpVictoryPoints);
+    EXPECT_EQ(p->m_PlayerEnergy, 2147483647) << "the boundary itself fits";
+    EXPECT_EQ(p->m_PlayerStockedEnergy, fresh.m_PlayerStockedEnergy);
+    EXPECT_EQ(p->LastUsedVehicleType(), fresh.LastUsedVehicleType());
+    EXPECT_EQ(p->Wallet()->m_grindCurrency, 0);
+    EXPECT_EQ(p->Wallet()->m_premiumCurrency, 12) << "an in-range fraction is cut as before";
+    EXPECT_EQ(p->Wallet()->m_intelCurrency, 0);
+    EXPECT_EQ(p->PlayerData()->m_level, 7);
+    EXPECT_EQ(p->PlayerData()->m_ftueState, 0u) << "no negative unsigned";
+    EXPECT_EQ(p->PlayerName(), "kept");
+    EXPECT_TRUE(Logged("m_pvpAttemptVal keeps its value"));
+    EXPECT_TRUE(Logged("IntelCurrency keeps its value"));
+    EXPECT_FALSE(Logged("m_PlayerEnergy keeps its value"));
+}
+
+}  // namespace

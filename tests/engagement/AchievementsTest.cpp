@@ -2,6 +2,8 @@
 #include "core/foundations/TypeInfoScript.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "engagement/achievements/AchievementManager.h"
+#include "engagement/achievements/AchievementSO.h"
+#include "engagement/achievements/KillAchievement.h"
 #include "missions/MissionData.h"
 #include "support/EngineTest.h"
 
@@ -126,6 +128,23 @@ TEST_F(AchievementsTest, AnAchievementSavedCompleteIgnoresLaterEvents) {
     ASSERT_EQ(manager.m_allKillAchs.size(), 1u);
     MessageManagerScript::SceneObjectDeactivatedEvent(UnitOf(Unit::Tank, true));
     EXPECT_EQ(manager.m_allKillAchs[0]->m_progressCounter, 10);
+}
+
+TEST_F(AchievementsTest, AnAchievementAssetHoldsTheAchievementItNames) {
+    Kill("Buster", "ach_buster", Unit::Tank, false, 5);
+    WriteContent("Resources/Achievements/Holder.json",
+                 R"({"type":"AchievementSO","m_achievement":{"asset":"Achievements/Killed/Buster"}})");
+    WriteContent("Resources/Achievements/Empty.json", R"({"type":"AchievementSO"})");
+    auto* holder = engine::Resources::Load<AchievementSO>("Achievements/Holder");
+    ASSERT_TRUE(holder);
+    auto* held = dynamic_cast<KillAchievement*>(holder->m_achievement.get());
+    ASSERT_TRUE(held) << "the kill achievement itself, not a copy of its base";
+    EXPECT_EQ(held->m_androidKey, "ach_buster");
+    EXPECT_EQ(held->m_thresholdCount, 5);
+    EXPECT_EQ(held, engine::Resources::Load<KillAchievement>("Achievements/Killed/Buster"));
+    auto* empty = engine::Resources::Load<AchievementSO>("Achievements/Empty");
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->m_achievement.get());
 }
 
 TEST_F(AchievementsTest, NoAssetsTrackNothing) {

@@ -143,20 +143,29 @@ TEST_F(AnalyticsTest, AnUndecodableListStartsAgainWithoutAnEvent) {
     EXPECT_TRUE(DeviceIdEvents().empty());
 }
 
-TEST_F(AnalyticsTest, MoreThanTwentyFiveIdsSendTheMostRecentTwentyFive) {
-    nlohmann::json saved = nlohmann::json::object();
-    for (int i = 1; i <= 26; ++i) saved[std::to_string(i)] = "id" + std::to_string(i);
-    KVPlayerPref::SetString(KVA::KVAEvent::DEVICE_ID_KEY,
-                            KVPlugins::KVStringExtension::CompressToString(saved.dump()));
-    DeviceWithId("new");
-    KVA::KVAEvent::CheckDeviceIdAndSend();
-    EXPECT_EQ(SavedIds().size(), 27u);
-    auto events = DeviceIdEvents();
-    ASSERT_EQ(events.size(), 1u);
-    std::string expected;  // the empty sub-event slot, then id3..id26 and the new id
-    for (int i = 3; i <= 26; ++i) expected += ";id" + std::to_string(i);
-    expected += ";new";
-    EXPECT_EQ(events[0].args[1], expected);
+TEST_F(AnalyticsTest, TwentyFiveIdsFillTheRecordAndATwentySixthSendsNothingButIsKept) {
+    for (int before : {24, 25}) {
+        SCOPED_TRACE(before);
+        NativePlugins::Reset();
+        nlohmann::json saved = nlohmann::json::object();
+        for (int i = 1; i <= before; ++i) saved[std::to_string(i)] = "id" + std::to_string(i);
+        KVPlayerPref::SetString(KVA::KVAEvent::DEVICE_ID_KEY,
+                                KVPlugins::KVStringExtension::CompressToString(saved.dump()));
+        DeviceWithId("new" + std::to_string(before));
+        KVA::KVAEvent::CheckDeviceIdAndSend();
+        EXPECT_EQ(SavedIds().size(), static_cast<std::size_t>(before + 1));
+        auto events = DeviceIdEvents();
+        if (before == 24) {
+            ASSERT_EQ(events.size(), 1u);
+            std::string expected;  // the empty sub-event slot, then id1..id24 and the new id in slot 25
+            for (int i = 1; i <= 24; ++i) expected += ";id" + std::to_string(i);
+            expected += ";new24";
+            EXPECT_EQ(events[0].args[1], expected);
+        } else {
+            EXPECT_TRUE(events.empty());
+            EXPECT_TRUE(Logged("Device_Ids has no field param_26"));
+        }
+    }
 }
 
 TEST_F(AnalyticsTest, AnalyticsStartUpPassesConfigurationHeadersAndAddresses) {

@@ -109,15 +109,27 @@ TEST_F(IronSourceTest, ASecondAdapterStaysAliveButDoesNotRegister) {
     EXPECT_EQ(AdMediationManager::GetSdkInstance(AdSdk::IRONSOURCE), first);
 }
 
-TEST_F(IronSourceTest, RewardedShowsEndOnTheRewardOrAFailureAndAnEarlyCloseFails) {
+TEST_F(IronSourceTest, RewardedShowsEndOnTheRewardOrAFailureAndAnEarlyCloseWaitsForAReport) {
     Start(20);
     Sdk::SetPlacementReward("pvp_win", "Gold", 25);
+    // Closed before the reward: nothing is reported, the request stays current for a late reward.
+    {
+        Sdk::SetNextShowOutcome(Sdk::ShowOutcome::ClosedEarly);
+        Result r;
+        AdMediationManager::ShowVideoAd("pvp_win", Into(r));
+        Frames(2);
+        EXPECT_EQ(r.calls, 0);
+        EXPECT_TRUE(AdMediationManager::HasCurrentRequest());
+        AdMediationManager::OnAdRequestSuccess("Gold", 25, false);  // the network's late reward
+        ASSERT_EQ(r.calls, 1);
+        EXPECT_TRUE(r.last.shouldReleaseReward);
+        EXPECT_EQ(r.last.quantity, 25);
+    }
     struct Case {
         Sdk::ShowOutcome outcome;
         bool success;
     };
-    for (const auto& c : {Case{Sdk::ShowOutcome::Rewarded, true}, Case{Sdk::ShowOutcome::ClosedEarly, false},
-                          Case{Sdk::ShowOutcome::Failed, false}}) {
+    for (const auto& c : {Case{Sdk::ShowOutcome::Rewarded, true}, Case{Sdk::ShowOutcome::Failed, false}}) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
         Sdk::SetNextShowOutcome(c.outcome);
         Result r;

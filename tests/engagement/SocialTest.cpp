@@ -146,10 +146,12 @@ TEST_F(SocialTest, TheSignInPopupRunsItsCloseCallbackOnce) {
     auto* popup = go->AddComponent<SocialLoginNotificationPopUp>();
     popup->loading = spinner;
     int closed = 0;
+    const auto listeners = AsyncController::OnNetworkEventTrigger.size();
     popup->SetPopUpInfo([&] { ++closed; });
     popup->ClosePopUp();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(AsyncController::OnNetworkEventTrigger.size(), listeners - 1) << "listens only while shown";
 
     go->SetActive(true);
     popup->SetPopUpInfo([&] { ++closed; });

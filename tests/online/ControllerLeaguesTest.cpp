@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "ControllerTest.h"
 #include "core/persistence/PlayerData.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/KV_Player.h"
 #include "online/KV_ServerLayer.h"
@@ -11,6 +13,7 @@
 #include "pvp/KV_League.h"
 #include "pvp/LeagueReward.h"
 #include "pvp/PVPLeagueData.h"
+#include "support/SampleLeague.h"
 
 using onlinetest::ControllerTest;
 
@@ -170,6 +173,44 @@ TEST_F(ControllerLeaguesTest, TheGlobalLeaderboardIsTheOneOfTheBackendEnvironmen
             boards.push_back(r.segments.size() > 4 ? r.segments[4] : std::string());
     EXPECT_EQ(boards, (std::vector<std::string>{"5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a",
                                                 "fedcba9876543210fedcba9876543210"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControllerLeaguesTest, AProcessedRewardIsMarkedForAPlayerWhoTookPartAndExpiresThirtyDaysAfterTheEnd) {
+    using namespace std::chrono;
+    const std::int64_t now = 1'800'000'000;
+    const std::int64_t days30 = 30 * 86400;
+    engine::WallClock::Freeze(system_clock::time_point(seconds(now)));
+    struct Case {
+        std::int64_t end;
+        bool played;
+        std::int64_t rank;
+        const char* line;  ///< the line logged, none for neither
+    };
+    const Case cases[] = {
+        {now - days30 + 1, true, 5, "Got Reward"},   // a second before the expiry
+        {now - days30, true, 5, "Reward Expired"},   // the expiry itself
+        {now, false, 5, nullptr},                    // not played: not even marked
+        {now, true, 2000, nullptr},                  // no prize band for the rank
+    };
+    for (const auto& c : cases) {
+        auto data = std::make_shared<KV_Async::KV_LeagueRewardData>();
+        data->league = testsupport::SampleLeague(c.end - 86400, c.end, 0);
+        data->you = std::make_shared<KV_Async::KV_GameScore>();
+        data->you->rank = c.rank;
+        if (c.played) data->you->delta = 1;
+        const int got = CountLogged("Got Reward"), expired = CountLogged("Reward Expired");
+        controller().ProcessReward(data);
+        EXPECT_EQ(data->bIsRewarded, c.played) << c.end << " " << c.rank;
+        const std::string line = c.line ? c.line : "";
+        EXPECT_EQ(CountLogged("Got Reward"), got + (line == "Got Reward")) << c.end << " " << c.rank;
+        EXPECT_EQ(CountLogged("Reward Expired"), expired + (line == "Reward Expired")) << c.end;
+    }
+    controller().ProcessReward(nullptr);
+    engine::WallClock::UseSystem();
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ TEST_F(CoreTest, TheFirstClockReplyStartsTheLayerAndALaterInitAnswersAtOnce) {
     ASSERT_TRUE(FramesUntil([&] { return !started.empty(); }));
     EXPECT_EQ(started, (std::vector<double>{1700000000.0}));
     EXPECT_EQ(Layer::Instance()->TimeInSeconds(), 1700000000);
+    EXPECT_TRUE(Logged("OnCurrentTimeRequestSuccessEvent 1700000000 2023-11-14 22:13:20 tag "));
+    EXPECT_TRUE(Logged("currentDateTime 2023-11-14 22:13:20"));
     Settle();
 
     Layer::Init();  // started and the clock known: answered at once, without a request

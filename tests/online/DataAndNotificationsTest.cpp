@@ -179,6 +179,8 @@ TEST_F(NotificationsTest, AFriendRequestFromThePlayerIsDropped) {
     other.sender = Backend("friend");
     Batch({Msg(KSMsgType::MSG_TYPE_FRIEND_REQUEST, own)});
     EXPECT_EQ(HeardCount("requests"), 0);
+    EXPECT_TRUE(Logged("msg.type MSG_TYPE_FRIEND_REQUEST"));
+    EXPECT_TRUE(Logged("msg.data_type FRIEND_REQUEST"));
     Batch({Msg(KSMsgType::MSG_TYPE_FRIEND_REQUEST, other)});
     EXPECT_EQ(HeardCount("requests"), 1);
     EXPECT_EQ(layer.CurrentPlayer()->friendRequests->count, 1);

@@ -179,13 +179,18 @@ TEST_F(LeagueRewardsTest, AnOwnEntryFailureReleasesTheBoardAndOnlyNoEntryEndsThe
     }
 }
 
-TEST_F(LeagueRewardsTest, AMemberLeagueIsUnknownOnlyWhenNoLeagueOfTheListHasIt) {
-    InList(LeagueJson("L2", {{"B2"}}, false), Status::Started);
+TEST_F(LeagueRewardsTest, AMemberLeagueIsAskedForWhenAnyLeagueOfTheListDiffersFromIt) {
     Member("T1", "L1");
     InList(LeagueJson("L1", {{"B1"}}, false), Status::Started);
     layer().CheckForLeagueRewards();
     Settle();
-    EXPECT_EQ(RequestsTo("leagues/L1"), 0) << "L1 is in the list, though L2 differs from it";
+    EXPECT_EQ(RequestsTo("leagues/L1"), 0) << "the list holds only L1";
+
+    InList(LeagueJson("L2", {{"B2"}}, false), Status::Started);
+    layer().CheckForLeagueRewards();
+    EXPECT_EQ(layer().unKnownLeagues, (std::vector<std::string>{"L1"})) << "once, though listed: L2 differs";
+    Settle();
+    EXPECT_EQ(RequestsTo("leagues/L1"), 1);
 
     player().leagues->Clear();
     player().leagues = std::make_shared<KV_Leagues>();
@@ -196,7 +201,7 @@ TEST_F(LeagueRewardsTest, AMemberLeagueIsUnknownOnlyWhenNoLeagueOfTheListHasIt) 
     layer().CheckForLeagueRewards();
     EXPECT_EQ(layer().unKnownLeagues, (std::vector<std::string>{"L1"}));
     Settle();
-    EXPECT_EQ(RequestsTo("leagues/L1"), 1);
+    EXPECT_EQ(RequestsTo("leagues/L1"), 2);
     EXPECT_EQ(infoTags, (std::vector<std::string>{"processRewards;L1;"}));
 }
 

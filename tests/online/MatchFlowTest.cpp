@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "ControllerTest.h"
+#include "arsenal/CurrencyItem.h"
+#include "core/events/MessageManagerScript.h"
 #include "core/state/WarehouseData.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
@@ -9,7 +14,9 @@
 #include "online/KV_Player.h"
 #include "online/KV_ProfileScores.h"
 #include "online/KV_User.h"
+#include "pvp/KV_League.h"
 #include "pvp/KV_Session.h"
+#include "pvp/PVPLeagueData.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"
 
 using onlinetest::ControllerTest;
@@ -93,6 +100,52 @@ TEST_F(MatchFlowTest, TheTutorialsSearchNeverAsksTheLobby) {
     ASSERT_TRUE(ctl.currentOpponentProfileScore);
     EXPECT_EQ(ctl.currentOpponentProfileScore->x2, 50);
     EXPECT_EQ(ctl.currentOpponentuser->userName, AsyncController::StandByOpponent);
+}
+
+TEST_F(MatchFlowTest, ALeagueWinTakesVictoryPointsOnlyFromAHumanOfTheSameLeague) {
+    const std::string spring = R"({"type_S":"S1"})";
+    fake.AddUser("username", "human", {{"existingLeagues", spring}}, {{"rp", 10}});
+    fake.AddUser("username", "bot", {{"existingLeagues", spring}, {"is_bot", "TRUE"}}, {{"rp", 10}});
+    fake.AddUser("username", "elsewhere", {{"existingLeagues", R"({"type_S":"S2"})"}}, {{"rp", 10}});
+    auto& ctl = Started();
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+    gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+    auto league = std::make_shared<KV_Async::KV_League>();
+    league->id = "S1";
+    league->type_id = "type_S";
+    league->name = "Spring";
+    Layer::Instance()->SelectLeague(league);
+    ctl.currentleaguedata = std::make_shared<PVPLeagueData>(league);
+    Settle();
+
+    const std::vector<std::string> order{"human", "bot", "elsewhere"};
+    for (const auto& who : order) {
+        Base(who, 100);
+        ctl.FindMatch(10);
+        Settle();
+        Settle();
+        ASSERT_TRUE(ctl.currentSession) << who;
+        ASSERT_EQ(ctl.currentSession->to_user, who);
+        ctl.SendSession(std::make_shared<PlayerProfile>(), Result::Win, false, false);
+        Settle();
+        Settle();
+    }
+    const auto done = fake.CompletedSessions();
+    ASSERT_EQ(done.size(), order.size());
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        EXPECT_EQ(done[i].oppnId, order[i]);
+        EXPECT_EQ(done[i].leagueId, "S1");
+        EXPECT_EQ(done[i].myScore, 4) << order[i] << ": a league win earns the attacker's points";
+        // Only a human sharing the league loses points; an opponent score of 0 goes out as "null".
+        if (i == 0)
+            EXPECT_EQ(done[i].oppnScore, std::optional<double>(-2));
+        else
+            EXPECT_FALSE(done[i].oppnScore) << order[i];
+    }
+    const auto human = fake.FindUser("username", "human");
+    for (const auto& [k, v] : human->scores)
+        if (k == "rp") EXPECT_EQ(v, 8);
 }
 
 class MatchReportTest : public MatchFlowTest {
@@ -179,23 +232,35 @@ TEST_F(MatchReportTest, AnOfflineReportGoesOutOnceWhenTheNetworkReturns) {
     EXPECT_EQ(sent->result, Result::Win) << "the last mission was completed";
 }
 
-TEST_F(MatchReportTest, TheLoginChargeStopsAtZeroIntelAndClearsTheServersLoss) {
+TEST_F(MatchReportTest, TheLoginChargeTakesTheWholeLossAndClearsTheServersLoss) {
     auto& ctl = controller();
     auto& profile = *gm->m_playerProfile;
     profile.Wallet()->SetIntelCurrency(100);
     profile.m_pvpVictoryPoints = 3;
+    int refreshed = 0;
+    On(MessageManagerScript::RefreshPlayerProfileEventList, [&] { ++refreshed; });
     auto scores = Layer::Instance()->CurrentPlayer()->profileScores;
     ASSERT_TRUE(scores);
     scores->x3 = 150;
     scores->x4 = 5;
     const auto before = RequestsTo("scores/profile/username/pilot/set").size();
     ctl.SetPlayerProfileScore(scores);
-    EXPECT_EQ(profile.Wallet()->IntelCurrency(), 0) << "never below 0";
-    EXPECT_EQ(profile.m_pvpVictoryPoints, 0);
+    EXPECT_EQ(profile.Wallet()->IntelCurrency(), -50) << "the wallet owes what it could not pay";
+    EXPECT_EQ(profile.m_pvpVictoryPoints, 0) << "victory points stop at 0";
+    EXPECT_GE(refreshed, 1);
+    EXPECT_FALSE(profile.OnSuccessfulPurchase(CurrencyItem(eCurrencyType::INTEL, 1)))
+        << "a purchase is still refused";
+    EXPECT_EQ(profile.Wallet()->IntelCurrency(), -50);
     Settle();
     const auto sets = RequestsTo("scores/profile/username/pilot/set");
     ASSERT_EQ(sets.size(), before + 1);
     EXPECT_EQ(sets.back().Values("x3"), (std::vector<std::string>{"0"}));
+
+    // A number no wallet can hold is charged as far as the wallet goes, without overflow.
+    scores->x3 = 1e40;
+    scores->x4 = -1e40;
+    ctl.SetPlayerProfileScore(scores);
+    EXPECT_EQ(profile.Wallet()->IntelCurrency(), std::numeric_limits<int>::min());
 }
 
 TEST_F(MatchReportTest, AWonReportThroughTheLayerReachesTheServerOnceAndLowersTheDefender) {

@@ -5,6 +5,8 @@
 #include "online/KV_ServerLayer.h"
 #include "online/KV_User.h"
 #include "online/KV_WWWRequest.h"
+#include "pvp/KV_Session.h"
+#include "pvp/KV_SessionUserInfo.h"
 #include "support/LoopbackHttp.h"
 #include "support/Ngircd.h"
 
@@ -57,6 +59,52 @@ TEST_F(PicturesTest, ThreeRequestsForOneUserMakeOneDownload) {
 
     KV_WWWRequest::DeleteTexture("rival");
     EXPECT_FALSE(KV_WWWRequest::GetTexture("rival"));
+}
+
+TEST_F(PicturesTest, AnOpponentsPictureIsDownloadedOnlyWhenNoUsableOneIsHeld) {
+    StartLayer();
+    auto Session = [&](const std::string& oppn, const std::string& url,
+                       std::shared_ptr<engine::Texture2D> held) {
+        auto s = std::make_shared<KV_Session>();
+        s->userName = s->from_user = "pilot";
+        s->to_user = oppn;
+        s->toPicUrl = url;
+        s->SetToPic(held);
+        s->PopulateSessionUserInfo();
+        return s;
+    };
+    const std::string url = fake.host() + "/pictures/rival.png";
+
+    // A picture of real size is kept; an empty address asks for nothing. Both say what they were given.
+    auto kept = Session("rival", url, std::make_shared<engine::Texture2D>(4, 4));
+    kept->LoadOppnPicture();
+    EXPECT_EQ(CountLogged("LoadOppnPicture " + url), 1);
+    auto noAddress = Session("rival", "", nullptr);
+    noAddress->LoadOppnPicture();
+    EXPECT_TRUE(Logged("LoadOppnPicture "));
+    FramesUntil([] { return false; }, 5);
+    EXPECT_EQ(Downloads(), 0);
+    EXPECT_EQ(kept->OppnPic()->width(), 4);
+
+    // A picture of no size is replaced by the download.
+    auto empty = Session("rival", url, std::make_shared<engine::Texture2D>());
+    empty->LoadOppnPicture();
+    ASSERT_TRUE(FramesUntil([&] { return empty->OppnPic() && empty->OppnPic()->width() == 3; }));
+    EXPECT_EQ(Downloads(), 1);
+    EXPECT_TRUE(Logged("OnPicSuccess "));
+    EXPECT_EQ(empty->OppnInfo()->GetPic(), empty->OppnPic()) << "the side record shows it too";
+
+    // Cached now: taken at once, without a download or its line.
+    auto again = Session("rival", url, nullptr);
+    again->LoadOppnPicture();
+    EXPECT_EQ(again->OppnPic(), KV_WWWRequest::GetTexture("rival"));
+    EXPECT_EQ(CountLogged("LoadOppnPicture " + url), 2);
+
+    // A failed download says so and leaves the side without a picture.
+    auto lost = Session("ghost", "http://127.0.0.1:9/ghost.png", nullptr);
+    lost->LoadOppnPicture();
+    ASSERT_TRUE(FramesUntil([&] { return Logged("OnPicFailure "); }));
+    EXPECT_FALSE(lost->OppnPic());
 }
 
 TEST_F(PicturesTest, AFailedDownloadAnswersEveryWaitingRequest) {

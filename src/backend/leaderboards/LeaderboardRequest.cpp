@@ -47,14 +47,14 @@ const json* Present(const json& object, const std::string& key) {
     return it == object.end() || it->is_null() ? nullptr : &*it;
 }
 
-/// A floating member (written with a decimal point); an integer is of the other kind.
+/// A number member; a whole number may come without a decimal point ("100" for 100.0).
 std::optional<double> Floating(const json& object, const std::string& key, bool required) {
     const json* v = Present(object, key);
     if (!v) {
         if (required) throw ReplyMemberError(key.c_str());
         return std::nullopt;
     }
-    if (!v->is_number_float()) throw ReplyMemberError(key.c_str());
+    if (!v->is_number()) throw ReplyMemberError(key.c_str());
     return v->get<double>();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "backend/ReplyMembers.h"
 #include "backend/gifts/KSGiftRequest.h"
@@ -29,16 +30,23 @@ std::string Text(const json& object, const char* key) {
     return it->is_null() ? std::string() : it->get<std::string>();
 }
 
-/// A member written with a decimal point; an integer is of the other kind.
+/// A number held in single precision; a whole number may come without a decimal point ("100" for
+/// 100.0). A value beyond single precision is unreadable.
+double SingleNumber(const json& value, const char* key) {
+    if (!value.is_number()) throw ReplyMemberError(key);
+    const double v = value.get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) throw ReplyMemberError(key);
+    return v;
+}
+
 double Floating(const json& object, const char* key) {
     auto it = object.find(key);
-    if (it == object.end() || !it->is_number_float()) throw ReplyMemberError(key);
-    return it->get<double>();
+    if (it == object.end()) throw ReplyMemberError(key);
+    return SingleNumber(*it, key);
 }
 
 double Floating(const json& value) {
-    if (!value.is_number_float()) throw ReplyMemberError("floating");
-    return value.get<double>();
+    return SingleNumber(value, "floating");
 }
 
 std::int64_t Integer(const json& value, const char* key) {

@@ -1,5 +1,8 @@
 #include "backend/sessions/KSSession.h"
 
+#include <cmath>
+#include <limits>
+
 #include "backend/ReplyMembers.h"
 #include "backend/sessions/SessionRequest.h"
 #include "backend/users/KSUser.h"
@@ -56,10 +59,13 @@ std::int32_t LenientInt(const nlohmann::json& score, const char* key) {
     return v ? static_cast<std::int32_t>(static_cast<std::uint32_t>(*v)) : 0;
 }
 
-/// A decimal member of a score object; missing, null or an integer leaves 0.
+/// A number member of a score object (a whole number may lack its decimal point); missing, null, another
+/// kind or a value beyond single precision leaves 0.
 float LenientDecimal(const nlohmann::json& score, const char* key) {
     auto it = score.find(key);
-    return it != score.end() && it->is_number_float() ? static_cast<float>(it->get<double>()) : 0.0f;
+    if (it == score.end() || !it->is_number()) return 0.0f;
+    const double v = it->get<double>();
+    return std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : 0.0f;
 }
 
 const nlohmann::json& ListOrNull(const nlohmann::json& data, const char* key) {

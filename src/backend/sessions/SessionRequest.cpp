@@ -1,7 +1,9 @@
 #include "backend/sessions/SessionRequest.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "backend/NumberText.h"
@@ -30,11 +32,14 @@ void IntIfPresent(const json& object, const char* key, std::int32_t& field) {
     field = static_cast<std::int32_t>(static_cast<std::uint32_t>(it->get<std::int64_t>()));
 }
 
-/// A member written with a decimal point; an integer is of the other kind.
+/// A number member held in single precision; a whole number may come without a decimal point ("100" for
+/// 100.0). A value beyond single precision is unreadable.
 double Decimal(const json& object, const char* key) {
     auto it = object.find(key);
-    if (it == object.end() || !it->is_number_float()) throw ReplyMemberError(key);
-    return it->get<double>();
+    if (it == object.end() || !it->is_number()) throw ReplyMemberError(key);
+    const double value = it->get<double>();
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) throw ReplyMemberError(key);
+    return value;
 }
 
 void DecimalIfPresent(const json& object, const char* key, float& field) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "backend/KSManager.h"
 #include "backend/ReplyMembers.h"
@@ -111,7 +113,8 @@ void Manager::process_new_challenge_msg(KSNotificationMessage& m) {
     const auto& score = Attribute<json>(m, "score");
     const auto& sessScores = Attribute<OrderedMap<std::string, std::int64_t>>(m, "sess_scores");
     if (!oppn) throw ReplyMemberError("oppn");
-    if (!score.is_number_float()) throw ReplyMemberError("score");
+    if (!score.is_number() || !(std::fabs(score.get<double>()) <= std::numeric_limits<float>::max()))
+        throw ReplyMemberError("score");
 
     auto record = ActiveSession(m);
     std::shared_ptr<KSUser> opponent;

@@ -73,10 +73,12 @@ public:
     void WriteAllData();
     void WriteAllDataToPrefs() { WriteAllData(); }
 
-    /// The record as compact JSON.
+    /// The record as compact JSON, members in declaration order.
     template <class T>
     static std::string ToJson(const T& value) {
-        return JsonRecord::Write(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string out;
+        JsonRecord::WriteText(value, out);
+        return out;
     }
     /// A new record read from JSON; absent for an empty text, and absent (with the reason in `error`)
     /// for text that does not parse into the record.

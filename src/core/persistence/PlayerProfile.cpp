@@ -1,6 +1,7 @@
 #include "core/persistence/PlayerProfile.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
@@ -378,6 +379,14 @@ bool PlayerProfile::OnSuccessfulPurchase(const CurrencyItem& item) {
     }
     MessageManagerScript::RefreshPlayerProfileEvent();
     return true;
+}
+
+void PlayerProfile::ChargeLostToAttacks(const CurrencyItem& item) {
+    if (item.value <= 0) return;
+    int& balance = Balance(item.type);
+    balance = static_cast<int>(std::max<long long>(std::numeric_limits<int>::min(),
+                                                   static_cast<long long>(balance) - item.value));
+    MessageManagerScript::RefreshPlayerProfileEvent();
 }
 
 // ---- aircraft ----

@@ -126,6 +126,9 @@ public:
     /// Spends the item's amount and announces the change; refused (false, nothing spent) when the
     /// balance does not cover it.
     bool OnSuccessfulPurchase(const CurrencyItem& item);
+    /// Takes what attacks took while the player was away, whatever the balance: it may go below zero,
+    /// and later income repays it. Announces the change.
+    void ChargeLostToAttacks(const CurrencyItem& item);
 
     // Aircraft.
     void AddVehicleToInventory(const VehicleData& vehicle);

@@ -17,9 +17,12 @@ void SocialLoginNotificationPopUp::SetShown(const engine::Ref<engine::GameObject
 
 void SocialLoginNotificationPopUp::OnEnable() {
     SetShown(loading, false);
+    AsyncController::OnNetworkEventTrigger.Unsubscribe(this, &SocialLoginNotificationPopUp::OnNetworkStatus);
+    AsyncController::OnNetworkEventTrigger.Subscribe(this, &SocialLoginNotificationPopUp::OnNetworkStatus);
 }
 
 void SocialLoginNotificationPopUp::OnDisable() {
+    AsyncController::OnNetworkEventTrigger.Unsubscribe(this, &SocialLoginNotificationPopUp::OnNetworkStatus);
     RunCloseCallback();
 }
 

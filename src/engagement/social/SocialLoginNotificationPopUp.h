@@ -3,6 +3,8 @@
 
 #include "engine/Engine.h"
 
+enum class NETWORK_SERVER_STATUS : int;
+
 /// The popup that asks the player to link the account with the social network. Its close callback runs
 /// once, whether the popup closes by its button or by being hidden. Until the menu shell's popup service
 /// lands, closing the top popup means hiding this one.
@@ -24,6 +26,8 @@ public:
     void ClosePopUp();
     void ButtonClickGooglePlus() {}
     void GooglePlusCallback();
+    /// Listens to the account controller's network status while shown; nothing changes on it.
+    void OnNetworkStatus(NETWORK_SERVER_STATUS) {}
 
 private:
     void RunCloseCallback();

@@ -1,5 +1,7 @@
 #include "plugins/kva/KVAEvent.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
@@ -68,11 +70,12 @@ void KVAEvent::CheckDeviceIdAndSend() {
         auto ids = GetDeviceIdsFromPref().value_or(std::map<int, std::string>{});
         KVAEvent e;
         e.name = DEVICE_IDS_EVENT;
-        // The record has 25 slots: a longer history sends its 25 most recent ids, oldest first.
-        const int skip = std::max(0, static_cast<int>(ids.size()) - kSlots);
-        int slot = 0, index = 0;
-        for (auto& [n, id] : ids)
-            if (index++ >= skip) *e.Param(++slot) = id;
+        // Each id goes to the slot of its number; the record has 25, so a longer history sends nothing.
+        for (auto& [n, id] : ids) {
+            auto* slot = e.Param(n);
+            if (!slot) throw std::out_of_range("Device_Ids has no field param_" + std::to_string(n));
+            *slot = id;
+        }
         Debug::Log(e.ToJsonString());
         e.Send();
     } catch (const std::exception& ex) {

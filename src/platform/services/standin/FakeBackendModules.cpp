@@ -1,6 +1,7 @@
 // The fake backend's session, lobby, league, leaderboard, notification, social, gift, achievement and
 // chat paths.
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "services/standin/FakeBackend.h"
@@ -42,6 +43,12 @@ json Prefixed(const FakeBackend::Fields& fields, const std::string& prefix) {
     for (const auto& [name, value] : fields)
         if (name.rfind(prefix, 0) == 0) out[name.substr(prefix.size())] = value;
     return out;
+}
+
+/// A score as the backend writes it: a whole value without a decimal point.
+json Score(double v) {
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9e15) return static_cast<std::int64_t>(v);
+    return v;
 }
 
 double Number(const std::optional<std::string>& text, double fallback = 0) {
@@ -218,8 +225,8 @@ json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
         User* sender = Find(s[1], s[2]);
         if (!sender) return notFound();
         const auto oppnScore = Field(args, "oppn_score");
-        json score = {{"you", Number(Field(args, "my_score"))}};
-        if (oppnScore && *oppnScore != "null") score["oppn"] = Number(oppnScore);
+        json score = {{"you", Score(Number(Field(args, "my_score")))}};
+        if (oppnScore && *oppnScore != "null") score["oppn"] = Score(Number(oppnScore));
         Completed record;
         record.id = "c" + std::to_string(m_nextSession++);
         record.senderMode = sender->mode;
@@ -241,7 +248,8 @@ json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
             {"result", Field(args, "result").value_or("")},
             {"states", {{"you", "game_over"}, {"oppn", "game_over"}}},
             {"your_profile_scores", scoresOf(*sender)},
-            {"sess_scores", {{"you", Number(Field(args, "my_score"))}, {"oppn", Number(oppnScore)}}},
+            {"sess_scores",
+             {{"you", Score(Number(Field(args, "my_score")))}, {"oppn", Score(Number(oppnScore))}}},
             {"score", score},
             {"custom", Prefixed(args, "custom:")},
             {"start_time", "2026-12-28 12:00:00 +00:00"},
@@ -382,7 +390,7 @@ json FakeBackend::RouteModules(const Request& r, const Fields& args) {
         auto entry = [&](std::size_t i) {
             json attribs = json::object();
             for (const auto& [k, v] : ranked[i].second->attribs) attribs[k] = v;
-            return json{{"rank", i + 1}, {key, ranked[i].first}, {"user", {{"attribs", attribs}}}};
+            return json{{"rank", i + 1}, {key, Score(ranked[i].first)}, {"user", {{"attribs", attribs}}}};
         };
         json all = json::array();
         for (std::size_t i = 0; i < ranked.size(); ++i) all.push_back(entry(i));
@@ -395,9 +403,9 @@ json FakeBackend::RouteModules(const Request& r, const Fields& args) {
                 if (ranked[i].second == Find(s[2], s[3]))
                     you = {{"rank_global", i + 1},
                            {"rank_friends", 1},
-                           {key, ranked[i].first},
+                           {key, Score(ranked[i].first)},
                            {"global_delta", 0},
-                           {"score", ranked[i].first}};
+                           {"score", Score(ranked[i].first)}};
             if (s.size() == 4)
                 return Ok({{"leaderboards",
                             {{key,

@@ -1,0 +1,5 @@
+#include "engagement/achievements/AchievementSO.h"
+
+ENGINE_COMPONENT(AchievementSO) {
+    type.Field("m_achievement", &AchievementSO::m_achievement);
+}
