@@ -65,10 +65,15 @@ public:
     int ZLosses = 1;
     bool toshowWeaponScanlines = false;
     bool m_isSuggestivePopupShown = false;
-    double X_less3600 = static_cast<double>(0.005f);
-    double Y_less3600 = 1;
-    double X_more3600 = static_cast<double>(0.002f);
-    double Y_more3600 = 13;
+    // The built-in skip-price factors are the single-precision values nearest 0.005 and 0.002.
+    static constexpr double kSkipXLess3600 = static_cast<double>(0.005f);
+    static constexpr double kSkipYLess3600 = 1;
+    static constexpr double kSkipXMore3600 = static_cast<double>(0.002f);
+    static constexpr double kSkipYMore3600 = 13;
+    double X_less3600 = kSkipXLess3600;
+    double Y_less3600 = kSkipYLess3600;
+    double X_more3600 = kSkipXMore3600;
+    double Y_more3600 = kSkipYMore3600;
     // Icons (scene data).
     std::vector<engine::Ref<engine::Image>> m_arrWeaponClassIcon;
     std::vector<engine::Ref<engine::Image>> m_arrVehicleClassIcon;
@@ -132,6 +137,10 @@ public:
 
     // Countdowns and skip costs.
     int GetSkipTimerCost(float remainingSeconds) const;
+    /// max(1, trunc(X * seconds + Y)) in double precision, with (X, Y) of up to 3600 s or of above; every
+    /// skip price of the game, with or without a menu scene, comes from here.
+    static int SkipTimerCost(float remainingSeconds, double xLess3600, double yLess3600, double xMore3600,
+                             double yMore3600);
     void GetBackendSkipTimerValues();
     static std::optional<std::string> GetGrindTimerKey(int tier, eVehicleType type);
     void SetGrindHACounter(int tier);

@@ -1,5 +1,6 @@
 // The meta game's countdowns (grind cooldowns, weapon and player-base upgrades) and their skip prices.
 #include <charconv>
+#include <limits>
 
 #include "arsenal/WeaponUpgradeCompletePopup.h"
 #include "arsenal/WeaponUpgradeLoadout.h"
@@ -68,10 +69,17 @@ std::string KindPrefix(LocalPushNotificationManager::Type type) {
 }  // namespace
 
 int UIManager::GetSkipTimerCost(float remainingSeconds) const {
+    return SkipTimerCost(remainingSeconds, X_less3600, Y_less3600, X_more3600, Y_more3600);
+}
+
+int UIManager::SkipTimerCost(float remainingSeconds, double xLess3600, double yLess3600, double xMore3600,
+                             double yMore3600) {
     const double t = static_cast<double>(remainingSeconds);
-    const double cost = t > 3600.0 ? X_more3600 * t + Y_more3600 : X_less3600 * t + Y_less3600;
+    const double cost = t > 3600.0 ? xMore3600 * t + yMore3600 : xLess3600 * t + yLess3600;
     const double cut = std::trunc(cost);
-    return cut > 1.0 ? static_cast<int>(cut) : 1;
+    if (!(cut > 1.0)) return 1;  // NaN too
+    return cut < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(cut)
+                                                                       : std::numeric_limits<int>::max();
 }
 
 void UIManager::GetBackendSkipTimerValues() {
@@ -81,8 +89,8 @@ void UIManager::GetBackendSkipTimerValues() {
         double defaultX, defaultY;
     };
     const Entry entries[] = {
-        {"SkipTimerLess3600", &X_less3600, &Y_less3600, static_cast<double>(0.005f), 1.0},
-        {"SkipTimerMore3600", &X_more3600, &Y_more3600, static_cast<double>(0.002f), 13.0}};
+        {"SkipTimerLess3600", &X_less3600, &Y_less3600, kSkipXLess3600, kSkipYLess3600},
+        {"SkipTimerMore3600", &X_more3600, &Y_more3600, kSkipXMore3600, kSkipYMore3600}};
     for (const auto& e : entries) {
         *e.x = e.defaultX;
         *e.y = e.defaultY;

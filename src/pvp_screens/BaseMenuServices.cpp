@@ -10,10 +10,8 @@
 
 int BaseMenuServices::GetSkipTimerCost(float seconds) const {
     if (auto* ui = engine::FindObjectOfType<UIManager>()) return ui->GetSkipTimerCost(seconds);
-    const bool shortWait = seconds <= 3600.0f;
-    const double x = shortWait ? 0.005 : 0.002;
-    const double y = shortWait ? 1.0 : 13.0;
-    return std::max(1, static_cast<int>(std::floor(x * seconds + y)));
+    return UIManager::SkipTimerCost(seconds, UIManager::kSkipXLess3600, UIManager::kSkipYLess3600,
+                                    UIManager::kSkipXMore3600, UIManager::kSkipYMore3600);
 }
 
 void BaseMenuServices::ShowOkPopup(const std::string& title, const std::string& body,

@@ -8,8 +8,8 @@ class BaseMenuServices {
 public:
     virtual ~BaseMenuServices() = default;
 
-    /// The scene's menu services' price when there are any, else the whole part of X * seconds + Y, at
-    /// least 1: (0.005, 1) up to 3600 s, (0.002, 13) above.
+    /// The scene's menu services' price when there are any, else the same price with their built-in
+    /// factors.
     virtual int GetSkipTimerCost(float seconds) const;
     /// Opens the one-button popup "OkPopup" sliding in from the right and fills it.
     virtual void ShowOkPopup(const std::string& title, const std::string& body,

@@ -167,7 +167,10 @@ int UserCurrentTierData::TotalUserBaseTR(const std::vector<UpgradeTierData>& tie
     const int tier = profile.m_carrierUpgrade ? profile.m_carrierUpgrade->m_tierIndex : 0;
     const UpgradeTierData* data = nullptr;
     for (const auto& t : tiers)
-        if (t.TierIndex() == tier) data = &t;
+        if (t.TierIndex() == tier) {
+            data = &t;
+            break;
+        }
     if (!data) {
         engine::Debug::LogError("TotalUserBaseTR: the catalogue has no base tier " + std::to_string(tier));
         return 0;

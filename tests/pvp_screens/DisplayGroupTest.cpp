@@ -199,11 +199,11 @@ TEST_F(DetailsPanelTest, APartBelowItsTopOffersTheNextStepOrShowsTheRunningSkipP
     EXPECT_EQ(Text(panel.upgradeButtontxt), "");
     EXPECT_TRUE(panel.SkipRightCurrContainer->gameObject()->activeSelf());
     EXPECT_TRUE(panel.IsSliderRoutineRunning());
-    // 0.005 x 1800 + 1.
-    EXPECT_EQ(panel.skipContainer->text(), "10");
+    // 0.005 x 1800 + 1 with the single-precision 0.005: 9.9999998, so 9.
+    EXPECT_EQ(panel.skipContainer->text(), "9");
     Frames(600, 1.0);
-    // 1200 s left: 0.005 x 1200 + 1.
-    EXPECT_EQ(panel.skipContainer->text(), "7");
+    // 1200 s left: 6.9999999, so 6.
+    EXPECT_EQ(panel.skipContainer->text(), "6");
     EXPECT_NEAR(panel.upgradingSlider->value(), 1.0f / 3.0f, 0.01f);
 }
 
@@ -261,7 +261,8 @@ TEST_F(DetailsPanelTest, ARunningLevelUpShowsItsSkipPriceUntilItIsDropped) {
     EXPECT_EQ(levelUp.skipContainer->GetComponentInChildren<engine::Text>(true)->text(), "27");
     Frames(3600, 1.0);
     EXPECT_NEAR(levelUp.levelupSlider->value(), 0.5f, 0.01f);
-    EXPECT_EQ(levelUp.skipContainer->GetComponentInChildren<engine::Text>(true)->text(), "19");
+    // 3600 s left: 18.9999996 with the single-precision 0.005, so 18.
+    EXPECT_EQ(levelUp.skipContainer->GetComponentInChildren<engine::Text>(true)->text(), "18");
 
     panel.RemovePendingUpgrade();
     EXPECT_FALSE(panel.IsSliderRoutineRunning());
@@ -275,9 +276,11 @@ TEST(BaseMenuServicesTest, TheSkipPriceIsLinearInTheRemainingSecondsAndAtLeastOn
         float seconds;
         int cost;
     };
+    // Without a menu scene the base prices with the menu's own built-in single-precision factors: 600 s
+    // cost 3 and 3600 s cost 18 (exact decimals would say 4 and 19).
     const BaseMenuServices menu;
-    for (const Case c :
-         {Case{0, 1}, Case{199, 1}, Case{1800, 10}, Case{3600, 19}, Case{3601, 20}, Case{7200, 27}})
+    for (const Case c : {Case{0, 1}, Case{-5, 1}, Case{199, 1}, Case{200, 1}, Case{600, 3}, Case{1800, 9},
+                         Case{3600, 18}, Case{3601, 20}, Case{7200, 27}, Case{86400, 185}})
         EXPECT_EQ(menu.GetSkipTimerCost(c.seconds), c.cost) << c.seconds;
 }
 

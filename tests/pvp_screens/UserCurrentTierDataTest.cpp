@@ -343,6 +343,14 @@ TEST_F(TierStateTest, TheBasePowerOfAProfileSumsEachPartAtItsSavedLevel) {
     Levels(2, 0, 1, 2, 5);
     // 10 + 30 + 60 + all of the economy's 6.
     EXPECT_EQ(UserCurrentTierData::TotalUserBaseTR(tiers, *profile), 106);
+
+    // A catalogue listing the tier twice: the screens and the game state both read its first entry.
+    auto twice = tiers;
+    UpgradeTierData again = tiers[1];
+    again.m_carrierUpgradeData = Ladder<CarrierProgressionData>("C2b_", {500, 500, 500});
+    twice.push_back(again);
+    EXPECT_EQ(UserCurrentTierData::TotalUserBaseTR(twice, *profile), 106);
+    EXPECT_EQ(gm->TotalUserBaseTR(twice, profile.get()), 106);
 }
 
 TEST_F(TierStateTest, TheMaxedPopupOpensOnlyInTheMaxedView) {
