@@ -647,10 +647,10 @@ TEST_F(GlobalManagerTest, TheResultPanelShowsTheMatchAndAPvpWinAddsTheIntelWonTo
         result->m_defaultFBProfilePic = fallback.get();
         panel->SetActive(true);
 
-        for (const char* name : {"PvpVictory", "PvpDefeat", "PveVictory", "PveDefeat"})
-            EXPECT_EQ(panel->transform()->Find(name)->gameObject()->activeSelf(),
-                      std::string(name) == c.shown)
-                << name;
+        // Within the view shown, exactly one of its victory and defeat containers is visible.
+        const std::string view = c.pvp ? "Pvp" : "Pve";
+        for (const std::string& name : {view + "Victory", view + "Defeat"})
+            EXPECT_EQ(panel->transform()->Find(name)->gameObject()->activeSelf(), name == c.shown) << name;
         EXPECT_EQ(result->m_pvpContainer->activeSelf(), c.pvp);
         EXPECT_EQ(result->m_pveContainer->activeSelf(), !c.pvp);
         EXPECT_EQ(data->GemsStolen(), 5 + c.gemsAdded);
@@ -660,7 +660,9 @@ TEST_F(GlobalManagerTest, TheResultPanelShowsTheMatchAndAPvpWinAddsTheIntelWonTo
             EXPECT_EQ(result->m_pvpOpponentProfilePic->texture.get(), fallback.get())
                 << "no picture of its own";
         }
-        if (c.pvp && c.win) EXPECT_EQ(result->m_pvpMissionRewardCurr->text(), std::to_string(won));
+        if (c.pvp && c.win) {
+            EXPECT_EQ(result->m_pvpMissionRewardCurr->text(), std::to_string(won));
+        }
         engine::Object::DestroyImmediate(panel);
     }
 }

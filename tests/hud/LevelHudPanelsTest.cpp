@@ -191,7 +191,7 @@ TEST_F(LevelHudPanelsTest, ThePausePanelsBackKeyClosesTheFrameworksPopups) {
 class PauseRestartTest : public testsupport::EngineTest {};
 
 TEST_F(PauseRestartTest, RestartingPlaysTheSameLevelAgainThroughLoadingOnce) {
-    // The restart button starts the level being played again; a second press while leaving does nothing.
+    // The restart button starts the level being played again; a press while leaving does nothing.
     WriteContent("scenes/loading.json", R"({"objects":[{"name":"L","components":[{"type":"LoadingScreen"},
         {"type":"MemoryManager","m_loadingScreenRef":{"ref":"/L","component":"LoadingScreen"}}]}]})");
     for (const char* level : {"T1_BOSS", "PVPScene"}) {
@@ -205,8 +205,12 @@ TEST_F(PauseRestartTest, RestartingPlaysTheSameLevelAgainThroughLoadingOnce) {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(level, engine::LoadSceneMode::Single));
         auto* pause = engine::FindObjectOfType<D_Panel_HUDPauseMenu>();
         ASSERT_NE(pause, nullptr);
+        pause->waitingForFeedback = true;  // already leaving: a press does nothing
         pause->RestartGame({});
-        pause->RestartGame({});
+        Frames(3);
+        ASSERT_EQ(scenes, std::vector<std::string>{level});
+        pause->waitingForFeedback = false;
+        pause->RestartGame({});  // may replace the scene at once, the panel with it
         Frames(12);
         engine::SceneManager::sceneLoaded.Unsubscribe(&scenes, 0);
         EXPECT_EQ(scenes, (std::vector<std::string>{level, "loading", level}));

@@ -447,7 +447,9 @@ TEST_F(QuitQuestionTest, QuittingIsAskedFirstAndOnlyYesQuits) {
         EXPECT_EQ(CountLogged("Application.Quit requested"), before) << "asking alone does not quit";
         question->transform()->Find(c.answer)->GetComponent<engine::Button>()->Press();
         EXPECT_EQ(CountLogged("Application.Quit requested") - before, c.quits);
-        if (!c.quits) EXPECT_TRUE(PopupController::Instance()->popUpHistory.empty());
+        if (!c.quits) {
+            EXPECT_TRUE(PopupController::Instance()->popUpHistory.empty());
+        }
         while (!PopupController::Instance()->popUpHistory.empty())
             PopupController::Instance()->DeactivatePopup();
     }
