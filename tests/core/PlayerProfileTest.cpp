@@ -238,8 +238,9 @@ TEST_F(PlayerProfileTest, ABalanceEqualToThePriceBuysInEachCurrency) {
         p.Wallet()->m_grindCurrency = p.Wallet()->m_premiumCurrency = p.Wallet()->m_intelCurrency = 35;
         const auto balance = [&p](eCurrencyType t) {
             const auto& w = *p.Wallet();
-            return t == eCurrencyType::GRIND ? w.m_grindCurrency
-                   : t == eCurrencyType::PREMIUM ? w.m_premiumCurrency : w.m_intelCurrency;
+            return t == eCurrencyType::GRIND     ? w.m_grindCurrency
+                   : t == eCurrencyType::PREMIUM ? w.m_premiumCurrency
+                                                 : w.m_intelCurrency;
         };
         EXPECT_FALSE(p.CanBuy(CurrencyItem{type, 36}));
         EXPECT_FALSE(p.OnSuccessfulPurchase(CurrencyItem{type, 36}));
@@ -247,7 +248,8 @@ TEST_F(PlayerProfileTest, ABalanceEqualToThePriceBuysInEachCurrency) {
         EXPECT_TRUE(p.CanBuy(CurrencyItem{type, 35}));
         EXPECT_TRUE(p.OnSuccessfulPurchase(CurrencyItem{type, 35}));
         EXPECT_EQ(balance(type), 0);
-        const int others = p.Wallet()->m_grindCurrency + p.Wallet()->m_premiumCurrency + p.Wallet()->m_intelCurrency;
+        const int others =
+            p.Wallet()->m_grindCurrency + p.Wallet()->m_premiumCurrency + p.Wallet()->m_intelCurrency;
         EXPECT_EQ(others, 70) << "the other two balances are untouched";
     }
 }

@@ -200,7 +200,8 @@ public:
 class ChatTest : public OnlineTest {};
 
 TEST_F(ChatTest, WithChatOnSignInJoinsTheServerAndABroadcastRoundTrips) {
-    ASSERT_EQ(::access(Ngircd::kPath, X_OK), 0) << "the package ngircd is not installed (" << Ngircd::kPath << ")";
+    ASSERT_EQ(::access(Ngircd::kPath, X_OK), 0)
+        << "the package ngircd is not installed (" << Ngircd::kPath << ")";
     Ngircd server("pw-pilot");
     ASSERT_TRUE(server.running());
     fake.SetChatServer(server.address());

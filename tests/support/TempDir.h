@@ -19,7 +19,8 @@ private:
 };
 
 /// Points the game's data folder into a fresh folder for the object's life, so what the game keeps beside its
-/// data folder (screen captures) is not shared with tests that run at the same time. The old folder comes back.
+/// data folder (screen captures) is not shared with tests that run at the same time. The old folder comes
+/// back.
 class OwnDataFolder {
 public:
     OwnDataFolder();
