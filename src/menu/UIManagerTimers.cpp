@@ -79,7 +79,7 @@ int UIManager::SkipTimerCost(float remainingSeconds, double xLess3600, double yL
     const double cut = std::trunc(cost);
     if (!(cut > 1.0)) return 1;  // NaN too
     return cut < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(cut)
-                                                                       : std::numeric_limits<int>::max();
+                                                                      : std::numeric_limits<int>::max();
 }
 
 void UIManager::GetBackendSkipTimerValues() {
@@ -88,9 +88,8 @@ void UIManager::GetBackendSkipTimerValues() {
         double *x, *y;
         double defaultX, defaultY;
     };
-    const Entry entries[] = {
-        {"SkipTimerLess3600", &X_less3600, &Y_less3600, kSkipXLess3600, kSkipYLess3600},
-        {"SkipTimerMore3600", &X_more3600, &Y_more3600, kSkipXMore3600, kSkipYMore3600}};
+    const Entry entries[] = {{"SkipTimerLess3600", &X_less3600, &Y_less3600, kSkipXLess3600, kSkipYLess3600},
+                             {"SkipTimerMore3600", &X_more3600, &Y_more3600, kSkipXMore3600, kSkipYMore3600}};
     for (const auto& e : entries) {
         *e.x = e.defaultX;
         *e.y = e.defaultY;

@@ -65,8 +65,8 @@ public:
     engine::Ref<engine::Text> m_PVEAirCraftValue;
     engine::Ref<engine::TweenAnimation> m_pveRewardsEarnedDT;
     engine::Ref<engine::TweenAnimation> m_pveUnitsDestroyedDT;
-    AnimationClassEvents PVEevent1;   ///< the reward counter finished
-    AnimationClassEvents PVEevent2;   ///< the XP counter finished
+    AnimationClassEvents PVEevent1;  ///< the reward counter finished
+    AnimationClassEvents PVEevent2;  ///< the XP counter finished
     /// Raised with "won" or "lost" when the campaign view is filled.
     engine::ValueChangedEvent<std::string> Result;
     IReward::List multiplierRewards;  ///< the deliverable video rules, handed over by the rewarder

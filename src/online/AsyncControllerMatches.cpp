@@ -381,8 +381,8 @@ void AsyncController::SetPlayerProfileScore(const std::shared_ptr<KV_Async::KV_P
             const int lost = std::max(0, Whole(scores->x3));
             if (lost > 0) profile.ChargeLostToAttacks(CurrencyItem(eCurrencyType::INTEL, lost));
             profile.m_pvpVictoryPoints = static_cast<int>(
-                std::clamp<long long>(static_cast<long long>(profile.m_pvpVictoryPoints) - Whole(scores->x4), 0,
-                                      std::numeric_limits<int>::max()));
+                std::clamp<long long>(static_cast<long long>(profile.m_pvpVictoryPoints) - Whole(scores->x4),
+                                      0, std::numeric_limits<int>::max()));
             Log::Log("AsyncController: lost to attacks while away: " + std::to_string(lost) + " intel");
         }
         profile.SavePvpData();

@@ -213,7 +213,8 @@ std::int64_t KV_AsyncMultiplayer::ConvertToUnixTimestamp(DateTime date) {
 namespace {
 /// A date as the clock's log lines write it: "2026-12-28 12:00:00" in UTC.
 std::string DateText(KV_AsyncMultiplayer::DateTime date) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(date));
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(date));
     std::tm utc{};
     if (!gmtime_r(&t, &utc)) return std::to_string(static_cast<long long>(t));
     char text[32];

@@ -176,7 +176,8 @@ std::shared_ptr<KV_Session> KV_AsyncMultiplayer::CreateSession(const std::shared
     // The report's league deduction compares both sides' memberships and skips bots, so the side views
     // carry what the two users hold.
     if (auto view = s.UserInfo() ? s.UserInfo()->GetUser() : nullptr) {
-        view->existingLeagues = me.existingLeagues ? *me.existingLeagues : std::map<std::string, std::string>();
+        view->existingLeagues =
+            me.existingLeagues ? *me.existingLeagues : std::map<std::string, std::string>();
         view->bIsBot = me.bIsBot;
     }
     if (auto view = s.OppnInfo() ? s.OppnInfo()->GetUser() : nullptr) {

@@ -93,7 +93,8 @@ void KV_AsyncMultiplayer::HandOverRewards() {
 
 void KV_AsyncMultiplayer::CheckUnknownLeagues() {
     if (!PlayerPresent() || !player->existingLeagues || player->existingLeagues->empty()) return;
-    const auto* list = player->leagues && player->leagues->leagueList ? player->leagues->leagueList.get() : nullptr;
+    const auto* list =
+        player->leagues && player->leagues->leagueList ? player->leagues->leagueList.get() : nullptr;
     for (const auto& [typeId, stored] : *player->existingLeagues) {
         const std::string id = StoredId(stored);
         // Asked for when the list is empty or any league of it has another id; the details of a league that

@@ -64,7 +64,9 @@ TEST_F(WeaponScreenTest, AnUnsetKeyOpensOnTheEquippedWeaponAndASetOneOnlyOnTheWe
     struct Case {
         std::optional<std::string> key;
         const char* shown;
-    } cases[] = {{std::nullopt, "mg_y"}, {std::string(), "mg_x"}, {std::string("mg_y"), "mg_y"},
+    } cases[] = {{std::nullopt, "mg_y"},
+                 {std::string(), "mg_x"},
+                 {std::string("mg_y"), "mg_y"},
                  {std::string("mg_x"), "mg_x"}};
     for (const auto& c : cases) {
         UI().m_selectedKey = c.key;

@@ -242,7 +242,6 @@ TEST_F(NotificationsTest, EachKindsParserReadsItsMembers) {
     EXPECT_FLOAT_EQ((*challenged.session_scores.Find(me.get()))->score, 12.9f);
     EXPECT_EQ(challenged.sess_id, "s1");
 
-
     // A timer status of neither kind keeps no kind but its four attributes.
     auto timer =
         Read({{"msg", "timer"},

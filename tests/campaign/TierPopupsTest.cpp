@@ -94,7 +94,8 @@ TEST_F(TierPopupsTest, ALockedTierWithoutItsPicturesLogsBothAndStillShowsItsText
     auto* popup = engine::GameObject::Create("Locked")->AddComponent<TierLockedPopUp>();
     popup->m_tierImage = engine::GameObject::Create("Image")->AddComponent<engine::Image>();
     popup->SetPopUpInfo(7);
-    EXPECT_TRUE(Logged("Image with name Tier7_Image not found in \\Assets\\Resources\\TierInfoRelatedImages"));
+    EXPECT_TRUE(
+        Logged("Image with name Tier7_Image not found in \\Assets\\Resources\\TierInfoRelatedImages"));
     EXPECT_TRUE(Logged("Image with name Tier7_Icon not found in"));
     EXPECT_TRUE(Logged("Tier data for tier index 7 not found"));
     EXPECT_FALSE(popup->m_tierImage->sprite);

@@ -347,7 +347,8 @@ TEST_F(WeaponScriptTest, AShellDamagesOnlyTheUnitItTouchesNotItsNeighbour) {
         {"type": "DamageCauseScript"}, {"type": "ProjectileScript", "m_InitialSpeed": 100, "m_MaxSpeed": 100}]}})");
     std::vector<CrossingUnit*> units;
     // The neighbour's side is 2 m from where the shell meets the target, within its 2.5 m direct-hit radius.
-    for (const auto& [name, at] : {std::pair{"Target", Vector3(0, 0, 50)}, std::pair{"Neighbour", Vector3(2.5f, 0, 49)}}) {
+    for (const auto& [name, at] :
+         {std::pair{"Target", Vector3(0, 0, 50)}, std::pair{"Neighbour", Vector3(2.5f, 0, 49)}}) {
         auto* unit = GameObject::Create(name);
         unit->SetLayer(engine::LayerMask::NameToLayer("TeamEnemy"));
         unit->transform()->SetPosition(at);

@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+
 #include <cstdlib>
 
 #include "core/events/MessageManagerScript.h"
@@ -562,15 +563,37 @@ TEST_F(PlayerProfileTest, PackedTextKeepsDeclarationOrderAndShortSingleFloats) {
     std::vector<std::string> keys;
     const auto parsed = nlohmann::ordered_json::parse(text);
     for (const auto& [k, v] : parsed.items()) keys.push_back(k);
-    const std::vector<std::string> written{
-        "m_pvpAttemptVal",   "m_uncollectedIntel",      "m_pvpVictoryPoints",    "m_PlayerEnergy",
-        "m_PlayerStockedEnergy", "m_economyUpgrade",    "m_carrierUpgrade",      "m_destroyerUpgrade",
-        "m_shieldUpgradeData", "m_pendingUpgradeLevelkey", "m_PVPMatchMakingSLValueB", "EquippedHAVehicle",
-        "EquippedLAVehicle", "EquippedWeapons",         "OwnedVehicles",         "OwnedWeapons",
-        "OwnedConsumables",  "PlayerName",              "PlayerKey",             "LastPlayedMission",
-        "LastMissionResult", "PlayerData",              "Wallet",                "WalletLimit",
-        "LastUsedVehicleType", "LastPlayedWinMission",  "LastPlayedBoss",        "CurrentClusterIndex",
-        "CurrentTierIndex",  "MissionProgressList",     "PacksBought"};
+    const std::vector<std::string> written{"m_pvpAttemptVal",
+                                           "m_uncollectedIntel",
+                                           "m_pvpVictoryPoints",
+                                           "m_PlayerEnergy",
+                                           "m_PlayerStockedEnergy",
+                                           "m_economyUpgrade",
+                                           "m_carrierUpgrade",
+                                           "m_destroyerUpgrade",
+                                           "m_shieldUpgradeData",
+                                           "m_pendingUpgradeLevelkey",
+                                           "m_PVPMatchMakingSLValueB",
+                                           "EquippedHAVehicle",
+                                           "EquippedLAVehicle",
+                                           "EquippedWeapons",
+                                           "OwnedVehicles",
+                                           "OwnedWeapons",
+                                           "OwnedConsumables",
+                                           "PlayerName",
+                                           "PlayerKey",
+                                           "LastPlayedMission",
+                                           "LastMissionResult",
+                                           "PlayerData",
+                                           "Wallet",
+                                           "WalletLimit",
+                                           "LastUsedVehicleType",
+                                           "LastPlayedWinMission",
+                                           "LastPlayedBoss",
+                                           "CurrentClusterIndex",
+                                           "CurrentTierIndex",
+                                           "MissionProgressList",
+                                           "PacksBought"};
     EXPECT_EQ(keys, written);
     EXPECT_NE(text.find("\"m_uncollectedIntel\":201.916672,"), std::string::npos) << text.substr(0, 80);
     EXPECT_NE(text.find("\"m_PVPMatchMakingSLValueB\":0.0,"), std::string::npos);
@@ -579,9 +602,14 @@ TEST_F(PlayerProfileTest, PackedTextKeepsDeclarationOrderAndShortSingleFloats) {
     EXPECT_EQ(text.find(' '), std::string::npos);
 
     // Seven digits when they read back, nine otherwise; whole values keep a point.
-    const std::vector<std::pair<float, std::string>> floats{
-        {0.1f, "0.1"},       {2.0f, "2.0"},          {-0.0f, "-0.0"},   {1.0f / 3.0f, "0.333333343"},
-        {16777216.0f, "16777216.0"}, {1e10f, "1.0e+10"}, {123.456f, "123.456"}, {1e-7f, "1.0e-07"}};
+    const std::vector<std::pair<float, std::string>> floats{{0.1f, "0.1"},
+                                                            {2.0f, "2.0"},
+                                                            {-0.0f, "-0.0"},
+                                                            {1.0f / 3.0f, "0.333333343"},
+                                                            {16777216.0f, "16777216.0"},
+                                                            {1e10f, "1.0e+10"},
+                                                            {123.456f, "123.456"},
+                                                            {1e-7f, "1.0e-07"}};
     for (const auto& [value, expected] : floats) {
         EXPECT_EQ(JsonRecord::FloatText(value), expected);
         EXPECT_EQ(std::strtof(JsonRecord::FloatText(value).c_str(), nullptr), value) << expected;

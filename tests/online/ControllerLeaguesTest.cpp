@@ -191,10 +191,10 @@ TEST_F(ControllerLeaguesTest, AProcessedRewardIsMarkedForAPlayerWhoTookPartAndEx
         const char* line;  ///< the line logged, none for neither
     };
     const Case cases[] = {
-        {now - days30 + 1, true, 5, "Got Reward"},   // a second before the expiry
-        {now - days30, true, 5, "Reward Expired"},   // the expiry itself
-        {now, false, 5, nullptr},                    // not played: not even marked
-        {now, true, 2000, nullptr},                  // no prize band for the rank
+        {now - days30 + 1, true, 5, "Got Reward"},  // a second before the expiry
+        {now - days30, true, 5, "Reward Expired"},  // the expiry itself
+        {now, false, 5, nullptr},                   // not played: not even marked
+        {now, true, 2000, nullptr},                 // no prize band for the rank
     };
     for (const auto& c : cases) {
         auto data = std::make_shared<KV_Async::KV_LeagueRewardData>();

@@ -16,7 +16,8 @@ std::string FloatText(float value) {
     if (!std::isfinite(value)) return "null";
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    if (std::strtof(text, nullptr) != value) std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    if (std::strtof(text, nullptr) != value)
+        std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
     std::string out = text;
     if (out.find_first_of(".e") == std::string::npos) {
         out += ".0";

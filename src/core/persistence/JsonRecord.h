@@ -168,8 +168,8 @@ void WriteText(const T& value, std::string& out) {
         bool first = true;
         std::apply(
             [&](const auto&... f) {
-                ((out += first ? "\"" : ",\"", first = false, out += f.name, out += "\":",
-                  WriteText(value.*(f.member), out)),
+                ((out += first ? "\"" : ",\"", first = false, out += f.name,
+                  out += "\":", WriteText(value.*(f.member), out)),
                  ...);
             },
             T::JsonFields());

@@ -384,8 +384,8 @@ bool PlayerProfile::OnSuccessfulPurchase(const CurrencyItem& item) {
 void PlayerProfile::ChargeLostToAttacks(const CurrencyItem& item) {
     if (item.value <= 0) return;
     int& balance = Balance(item.type);
-    balance = static_cast<int>(std::max<long long>(std::numeric_limits<int>::min(),
-                                                   static_cast<long long>(balance) - item.value));
+    balance = static_cast<int>(
+        std::max<long long>(std::numeric_limits<int>::min(), static_cast<long long>(balance) - item.value));
     MessageManagerScript::RefreshPlayerProfileEvent();
 }
 

@@ -1,8 +1,7 @@
 #include "plugins/kva/KVAEvent.h"
 
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/Engine.h"
 #include "plugins/foundation/Debug.h"

@@ -243,19 +243,18 @@ json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
         record.start = Clock();
         record.end = Clock() + 300;
         m_completed.push_back(record);
-        json reply = {
-            {"sess_id", record.id},
-            {"result", Field(args, "result").value_or("")},
-            {"states", {{"you", "game_over"}, {"oppn", "game_over"}}},
-            {"your_profile_scores", scoresOf(*sender)},
-            {"sess_scores",
-             {{"you", Score(Number(Field(args, "my_score")))}, {"oppn", Score(Number(oppnScore))}}},
-            {"score", score},
-            {"custom", Prefixed(args, "custom:")},
-            {"start_time", "2026-12-28 12:00:00 +00:00"},
-            {"start_time_timestamp", Clock()},
-            {"end_time", "2026-12-28 12:05:00 +00:00"},
-            {"end_time_timestamp", Clock() + 300}};
+        json reply = {{"sess_id", record.id},
+                      {"result", Field(args, "result").value_or("")},
+                      {"states", {{"you", "game_over"}, {"oppn", "game_over"}}},
+                      {"your_profile_scores", scoresOf(*sender)},
+                      {"sess_scores",
+                       {{"you", Score(Number(Field(args, "my_score")))}, {"oppn", Score(Number(oppnScore))}}},
+                      {"score", score},
+                      {"custom", Prefixed(args, "custom:")},
+                      {"start_time", "2026-12-28 12:00:00 +00:00"},
+                      {"start_time_timestamp", Clock()},
+                      {"end_time", "2026-12-28 12:05:00 +00:00"},
+                      {"end_time_timestamp", Clock() + 300}};
         if (auto league = Field(args, "league_id")) reply["league_id"] = *league;
         return Ok(reply);
     }
