@@ -232,7 +232,7 @@ TEST_F(KVTimerTest, AWalkWhoseSourcesAnswerADateBefore1970FindsNoTime) {
         }
     });
     KVInternetThread::SetNtpPort(ntp.port);
-    testsupport::LoopbackServer http;
+    services::standin::LoopbackServer http;
     http.Options(".*", [](const httplib::Request&, httplib::Response&) {});
     http.Get("/old", [](const httplib::Request&, httplib::Response& res) {
         res.status = 204;

@@ -6,7 +6,7 @@
 #include "app/GameRun.h"
 #include "backend/KSConfiguration.h"
 #include "road/RoadChecks.h"
-#include "support/FakeBackend.h"
+#include "services/standin/FakeBackend.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // Signed in, the menu opens before the tutorial's first level: the level's load still starts the tutorial,
 // and the new player plays the same road as without a backend.
 TEST(CampaignRoad, ANewPlayerSignedInToTheBackendPlaysTheTutorialAsWithoutOne) {
-    testsupport::FakeBackend fake;
+    services::standin::FakeBackend fake;
     testsupport::TempDir dir("road-backend");
     const std::vector<std::string> env = {
         "ASAN_OPTIONS=detect_leaks=0",
