@@ -61,7 +61,8 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumable
     const int fire = Find(lines, "hud: fire", Find(lines, "input at 19.50 s: hold-touch", armed));
     EXPECT_GT(armed, loading) << run.output;
     EXPECT_GT(fire, armed) << run.output;
-    const int kill = Find(lines, "kill: 'T72_2' by 'PlayerWeapon_Cannon'", fire);
+    // A shell damages only what it meets, so the held fire kills the tank under the reticle.
+    const int kill = Find(lines, "kill: 'T72_1' by 'PlayerWeapon_Cannon'", fire);
     EXPECT_GT(kill, fire) << run.output;
     const int stop = Find(lines, "hud: stop firing", fire);
     EXPECT_TRUE(stop == -1 || stop > kill) << "the fire holds while the finger stays\n" << run.output;
@@ -73,16 +74,17 @@ TEST(CampaignRun, AScriptedRunWinsTheFocusedMissionAndTheMapReplaysItsCompletion
     ASSERT_TRUE(
         apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played"}, {}, out).Succeeded());
     const std::string icon = "press Canvas/UGUIMapScreen/Map/Content/Scale/Icons/ftue_1";
-    // The menus are touched at fixed times; the level's fight is the autopilot's.
+    // The menus are touched at fixed times; the level's fight is the autopilot's, one tank at a time, and the
+    // result screen counts its rewards up before continue shows.
     const auto run =
-        apptest::RunGame({"--data-dir", data, "--seconds", "48", "--at", "6=press Canvas/Header/Navigation",
+        apptest::RunGame({"--data-dir", data, "--seconds", "57", "--at", "6=press Canvas/Header/Navigation",
                           "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign", "--at",
                           "8.5=press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose",
                           // The focused icon: the first tap takes its focus off, the second chooses it.
                           "--at", "10=" + icon, "--at", "10.5=" + icon, "--at",
                           "11.5=press Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/Launch", "--at",
                           "12.5=press Canvas/UGUIConsumables/Attack", "--at", "16=fight", "--at",
-                          "41=press Canvas/UGUIResultScreenPanel/Continue"},
+                          "50=press Canvas/UGUIResultScreenPanel/Continue"},
                          {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
@@ -94,7 +96,7 @@ TEST(CampaignRun, AScriptedRunWinsTheFocusedMissionAndTheMapReplaysItsCompletion
           "mission start: ftue_1, InProgress", "kill: 'T72_", "kill: 'T72_", "kill: 'T72_",
           "mission ended: Completed", "result overlay title: VICTORY", "scene 'MainUI' loaded",
           "menu screen: UGUIResultScreenPanel",
-          "input at 41.00 s: press Canvas/UGUIResultScreenPanel/Continue",
+          "input at 50.00 s: press Canvas/UGUIResultScreenPanel/Continue",
           // 1000 to start with and the mission's 300; its 50 XP.
           "reward paid: 300 and 50 XP", "header wallet: 1300 grind, 5 premium, 0 intel",
           "menu screen: UGUIMapScreen", "player XP: level 1, 50", "last mission result: WIN",
