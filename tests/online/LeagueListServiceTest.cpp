@@ -1,6 +1,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 #include "OnlineTest.h"
 #include "backend/KSException.h"
@@ -159,6 +160,11 @@ protected:
         player().existingLeagues = std::make_shared<std::map<std::string, std::string>>();
         (*player().existingLeagues)["TX"] = "LX";
         (*player().existingLeagues)["TY"] = "LY";
+        // The backend knows both, so a reward check that looks a member league up hears no error of its own.
+        if (!std::exchange(backendKnowsTheMemberLeagues, true)) {
+            fake.AddLeague(LeagueJson("LX", ""), false);
+            fake.AddLeague(LeagueJson("LY", ""), true);
+        }
     }
 
     struct Heard {
@@ -170,6 +176,7 @@ protected:
     std::vector<std::string> failedTags;
     std::vector<Kestrune::KSException> errors;
     int rewardChecksThatQueued = 0;
+    bool backendKnowsTheMemberLeagues = false;
 };
 
 TEST_F(LeagueListServiceTest, TheRequestIsOneJsonPostWithTheMembershipMapOnlyWhenItHasEntries) {
