@@ -11,22 +11,10 @@
 
 #include "services/standin/ServicesStandIn.h"
 
-namespace {
-
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/hovren-services";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/hovren-services";
-    return "hovren-services-data";
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     CLI::App app{"hovren-services: the game's backend and web services on 127.0.0.1, state kept in a folder"};
     services::standin::ServicesStandIn::Options options;
-    options.dataDir = DefaultDataDir();
+    options.dataDir = services::standin::ServicesStandIn::DefaultDataFolder("hovren-services");
     options.echo = true;
     app.add_option("--data-dir", options.dataDir,
                    "Folder of the services' database, credentials and request log (default "

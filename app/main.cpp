@@ -121,21 +121,6 @@ std::optional<std::chrono::system_clock::time_point> ParseStartTime(const std::s
     return t;
 }
 
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hovren";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/hovren";
-    return "hovren-data";
-}
-
-std::string DefaultServicesDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/hovren-services";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/hovren-services";
-    return "hovren-services-data";
-}
-
 /// A mission level run directly: the game state holds the catalogue with the level's first mission
 /// selected, and the autopilot plays the fight. False when no mission of the catalogue plays in `scene`.
 bool PrepareDirectLevelRun(const std::string& scene) {
@@ -450,7 +435,7 @@ void WatchCommits() {
 
 int main(int argc, char** argv) {
     CLI::App app{"Hovren: runs the game headless on its built-in content and prints what happens"};
-    std::string dataDir = DefaultDataDir();
+    std::string dataDir = services::standin::ServicesStandIn::DefaultDataFolder("hovren");
     std::string scene = "AndroidPermission";
     int frames = 0;
     double seconds = 5.0;
@@ -498,7 +483,7 @@ int main(int argc, char** argv) {
         "Start the stand-in of the online services (backend and web services) inside the game on the "
         "configured loopback ports when they are free, and play against it (or against the stand-in "
         "already on those ports)");
-    std::string servicesDir = DefaultServicesDir();
+    std::string servicesDir = services::standin::ServicesStandIn::DefaultDataFolder("hovren-services");
     app.add_option("--services-dir", servicesDir,
                    "The services stand-in's data folder (default $XDG_DATA_HOME/hovren-services, as "
                    "hovren-services uses)");

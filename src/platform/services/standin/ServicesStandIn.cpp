@@ -67,6 +67,13 @@ std::string Stamp() {
 
 }  // namespace
 
+std::string ServicesStandIn::DefaultDataFolder(const std::string& name) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + name;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/" + name;
+    return name + "-data";
+}
+
 std::pair<int, int> ServicesStandIn::ConfiguredPorts(const std::string& assetsDir) {
     const fs::path root = assetsDir.empty() ? engine::Application::streamingAssetsPath() : assetsDir;
     const json backend = ReadJson(root / "Resources/Backend/KSConfiguration.json");

@@ -34,6 +34,9 @@ public:
     const std::string& secretKey() const { return m_backend->secretKey(); }
     FakeBackend& backend() { return *m_backend; }
 
+    /// The user's data folder of that name: under $XDG_DATA_HOME, else ~/.local/share, else "<name>-data"
+    /// here.
+    static std::string DefaultDataFolder(const std::string& name);
     /// The ports the shipped configuration names for the backend and the web services.
     static std::pair<int, int> ConfiguredPorts(const std::string& assetsDir = {});
     /// The app id and secret key: the environment's settings, else the folder's, else new ones kept there.
