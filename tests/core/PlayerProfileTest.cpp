@@ -1,6 +1,9 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
@@ -154,6 +157,29 @@ TEST_F(PlayerProfileTest, AnEmptyStoreLoadsAnEmptyProfile) {
     EXPECT_EQ(p.GetPlayerUserName(), "Guest");
     p.SavePlayerUserName("Ace");
     EXPECT_EQ(p.GetPlayerUserName(), "Ace");
+}
+
+TEST_F(PlayerProfileTest, SettingAStoredFieldToANewValueMarksTheProfileForTheFramesSave) {
+    const std::vector<std::pair<const char*, std::function<void(PlayerProfile&)>>> setters = {
+        {"cluster", [](PlayerProfile& p) { p.SetCurrentClusterIndex(2); }},
+        {"tier", [](PlayerProfile& p) { p.SetCurrentTierIndex(3); }},
+        {"last mission", [](PlayerProfile& p) { p.SetLastPlayedMission("ftue_2"); }},
+        {"last result", [](PlayerProfile& p) { p.SetLastMissionResult("WIN"); }},
+        {"last win", [](PlayerProfile& p) { p.SetLastPlayedWinMission("ftue_2"); }},
+        {"last boss", [](PlayerProfile& p) { p.SetLastPlayedBoss("T1_BOSS"); }},
+        {"vehicle type", [](PlayerProfile& p) { p.SetLastUsedVehicleType(eVehicleType::LOWALITITUDE); }},
+    };
+    for (const auto& [what, set] : setters) {
+        PlayerProfile p;
+        p.LoadPlayerData();
+        p.SavePlayerData();
+        ASSERT_FALSE(p.HasUnsavedChanges()) << what;
+        set(p);
+        EXPECT_TRUE(p.HasUnsavedChanges()) << what;
+        p.SavePlayerData();
+        set(p);
+        EXPECT_FALSE(p.HasUnsavedChanges()) << what << ": the same value again changes nothing";
+    }
 }
 
 TEST_F(PlayerProfileTest, EquippedWeaponsBeyondSixAndStaleCountsAreNotRead) {

@@ -67,9 +67,9 @@ public:
     void SetPlayerName(const std::string& v) { m_playerName = v; }
     const std::string& PlayerKey() const { return m_playerKey; }
     const std::string& LastPlayedMission() const { return m_lastPlayedMission; }
-    void SetLastPlayedMission(const std::string& v) { m_lastPlayedMission = v; }
+    void SetLastPlayedMission(const std::string& v) { Change(m_lastPlayedMission, v); }
     const std::string& LastMissionResult() const { return m_lastMissionResult; }
-    void SetLastMissionResult(const std::string& v) { m_lastMissionResult = v; }
+    void SetLastMissionResult(const std::string& v) { Change(m_lastMissionResult, v); }
     std::shared_ptr<::PlayerData> PlayerData() const { return m_playerData; }
     void SetPlayerData(std::shared_ptr<::PlayerData> v) { m_playerData = std::move(v); }
     std::shared_ptr<CurrencyHolder> Wallet() const { return m_myWallet; }
@@ -77,15 +77,15 @@ public:
     std::shared_ptr<CurrencyHolder> WalletLimit() const { return m_maxWalletLimit; }
     void SetWalletLimit(std::shared_ptr<CurrencyHolder> v) { m_maxWalletLimit = std::move(v); }
     eVehicleType LastUsedVehicleType() const { return m_lastUsedVehicleType; }
-    void SetLastUsedVehicleType(eVehicleType v) { m_lastUsedVehicleType = v; }
+    void SetLastUsedVehicleType(eVehicleType v) { Change(m_lastUsedVehicleType, v); }
     const std::string& LastPlayedWinMission() const { return m_lastPlayedWinMission; }
-    void SetLastPlayedWinMission(const std::string& v) { m_lastPlayedWinMission = v; }
+    void SetLastPlayedWinMission(const std::string& v) { Change(m_lastPlayedWinMission, v); }
     const std::string& LastPlayedBoss() const { return m_lastPlayedBoss; }
-    void SetLastPlayedBoss(const std::string& v) { m_lastPlayedBoss = v; }
+    void SetLastPlayedBoss(const std::string& v) { Change(m_lastPlayedBoss, v); }
     int CurrentClusterIndex() const { return m_currentClusterIndex; }
-    void SetCurrentClusterIndex(int v) { m_currentClusterIndex = v; }
+    void SetCurrentClusterIndex(int v) { Change(m_currentClusterIndex, v); }
     int CurrentTierIndex() const { return m_currentTierIndex; }
-    void SetCurrentTierIndex(int v) { m_currentTierIndex = v; }
+    void SetCurrentTierIndex(int v) { Change(m_currentTierIndex, v); }
     std::vector<std::shared_ptr<MissionProgressData>>& MissionProgressList() { return m_missionProgressList; }
     std::vector<std::string>& PacksBought() { return m_packsBought; }
 
@@ -218,6 +218,14 @@ public:
     }
 
 private:
+    /// A stored field set to a new value marks the profile, so the frame's save writes it.
+    template <class T, class V>
+    void Change(T& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        m_unsaved = true;
+    }
+
     std::string Key(const std::string& suffix) const { return m_playerKey + suffix; }
     /// The stored count of a list; a damaged one (of another type, negative, beyond `bound`) reads the
     /// entries present, at most `bound`, and stays stored as it is until the list changes.
