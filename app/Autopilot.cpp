@@ -264,6 +264,18 @@ void Autopilot::LeaveResultOverlay() {
     if (Shown("Canvas/ResultOverlay/Buttons/Proceed")) Press("Canvas/ResultOverlay/Buttons/Proceed");
 }
 
+bool Autopilot::PressResultNext() {
+    for (const std::string view : {"PVEResult", "PVPResult"}) {
+        const std::string next = kResult + view + "/Common/Next";
+        if (Shown(next)) return Press(next);
+    }
+    return false;
+}
+
+void Autopilot::PressThroughResult(const std::string& button) {
+    if (!PressResultNext() && Shown(button)) Press(button);
+}
+
 void Autopilot::AddTakeOffSteps(const std::string& leg, std::function<void()> attack,
                                 const std::string& levelGoal) {
     // Once the take-off clip plays the screen's buttons are behind it.

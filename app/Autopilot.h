@@ -96,6 +96,10 @@ private:
     /// Back in the menu after the level: the fingers lifted, the result overlay's proceed pressed while
     /// shown.
     void LeaveResultOverlay();
+    /// On the menu's result view: presses its next (PvE or PvP) while shown; false when none is.
+    static bool PressResultNext();
+    /// The result view's next while it shows, then the reward screen's `button` once it shows.
+    static void PressThroughResult(const std::string& button);
     /// Fights the level: aims at the nearest enemy in view, holds fire, changes weapon when the current one
     /// is hot or empty (or kills nothing) and fires flares at incoming missiles.
     void Fight();

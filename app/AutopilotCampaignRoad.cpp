@@ -116,12 +116,14 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                       // waits for a load of its own.
                       [this] { return Screen() == "UGUIResultScreenPanel" && SceneLoaded("MainUI"); },
                       [this] { LeaveResultOverlay(); }, 60});
-    // The reward screen's continue appears once its counters have run; the back key continues too.
+    // The result view's next opens the reward screen, whose continue appears once its counters have run;
+    // the back key continues too.
     m_road.push_back({leg + "back on the map", "screen UGUIMapScreen",
                       [] { return Screen() == "UGUIMapScreen"; },
                       [] {
-                          if (Shown("Canvas/UGUIResultScreenPanel/Continue"))
-                              Press("Canvas/UGUIResultScreenPanel/Continue");
+                          if (PressResultNext()) return;
+                          if (Shown(kRewardScreen + "Continue"))
+                              Press(kRewardScreen + "Continue");
                           else
                               Back();
                       },

@@ -110,14 +110,11 @@ void Autopilot::AddPvPAttackSteps() {
                       [this] { Fight(); }, 180});
     m_road.push_back({leg + "result screen", "screen UGUIResultScreenPanel in MainUI",
                       [] { return Screen() == "UGUIResultScreenPanel"; }, [this] { LiftFingers(); }, 60});
-    // Continue shows once the reveal has counted the reward (about 2 s after a win).
+    // The result view's next opens the reward screen; its continue shows once the reveal has counted the
+    // reward (about 2 s after a win).
     m_road.push_back({leg + "back on the map", "screen UGUIMapScreen",
                       [] { return Screen() == "UGUIMapScreen"; },
-                      [] {
-                          const std::string button = "Canvas/UGUIResultScreenPanel/PVP/Buttons/Continue";
-                          if (Shown(button)) Press(button);
-                      },
-                      20});
+                      [] { PressThroughResult(kRewardScreen + "PVP/Buttons/Continue"); }, 20});
     AddSettleStep(leg);
 }
 

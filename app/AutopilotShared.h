@@ -29,6 +29,8 @@ inline const std::string kMap = "Canvas/UGUIMapScreen/";
 inline const std::string kIcons = kMap + "Map/Content/Scale/Icons";
 inline const std::string kBrief = kMap + "UGUICampaignDetailsMissionBreif/";
 inline const std::string kMiniLoadout = kMap + "MiniLoadOut";
+inline const std::string kResult = "Canvas/UGUIResultScreenPanel/";
+inline const std::string kRewardScreen = kResult + "RewardScreen/";
 
 using State = MissionManagerScript::MissionState;
 

@@ -66,16 +66,13 @@ void Autopilot::AddFirstTutorialLevelSteps() {
 
 void Autopilot::AddSecondTutorialLevelSteps() {
     using T = TutorialManager;
-    const std::string rewardContinue = "Canvas/UGUIResultScreenPanel/Continue";
+    const std::string rewardContinue = kRewardScreen + "Continue";
     const std::string tapToContinue = "Canvas/FTUETutorialPopUp(Clone)/TapToContinue";
     const std::string rewardPopup = "Canvas/Viewport/FTUERewardScreen(New)(Clone)";
-    // The reward screen's continue shows once its counters have run.
+    // The result view's next opens the reward screen, whose continue shows once its counters have run.
     m_road.push_back({"tutorial reward screen continue", "scene 'loading'",
                       [this] { return SceneLoaded("loading"); },
-                      [rewardContinue] {
-                          if (Shown(rewardContinue)) Press(rewardContinue);
-                      },
-                      30});
+                      [rewardContinue] { PressThroughResult(rewardContinue); }, 30});
     m_road.push_back({"second tutorial level",
                       "scene 'TutorialScene2', tutorial state PVP_LEVEL_2",
                       [this] { return SceneLoaded("TutorialScene2") && TutorialState() >= T::PVP_LEVEL_2; },
@@ -100,8 +97,8 @@ void Autopilot::AddSecondTutorialLevelSteps() {
                           return Screen() == "UGUIResultScreenPanel" && TutorialState() >= T::REWARD_2 &&
                                  SceneLoaded("MainUI");
                       },
-                      {},
-                      60});
+                      // The reward screen moves the tutorial on once the result view's next opens it.
+                      [] { PressResultNext(); }, 60});
     m_road.push_back({"tutorial reward popup",
                       "popup FTUERewardScreen(New), tutorial state REWARD_2_VEHICLE_1_DESC_1",
                       [] {
@@ -244,12 +241,16 @@ void Autopilot::AddTutorialMissionFlight(const std::string& leg, int briefed, in
                           return Screen() == "UGUIResultScreenPanel" && TutorialState() >= rewarded &&
                                  SceneLoaded("MainUI");
                       },
-                      [this] { LeaveResultOverlay(); }, 60});
+                      // The reward screen moves the tutorial on once the result view's next opens it.
+                      [this] {
+                          LeaveResultOverlay();
+                          PressResultNext();
+                      },
+                      60});
     m_road.push_back({leg + "reward paid", "screen UGUIMapScreen, tutorial state " + TutorialStateName(next),
                       [next] { return TutorialState() >= next && Screen() == "UGUIMapScreen"; },
                       [] {
-                          if (Shown("Canvas/UGUIResultScreenPanel/Continue"))
-                              Press("Canvas/UGUIResultScreenPanel/Continue");
+                          if (Shown(kRewardScreen + "Continue")) Press(kRewardScreen + "Continue");
                       },
                       30});
 }

@@ -6,14 +6,18 @@
 #include "arsenal/CurrencyItem.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
+#include "engine/platform/Input.h"
 #include "engine/rendering/Texture.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "menu/Mainscript.h"
 #include "menu/MenuScreenNames.h"
+#include "menu/PopupController.h"
 #include "missions/MissionData.h"
 #include "missions/MissionObjectiveBase.h"
+#include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "online/KV_User.h"
 
@@ -37,6 +41,46 @@ bool Won(const GlobalManager& gm) {
 }
 
 }  // namespace
+
+void ResultScreenUIController::OnEnable() {
+    BaseUIController::OnEnable();
+    if (!RewardShown()) HoldBackKey();
+}
+
+void ResultScreenUIController::OnDisable() {
+    BaseUIController::OnDisable();
+    ReleaseBackKey();
+}
+
+bool ResultScreenUIController::RewardShown() const {
+    return m_rewardContainer && m_rewardContainer->activeSelf();
+}
+
+void ResultScreenUIController::HoldBackKey() {
+    // Early in the tutorial the root blocks the back key with its toast; leave it to the root.
+    auto* tutorial = TutorialManager::Get();
+    if (tutorial && tutorial->CurrentState() <= TutorialManager::S5_MET_THREAT_RATING) return;
+    Mainscript::OverrideBackKey = true;
+    m_holdsBackKey = true;
+}
+
+void ResultScreenUIController::ReleaseBackKey() {
+    if (!m_holdsBackKey) return;
+    m_holdsBackKey = false;
+    Mainscript::OverrideBackKey = false;
+}
+
+void ResultScreenUIController::Update() {
+    if (m_holdsBackKey && Mainscript::OverrideBackKey && engine::Input::GetKeyUp(engine::KeyCode::Escape) &&
+        !RewardShown()) {
+        if (auto* popups = PopupController::Instance(); popups && !popups->popUpHistory.empty())
+            popups->DeactivatePopup();
+        else
+            GoTORewardScreen();
+        return;
+    }
+    BaseUIController::Update();
+}
 
 void ResultScreenUIController::Start() {
     BaseUIController::Start();
@@ -106,7 +150,9 @@ void ResultScreenUIController::EnablePVPUI() {
         Show(m_pvpDefeatContainer, true);
         return;
     }
-    const int intel = gm->PlayerWinIntelReward(gm->m_currentOpponentProfile.get());
+    // Without an opponent profile nothing is won, as the reward screen pays.
+    const int intel =
+        gm->m_currentOpponentProfile ? gm->PlayerWinIntelReward(gm->m_currentOpponentProfile.get()) : 0;
     Write(m_pvpMissionRewardCurr, std::to_string(intel));
     if (auto data = gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr)
         data->SetGemsStolen(data->GemsStolen() + intel);
@@ -122,6 +168,7 @@ void ResultScreenUIController::GoToPVP() {
 }
 
 void ResultScreenUIController::GoTORewardScreen() {
+    ReleaseBackKey();  // the reward screen takes it over when it is shown
     Show(m_pveContainer, false);
     Show(m_pvpContainer, false);
     Show(m_rewardContainer, true);

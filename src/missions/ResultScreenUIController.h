@@ -37,8 +37,13 @@ public:
     engine::Ref<engine::Text> m_pveLoseText;
     engine::Ref<engine::GameObject> m_rewardContainer;
 
+    /// Fills the view and answers the back key until the reward screen is shown.
+    void OnEnable() override;
+    void OnDisable() override;
     /// Opens the initial child screen, when one is set.
     void Start() override;
+    /// The back key on the result view moves on to the reward screen, as its button does.
+    void Update() override;
     /// Hides the icons and containers, then fills the PvP view in a PvP match, else the campaign view.
     void SetAllUIInfo() override;
     void EnablePVEUI();
@@ -47,4 +52,12 @@ public:
     void GoToHome();
     void GoToPVP();
     void GoTORewardScreen();
+
+private:
+    /// The root's back key would offer the navigation popup here, a way out before the reward screen
+    /// settles the mission; the view holds the key as the reward screen does.
+    void HoldBackKey();
+    void ReleaseBackKey();
+    bool RewardShown() const;
+    bool m_holdsBackKey = false;
 };

@@ -16,15 +16,16 @@ int Find(const std::vector<std::string>& lines, const std::string& part, int fro
 
 /// A new player's first two tutorial levels, played by touches and held buttons. In the first the intro
 /// is skipped with two taps, a drag finds the emitter, the shield ship goes down and the aircraft switch wins
-/// the level; the reward screen's continue loads the second. There the switch cinematic ends in the attack
-/// messages, a tap on the launcher's incoming missile drops a flare, the held fire takes down the two
-/// helicopters, the command centre's shot ends in the victory, and the reward screen and the tutorial reward
-/// popup lead to the home screen with the reward paid.
+/// the level; the result view's next and the reward screen's continue load the second. There the switch
+/// cinematic ends in the attack messages, a tap on the launcher's incoming missile drops a flare, the held
+/// fire takes down the two helicopters, the command centre's shot ends in the victory, and the reward screen
+/// and the tutorial reward popup lead to the home screen with the reward paid.
 TEST(TutorialRun, TheFirstTwoLevelsArePlayedThroughTheirStatesToTheHomeScreenByTheInputsOfAPlayer) {
     testsupport::TempDir dir("tutorialrun");
     const std::string fire = "/Canvas/HudContainer/QM7_HUDMainMenuPanel/FireButton";
     const std::string tapToContinue = "Canvas/FTUETutorialPopUp(Clone)/TapToContinue";
-    const std::string rewardContinue = "Canvas/UGUIResultScreenPanel/Continue";
+    const std::string resultNext = "Canvas/UGUIResultScreenPanel/PVEResult/Common/Next";
+    const std::string rewardContinue = "Canvas/UGUIResultScreenPanel/RewardScreen/Continue";
     // The incoming missile homes on a point ahead of the aircraft, so it closes in at the screen's centre
     // (the screen is 1920 x 1080 at the default resolution scale of 0.7).
     const auto run =
@@ -36,12 +37,14 @@ TEST(TutorialRun, TheFirstTwoLevelsArePlayedThroughTheirStatesToTheHomeScreenByT
                           "--at",       "10.5=lift",
                           "--at",       "11=hold " + fire,
                           "--at",       "17=release " + fire,
+                          "--at",       "27=press " + resultNext,
                           "--at",       "30=press " + rewardContinue,
                           "--at",       "37.5=press " + tapToContinue,
                           "--at",       "39=press " + tapToContinue,
                           "--at",       "44=touch 672,378",
                           "--at",       "50=hold " + fire,
                           "--at",       "56=release " + fire,
+                          "--at",       "76=press " + resultNext,
                           "--at",       "80=press " + rewardContinue,
                           "--at",       "83=touch 960,540",
                           "--at",       "85=press Canvas/Viewport/FTUERewardScreen(New)(Clone)/Continue"},
@@ -67,6 +70,7 @@ TEST(TutorialRun, TheFirstTwoLevelsArePlayedThroughTheirStatesToTheHomeScreenByT
         "scene 'loading' loaded",
         "scene 'MainUI' loaded",
         "menu screen: UGUIResultScreenPanel",
+        "input at 27.00 s: press " + resultNext,
         "Changing state from 112 to 113",
         // The second level.
         "input at 30.00 s: press " + rewardContinue,
@@ -96,6 +100,7 @@ TEST(TutorialRun, TheFirstTwoLevelsArePlayedThroughTheirStatesToTheHomeScreenByT
         "HUD: end state Completed handed to the result overlay",
         "scene 'MainUI' loaded",
         "menu screen: UGUIResultScreenPanel",
+        "input at 76.00 s: press " + resultNext,
         "Changing state from 211 to 212",
         "input at 80.00 s: press " + rewardContinue,
         "Changing state from 212 to 213",

@@ -63,6 +63,11 @@ protected:
         RawDataHandler::Instance()->ForceState = "UGUIResultScreenPanel";
         EXPECT_TRUE(engine::SceneManager::LoadSceneNow("MainUI", engine::LoadSceneMode::Single));
         Frames(2);
+        // The result view comes first; its next opens the reward screen.
+        auto* next = engine::GameObject::Find("Canvas/UGUIResultScreenPanel/PVEResult/Common/Next");
+        EXPECT_TRUE(next && next->activeInHierarchy());
+        if (next) next->GetComponent<engine::Button>()->Press();
+        Frames(2);
         return engine::FindObjectOfType<RewardScreenController>(true);
     }
 

@@ -88,14 +88,17 @@ TEST_F(LeagueScreensSceneTest, TheTierListAndTheOpponentSearchShowTheLeagueBanne
 TEST_F(LeagueScreensSceneTest, TheResultScreenShowsTheLeagueBanner) {
     gm->m_IsPVP = true;
     gm->lastmissionState = MissionManagerScript::MissionState::Failed_HovrenKilled;
+    const std::string pvp = "/Canvas/UGUIResultScreenPanel/RewardScreen/PVP";
     OpenMenu("UGUIResultScreenPanel");
-    ASSERT_TRUE(Shown("/Canvas/UGUIResultScreenPanel/PVP"));
-    EXPECT_TRUE(Shown("/Canvas/UGUIResultScreenPanel/PVP/League"));
-    EXPECT_EQ(TextAt("/Canvas/UGUIResultScreenPanel/PVP/League/Kind"), T("key_LEAGUE_EVENT"));
+    Press("/Canvas/UGUIResultScreenPanel/PVPResult/Common/Next");
+    ASSERT_TRUE(Shown(pvp));
+    EXPECT_TRUE(Shown(pvp + "/League"));
+    EXPECT_EQ(TextAt(pvp + "/League/Kind"), T("key_LEAGUE_EVENT"));
 
     controller().currentleaguedata = nullptr;
     OpenMenu("UGUIResultScreenPanel");
-    EXPECT_FALSE(Shown("/Canvas/UGUIResultScreenPanel/PVP/League")) << "no league, no banner";
+    Press("/Canvas/UGUIResultScreenPanel/PVPResult/Common/Next");
+    EXPECT_FALSE(Shown(pvp + "/League")) << "no league, no banner";
 }
 
 TEST_F(LeagueScreensSceneTest, ThePvPMenuOpensTheLeaguePanelAndItsMilestones) {
