@@ -6,9 +6,9 @@
 
 namespace engine {
 
-/// The project's settings document, "ProjectSettings.json" in the assets folder: {"layers": {"8": "Ground",
-/// ...}} names the layers by number (0..31); a layer the document leaves out has no name. The engine reads
-/// it on first use of the layer table, so the game's layer names live in its content, not in the engine.
+/// The project's settings document, "ProjectSettings.json" in the assets folder: {"layers": {"<number>":
+/// "<name>", ...}} names the layers by number (0..31); a layer the document leaves out has no name. The
+/// engine reads it on first use of the layer table: the game's layer names live in its content.
 class ProjectSettings {
 public:
     static constexpr const char* kFileName = "ProjectSettings.json";
