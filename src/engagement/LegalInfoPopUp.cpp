@@ -1,13 +1,13 @@
 #include "engagement/LegalInfoPopUp.h"
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/state/KVPermissionPlugin.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/PopupController.h"
 #include "plugins/foundation/AndroidUtil.h"
-#include "plugins/startup/KVPermissionPlugin.h"
 
 ENGINE_COMPONENT(LegalInfoPopUp) {
     type.Base<DoneButtonPopup>();

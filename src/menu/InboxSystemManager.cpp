@@ -2,9 +2,9 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/state/KVPermissionPlugin.h"
 #include "engagement/inbox/Inbox.h"
 #include "engine/Engine.h"
-#include "plugins/startup/KVPermissionPlugin.h"
 
 using KVPlugins::InboxSystem::Inbox;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "combat/hovren/EVisionModes.h"
+#include "core/shared/EVisionModes.h"
 #include "engine/Engine.h"
 #include "engine/content/DataAsset.h"
 #include "engine/math/Color.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "combat/hovren/EVisionModes.h"
+#include "core/shared/EVisionModes.h"
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/shared/HovrenCameraSettings.h"
 #include "engine/Engine.h"
 
 /// Turns its object about its own up axis every physics step: the Hovren's orbit anchor in levels, a
@@ -18,8 +19,9 @@ public:
     float m_zoomDiff = -1.0f;
     float m_basefov = 0.0f;
     float m_finalFov = 0.0f;
-    /// Set while a pressure touch eases the main camera's view in; the Hovren leaves the view alone then.
-    static inline bool m_isZoominIn = false;
+    /// Set while a pressure touch eases the main camera's view in; the Hovren leaves the view alone then. The
+    /// flag is the camera settings' own, so the aircraft reads it without reaching into the store.
+    static inline bool& m_isZoominIn = HovrenCameraSettings::pressureZoomActive;
 
     float OrbitSpeed() const { return m_orbitSpeed; }
     /// Also the orbit speed without pressure.

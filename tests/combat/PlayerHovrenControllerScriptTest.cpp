@@ -360,6 +360,18 @@ TEST_F(HovrenRigTest, TheWeaponSetsViewAndAimSpeedAndNoWeaponFallsBack) {
     EXPECT_FLOAT_EQ(controller->m_DragSpeed, 250);
 }
 
+TEST_F(HovrenRigTest, APressureZoomOfTheOrbitKeepsTheAircraftsCameraStepOffTheView) {
+    gunProfile->m_CameraFov = 30;
+    Fly();
+    const float pressed = camera->fieldOfView();
+    ObjectRotateScript::m_isZoominIn = true;  // the orbit's pressure zoom has the view
+    Frames(30, 0.02);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), pressed);
+    ObjectRotateScript::m_isZoominIn = false;
+    Frames(30, 0.02);
+    EXPECT_NEAR(camera->fieldOfView(), 30, 0.5f) << "released, the view eases back to the weapon's";
+}
+
 // ---- countermeasures, stealth, lead point ------------------------------------------------------------
 
 class HovrenCountermeasureTest : public HovrenRigTest {

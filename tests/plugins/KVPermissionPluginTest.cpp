@@ -1,4 +1,5 @@
 #include "PluginsTest.h"
+#include "core/state/KVPermissionPlugin.h"
 #include "engagement/KVAdMediationManager.h"
 #include "engagement/KVGoogleMobileAds.h"
 #include "engagement/LegalInfoPopUp.h"
@@ -9,7 +10,6 @@
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/internet/KVInternetConfigData.h"
 #include "plugins/services/KVRuntarMainThreadHelper.h"
-#include "plugins/startup/KVPermissionPlugin.h"
 #include "services/AdNetwork.h"
 #include "services/ConsentService.h"
 

@@ -12,6 +12,7 @@
 #include "combat/special/LookAtScript.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/shared/HovrenCameraSettings.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/audio/AudioSource.h"
@@ -211,7 +212,7 @@ void PlayerHovrenControllerScript::LateUpdate() {
         m_InitDesired = true;
     }
     if (m_Camera) {
-        if (!ObjectRotateScript::m_isZoominIn)
+        if (!HovrenCameraSettings::pressureZoomActive)
             m_Camera->SetFieldOfView(engine::Mathf::Lerp(m_Camera->fieldOfView(), m_DesiredFov, dt * 5.0f));
         if (m_IngameUnitIdentCamera) m_IngameUnitIdentCamera->SetFieldOfView(m_Camera->fieldOfView());
     }

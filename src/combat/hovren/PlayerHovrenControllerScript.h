@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "arsenal/eVehicleType.h"
-#include "combat/hovren/EVisionModes.h"
+#include "core/shared/EVisionModes.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/rendering/Camera.h"

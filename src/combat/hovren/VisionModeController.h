@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "combat/hovren/EVisionModes.h"
+#include "core/shared/EVisionModes.h"
 #include "engine/Engine.h"
 #include "engine/rendering/Texture.h"
 #include "rendering/PostProcessingScriptable.h"

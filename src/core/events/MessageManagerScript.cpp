@@ -1,7 +1,7 @@
 #include "core/events/MessageManagerScript.h"
 
 #include "audio/AudioSettings.h"
-#include "core/state/GlobalManager.h"
+#include "core/events/SfxMuteQuery.h"
 
 // The rules below run only once the list is known to be non-empty: a raise with nobody subscribed reads
 // neither setting and builds no list.
@@ -9,9 +9,7 @@
 void MessageManagerScript::PlaySoundEvent(engine::AudioSource* sound) {
     const auto list = PlaySoundEventList.Snapshot();
     if (!list) return;
-    // Without a game state there are no settings to say "muted"; the sound goes through.
-    const GlobalManager* game = SingletonManager<GlobalManager>::Get();
-    if (game && game->m_gameData && game->m_gameData->SFXMute()) return;
+    if (SfxMuteQuery::Muted()) return;
     for (const auto& entry : *list) entry.fn(sound);
 }
 

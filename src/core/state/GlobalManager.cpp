@@ -7,6 +7,7 @@
 #include "arsenal/eVehicleType.h"
 #include "audio/AudioController.h"
 #include "backend/KSManager.h"
+#include "core/events/SfxMuteQuery.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataSaveUtility.h"
@@ -89,12 +90,19 @@ const engine::WorldHook kSaveChangedProfile(
     },
     1000);
 
+// What the hub asks before it delivers a sound: without a game state there are no settings to say "muted".
+bool GameSettingsMuteSfx() {
+    const GlobalManager* game = SingletonManager<GlobalManager>::Get();
+    return game && game->m_gameData && game->m_gameData->SFXMute();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Creation and the start-up sequence.
 
 void GlobalManager::Awake() {
+    SfxMuteQuery::Install(&GameSettingsMuteSfx);
     TBBActiveConsumableCount = 5;
     InitGameVersioning();
     m_ResultScreenObjectives.clear();

@@ -1,34 +1,13 @@
 #include "engine/core/LayerMask.h"
 
-#include <array>
+#include "engine/content/ProjectSettings.h"
 
 namespace engine {
 namespace {
-std::array<std::string, 32>& Names() {
-    // The project's layers; team membership is the layer, shots take their team's "...Proj" twin.
-    static std::array<std::string, 32> names = [] {
-        std::array<std::string, 32> n{};
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        n[8] = "Ground";
-        n[9] = "Trigger";
-        n[10] = "TriggerProj";
-        n[11] = "CounterProj";
-        n[12] = "SAMProj";
-        n[13] = "TeamHovren";
-        n[14] = "TeamHovrenProj";
-        n[15] = "TeamAlly";
-        n[16] = "TeamEnemy";
-        n[17] = "TeamAllyProj";
-        n[18] = "TeamEnemyProj";
-        n[19] = "SAMProjCountered";
-        n[20] = "APS_Trigger";
-        n[26] = "Building";
-        return n;
-    }();
+ProjectSettings::LayerNames& Names() {
+    // The settings document's table, read on first use; ProjectSettings::LoadLayers replaces it.
+    static ProjectSettings::LayerNames names = ProjectSettings::ReadLayers(ProjectSettings::DefaultFile())
+                                                   .value_or(ProjectSettings::BuiltInLayers());
     return names;
 }
 }  // namespace

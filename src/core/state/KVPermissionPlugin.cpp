@@ -1,4 +1,4 @@
-#include "plugins/startup/KVPermissionPlugin.h"
+#include "core/state/KVPermissionPlugin.h"
 
 #include <algorithm>
 #include <clocale>

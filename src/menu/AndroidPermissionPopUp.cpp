@@ -1,4 +1,4 @@
-#include "plugins/startup/AndroidPermissionPopUp.h"
+#include "menu/AndroidPermissionPopUp.h"
 
 #include "menu/Mainscript.h"
 
