@@ -77,7 +77,7 @@ TEST(CampaignRun, AScriptedRunWinsTheFocusedMissionAndTheMapReplaysItsCompletion
     // The menus are touched at fixed times; the level's fight is the autopilot's, one tank at a time, the
     // result view's next opens the reward screen, and that counts its rewards up before continue shows.
     const auto run =
-        apptest::RunGame({"--data-dir", data, "--seconds", "57", "--at", "6=press Canvas/Header/Navigation",
+        apptest::RunGame({"--data-dir", data, "--seconds", "59", "--at", "6=press Canvas/Header/Navigation",
                           "--at", "6.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Campaign", "--at",
                           "8.5=press Canvas/Viewport/TierUnlockedPopUp_2(Clone)/TapToClose",
                           // The focused icon: the first tap takes its focus off, the second chooses it.
@@ -85,7 +85,7 @@ TEST(CampaignRun, AScriptedRunWinsTheFocusedMissionAndTheMapReplaysItsCompletion
                           "11.5=press Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/Launch", "--at",
                           "12.5=press Canvas/UGUIConsumables/Attack", "--at", "16=fight", "--at",
                           "47=press Canvas/UGUIResultScreenPanel/PVEResult/Common/Next", "--at",
-                          "50=press Canvas/UGUIResultScreenPanel/RewardScreen/Continue"},
+                          "52=press Canvas/UGUIResultScreenPanel/RewardScreen/Continue"},
                          {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
@@ -98,7 +98,7 @@ TEST(CampaignRun, AScriptedRunWinsTheFocusedMissionAndTheMapReplaysItsCompletion
           "mission ended: Completed", "result overlay title: VICTORY", "scene 'MainUI' loaded",
           "menu screen: UGUIResultScreenPanel",
           "input at 47.00 s: press Canvas/UGUIResultScreenPanel/PVEResult/Common/Next",
-          "input at 50.00 s: press Canvas/UGUIResultScreenPanel/RewardScreen/Continue",
+          "input at 52.00 s: press Canvas/UGUIResultScreenPanel/RewardScreen/Continue",
           // 1000 to start with and the mission's 300; its 50 XP.
           "reward paid: 300 and 50 XP", "header wallet: 1300 grind, 5 premium, 0 intel",
           "menu screen: UGUIMapScreen", "player XP: level 1, 50", "last mission result: WIN",
