@@ -7,6 +7,7 @@
 #include "Autopilot.h"
 #include "AutopilotShared.h"
 #include "TutorialStateNames.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/InputDriver.h"
@@ -79,8 +80,7 @@ std::string Autopilot::ObjectiveTarget() {
     auto* go = engine::GameObject::Find(kHud + "ObjectivePanel/Objective0/Description");
     auto* text = go && go->activeInHierarchy() ? go->GetComponent<engine::Text>() : nullptr;
     if (!text) return {};
-    std::string line = text->text();
-    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string line = TextHelpers::ToLower(text->text());
     return line.find("shield") != std::string::npos ? "ShieldShip" : std::string();
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/Engine.h"
 #include "plugins/foundation/Util.h"
 #include "store/pricing/PricingPlugin.h"
@@ -15,15 +16,10 @@ namespace {
 
 using KVPlugins::Pricing::PricingPlugin;
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 /// A decimal 32-bit number with blanks around it and a leading sign allowed, in no culture's own form.
-std::optional<int> ParseInt(std::string_view s) {
-    s = Trim(s);
+std::optional<int> ParseInt(std::string_view text) {
+    const std::string trimmed = TextHelpers::Trim(text, TextHelpers::kWhiteSpace);
+    std::string_view s = trimmed;
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
     std::int32_t v = 0;
@@ -96,7 +92,7 @@ bool PaidObjectData::IsItemOnDiscount() const {
 float PaidObjectData::GetDiscountForItem() const {
     auto item = PricingEntry();
     if (!item) return 0.0f;
-    const std::string_view text = Trim(item->Discount());
+    const std::string text = TextHelpers::Trim(item->Discount(), TextHelpers::kWhiteSpace);
     double v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))

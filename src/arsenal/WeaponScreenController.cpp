@@ -9,6 +9,7 @@
 #include "arsenal/WeaponDataManager.h"
 #include "arsenal/WeaponLoadout.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataPaths.h"
 #include "core/persistence/PlayerProfile.h"
@@ -88,11 +89,6 @@ std::string GroupName(TypeInfoScript::WeaponGroup group) {
     for (const auto& [g, name] : StoreNavigationController::kWeaponTabs)
         if (g == group) return name;
     return "";
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 int DamageLevels(const WeaponData& weapon) {
@@ -185,7 +181,8 @@ void WeaponScreenController::PopulateBottomBar() {
     if (!ui || !bar) return;
     const auto group = ui->m_WeaponGrpSelected;
     if (iPanel)
-        iPanel->SetText("Title", Tr("key_store_weapons") + " > " + Tr("KEY_" + Lower(GroupName(group))));
+        iPanel->SetText(
+            "Title", Tr("key_store_weapons") + " > " + Tr("KEY_" + TextHelpers::ToLower(GroupName(group))));
     const auto list = WeaponList();
     const int n = static_cast<int>(list.size());
     bar->SetUpBottomBar("WeaponContainer", std::max(4, n), 0, true, true);

@@ -4,18 +4,10 @@
 #include <cctype>
 
 #include "audio/AudioController.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingScreen.h"
 #include "engine/platform/PlayerPrefs.h"
-
-namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-}  // namespace
 
 void MusicTriggerLevelBased::Awake() {
     engine::SceneManager::sceneLoaded.Subscribe(this, &MusicTriggerLevelBased::SceneLoaded);
@@ -29,11 +21,11 @@ void MusicTriggerLevelBased::SceneLoaded(engine::Scene scene, engine::LoadSceneM
     auto* audio = AudioController::Instance();
     if (!audio) return;
     const std::string next = engine::PlayerPrefs::GetString(LoadingScreen::kNextLevelKey, "");
-    const std::string loaded = Lower(scene.name());
+    const std::string loaded = TextHelpers::ToLower(scene.name());
     if (loaded == "loading" || loaded == "mainui") {
         audio->StopnClearVO();
         audio->StopnClearWeaponAudio();
-        if (Lower(next) == "mainui") audio->ResumeMusicSource();
+        if (TextHelpers::ToLower(next) == "mainui") audio->ResumeMusicSource();
         return;
     }
     if (!AudioController::MusicSettingOn()) return;

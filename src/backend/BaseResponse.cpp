@@ -6,6 +6,7 @@
 
 #include "backend/KSManagerEvents.h"
 #include "backend/ReplyMembers.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/Debug.h"
 
 namespace Kestrune {
@@ -13,10 +14,6 @@ namespace Kestrune {
 namespace {
 constexpr const char* kInvalidJson = "Invalid JSON in output";
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 }  // namespace
 
 BaseResponse::BaseResponse(std::shared_ptr<BaseRequest> req) : request(std::move(req)) {}
@@ -33,10 +30,10 @@ void BaseResponse::Parse(const std::string& text) {
     }
     raw_data = std::move(j);
     auto statusText = ReplyMembers::OptText(raw_data, "status");
-    if (statusText && Lower(*statusText) == "ok") return;
+    if (statusText && TextHelpers::ToLower(*statusText) == "ok") return;
 
     status = ResponseStatus::ERR;
-    const std::string lowered = statusText ? Lower(*statusText) : "";
+    const std::string lowered = statusText ? TextHelpers::ToLower(*statusText) : "";
     auto error = raw_data.find("error");
     std::optional<std::int64_t> code;
     std::optional<std::string> codeStr, message;

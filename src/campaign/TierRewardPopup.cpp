@@ -5,6 +5,7 @@
 
 #include "arsenal/ConsumableLoadOut.h"
 #include "campaign/CampaignServices.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -47,11 +48,6 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 
 void Show(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->gameObject()->SetActive(on);
-}
-
-std::string Lower(std::string s) {
-    for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
 }
 
 std::string CurrencyIdOf(eCurrencyType type) {
@@ -136,7 +132,9 @@ void TierRewardPopup::SetTierInfo(float completion, int tierIndex) {
                     wh ? wh->m_consumableDataManager.GetConsumableForKey(m_rewardItem->m_itemKey) : nullptr) {
                 SetText(m_itemName,
                         campaign::Localize("key_consumable_" + ConsumableLoadOut::TypeName(c->m_myType)));
-                picture("UIIcons/ConsumableIcon/" + Lower(ConsumableLoadOut::TypeName(c->m_myType)), false);
+                picture("UIIcons/ConsumableIcon/" +
+                            TextHelpers::ToLower(ConsumableLoadOut::TypeName(c->m_myType)),
+                        false);
                 SetText(m_itemDesc, "X " + std::to_string(m_rewardItem->m_itemCount));
                 Show(m_perkBg, true);
                 Show(m_perkRing, true);

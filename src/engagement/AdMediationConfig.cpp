@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
@@ -17,14 +18,6 @@ using Tier = TierWiseAdMonetizationConfig::Tier;
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-std::string Upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -64,7 +57,7 @@ void ReadIf(const Json& obj, const std::string& key, F&& f) {
     if (auto* v = Member(obj, key)) f(*v);
 }
 std::vector<std::string> UpperAll(std::vector<std::string> list) {
-    for (auto& s : list) s = Upper(s);
+    for (auto& s : list) s = TextHelpers::ToUpper(s);
     return list;
 }
 
@@ -100,7 +93,7 @@ std::shared_ptr<KVAdPlacement> ReadPlacement(const Json& v) {
     ReadIf(p, "frequencyPerDay", [&](const Json& x) {
         placement->frequencyPerDay.emplace();
         for (auto& [country, cap] : Object(x, "frequencyPerDay").items())
-            (*placement->frequencyPerDay)[Lower(country)] = Int(cap, "frequencyPerDay");
+            (*placement->frequencyPerDay)[TextHelpers::ToLower(country)] = Int(cap, "frequencyPerDay");
     });
     ReadIf(p, "sdkOrder", [&](const Json& x) { placement->sdkOrder = TextList(x, "sdkOrder"); });
     ReadIf(p, "sdkPlacementKeys", [&](const Json& x) {
@@ -203,9 +196,9 @@ void AdMediationConfig::Initialize(const std::string& text) {
 }
 
 std::shared_ptr<KVAdPlacement> AdMediationConfig::GetPlacementInfo(const std::string& name) const {
-    const std::string wanted = Lower(name);
+    const std::string wanted = TextHelpers::ToLower(name);
     for (auto& p : placements)
-        if (Lower(p->name) == wanted) return p;
+        if (TextHelpers::ToLower(p->name) == wanted) return p;
     return nullptr;
 }
 
@@ -233,8 +226,9 @@ std::string AdMediationConfig::GetConfigKeyForSDK(const std::string& key, const 
 }
 
 bool AdMediationConfig::IsSDKNotEnabledForChildren(AdSdk sdk, float age) const {
-    const bool child = age >= 0 && age < static_cast<float>(safeAgeForChildren) &&
-                       Contains(sdkNotAllowedForChildrenList, Lower(AdMediation::ToString(sdk)));
+    const bool child =
+        age >= 0 && age < static_cast<float>(safeAgeForChildren) &&
+        Contains(sdkNotAllowedForChildrenList, TextHelpers::ToLower(AdMediation::ToString(sdk)));
     Debug::Log("AdMediationManager.InitializeAdSDK()->>AdSDK: " + AdMediation::ToString(sdk) +
                " isNotAllowedForChildren: " + (child ? "True" : "False"));
     return child;

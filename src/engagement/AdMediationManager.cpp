@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
 #include "engagement/AdMediationConfig.h"
 #include "engagement/AdMonetizationManager.h"
 #include "engagement/KVAdRequest.h"
@@ -20,10 +21,6 @@ using KVUtils::Diagnostics::Debug;
 namespace {
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-std::string Upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 double SecondsSince(std::int64_t millis) {
     return static_cast<double>(AdMonetizationManager::NowMillis() - millis) / 1000.0;
@@ -106,7 +103,7 @@ KVAdSDK* AdMediationManager::GetSdkInstance(AdSdk sdk) {
 }
 
 KVAdSDK* AdMediationManager::GetSdkInstance(const std::string& name) {
-    const AdSdk sdk = ParseAdSdk(Upper(name));
+    const AdSdk sdk = ParseAdSdk(TextHelpers::ToUpper(name));
     return sdk == AdSdk::NONE ? nullptr : GetSdkInstance(sdk);
 }
 
@@ -248,7 +245,7 @@ bool AdMediationManager::IsAdAvailable(const std::string& placement, AdType adTy
     }
     const float age = GetCurrentAgeFromPref();
     for (const auto& name : order) {
-        const AdSdk sdk = ParseAdSdk(Upper(name));
+        const AdSdk sdk = ParseAdSdk(TextHelpers::ToUpper(name));
         if (!IsSDkEnabled(sdk, age)) continue;
         auto* adapter = GetSdkInstance(sdk);
         if (!adapter) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "core/foundations/TextHelpers.h"
 #include "engagement/AdMonetizationManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/services/KVPlayerPref.h"
@@ -13,14 +14,6 @@ namespace KVPlugins::AdMediation {
 using KVUtils::Diagnostics::Debug;
 
 namespace {
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-std::string Upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 /// The local calendar day of a local time in milliseconds.
 std::int64_t Day(std::int64_t millis) {
     using namespace std::chrono;
@@ -32,7 +25,7 @@ std::string KVAdPlacement::GetPlacementKeyForSDK(const std::string& sdkName,
                                                  const std::string& placementName) const {
     if (!sdkPlacementKeys) return placementName;
     if (auto it = sdkPlacementKeys->find(sdkName); it != sdkPlacementKeys->end()) return it->second;
-    if (auto it = sdkPlacementKeys->find(Upper(sdkName)); it != sdkPlacementKeys->end()) {
+    if (auto it = sdkPlacementKeys->find(TextHelpers::ToUpper(sdkName)); it != sdkPlacementKeys->end()) {
         Debug::Log("KVAdPlacement.GetPlacementKeyForSDK()->>Returnin Alias Placement Key for " + sdkName +
                    "=" + it->second);
         return it->second;
@@ -45,7 +38,7 @@ bool KVAdPlacement::IsAdFrequencyReached(const std::string& countryName) const {
         Debug::Log("KVAdPlacement.IsAdFrequencyReached()->>frequency dict is null");
         return false;
     }
-    const std::string country = Lower(countryName);
+    const std::string country = TextHelpers::ToLower(countryName);
     int cap = 0;
     if (auto it = frequencyPerDay->find(country); !country.empty() && it != frequencyPerDay->end())
         cap = it->second;

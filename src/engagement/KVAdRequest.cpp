@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
 #include "engagement/AdMediationConfig.h"
 #include "engagement/AdMediationManager.h"
 #include "engagement/AdMonetizationManager.h"
@@ -28,9 +29,7 @@ void KVAdRequest::ProcessAdRequest() {
             AdMediationManager::OnAdRequestFailedFinal();
             return;
         }
-        std::string name = order[currentAdSdkOrderIndex];
-        for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const AdSdk sdk = ParseAdSdk(name);
+        const AdSdk sdk = ParseAdSdk(TextHelpers::ToUpper(order[currentAdSdkOrderIndex]));
         adReqInfo->requestedSdk = sdk;
         KVAdSDK* adapter = AdMediationManager::GetSdkInstance(sdk);
         if (!adapter) {

@@ -4,6 +4,7 @@
 
 #include "arsenal/CurrencyItem.h"
 #include "audio/AudioController.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Engine.h"
@@ -80,8 +81,7 @@ void KVAdSupportManager::ReleaseReward(const AdRequestInfo& info, int) {
 }
 
 void KVAdSupportManager::ReleaseOfferWallRewardReward(const std::string& currencyName, int amount) {
-    std::string upper = currencyName;
-    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = TextHelpers::ToUpper(currencyName);
     std::optional<eCurrencyType> type;
     if (upper == "PREMIUM") type = eCurrencyType::PREMIUM;
     if (upper == "INTEL") type = eCurrencyType::INTEL;

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/platform/Application.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
@@ -165,8 +166,8 @@ void KVTapjoy::OnSpendCurrencyResponseFailure(std::string error) {
 }
 
 bool KVTapjoy::IsEnabledFromGameVariable() {
-    std::string text = PluginsManager::GetVariableValue("TAPJOY_ENABLE").value_or("");
-    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string text =
+        TextHelpers::ToLower(PluginsManager::GetVariableValue("TAPJOY_ENABLE").value_or(""));
     // Anything but true or false (in any case) counts as off.
     const bool value = text == "true";
     Debug::Log(std::string("Tapjoy Status From gameVariable: ") + (value ? "True" : "False"));

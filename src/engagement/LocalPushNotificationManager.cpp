@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/Timeobject.h"
 #include "core/persistence/TimerManager.h"
@@ -22,12 +23,6 @@ ENGINE_COMPONENT(LocalPushNotificationManager) {}
 namespace {
 constexpr std::int64_t kHour = 3'600'000;
 
-std::string Trim(std::string s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 std::optional<LocalPushNotificationManager::Type> ParseType(const std::string& name) {
     using T = LocalPushNotificationManager::Type;
     static const std::pair<const char*, T> names[] = {{"None", T::None},
@@ -42,16 +37,6 @@ std::optional<LocalPushNotificationManager::Type> ParseType(const std::string& n
     return std::nullopt;
 }
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= s.size(); ++i)
-        if (i == s.size() || s[i] == sep) {
-            parts.push_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
-}
 }  // namespace
 
 void LocalPushNotificationManager::Awake() {
@@ -99,8 +84,8 @@ void LocalPushNotificationManager::SetReturnDaysLocalPushNotification() {
     static constexpr std::pair<int, int> kDays[] = {{2005, 1}, {2006, 3}, {2007, 6}, {2008, 10}, {2009, 15}};
     const auto numbers = GetRandomSequence(1, 5);
     for (std::size_t i = 0; i < std::size(kDays); ++i) {
-        const std::string title =
-            Trim(LocalizationManager::GetTranslation("key_LPN_ReturndayMsg" + std::to_string(numbers[i])));
+        const std::string title = TextHelpers::Trim(
+            LocalizationManager::GetTranslation("key_LPN_ReturndayMsg" + std::to_string(numbers[i])));
         Schedule(kDays[i].first, title, "", kDays[i].second * 24 * kHour);
     }
 }
@@ -112,7 +97,7 @@ void LocalPushNotificationManager::SetLPNforRemainingTimers() {
     std::vector<Type> order;
     for (const auto& timer : timers->GetAllIncompleteTimers()) {
         if (!timer) continue;
-        const auto parts = Split(timer->m_key, '|');
+        const auto parts = TextHelpers::Split(timer->m_key, '|');
         if (parts.size() < 2) continue;
         const auto type = ParseType(parts[0]);
         if (!type || *type == Type::None || *type == Type::IntelGeneration) continue;
@@ -132,7 +117,7 @@ void LocalPushNotificationManager::SetLPNforRemainingTimers() {
         switch (type) {
             case Type::Weapon: {
                 std::string title = LocalizationManager::GetTranslation("key_LPN_WeaponupgradeComplete");
-                const std::string weaponKey = Split(GetKeyRemovingLPNtype(timer->m_key), ',')[0];
+                const std::string weaponKey = TextHelpers::Split(GetKeyRemovingLPNtype(timer->m_key), ',')[0];
                 std::string name = weaponKey;
                 if (auto* gm = GlobalManager::Get(); gm && gm->m_dataWarehouse)
                     if (auto w = gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(weaponKey))
@@ -169,7 +154,7 @@ void LocalPushNotificationManager::CancelReturnDayLocalPushNotification() {
 }
 
 std::string LocalPushNotificationManager::GetKeyRemovingLPNtype(const std::string& key) {
-    const auto parts = Split(key, '|');
+    const auto parts = TextHelpers::Split(key, '|');
     return parts.size() < 2 ? std::string() : parts[1];
 }
 

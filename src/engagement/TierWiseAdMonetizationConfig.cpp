@@ -3,6 +3,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "core/foundations/TextHelpers.h"
 #include "engagement/AdMonetizationManager.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/foundation/Debug.h"
@@ -17,11 +18,6 @@ using Tier = TierWiseAdMonetizationConfig::Tier;
 namespace {
 constexpr const char* kTierNames[] = {"TIER_1", "TIER_2", "TIER_3", "TIER_4",  "TIER_5", "TIER_6",
                                       "TIER_7", "TIER_8", "TIER_9", "TIER_10", "OTHERS"};
-
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 /// The tier's entry, else the OTHERS entry, else nothing.
 template <class V>
@@ -59,7 +55,7 @@ std::string TierWiseAdMonetizationConfig::UserCountryName() {
 }
 
 Tier TierWiseAdMonetizationConfig::GetUserTierBasedOnCountry(AdType adType) const {
-    const std::string country = Lower(UserCountryName());
+    const std::string country = TextHelpers::ToLower(UserCountryName());
     if (country.empty()) {
         Debug::Log("TierWiseAdMonetizationConfig.GetUserTierBasedOnCountry()->>user country is null");
         return Tier::OTHERS;
@@ -72,7 +68,7 @@ Tier TierWiseAdMonetizationConfig::GetUserTierBasedOnCountry(AdType adType) cons
     if (map) {
         for (auto& [tier, countries] : *map) {
             bool found = false;
-            for (auto& c : countries) found = found || Lower(c) == country;
+            for (auto& c : countries) found = found || TextHelpers::ToLower(c) == country;
             if (found) {
                 result = tier;
                 break;

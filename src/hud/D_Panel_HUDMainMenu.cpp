@@ -11,6 +11,7 @@
 #include "combat/hovren/VisionModeController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "engine/physics/Collider.h"
@@ -516,12 +517,10 @@ void D_Panel_HUDMainMenu::OnPlayerWeaponUnPurchased() {
 
 void D_Panel_HUDMainMenu::OnHUDBorderRecieved(const std::string& imgname) {
     if (!m_borderImage) return;
-    const auto first = imgname.find_first_not_of(" \t\r\n");
+    const std::string name = TextHelpers::Trim(imgname);
     engine::Sprite* picture = nullptr;
-    if (first != std::string::npos) {
-        const std::string name = imgname.substr(first, imgname.find_last_not_of(" \t\r\n") - first + 1);
+    if (!name.empty())
         picture = GeneralUtils::UtilityClass::Load<engine::Sprite>("UIIcons/IngameBorders/" + name);
-    }
     m_borderImage->sprite = picture;
     m_borderImage->gameObject()->SetActive(picture != nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include "arsenal/ConsumableLoadOut.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
@@ -23,13 +24,9 @@ using Consumable = TypeInfoScript::ConsumableType;
 
 namespace {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 engine::Sprite* ConsumableIcon(const std::string& name) {
-    return GeneralUtils::UtilityClass::Load<engine::Sprite>("UIIcons/ConsumableIcon/" + Lower(name));
+    return GeneralUtils::UtilityClass::Load<engine::Sprite>("UIIcons/ConsumableIcon/" +
+                                                            TextHelpers::ToLower(name));
 }
 
 void SetActive(engine::GameObject* o, bool on) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/PluginsManager.h"
 
 ENGINE_COMPONENT(ForceTouchHandler) {
@@ -16,10 +17,8 @@ ENGINE_COMPONENT(ForceTouchHandler) {
 }
 
 void ForceTouchHandler::Awake() {
-    auto value = PluginsManager::GetVariableValue("IsForceEnabled").value_or("");
-    std::transform(value.begin(), value.end(), value.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    m_forceTouchEnabled = value == "true";
+    m_forceTouchEnabled =
+        TextHelpers::ToLower(PluginsManager::GetVariableValue("IsForceEnabled").value_or("")) == "true";
 }
 
 void ForceTouchHandler::Start() {

@@ -7,6 +7,7 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engagement/inbox/Inbox.h"
@@ -420,9 +421,7 @@ engine::Sprite* InboxScreenController::SetItemImages(const RewardItem& item) con
     auto load = [](const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); };
     auto consumable = [&]() -> engine::Sprite* {
         auto c = catalogue ? catalogue->m_consumableDataManager.GetConsumableForKey(key) : nullptr;
-        std::string icon = c ? c->IconName() : key;
-        for (auto& ch : icon) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        return load("UIIcons/ConsumableIcon/" + icon);
+        return load("UIIcons/ConsumableIcon/" + TextHelpers::ToLower(c ? c->IconName() : key));
     };
     switch (item.ItemType()) {
         case Kind::Weapon: {

@@ -1,5 +1,6 @@
 #include "menu/NewsFeedController.h"
 
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Application.h"
@@ -26,10 +27,8 @@ using Call = TypeInfoScript::eCallType;
 bool IsWebAddress(const std::string& url) {
     auto starts = [&](const char* p) {
         const std::string prefix(p);
-        if (url.size() <= prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        return true;
+        return url.size() > prefix.size() &&
+               TextHelpers::EqualsIgnoreCase(url.substr(0, prefix.size()), prefix);
     };
     return starts("https://") || starts("http://");
 }

@@ -4,24 +4,18 @@
 #include <optional>
 #include <sstream>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/Engine.h"
 
 namespace {
-std::string Trim(std::string s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
-}
 std::optional<bool> Bool(const std::string& v) {
-    std::string lower;
-    for (char c : Trim(v)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = TextHelpers::ToLower(TextHelpers::Trim(v, " \t\r"));
     if (lower == "true") return true;
     if (lower == "false") return false;
     return std::nullopt;
 }
 std::optional<float> Float(const std::string& v) {
-    const std::string t = Trim(v);
+    const std::string t = TextHelpers::Trim(v, " \t\r");
     float f = 0.0f;
     const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), f);
     if (t.empty() || ec != std::errc() || p != t.data() + t.size()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "arsenal/PaidObjectData.h"
 #include "campaign/MapScreen.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
@@ -64,12 +65,6 @@ GlobalManager* GM() {
 std::shared_ptr<PlayerProfile> Profile() {
     auto* gm = GM();
     return gm ? gm->m_playerProfile : nullptr;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 }  // namespace
@@ -230,7 +225,7 @@ CurrencyItem UIManager::GetCurrencyItem(const CurrencyHolder& cost, const std::v
 }
 
 CurrencyItem UIManager::GetCurrencyItem(const std::string& key, int count) {
-    const std::string k = Lower(key);
+    const std::string k = TextHelpers::ToLower(key);
     if (k == "premium") return {eCurrencyType::PREMIUM, count};
     if (k == "grind") return {eCurrencyType::GRIND, count};
     if (k == "intel") return {eCurrencyType::INTEL, count};

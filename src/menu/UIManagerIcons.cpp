@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "arsenal/ConsumableLoadOut.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/state/GlobalManager.h"
 #include "hud/AttachToParentScript.h"
 #include "menu/UIManager.h"
@@ -44,9 +45,7 @@ engine::Image* UIManager::GetVehicleClassIcon(eVehicleType type) const {
 }
 
 engine::Sprite* UIManager::GetConsumableImage(Consumable type) const {
-    std::string name = ConsumableLoadOut::TypeName(type);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string name = TextHelpers::ToLower(ConsumableLoadOut::TypeName(type));
     for (const auto& picture : m_consumableImages)
         if (picture && picture->name() == name) return picture.get();
     return At(m_consumableImages, 0);

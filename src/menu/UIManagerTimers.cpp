@@ -5,6 +5,7 @@
 #include "arsenal/WeaponUpgradeCompletePopup.h"
 #include "arsenal/WeaponUpgradeLoadout.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/LocalPushNotificationManager.h"
@@ -24,17 +25,6 @@ namespace {
 
 std::shared_ptr<TimerManager> Timers() {
     return AsyncController::Instance().m_timeManager;
-}
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const auto end = text.find(sep, start);
-        out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return out;
-        start = end + 1;
-    }
 }
 
 template <class T>
@@ -161,7 +151,7 @@ void UIManager::ResetLACounter() {
 
 void UIManager::RestoreGrindRuns(UIManager* ui, bool highAltitude) {
     const std::string key = CurrentTimerKey("grind cooldown end");
-    const auto parts = Split(key, '_');
+    const auto parts = TextHelpers::Split(key, '_');
     if (parts.size() < 2) {
         engine::Debug::LogError("UIManager: grind countdown key without a tier: " + key);
         return;
@@ -239,7 +229,7 @@ void UIManager::WeaponUpgradeComplete() {
 
 void UIManager::CompleteWeaponUpgrade(UIManager* ui) {
     const std::string key = CurrentTimerKey("weapon upgrade end");
-    const auto parts = Split(key, ',');
+    const auto parts = TextHelpers::Split(key, ',');
     const auto prop = parts.size() == 3 ? PropByName(parts[2]) : std::nullopt;
     if (!prop) {
         engine::Debug::LogError("UIManager: weapon upgrade countdown key not understood: " + key);
@@ -274,7 +264,7 @@ void UIManager::CompletePVPUpgrade() {
 void UIManager::CompletePVPUpgrade(const std::string& timerKey) {
     const auto bar = timerKey.find('|');
     const std::string key = bar == std::string::npos ? timerKey : timerKey.substr(bar + 1);
-    const auto parts = Split(key, ',');
+    const auto parts = TextHelpers::Split(key, ',');
     const auto tier = parts.size() >= 4 ? Number<int>(parts[0]) : std::nullopt;
     const auto part = parts.size() >= 4 ? Number<int>(parts[1]) : std::nullopt;
     const auto level = parts.size() >= 4 ? Number<int>(parts[2]) : std::nullopt;

@@ -9,6 +9,7 @@
 #include "combat/weapons/InstigatorScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/math/Random.h"
@@ -34,17 +35,6 @@ bool OnLayer(const engine::GameObject* gob, MissionManagerScript::LayerType laye
 bool IsWin(MissionManagerScript::MissionState s) {
     return s == MissionManagerScript::MissionState::Completed ||
            s == MissionManagerScript::MissionState::Completed_Survival;
-}
-
-std::vector<std::string> SplitKeys(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const auto comma = text.find(',', start);
-        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
 }
 
 /// Every unit-name entry whose key shares a bit with the unit's type.
@@ -222,9 +212,10 @@ void MissionManagerScript::Start() {
         m_loseObjs.clear();
         const auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
         // Only the win objectives that loaded count towards the win.
-        m_winConditionCount =
-            LoadAllSecondaryObjective(SplitKeys(mission ? mission->m_winConditionKeys : ""), true);
-        LoadAllSecondaryObjective(SplitKeys(mission ? mission->m_loseConditionsKeys : ""), false);
+        m_winConditionCount = LoadAllSecondaryObjective(
+            TextHelpers::Split(mission ? mission->m_winConditionKeys : "", ','), true);
+        LoadAllSecondaryObjective(TextHelpers::Split(mission ? mission->m_loseConditionsKeys : "", ','),
+                                  false);
         if (gm) gm->m_ResultScreenObjectives.clear();
         auto* tutorial = TutorialManager::Get();
         if (!tutorial || static_cast<int>(tutorial->CurrentState()) >= TutorialManager::S5_REWARDS_5)

@@ -8,6 +8,7 @@
 #include "backend/sessions/SessionResult.h"
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
+#include "core/foundations/TextHelpers.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_GameData.h"
 #include "online/KV_Player.h"
@@ -23,10 +24,6 @@ namespace {
 using State = KV_AsyncMultiplayer::KV_Session_State;
 using Result = KV_AsyncMultiplayer::KV_Result_Type;
 
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 std::string Attr(const std::shared_ptr<Kestrune::KSUser>& u, const char* key) {
     const auto* v = u ? u->_attribs.Find(key) : nullptr;
     return v ? *v : std::string();
@@ -229,7 +226,8 @@ void KV_AsyncMultiplayer::SendSession(const std::shared_ptr<KV_Session>& session
     if (opponent && !opponent->userName.empty() && opponent->userName == s.to_user)
         oppnUser = opponent->GetKSUser();
     if (!oppnUser)
-        oppnUser = Kestrune::KSUser::Make(Lower(LoginTypeName(KV_Login_Type::UserName)), s.to_user);
+        oppnUser =
+            Kestrune::KSUser::Make(TextHelpers::ToLower(LoginTypeName(KV_Login_Type::UserName)), s.to_user);
 
     Kestrune::KSSession::TextMap attribs;
     auto setIf = [&](const char* key, const std::string& value) {

@@ -5,6 +5,7 @@
 #include "backend/KSException.h"
 #include "backend/scores/KSProfileScores.h"
 #include "backend/users/KSUser.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -35,10 +36,6 @@ std::string Attr(const std::shared_ptr<Kestrune::KSUser>& u, const char* key) {
 }
 const std::string* FindAttr(const std::shared_ptr<Kestrune::KSUser>& u, const char* key) {
     return u ? u->_attribs.Find(key) : nullptr;
-}
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 std::string BeforeSeparator(const std::string& tag) {
     auto at = tag.find("|||");
@@ -173,7 +170,7 @@ std::shared_ptr<Kestrune::KSUser> KV_AsyncMultiplayer::GetUser(KV_Login_Type typ
     if (player && uName == player->userName && currentPlayerUser &&
         Attr(currentPlayerUser, "username") == uName)
         return currentPlayerUser;
-    return Kestrune::KSUser::Make(Lower(LoginTypeName(type)), uName);
+    return Kestrune::KSUser::Make(TextHelpers::ToLower(LoginTypeName(type)), uName);
 }
 
 std::string KV_AsyncMultiplayer::GetMappedKey(const std::string& key) {
@@ -244,7 +241,7 @@ void KV_AsyncMultiplayer::CreateLogin(const std::string& uName, KV_Login_Type ty
     }
     // The backend client refuses, sending nothing, a creation whose data repeats the new user's identity
     // attribute: the counted request then ends here with the creation's failure.
-    if (!Kestrune::KSUser::Create(Lower(LoginTypeName(type)), uName, attrs, tag))
+    if (!Kestrune::KSUser::Create(TextHelpers::ToLower(LoginTypeName(type)), uName, attrs, tag))
         CloseUnsent("CreateLogin: the profile data repeats the identity attribute", tag,
                     OnCreateLoginFailureEvent);
 }

@@ -5,13 +5,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/foundations/TextHelpers.h"
+
 namespace KV_Async {
 
 bool KV_Text::ReadBool(const std::string& text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return lower == "true";
+    return TextHelpers::ToLower(text) == "true";
 }
 
 double KV_Text::ReadDouble(const std::string& text) {
@@ -52,15 +51,6 @@ std::string KV_Text::ReplaceAll(std::string text, const std::string& from, const
         pos += to.size();
     }
     return text;
-}
-
-std::vector<std::string> KV_Text::Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1)
-        parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
-    return parts;
 }
 
 }  // namespace KV_Async

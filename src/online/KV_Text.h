@@ -23,8 +23,6 @@ struct KV_Text {
     }
     /// Every occurrence of `from` replaced by `to`.
     static std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
-    /// The parts between separators, empty ones included ("a;b;" gives "a", "b", "").
-    static std::vector<std::string> Split(const std::string& text, char separator);
 };
 
 }  // namespace KV_Async

@@ -36,10 +36,6 @@ public:
 
     /// The remote game variable's text; absent for an unknown name or while no document exists.
     static std::optional<std::string> GetVariableValue(const std::string& name);
-    template <class T>
-    static T GetVariableValue(const std::string& name) {
-        return KVPlugins::Utilities::Util::ConvertStringTo<T>(GetVariableValue(name), T{});
-    }
     /// The game variable as T: absent when missing or empty, and when malformed, which `reader` then
     /// reports as a warning (the caller's built-in value stays).
     template <class T>

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "backend/KSException.h"
+#include "core/foundations/TextHelpers.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Player.h"
 #include "online/KV_Text.h"
@@ -112,7 +113,7 @@ void KV_AsyncMultiplayer::CheckUnknownLeagues() {
 
 void KV_AsyncMultiplayer::RewardsFromEntry(const std::string& tag) {
     if (!IsRewardsTag(tag)) return;
-    const auto parts = KV_Text::Split(tag, ';');
+    const auto parts = TextHelpers::Split(tag, ';');
     if (gameScore) {
         // The league may be one fetched by id or one of the player's list.
         std::vector<std::shared_ptr<KV_League>> candidates = leaguesInfo;
@@ -142,7 +143,7 @@ void KV_AsyncMultiplayer::RewardsFromEntry(const std::string& tag) {
 
 void KV_AsyncMultiplayer::RewardsFromEntryFailure(const Ex& e, const std::string& tag) {
     if (!IsRewardsTag(tag)) return;
-    const auto parts = KV_Text::Split(tag, ';');
+    const auto parts = TextHelpers::Split(tag, ';');
     // No entry on the board: the player took no part, so the league can give nothing.
     if (e.err_code == -11002 && parts.size() >= 2) SetLeagueOver(parts[1]);
     if (parts.size() >= 3 && !parts[2].empty()) std::erase(checkingLeagues, parts[2]);

@@ -5,6 +5,7 @@
 #include "backend/KSException.h"
 #include "backend/KSManager.h"
 #include "backend/leagues/KSLeague.h"
+#include "core/foundations/TextHelpers.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Player.h"
 #include "online/KV_ProfileScores.h"
@@ -185,7 +186,7 @@ void KV_AsyncMultiplayer::OnLeagueInfoRetrievedEvent(const Kestrune::KSLeague& l
 void KV_AsyncMultiplayer::OnLeagueInfoRequestFailedEvent(const Ex& e, const std::string& tag) {
     Fail("OnLeagueInfoRequestFailedEvent", e, tag, OnGetLeagueInfoFailureEvent);
     if (tag.find(rewardsTag) == std::string::npos) return;
-    const auto parts = KV_Text::Split(tag, ';');
+    const auto parts = TextHelpers::Split(tag, ';');
     if (parts.size() < 2) return;
     // The backend knows no such league for the player any more: it is over.
     if (e.err_code == -60001) SetLeagueOver(parts[1]);

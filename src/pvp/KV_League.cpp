@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "backend/leagues/KSLeague.h"
+#include "core/foundations/TextHelpers.h"
 #include "online/KV_Login.h"
 #include "online/KV_Player.h"
 #include "online/KV_ServerLayer.h"
@@ -13,10 +14,6 @@
 namespace KV_Async {
 
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 double Now() {
     return static_cast<double>(KV_AsyncMultiplayer::TimeInSecondsNow());
 }
@@ -81,7 +78,7 @@ void KV_League::CopyFrom(const Kestrune::KSLeague& league) {
     if (leaderboardConfigs) leaderboardConfigs->clear();
     if (platformConfigs) platformConfigs->clear();
     for (const auto& config : league.configs) {
-        const auto kind = Lower(config.config_type);
+        const auto kind = TextHelpers::ToLower(config.config_type);
         for (const auto& element : config.config_data) {
             if (!element.is_object()) continue;
             const auto map = element.get<std::map<std::string, nlohmann::json>>();
@@ -113,8 +110,9 @@ bool KV_League::IsValidLeague() const {
         KV_AsyncMultiplayer::Log("game_id " + p->game_id + " device " + p->device + " IsCrossPlatform " +
                                  (cross ? "True" : "False"));
         if (cross) return true;
-        if (!p->game_id.empty() && !p->device.empty() && Lower(p->game_id) == Lower(KV_ServerLayer::gameID) &&
-            Lower(p->device) == Lower(loginDevice))
+        if (!p->game_id.empty() && !p->device.empty() &&
+            TextHelpers::ToLower(p->game_id) == TextHelpers::ToLower(KV_ServerLayer::gameID) &&
+            TextHelpers::ToLower(p->device) == TextHelpers::ToLower(loginDevice))
             return true;
     }
     return false;

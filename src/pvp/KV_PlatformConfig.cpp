@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-namespace KV_Async {
+#include "core/foundations/TextHelpers.h"
 
-namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-}  // namespace
+namespace KV_Async {
 
 std::shared_ptr<KV_PlatformConfig> KV_PlatformConfig::Create(
     const std::map<std::string, nlohmann::json>* map) {
@@ -27,7 +22,7 @@ void KV_PlatformConfig::CopyFrom(const std::map<std::string, nlohmann::json>& ma
         const std::string text = value.is_string() ? value.get<std::string>() : std::string();
         (key == "game_id" ? game_id : device) = text;
     }
-    bIsCrossPlatform = !game_id.empty() && (device.empty() || Lower(device) == "none");
+    bIsCrossPlatform = !game_id.empty() && (device.empty() || TextHelpers::ToLower(device) == "none");
 }
 
 }  // namespace KV_Async

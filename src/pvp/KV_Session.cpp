@@ -8,6 +8,7 @@
 #include "backend/sessions/KSSession.h"
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/Engine.h"
 #include "engine/rendering/Texture2D.h"
 #include "online/KV_AsyncMultiplayer.h"
@@ -17,11 +18,6 @@ namespace {
 
 using Result = KV_Session::Result;
 using State = KV_Session::State;
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 // The enums' names as reports and records spell them, by value; the last is the end marker.
 constexpr std::array<const char*, 6> kStateNames = {
@@ -36,7 +32,7 @@ std::optional<E> ParseEnum(const std::string& text, const std::array<const char*
         return n >= 0 && n < static_cast<int>(N) ? std::optional<E>(static_cast<E>(n)) : std::nullopt;
     int i = 0;
     for (const char* name : names) {
-        if (Lower(name) == Lower(text)) return static_cast<E>(i);
+        if (TextHelpers::ToLower(name) == TextHelpers::ToLower(text)) return static_cast<E>(i);
         ++i;
     }
     return std::nullopt;

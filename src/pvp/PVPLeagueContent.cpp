@@ -3,20 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/Util.h"
 
 namespace {
 using Log = KVUtils::Diagnostics::Debug;
 using json = nlohmann::json;
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 void Skip(std::string_view what, const std::string& why) {
     Log::Log("PVPLeagueData: " + std::string(what) + " is left out: " + why);
@@ -60,7 +53,7 @@ std::optional<json> PVPLeagueContent::Value(const json& value, std::string_view 
 const json* PVPLeagueContent::Find(const json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     for (auto it = object.begin(); it != object.end(); ++it)
-        if (SameIgnoringCase(it.key(), key)) return &it.value();
+        if (TextHelpers::EqualsIgnoreCase(it.key(), key)) return &it.value();
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "arsenal/ConsumableDataManager.h"
 #include "arsenal/VehicleDataManager.h"
 #include "arsenal/WeaponDataManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
@@ -101,10 +102,8 @@ engine::Sprite* PVPRewardPictures::Consumable(const std::string& key) {
     auto* catalogue = Catalogue();
     auto consumable = catalogue ? catalogue->m_consumableDataManager.GetConsumableForKey(key) : nullptr;
     if (!consumable) return nullptr;
-    std::string name = TypeName(consumable->MyType());
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return UtilityClass::Load<engine::Sprite>("UIIcons/ConsumableIcon/" + name);
+    return UtilityClass::Load<engine::Sprite>("UIIcons/ConsumableIcon/" +
+                                              TextHelpers::ToLower(TypeName(consumable->MyType())));
 }
 
 engine::Sprite* PVPRewardPictures::Currency(const std::string& key) {

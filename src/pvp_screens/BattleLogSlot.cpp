@@ -4,6 +4,7 @@
 
 #include "arsenal/eVehicleType.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -47,17 +48,6 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const auto at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
 void Show(engine::GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
@@ -91,7 +81,7 @@ BattleLogSlot::OnlineCalls& BattleLogSlot::onlineCalls() {
 BattleLogSlot::CustomData BattleLogSlot::ParseCustomData(const std::string& data) {
     CustomData out;
     if (data.empty()) return out;
-    const auto parts = Split(data, '_');
+    const auto parts = TextHelpers::Split(data, '_');
     const auto premium = parts.size() >= 2 ? Util::TryConvertStringTo<bool>(parts[0]) : std::nullopt;
     const auto perfect = parts.size() >= 2 ? Util::TryConvertStringTo<bool>(parts[1]) : std::nullopt;
     const auto intel = parts.size() > 2 ? Util::TryConvertStringTo<int>(parts[2]) : std::optional<int>(0);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -25,10 +26,5 @@ void Player::ResetColors() {
 }
 
 bool Player::isPlayer() const {
-    if (name.size() != userName.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(name[i])) !=
-            std::tolower(static_cast<unsigned char>(userName[i])))
-            return false;
-    return true;
+    return TextHelpers::EqualsIgnoreCase(name, userName);
 }

@@ -4,21 +4,13 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/rendering/QualitySettings.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SystemInfo.h"
 
-namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-}  // namespace
-
 void QualityLevel::Initialize() {
-    int q = GetQualityLevel(Lower(engine::SystemInfo::graphicsDeviceName()));
+    int q = GetQualityLevel(TextHelpers::ToLower(engine::SystemInfo::graphicsDeviceName()));
     if (engine::SystemInfo::supportsStencil() == 0) {
         engine::QualitySettings::SetSoftVegetation(false);
         engine::Shader::DisableKeyword("STENCIL_SUPPORTED");
@@ -32,7 +24,7 @@ void QualityLevel::Initialize() {
 }
 
 int QualityLevel::GetQualityLevel(const std::string& rawName) {
-    const std::string name = Lower(rawName);
+    const std::string name = TextHelpers::ToLower(rawName);
     m_bIsMali = false;
     m_bIsTegra = false;
     if (name.find("adreno") != std::string::npos) return GetQualityLevel(name, m_adrenoID, m_adrenoQuality);

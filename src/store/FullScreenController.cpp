@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
@@ -30,10 +31,6 @@ ENGINE_COMPONENT(FullScreenController) {
 namespace {
 constexpr int kMaxUpgradeLevel = 5;
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 }  // namespace
 
 void FullScreenController::SetParentInteractable(bool on) {
@@ -82,7 +79,7 @@ void FullScreenController::SetupScreen() {
         std::string groupName;
         for (const auto& [g, name] : StoreNavigationController::kWeaponTabs)
             if (g == group) groupName = name;
-        iPanel->SetText("Title", "WEAPONS > " + Upper(groupName));
+        iPanel->SetText("Title", "WEAPONS > " + TextHelpers::ToUpper(groupName));
         iPanel->SetText("Name", LocalizationManager::GetTranslation(weapon->Name()));
         iPanel->SetText(
             "Power", "POWER " +

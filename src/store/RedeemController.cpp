@@ -2,6 +2,7 @@
 
 #include "arsenal/ConsumableLoadOut.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
@@ -157,9 +158,9 @@ void RedeemController::PopulateReward() {
         case ItemType::Consumable:
             if (auto c = warehouse ? warehouse->m_consumableDataManager.GetConsumableForKey(item.m_itemKey)
                                    : nullptr) {
-                std::string name = ConsumableLoadOut::TypeName(c->m_myType);
-                for (auto& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-                icon = UtilityClass::Load<engine::Sprite>("UIIcons/ConsumableIcon/" + name);
+                icon = UtilityClass::Load<engine::Sprite>(
+                    "UIIcons/ConsumableIcon/" +
+                    TextHelpers::ToLower(ConsumableLoadOut::TypeName(c->m_myType)));
             }
             break;
         case ItemType::Currency:

@@ -1,6 +1,5 @@
 #include "store/SmartIAPSlot.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "audio/AudioController.h"
@@ -73,12 +72,8 @@ GameDataManager* Settings() {
 }  // namespace
 
 float SmartIAPSlot::GetValueForItem(const std::string& variable) {
-    const auto text = PluginsManager::GetVariableValue(variable);
-    if (!text || text->empty()) return 3.0f;
-    float value = 0.0f;
-    auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (ec != std::errc() || p != text->data() + text->size() || !std::isfinite(value)) return 3.0f;
-    return value;
+    const auto value = PluginsManager::ReadVariable<float>(variable, "SmartIAPSlot");
+    return value && std::isfinite(*value) ? *value : 3.0f;
 }
 
 void SmartIAPSlot::SetLook(const IAPDataAssets& look) {

@@ -6,6 +6,7 @@
 #include "arsenal/ConsumableLoadOut.h"
 #include "arsenal/VehicleContainer.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
@@ -64,11 +65,6 @@ NotificationManager* Badges() {
 
 bool Contains(const std::vector<std::string>& list, const std::string& key) {
     return std::find(list.begin(), list.end(), key) != list.end();
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 /// A picture on a tile's image at its native size, scaled.
@@ -257,7 +253,7 @@ void StoreNavigationController::OnWeapons() {
         tile->m_isUnloadRequired = false;
         auto* icon = ui ? ui->GetWeaponClassIcon(group) : nullptr;
         ShowPicture(tile->m_mainImage.get(), icon ? icon->sprite.get() : nullptr, 1.0f);
-        if (tile->m_headingText) tile->m_headingText->SetText(Localised("KEY_" + Lower(name)));
+        if (tile->m_headingText) tile->m_headingText->SetText(Localised("KEY_" + TextHelpers::ToLower(name)));
         tiles[i]->SetName(name);
         if (badges && badges->IsWeaponClassOnOffer(group)) AddNotificationOnButtons(tile, "WEAPONS");
         if (ui && catalogue && profile)

@@ -1,6 +1,5 @@
 #include "store/VavaverOrizurUdaravOvuvuri.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/state/GlobalManager.h"
@@ -44,16 +43,15 @@ void VavaverOrizurUdaravOvuvuri::LoadData() {
         m_PlayerEnergy = profile->m_PlayerEnergy;
         m_PlayerStockedEnergy = profile->m_PlayerStockedEnergy;
     }
-    auto text = PluginsManager::GetVariableValue(kRefillTimerVariable);
-    if (!text || text->empty()) return;
-    int seconds = 0;
-    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seconds);
-    if (ec != std::errc() || end != text->data() + text->size() || seconds < 1) {
-        Log::Log("VavaverOrizurUdaravOvuvuri: EnergyRefillTimer \"" + *text + "\" is not a period; keeping " +
-                 std::to_string(m_EnergyGenerationTime));
+    const auto seconds =
+        PluginsManager::ReadVariable<int>(kRefillTimerVariable, "VavaverOrizurUdaravOvuvuri");
+    if (!seconds) return;
+    if (*seconds < 1) {
+        Log::Log("VavaverOrizurUdaravOvuvuri: EnergyRefillTimer " + std::to_string(*seconds) +
+                 " is not a period; keeping " + std::to_string(m_EnergyGenerationTime));
         return;
     }
-    m_EnergyGenerationTime = seconds;
+    m_EnergyGenerationTime = *seconds;
 }
 
 void VavaverOrizurUdaravOvuvuri::CheckAndUpdateTimer() {

@@ -7,6 +7,7 @@
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
 #include "support/EngineTest.h"
+#include "support/PricingSetUp.h"
 
 namespace arsenaltest {
 
@@ -30,16 +31,7 @@ protected:
     }
     /// Makes the current pricing client live with one entry per key (default cohort).
     static void SetPricing(const std::map<std::string, std::shared_ptr<PricingItem>>& entries) {
-        using namespace KVPlugins::Pricing;
-        auto& facade = PricingPlugin::Instance();
-        facade.isPluginVersionDecided = true;
-        facade.shouldUseOldPlugin = false;
-        auto collection = std::make_shared<PricingItemCollection>();
-        collection->userCohortIds = {0};
-        collection->items.emplace();
-        for (const auto& [key, item] : entries)
-            (*collection->items)[key] = PricingItemCollection::CohortMap{{"0", item}};
-        Pricing::Instance().pricingItemCollection = collection;
+        testsupport::SetPricing(entries);
     }
     /// An entry with prices (a JSON object text) and extras.
     static std::shared_ptr<PricingItem> Item(const std::string& currencies, const std::string& extra1 = "",

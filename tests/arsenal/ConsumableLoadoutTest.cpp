@@ -6,6 +6,7 @@
 #include "menu/Mainscript.h"
 #include "store/ButtonController.h"
 #include "store/OffertagHandler.h"
+#include "support/PricingSetUp.h"
 
 namespace {
 
@@ -150,15 +151,7 @@ TEST_F(ConsumableLoadoutTest, ARunningOfferLowersThePackPriceAndTagsTheRow) {
     auto text = std::make_shared<PricingItem>();
     text->currencies = R"({"premium":7})";
     text->extrasDict = Extras{{"Extra_3", "key_bestvalue;key_other"}};
-    auto& facade = PricingPlugin::Instance();
-    facade.isPluginVersionDecided = true;
-    facade.shouldUseOldPlugin = false;
-    auto collection = std::make_shared<PricingItemCollection>();
-    collection->userCohortIds = {0};
-    collection->items.emplace();
-    (*collection->items)["LA_MISSILESTRIKE_4"] = PricingItemCollection::CohortMap{{"0", offer}};
-    (*collection->items)["LA_MGDAMAGE_4"] = PricingItemCollection::CohortMap{{"0", text}};
-    Pricing::Instance().pricingItemCollection = collection;
+    testsupport::SetPricing({{"LA_MISSILESTRIKE_4", offer}, {"LA_MGDAMAGE_4", text}});
     Show();
     auto* strike = Row(C::LA_MISSILESTRIKE);
     EXPECT_EQ(strike->m_buyBtn->m_newPrice->text(), "8") << "10 - trunc(2.5)";

@@ -8,6 +8,7 @@
 #include "store/OffertagHandler.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
+#include "support/PricingSetUp.h"
 
 namespace {
 
@@ -206,14 +207,7 @@ TEST_F(LoadoutScreenTest, ADiscountedWeaponShowsBothPricesOnTheDiscountButtonAnd
     offer->extrasDict = std::map<std::string, std::optional<std::string>>{
         {"Extra_4", DateTimeText::Format(now - std::chrono::hours(1)) + ";" +
                         DateTimeText::Format(now + std::chrono::hours(1))}};
-    auto& facade = PricingPlugin::Instance();
-    facade.isPluginVersionDecided = true;
-    facade.shouldUseOldPlugin = false;
-    auto collection = std::make_shared<PricingItemCollection>();
-    collection->userCohortIds = {0};
-    collection->items.emplace();
-    (*collection->items)["mg_y"] = PricingItemCollection::CohortMap{{"0", offer}};
-    Pricing::Instance().pricingItemCollection = collection;
+    testsupport::SetPricing({{"mg_y", offer}});
     auto* discount = Child(screen->gameObject(), "Discount");
     auto* button = Child(discount, "Button");
     auto* controller = button->AddComponent<ButtonController>();

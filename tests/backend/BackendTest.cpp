@@ -22,8 +22,7 @@ void BackendTest::SetUp() {
 
 void BackendTest::TearDown() {
     EXPECT_EQ(CountLogged(fake.secretKey()), 0) << "the secret key reached the log";
-    for (auto& undo : m_unsubscribe) undo();
-    m_unsubscribe.clear();
+    m_events.UnsubscribeAll();
     services::HttpClient::JoinAll();
     Kestrune::KSManager::ResetForTests();
     engine::Application::ResetForTests();
@@ -43,10 +42,9 @@ bool BackendTest::FramesUntil(const std::function<bool()>& done, int maxFrames) 
 }
 
 void BackendTest::ListenFailure(Kestrune::Events::FailureEvent& event, const std::string& name) {
-    event.Subscribe(this, ++m_nextTag, [this, name](const Kestrune::KSException& e, const std::string& tag) {
+    m_events.On(event, [this, name](const Kestrune::KSException& e, const std::string& tag) {
         heard.push_back(Heard{name, e, tag});
     });
-    m_unsubscribe.push_back([&event, this, t = m_nextTag] { event.Unsubscribe(this, t); });
 }
 
 void BackendTest::ListenGlobal() {
@@ -55,12 +53,6 @@ void BackendTest::ListenGlobal() {
     ListenFailure(G::OnServerError, "OnServerError");
     ListenFailure(G::OnProfileLockedError, "OnProfileLockedError");
     ListenFailure(G::OnServerMaintenanceError, "OnServerMaintenanceError");
-}
-
-std::vector<std::string> BackendTest::HeardNames() const {
-    std::vector<std::string> names;
-    for (const auto& h : heard) names.push_back(h.event);
-    return names;
 }
 
 }  // namespace backendtest

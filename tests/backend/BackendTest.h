@@ -9,6 +9,7 @@
 #include "backend/KSManager.h"
 #include "services/standin/FakeBackend.h"
 #include "support/EngineTest.h"
+#include "support/EventRecorder.h"
 
 namespace backendtest {
 
@@ -38,32 +39,19 @@ protected:
     template <class... P>
     void Listen(engine::Event<P...>& event, const std::string& name,
                 std::function<void(P...)> also = nullptr) {
-        event.Subscribe(this, ++m_nextTag, [this, name, also](P... args) {
-            std::string tag;
-            ((tag = TagOf(args)), ...);
-            heard.push_back(Heard{name, {}, tag});
-            if (also) also(args...);
-        });
-        m_unsubscribe.push_back([&event, this, t = m_nextTag] { event.Unsubscribe(this, t); });
+        m_events.Listen(event, name, std::move(also));
     }
     /// Listens to the four global errors.
     void ListenGlobal();
-    std::vector<std::string> HeardNames() const;
-
-    services::standin::FakeBackend fake;
-    Kestrune::KSManager* manager = nullptr;
-    std::vector<Heard> heard;
+    std::vector<std::string> HeardNames() const { return m_events.Names(); }
 
 private:
-    template <class T>
-    static std::string TagOf(const T& v) {
-        if constexpr (std::is_convertible_v<T, std::string>)
-            return std::string(v);
-        else
-            return {};
-    }
-    int m_nextTag = 0;
-    std::vector<std::function<void()>> m_unsubscribe;
+    testsupport::EventRecorder<Heard> m_events;
+
+protected:
+    services::standin::FakeBackend fake;
+    Kestrune::KSManager* manager = nullptr;
+    std::vector<Heard>& heard = m_events.heard;
 };
 
 }  // namespace backendtest

@@ -8,6 +8,7 @@
 #include "store/ConvertGrindCurrencyPopup.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
+#include "support/PricingSetUp.h"
 
 using namespace menutest;
 using KVPlugins::Pricing::Pricing;
@@ -38,13 +39,7 @@ protected:
         gm->m_playerProfile->SetWallet(std::make_shared<CurrencyHolder>(wallet));
         return *gm;
     }
-    void Prices(const std::string& items) {
-        auto& plugin = PricingPlugin::Instance();
-        plugin.isPluginVersionDecided = true;
-        plugin.shouldUseOldPlugin = false;
-        Pricing::Instance().pricingItemCollection =
-            PricingItemCollection::ParseFromJsonString(R"({"userCohortIds":[0],"items":)" + items + "}");
-    }
+    void Prices(const std::string& items) { testsupport::SetPricingItems(items); }
     engine::Vector2 Position(PopUp* p) {
         return dynamic_cast<engine::RectTransform*>(p->transform())->anchoredPosition();
     }

@@ -21,6 +21,7 @@
 #include "store/pricing/ItemCollection.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
+#include "support/PricingSetUp.h"
 
 using namespace menutest;
 using KVPlugins::Pricing::Pricing;
@@ -69,11 +70,7 @@ protected:
     }
     /// The pricing list's weapon offers, each running now.
     void Offers(const std::vector<std::string>& weapons) {
-        auto& plugin = PricingPlugin::Instance();
-        plugin.isPluginVersionDecided = true;
-        plugin.shouldUseOldPlugin = false;
-        Pricing::Instance().pricingItemCollection =
-            PricingItemCollection::ParseFromJsonString(R"({"userCohortIds":[0],"items":{"x":{"0":{}}}})");
+        testsupport::SetPricingItems(R"({"x":{"0":{}}})");
         auto list = std::make_shared<KVPlugins::Pricing::Deprecated::ItemCollection>();
         for (const auto& w : weapons) {
             KVPlugins::Pricing::Deprecated::Item item;

@@ -9,6 +9,7 @@
 #include "online/AsyncController.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
+#include "support/PricingSetUp.h"
 
 using namespace menutest;
 using KVPlugins::Pricing::Pricing;
@@ -101,12 +102,9 @@ TEST_F(ServicesTest, SkipPricesFollowTheSinglePrecisionDefaultsOrThePricingItems
     const std::pair<float, int> cases[] = {{1, 1},       {200, 1}, {3600, 18}, {3601, 20},
                                            {86400, 185}, {-5, 1},  {0, 1}};
     for (auto [t, cost] : cases) EXPECT_EQ(UI().GetSkipTimerCost(t), cost) << t;
-    auto& plugin = PricingPlugin::Instance();
-    plugin.isPluginVersionDecided = true;
-    plugin.shouldUseOldPlugin = false;
-    Pricing::Instance().pricingItemCollection = PricingItemCollection::ParseFromJsonString(
-        R"({"userCohortIds":[0],"items":{"SkipTimerLess3600":{"0":{"extras":"{\"Extra_1\":\"0.01\",\"Extra_2\":\"2\"}"}},
-            "SkipTimerMore3600":{"0":{"extras":"{\"Extra_1\":\"fast\",\"Extra_2\":\"13\"}"}}}})");
+    testsupport::SetPricingItems(
+        R"({"SkipTimerLess3600":{"0":{"extras":"{\"Extra_1\":\"0.01\",\"Extra_2\":\"2\"}"}},
+            "SkipTimerMore3600":{"0":{"extras":"{\"Extra_1\":\"fast\",\"Extra_2\":\"13\"}"}}})");
     UI().GetBackendSkipTimerValues();
     EXPECT_EQ(UI().GetSkipTimerCost(600), 8);
     EXPECT_EQ(UI().GetSkipTimerCost(3601), 20) << "an unreadable item keeps the defaults";

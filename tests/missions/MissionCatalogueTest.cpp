@@ -14,6 +14,7 @@
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
 #include "support/EngineTest.h"
+#include "support/PricingSetUp.h"
 
 namespace {
 
@@ -55,12 +56,8 @@ protected:
     }
     /// Live pricing data of the current client holding `items` (the service's item map).
     void Prices(const std::string& items) {
-        auto& plugin = PricingPlugin::Instance();
-        plugin.isPluginVersionDecided = true;
-        plugin.shouldUseOldPlugin = false;
-        Pricing::Instance().pricingItemCollection =
-            PricingItemCollection::ParseFromJsonString(R"({"userCohortIds":[0],"items":)" + items + "}");
-        ASSERT_TRUE(plugin.IsInitialized());
+        testsupport::SetPricingItems(items);
+        ASSERT_TRUE(PricingPlugin::Instance().IsInitialized());
     }
     MissionDataManager catalogue;
 };

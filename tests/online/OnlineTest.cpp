@@ -47,8 +47,7 @@ void OnlineTest::SetUp() {
 
 void OnlineTest::TearDown() {
     EXPECT_EQ(CountLogged(fake.secretKey()), 0) << "the secret key reached the log";
-    for (auto& undo : m_unsubscribe) undo();
-    m_unsubscribe.clear();
+    m_events.UnsubscribeAll();
     services::HttpClient::JoinAll();
     Layer::ResetForTests();
     KV_Async::KV_ServerLayer::ResetForTests();
@@ -87,18 +86,6 @@ OnlineTest::Layer& OnlineTest::LoggedIn(const std::string& user) {
 void OnlineTest::Settle() {
     FramesUntil([] { return services::HttpClient::Unanswered() == 0 && Layer::RequestCount() == 0; }, 1000);
     Frames(2);
-}
-
-std::vector<std::string> OnlineTest::HeardNames() const {
-    std::vector<std::string> names;
-    for (const auto& h : heard) names.push_back(h.event);
-    return names;
-}
-
-int OnlineTest::HeardCount(const std::string& name) const {
-    int n = 0;
-    for (const auto& h : heard) n += h.event == name;
-    return n;
 }
 
 std::vector<std::string> OnlineTest::Paths() const {

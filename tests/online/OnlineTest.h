@@ -8,6 +8,7 @@
 #include "online/KV_AsyncMultiplayer.h"
 #include "services/standin/FakeBackend.h"
 #include "support/EngineTest.h"
+#include "support/EventRecorder.h"
 
 namespace onlinetest {
 
@@ -32,21 +33,15 @@ protected:
     /// Records every raise of the event under `name` (the tag is the last text argument).
     template <class... P>
     void Listen(engine::Event<P...>& event, const std::string& name) {
-        event.Subscribe(this, ++m_nextTag, [this, name](P... args) {
-            std::string tag;
-            ((tag = TagOf(args)), ...);
-            heard.push_back({name, tag});
-        });
-        m_unsubscribe.push_back([&event, this, t = m_nextTag] { event.Unsubscribe(this, t); });
+        m_events.Listen(event, name);
     }
     /// Subscribes a callable for the test's duration.
     template <class... P, class F>
     void On(engine::Event<P...>& event, F fn) {
-        event.Subscribe(this, ++m_nextTag, std::function<void(P...)>(fn));
-        m_unsubscribe.push_back([&event, this, t = m_nextTag] { event.Unsubscribe(this, t); });
+        m_events.On(event, std::move(fn));
     }
-    std::vector<std::string> HeardNames() const;
-    int HeardCount(const std::string& name) const;
+    std::vector<std::string> HeardNames() const { return m_events.Names(); }
+    int HeardCount(const std::string& name) const { return m_events.Count(name); }
     /// The fake's requests as "METHOD path".
     std::vector<std::string> Paths() const;
     /// The values of the request's fields named `name`.
@@ -57,19 +52,13 @@ protected:
         std::string event;
         std::string tag;
     };
-    services::standin::FakeBackend fake;
-    std::vector<Heard> heard;
 
 private:
-    template <class T>
-    static std::string TagOf(const T& v) {
-        if constexpr (std::is_convertible_v<T, std::string>)
-            return std::string(v);
-        else
-            return {};
-    }
-    int m_nextTag = 0;
-    std::vector<std::function<void()>> m_unsubscribe;
+    testsupport::EventRecorder<Heard> m_events;
+
+protected:
+    services::standin::FakeBackend fake;
+    std::vector<Heard>& heard = m_events.heard;
 };
 
 }  // namespace onlinetest

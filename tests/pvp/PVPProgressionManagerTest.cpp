@@ -10,6 +10,7 @@
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
 #include "support/EngineTest.h"
+#include "support/PricingSetUp.h"
 
 namespace {
 
@@ -169,12 +170,7 @@ TEST_F(BaseRowRecordTest, ARowIsAPricedItemWhosePricingItemOverridesItsCatalogue
     EXPECT_EQ(row.Cost().m_grindCurrency, 500);
     EXPECT_EQ(row.Cost().m_intelCurrency, 100);
 
-    auto& plugin = KVPlugins::Pricing::PricingPlugin::Instance();
-    plugin.isPluginVersionDecided = true;
-    plugin.shouldUseOldPlugin = false;
-    KVPlugins::Pricing::Pricing::Instance()
-        .pricingItemCollection = KVPlugins::Pricing::PricingItemCollection::ParseFromJsonString(
-        R"({"userCohortIds":[0],"items":{"CarrierUp_2_1":{"0":{"currencies":"{\"grind\":0,\"intel\":250}"}}}})");
+    testsupport::SetPricingItems(R"({"CarrierUp_2_1":{"0":{"currencies":"{\"grind\":0,\"intel\":250}"}}})");
     EXPECT_EQ(row.Cost().m_grindCurrency, 0) << "a currency the pricing item leaves out costs nothing";
     EXPECT_EQ(row.Cost().m_intelCurrency, 250);
     EXPECT_EQ(row.m_costOfObject.m_intelCurrency, 100) << "the catalogue value stays";

@@ -6,6 +6,7 @@
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingItemCollection.h"
 #include "store/pricing/PricingPlugin.h"
+#include "support/PricingSetUp.h"
 
 namespace {
 
@@ -60,16 +61,7 @@ protected:
         store = engine::GameObject::Create("StoreIAPManager")->AddComponent<StoreIAPManager>();
     }
     static void SetPricing(const std::map<std::string, std::shared_ptr<PricingItem>>& entries) {
-        using namespace KVPlugins::Pricing;
-        auto& facade = PricingPlugin::Instance();
-        facade.isPluginVersionDecided = true;
-        facade.shouldUseOldPlugin = false;
-        auto collection = std::make_shared<PricingItemCollection>();
-        collection->userCohortIds = {0};
-        collection->items.emplace();
-        for (const auto& [key, item] : entries)
-            (*collection->items)[key] = PricingItemCollection::CohortMap{{"0", item}};
-        Pricing::Instance().pricingItemCollection = collection;
+        testsupport::SetPricing(entries);
     }
     static std::shared_ptr<PricingItem> Premium(double price, const std::string& extra2,
                                                 const std::string& extra3) {

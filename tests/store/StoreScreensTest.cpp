@@ -16,6 +16,7 @@
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingItemCollection.h"
 #include "store/pricing/PricingPlugin.h"
+#include "support/PricingSetUp.h"
 
 namespace storetest {
 
@@ -34,16 +35,7 @@ void StoreScreensTest::TearDown() {
 }
 
 void StoreScreensTest::SetPricing(const std::map<std::string, std::shared_ptr<PricingItem>>& entries) {
-    using namespace KVPlugins::Pricing;
-    auto& facade = PricingPlugin::Instance();
-    facade.isPluginVersionDecided = true;
-    facade.shouldUseOldPlugin = false;
-    auto collection = std::make_shared<PricingItemCollection>();
-    collection->userCohortIds = {0};
-    collection->items.emplace();
-    for (const auto& [key, item] : entries)
-        (*collection->items)[key] = PricingItemCollection::CohortMap{{"0", item}};
-    Pricing::Instance().pricingItemCollection = collection;
+    testsupport::SetPricing(entries);
 }
 
 std::shared_ptr<PricingItem> StoreScreensTest::Price(int premium, int grind, int intel,

@@ -6,6 +6,7 @@
 #include "backend/NumberText.h"
 #include "backend/ReplyMembers.h"
 #include "backend/lobby/LobbyEvents.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/Debug.h"
 
 namespace Kestrune::Internal::Modules::Lobby {
@@ -15,11 +16,6 @@ using Raise = Events::Lobby;
 using nlohmann::json;
 
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 std::string AttributeText(const json& value, const std::string& name) {
     if (!value.is_string()) throw ReplyMemberError(name.c_str());
     return value.get<std::string>();
@@ -90,7 +86,7 @@ std::shared_ptr<KSUser> BaseLobbyResponse::ReadUser(const json& entry) {
     auto found = KSUser::Make(text("mode"), text("id"));
     found->update_scores(entry);
     for (auto it = entry.begin(); it != entry.end(); ++it) {
-        const auto lower = Lower(it.key());
+        const auto lower = TextHelpers::ToLower(it.key());
         if (lower == "mode" || lower == "id" || lower == "profile_scores") continue;
         if (lower == "is_bot") {
             if (!it->is_string() && !it->is_boolean()) throw ReplyMemberError("is_bot");
@@ -107,8 +103,9 @@ KSFriend BaseLobbyResponse::ReadFriend(const json& entry) const {
     KSFriend f;
     f.mode = entry.contains("mode") ? AttributeText(entry.at("mode"), "mode") : user->mode;
     f.id = ReplyMembers::Text(entry, "id");
-    f.status = Lower(ReplyMembers::Text(entry, "status")) == "unregistered" ? KSFriendStatus::UNREGISTERED
-                                                                            : KSFriendStatus::REGISTERED;
+    f.status = TextHelpers::ToLower(ReplyMembers::Text(entry, "status")) == "unregistered"
+                   ? KSFriendStatus::UNREGISTERED
+                   : KSFriendStatus::REGISTERED;
     const auto& data = ReplyMembers::Object(ReplyMembers::Object(entry, "picture"), "data");
     if (!data.contains("url")) throw ReplyMemberError("url");
     const auto& url = data.at("url");

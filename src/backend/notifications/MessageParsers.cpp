@@ -11,17 +11,13 @@
 #include "backend/sessions/KSSession.h"
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
+#include "core/foundations/TextHelpers.h"
 
 namespace Kestrune::Internal::Modules::Notifications {
 
 using nlohmann::json;
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 /// A text member, required; JSON null reads as no text.
 std::string Text(const json& object, const char* key) {
@@ -118,7 +114,7 @@ bool MessageParsers::ParseChallenge(KSNotificationMessage& m, const json& msg, b
     auto mine = [&] { return *session->session_scores.Find(m.receiver.get()); };
     auto theirs = [&] { return *session->session_scores.Find(oppn.get()); };
     if (reply) {
-        const auto result = Lower(Text(custom, "result"));
+        const auto result = TextHelpers::ToLower(Text(custom, "result"));
         auto& myRound = **session->round_scores.Find(m.receiver.get());
         auto& theirRound = **session->round_scores.Find(oppn.get());
         myRound.result = result == "win"    ? SessionResult::WIN
@@ -129,7 +125,7 @@ bool MessageParsers::ParseChallenge(KSNotificationMessage& m, const json& msg, b
                                                : SessionResult::TIE;
     }
     for (auto it = custom.begin(); it != custom.end(); ++it) {
-        const auto name = Lower(it.key());
+        const auto name = TextHelpers::ToLower(it.key());
         const auto& value = it.value();
         if (name == "from" || (reply && name == "time_str")) continue;
         if (name == "sess_scores") {
@@ -181,7 +177,7 @@ bool MessageParsers::parse_history_msg(KSNotificationMessage& m, const json& msg
     m.data = record;
     record->result = ReplyMembers::Text(custom, "result");
     for (auto it = custom.begin(); it != custom.end(); ++it) {
-        const auto name = Lower(it.key());
+        const auto name = TextHelpers::ToLower(it.key());
         const auto& value = it.value();
         if (name == "from") continue;
         if (name == "result") {
@@ -245,7 +241,7 @@ void MessageParsers::parse_sess_closed_msg(KSNotificationMessage& m, const json&
     session->end_time_timestamp = static_cast<std::uint64_t>(ReplyMembers::Integer(*payload, "time"));
     m.data = session;
     for (auto it = payload->begin(); it != payload->end(); ++it) {
-        if (Lower(it.key()) != "by_user") {
+        if (TextHelpers::ToLower(it.key()) != "by_user") {
             m.Add(it.key(), it.value());
             continue;
         }
@@ -261,7 +257,7 @@ void MessageParsers::parse_sess_closed_msg(KSNotificationMessage& m, const json&
 void MessageParsers::parse_sess_membership_changed_msg(KSNotificationMessage& m, const json& custom) {
     if (!custom.is_object() || !custom.contains("sessid")) throw ReplyMemberError("sessid");
     for (auto it = custom.begin(); it != custom.end(); ++it) {
-        if (Lower(it.key()) == "user")
+        if (TextHelpers::ToLower(it.key()) == "user")
             m.Add("user", NotificationResponse::parse_oppn(it.value()));
         else
             m.Add(it.key(), it.value());
@@ -274,7 +270,7 @@ void MessageParsers::parse_timer_msg(KSNotificationMessage& m, const json& event
     const auto status = ReplyMembers::Text(payload, "status");
     const auto at = ReplyMembers::Integer(payload, "at_time");
     const auto timerType = Text(payload, "timer_type");
-    const auto lowered = Lower(status);
+    const auto lowered = TextHelpers::ToLower(status);
     if (lowered == "cancelled") m.type = KSMsgType::MSG_TYPE_TIMER_CANCELLED;
     if (lowered == "completed") m.type = KSMsgType::MSG_TYPE_TIMER_COMPLETED;
     m.Add("timer_id", json(timerId));

@@ -7,6 +7,7 @@
 #include "backend/notifications/MessageParsers.h"
 #include "backend/notifications/NotificationsEvents.h"
 #include "backend/users/KSUser.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/Debug.h"
 
 namespace Kestrune::Internal::Modules::Notifications {
@@ -16,14 +17,10 @@ using Raise = Events::Notifications;
 using nlohmann::json;
 
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 std::string KindText(const json& object, const char* key) {
     auto it = object.find(key);
-    return it != object.end() && it->is_string() ? Lower(it->get<std::string>()) : std::string();
+    return it != object.end() && it->is_string() ? TextHelpers::ToLower(it->get<std::string>())
+                                                 : std::string();
 }
 }  // namespace
 
@@ -99,7 +96,7 @@ std::shared_ptr<KSNotificationMessage> NotificationResponse::parse_one_msg(
         if (m->type == KSMsgType::MSG_TYPE_NONE && msg.contains("event")) {
             const auto& event = ReplyMembers::Object(msg, "event");
             if (done) return m;
-            const auto type = Lower(ReplyMembers::Text(event, "type"));
+            const auto type = TextHelpers::ToLower(ReplyMembers::Text(event, "type"));
             if (type == "session_closed") {
                 set(KSMsgType::MSG_TYPE_SESSION_CLOSED);
                 MessageParsers::parse_sess_closed_msg(*m, event);
@@ -121,7 +118,7 @@ std::shared_ptr<KSNotificationMessage> NotificationResponse::parse_one_msg(
         if (msg.contains("custom")) {
             const auto& custom = ReplyMembers::Object(msg, "custom");
             for (auto it = custom.begin(); it != custom.end(); ++it) {
-                const auto name = Lower(it.key());
+                const auto name = TextHelpers::ToLower(it.key());
                 if (name == "from" || name == "from_user")
                     m->Add("oppn", parse_oppn(it.value()));
                 else

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
+
 namespace Kestrune {
 
 std::string SessionResultName(SessionResult result) {
@@ -18,9 +20,7 @@ std::string SessionResultName(SessionResult result) {
 }
 
 std::optional<SessionResult> SessionResultFromName(const std::string& name) {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = TextHelpers::ToLower(name);
     if (lower == "win") return SessionResult::WIN;
     if (lower == "loss") return SessionResult::LOSS;
     if (lower == "tie") return SessionResult::TIE;

@@ -10,6 +10,7 @@
 #include "backend/notifications/NotificationsEvents.h"
 #include "backend/sessions/KSSession.h"
 #include "backend/users/KSUser.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/Debug.h"
 
 namespace Kestrune::Internal::Modules::Sessions {
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int kListenerKey = 1;
 int s_owner;  // identifies the listener's subscription
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 /// The message's session among the logged-in user's active sessions, or empty.
 std::shared_ptr<KSSession> ActiveSession(const KSNotificationMessage& m) {
@@ -146,7 +142,7 @@ void Manager::process_new_challenge_msg(KSNotificationMessage& m) {
     static const char* skipped[] = {"sess_scores", "time_str", "sessid", "oppn",
                                     "timestamp",   "states",   "score"};
     for (const auto& [name, value] : m.custom_attrs) {
-        const auto lower = Lower(name);
+        const auto lower = TextHelpers::ToLower(name);
         if (std::find(std::begin(skipped), std::end(skipped), lower) != std::end(skipped)) continue;
         theirRound.extra.Set(name, KSNotificationMessage::TextOf(value));
     }

@@ -7,6 +7,7 @@
 #include "backend/ReplyMembers.h"
 #include "backend/Utils.h"
 #include "backend/social/SocialEvents.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/rendering/Texture2D.h"
 
 namespace Kestrune::Internal::Modules::Social {
@@ -16,11 +17,6 @@ using Raise = Events::Social;
 using nlohmann::json;
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 /// A response whose reading runs inside the failure twin's guard.
 class SocialResponse : public BaseResponse {
@@ -71,8 +67,9 @@ KSFriend SocialGraphRequest::ReadFriend(const json& object, const std::string& f
     else
         f.mode = fallbackMode;
     if (ReplyMembers::Has(object, "id")) f.id = ReplyMembers::Text(object, "id");
-    f.status = Lower(ReplyMembers::Text(object, "status")) == "unregistered" ? KSFriendStatus::UNREGISTERED
-                                                                             : KSFriendStatus::REGISTERED;
+    f.status = TextHelpers::ToLower(ReplyMembers::Text(object, "status")) == "unregistered"
+                   ? KSFriendStatus::UNREGISTERED
+                   : KSFriendStatus::REGISTERED;
     const auto& data = ReplyMembers::Object(ReplyMembers::Object(object, "picture"), "data");
     if (!data.contains("url") || !(data.at("url").is_string() || data.at("url").is_null()))
         throw ReplyMemberError("url");

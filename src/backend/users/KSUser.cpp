@@ -14,6 +14,7 @@
 #include "backend/users/ProfileRequest.h"
 #include "backend/users/ProfileSearchRequest.h"
 #include "backend/wallet/KSWallet.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/Debug.h"
 #include "engine/rendering/Texture2D.h"
 
@@ -142,10 +143,7 @@ void KSUser::ReadIsBot(const nlohmann::json& object) {
     if (it->is_boolean()) {
         is_bot = it->get<bool>();
     } else if (it->is_string()) {
-        auto text = it->get<std::string>();
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        is_bot = text == "true";
+        is_bot = TextHelpers::ToLower(it->get<std::string>()) == "true";
     }
 }
 

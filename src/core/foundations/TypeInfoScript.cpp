@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/foundations/TextHelpers.h"
 #include "core/shared/IHasInstigator.h"
 
 using UT = TypeInfoScript::UnitType;
@@ -150,13 +151,6 @@ const std::vector<std::pair<std::string_view, UT>>& UnitTypeMembers() {
     return members;
 }
 
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 bool TypeInfoScript::IsVehicle(UnitType unitType) {
@@ -173,7 +167,7 @@ std::optional<TypeInfoScript::UnitType> TypeInfoScript::ParseUnitType(std::strin
     int value = 0;
     while (true) {
         const auto comma = names.find(',');
-        const std::string_view part = Trim(names.substr(0, comma));
+        const std::string part = TextHelpers::Trim(names.substr(0, comma), " \t");
         bool found = false;
         for (const auto& [name, member] : UnitTypeMembers()) {
             if (name == part) {

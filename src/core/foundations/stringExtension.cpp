@@ -6,33 +6,18 @@
 #include <sstream>
 #include <vector>
 
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/DateTimeText.h"
 #include "engine/Engine.h"
 #include "engine/math/ColorUtility.h"
 #include "plugins/foundation/Debug.h"
 
-namespace {
-
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string Trim(const std::string& t) {
-    const auto b = t.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    const auto e = t.find_last_not_of(" \t\r\n");
-    return t.substr(b, e - b + 1);
-}
-
-}  // namespace
-
 bool stringExtension::ToBool(const std::string& text) {
-    return Lower(Trim(text)) == "true";
+    return TextHelpers::ToLower(TextHelpers::Trim(text)) == "true";
 }
 
 float stringExtension::ToFloat(const std::string& text) {
-    std::string t = Trim(text);
+    std::string t = TextHelpers::Trim(text);
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
     float v = 0.0f;
     auto r = std::from_chars(t.data(), t.data() + t.size(), v);

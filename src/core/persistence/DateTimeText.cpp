@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/foundations/TextHelpers.h"
+
 namespace {
 
 using namespace std::chrono;
@@ -11,13 +13,6 @@ std::optional<DateTimeText::TimePoint> Make(int y, int mo, int d, int h, int mi,
     const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
     return sys_days{ymd} + hours{h} + minutes{mi} + seconds{s};
-}
-
-std::string Trim(const std::string& t) {
-    std::size_t b = 0, e = t.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(t[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(t[e - 1]))) --e;
-    return t.substr(b, e - b);
 }
 
 }  // namespace
@@ -36,7 +31,7 @@ std::string DateTimeText::Format(TimePoint t) {
 }
 
 std::optional<DateTimeText::TimePoint> DateTimeText::Parse(const std::string& raw) {
-    const std::string text = Trim(raw);
+    const std::string text = TextHelpers::Trim(raw, TextHelpers::kWhiteSpace);
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
     // ISO, with a blank or "T" between date and time.
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d%*1[ T]%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) == 6 &&
@@ -45,9 +40,9 @@ std::optional<DateTimeText::TimePoint> DateTimeText::Parse(const std::string& ra
     used = 0;
     if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &mo, &d, &y, &h, &mi, &s, &used) != 6)
         return std::nullopt;
-    std::string rest = Trim(text.substr(static_cast<std::size_t>(used)));
+    const std::string rest = TextHelpers::ToUpper(
+        TextHelpers::Trim(text.substr(static_cast<std::size_t>(used)), TextHelpers::kWhiteSpace));
     if (rest.empty()) return Make(y, mo, d, h, mi, s);
-    for (auto& c : rest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if ((rest != "AM" && rest != "PM") || h < 1 || h > 12) return std::nullopt;
     h = (h % 12) + (rest == "PM" ? 12 : 0);
     return Make(y, mo, d, h, mi, s);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/DateTimeText.h"
 #include "engine/Engine.h"
@@ -14,24 +15,6 @@
 
 namespace {
 
-std::string Trim(const std::string& t) {
-    const auto b = t.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    const auto e = t.find_last_not_of(" \t\r\n");
-    return t.substr(b, e - b + 1);
-}
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const auto at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
 std::string FloatText(float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -39,7 +22,7 @@ std::string FloatText(float v) {
 }
 
 bool ParseFloat(const std::string& text, float& out) {
-    const std::string t = Trim(text);
+    const std::string t = TextHelpers::Trim(text);
     if (t.empty()) return false;
     auto r = std::from_chars(t.data(), t.data() + t.size(), out);
     return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(out);
@@ -238,24 +221,24 @@ void TimerManager::Save() {
 }
 
 void TimerManager::Load() {
-    const std::string text = Trim(DataSaveUtility::Instance().GetString(kPrefsKey, ""));
-    for (const auto& piece : Split(text, ';')) {
-        if (Trim(piece).empty()) continue;
-        const auto f = Split(piece, '~');
+    const std::string text = TextHelpers::Trim(DataSaveUtility::Instance().GetString(kPrefsKey, ""));
+    for (const auto& piece : TextHelpers::Split(text, ';')) {
+        if (TextHelpers::Trim(piece).empty()) continue;
+        const auto f = TextHelpers::Split(piece, '~');
         auto t = std::make_shared<Timeobject>(this);
         bool ok = f.size() >= 6;
         if (ok) {
-            t->m_key = Trim(f[0]);
-            t->m_endTime = Trim(f[1]);
-            t->m_regTime = Trim(f[2]);
+            t->m_key = TextHelpers::Trim(f[0]);
+            t->m_endTime = TextHelpers::Trim(f[1]);
+            t->m_regTime = TextHelpers::Trim(f[2]);
             ok = DateTimeText::Parse(t->m_endTime) && DateTimeText::Parse(t->m_regTime) &&
                  ParseFloat(f[3], t->m_timeInSeconds) && ParseFloat(f[4], t->m_timeRemainingInSeconds);
-            t->m_isTimerUp = Trim(f[5]) == "1";
+            t->m_isTimerUp = TextHelpers::Trim(f[5]) == "1";
         }
         if (!ok) {
             // One damaged record must not cost the player the other countdowns.
             KVUtils::Diagnostics::Debug::Log("TimerManager: skipped an unreadable saved countdown \"" +
-                                             Trim(piece) + "\"");
+                                             TextHelpers::Trim(piece) + "\"");
             continue;
         }
         // Texts from older saves are rewritten in the invariant form on the next save.

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <locale>
 
+#include "core/foundations/TextHelpers.h"
 #include "engagement/GoogleConsentParams.h"
 #include "engagement/KVAdMediationManager.h"
 #include "engagement/KVGoogleMobileAds.h"
@@ -31,10 +32,7 @@ ENGINE_COMPONENT(KVPermissionPlugin) {
 namespace {
 
 bool IsTrue(const std::optional<std::string>& v) {
-    if (!v) return false;
-    std::string s = *v;
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s == "true";
+    return v && TextHelpers::ToLower(*v) == "true";
 }
 
 bool PresentNonEmpty(const std::optional<std::string>& v) {

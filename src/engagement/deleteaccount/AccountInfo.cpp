@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/platform/Application.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
@@ -16,10 +17,7 @@ bool AccountInfo::IsEnabled() {
     const std::string value = PluginsManager::GetVariableValue(ENABLE_VARIABLE).value_or("");
     Debug::Log("AccountInfo >> Delete account =" + value);
     if (!PluginsManager::hasInitilized || value.empty()) return false;
-    std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower == "true" || value == "1";
+    return TextHelpers::ToLower(value) == "true" || value == "1";
 }
 
 std::string AccountInfo::AddressFor(const DataToSend& request) {

@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
 #include "engagement/inbox/ReadMember.h"
 
 namespace KVPlugins::InboxSystem {
 
-namespace {
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-}  // namespace
-
 bool ServerResponseData::IsSuccess() const {
-    return Lower(status) == "ok";
+    return TextHelpers::ToLower(status) == "ok";
 }
 
 void ServerResponseData::FilterOnlyActiveRewards() {
@@ -33,7 +27,7 @@ void ServerResponseData::FilterOnlyActiveRewards() {
 
 void ServerResponseData::SortRewadList() {
     if (rewardsList.empty() || sortByKey.empty()) return;
-    const std::string key = Lower(sortByKey);
+    const std::string key = TextHelpers::ToLower(sortByKey);
     auto by = [this](auto field) {
         std::stable_sort(rewardsList.begin(), rewardsList.end(),
                          [field](const auto& a, const auto& b) { return (*a).*field < (*b).*field; });

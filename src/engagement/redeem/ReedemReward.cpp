@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
@@ -19,10 +20,6 @@ using KVUtils::Diagnostics::Debug;
 using Utilities::Util;
 
 namespace {
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 std::string Text(const nlohmann::json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return {};
@@ -92,7 +89,7 @@ void ReedemReward::ParseServerResponse(const std::string& body) {
         const std::string status = Text(j, "status");
         if (status.empty()) return;
         Debug::Log("ParseServerResponse->>Status : " + status);
-        const std::string lower = Lower(status);
+        const std::string lower = TextHelpers::ToLower(status);
         if (lower == "ok") {
             result.SetIsError(false);
             result.SetDeveloperData(Text(j, "developerData"));
@@ -136,7 +133,7 @@ void ReedemReward::SendAck() {
                 return;
             }
             Debug::Log("Ack Response from Server: " + *body);
-            const std::string plain = Lower(CryptoUtil::DecryptData(*body).value_or(""));
+            const std::string plain = TextHelpers::ToLower(CryptoUtil::DecryptData(*body).value_or(""));
             self->result.SetDidSendAckToServer(plain.find("status") != std::string::npos &&
                                                plain.find("ok") != std::string::npos);
         },

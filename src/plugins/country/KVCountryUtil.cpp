@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/core/MonotonicClock.h"
 #include "engine/core/WallClock.h"
 #include "plugins/PluginsManager.h"
@@ -20,11 +21,6 @@ using GameBalancing::GameBalancingPlugin;
 using KVUtils::Diagnostics::Debug;
 
 namespace {
-
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
 
 std::int64_t LocalNowMillis() {
     return Utilities::Util::GetMilliSeconds(
@@ -134,7 +130,7 @@ engine::Routine KVCountryUtil::RequestForUserLocation(Completion completion) {
             auto read = [&](const char* key) -> std::optional<std::string> {
                 auto it = headers->find(key);
                 if (it == headers->end() || it->second.empty()) return std::nullopt;
-                return Upper(it->second);
+                return TextHelpers::ToUpper(it->second);
             };
             out->code = read("country_code");
             if (out->code)

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/foundation/Debug.h"
 
 namespace KVPlugins {
@@ -22,12 +23,7 @@ void KVJsonHelper::PrintException(const std::exception& e, const std::string& la
 }
 
 bool KVJsonHelper::SameName(const std::string& a, const char* b) {
-    size_t n = std::char_traits<char>::length(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return TextHelpers::EqualsIgnoreCase(a, b);
 }
 
 void KVJsonHelper::Strip(nlohmann::json& j, Settings settings) {

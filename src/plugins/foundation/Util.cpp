@@ -12,6 +12,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/Debug.h"
 #include "engine/content/Resources.h"
 #include "engine/core/MonotonicClock.h"
@@ -267,11 +268,7 @@ std::optional<std::string> Util::ReadFileFromResourceFolder(const std::string& f
         Debug::Log("Resource Path: " + path);
         auto* asset = engine::Resources::Load<engine::TextAsset>(path);
         if (!asset) return std::nullopt;
-        std::string text = asset->text();
-        auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-        text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-        text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-        return text;
+        return TextHelpers::Trim(asset->text(), TextHelpers::kWhiteSpace);
     } catch (const std::exception& e) {
         Debug::Log(e.what());
         return std::nullopt;
@@ -360,8 +357,7 @@ float Util::GetFloatFromJson(const nlohmann::json& dict, const std::string& key,
 }
 
 bool Util::ParseBool(std::string_view text, bool& out) {
-    std::string lower;
-    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = TextHelpers::ToLower(text);
     if (lower == "true") return out = true, true;
     if (lower == "false") return out = false, true;
     return false;
@@ -499,9 +495,8 @@ std::int64_t Util::GetMillisFromServerTime(const std::string& time) {
 
 std::int32_t Util::ConvertStringToInt(const std::optional<std::string>& value, std::int32_t defaultValue) {
     if (!value || value->empty()) return defaultValue;
-    std::string_view s = *value;
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    const std::string trimmed = TextHelpers::Trim(*value, TextHelpers::kWhiteSpace);
+    std::string_view s = trimmed;
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     std::int32_t out = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/core/MonotonicClock.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
@@ -21,17 +22,6 @@ using Utilities::Util;
 
 namespace {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-std::string Trim(const std::string& s) {
-    auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 std::string Text(const nlohmann::json& entry, const char* key) {
     if (!entry.is_object() || !entry.contains(key) || entry[key].is_null()) return {};
     const auto& v = entry[key];
@@ -39,14 +29,14 @@ std::string Text(const nlohmann::json& entry, const char* key) {
 }
 
 bool YesFlag(const nlohmann::json& entry, const char* key) {
-    return Lower(Trim(Text(entry, key))) == "yes";
+    return TextHelpers::ToLower(TextHelpers::Trim(Text(entry, key))) == "yes";
 }
 
 bool RequiredFlag(const nlohmann::json& entry) {
     if (!entry.is_object() || !entry.contains("isRequiredOnLaunch")) return false;
     const auto& v = entry["isRequiredOnLaunch"];
     if (v.is_number()) return v.get<double>() == 1.0;
-    return v.is_string() && Trim(v.get<std::string>()) == "1";
+    return v.is_string() && TextHelpers::Trim(v.get<std::string>()) == "1";
 }
 
 const char* TF(bool b) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
@@ -51,11 +52,6 @@ std::string GeneralDecimal(float v) {
     s.precision(7);
     s << v;
     return s.str();
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
 }
 
 int StoredCohort() {
@@ -123,7 +119,7 @@ std::optional<nlohmann::json> GameVariableAPI::ReadReply(const std::optional<Byt
         if (data.contains("status")) {
             const auto& s = data["status"];
             const std::string status = s.is_string() ? s.get<std::string>() : s.dump();
-            if (Lower(status) != "ok") return std::nullopt;
+            if (TextHelpers::ToLower(status) != "ok") return std::nullopt;
         }
         return data;
     } catch (const std::exception& e) {
@@ -327,7 +323,8 @@ std::shared_ptr<JsonSchema> GameVariableAPI::ParseJSONData(const nlohmann::json&
                 throw std::runtime_error("gameVariables is not an object");
             schema->gameVariables = jsonData["gameVariables"];
         }
-        schema->newsFeedStatus = Lower(Util::GetStringFromJson(jsonData, "enabled", "")) == "ok";
+        schema->newsFeedStatus =
+            TextHelpers::ToLower(Util::GetStringFromJson(jsonData, "enabled", "")) == "ok";
         schema->files = ParseFilesDataFromJSON(jsonData);
         schema->newsFeeds = ParseNewsFeedsFromJSON(jsonData);
         if (schema->files) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -50,12 +51,8 @@ std::optional<std::chrono::system_clock::time_point> LastAccess(const fs::path& 
 std::optional<std::string> HeaderValue(const ResponseHeader& header, const std::string& name) {
     if (!header.headers) return std::nullopt;
     if (auto it = header.headers->find(name); it != header.headers->end()) return it->second;
-    auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-        return s;
-    };
     for (const auto& [key, value] : *header.headers)
-        if (lower(key) == lower(name)) return value;
+        if (TextHelpers::EqualsIgnoreCase(key, name)) return value;
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/foundation/Util.h"
@@ -18,18 +19,12 @@ using Utilities::Util;
 
 namespace {
 
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // A present field that does not parse gives 0.
 template <class T>
 T ParseNumber(const nlohmann::json& data, const char* key, T absent) {
     auto text = Util::GetValueFromDictonary(data, key);
     if (!text) return absent;
-    const std::string s = Trimmed(*text);
+    const std::string s = TextHelpers::Trim(*text);
     T value{};
     auto r = std::from_chars(s.data(), s.data() + s.size(), value);
     if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return T{};
@@ -37,9 +32,8 @@ T ParseNumber(const nlohmann::json& data, const char* key, T absent) {
 }
 
 bool IsYes(const nlohmann::json& data, const char* key) {
-    std::string s = Trimmed(Util::GetValueFromDictonary(data, key).value_or(""));
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s == "yes";
+    return TextHelpers::ToLower(TextHelpers::Trim(Util::GetValueFromDictonary(data, key).value_or(""))) ==
+           "yes";
 }
 
 std::string BoolText(bool b) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/Debug.h"
 
@@ -60,13 +61,6 @@ const EVP_CIPHER* CipherFor(size_t keyLength) {
         default:
             return nullptr;
     }
-}
-
-std::string Trim(const std::string& s) {
-    auto b = s.find_first_not_of(" \t\r\n\v\f");
-    if (b == std::string::npos) return {};
-    auto e = s.find_last_not_of(" \t\r\n\v\f");
-    return s.substr(b, e - b + 1);
 }
 
 // Runs the cipher with OpenSSL's padding off; padding is applied and checked here for every mode.
@@ -228,7 +222,8 @@ std::optional<std::string> CryptoUtil::EncryptData(const std::optional<std::stri
 
 std::optional<std::string> CryptoUtil::EncryptData(const std::optional<std::string>& data) {
     if (!data || data->empty()) return std::string();
-    return EncryptData(Trim(*data), BuiltInKey(), BuiltInIV(), PaddingMode::PKCS7);
+    return EncryptData(TextHelpers::Trim(*data, TextHelpers::kWhiteSpace), BuiltInKey(), BuiltInIV(),
+                       PaddingMode::PKCS7);
 }
 
 std::optional<std::string> CryptoUtil::DecryptData(const std::optional<std::string>& encryptedData,
@@ -240,7 +235,8 @@ std::optional<std::string> CryptoUtil::DecryptData(const std::optional<std::stri
 
 std::optional<std::string> CryptoUtil::DecryptData(const std::optional<std::string>& encryptedData) {
     if (!encryptedData || encryptedData->empty()) return std::nullopt;
-    return DecryptData(Trim(*encryptedData), BuiltInKey(), BuiltInIV(), PaddingMode::PKCS7);
+    return DecryptData(TextHelpers::Trim(*encryptedData, TextHelpers::kWhiteSpace), BuiltInKey(), BuiltInIV(),
+                       PaddingMode::PKCS7);
 }
 
 std::optional<Utilities::Bytes> CryptoUtil::DecryptBytes(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/Debug.h"
@@ -31,9 +32,7 @@ std::shared_ptr<KVDebugConfigData> KVDebugConfigData::ParseJsonData(const std::o
         auto parsed =
             std::make_shared<KVDebugConfigData>(nlohmann::json::parse(*text).get<KVDebugConfigData>());
         if (parsed->debugFlags)
-            for (auto& flag : *parsed->debugFlags)
-                std::transform(flag.begin(), flag.end(), flag.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            for (auto& flag : *parsed->debugFlags) flag = TextHelpers::ToLower(flag);
         _instance = parsed;
     } catch (const std::exception& e) {
         Debug::LogException(e);
@@ -43,9 +42,7 @@ std::shared_ptr<KVDebugConfigData> KVDebugConfigData::ParseJsonData(const std::o
 
 bool KVDebugConfigData::IsDebugFlagExist(const std::string& flag) const {
     if (flag.empty() || !debugFlags) return false;
-    std::string lower = flag;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = TextHelpers::ToLower(flag);
     return std::find(debugFlags->begin(), debugFlags->end(), lower) != debugFlags->end();
 }
 

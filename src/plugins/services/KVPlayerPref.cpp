@@ -9,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/Debug.h"
 #include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
@@ -42,13 +43,6 @@ std::string TextOf(const KVStorageValue& v) {
     throw std::invalid_argument("Unable to cast the stored value to text.");
 }
 
-std::string Trim(std::string s) {
-    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
-    s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
-    return s;
-}
-
 std::int32_t ToInt(const KVStorageValue& v) {
     auto fits = [](long double x) {
         return x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max();
@@ -66,7 +60,7 @@ std::int32_t ToInt(const KVStorageValue& v) {
         return static_cast<std::int32_t>(r);
     }
     if (auto* s = v.get<std::string>()) {
-        std::string t = Trim(*s);
+        std::string t = TextHelpers::Trim(*s, TextHelpers::kWhiteSpace);
         std::string_view sv = t;
         if (!sv.empty() && sv.front() == '+') sv.remove_prefix(1);
         std::int32_t out = 0;
@@ -84,8 +78,7 @@ bool ToBool(const KVStorageValue& v) {
     if (auto* l = v.get<std::int64_t>()) return *l != 0;
     if (auto* f = v.get<float>()) return *f != 0.0f;
     if (auto* s = v.get<std::string>()) {
-        std::string t = Trim(*s);
-        for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string t = TextHelpers::ToLower(TextHelpers::Trim(*s, TextHelpers::kWhiteSpace));
         if (t == "true") return true;
         if (t == "false") return false;
         throw std::invalid_argument("String '" + *s + "' was not recognized as a valid Boolean.");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
@@ -15,11 +16,6 @@ using KVUtils::Diagnostics::Debug;
 
 namespace {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 template <class T>
 void Read(const nlohmann::json& j, const char* key, T& out) {
     if (j.contains(key) && !j[key].is_null()) out = j[key].get<T>();
@@ -28,7 +24,7 @@ void Read(const nlohmann::json& j, const char* key, T& out) {
 }  // namespace
 
 GameUpdateConfigData::GameUpdateConfigData() {
-    DeviceCountry = Lower(KVCountryUtil::GetCountry());
+    DeviceCountry = TextHelpers::ToLower(KVCountryUtil::GetCountry());
     folderPath = KVRuntarManager::GetKVPluginsDataFolderPath() + "/ForceUpdateData/";
     CurrentBuildVersion = DeviceInfoManager::GetBuildVersion().value_or("");
 }
@@ -67,16 +63,16 @@ bool GameUpdateConfigData::CheckForVersionChanged() {
             "or have problem");
         return false;
     }
-    CurrentBuildVersion = Lower(CurrentBuildVersion);
-    NewVersion = Lower(NewVersion);
+    CurrentBuildVersion = TextHelpers::ToLower(CurrentBuildVersion);
+    NewVersion = TextHelpers::ToLower(NewVersion);
     Debug::Log("KVGameUpdateManager.CheckForVersionChanged()->>CurrentVersion: " + CurrentBuildVersion);
     Debug::Log("KVGameUpdateManager.CheckForVersionChanged()->>NewBuildVersion: " + NewVersion);
     if (!IsSDKEnable || CurrentBuildVersion == NewVersion || IsVersionSkipped(NewVersion)) return false;
     for (const auto& v : ExcludedVersions)
-        if (Lower(v) == CurrentBuildVersion) return false;
+        if (TextHelpers::ToLower(v) == CurrentBuildVersion) return false;
     if (EligibleCountry.empty()) return true;
     for (const auto& c : EligibleCountry)
-        if (Lower(c) == DeviceCountry) return true;
+        if (TextHelpers::ToLower(c) == DeviceCountry) return true;
     return false;
 }
 

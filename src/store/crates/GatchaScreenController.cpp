@@ -6,6 +6,7 @@
 #include "arsenal/eCurrencyType.h"
 #include "core/foundations/ListExtension.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -70,11 +71,6 @@ std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string CurrencyId(eCurrencyType type) {
     switch (type) {
         case eCurrencyType::PREMIUM:
@@ -102,7 +98,7 @@ int Balance(const PlayerProfile* profile, eCurrencyType type) {
 }
 
 bool IsCurrencyKey(const std::string& key) {
-    const std::string k = Lower(key);
+    const std::string k = TextHelpers::ToLower(key);
     return k == "premium" || k == "grind" || k == "intel";
 }
 
@@ -386,8 +382,8 @@ void GatchaScreenController::FillTile(engine::GameObject* tile, const GatchaItem
                 if (c->m_itemImage)
                     if (auto* rect = dynamic_cast<engine::RectTransform*>(c->m_itemImage->transform()))
                         rect->SetSizeDelta({300.0f, 150.0f});
-                c->ItemHeader =
-                    Tr("KEY_" + Lower(GroupName(w->m_myType)));  // the table's keys are lower case
+                c->ItemHeader = Tr("KEY_" + TextHelpers::ToLower(
+                                                GroupName(w->m_myType)));  // the table's keys are lower case
                 c->ItemDesc = Tr(w->m_name) + " " + std::to_string(w->m_threatRating);
             }
             return;
@@ -413,7 +409,7 @@ void GatchaScreenController::FillTile(engine::GameObject* tile, const GatchaItem
         case ItemType::Currency: {
             const CurrencyItem money = UIManager::GetCurrencyItem(item.m_itemKey, 0);
             if (auto* ui = UI()) setImage(ui->GetCurrencyIcon(money.type));
-            c->ItemHeader = Tr("key_" + Lower(item.m_itemKey));
+            c->ItemHeader = Tr("key_" + TextHelpers::ToLower(item.m_itemKey));
             c->ItemDesc = "X" + std::to_string(item.m_itemCount);
             return;
         }

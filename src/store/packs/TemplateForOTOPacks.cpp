@@ -2,6 +2,7 @@
 
 #include "arsenal/ConsumableLoadOut.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Debug.h"
@@ -32,11 +33,6 @@ std::shared_ptr<VehicleData> Vehicle(const std::string& key) {
 std::shared_ptr<ConsumableData> Consumable(const std::string& key) {
     auto* w = Warehouse();
     return w ? w->m_consumableDataManager.GetConsumableForKey(key) : nullptr;
-}
-
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string Invalid(const PackItem& item) {
@@ -75,7 +71,7 @@ std::string TemplateForOTOPacks::GetName(const PackItem& item) {
                      : std::string();
         }
         case ItemType::Currency: {
-            const std::string key = Lower(item.m_itemKey);
+            const std::string key = TextHelpers::ToLower(item.m_itemKey);
             if (key == "premium") return LocalizationManager::GetTranslation("key_premium");
             if (key == "grind") return LocalizationManager::GetTranslation("key_grind");
             engine::Debug::LogWarning("Default pack fetched as intel");

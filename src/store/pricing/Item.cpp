@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/foundation/KVJsonHelper.h"
 
 namespace KVPlugins::Pricing::Deprecated {
 
 bool Item::IsYes(const std::optional<std::string>& text) {
-    if (!text) return false;
-    std::string s = *text;
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s == "y";
+    return text && TextHelpers::ToLower(*text) == "y";
 }
 
 std::int32_t Item::Price_(int n) const {

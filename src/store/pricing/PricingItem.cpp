@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/Util.h"
 #include "store/pricing/Item.h"
@@ -13,22 +14,12 @@ using KVUtils::Diagnostics::Debug;
 
 namespace {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-
 /// The name as given, then in lower case, then in upper case.
 template <class Map>
 auto Find(const Map& map, const std::string& name) {
     auto it = map.find(name);
-    if (it == map.end()) it = map.find(Lower(name));
-    if (it == map.end()) it = map.find(Upper(name));
+    if (it == map.end()) it = map.find(TextHelpers::ToLower(name));
+    if (it == map.end()) it = map.find(TextHelpers::ToUpper(name));
     return it;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/services/ProjectManager.h"
@@ -36,10 +37,7 @@ bool PricingPlugin::ShouldUseOldPlugin() {
         const auto value = GameBalancing::GameBalancingPlugin::GetVariableValue(USE_NEW_PLUGIN_VARIABLE);
         Debug::Log("PricingPlugin->>ShouldUseOldPlugin->>KV_SHOULD_USE_NEW_PRICING_PLUGIN = " +
                    value.value_or("Null"));
-        std::string lower = value.value_or("");
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        shouldUseOldPlugin = lower != "true";
+        shouldUseOldPlugin = TextHelpers::ToLower(value.value_or("")) != "true";
     }
     isPluginVersionDecided = true;
     Debug::Log(std::string("PricingPlugin->>ShouldUseOldPlugin->>Result: ") +

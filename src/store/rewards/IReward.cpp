@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
 #include "core/state/GlobalManager.h"
 #include "plugins/foundation/Debug.h"
 
@@ -22,10 +23,7 @@ std::string IReward::SelectedMission() {
 }
 
 bool IReward::EqualsAnyCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    return TextHelpers::EqualsIgnoreCase(a, b);
 }
 
 void IReward::AddConsumable(const std::string& key, int count) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/binding/MemberInfoExtension.h"
 #include "core/foundations/binding/Object.h"
 
@@ -31,9 +32,5 @@ void SendBindingMessage(engine::GameObject* target, const std::string& message,
 }
 
 bool BindingTextsMatch(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return TextHelpers::EqualsIgnoreCase(a, b);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/binding/BindableType.h"
 #include "core/foundations/stringExtension.h"
 
@@ -47,9 +48,7 @@ BindingValue MemberInfoExtension::Convert(const BindingValue& value, const Binda
         if (auto* s = value.get<std::string>()) {
             if (stringExtension::ToBool(*s)) return true;
             if (auto n = Number(value)) return *n != 0.0;
-            std::string lower;
-            for (char c : *s) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return lower == "false" ? BindingValue(false) : BindingValue();
+            return TextHelpers::ToLower(*s) == "false" ? BindingValue(false) : BindingValue();
         }
         if (auto n = Number(value)) return *n != 0.0;
         return {};

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/foundations/TextHelpers.h"
+
+namespace {
+
+using V = std::vector<std::string>;
+
+TEST(TextHelpersTest, CaseChangesOnlyAsciiLetters) {
+    EXPECT_EQ(TextHelpers::ToLower(""), "");
+    EXPECT_EQ(TextHelpers::ToLower("MainUI_09 [Z@]"), "mainui_09 [z@]");
+    EXPECT_EQ(TextHelpers::ToUpper("pm am`{"), "PM AM`{");
+    // "Ärger" in UTF-8 and a Latin-1 byte: only the ASCII letters move.
+    EXPECT_EQ(TextHelpers::ToLower("\xC3\x84RGER \xC0"), "\xC3\x84rger \xC0");
+    EXPECT_EQ(TextHelpers::ToUpper("\xC3\xA4rger \xE0"), "\xC3\xA4RGER \xE0");
+
+    EXPECT_TRUE(TextHelpers::EqualsIgnoreCase("", ""));
+    EXPECT_TRUE(TextHelpers::EqualsIgnoreCase("HTTPS://", "https://"));
+    EXPECT_FALSE(TextHelpers::EqualsIgnoreCase("abc", "abcd"));
+    EXPECT_FALSE(TextHelpers::EqualsIgnoreCase("@", "`"));  // 0x40 and 0x60 differ by the case bit only
+    EXPECT_FALSE(TextHelpers::EqualsIgnoreCase("\xC3\x84", "\xC3\xA4"));
+}
+
+TEST(TextHelpersTest, TrimRemovesOnlyTheNamedBlanksAtTheEnds) {
+    struct Case {
+        std::string text, blanks, want;
+    };
+    const std::string blanks(TextHelpers::kBlanks), all(TextHelpers::kWhiteSpace);
+    const Case cases[] = {
+        {"", blanks, ""},
+        {" \t\r\n", blanks, ""},
+        {"\v\f", blanks, "\v\f"},
+        {"\v\f", all, ""},
+        {" \v a b \f ", all, "a b"},
+        {"\t a  b \n", blanks, "a  b"},
+        {"\r x \r", " \t", "\r x \r"},
+        {" x\r\n", " \t\r", "x\r\n"},
+        {"\xC2\xA0x\xC2\xA0", all, "\xC2\xA0x\xC2\xA0"},  // a no-break space is not a blank
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextHelpers::Trim(c.text, c.blanks), c.want) << '"' << c.text << '"';
+    EXPECT_EQ(TextHelpers::Trim(" a\t"), "a");
+}
+
+TEST(TextHelpersTest, SplitKeepsEveryPart) {
+    EXPECT_EQ(TextHelpers::Split("", ','), V{""});
+    EXPECT_EQ(TextHelpers::Split(",", ','), (V{"", ""}));
+    EXPECT_EQ(TextHelpers::Split(",a,,b,", ','), (V{"", "a", "", "b", ""}));
+    EXPECT_EQ(TextHelpers::Split("a;b", ','), V{"a;b"});
+    EXPECT_EQ(TextHelpers::Split(" x | y ", '|'), (V{" x ", " y "}));
+    EXPECT_EQ(TextHelpers::Split("\xC3\xA9~\xC3\xA8", '~'), (V{"\xC3\xA9", "\xC3\xA8"}));
+}
+
+}  // namespace
