@@ -163,6 +163,7 @@ void World::Teardown() {
     }
     m_objects.clear();
     m_routines.clear();
+    m_invokesByTarget.clear();
     m_invokes.clear();
 }
 
@@ -739,18 +740,27 @@ void World::Invoke(Behaviour* target, const std::string& method, double delay, d
     e->method = method;
     e->due = m_time.time + std::max(0.0, delay);
     e->repeat = repeat;
+    m_invokesByTarget[target].push_back(e.get());
     m_invokes.push_back(std::move(e));
 }
 
 void World::CancelInvoke(const Behaviour* target, const std::string* method) {
-    for (auto& e : m_invokes)
-        if (e->target == target && (!method || e->method == *method)) e->cancelled = true;
+    auto it = m_invokesByTarget.find(target);
+    if (it == m_invokesByTarget.end()) return;
+    auto& list = it->second;
+    for (InvokeEntry* e : list)
+        if (!method || e->method == *method) e->cancelled = true;
+    // The entries stay in the frame's list until its next sweep; only the index forgets them now.
+    list.erase(std::remove_if(list.begin(), list.end(), [](const InvokeEntry* e) { return e->cancelled; }),
+               list.end());
+    if (list.empty()) m_invokesByTarget.erase(it);
 }
 
 bool World::IsInvoking(const Behaviour* target, const std::string* method) const {
-    for (auto& e : m_invokes)
-        if (!e->cancelled && e->life->alive && e->target == target && (!method || e->method == *method))
-            return true;
+    auto it = m_invokesByTarget.find(target);
+    if (it == m_invokesByTarget.end()) return false;
+    for (const InvokeEntry* e : it->second)
+        if (!e->cancelled && e->life->alive && (!method || e->method == *method)) return true;
     return false;
 }
 
@@ -771,9 +781,16 @@ void World::RunInvokes() {
             Guard(target, e->method.c_str(), [&] { m->call(*target, MessageArg{}); });
         }
     }
-    m_invokes.erase(std::remove_if(m_invokes.begin(), m_invokes.end(),
-                                   [](auto& e) { return e->cancelled || !e->life->alive; }),
-                    m_invokes.end());
+    auto spent = [](const std::unique_ptr<InvokeEntry>& e) { return e->cancelled || !e->life->alive; };
+    for (auto& e : m_invokes) {
+        if (!spent(e)) continue;
+        auto it = m_invokesByTarget.find(e->target);
+        if (it == m_invokesByTarget.end()) continue;
+        auto& list = it->second;
+        list.erase(std::remove(list.begin(), list.end(), e.get()), list.end());
+        if (list.empty()) m_invokesByTarget.erase(it);
+    }
+    m_invokes.erase(std::remove_if(m_invokes.begin(), m_invokes.end(), spent), m_invokes.end());
 }
 
 // ---------------------------------------------------------------- routines

@@ -186,6 +186,8 @@ private:
     };
     std::vector<TimedDestroy> m_timedDestroy;
     std::vector<std::unique_ptr<InvokeEntry>> m_invokes;
+    /// The pending calls of each target, so that cancelling or asking costs what that target has pending.
+    std::unordered_map<const Behaviour*, std::vector<InvokeEntry*>> m_invokesByTarget;
     std::vector<std::shared_ptr<RoutineState>> m_routines;
     std::vector<std::function<void()>> m_endOfFrame;
     friend class Time;
