@@ -99,7 +99,8 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_destroyQueued = false;
-    bool m_staged = false;  // being built: no callbacks yet
+    bool m_staged = false;    // being built: no callbacks yet
+    bool m_rootHeld = false;  // destroyed, but still listed among its scene's roots
     SceneData* m_scene = nullptr;
 };
 

@@ -18,6 +18,7 @@ struct World::DestroyBatch {
     std::vector<GameObject*> objects;
     std::vector<std::unique_ptr<Component>> components;  // destroyed alone, already off their objects
     std::vector<SceneData*> scenes;                      // whose root lists hold destroyed roots
+    std::vector<GameObject*> roots;                      // destroyed roots still listed in their scene
 };
 
 class World::BatchScope {
@@ -161,6 +162,7 @@ void World::Teardown() {
         for (auto& c : owned->m_components) c->MarkDead();
         owned->MarkDead();
     }
+    m_heldRoots.clear();
     m_objects.clear();
     m_routines.clear();
     m_invokesByTarget.clear();
@@ -364,6 +366,7 @@ bool World::IsLive(const GameObject* go) const {
 
 void World::AddRoot(GameObject* go, int index) {
     if (!go->m_scene) return;
+    if (index >= 0) CompactRoots(go->m_scene);
     auto& roots = go->m_scene->roots;
     if (index < 0 || index >= static_cast<int>(roots.size()))
         roots.push_back(go);
@@ -594,6 +597,8 @@ void World::DestroyNow(GameObject* root) {
         auto& scenes = m_batch->scenes;
         if (std::find(scenes.begin(), scenes.end(), root->m_scene) == scenes.end())
             scenes.push_back(root->m_scene);
+        ++root->m_scene->deadRoots;
+        m_batch->roots.push_back(root);
     }
     for (GameObject* g : all) {
         if (!g->IsAlive()) continue;
@@ -623,12 +628,31 @@ void World::FinishBatch(DestroyBatch& batch) {
                            m_pendingDestroy.end());
     batch.components.clear();
     if (batch.objects.empty()) return;
-    for (SceneData* scene : batch.scenes) {
-        auto& list = scene->roots;
+    // Destroyed roots stay listed, unfreed, until they are half their scene's list: sweeping the list at
+    // every destruction made destroying k roots one by one cost k times the roots.
+    for (GameObject* r : batch.roots) {
+        if (r->m_scene->deadRoots == 0) continue;  // the list was compacted since: it is no longer listed
+        r->m_rootHeld = true;
+        m_heldRoots[r->m_scene].push_back(r);
+    }
+    for (auto* g : batch.objects)
+        if (!g->m_rootHeld) m_objects.erase(g);
+    for (SceneData* scene : batch.scenes)
+        if (scene->deadRoots > 0 && static_cast<std::size_t>(scene->deadRoots) * 2 >= scene->roots.size())
+            CompactRoots(scene);
+}
+
+void World::CompactRoots(SceneData* scene) {
+    auto& list = scene->roots;
+    if (scene->deadRoots > 0)
         list.erase(std::remove_if(list.begin(), list.end(), [](GameObject* g) { return !g->IsAlive(); }),
                    list.end());
-    }
-    for (auto* g : batch.objects) m_objects.erase(g);
+    scene->deadRoots = 0;
+    auto it = m_heldRoots.find(scene);
+    if (it == m_heldRoots.end()) return;
+    const std::vector<GameObject*> held = std::move(it->second);
+    m_heldRoots.erase(it);
+    for (GameObject* g : held) m_objects.erase(g);
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {
