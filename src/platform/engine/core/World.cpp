@@ -630,16 +630,22 @@ void World::FinishBatch(DestroyBatch& batch) {
     if (batch.objects.empty()) return;
     // Destroyed roots stay listed, unfreed, until they are half their scene's list: sweeping the list at
     // every destruction made destroying k roots one by one cost k times the roots.
-    for (GameObject* r : batch.roots) {
-        if (r->m_scene->deadRoots == 0) continue;  // the list was compacted since: it is no longer listed
-        r->m_rootHeld = true;
-        m_heldRoots[r->m_scene].push_back(r);
+    bool holding = false;
+    for (SceneData* scene : batch.scenes) {
+        if (static_cast<std::size_t>(scene->deadRoots) * 2 >= scene->roots.size())
+            CompactRoots(scene);
+        else
+            holding = holding || scene->deadRoots > 0;
+    }
+    if (holding) {
+        for (GameObject* r : batch.roots) {
+            if (r->m_scene->deadRoots == 0) continue;  // compacted since it died: no longer listed
+            r->m_rootHeld = true;
+            m_heldRoots[r->m_scene].push_back(r);
+        }
     }
     for (auto* g : batch.objects)
         if (!g->m_rootHeld) m_objects.erase(g);
-    for (SceneData* scene : batch.scenes)
-        if (scene->deadRoots > 0 && static_cast<std::size_t>(scene->deadRoots) * 2 >= scene->roots.size())
-            CompactRoots(scene);
 }
 
 void World::CompactRoots(SceneData* scene) {
