@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <new>
@@ -46,7 +47,7 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-void BuildLevel() {
+void BuildLevel(int enemies = 200) {
     World::Reset();
     Random::InitState(3);
     auto* pool = GameObject::Create("Pool");
@@ -58,7 +59,7 @@ void BuildLevel() {
         ally->transform()->SetPosition({Random::Range(-150.0f, 150.0f), 0, Random::Range(-150.0f, 150.0f)});
         ally->AddComponent<BoxCollider>()->SetSize({3, 2, 5});
     }
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < enemies; ++i) {
         auto* unit = GameObject::Create("Enemy");
         unit->SetTag("Vehicle");
         unit->SetLayer(16);
@@ -115,5 +116,38 @@ void BM_CombatLevelFrame(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(BM_CombatLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+double MedianFrameMs(int frames) {
+    std::vector<double> samples;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        World::Get().Frame(1.0 / 60.0);
+        samples.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(samples.begin(), samples.begin() + frames / 2, samples.end());
+    return samples[static_cast<std::size_t>(frames / 2)];
+}
+
+// The same level with 400 and then 800 enemies, in one run: "ratio" is the 800-enemy frame over the
+// 400-enemy one (medians; linear growth is 2, the goal at most 2.1).
+void BM_CombatLevelEnemyScaling(benchmark::State& state) {
+    double small = 0, large = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuildLevel(400);
+        state.ResumeTiming();
+        small = MedianFrameMs(200);
+        state.PauseTiming();
+        BuildLevel(800);
+        state.ResumeTiming();
+        large = MedianFrameMs(200);
+    }
+    state.counters["ms_400"] = small;
+    state.counters["ms_800"] = large;
+    state.counters["ratio"] = small > 0 ? large / small : 0;
+    World::Reset();
+}
+BENCHMARK(BM_CombatLevelEnemyScaling)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

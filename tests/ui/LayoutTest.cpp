@@ -141,3 +141,40 @@ TEST_F(LayoutTest, TextPreferredSizeUsesTheFixedWidthMetricWithRichTextSizes) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
     EXPECT_EQ(rt->sizeDelta().x, 25);
 }
+
+TEST_F(LayoutTest, TheFramePassPlacesNestedRectsAfterDirectWritesAndCanvasChanges) {
+    // A panel stretched over its canvas, a bar stretched over the panel's top 100 units, and a label at
+    // the bar's right end: each level reads the rect of the level above it.
+    auto* canvas = MakeCanvas();
+    auto* panel = MakeRect("Panel", canvas->transform(), {0, 0}, {0, 0});
+    panel->SetAnchorMin({0, 0});
+    panel->SetAnchorMax({1, 1});
+    panel->SetPivot({0, 0});
+    auto* bar = MakeRect("Bar", panel, {0, 0}, {0, 100});
+    bar->SetAnchorMin({0, 1});
+    bar->SetAnchorMax({1, 1});
+    bar->SetPivot({0, 1});
+    auto* label = MakeRect("Label", bar, {-10, 0}, {40, 20});
+    label->SetAnchorMin({1, 0.5f});
+    label->SetAnchorMax({1, 0.5f});
+    Frames(1);
+    EXPECT_EQ(label->ScreenRect(), Rect(1910 - 20, 1080 - 50 - 10, 40, 20));
+
+    // Content fields are written directly by layout code and tests: the next pass still sees them.
+    panel->m_SizeDelta = {-200, -80};
+    Frames(1);
+    EXPECT_EQ(bar->ScreenRect(), Rect(0, 1000 - 100, 1720, 100));
+    EXPECT_EQ(label->ScreenRect(), Rect(1710 - 20, 1000 - 50 - 10, 40, 20));
+
+    // A second canvas made after the first pass is laid out by the next one, on a new screen size; a
+    // destroyed canvas drops out of the pass.
+    auto* other = MakeCanvas("Other");
+    auto* corner = MakeRect("Corner", other->transform(), {0, 0}, {10, 10});
+    corner->SetAnchorMin({1, 1});
+    corner->SetAnchorMax({1, 1});
+    Object::DestroyImmediate(canvas->gameObject());
+    Screen::SetSize(1280, 720);
+    Frames(1);
+    EXPECT_EQ(corner->ScreenRect(), Rect(1275, 715, 10, 10));
+    Screen::ResetForTests();
+}

@@ -19,6 +19,7 @@ public:
         got.push_back("amount " + std::to_string(static_cast<int>(amount)));
     }
     void Fire() { got.push_back("fire"); }
+    void Tick() { got.push_back("tick"); }
     void Say(const std::string& text) { got.push_back("say " + text); }
     void Slot(int index) { got.push_back("slot " + std::to_string(index)); }
     void Next(bool forward) { got.push_back(forward ? "next" : "previous"); }
@@ -28,6 +29,7 @@ ENGINE_COMPONENT(Target) {
     type.Method("OnTakeDamage", &Target::OnTakeDamage)
         .Method("OnTakeDamageAmount", &Target::OnTakeDamageAmount)
         .Method("Fire", &Target::Fire)
+        .Method("Tick", &Target::Tick)
         .Method("Say", &Target::Say)
         .Method("Slot", &Target::Slot)
         .Method("Next", &Target::Next)
@@ -89,6 +91,34 @@ TEST_F(CallsTest, DelayedCallsReportPendingAndDisablingCancelsThem) {
     t->SetEnabled(true);
     Frames(10, 0.02);
     EXPECT_EQ(t->got.size(), 1u);
+}
+
+TEST_F(CallsTest, CancellingAndAskingConcernOnlyTheComponentNamed) {
+    auto* a = GameObject::Create("a")->AddComponent<Target>();
+    auto* b = GameObject::Create("b")->AddComponent<Target>();
+    auto* gone = GameObject::Create("gone")->AddComponent<Target>();
+    for (auto* t : {a, b, gone}) {
+        t->Invoke("Fire", 0.05f);
+        t->InvokeRepeating("Tick", 0.05f, 0.05f);
+    }
+    a->CancelInvoke("Fire");
+    EXPECT_FALSE(a->IsInvoking("Fire"));
+    EXPECT_TRUE(a->IsInvoking("Tick"));
+    EXPECT_TRUE(b->IsInvoking("Fire"));
+    Object::DestroyImmediate(gone->gameObject());
+    Frames(3, 0.02);  // 0.06 s: each call once
+    EXPECT_EQ(a->got, (std::vector<std::string>{"tick"}));
+    EXPECT_EQ(b->got, (std::vector<std::string>{"fire", "tick"}));
+    EXPECT_FALSE(b->IsInvoking("Fire"));  // a single call is spent once it ran
+    EXPECT_TRUE(b->IsInvoking("Tick"));
+    a->CancelInvoke();
+    EXPECT_FALSE(a->IsInvoking());
+    EXPECT_TRUE(b->IsInvoking());
+    // A call made again after a cancel is pending on its own.
+    a->Invoke("Fire", 0.0f);
+    EXPECT_TRUE(a->IsInvoking("Fire"));
+    Frames(1, 0.02);
+    EXPECT_EQ(a->got, (std::vector<std::string>{"tick", "fire"}));
 }
 
 TEST_F(CallsTest, RepeatingCallsRunOnTheirRateUntilCancelled) {

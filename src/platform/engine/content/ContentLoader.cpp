@@ -96,7 +96,8 @@ GameObject* LoadSite::ResolveObject(const nlohmann::json& spec) const {
             // The document root, or any root of the same scene.
             std::vector<GameObject*> candidates{root};
             if (root->scene())
-                for (auto* r : root->scene()->roots) candidates.push_back(r);
+                for (auto* r : root->scene()->roots)
+                    if (r->IsAlive()) candidates.push_back(r);
             for (auto* r : candidates) {
                 if (r->name() != first) continue;
                 found = slash == std::string_view::npos ? r->transform()

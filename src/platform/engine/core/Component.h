@@ -92,4 +92,23 @@ private:
     bool m_enabled = true;
 };
 
+namespace detail {
+template <class T>
+bool ConvertsTo(const Object& o) {
+    return dynamic_cast<const T*>(&o) != nullptr;
+}
+}  // namespace detail
+
+/// `c` as a T, or nullptr: the type test goes through the component's type record, so a miss costs no
+/// cast.
+template <class T>
+T* ComponentAs(Component* c) {
+    if (!c || !c->typeInfo().IsKindOf(TypeInfo::Of<T>(), &detail::ConvertsTo<T>, *c)) return nullptr;
+    // A component type reached by a plain downcast needs no second test; interfaces are crossed by a cast.
+    if constexpr (requires(Component * p) { static_cast<T*>(p); })
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+
 }  // namespace engine

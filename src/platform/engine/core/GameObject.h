@@ -47,14 +47,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -99,7 +99,8 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_destroyQueued = false;
-    bool m_staged = false;  // being built: no callbacks yet
+    bool m_staged = false;    // being built: no callbacks yet
+    bool m_rootHeld = false;  // destroyed, but still listed among its scene's roots
     SceneData* m_scene = nullptr;
 };
 
@@ -148,7 +149,7 @@ template <class T>
 T* Component::FindObjectOfType(bool includeInactive) {
     for (auto* go : GameObject::AllInScenes(includeInactive))
         for (auto& c : go->components())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 template <class T>
@@ -156,7 +157,7 @@ std::vector<T*> Component::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (auto* go : GameObject::AllInScenes(includeInactive))
         for (auto& c : go->components())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 

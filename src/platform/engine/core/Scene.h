@@ -15,7 +15,10 @@ struct SceneData {
     bool isLoaded = false;
     bool isPersistent = false;  // the scene of objects kept across loads
     bool isAssets = false;      // templates loaded as resources: never live
+    /// May hold destroyed roots (kept in memory, not alive) until they are half the list; readers skip
+    /// what is not alive.
     std::vector<GameObject*> roots;
+    int deadRoots = 0;  // destroyed entries in `roots`
 };
 
 /// A value handle to a scene.
@@ -29,7 +32,7 @@ public:
     int buildIndex() const { return m_data ? m_data->buildIndex : -1; }
     bool isLoaded() const { return m_data && m_data->isLoaded; }
     int handle() const { return m_data ? m_data->handle : 0; }
-    /// Live roots only: roots destroyed in a batch stay listed until the batch ends.
+    /// Live roots only.
     int rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
     SceneData* data() const { return m_data; }

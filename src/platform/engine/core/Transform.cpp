@@ -241,6 +241,7 @@ int Transform::GetSiblingIndex() const {
     }
     auto* scene = gameObject()->scene();
     if (!scene) return 0;
+    World::Get().CompactRoots(scene);
     auto it = std::find(scene->roots.begin(), scene->roots.end(), gameObject());
     return static_cast<int>(it - scene->roots.begin());
 }
@@ -254,7 +255,7 @@ void Transform::SetSiblingIndex(int index) {
     if (m_parent)
         move(m_parent->m_children, this);
     else if (auto* scene = gameObject()->scene())
-        move(scene->roots, gameObject());
+        World::Get().CompactRoots(scene), move(scene->roots, gameObject());
 }
 
 void Transform::SetAsLastSibling() {

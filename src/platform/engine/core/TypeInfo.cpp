@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +26,19 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)
         if (t == &other) return true;
     return false;
+}
+
+std::uint32_t TypeInfo::NextId() {
+    static std::atomic<std::uint32_t> next{0};
+    return next++;
+}
+
+bool TypeInfo::LearnKind(const TypeInfo& other, bool (*probe)(const Object&), const Object& sample) const {
+    // The registered chain answers yes without a cast; interfaces and unregistered bases need the probe.
+    const bool yes = IsA(other) || probe(sample);
+    if (other.id >= m_kinds.size()) m_kinds.resize(other.id + 1, 0);
+    m_kinds[other.id] = yes ? 2 : 1;
+    return yes;
 }
 
 namespace {

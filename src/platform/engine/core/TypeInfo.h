@@ -68,16 +68,33 @@ public:
     std::unordered_map<std::string, MethodEntry> methods;
     std::vector<FieldEntry> fields;
 
-    explicit TypeInfo(std::type_index t) : type(t) {}
+    /// Dense number of the record, for per-type tables.
+    const std::uint32_t id;
+
+    explicit TypeInfo(std::type_index t) : type(t), id(NextId()) {}
 
     /// The method of that name on this type or a base type, or nullptr.
     const MethodEntry* FindMethod(std::string_view method) const;
     /// This type is `other` or derives from it (by the registered base chain).
     bool IsA(const TypeInfo& other) const;
+    /// Whether objects of this type convert to `other` (a base by any path, interfaces included). `probe`
+    /// decides it once on a sample object; the answer is kept, so a lookup costs an index, not a cast.
+    /// Component lookups run on the engine's thread, which owns the table.
+    bool IsKindOf(const TypeInfo& other, bool (*probe)(const Object&), const Object& sample) const {
+        if (this == &other) return true;
+        if (other.id < m_kinds.size() && m_kinds[other.id] != 0) return m_kinds[other.id] == 2;
+        return LearnKind(other, probe, sample);
+    }
     bool Has(Hook h) const { return (hooks & h) != 0; }
 
     template <class T>
     static TypeInfo& Of();
+
+private:
+    static std::uint32_t NextId();
+    bool LearnKind(const TypeInfo& other, bool (*probe)(const Object&), const Object& sample) const;
+    /// By the other type's id: 0 not known yet, 1 no, 2 yes.
+    mutable std::vector<std::uint8_t> m_kinds;
 };
 
 /// Types by content name ("HealthScript"); filled by ENGINE_COMPONENT registrations.

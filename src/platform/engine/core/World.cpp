@@ -18,6 +18,7 @@ struct World::DestroyBatch {
     std::vector<GameObject*> objects;
     std::vector<std::unique_ptr<Component>> components;  // destroyed alone, already off their objects
     std::vector<SceneData*> scenes;                      // whose root lists hold destroyed roots
+    std::vector<GameObject*> roots;                      // destroyed roots still listed in their scene
 };
 
 class World::BatchScope {
@@ -161,8 +162,10 @@ void World::Teardown() {
         for (auto& c : owned->m_components) c->MarkDead();
         owned->MarkDead();
     }
+    m_heldRoots.clear();
     m_objects.clear();
     m_routines.clear();
+    m_invokesByTarget.clear();
     m_invokes.clear();
 }
 
@@ -363,6 +366,7 @@ bool World::IsLive(const GameObject* go) const {
 
 void World::AddRoot(GameObject* go, int index) {
     if (!go->m_scene) return;
+    if (index >= 0) CompactRoots(go->m_scene);
     auto& roots = go->m_scene->roots;
     if (index < 0 || index >= static_cast<int>(roots.size()))
         roots.push_back(go);
@@ -593,6 +597,8 @@ void World::DestroyNow(GameObject* root) {
         auto& scenes = m_batch->scenes;
         if (std::find(scenes.begin(), scenes.end(), root->m_scene) == scenes.end())
             scenes.push_back(root->m_scene);
+        ++root->m_scene->deadRoots;
+        m_batch->roots.push_back(root);
     }
     for (GameObject* g : all) {
         if (!g->IsAlive()) continue;
@@ -622,12 +628,37 @@ void World::FinishBatch(DestroyBatch& batch) {
                            m_pendingDestroy.end());
     batch.components.clear();
     if (batch.objects.empty()) return;
+    // Destroyed roots stay listed, unfreed, until they are half their scene's list: sweeping the list at
+    // every destruction made destroying k roots one by one cost k times the roots.
+    bool holding = false;
     for (SceneData* scene : batch.scenes) {
-        auto& list = scene->roots;
+        if (static_cast<std::size_t>(scene->deadRoots) * 2 >= scene->roots.size())
+            CompactRoots(scene);
+        else
+            holding = holding || scene->deadRoots > 0;
+    }
+    if (holding) {
+        for (GameObject* r : batch.roots) {
+            if (r->m_scene->deadRoots == 0) continue;  // compacted since it died: no longer listed
+            r->m_rootHeld = true;
+            m_heldRoots[r->m_scene].push_back(r);
+        }
+    }
+    for (auto* g : batch.objects)
+        if (!g->m_rootHeld) m_objects.erase(g);
+}
+
+void World::CompactRoots(SceneData* scene) {
+    auto& list = scene->roots;
+    if (scene->deadRoots > 0)
         list.erase(std::remove_if(list.begin(), list.end(), [](GameObject* g) { return !g->IsAlive(); }),
                    list.end());
-    }
-    for (auto* g : batch.objects) m_objects.erase(g);
+    scene->deadRoots = 0;
+    auto it = m_heldRoots.find(scene);
+    if (it == m_heldRoots.end()) return;
+    const std::vector<GameObject*> held = std::move(it->second);
+    m_heldRoots.erase(it);
+    for (GameObject* g : held) m_objects.erase(g);
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {
@@ -739,18 +770,27 @@ void World::Invoke(Behaviour* target, const std::string& method, double delay, d
     e->method = method;
     e->due = m_time.time + std::max(0.0, delay);
     e->repeat = repeat;
+    m_invokesByTarget[target].push_back(e.get());
     m_invokes.push_back(std::move(e));
 }
 
 void World::CancelInvoke(const Behaviour* target, const std::string* method) {
-    for (auto& e : m_invokes)
-        if (e->target == target && (!method || e->method == *method)) e->cancelled = true;
+    auto it = m_invokesByTarget.find(target);
+    if (it == m_invokesByTarget.end()) return;
+    auto& list = it->second;
+    for (InvokeEntry* e : list)
+        if (!method || e->method == *method) e->cancelled = true;
+    // The entries stay in the frame's list until its next sweep; only the index forgets them now.
+    list.erase(std::remove_if(list.begin(), list.end(), [](const InvokeEntry* e) { return e->cancelled; }),
+               list.end());
+    if (list.empty()) m_invokesByTarget.erase(it);
 }
 
 bool World::IsInvoking(const Behaviour* target, const std::string* method) const {
-    for (auto& e : m_invokes)
-        if (!e->cancelled && e->life->alive && e->target == target && (!method || e->method == *method))
-            return true;
+    auto it = m_invokesByTarget.find(target);
+    if (it == m_invokesByTarget.end()) return false;
+    for (const InvokeEntry* e : it->second)
+        if (!e->cancelled && e->life->alive && (!method || e->method == *method)) return true;
     return false;
 }
 
@@ -771,9 +811,16 @@ void World::RunInvokes() {
             Guard(target, e->method.c_str(), [&] { m->call(*target, MessageArg{}); });
         }
     }
-    m_invokes.erase(std::remove_if(m_invokes.begin(), m_invokes.end(),
-                                   [](auto& e) { return e->cancelled || !e->life->alive; }),
-                    m_invokes.end());
+    auto spent = [](const std::unique_ptr<InvokeEntry>& e) { return e->cancelled || !e->life->alive; };
+    for (auto& e : m_invokes) {
+        if (!spent(e)) continue;
+        auto it = m_invokesByTarget.find(e->target);
+        if (it == m_invokesByTarget.end()) continue;
+        auto& list = it->second;
+        list.erase(std::remove(list.begin(), list.end(), e.get()), list.end());
+        if (list.empty()) m_invokesByTarget.erase(it);
+    }
+    m_invokes.erase(std::remove_if(m_invokes.begin(), m_invokes.end(), spent), m_invokes.end());
 }
 
 // ---------------------------------------------------------------- routines

@@ -101,6 +101,8 @@ public:
     void MoveToScene(GameObject* root, SceneData* scene);
     void RemoveRoot(GameObject* go);
     void AddRoot(GameObject* go, int index = -1);
+    /// Drops the destroyed roots from the scene's list (before anything counts positions in it).
+    void CompactRoots(SceneData* scene);
 
     // ---- delayed calls ----
     void Invoke(Behaviour* target, const std::string& method, double delay, double repeat);
@@ -185,7 +187,11 @@ private:
         double at;
     };
     std::vector<TimedDestroy> m_timedDestroy;
+    /// Destroyed roots still listed in their scene, freed when the list is compacted.
+    std::unordered_map<SceneData*, std::vector<GameObject*>> m_heldRoots;
     std::vector<std::unique_ptr<InvokeEntry>> m_invokes;
+    /// The pending calls of each target, so that cancelling or asking costs what that target has pending.
+    std::unordered_map<const Behaviour*, std::vector<InvokeEntry*>> m_invokesByTarget;
     std::vector<std::shared_ptr<RoutineState>> m_routines;
     std::vector<std::function<void()>> m_endOfFrame;
     friend class Time;

@@ -14,6 +14,13 @@
 namespace engine {
 
 namespace {
+/// Every canvas attached to an object, in the order they were attached: the frame's pass lays out the live
+/// root ones among them without searching the scenes.
+std::vector<Canvas*>& Listed() {
+    static auto* list = new std::vector<Canvas*>();  // outlives the world torn down at exit
+    return *list;
+}
+
 void EnsureHooks() {
     static const bool registered = [] {
         World::AddHook(
@@ -24,8 +31,23 @@ void EnsureHooks() {
 }
 }  // namespace
 
+Canvas::~Canvas() {
+    Unlist();
+}
+
+void Canvas::Unlist() {
+    auto& list = Listed();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Canvas::OnRemoved() {
+    Unlist();
+}
+
 void Canvas::OnAttached() {
     EnsureHooks();
+    Unlist();
+    Listed().push_back(this);
     EventSystem::EnsureRouting();
     if (auto* rt = rectTransform()) rt->ForceUpdateRectTransforms();
 }
@@ -65,8 +87,19 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : FindObjectsOfType<Canvas>(false)) {
-        if (!c->isRootCanvas()) continue;
+    // Layout may add or destroy canvases: the pass works on a copy and skips the destroyed.
+    struct Entry {
+        Canvas* canvas;
+        std::shared_ptr<LifeToken> life;
+    };
+    std::vector<Entry> live;
+    World& world = World::Get();
+    for (Canvas* c : Listed()) {
+        GameObject* go = c->gameObject();
+        if (go && go->activeInHierarchy() && world.IsLive(go)) live.push_back({c, c->lifeToken()});
+    }
+    for (auto& [c, life] : live) {
+        if (!life->alive || !c->gameObject()->activeInHierarchy() || !c->isRootCanvas()) continue;
         auto* rt = c->rectTransform();
         if (!rt) continue;
         rt->ForceUpdateRectTransforms();

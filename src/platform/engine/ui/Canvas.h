@@ -34,8 +34,14 @@ public:
     /// Lays out and places every live canvas now (also runs once a frame after LateUpdate).
     static void ForceUpdateCanvases();
 
+    ~Canvas() override;
+
 protected:
     void OnAttached() override;
+    void OnRemoved() override;
+
+private:
+    void Unlist();
 };
 
 }  // namespace engine

@@ -15,8 +15,8 @@ public:
     template <class H>
     static bool CanHandle(const GameObject* go) {
         if (!go || !go->activeInHierarchy()) return false;
-        for (Component* c : go->GetComponents<Component>())
-            if (dynamic_cast<H*>(c) && c->IsRunning()) return true;
+        for (auto& c : go->components())
+            if (ComponentAs<H>(c.get()) && c->IsRunning()) return true;
         return false;
     }
 
@@ -26,12 +26,12 @@ public:
         if (!go || !go->activeInHierarchy()) return false;
         std::vector<Ref<Component>> targets;
         for (Component* c : go->GetComponents<Component>())
-            if (dynamic_cast<H*>(c)) targets.emplace_back(c);
+            if (ComponentAs<H>(c)) targets.emplace_back(c);
         bool any = false;
         for (auto& r : targets) {
             Component* c = r.get();
             if (!c || !c->IsRunning()) continue;
-            fn(*dynamic_cast<H*>(c));
+            fn(*ComponentAs<H>(c));
             any = true;
         }
         return any;

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -11,12 +13,19 @@ namespace {
 void Control(RectTransform* rect, int axis) {
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
-    for (auto* f : go->GetComponents<ContentSizeFitter>())
+    // Fitters first, then groups; most objects have neither, and an empty list costs no allocation.
+    std::vector<ContentSizeFitter*> fitters;
+    std::vector<LayoutGroup*> groups;
+    for (auto& c : go->components()) {
+        if (auto* f = ComponentAs<ContentSizeFitter>(c.get())) fitters.push_back(f);
+        if (auto* g = ComponentAs<LayoutGroup>(c.get())) groups.push_back(g);
+    }
+    for (auto* f : fitters)
         if (f->isActiveAndEnabled()) f->SetLayoutAlongAxis(axis);
-    for (auto* g : go->GetComponents<LayoutGroup>())
+    for (auto* g : groups)
         if (g->isActiveAndEnabled()) g->SetLayoutAlongAxis(axis);
     for (Transform* child : rect->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) Control(rt, axis);
+        if (auto* rt = ComponentAs<RectTransform>(child)) Control(rt, axis);
 }
 }  // namespace
 

@@ -16,13 +16,13 @@ Vector2 Lerp2(const Vector2& a, const Vector2& b, const Vector2& t) {
 }  // namespace
 
 bool RectTransform::IsScreenFilling() const {
-    if (dynamic_cast<RectTransform*>(parent())) return false;
+    if (ComponentAs<RectTransform>(parent())) return false;
     auto* c = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
     return c && c->renderMode != Canvas::RenderMode::WorldSpace;
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+    if (auto* p = ComponentAs<RectTransform>(parent())) return p->rect();
     if (!parent()) {
         float scale = 1.0f;
         if (auto* c = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr) scale = c->scaleFactor;
@@ -36,6 +36,7 @@ Rect RectTransform::ParentRect() const {
 void RectTransform::CopyLayout(const Transform& source) {
     const auto* r = dynamic_cast<const RectTransform*>(&source);
     if (!r) return;
+    m_placed = false;
     m_AnchorMin = r->m_AnchorMin;
     m_AnchorMax = r->m_AnchorMax;
     m_AnchoredPosition = r->m_AnchoredPosition;
@@ -46,22 +47,32 @@ void RectTransform::CopyLayout(const Transform& source) {
 }
 
 Rect RectTransform::rect() const {
-    const Rect pr = ParentRect();
+    return RectIn(ParentRect(), IsScreenFilling());
+}
+
+Rect RectTransform::RectIn(const Rect& pr, bool screenFilling) const {
     Vector2 amin = m_AnchorMin, amax = m_AnchorMax, delta = m_SizeDelta, pivot = m_Pivot;
-    if (IsScreenFilling()) amin = {0, 0}, amax = {1, 1}, delta = {0, 0};
+    if (screenFilling) amin = {0, 0}, amax = {1, 1}, delta = {0, 0};
     const Vector2 size{pr.width * (amax.x - amin.x) + delta.x, pr.height * (amax.y - amin.y) + delta.y};
     return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
 void RectTransform::Apply() {
-    const Rect pr = ParentRect();
+    ApplyIn(ParentRect(), IsScreenFilling());
+}
+
+RectTransform::Placement RectTransform::CurrentPlacement(const Rect& parentRect) const {
+    return {parentRect, m_AnchorMin, m_AnchorMax, m_AnchoredPosition, m_SizeDelta, m_Pivot};
+}
+
+void RectTransform::ApplyIn(const Rect& pr, bool screenFilling) {
     Vector2 amin = m_AnchorMin, amax = m_AnchorMax, anchored = m_AnchoredPosition;
-    if (IsScreenFilling()) amin = {0, 0}, amax = {1, 1}, anchored = {0, 0};
+    if (screenFilling) amin = {0, 0}, amax = {1, 1}, anchored = {0, 0};
     const Vector2 ref = pr.min() + Lerp2(amin, amax, m_Pivot) * pr.size();
     Vector3 local = localPosition();
     local.x = ref.x + anchored.x;
     local.y = ref.y + anchored.y;
-    if (IsScreenFilling() && !parent()) {
+    if (screenFilling && !parent()) {
         // A root canvas is scaled so that its units map to screen pixels.
         float scale = gameObject()->GetComponent<Canvas>()->scaleFactor;
         if (scale > 0.0f && localScale() != Vector3(scale, scale, scale)) {
@@ -77,6 +88,19 @@ void RectTransform::Apply() {
         SetLocalPosition(local);
         m_applying = false;
     }
+    m_placement = CurrentPlacement(pr);
+    m_placed = !screenFilling;  // a root's scale and screen are read afresh each time
+}
+
+void RectTransform::LayoutTree(const Rect& pr, bool screenFilling) {
+    const Vector3 local = localPosition();
+    const bool inPlace = m_placed && !screenFilling && local.x == m_appliedLocal.x &&
+                         local.y == m_appliedLocal.y && m_placement == CurrentPlacement(pr);
+    if (!inPlace) ApplyIn(pr, screenFilling);
+    if (children().empty()) return;
+    const Rect mine = RectIn(pr, screenFilling);
+    for (Transform* child : children())
+        if (auto* rt = ComponentAs<RectTransform>(child)) rt->LayoutTree(mine, false);
 }
 
 void RectTransform::OnTransformChanged() {
@@ -90,9 +114,7 @@ void RectTransform::OnTransformChanged() {
 }
 
 void RectTransform::ForceUpdateRectTransforms() {
-    Apply();
-    for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ForceUpdateRectTransforms();
+    LayoutTree(ParentRect(), IsScreenFilling());
 }
 
 void RectTransform::SetAnchorMin(const Vector2& v) {

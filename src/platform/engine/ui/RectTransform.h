@@ -64,13 +64,29 @@ protected:
     void OnTransformChanged() override;
 
 private:
+    /// What a placement was made from: a rect whose inputs match it is already in place.
+    struct Placement {
+        Rect parentRect;
+        Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+        bool operator==(const Placement&) const = default;
+    };
+
     /// The parent's rect in the parent's local space (the screen for a root canvas).
     Rect ParentRect() const;
     /// Root canvases fill the screen whatever their fields say.
     bool IsScreenFilling() const;
+    /// This rect placed inside a parent rect of `parentRect`.
+    Rect RectIn(const Rect& parentRect, bool screenFilling) const;
     void Apply();
+    void ApplyIn(const Rect& parentRect, bool screenFilling);
+    /// One top-down walk: each rect is placed from its parent's rect as computed just before, and a rect
+    /// whose inputs are those of its last placement (and which nothing moved since) is left as it is.
+    void LayoutTree(const Rect& parentRect, bool screenFilling);
+    Placement CurrentPlacement(const Rect& parentRect) const;
     bool m_applying = false;
+    bool m_placed = false;
     Vector3 m_appliedLocal{0.0f, 0.0f, 0.0f};
+    Placement m_placement{};
 };
 
 }  // namespace engine
