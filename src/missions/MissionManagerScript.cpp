@@ -227,7 +227,7 @@ void MissionManagerScript::Start() {
         LoadAllSecondaryObjective(SplitKeys(mission ? mission->m_loseConditionsKeys : ""), false);
         if (gm) gm->m_ResultScreenObjectives.clear();
         auto* tutorial = TutorialManager::Get();
-        if (!tutorial || static_cast<int>(tutorial->CurrentState()) >= TutorialManager::S5_REWARDS_5)
+        if (!tutorial || tutorial->CurrentState() >= TutorialManager::S5_REWARDS_5)
             LoadAllSecondaryObjective({"GlobalTimeOut"}, true);
     }
     if (auto* raw = RawDataHandler::Instance(); raw && !m_rawDataSubscribed) {
