@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/World.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
@@ -267,5 +268,11 @@ std::string AdMediationConfig::ToString() const {
               {"placements", placements.size()}};
     return j.dump();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { AdMediationConfig::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins::AdMediation

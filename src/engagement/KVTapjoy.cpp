@@ -7,6 +7,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
@@ -289,3 +290,8 @@ void KVTapjoy::ResetForTests() {
     isPendingCurrencyRequestInProgress = false;
     isTapjoyEnable = false;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KVTapjoy::ResetForTests(); });
+}  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/core/World.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
@@ -489,5 +490,11 @@ void GameVariableAPI::ResetForTests() {
     defaultLocalJsonData.reset();
     localLoaded = defaultLoaded = false;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { GameVariableAPI::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins::GameVariables

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/services/ProjectManager.h"
@@ -22,6 +23,11 @@ PricingPlugin& PricingPlugin::Instance() {
 void PricingPlugin::ResetForTests() {
     _instance.reset();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { PricingPlugin::ResetForTests(); });
+}  // namespace
 
 bool PricingPlugin::ShouldUseOldPlugin() {
     if (isPluginVersionDecided) return shouldUseOldPlugin;
