@@ -10,7 +10,6 @@ namespace backendtest {
 void BackendTest::SetUp() {
     EngineTest::SetUp();
     engine::Application::ResetForTests();
-    Kestrune::KSManager::ResetForTests();
     auto* go = engine::GameObject::Create("KSManager");
     manager = go->AddComponent<Kestrune::KSManager>();
     manager->app_id = fake.appId();
@@ -25,7 +24,6 @@ void BackendTest::TearDown() {
     for (auto& undo : m_unsubscribe) undo();
     m_unsubscribe.clear();
     services::HttpClient::JoinAll();
-    Kestrune::KSManager::ResetForTests();
     engine::Application::ResetForTests();
     EngineTest::TearDown();
 }

@@ -35,7 +35,6 @@ class ScreensTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PricingPlugin::ResetForTests();
         GlobalManager::ItemCollection.reset();
         WriteContent("Resources/W.json", R"({"type":"WarehouseData",
           "m_playerDataManager":{"m_playerDataArr":[{"Level":1,"XPAmount":0},
@@ -53,8 +52,6 @@ protected:
     }
     void TearDown() override {
         GlobalManager::ItemCollection.reset();
-        PricingPlugin::ResetForTests();
-        Pricing::ResetForTests();
         MenuTest::TearDown();
     }
     void NewProfile() {
