@@ -67,9 +67,9 @@ void SetShown(engine::GameObject* go, bool show) {
     if (go) go->SetActive(show);
 }
 
-int TutorialState() {
+TutorialManager::TutorialState TutorialState() {
     auto* t = TutorialManager::Get();
-    return t ? static_cast<int>(t->CurrentState()) : 1000;
+    return t ? t->CurrentState() : TutorialManager::TUTORIAL_COMPLETED;
 }
 
 std::string FormatCapacity(std::string text, int capacity) {
@@ -103,8 +103,9 @@ void ConsumableEquipScreen::OnEnable() {
     if (m_CinematicController) m_CinematicController->gameObject()->SetActive(true);
     SetupConsumables();
     BaseUIController::OnEnable();
-    const int state = TutorialState();
-    if (TutorialManager::Get() && (state == 403 || state == 404)) {
+    const auto state = TutorialState();
+    if (TutorialManager::Get() &&
+        (state == TutorialManager::S4_MAPSCREEN_MSG_1_HIDE || state == TutorialManager::S4_CONSUMABLE)) {
         if (m_grid && m_grid->transform()->parent())
             if (auto* scroll =
                     m_grid->transform()->parent()->gameObject()->GetComponentInParent<engine::ScrollRect>())
@@ -149,8 +150,9 @@ void ConsumableEquipScreen::SetupConsumables() {
             ColorManager::SetColor(ColorManager::WhiteColor(), std::to_string(vehicle->m_baseThreatRating)));
     if (m_selectedConsumableCount)
         m_selectedConsumableCount->SetText("0/" + std::to_string(m_totalConsumableCount));
-    const int state = TutorialState();
-    const bool tutorialWindow = TutorialManager::Get() && state > 400 && state < 407;
+    const auto state = TutorialState();
+    const bool tutorialWindow = TutorialManager::Get() && state >= TutorialManager::S4_GO_TO_MAPSCREEN &&
+                                state < TutorialManager::S4_REWARD_4;
     const bool low = vehicle->m_myType == eVehicleType::LOWALITITUDE;
     if (m_halaLabel) m_halaLabel->SetText(Tr(low ? "key_lowaltitude" : "key_highaltitude"));
     const std::vector<C> types =
@@ -212,7 +214,7 @@ bool ConsumableEquipScreen::CheckConsumableCountZero(const ConsumableSelectContr
 }
 
 void ConsumableEquipScreen::Button(engine::GameObject* rowObject) {
-    if (TutorialManager::Get() && TutorialState() == 405) return;
+    if (TutorialManager::Get() && TutorialState() == TutorialManager::S4_CONSUMABLE_SELECTED) return;
     PlaySound("button_click");
     auto* row = rowObject ? rowObject->GetComponent<ConsumableSelectController>() : nullptr;
     if (!row) return;
@@ -222,7 +224,8 @@ void ConsumableEquipScreen::Button(engine::GameObject* rowObject) {
     } else if (CanSelectAnother() && !CheckConsumableCountZero(*row)) {
         row->ToggleActive();
         m_activeList.emplace_back(rowObject);
-        if (auto* tutorial = TutorialManager::Get(); tutorial && TutorialState() == 404) {
+        if (auto* tutorial = TutorialManager::Get();
+            tutorial && TutorialState() == TutorialManager::S4_CONSUMABLE) {
             SetShown(m_AttackButton.get(), true);
             tutorial->SetNextState();
         }
@@ -254,9 +257,12 @@ void ConsumableEquipScreen::OnAttack() {
     m_AttackPressed = true;
     Mainscript::OverrideBackKey = true;
     if (auto* tutorial = TutorialManager::Get()) {
-        const int s = TutorialState();
-        if (s != 507 && s != 508 && s != 600 && s != 610 && s != 1000) tutorial->SetNextState();
-        if (TutorialState() == 406) tutorial->SendKVA("FTUE_4", "Attack");
+        using T = TutorialManager;
+        const auto s = TutorialState();
+        if (s != T::S5_GO_TO_MISSION && s != T::S5_REWARDS_5 && s != T::PVE_ENDS && s != T::S6_REWARD_6 &&
+            s != T::TUTORIAL_COMPLETED)
+            tutorial->SetNextState();
+        if (TutorialState() == T::S4_GO_TO_MISSION) tutorial->SendKVA("FTUE_4", "Attack");
     }
     PlaySound("button_click");
     if (auto* gm = GM()) {
@@ -320,7 +326,7 @@ void ConsumableEquipScreen::CinematicEnded(CinematicController::ClipID /*clip*/)
 void ConsumableEquipScreen::Update() {
     if (!Mainscript::OverrideBackKey || !engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
     auto* popups = PopupController::Instance();
-    if (!TutorialManager::Get() || TutorialState() >= 600) {
+    if (!TutorialManager::Get() || TutorialState() >= TutorialManager::PVE_ENDS) {
         if (popups && !popups->popUpHistory.empty()) popups->DeactivatePopup();
         return;
     }

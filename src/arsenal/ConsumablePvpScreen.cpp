@@ -67,7 +67,7 @@ void ConsumablePvpScreen::OnDestroy() {
 
 void ConsumablePvpScreen::OnEnable() {
     auto* tutorial = TutorialManager::Get();
-    if (!tutorial || static_cast<int>(tutorial->CurrentState()) > 507) {
+    if (!tutorial || tutorial->CurrentState() > TutorialManager::S5_GO_TO_MISSION) {
         if (m_recordButton) m_recordButton->gameObject()->SetActive(true);
         m_isRecordingBtnOn = true;
     }

@@ -313,7 +313,8 @@ void HovrenAssemblyScript::SetWeapons() {
     }
     MM::PlayerSelectWeaponEvent(static_cast<int>(m_weaponList.size()) - 1);
     auto* tutorial = SingletonManager<TutorialManager>::Get();
-    if (!tutorial || static_cast<int>(tutorial->CurrentState()) > 210) MM::PlayerWeaponUnbuyEvent();
+    if (!tutorial || tutorial->CurrentState() > TutorialManager::CINE_COMMANDCENTER_DESC_2)
+        MM::PlayerWeaponUnbuyEvent();
 }
 
 void HovrenAssemblyScript::SetupWeapon(const WeaponData& record, WeaponScript& weapon) const {

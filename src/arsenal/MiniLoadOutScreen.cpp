@@ -164,14 +164,14 @@ TutorialManager* Tutorial() {
     return TutorialManager::Get();
 }
 
-int TutorialState() {
+TutorialManager::TutorialState TutorialState() {
     auto* t = Tutorial();
-    return t ? static_cast<int>(t->CurrentState()) : 1000;
+    return t ? t->CurrentState() : TutorialManager::TUTORIAL_COMPLETED;
 }
 
-bool StateIn(std::initializer_list<int> states) {
-    const int s = TutorialState();
-    for (int v : states)
+bool StateIn(std::initializer_list<TutorialManager::TutorialState> states) {
+    const auto s = TutorialState();
+    for (auto v : states)
         if (v == s) return true;
     return false;
 }
@@ -234,10 +234,10 @@ void MiniLoadOutScreen::OnEnable() {
     if (auto* tutorial = Tutorial()) {
         auto profile = Profile();
         const bool pvpSeen = profile && profile->PlayerData() && profile->PlayerData()->m_isPvpFtueVisited;
-        const bool singlePlayer = TutorialState() < 601 || pvpSeen;
+        const bool singlePlayer = TutorialState() < TutorialManager::S6_LOADOUT_MSG || pvpSeen;
         SetShown(m_btnSinglePlayer, singlePlayer);
         SetShown(m_pvpFTUEInfoContainer, !singlePlayer);
-        if (TutorialState() == 503) SetShown(m_UpgradeDoneBtn, false);
+        if (TutorialState() == TutorialManager::S5_LOADOUT_ARROW) SetShown(m_UpgradeDoneBtn, false);
         (void)tutorial;
     }
     ToShowTRInfo();
@@ -246,7 +246,8 @@ void MiniLoadOutScreen::OnEnable() {
     UpdateWeaponAndVehicleDetails();
     UpdateWeaponStatusContainers();
     LogView();
-    if (Tutorial() && TutorialState() >= 503 && TutorialState() <= 507)
+    if (Tutorial() && TutorialState() >= TutorialManager::S5_LOADOUT_ARROW &&
+        TutorialState() <= TutorialManager::S5_GO_TO_MISSION)
         for (auto* arrow : {m_WeaponChangeLeftArrow.get(), m_WeaponChangeRightArrow.get()}) {
             if (!arrow) continue;
             arrow->SetInteractable(false);
@@ -488,13 +489,21 @@ void MiniLoadOutScreen::UpdateThreatRating(int current, int required) {
     if (current < required) {
         SetShown(m_arrowsSceneObject, true);
         if (m_CurrentThreatRating) m_CurrentThreatRating->color = engine::Color::red();
-        if (Tutorial() && !StateIn({306, 600, 610, 601, 602}) && gm && m_DoneBtnWhiteCTA)
+        using T = TutorialManager;
+        if (Tutorial() &&
+            !StateIn(
+                {T::S3_GO_TO_MISSION, T::PVE_ENDS, T::S6_REWARD_6, T::S6_LOADOUT_MSG, T::S6_FIND_MATCH}) &&
+            gm && m_DoneBtnWhiteCTA)
             gm->StartStopTweenAnimation(m_DoneBtnWhiteCTA.get(), false, false);
         return;
     }
     SetShown(m_arrowsSceneObject, false);
     if (m_CurrentThreatRating) m_CurrentThreatRating->color = ColorManager::GreenColor();
-    if (!Tutorial() || StateIn({306, 600, 1000, 508, 507, 610, 601, 602, 403})) return;
+    using T = TutorialManager;
+    if (!Tutorial() || StateIn({T::S3_GO_TO_MISSION, T::PVE_ENDS, T::TUTORIAL_COMPLETED, T::S5_REWARDS_5,
+                                T::S5_GO_TO_MISSION, T::S6_REWARD_6, T::S6_LOADOUT_MSG, T::S6_FIND_MATCH,
+                                T::S4_MAPSCREEN_MSG_1_HIDE}))
+        return;
     // The display runs on every frame of a count; the tutorial takes one step per count only.
     if (!m_tutorialAdvancedThisCount) {
         m_tutorialAdvancedThisCount = true;
@@ -792,7 +801,7 @@ void MiniLoadOutScreen::DoneBtnClicked() {
     } else {
         engine::Debug::Log("loadout: done, nothing equipped");
     }
-    const bool advance = TutorialState() == 505 && Tutorial();
+    const bool advance = TutorialState() == TutorialManager::S5_PURCHASE_MSG && Tutorial();
     if (ParentManager) {
         ParentManager->EmptyTemplateStack();
         ParentManager->SwitchState(m_miniLoadOutOpenedVia, false, false, false);
@@ -809,9 +818,10 @@ void MiniLoadOutScreen::WeaponUpgradeCompleted(const std::vector<std::string>& k
 }
 
 void MiniLoadOutScreen::OnTutorialProgression() {
-    const int s = TutorialState();
-    if (s == 503) SetShown(m_UpgradeDoneBtn, false);
-    if (s == 505 || s == 506) SetShown(m_UpgradeDoneBtn, true);
+    const auto s = TutorialState();
+    if (s == TutorialManager::S5_LOADOUT_ARROW) SetShown(m_UpgradeDoneBtn, false);
+    if (s == TutorialManager::S5_PURCHASE_MSG || s == TutorialManager::S5_MET_THREAT_RATING)
+        SetShown(m_UpgradeDoneBtn, true);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -943,7 +953,7 @@ void MiniLoadOutScreen::UpgradeContainerClicked(int index) {
         return;
     if (!m_SelectedWeaponLoadOut || index < 0 || index >= static_cast<int>(m_WeaponUpgradeStats.size()))
         return;
-    if (Tutorial() && TutorialState() == 503) Tutorial()->SetNextState();
+    if (Tutorial() && TutorialState() == TutorialManager::S5_LOADOUT_ARROW) Tutorial()->SetNextState();
     PlaySound("popup");
     const auto prop = m_WeaponUpgradeStats[static_cast<std::size_t>(index)].Prop;
     KVAEvent e;

@@ -204,7 +204,7 @@ void MiniloadoutUpgradeBtnTemplate::OnUpgradeBtnClick() {
         return;
     SetCurrentUpgradeBtnState(UpgradeBtnState::Selected);
     if (auto* tutorial = TutorialManager::Get();
-        tutorial && static_cast<int>(tutorial->CurrentState()) == 503)
+        tutorial && tutorial->CurrentState() == TutorialManager::S5_LOADOUT_ARROW)
         tutorial->SetNextState();
     MiniloadOutPurchasePanelInfo info;
     info.m_upgradeData = m_upgradeData;

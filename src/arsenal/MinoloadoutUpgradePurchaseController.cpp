@@ -184,7 +184,7 @@ void MinoloadoutUpgradePurchaseController::Update() {
 void MinoloadoutUpgradePurchaseController::AdvanceTutorialOnPurchase() const {
     auto* tutorial = TutorialManager::Get();
     if (!tutorial) return;
-    if (static_cast<int>(tutorial->CurrentState()) == 504)
+    if (tutorial->CurrentState() == TutorialManager::S5_PURCHASE_POPUP)
         tutorial->SetNextState();
     else
         tutorial->ClearCTAs();

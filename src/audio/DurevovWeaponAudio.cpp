@@ -69,7 +69,7 @@ void DurevovWeaponAudio::StopWeaponAudio() {
 void DurevovWeaponAudio::TutorialProgressed() {
     auto* tutorial = TutorialManager::Get();
     if (!tutorial) return;
-    switch (static_cast<int>(tutorial->CurrentState())) {
+    switch (tutorial->CurrentState()) {
         case TutorialManager::CINE_COMMANDCENTER_DESC_1:
         case TutorialManager::CINE_COMMANDCENTER_DESC_2:
         case TutorialManager::VICTORY_1:

@@ -14,6 +14,7 @@
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
 
 namespace Kestrune {
 
@@ -233,5 +234,10 @@ void KSManager::ResetForTests() {
     http_timeout_seconds = 30.0;
     max_reply_bytes = KSConfiguration{}.maxReplyBytes;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KSManager::ResetForTests(); });
+}  // namespace
 
 }  // namespace Kestrune

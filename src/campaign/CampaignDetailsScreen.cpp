@@ -264,8 +264,8 @@ void CampaignDetailsScreen::SetAllUIInfo() {
             ShowLaunch(met);
             m_lockLabel = category + (met ? "_Unlocked" : "_Locked");
             MarkSlotsForRating(vehicle.get(), met);
-            if (met && campaign::Tutorial() && campaign::TutorialState() == 503)
-                campaign::Tutorial()->GoToState(static_cast<TS>(506), true, false);
+            if (met && campaign::Tutorial() && campaign::TutorialState() == TS::S5_LOADOUT_ARROW)
+                campaign::Tutorial()->GoToState(TS::S5_MET_THREAT_RATING, true, false);
             break;
         }
         case eMissionCategory::Grind: {
@@ -660,7 +660,7 @@ void CampaignDetailsScreen::EnterGamePlay() {
         root && std::any_of(root->m_templates.begin(), root->m_templates.end(),
                             [](const auto& t) { return t && t->name() == MenuScreenNames::CONSUMABLEEQUIP; });
     const bool toLoadout =
-        campaign::TutorialAtLeast(508) || (ui && ui->CanShowConsumableScreen(equippedClass));
+        campaign::TutorialAtLeast(TS::S5_REWARDS_5) || (ui && ui->CanShowConsumableScreen(equippedClass));
     if (toLoadout && hasLoadout) {
         root->SwitchState(MenuScreenNames::CONSUMABLEEQUIP, true, false, false);
     } else if (toLoadout) {
@@ -676,10 +676,11 @@ void CampaignDetailsScreen::EnterGamePlay() {
         StartCoroutine(StartTakeOffAnimation());
     }
     if (auto* tutorial = campaign::Tutorial()) {
-        const int state = campaign::TutorialState();
-        if (state == 403 || state == 506) tutorial->SetNextState();
-        if (campaign::TutorialState() == 404) tutorial->SendKVA("FTUE_4", "Mission_4_Start");
-        if (campaign::TutorialState() == 507) tutorial->SendKVA("FTUE_5", "Mission_5_Start");
+        const auto state = campaign::TutorialState();
+        if (state == TS::S4_MAPSCREEN_MSG_1_HIDE || state == TS::S5_MET_THREAT_RATING)
+            tutorial->SetNextState();
+        if (campaign::TutorialState() == TS::S4_CONSUMABLE) tutorial->SendKVA("FTUE_4", "Mission_4_Start");
+        if (campaign::TutorialState() == TS::S5_GO_TO_MISSION) tutorial->SendKVA("FTUE_5", "Mission_5_Start");
     }
 }
 

@@ -249,9 +249,12 @@ void CampaignDetailsScreen::SetVehicleWeaponForMission() {
             continue;
         }
         if (campaign::Tutorial()) {
-            const int state = campaign::TutorialState();
-            StartStopTweenAnimation(w->m_premiumButtonCTA.get(), !(state >= 301 && state <= 599));
-            StartStopTweenAnimation(w->m_buttonCTA.get(), !(state >= 503 && state <= 507));
+            using T = tutorial::TutorialState;
+            const auto state = campaign::TutorialState();
+            StartStopTweenAnimation(w->m_premiumButtonCTA.get(),
+                                    !(state >= T::S3_HOMESCREEN_MSG_1 && state < T::PVE_ENDS));
+            StartStopTweenAnimation(w->m_buttonCTA.get(),
+                                    !(state >= T::S5_LOADOUT_ARROW && state <= T::S5_GO_TO_MISSION));
         } else {
             StartStopTweenAnimation(w->m_premiumButtonCTA.get(), true);
         }

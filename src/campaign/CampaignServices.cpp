@@ -30,12 +30,12 @@ TutorialManager* Tutorial() {
     return TutorialManager::Get();
 }
 
-int TutorialState() {
+tutorial::TutorialState TutorialState() {
     auto* t = Tutorial();
-    return t ? static_cast<int>(t->CurrentState()) : 1000;
+    return t ? t->CurrentState() : tutorial::TUTORIAL_COMPLETED;
 }
 
-bool TutorialAtLeast(int state) {
+bool TutorialAtLeast(tutorial::TutorialState state) {
     return !Tutorial() || TutorialState() >= state;
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "core/shared/TutorialState.h"
 #include "missions/MissionData.h"
 
 class GameDataManager;
@@ -19,10 +20,10 @@ GameDataManager* Flags();
 const MissionDataManager* Missions();
 /// The tutorial service, or nullptr once the tutorial is over.
 TutorialManager* Tutorial();
-/// The tutorial state, or 1000 when no tutorial service exists.
-int TutorialState();
+/// The tutorial state, or TUTORIAL_COMPLETED when no tutorial service exists.
+tutorial::TutorialState TutorialState();
 /// No tutorial service, or its state at least `state`.
-bool TutorialAtLeast(int state);
+bool TutorialAtLeast(tutorial::TutorialState state);
 int SelectedTier();
 int PlayerLevel();
 void PlayUISound(const std::string& name);

@@ -92,15 +92,15 @@ void MapScreenUIController::RepairTutorialMissions() {
     if (!campaign::Tutorial() || !gm || !profile) return;
     std::vector<std::string> removed;
     switch (campaign::TutorialState()) {
-        case 303:
+        case TS::S3_GO_TO_MAPSCREEN:
             profile->SetCurrentClusterIndex(1);
             removed = {"ftue_3", "ftue_2", "ftue_1"};
             break;
-        case 401:
+        case TS::S4_GO_TO_MAPSCREEN:
             profile->SetCurrentClusterIndex(2);
             removed = {"ftue_3", "ftue_2"};
             break;
-        case 501:
+        case TS::S5_GO_TO_MAPSCREEN:
             profile->SetCurrentClusterIndex(3);
             removed = {"ftue_3"};
             break;
@@ -159,11 +159,12 @@ void MapScreenUIController::TutorialStepsOnShow() {
     auto data = profile->PlayerData();
     if (data && !data->m_isBaseVisited && tutorial->GetStateVisits(TS::PVE_ENDS) >= 1)
         tutorial->GoToState(TS::PVE_ENDS, false, false);
-    const int state = campaign::TutorialState();
-    if ((state == 508 || state == 600) && flags && flags->Tier1UnlockedPopUp())
+    const auto state = campaign::TutorialState();
+    if ((state == TS::S5_REWARDS_5 || state == TS::PVE_ENDS) && flags && flags->Tier1UnlockedPopUp())
         flags->SetNewTierUnlocked(true);
-    if (state == 303 || state == 401 || state == 501 || state == 407) {
-        if (state == 401)
+    if (state == TS::S3_GO_TO_MAPSCREEN || state == TS::S4_GO_TO_MAPSCREEN ||
+        state == TS::S5_GO_TO_MAPSCREEN || state == TS::S4_REWARD_4) {
+        if (state == TS::S4_GO_TO_MAPSCREEN)
             for (auto& c : profile->OwnedConsumables())
                 if (c.m_consumableType == TypeInfoScript::ConsumableType::LA_MISSILESTRIKE &&
                     c.m_consumableCount < 1)
@@ -171,7 +172,7 @@ void MapScreenUIController::TutorialStepsOnShow() {
         tutorial->SetNextState();
     }
     if (!data) return;
-    if (campaign::TutorialState() == 610) {
+    if (campaign::TutorialState() == TS::S6_REWARD_6) {
         data->m_isPvpFtueVisited = true;
         profile->SavePlayerFTUEState();
     }
@@ -206,8 +207,8 @@ engine::Routine MapScreenUIController::PopulateMapRoutine() {
 
 void MapScreenUIController::Update() {
     auto* tutorial = campaign::Tutorial();
-    if (!tutorial || !m_isMapScreen || campaign::TutorialState() != 304 || tutorial->m_IsTyping ||
-        !m_firstFtueMission)
+    if (!tutorial || !m_isMapScreen || campaign::TutorialState() != TS::S3_MAPSCREEN_MSG_1 ||
+        tutorial->m_IsTyping || !m_firstFtueMission)
         return;
     // On a touch screen the finger is the pointer: its lift counts as the mouse button's release.
     const bool touchLifted =
@@ -232,7 +233,7 @@ void MapScreenUIController::PopulateMissionsForTier(int tierIndex) {
     const int cluster = profile->GetCurrentClusterForTier(tierIndex);
     GetElligibleMissionsByType(tierIndex, cluster);
     for (const auto& m : m_clusterProgressionMissions) InstantiateOnScreen(m);
-    const bool pastTutorial = campaign::TutorialAtLeast(508);
+    const bool pastTutorial = campaign::TutorialAtLeast(TS::S5_REWARDS_5);
     if (pastTutorial) {
         for (const auto& m : m_tierMiniBossMissions) InstantiateOnScreen(m);
         for (const auto& m : m_tierBossMission) InstantiateOnScreen(m);
@@ -281,7 +282,7 @@ void MapScreenUIController::GetElligibleMissionsByType(int tier, int cluster) {
     const bool anim = flags && flags->PlayLastMissionAnim();
     const bool tierFlags = flags && (flags->NewTierUnlocked() || flags->Tier1UnlockedPopUp());
     int shownCluster = cluster;
-    if (flags && flags->NewClusterUnlocked() && !tierFlags && campaign::TutorialAtLeast(508)) {
+    if (flags && flags->NewClusterUnlocked() && !tierFlags && campaign::TutorialAtLeast(TS::S5_REWARDS_5)) {
         const int least = gm->m_skipFtue ? 5 : 2;
         shownCluster = cluster >= least ? cluster - 1 : cluster;
         engine::Debug::Log("cluster index " + std::to_string(shownCluster));
@@ -376,7 +377,7 @@ void MapScreenUIController::InstantiateOnScreen(const std::shared_ptr<MissionDat
     controller->m_uiManagerRef =
         m_uiManagerRef ? m_uiManagerRef.get() : engine::FindObjectOfType<UIManager>();
     controller->m_missionInfo = mission;
-    if (!campaign::TutorialAtLeast(508)) {
+    if (!campaign::TutorialAtLeast(TS::S5_REWARDS_5)) {
         StartAnimation(0.0f, icon, "PopIn");
         controller->StartVehicleMovement(m_timeBetweenMissionPop);
         return;
@@ -470,13 +471,15 @@ void MapScreenUIController::OnMissionIconButtonClicked(engine::GameObject* icon,
     auto* controller = Controller(icon);
     if (controller) controller->ToggleRippleEffect(isOn);
     if (controller && !controller->m_EnableInteraction) return;
-    const int state = campaign::TutorialState();
-    if (campaign::Tutorial() && state == 304) return;
+    const auto state = campaign::TutorialState();
+    if (campaign::Tutorial() && state == TS::S3_MAPSCREEN_MSG_1) return;
     if (!isOn) {
         if (controller) controller->EnableDisableGrindTimerInfo(true);
         return;
     }
-    if (auto* tutorial = campaign::Tutorial(); tutorial && (state == 305 || state == 402 || state == 502))
+    if (auto* tutorial = campaign::Tutorial();
+        tutorial && (state == TS::S3_MAPSCREEN_MSG_2 || state == TS::S4_MAPSCREEN_MSG_1 ||
+                     state == TS::S5_MAPSCREEN_MSG_1))
         tutorial->SetNextState();
     m_currentSelectedMissionIcon = icon;
     if (m_disableMapZoomOnStart) {
@@ -507,9 +510,10 @@ void MapScreenUIController::MapZoomIn(engine::GameObject* target) {
     MapMoveToPosition(target, m_zoomOutForLeftPoistionOffSet, m_zoomOutForTopPoistionOffSet);
     if (m_mapZoomOutBtn) {
         m_mapZoomOutBtn->SetActive(true);
-        const int state = campaign::TutorialState();
+        const auto state = campaign::TutorialState();
         const bool locked =
-            campaign::Tutorial() && (state == 306 || state == 403 || state == 503 || state == 100);
+            campaign::Tutorial() && (state == TS::S3_GO_TO_MISSION || state == TS::S4_MAPSCREEN_MSG_1_HIDE ||
+                                     state == TS::S5_LOADOUT_ARROW || state == TS::PVP_LEVEL_1);
         if (auto* button = m_mapZoomOutBtn->GetComponent<engine::Selectable>())
             button->SetInteractable(!locked);
     }
@@ -626,7 +630,7 @@ void MapScreenUIController::SetCurrentFocusedMission() {
     auto* ui = m_uiManagerRef ? m_uiManagerRef.get() : engine::FindObjectOfType<UIManager>();
     if (!gm || !profile || !missions) return;
     const int tier = campaign::SelectedTier();
-    if (campaign::TutorialAtLeast(508)) {
+    if (campaign::TutorialAtLeast(TS::S5_REWARDS_5)) {
         m_disableMapZoomOnStart = true;
         auto done = [&](int n, int x) { return ui && ui->CheckCompletedClusterMissions(tier, n, x); };
         std::string focus;
@@ -679,7 +683,7 @@ void MapScreenUIController::SetCurrentFocusedMission() {
         auto* icon = FindIcon(first->m_key);
         if (campaign::Tutorial()) {
             m_firstFtueMission = icon;
-            if (campaign::TutorialState() != 304)
+            if (campaign::TutorialState() != TS::S3_MAPSCREEN_MSG_1)
                 if (auto* toggle = ToggleOf(icon)) toggle->SetIsOn(true);
         } else if (auto* toggle = ToggleOf(icon)) {
             toggle->SetIsOn(true);

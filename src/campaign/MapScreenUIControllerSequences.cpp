@@ -192,7 +192,7 @@ void MapScreenUIController::CheckForProgressionMissionsAircraftAnimation() {
 
 engine::Routine MapScreenUIController::CheckForNewTierPopUp() {
     auto* flags = campaign::Flags();
-    if (!campaign::TutorialAtLeast(508) || !flags ||
+    if (!campaign::TutorialAtLeast(tutorial::S5_REWARDS_5) || !flags ||
         !(flags->NewTierUnlocked() || flags->FinalTierBossCompleted()))
         co_return;
     co_await engine::WaitForSeconds(m_timeToWaitForNewTierPopUp);

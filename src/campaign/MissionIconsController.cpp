@@ -59,7 +59,7 @@ void MissionIconsController::Start() {
     CheckLowRating();
     CheckForMissionCompleteAnimation();
     m_startCalled = true;
-    m_EnableInteraction = campaign::TutorialAtLeast(508);
+    m_EnableInteraction = campaign::TutorialAtLeast(tutorial::S5_REWARDS_5);
     SetMissionIcon();
     m_isGrindMissionTimerOn = false;
     if (m_missionInfo && m_missionInfo->m_missionCategory == eMissionCategory::Grind && m_uiManagerRef)

@@ -133,7 +133,7 @@ void PvpDisabledScreen::OnEnable() {
     BaseUIController::OnEnable();
     m_FTUEMissionIfTier1 = campaign::SelectedTier() > 1 ? 0 : TutorialManager::m_totalPVEFTUEMissions;
     if (campaign::Tutorial()) {
-        const bool show = campaign::TutorialState() >= 508;
+        const bool show = campaign::TutorialState() >= TutorialManager::S5_REWARDS_5;
         for (auto* go :
              {m_pvpStartedPack.get(), m_starterpackTimer ? m_starterpackTimer->gameObject() : nullptr,
               m_tierButtonContainer.get(), m_tierRewardBtn.get()})
@@ -254,7 +254,7 @@ void PvpDisabledScreen::SetCampaignProgressUIDetails() {
                                         std::to_string(std::abs(static_cast<int>(p.size()) - f)));
     SetText(m_bossMiniBossMissionsCount,
             std::to_string(bd + md) + "/" + std::to_string(static_cast<int>(b.size() + m.size())));
-    SetShown(m_tierInfoContainer.get(), campaign::TutorialAtLeast(508));
+    SetShown(m_tierInfoContainer.get(), campaign::TutorialAtLeast(TutorialManager::S5_REWARDS_5));
     const int i = tier - 1;
     if (m_priorityMissionImage && i >= 0 && i < 3 && i < static_cast<int>(m_tierIconImage.size()))
         m_priorityMissionImage->sprite = m_tierIconImage[static_cast<std::size_t>(i)];
@@ -392,7 +392,7 @@ void PvpDisabledScreen::OnPVPButtonClickEvent() {
             container->GoTo(MenuScreenNames::PVPScreen);
         if (auto* tutorial = campaign::Tutorial(); tutorial && !data->m_isPvpFtueVisited) {
             tutorial->SendKVA("FTUE_PVP", "PVP_FTUE_Start");
-            tutorial->GoToState(static_cast<TutorialManager::TutorialState>(601), true, false);
+            tutorial->GoToState(TutorialManager::S6_LOADOUT_MSG, true, false);
         }
     }
     if (auto* flags = campaign::Flags()) flags->SetPVPOneTimeCtaOn(false);

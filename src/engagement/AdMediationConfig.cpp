@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/foundations/TextHelpers.h"
+#include "engine/core/World.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
@@ -261,5 +262,11 @@ std::string AdMediationConfig::ToString() const {
               {"placements", placements.size()}};
     return j.dump();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { AdMediationConfig::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins::AdMediation

@@ -8,6 +8,7 @@
 #include "engagement/AdMonetizationManager.h"
 #include "engagement/KVAdRequest.h"
 #include "engagement/KVAdSDK.h"
+#include "engine/core/World.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/foundation/Debug.h"
@@ -380,5 +381,11 @@ void AdMediationManager::ResetForTests() {
     // The download event is cleared with the plug-ins' state; subscribe again on the next start.
     s_downloadSubscribed = false;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { AdMediationManager::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins::AdMediation

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engagement/KVIronSourceManager.h"
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 
 using KVPlugins::AdMediation::AdSdk;
@@ -25,3 +26,9 @@ void KVAdMediationManager::ResetForTests() {
     KVIronSourceManager::ResetForTests();
     AdMediationManager::ResetForTests();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { KVAdMediationManager::ResetForTests(); });
+}  // namespace

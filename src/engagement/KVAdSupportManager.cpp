@@ -66,7 +66,7 @@ void KVAdSupportManager::ShowInterstitialAd_Delay(const std::string& placement, 
 
 bool KVAdSupportManager::CanShowAds() {
     auto* tutorial = TutorialManager::Get();
-    return !tutorial || static_cast<int>(tutorial->CurrentState()) > 599;
+    return !tutorial || tutorial->CurrentState() >= TutorialManager::PVE_ENDS;
 }
 
 void KVAdSupportManager::OnAdResult(const AdRequestInfo& info) {

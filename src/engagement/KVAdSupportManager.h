@@ -43,7 +43,7 @@ public:
     /// After `delay` seconds of game time, on the plug-in host, when an interstitial is still available.
     static void ShowInterstitialAd_Delay(const std::string& placement, float delay,
                                          Callback callback = nullptr);
-    /// False only while the first-time tutorial is before its state 600.
+    /// False only while the first-time tutorial is before PVE_ENDS.
     static bool CanShowAds();
     static void OnAdResult(const AdRequestInfo& info);
     static void ReleaseReward(const AdRequestInfo& info, int rewardAmount = 0);

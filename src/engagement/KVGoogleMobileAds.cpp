@@ -1,6 +1,7 @@
 #include "engagement/KVGoogleMobileAds.h"
 
 #include "engine/Debug.h"
+#include "engine/core/World.h"
 #include "plugins/foundation/AndroidNativeManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/services/KVRuntarMainThreadHelper.h"
@@ -124,3 +125,9 @@ std::string KVGoogleMobileAds::ReadFromAndroidSharedPref() {
 void KVGoogleMobileAds::ResetForTests() {
     s_instance.reset();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { KVGoogleMobileAds::ResetForTests(); });
+}  // namespace

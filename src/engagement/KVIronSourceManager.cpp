@@ -6,6 +6,7 @@
 
 #include "engagement/AdMediationConfig.h"
 #include "engagement/AdMediationManager.h"
+#include "engine/core/World.h"
 #include "engine/math/SystemRandom.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/services/KVPlayerPref.h"
@@ -325,3 +326,9 @@ void KVIronSourceManager::ResetForTests() {
     instance = nullptr;
     onOfferwallCreditEvent.Clear();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { KVIronSourceManager::ResetForTests(); });
+}  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/foundations/TextHelpers.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
@@ -290,3 +291,8 @@ void KVTapjoy::ResetForTests() {
     isPendingCurrencyRequestInProgress = false;
     isTapjoyEnable = false;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KVTapjoy::ResetForTests(); });
+}  // namespace

@@ -1,5 +1,6 @@
 #include "engagement/SDKController.h"
 
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 
 void SDKController::Initialize() {
@@ -12,3 +13,8 @@ void SDKController::Start() {
     KVUtils::Diagnostics::Debug::Log(std::string("isKVAdMediationEnabled: ") +
                                      (useKVAdMediation ? "True" : "False"));
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { SDKController::ResetForTests(); });
+}  // namespace

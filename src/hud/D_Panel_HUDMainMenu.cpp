@@ -41,7 +41,7 @@ namespace {
 constexpr const char* kLockWarningClip = "target_lock_warning";
 
 /// Tutorial states in which a mounted weapon's button shows at once.
-bool ShowsWeaponsAtOnce(int state) {
+bool ShowsWeaponsAtOnce(TutorialManager::TutorialState state) {
     using T = TutorialManager;
     switch (state) {
         case T::S3_GO_TO_MISSION:
@@ -49,10 +49,10 @@ bool ShowsWeaponsAtOnce(int state) {
         case T::S5_GO_TO_MISSION:
         case T::S5_REWARDS_5:
         case T::PVE_ENDS:
-        case 603:  // S6_OPPONENT_INFO
+        case T::S6_OPPONENT_INFO:
         case T::S6_GO_TO_MISSION:
         case T::S6_DESTROY_SHIELD_SHIP:
-        case 606:  // S6_SHIP_DESTROYED
+        case T::S6_SHIP_DESTROYED:
         case T::S6_DESTROY_CARRIER_SHIP:
         case T::S6_DESTROY_BRIDGES:
         case T::S6_REWARD_6:
@@ -274,7 +274,9 @@ void D_Panel_HUDMainMenu::QuitGame(const Parameters&) {
 
 void D_Panel_HUDMainMenu::OnApplicationFocus(bool focused) {
     if (focused || missionOver) return;
-    if (auto* tutorial = TutorialManager::Get(); tutorial && tutorial->CurrentState() < 212) return;
+    if (auto* tutorial = TutorialManager::Get();
+        tutorial && tutorial->CurrentState() < TutorialManager::REWARD_2)
+        return;
     OpenPauseMenu();
     MM::PauseGameEvent();
 }
@@ -550,36 +552,37 @@ void D_Panel_HUDMainMenu::ShowReticleOf(engine::GameObject* weapon, bool shown) 
 void D_Panel_HUDMainMenu::OnTutorialProgression() {
     auto* tutorial = TutorialManager::Get();
     if (!tutorial) return;
-    switch (static_cast<int>(tutorial->CurrentState())) {
-        case 100:  // PVP_LEVEL_1
-        case 200:  // PVP_LEVEL_2
+    using T = TutorialManager;
+    switch (tutorial->CurrentState()) {
+        case T::PVP_LEVEL_1:
+        case T::PVP_LEVEL_2:
             HideUpperGroups();
             ShowLoadoutButtons(false);
             ShowReticleOf(LastWeapon(), false);
             SetShown(m_FireButton.get(), false);
             break;
-        case 107:  // CINE_SHOW_INDICATORS
+        case T::CINE_SHOW_INDICATORS:
             SetShown(pauseButton.get(), false);
             break;
-        case 109:  // LOCATE_EMITTER
+        case T::LOCATE_EMITTER:
             ShowReticleOf(LastWeapon(), true);
             break;
-        case 110:  // SHIELD_DESC
+        case T::SHIELD_DESC:
             SetShown(m_FireButton.get(), true);
             ShowLoadoutButtons(true);
             MM::PlayerSwitchWeaponEvent(LastWeapon());
             break;
-        case 202:  // SWITCH_VEHICLE
+        case T::SWITCH_VEHICLE:
             SetShown(m_FireButton.get(), false);
             break;
-        case 207:  // TAKEDOWN_AIRCRAFTS
+        case T::TAKEDOWN_AIRCRAFTS:
             ShowLoadoutButtons(true);
             ShowReticleOf(LastWeapon(), true);
             MM::PlayerSwitchWeaponEvent(LastWeapon());
             SetShown(m_FireButton.get(), true);
             break;
-        case 208:  // SHIP_RETAKEN
-        case 209:  // CINE_COMMANDCENTER_DESC_1
+        case T::SHIP_RETAKEN:
+        case T::CINE_COMMANDCENTER_DESC_1:
             HideUpperGroups();
             for (int i = 0; i < totalLoadout; ++i)
                 if (auto* button = Button(i)) {
@@ -588,7 +591,7 @@ void D_Panel_HUDMainMenu::OnTutorialProgression() {
                 }
             SetShown(m_FireButton.get(), false);
             break;
-        case 210:  // CINE_COMMANDCENTER_DESC_2
+        case T::CINE_COMMANDCENTER_DESC_2:
             if (auto* welcome = GeneralUtils::UtilityClass::Load<engine::GameObject>(
                     "Prefabs/GameObjects/UI/WelcomeToTheBase"))
                 engine::Instantiate(welcome, transform(), false);

@@ -155,10 +155,13 @@ void HUDConsumableManager::SetGenricConsumable(eVehicleType type) {
         icon = "la_missilestrike";
     }
     auto* tutorial = TutorialManager::Get();
-    const int state = tutorial ? tutorial->CurrentState() : 0;
+    using T = TutorialManager;
     // Hidden until the fifth mission's rewards, and during the PvP tutorial's mission.
-    const bool shown = (!tutorial || state >= TutorialManager::S5_REWARDS_5) &&
-                       (!tutorial || state <= 603 || state >= 610) && children == 0;
+    const bool shown =
+        (!tutorial ||
+         (tutorial->CurrentState() >= T::S5_REWARDS_5 &&
+          (tutorial->CurrentState() <= T::S6_OPPONENT_INFO || tutorial->CurrentState() >= T::S6_REWARD_6))) &&
+        children == 0;
     if (shown && m_GenericConsumableIconImage) m_GenericConsumableIconImage->sprite = ConsumableIcon(icon);
     SetActive(m_GenericConsumable.get(), shown);
 }

@@ -40,7 +40,7 @@ bool AppRatingLikeUsManager::ValidateConditions(bool a_forceAsk) {
         return true;
     }
     auto* tutorial = TutorialManager::Get();
-    if (!tutorial || static_cast<int>(tutorial->CurrentState()) < 509) return false;
+    if (!tutorial || tutorial->CurrentState() <= TutorialManager::S5_REWARDS_5) return false;
     if (CheckIfSession() || IsFirstTime(m_type == "Rate")) {
         Invoke();
         return true;

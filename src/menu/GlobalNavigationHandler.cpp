@@ -294,14 +294,15 @@ void GlobalNavigationHandler::CheckForTutorialStates() {
     auto data = Data();
     const bool pvpVisited = data && data->m_isPvpFtueVisited;
     const bool baseVisited = data && data->m_isBaseVisited;
-    const int state = static_cast<int>(tutorial->CurrentState());
-    auto go = [&](int to) { tutorial->GoToState(static_cast<TutorialManager::TutorialState>(to), true); };
-    if (!pvpVisited && state >= 601 && state <= 604)
-        go(600);
+    using T = TutorialManager;
+    const auto state = tutorial->CurrentState();
+    auto go = [&](T::TutorialState to) { tutorial->GoToState(to, true); };
+    if (!pvpVisited && state >= T::S6_LOADOUT_MSG && state <= T::S6_GO_TO_MISSION)
+        go(T::PVE_ENDS);
     else if (baseVisited)
-        go(600);
-    else if (state >= 700 && state <= 708)
-        go(600);
-    else if (state == 611)
-        go(610);
+        go(T::PVE_ENDS);
+    else if (state >= T::S7_GO_TO_BASE && state <= T::S7_HIDE_ECONOMY_MSG)
+        go(T::PVE_ENDS);
+    else if (state == T::S6_TAP_ON_BASE)
+        go(T::S6_REWARD_6);
 }

@@ -87,9 +87,9 @@ void Click(engine::Button* b, bool on) {
 void Write(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);
 }
-int TutorialState() {
+TutorialManager::TutorialState TutorialState() {
     auto* t = TutorialManager::Get();
-    return t ? static_cast<int>(t->CurrentState()) : -1;
+    return t ? t->CurrentState() : TutorialManager::NONE;
 }
 /// Asks for an interstitial at the placement and reports how it went.
 void Interstitial(const char* placement) {
@@ -163,9 +163,10 @@ void HomeScreenUIController::OnEnable() {
     }
     if (auto* ui = engine::FindObjectOfType<UIManager>()) ui->IsLevelUp();
     Mainscript::OverrideBackKey = true;
-    const int state = TutorialState();
+    using T = TutorialManager;
+    const auto state = TutorialState();
     if (TutorialRunning()) {
-        if (state <= 507) Mainscript::OverrideBackKey = false;
+        if (state <= T::S5_GO_TO_MISSION) Mainscript::OverrideBackKey = false;
         Click(m_iapBtn.get(), false);
         if (!m_tutorialSubscribed) {
             MessageManagerScript::TutorialProgressionEventList.Subscribe(
@@ -173,20 +174,20 @@ void HomeScreenUIController::OnEnable() {
             m_tutorialSubscribed = true;
         }
         switch (state) {
-            case 300:
-            case 301:
-            case 302:
-            case 402:
-            case 403:
-            case 502:
-            case 503:
-            case 505:
-            case 506:
+            case T::S3_GO_TO_HOMESCREEN:
+            case T::S3_HOMESCREEN_MSG_1:
+            case T::S3_HOMESCREEN_MSG_2:
+            case T::S4_MAPSCREEN_MSG_1:
+            case T::S4_MAPSCREEN_MSG_1_HIDE:
+            case T::S5_MAPSCREEN_MSG_1:
+            case T::S5_LOADOUT_ARROW:
+            case T::S5_PURCHASE_MSG:
+            case T::S5_MET_THREAT_RATING:
                 SetButtons(false);
                 break;
-            case 508:
-            case 600:
-            case 610:
+            case T::S5_REWARDS_5:
+            case T::PVE_ENDS:
+            case T::S6_REWARD_6:
                 SetButtons(true);
                 break;
             default:
@@ -311,7 +312,7 @@ void HomeScreenUIController::CollectIntel() {
         engine::Debug::Log("home screen: the vault is full");
     } else {
         if (auto* tutorial = TutorialManager::Get()) {
-            const int state = static_cast<int>(tutorial->CurrentState());
+            const auto state = tutorial->CurrentState();
             if (state == TutorialManager::S3_GO_TO_HOMESCREEN) return;
             if (state == TutorialManager::S3_HOMESCREEN_MSG_1) {
                 if (tutorial->m_IsTyping) return;
@@ -425,7 +426,7 @@ void HomeScreenUIController::GoToHangar() {
 }
 
 void HomeScreenUIController::GoToMap() {
-    if (auto* t = TutorialManager::Get(); t && TutorialState() <= 599) t->SetNextState();
+    if (auto* t = TutorialManager::Get(); t && TutorialState() < TutorialManager::PVE_ENDS) t->SetNextState();
     SendKVA("Campaign");
     if (ParentManager) ParentManager->SwitchState(MenuScreenNames::MAPSCREEN, true, true, true);
     Sound("button_click");

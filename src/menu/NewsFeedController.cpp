@@ -142,7 +142,7 @@ void NewsFeedController::OnClickCallToActionBtn(const std::shared_ptr<CallToActi
             auto data = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
             auto* tutorial = TutorialManager::Get();
             if (data && data->m_level > 2 && data->m_isPvpFtueVisited &&
-                (!tutorial || tutorial->CurrentState() > 599))
+                (!tutorial || tutorial->CurrentState() >= TutorialManager::PVE_ENDS))
                 if (auto* map = ScreenOn(MenuScreenNames::MAPSCREEN))
                     map->SwitchState(MenuScreenNames::PVPScreen, true, true, false);
             break;

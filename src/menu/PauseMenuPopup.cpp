@@ -109,8 +109,9 @@ void PauseMenuPopup::ClosePop(engine::GameObject* ob) {
 
 void PauseMenuPopup::RefreshBtns() {
     auto* tutorial = TutorialManager::Get();
-    const int state = tutorial ? static_cast<int>(tutorial->CurrentState()) : -1;
-    if (tutorial && (state < 508 || (state >= 604 && state <= 609))) {
+    using T = TutorialManager;
+    const auto state = tutorial ? tutorial->CurrentState() : T::NONE;
+    if (tutorial && (state < T::S5_REWARDS_5 || (state >= T::S6_GO_TO_MISSION && state <= T::S6_VICTORY))) {
         MoveTo(m_BtnResume.get(), m_BtnRestart.get());
         Hide(m_BtnRestart.get());
         if (m_SndContainer && m_BtnQuit)
@@ -118,7 +119,7 @@ void PauseMenuPopup::RefreshBtns() {
         Hide(m_BtnQuit.get());
     }
     auto* gm = GlobalManager::Get();
-    if (gm && gm->m_IsPVP && (!tutorial || state == 508 || state == 600)) {
+    if (gm && gm->m_IsPVP && (!tutorial || state == T::S5_REWARDS_5 || state == T::PVE_ENDS)) {
         MoveTo(m_BtnResume.get(), m_BtnRestart.get());
         Hide(m_BtnRestart.get());
         if (m_PauseContainer && m_PVPPosition)

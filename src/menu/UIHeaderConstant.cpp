@@ -64,7 +64,7 @@ void UIHeaderConstant::OnEnable() {
     gameObject()->SetActive(true);
     MessageManagerScript::RefreshPlayerProfileEventList.Subscribe(this, &UIHeaderConstant::SetAllUIInfo);
     if (auto* tutorial = TutorialManager::Get()) {
-        if (tutorial->CurrentState() < 508) {
+        if (tutorial->CurrentState() < TutorialManager::S5_REWARDS_5) {
             SetButtonInteractable(globalNavigationObj.get(), false);
             if (m_imgGLobalNavigation) m_imgGLobalNavigation->color.a = 0.5f;
             SetButtonInteractable(m_iapBtn.get(), false);

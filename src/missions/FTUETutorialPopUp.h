@@ -49,7 +49,7 @@ public:
     void PlayText(engine::Text* text, const std::string& message, float duration,
                   std::function<void()> onComplete);
     void ImageFadeEffect(engine::Image* image);
-    /// In 503 shows the power-rating arrow, in 505 hides it.
+    /// In S5_LOADOUT_ARROW shows the power-rating arrow, in S5_PURCHASE_MSG hides it.
     void ArrowIndicators();
     /// Starts typing the text over the shown step's duration, tells `onTyped` at once, and hides the message
     /// box 1.5 s later for a step that hides itself.

@@ -218,7 +218,7 @@ void MissionManagerScript::Start() {
                                   false);
         if (gm) gm->m_ResultScreenObjectives.clear();
         auto* tutorial = TutorialManager::Get();
-        if (!tutorial || static_cast<int>(tutorial->CurrentState()) >= TutorialManager::S5_REWARDS_5)
+        if (!tutorial || tutorial->CurrentState() >= TutorialManager::S5_REWARDS_5)
             LoadAllSecondaryObjective({"GlobalTimeOut"}, true);
     }
     if (auto* raw = RawDataHandler::Instance(); raw && !m_rawDataSubscribed) {

@@ -415,7 +415,8 @@ void RewardScreenController::GoToPVP() {
     }
     const TS s = tutorial->CurrentState();
     if (s == TS::S5_REWARDS_5) tutorial->ClearCTAs();
-    // Stepping onto 600 ends the tutorial at once, so the mission that closed it meets continue at 1000; it
+    // Stepping onto PVE_ENDS ends the tutorial at once, so the mission that closed it meets continue at
+    // TUTORIAL_COMPLETED; it
     // is still settled and paid like the ones before it.
     if ((s >= TS::S4_GO_TO_MISSION && s <= TS::PVE_ENDS) || s == TS::TUTORIAL_COMPLETED) {
         if (gm) gm->OnMissionEnd(won);

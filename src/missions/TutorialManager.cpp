@@ -266,9 +266,8 @@ bool TutorialManager::IncrementAndcheckTutorialSceneToLoad() {
     if (!record) return false;
     checkPoint = record->state;
     auto player = Player();
-    const int saved = player && player->m_currentFtueState
-                          ? static_cast<int>(player->m_currentFtueState->state)
-                          : static_cast<int>(m_currentState);
+    const TutorialState saved =
+        player && player->m_currentFtueState ? player->m_currentFtueState->state : m_currentState;
     const std::string loaded = engine::SceneManager::GetActiveScene().name();
     if (!record->SceneToLoad.empty() && record->SceneToLoad != loaded) {
         if (saved == S3_REWARD_3_CONSUMABLE || saved == S3_HOMESCREEN_MSG_2 || saved == S4_REWARD_4)

@@ -156,7 +156,7 @@ public:
     int GetStepIndex(TutorialState state) const;
     int FtueBaseVisitCount() const;
     bool IsFtueBaseVisitComplete() const { return FtueBaseVisitCount() > 3; }
-    bool CheckISPVPTutorialCompleted() const { return checkPoint > 999; }
+    bool CheckISPVPTutorialCompleted() const { return checkPoint >= TUTORIAL_COMPLETED; }
     engine::GameObject* GetCurrentCTA() const;
     bool CanSkipIntro() const;
     bool IsPopUpExistsInList(const std::string& popupName) const;

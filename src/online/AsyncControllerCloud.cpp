@@ -131,10 +131,11 @@ void AsyncController::LoadGame() {
             tutorial->LoadFromTutorialScene();
             return;
         }
-        const int state = static_cast<int>(tutorial->CurrentState());
-        if (state > 506 && state <= 508) tutorial->GoToState(TutorialManager::S5_REWARDS_5, false, false);
+        const auto state = tutorial->CurrentState();
+        if (state > TutorialManager::S5_MET_THREAT_RATING && state <= TutorialManager::S5_REWARDS_5)
+            tutorial->GoToState(TutorialManager::S5_REWARDS_5, false, false);
         if (tutorial->IncrementAndcheckTutorialSceneToLoad() &&
-            static_cast<int>(tutorial->CurrentState()) < 508)
+            tutorial->CurrentState() < TutorialManager::S5_REWARDS_5)
             return;
     }
     gm->CheckTierAssetBundleAtLaunch();

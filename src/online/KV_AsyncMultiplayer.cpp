@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SleepTimeout.h"
@@ -560,5 +561,11 @@ void KV_AsyncMultiplayer::ResetForTests() {
     KV_WWWRequest::Clear();
     KV_WWWRequest::callingComponent = nullptr;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { KV_AsyncMultiplayer::ResetForTests(); });
+}  // namespace
 
 }  // namespace KV_Async

@@ -7,6 +7,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 
@@ -105,5 +106,10 @@ void KV_ServerLayer::ResetForTests() {
     bEnableChat = false;
     bEnableGifting = false;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KV_ServerLayer::ResetForTests(); });
+}  // namespace
 
 }  // namespace KV_Async

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engagement/inbox/Inbox.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/foundation/AndroidNativeManager.h"
@@ -263,3 +264,8 @@ void PluginsManager::ResetForTests() {
     KVPlugins::KVCountryUtil::ResetForTests();
     GameVariableAPI::ResetForTests();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { PluginsManager::ResetForTests(); });
+}  // namespace

@@ -217,8 +217,8 @@ void PVPRewardScreen::GoToMapScreen() {
         return;
     }
     auto* gm = GlobalManager::Get();
-    const int s = static_cast<int>(tutorial->CurrentState());
-    if (s > 305 && s <= 508) {
+    const auto s = tutorial->CurrentState();
+    if (s > TutorialManager::S3_MAPSCREEN_MSG_2 && s <= TutorialManager::S5_REWARDS_5) {
         if (gm) gm->OnMissionEnd(true);
         AddRewardToWallet();
     }

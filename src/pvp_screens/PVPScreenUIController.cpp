@@ -470,7 +470,7 @@ void PVPScreenUIController::GoToSPSelect() {
 void PVPScreenUIController::CheckForTutorialStates() {
     auto* tutorial = TutorialManager::Get();
     if (!tutorial) return;
-    const int s = static_cast<int>(tutorial->CurrentState());
+    const auto s = tutorial->CurrentState();
     if (s >= TS::S6_LOADOUT_MSG && s <= TS::S6_GO_TO_MISSION) tutorial->GoToState(TS::PVE_ENDS, true, false);
 }
 

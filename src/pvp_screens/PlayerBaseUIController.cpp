@@ -469,7 +469,7 @@ void PlayerBaseUIController::GoToPvp() {
     auto data = Data();
     auto* tutorial = TutorialManager::Get();
     const bool pvpOpen = data && data->Level() > 2 && data->IsPvpFtueVisited() &&
-                         (!tutorial || static_cast<int>(tutorial->CurrentState()) > 599);
+                         (!tutorial || tutorial->CurrentState() >= TutorialManager::PVE_ENDS);
     if (!pvpOpen) return;
     auto* mapObject = engine::GameObject::Find("UGUIMapScreen");
     if (auto* map = mapObject ? mapObject->GetComponent<MapScreen>() : nullptr)

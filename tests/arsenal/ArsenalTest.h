@@ -19,15 +19,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::PlayerPrefs::DeleteAll();
-        ResetPricing();
-    }
-    void TearDown() override {
-        ResetPricing();
-        EngineTest::TearDown();
-    }
-    static void ResetPricing() {
-        KVPlugins::Pricing::PricingPlugin::ResetForTests();
-        KVPlugins::Pricing::Pricing::ResetForTests();
     }
     /// Makes the current pricing client live with one entry per key (default cohort).
     static void SetPricing(const std::map<std::string, std::shared_ptr<PricingItem>>& entries) {

@@ -27,7 +27,6 @@ class UpgradeTest : public menutest::MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        KVPlugins::Pricing::PricingPlugin::ResetForTests();
         WriteContent("Resources/W.json",
                      std::string(R"({"type":"WarehouseData","m_weaponDataManager":{
           "m_allMGWeapons":[{"m_key":"mg_x","m_name":"MG X","m_iconName":"mg_x","m_index":1,"m_threatRating":10,
@@ -83,8 +82,6 @@ protected:
         MM::RegisterTimerForWeaponUpgrade.Unsubscribe(this, 93);
         MM::WeaponUpgradeCompleteEventList.Unsubscribe(this, 94);
         AsyncController::Instance().m_timeManager.reset();
-        KVPlugins::Pricing::PricingPlugin::ResetForTests();
-        KVPlugins::Pricing::Pricing::ResetForTests();
         MenuTest::TearDown();
     }
     static std::string Level(const std::string& key, int index, int seconds, int grind, int premium,

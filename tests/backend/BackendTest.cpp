@@ -10,7 +10,6 @@ namespace backendtest {
 void BackendTest::SetUp() {
     EngineTest::SetUp();
     engine::Application::ResetForTests();
-    Kestrune::KSManager::ResetForTests();
     auto* go = engine::GameObject::Create("KSManager");
     manager = go->AddComponent<Kestrune::KSManager>();
     manager->app_id = fake.appId();
@@ -24,7 +23,6 @@ void BackendTest::TearDown() {
     EXPECT_EQ(CountLogged(fake.secretKey()), 0) << "the secret key reached the log";
     m_events.UnsubscribeAll();
     services::HttpClient::JoinAll();
-    Kestrune::KSManager::ResetForTests();
     engine::Application::ResetForTests();
     EngineTest::TearDown();
 }

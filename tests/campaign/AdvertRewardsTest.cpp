@@ -36,7 +36,6 @@ protected:
         m_mapExtra = R"(,"m_pveRewarder":{"ref":"PVERewarder","component":"Rewarder"})";
         m_mapChildrenExtra = R"({"name":"PVERewarder","components":[{"type":"Rewarder"}]},
             {"name":"Delegate","components":[{"type":"RewarderDelegate"}]},)";
-        KVAdMediationManager::ResetForTests();
         KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
         KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
         KVPlugins::AdMediation::AdMediationConfig::Initialize(
@@ -50,7 +49,6 @@ protected:
         Map().PassiveConsumableColor = engine::Color(0, 0, 1, 1);
     }
     void TearDown() override {
-        KVAdMediationManager::ResetForTests();
         RewarderDelegate::instance = nullptr;
         PVEConsumableReward::limit = 0;
         PVEConsumableReward::resetHrs = 0;

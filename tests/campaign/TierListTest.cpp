@@ -69,7 +69,6 @@ TEST_F(TierListTest, TheBossNameIsTheSelectedTiersOwnAndNoneWithoutAText) {
         gm->m_currentSeledtedTier = tier;
         EXPECT_EQ(List().GetTierBossName(), name) << "tier " << tier;
     }
-    LocalizationManager::ResetForTests();
 }
 
 TEST_F(TierListTest, ProgressLeavesTheTutorialMissionsOutOfTierOne) {

@@ -693,7 +693,6 @@ TEST_F(GlobalManagerTest, TheDownloadedLocalisationTableWinsOverTheBuiltInOne) {
     gm->RefreshOnlineLocalizationData();
     EXPECT_EQ(LocalizationManager::GetTranslation("key_probe"), "Downloaded");
     EXPECT_EQ(label->text(), "Downloaded");  // texts on screen are localised again after the merge
-    LocalizationManager::ResetForTests();
 }
 
 TEST_F(GlobalManagerTest, FocusAllowsBothLandscapesAndNeitherPortrait) {
@@ -721,7 +720,6 @@ TEST_F(GlobalManagerTest, ATextOverSeveralLinesOfAWindowsTableKeepsNoCarriageRet
     gm->RefreshOnlineLocalizationData();
     EXPECT_EQ(LocalizationManager::GetTranslation("key_two_lines"), "First line\nSecond line");
     EXPECT_EQ(LocalizationManager::GetTranslation("key_after"), "After");
-    LocalizationManager::ResetForTests();
 }
 
 }  // namespace

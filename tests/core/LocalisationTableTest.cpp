@@ -14,6 +14,7 @@
 #include "arsenal/ConsumableLoadOut.h"
 #include "arsenal/WeaponUpgradeLoadout.h"
 #include "core/foundations/LocalizationManager.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ std::map<std::string, std::string> KeysInContent() {
 class LocalisationTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LocalizationManager::ResetForTests();
+        engine::World::Reset();  // a new world starts with no language sources
         LocalizationManager::UpdateSources();
         const std::string error = LocalizationManager::Sources().front()->ImportCSV(
             ReadFile(kAssets /
@@ -96,7 +97,7 @@ protected:
             LanguageSource::UpdateMode::Merge, ',', "");
         ASSERT_EQ(error, "");
     }
-    void TearDown() override { LocalizationManager::ResetForTests(); }
+    void TearDown() override { engine::World::Reset(); }
 
     static void ExpectText(const std::string& key, const std::string& where) {
         const auto text = LocalizationManager::TryGetTranslation(key);

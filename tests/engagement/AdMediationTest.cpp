@@ -28,17 +28,12 @@ class AdMediationTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        PluginsManager::ResetForTests();
-        KVPlugins::GameBalancing::GameBalancingPlugin::ResetForTests();
-        KVAdMediationManager::ResetForTests();
         // 2026-03-10 12:00 local time, one hour east of UTC.
         engine::WallClock::SetLocalOffset(60min);
         engine::WallClock::Freeze(std::chrono::sys_days(std::chrono::year(2026) / 3 / 10) + 11h);
         Country("India", "IN");
     }
     void TearDown() override {
-        KVAdMediationManager::ResetForTests();
-        PluginsManager::ResetForTests();
         engine::WallClock::UseSystem();
         PluginsTest::TearDown();
     }

@@ -24,8 +24,6 @@ class AdSupportTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        PluginsManager::ResetForTests();
-        KVAdMediationManager::ResetForTests();
         KVAdSupportManager::fightEndPlacementValue.reset();
         KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
         KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
@@ -36,11 +34,6 @@ protected:
         audio = engine::GameObject::Create("Audio")->AddComponent<AudioController>();
         audio->mainSnapShot = &mainSnap;
         audio->pauseSnapShot = &pauseSnap;
-    }
-    void TearDown() override {
-        KVAdMediationManager::ResetForTests();
-        PluginsManager::ResetForTests();
-        PluginsTest::TearDown();
     }
     static TutorialManager* TutorialIn(int state) {
         auto* t = engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();

@@ -23,12 +23,7 @@ class AnalyticsTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        PluginsManager::ResetForTests();
         NativePlugins::Reset();
-    }
-    void TearDown() override {
-        PluginsManager::ResetForTests();
-        PluginsTest::TearDown();
     }
     /// A new run of the app on a device with this id.
     static void DeviceWithId(const std::string& id) {

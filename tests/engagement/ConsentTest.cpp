@@ -14,12 +14,7 @@ class ConsentTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        KVGoogleMobileAds::ResetForTests();
         KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
-    }
-    void TearDown() override {
-        KVGoogleMobileAds::ResetForTests();
-        PluginsTest::TearDown();
     }
     /// Asks the game's question and returns every answer the callback got.
     std::vector<bool> Ask(GoogleConsentParams params = {16, 16, false, std::nullopt,

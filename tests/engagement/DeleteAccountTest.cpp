@@ -16,17 +16,12 @@ class DeleteAccountTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        PluginsManager::ResetForTests();
         KVPlugins::CryptoUtil::SetBuiltInKeyAndIV("0123456789abcdef0123456789abcdef", "abcdef9876543210");
         WriteContent("Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
                      R"({"platform":1,"gameName":"Hovren","gameIdAndroid":"hovren-android",
                          "deleteAccountUrl":"http://127.0.0.1:8080/deactivateAccount/"})");
         PluginsManager::hasInitilized = true;
         PluginsManager::gameId = "hovren-android";
-    }
-    void TearDown() override {
-        PluginsManager::ResetForTests();
-        PluginsTest::TearDown();
     }
 };
 

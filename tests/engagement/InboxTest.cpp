@@ -69,11 +69,9 @@ protected:
             "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
             R"({"platform":1,"gameIdAndroid":"hovren-android","inboxSystemUrl":")" + service.url() + "\"}");
         KVPlugins::KVRuntarManager::Initialize(engine::GameObject::Create("Host")->AddComponent<InboxHost>());
-        Inbox::ResetForTests();
     }
     void TearDown() override {
         service.Release();
-        Inbox::ResetForTests();
         Inbox::requestTimeoutSeconds = 20;
         KVPlugins::PluginsCloudPref::instance.reset();
         engine::WallClock::UseSystem();

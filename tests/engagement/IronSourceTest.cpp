@@ -20,15 +20,8 @@ class IronSourceTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        PluginsManager::ResetForTests();
-        KVAdMediationManager::ResetForTests();
         KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
         KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
-    }
-    void TearDown() override {
-        KVAdMediationManager::ResetForTests();
-        PluginsManager::ResetForTests();
-        PluginsTest::TearDown();
     }
     /// Loads a configuration with the network enabled, stores the age and starts the adapter.
     void Start(float age, int safeAge = 13) {

@@ -26,7 +26,6 @@ class NotificationsTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        PluginsManager::ResetForTests();
         KVPushNotification::onPushNotificationRegistration.Clear();
         KVPushNotification::onNotificationOpened.Clear();
         engine::PlayerPrefs::DeleteAll();
@@ -49,7 +48,6 @@ protected:
         AsyncController::Instance().m_timeManager.reset();
         KVPushNotification::onPushNotificationRegistration.Clear();
         KVPushNotification::onNotificationOpened.Clear();
-        PluginsManager::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
         PluginsTest::TearDown();
     }

@@ -13,16 +13,6 @@ constexpr const char* kPlacement = "Free_Gold_Offerwall";
 
 class OfferWallTest : public pluginstest::PluginsTest {
 protected:
-    void SetUp() override {
-        PluginsTest::SetUp();
-        PluginsManager::ResetForTests();
-        KVTapjoy::ResetForTests();
-    }
-    void TearDown() override {
-        KVTapjoy::ResetForTests();
-        PluginsManager::ResetForTests();
-        PluginsTest::TearDown();
-    }
     KVTapjoy& Connected() {
         auto& tj = KVTapjoy::Instance();
         tj.Initialize();

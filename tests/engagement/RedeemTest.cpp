@@ -30,7 +30,6 @@ protected:
     void TearDown() override {
         engine::Application::SetInternetReachability(
             engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        PluginsManager::ResetForTests();
         PluginsTest::TearDown();
     }
     void UseUrl(const std::string& url) {

@@ -13,14 +13,6 @@ namespace {
 
 class SocialTest : public pluginstest::PluginsTest {
 protected:
-    void SetUp() override {
-        PluginsTest::SetUp();
-        FacebookController::ResetForTests();
-    }
-    void TearDown() override {
-        FacebookController::ResetForTests();
-        PluginsTest::TearDown();
-    }
     static constexpr const char* kProfile =
         R"({"user_id":"U1","id":"I1","name":"Ann Lee","first_name":"Ann","last_name":"Lee",
             "email":"ann@example.com","picture":{"data":{"url":"http://127.0.0.1/p.png"}}})";

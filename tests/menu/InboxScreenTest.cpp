@@ -62,8 +62,6 @@ protected:
         auto* host = engine::GameObject::Create("Host");
         engine::Object::DontDestroyOnLoad(host);
         KVPlugins::KVRuntarManager::Initialize(host->AddComponent<InboxHost>());
-        Inbox::ResetForTests();
-        KVPlugins::KVPlayerPref::ResetForTests();  // the reward flags of an earlier test
         auto weapon = std::make_shared<MGWeaponData>();
         weapon->m_key = "mg_1_normal";
         warehouse.m_weaponDataManager.m_allMGWeapons.push_back(weapon);
@@ -84,7 +82,6 @@ protected:
     void TearDown() override {
         MessageManagerScript::InboxInitialisedEventList.Unsubscribe(this, &InboxScreenTest::Ready);
         service.Release();
-        Inbox::ResetForTests();
         engine::WallClock::UseSystem();
         MenuTest::TearDown();
     }

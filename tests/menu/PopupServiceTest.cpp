@@ -21,15 +21,9 @@ class PopupServiceTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PricingPlugin::ResetForTests();
         Popup("ConvertGrindCurrencyPopup", "ConvertGrindCurrencyPopup", 2);
         Popup("ConvertIntelCurrencyPopup", "ConvertIntelCurrencyPopup", 2);
         Popup("SmartIAPPopup", "SmartIAPPopup", 2);
-    }
-    void TearDown() override {
-        PricingPlugin::ResetForTests();
-        Pricing::ResetForTests();
-        MenuTest::TearDown();
     }
     /// The game state with a profile at `tier` holding the wallet.
     GlobalManager& Game(int tier, CurrencyHolder wallet) {

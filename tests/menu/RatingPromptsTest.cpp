@@ -16,13 +16,11 @@ protected:
     void SetUp() override {
         PluginsTest::SetUp();
         engine::PlayerPrefs::DeleteAll();
-        PluginsManager::ResetForTests();
         gm = engine::GameObject::Create("GM")->AddComponent<GlobalManager>();
         gm->m_playerProfile = std::make_shared<PlayerProfile>();
     }
     void TearDown() override {
         PluginsManager::SetGameVariables({});
-        PluginsManager::ResetForTests();
         PluginsTest::TearDown();
     }
     /// A tutorial at `state`.

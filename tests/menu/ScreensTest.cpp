@@ -36,7 +36,6 @@ class ScreensTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PricingPlugin::ResetForTests();
         GlobalManager::ItemCollection.reset();
         WriteContent("Resources/W.json", R"({"type":"WarehouseData",
           "m_playerDataManager":{"m_playerDataArr":[{"Level":1,"XPAmount":0},
@@ -54,8 +53,6 @@ protected:
     }
     void TearDown() override {
         GlobalManager::ItemCollection.reset();
-        PricingPlugin::ResetForTests();
-        Pricing::ResetForTests();
         MenuTest::TearDown();
     }
     void NewProfile() {

@@ -24,7 +24,6 @@ class ServicesTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PricingPlugin::ResetForTests();
         WriteContent("Resources/W.json", R"({"type":"WarehouseData",
           "m_playerDataManager":{"m_playerDataArr":[{"Level":1,"XPAmount":0},{"Level":2,"XPAmount":100},
             {"Level":3,"XPAmount":300},{"Level":4,"XPAmount":700},{"Level":5,"XPAmount":1500}]},
@@ -49,8 +48,6 @@ protected:
     }
     void TearDown() override {
         AsyncController::Instance().m_timeManager.reset();
-        PricingPlugin::ResetForTests();
-        Pricing::ResetForTests();
         MenuTest::TearDown();
     }
     UIManager& UI() { return *engine::FindObjectOfType<UIManager>(); }

@@ -25,7 +25,6 @@ protected:
     }
     void TearDown() override {
         TVOSGlobalConfig::ResetToDefaults();
-        PluginsManager::ResetForTests();
         PluginsTest::TearDown();
     }
 };

@@ -33,7 +33,6 @@ class MissionCatalogueTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        PricingPlugin::ResetForTests();
         const auto doc = nlohmann::json::parse(R"({"m_tierMissions": [
           {"m_tierIndex": 1, "m_clusterCount": 3, "m_tierMissions": [
             {"m_key": "G3", "m_clusterIndex": 3, "m_missionCategory": 3},
@@ -48,11 +47,6 @@ protected:
           {"m_tierIndex": 2, "m_clusterCount": 1, "m_tierMissions": [
             {"m_key": "T2", "m_clusterIndex": 1, "m_missionCategory": 777}]}]})");
         JsonRecord::Read(doc, catalogue);
-    }
-    void TearDown() override {
-        PricingPlugin::ResetForTests();
-        Pricing::ResetForTests();
-        EngineTest::TearDown();
     }
     /// Live pricing data of the current client holding `items` (the service's item map).
     void Prices(const std::string& items) {

@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        AsyncController::ResetForTests();
         RewardPreference().ApplyLimits();
         engine::WallClock::UseSystem();
         engine::PlayerPrefs::DeleteAll();

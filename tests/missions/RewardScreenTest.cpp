@@ -214,7 +214,6 @@ protected:
     void SetUp() override {
         RewardScreenTest::SetUp();
         using namespace KVPlugins::AdMediation;
-        KVAdMediationManager::ResetForTests();
         KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
         KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
         AdMediationConfig::Initialize(
@@ -232,7 +231,6 @@ protected:
         continueButton = screen->continueBtn->AddComponent<engine::Button>();
     }
     void TearDown() override {
-        KVAdMediationManager::ResetForTests();
         RewarderDelegate::instance = nullptr;
         RewarderDelegate::inrequest = false;
         MultiplierReward::limit = 0;

@@ -8,6 +8,7 @@
 #include "combat/units/AITargetSelectionScript.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/shared/TutorialStateName.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/Resources.h"
@@ -43,6 +44,29 @@ protected:
         return tutorial;
     }
 };
+
+TEST(TutorialStateNames, SavesKeepTheNumbersAndTheLogNamesEachStateOrGivesTheNumber) {
+    // Saves and content hold these numbers: a reordered list must not move them.
+    const struct {
+        TS state;
+        int number;
+        const char* name;
+    } cases[] = {{TS::PVP_LEVEL_1, 100, "PVP_LEVEL_1"},
+                 {TS::REWARD_2_VEHICLE_2_DESC_2, 215, "REWARD_2_VEHICLE_2_DESC_2"},
+                 {TS::S4_GO_TO_MAPSCREEN, 401, "S4_GO_TO_MAPSCREEN"},
+                 {TS::S5_REWARDS_5, 508, "S5_REWARDS_5"},
+                 {TS::PVE_ENDS, 600, "PVE_ENDS"},
+                 {TS::S7_HIDE_ECONOMY_MSG, 708, "S7_HIDE_ECONOMY_MSG"},
+                 {TS::TUTORIAL_COMPLETED, 1000, "TUTORIAL_COMPLETED"},
+                 {TS::NONE, 10000, "NONE"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(static_cast<int>(c.state), c.number) << c.name;
+        EXPECT_EQ(tutorial::TutorialStateName(c.state), c.name);
+    }
+    // Between sections and past the list there is no state: the log writes the number.
+    for (int gap : {99, 114, 400, 599, 999, 10001})
+        EXPECT_EQ(tutorial::TutorialStateName(static_cast<TS>(gap)), std::to_string(gap));
+}
 
 TEST_F(TutorialLevelTest, TheShippedStepListRunsInStateOrderWithItsCheckpointsWhereTheRepairExpectsThem) {
     engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");

@@ -25,8 +25,6 @@ const char* kTemplates[] = {"OkPopup",          "SimpleYesNoPopup", "LoginPopup"
 
 void ControllerTest::SetUp() {
     OnlineTest::SetUp();
-    AsyncController::ResetForTests();
-    FacebookController::ResetForTests();
     const std::string texts = std::string(GlobalManager::kBuiltInLocalization) + ".csv";
     WriteContent("Resources/" + texts,
                  ReadFile(std::filesystem::path(HOVREN_ASSETS_DIR) / "Resources" / texts));
@@ -55,9 +53,6 @@ void ControllerTest::SetUp() {
 }
 
 void ControllerTest::TearDown() {
-    AsyncController::ResetForTests();
-    FacebookController::ResetForTests();
-    LocalizationManager::ResetForTests();
     OnlineTest::TearDown();
 }
 

@@ -28,10 +28,6 @@ void OnlineTest::SetUp() {
     EngineTest::SetUp();
     engine::Application::ResetForTests();
     engine::Application::SetIsDebugBuild(true);
-    Kestrune::KSManager::ResetForTests();
-    KV_Async::KV_ServerLayer::ResetForTests();
-    Layer::ResetForTests();
-    KVPlugins::DeviceInfoManager::ResetForTests();
     KVPlugins::DeviceInformation::ResetCache();
     KVPlugins::DeviceInfoManager::Initialize(std::make_shared<TestDevice>());
     PluginsManager::gameId = "hovren-android";
@@ -49,10 +45,6 @@ void OnlineTest::TearDown() {
     EXPECT_EQ(CountLogged(fake.secretKey()), 0) << "the secret key reached the log";
     m_events.UnsubscribeAll();
     services::HttpClient::JoinAll();
-    Layer::ResetForTests();
-    KV_Async::KV_ServerLayer::ResetForTests();
-    Kestrune::KSManager::ResetForTests();
-    KVPlugins::DeviceInfoManager::ResetForTests();
     PluginsManager::gameId.clear();
     engine::Application::ResetForTests();
     EngineTest::TearDown();

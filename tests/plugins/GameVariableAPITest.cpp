@@ -83,13 +83,8 @@ class GameVariableAPITest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        GameBalancingPlugin::ResetForTests();
         host = engine::GameObject::Create("KVPluginManager")->AddComponent<GVHost>();
         KVRuntarManager::Initialize(host);
-    }
-    void TearDown() override {
-        GameBalancingPlugin::ResetForTests();
-        PluginsTest::TearDown();
     }
     void Ship(const nlohmann::json& doc) {
         WriteContent("Resources/ZivorivEvedaData/game_variable_api_files/game_variable_android.txt",

@@ -22,7 +22,6 @@ class KVCountryUtilTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        KVCountryUtil::ResetForTests();
         server.Get("/country", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
             if (!code.empty()) res.set_header("country_code", code);
@@ -37,8 +36,6 @@ protected:
     }
     void TearDown() override {
         server.Stop();
-        KVCountryUtil::ResetForTests();
-        PluginsManager::ResetForTests();
         engine::WallClock::UseSystem();
         PluginsTest::TearDown();
     }

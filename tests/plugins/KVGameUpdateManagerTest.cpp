@@ -13,14 +13,8 @@ namespace {
 
 class KVGameUpdateManagerTest : public pluginstest::PluginsTest {
 protected:
-    void SetUp() override {
-        PluginsTest::SetUp();
-        KVPlugins::KVCountryUtil::ResetForTests();
-    }
     void TearDown() override {
-        KVPlugins::KVCountryUtil::ResetForTests();
         KVGameUpdateManager::configData.reset();
-        PluginsManager::ResetForTests();
         PluginsTest::TearDown();
     }
 };

@@ -21,7 +21,6 @@ class KVPermissionPluginTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        Reset();
         engine::PlayerPrefs::DeleteAll();
         KVPlugins::Internet::KVInternetConfigData::SetDefaultServerList({});  // the clock asks no one
         WriteContent(
@@ -33,16 +32,8 @@ protected:
                      R"({"object":{"name":"LegalInfoPopUp","components":[{"type":"LegalInfoPopUp"}]}})");
     }
     void TearDown() override {
-        Reset();
         engine::PlayerPrefs::DeleteAll();
-        KVPlugins::Internet::KVInternetConfigData::ResetForTests();
         PluginsTest::TearDown();
-    }
-    static void Reset() {
-        PluginsManager::ResetForTests();
-        GameBalancingPlugin::ResetForTests();
-        KVGoogleMobileAds::ResetForTests();
-        KVAdMediationManager::ResetForTests();
     }
     bool InBootstrap() const { return engine::SceneManager::GetActiveScene().name() == "bootstrap"; }
     /// A start-up component on its own object, with the given variables already loaded.

@@ -88,8 +88,6 @@ protected:
         KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
     }
     void TearDown() override {
-        KVTimer::ResetForTests();
-        KVInternetConfigData::ResetForTests();
         KVInternetThread::SetFailurePauseMillis(1000);
         KVInternetThread::SetNtpPort(123);
         engine::WallClock::UseSystem();

@@ -26,13 +26,8 @@ class NewsFeedTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        GameBalancingPlugin::ResetForTests();
         KVRuntarManager::Initialize(engine::GameObject::Create("KVPluginManager")->AddComponent<NewsHost>());
         png = pluginstest::PictureServer::Png();
-    }
-    void TearDown() override {
-        GameBalancingPlugin::ResetForTests();
-        PluginsTest::TearDown();
     }
     /// An entry whose three pictures the fake serves as "<id>-banner.png" and so on.
     nlohmann::json Entry(int id, int position, const nlohmann::json::object_t& extra = {}) {

@@ -15,13 +15,8 @@ namespace {
 
 class PluginHostTest : public pluginstest::PluginsTest {
 protected:
-    void SetUp() override {
-        PluginsTest::SetUp();
-        PluginsManager::ResetForTests();
-    }
     void TearDown() override {
         KVPlugins::AndroidUtil::callback = nullptr;
-        PluginsManager::ResetForTests();
         PluginsTest::TearDown();
     }
 };

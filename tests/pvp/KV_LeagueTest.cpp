@@ -48,8 +48,6 @@ class KV_LeagueTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Layer::ResetForTests();
-        KV_Async::KV_ServerLayer::ResetForTests();
         KV_Async::KV_ServerLayer::bUseRunningLeagues_KV = false;
         Layer::currentTimeInSeconds = static_cast<double>(kNow);
         Layer::OnLeagueStatusChangedEvent.Subscribe(
@@ -59,8 +57,6 @@ protected:
     }
     void TearDown() override {
         Layer::OnLeagueStatusChangedEvent.Unsubscribe(this, 1);
-        KV_Async::KV_ServerLayer::ResetForTests();
-        Layer::ResetForTests();
         EngineTest::TearDown();
     }
     struct Change {

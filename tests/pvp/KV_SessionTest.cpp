@@ -182,7 +182,11 @@ class KV_SessionFromBackendTest : public KV_SessionTest {
 protected:
     std::shared_ptr<KSUser> third = User("third", "Tova");
 
-    KV_SessionFromBackendTest() { KV_AsyncMultiplayer::userName = "me"; }
+    // Set once the test's world exists: a new world starts the layer with no signed-in name.
+    void SetUp() override {
+        KV_SessionTest::SetUp();
+        KV_AsyncMultiplayer::userName = "me";
+    }
     ~KV_SessionFromBackendTest() override { KV_AsyncMultiplayer::userName.clear(); }
 
     /// The reply to a reported match: `creator` initiated it, and each listed member has a round score

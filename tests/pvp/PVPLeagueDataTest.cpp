@@ -48,13 +48,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::PlayerPrefs::DeleteAll();
-        AsyncController::ResetForTests();
         services::NativePlugins::Reset();
-    }
-    void TearDown() override {
-        AsyncController::ResetForTests();
-        LocalizationManager::ResetForTests();
-        EngineTest::TearDown();
     }
     static std::string Chosen(const std::vector<League>& list) {
         PVPLeagueData data(list);

@@ -27,7 +27,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::PlayerPrefs::DeleteAll();
-        AsyncController::ResetForTests();
         services::NativePlugins::Reset();
         LocalizationManager::UpdateSources();
         LocalizationManager::Sources()[0]->ImportCSV(
@@ -36,11 +35,6 @@ protected:
             "key_SilverLeague,Commander\nKey_Event_End,Over\n");
         league = std::make_shared<PVPLeagueData>(testsupport::SampleLeague());
         AsyncController::Instance().currentleaguedata = league;
-    }
-    void TearDown() override {
-        AsyncController::ResetForTests();
-        LocalizationManager::ResetForTests();
-        EngineTest::TearDown();
     }
     template <class T>
     T* Screen() {

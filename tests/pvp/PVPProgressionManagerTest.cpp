@@ -147,11 +147,6 @@ TEST(PVPProgressionCatalogue, TheDataWarehouseHoldsThreeTiersFromTheFirstGameKey
 
 class BaseRowRecordTest : public testsupport::EngineTest {
 protected:
-    void TearDown() override {
-        KVPlugins::Pricing::PricingPlugin::ResetForTests();
-        KVPlugins::Pricing::Pricing::ResetForTests();
-        EngineTest::TearDown();
-    }
 };
 
 TEST_F(BaseRowRecordTest, ARowIsAPricedItemWhosePricingItemOverridesItsCatalogueCost) {

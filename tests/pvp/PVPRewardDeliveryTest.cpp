@@ -59,9 +59,6 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         engine::WallClock::Freeze(engine::WallClock::TimePoint(std::chrono::seconds(kNow)));
         engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
-        AsyncController::ResetForTests();
-        Layer::ResetForTests();
-        KV_Async::KV_ServerLayer::ResetForTests();
         KV_Async::KV_ServerLayer::SetIsEnabled(false);
         services::NativePlugins::Reset();
         PVPRewardDelivery::isnewleagustartshowed = false;
@@ -90,10 +87,6 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        AsyncController::ResetForTests();
-        Layer::ResetForTests();
-        KV_Async::KV_ServerLayer::ResetForTests();
-        LocalizationManager::ResetForTests();
         PVPRewardDelivery::isnewleagustartshowed = false;
         Mainscript::OverrideBackKey = false;
         engine::WallClock::UseSystem();

@@ -74,9 +74,6 @@ protected:
         EngineTest::SetUp();
         engine::PlayerPrefs::DeleteAll();
         engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
-        AsyncController::ResetForTests();
-        Layer::ResetForTests();
-        KV_Async::KV_ServerLayer::ResetForTests();
         KV_Async::KV_ServerLayer::SetIsEnabled(false);
         WriteContent("scenes/BattleLogMenu.json", kScene);
         engine::SceneManager::LoadScene("BattleLogMenu");
@@ -105,9 +102,6 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        AsyncController::ResetForTests();
-        Layer::ResetForTests();
-        KV_Async::KV_ServerLayer::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
         EngineTest::TearDown();
     }

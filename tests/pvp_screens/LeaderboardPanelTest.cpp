@@ -31,7 +31,6 @@ class LeaderboardPanelTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        AsyncController::ResetForTests();
         AsyncController::layerCalls.GetNearByGameScores = [this](const std::string& board, int top, int above,
                                                                  int below, const std::string& tag) {
             requests.push_back(board + "/" + std::to_string(top) + "/" + std::to_string(above) + "/" +
@@ -52,11 +51,6 @@ protected:
         toggle->SetInteractable(false);
         panel->toggleButton = toggle;
         root->SetActive(true);
-    }
-    void TearDown() override {
-        AsyncController::ResetForTests();
-        LocalizationManager::ResetForTests();
-        EngineTest::TearDown();
     }
     static std::shared_ptr<KV_GameScores> Answer() {
         auto s = std::make_shared<KV_GameScores>();

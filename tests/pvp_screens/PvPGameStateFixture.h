@@ -27,7 +27,6 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        AsyncController::ResetForTests();
         engine::WallClock::UseSystem();
         engine::PlayerPrefs::DeleteAll();
         EngineTest::TearDown();

@@ -130,7 +130,6 @@ TEST_F(CratesTest, AWeaponTileIsHeadedByItsClassNameFromTheLowerCaseKey) {
         if (auto* tile = child->gameObject()->GetComponent<GatchaItemContainer>())
             headers.push_back(tile->ItemHeader);
     EXPECT_EQ(headers, std::vector<std::string>{"Missile"});
-    LocalizationManager::ResetForTests();
 }
 
 TEST_F(CratesTest, AWeightedPickNeedsRBelowTheEntrysUpperEnd) {

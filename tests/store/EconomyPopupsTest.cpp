@@ -47,7 +47,6 @@ protected:
         Frames(2);
         ASSERT_NE(PopupController::Instance(), nullptr);
         gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
-        KVAdMediationManager::ResetForTests();
         KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
         KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
         AdMediationConfig::Initialize(
@@ -56,7 +55,6 @@ protected:
         adapter = testsupport::RecordingAdSdk::Create(AdSdk::IRONSOURCE);
     }
     void TearDown() override {
-        KVAdMediationManager::ResetForTests();
         RewarderDelegate::instance = nullptr;
         RewarderDelegate::inrequest = false;
         RewardPreference().ApplyLimits();

@@ -16,8 +16,6 @@ void EconomyTest::SetUp() {
     PluginsTest::SetUp();
     // The preferences store outlives a test: the cache digests and rule counts of an earlier one would stay.
     engine::PlayerPrefs::DeleteAll();
-    PluginsManager::ResetForTests();
-    KVPlugins::Pricing::PricingPlugin::ResetForTests();
     services::NativePlugins::Reset();
     services::AppStore::Reset();
     engine::WallClock::Freeze(sys_days(year(2026) / 12 / 28) + hours(10));
@@ -33,8 +31,6 @@ void EconomyTest::TearDown() {
     AsyncController::Instance().m_timeManager.reset();
     services::AppStore::Reset();
     PluginsManager::SetGameVariables({});
-    PluginsManager::ResetForTests();
-    KVPlugins::Pricing::PricingPlugin::ResetForTests();
     engine::WallClock::UseSystem();
     PluginsTest::TearDown();
 }

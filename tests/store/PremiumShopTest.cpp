@@ -42,7 +42,6 @@ protected:
         store = engine::GameObject::Create("StoreIAPManager")->AddComponent<StoreIAPManager>();
     }
     void TearDown() override {
-        LocalizationManager::ResetForTests();
         engine::Application::SetIsDebugBuild(false);
         EconomyTest::TearDown();
     }

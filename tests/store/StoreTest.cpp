@@ -24,20 +24,10 @@ namespace {
 class StoreHost : public engine::Behaviour {};
 ENGINE_COMPONENT(StoreHost) {}
 
-void ResetStore() {
-    KVPlugins::Pricing::PricingPlugin::ResetForTests();
-    KVPlugins::Pricing::Pricing::ResetForTests();
-    KVPlugins::Pricing::Deprecated::PricingTool::ResetForTests();
-    KVPlugins::KVCurrencyUtil::ResetForTests();
-    PluginsManager::ResetForTests();
-    KVPlugins::GameBalancing::GameBalancingPlugin::ResetForTests();
-}
-
 }  // namespace
 
 void StoreTest::SetUp() {
     PluginsTest::SetUp();
-    ResetStore();
     m_host = engine::GameObject::Create("KVPluginManager")->AddComponent<StoreHost>();
     KVPlugins::KVRuntarManager::Initialize(m_host);
     KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
@@ -47,7 +37,6 @@ void StoreTest::SetUp() {
 void StoreTest::TearDown() {
     server.Stop();
     services::HttpClient::JoinAll();
-    ResetStore();
     engine::WallClock::UseSystem();
     PluginsTest::TearDown();
 }

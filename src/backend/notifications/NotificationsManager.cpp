@@ -4,6 +4,7 @@
 #include "backend/notifications/NotificationRequest.h"
 #include "backend/notifications/PushRequest.h"
 #include "engine/Debug.h"
+#include "engine/core/World.h"
 
 namespace Kestrune::Internal::Modules::Notifications {
 
@@ -68,5 +69,10 @@ void Manager::ResetForTests() {
     ++s_generation;
     s_live = {};
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { Manager::ResetForTests(); });
+}  // namespace
 
 }  // namespace Kestrune::Internal::Modules::Notifications

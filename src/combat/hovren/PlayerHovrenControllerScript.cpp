@@ -31,8 +31,8 @@ using ClipID = CinematicController::CinematicConfiguration::ClipID;
 
 namespace {
 
-int TutorialStateNumber(const TutorialManager* tutorial) {
-    return tutorial ? static_cast<int>(tutorial->CurrentState()) : -1;
+bool StateIn(const TutorialManager* tutorial, std::initializer_list<TutorialManager::TutorialState> states) {
+    return tutorial && std::find(states.begin(), states.end(), tutorial->CurrentState()) != states.end();
 }
 
 }  // namespace
@@ -115,8 +115,8 @@ void PlayerHovrenControllerScript::Subscribe(bool on) {
 void PlayerHovrenControllerScript::Start() {
     // The tutorial's own levels fly the weapons their rig brings; every other level is armed from the
     // loadout.
-    const int tutorialState = TutorialStateNumber(TutorialManager::Get());
-    const bool tutorialLevel = tutorialState >= 0 && tutorialState < TutorialManager::S3_GO_TO_HOMESCREEN;
+    const auto* running = TutorialManager::Get();
+    const bool tutorialLevel = running && running->CurrentState() < TutorialManager::S3_GO_TO_HOMESCREEN;
     if (!m_HovrenAssembly && !(tutorialLevel && !m_WeaponList.empty())) {
         if (auto* raw = RawDataHandler::Instance())
             m_HovrenAssembly = raw->GetComponent<HovrenAssemblyScript>();
@@ -136,9 +136,10 @@ void PlayerHovrenControllerScript::Start() {
     if (m_AnchorRef) m_AnchorRotator = m_AnchorRef->GetComponent<ObjectRotateScript>();
 
     auto* tutorial = TutorialManager::Get();
-    const int state = TutorialStateNumber(tutorial);
-    const bool introStates = state == 306 || state == 406 || state == 507 || state == 508 || state == 600 ||
-                             state == 604 || state == 610 || state == 1000;
+    using T = TutorialManager;
+    const bool introStates =
+        StateIn(tutorial, {T::S3_GO_TO_MISSION, T::S4_GO_TO_MISSION, T::S5_GO_TO_MISSION, T::S5_REWARDS_5,
+                           T::PVE_ENDS, T::S6_GO_TO_MISSION, T::S6_REWARD_6, T::TUTORIAL_COMPLETED});
     if ((!tutorial || introStates) && m_CinematicController) MM::JammerHUDVisibilityEvent(false, {});
 }
 
@@ -377,7 +378,7 @@ void PlayerHovrenControllerScript::OnInputDrag(int, Vector3 pos) {
     m_DragPos = ScreenFraction(pos);
     TryDragIntoPainting(pos);
     auto* tutorial = TutorialManager::Get();
-    if (TutorialStateNumber(tutorial) == TutorialManager::LOCATE_EMITTER && m_TutorialStartDrag) {
+    if (StateIn(tutorial, {TutorialManager::LOCATE_EMITTER}) && m_TutorialStartDrag) {
         m_TutorialStartDrag = false;
         tutorial->SendKVA("FTUE_1", "Drag");
         tutorial->SetNextState();
@@ -403,8 +404,10 @@ void PlayerHovrenControllerScript::TutorialResume() {
 }
 
 void PlayerHovrenControllerScript::TutorialAimPlacement() {
-    const int state = TutorialStateNumber(TutorialManager::Get());
-    if (!setAnchorPosition || (state != 203 && state != 204 && state != 205)) return;
+    using T = TutorialManager;
+    if (!setAnchorPosition ||
+        !StateIn(TutorialManager::Get(), {T::ATTACK_MSG, T::INCOMING_RPG, T::TAP_ON_MISSILE}))
+        return;
     positioningTime += engine::Time::deltaTime();
     if (positioningTime >= 1.0f) setAnchorPosition = false;
     if (m_CameraTargetRef) {
@@ -425,8 +428,8 @@ void PlayerHovrenControllerScript::OnTutorialProgression() {
     auto setFov = [this](float fov) {
         if (m_Camera) m_Camera->SetFieldOfView(fov);
     };
-    switch (TutorialStateNumber(tutorial)) {
-        case 100:
+    switch (tutorial->CurrentState()) {
+        case TutorialManager::PVP_LEVEL_1:
             SetCinematicPlaying(true);
             SetRigRunning(false);
             m_PlayerDurevovParentPos = Vector3(260.0f, 0.0f, -50.0f);
@@ -434,23 +437,23 @@ void PlayerHovrenControllerScript::OnTutorialProgression() {
             transform()->SetLocalPosition(Vector3::zero());
             setFov(45.0f);
             break;
-        case 101:
+        case TutorialManager::CINE_START:
             SetCinematicPlaying(true);
             break;
-        case 102:
+        case TutorialManager::CINE_CARRIER:
             placeAnchor(Vector3(0.0f, 21.8f, -50.0f));
             break;
-        case 103:
+        case TutorialManager::CINE_ATTACK_ALERT:
             placeAnchor(Vector3(0.0f, 0.0f, -50.0f));
             break;
-        case 109:
+        case TutorialManager::LOCATE_EMITTER:
             transform()->SetLocalPosition(Vector3(450.0f, 450.0f, 0.0f));
             if (pivot) pivot->SetLocalPosition(Vector3::zero());
             m_ResetCamerAnchorPos = true;
             placeAnchor(m_PlayerDurevovParentPos);
             TutorialResume();
             break;
-        case 200:
+        case TutorialManager::PVP_LEVEL_2:
             m_ResetCamerAnchorPos = true;
             placeAnchor(Vector3(260.0f, 0.0f, -50.0f));
             TutorialResume();
@@ -462,7 +465,7 @@ void PlayerHovrenControllerScript::OnTutorialProgression() {
                 m_CinematicController->StartCinematic(ClipID::HA_TO_LA);
             }
             break;
-        case 209:
+        case TutorialManager::CINE_COMMANDCENTER_DESC_1:
             if (!m_IsNormalVision) ShowNormalVision();
             SetRigRunning(false);
             SetCinematicPlaying(true);

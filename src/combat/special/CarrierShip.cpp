@@ -152,9 +152,10 @@ void CarrierShip::Update() {
     if (m_ReachedDestination || !m_StartMoving) return;
     engine::Transform* hull = Hull();
     if (auto* tutorial = TutorialManager::Get()) {
-        const int state = tutorial->CurrentState();
-        if (state >= 100 && state <= 211) return;
-        if (state >= 604 && state <= 610 && m_DestinationPoint &&
+        using T = TutorialManager;
+        const auto state = tutorial->CurrentState();
+        if (state >= T::PVP_LEVEL_1 && state <= T::VICTORY_2) return;
+        if (state >= T::S6_GO_TO_MISSION && state <= T::S6_REWARD_6 && m_DestinationPoint &&
             Vector3::Distance(hull->position(), m_DestinationPoint->position()) < 300.0f)
             return;
     }

@@ -291,7 +291,7 @@ void PlayerProfile::LoadPlayerData() {
         state = CheckpointFromProgress();
         KVUtils::Diagnostics::Debug::Log("PlayerProfile: unreadable saved tutorial state (" + error +
                                          "), resuming at checkpoint " + N(state->stateStartindex) +
-                                         ", state " + N(static_cast<int>(state->state)));
+                                         ", state " + N(state->state));
     }
     d.m_currentFtueState = state;
     d.m_isPaidUser = s.GetBool(Key("IsPaidUser"), false);

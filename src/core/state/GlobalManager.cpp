@@ -13,6 +13,7 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerData.h"
 #include "core/persistence/TimerManager.h"
+#include "core/shared/TutorialStateName.h"
 #include "core/state/GameKeys.h"
 #include "engagement/KVTapjoy.h"
 #include "engagement/LocalPushNotificationManager.h"
@@ -431,7 +432,7 @@ void GlobalManager::AfterPlayerProfileLoaded() {
         if (tutorialManagerTemplate) {
             auto* made = engine::Instantiate(tutorialManagerTemplate.get());
             auto* tutorial = made ? made->GetComponent<TutorialManager>() : nullptr;
-            if (tutorial && tutorial->CurrentState() <= 299)
+            if (tutorial && tutorial->CurrentState() < TutorialManager::S3_GO_TO_HOMESCREEN)
                 lastmissionState = MissionManagerScript::MissionState::InProgress;
         } else {
             engine::Debug::LogWarning("GlobalManager: no tutorial manager template");
@@ -442,189 +443,30 @@ void GlobalManager::AfterPlayerProfileLoaded() {
                  std::to_string(data->m_xpAmount));
 }
 
-namespace {
-/// The state's name as the tutorial's log lines write it; its number for a value outside the list.
-std::string TutorialStateName(TutorialManager::TutorialState state) {
-    using S = TutorialManager::TutorialState;
-    switch (state) {
-        case S::PVP_LEVEL_1:
-            return "PVP_LEVEL_1";
-        case S::CINE_START:
-            return "CINE_START";
-        case S::CINE_CARRIER:
-            return "CINE_CARRIER";
-        case S::CINE_ATTACK_ALERT:
-            return "CINE_ATTACK_ALERT";
-        case S::CINE_ATTACK_DESC:
-            return "CINE_ATTACK_DESC";
-        case S::CINE_ASSIST_MSG:
-            return "CINE_ASSIST_MSG";
-        case S::CINE_SYSTEM_CHECK:
-            return "CINE_SYSTEM_CHECK";
-        case S::CINE_SHOW_INDICATORS:
-            return "CINE_SHOW_INDICATORS";
-        case S::CINE_ENABLE_SHIELD:
-            return "CINE_ENABLE_SHIELD";
-        case S::LOCATE_EMITTER:
-            return "LOCATE_EMITTER";
-        case S::SHIELD_DESC:
-            return "SHIELD_DESC";
-        case S::SHIELD_DESTROYED:
-            return "SHIELD_DESTROYED";
-        case S::VICTORY_1:
-            return "VICTORY_1";
-        case S::REWARDS_CURRENCY_INFO:
-            return "REWARDS_CURRENCY_INFO";
-        case S::PVP_LEVEL_2:
-            return "PVP_LEVEL_2";
-        case S::FIGHT_2:
-            return "FIGHT_2";
-        case S::SWITCH_VEHICLE:
-            return "SWITCH_VEHICLE";
-        case S::ATTACK_MSG:
-            return "ATTACK_MSG";
-        case S::INCOMING_RPG:
-            return "INCOMING_RPG";
-        case S::TAP_ON_MISSILE:
-            return "TAP_ON_MISSILE";
-        case S::MISSILE_EVADED:
-            return "MISSILE_EVADED";
-        case S::TAKEDOWN_AIRCRAFTS:
-            return "TAKEDOWN_AIRCRAFTS";
-        case S::SHIP_RETAKEN:
-            return "SHIP_RETAKEN";
-        case S::CINE_COMMANDCENTER_DESC_1:
-            return "CINE_COMMANDCENTER_DESC_1";
-        case S::CINE_COMMANDCENTER_DESC_2:
-            return "CINE_COMMANDCENTER_DESC_2";
-        case S::VICTORY_2:
-            return "VICTORY_2";
-        case S::REWARD_2:
-            return "REWARD_2";
-        case S::REWARD_2_VEHICLE_1_DESC_1:
-            return "REWARD_2_VEHICLE_1_DESC_1";
-        case S::REWARD_2_VEHICLE_2_DESC_1:
-            return "REWARD_2_VEHICLE_2_DESC_1";
-        case S::REWARD_2_VEHICLE_2_DESC_2:
-            return "REWARD_2_VEHICLE_2_DESC_2";
-        case S::S3_GO_TO_HOMESCREEN:
-            return "S3_GO_TO_HOMESCREEN";
-        case S::S3_HOMESCREEN_MSG_1:
-            return "S3_HOMESCREEN_MSG_1";
-        case S::S3_HOMESCREEN_MSG_2:
-            return "S3_HOMESCREEN_MSG_2";
-        case S::S3_GO_TO_MAPSCREEN:
-            return "S3_GO_TO_MAPSCREEN";
-        case S::S3_MAPSCREEN_MSG_1:
-            return "S3_MAPSCREEN_MSG_1";
-        case S::S3_MAPSCREEN_MSG_2:
-            return "S3_MAPSCREEN_MSG_2";
-        case S::S3_GO_TO_MISSION:
-            return "S3_GO_TO_MISSION";
-        case S::S3_REWARD_3:
-            return "S3_REWARD_3";
-        case S::S3_REWARD_3_CONSUMABLE:
-            return "S3_REWARD_3_CONSUMABLE";
-        case S::S4_GO_TO_MAPSCREEN:
-            return "S4_GO_TO_MAPSCREEN";
-        case S::S4_MAPSCREEN_MSG_1:
-            return "S4_MAPSCREEN_MSG_1";
-        case S::S4_MAPSCREEN_MSG_1_HIDE:
-            return "S4_MAPSCREEN_MSG_1_HIDE";
-        case S::S4_CONSUMABLE:
-            return "S4_CONSUMABLE";
-        case S::S4_CONSUMABLE_SELECTED:
-            return "S4_CONSUMABLE_SELECTED";
-        case S::S4_GO_TO_MISSION:
-            return "S4_GO_TO_MISSION";
-        case S::S4_REWARD_4:
-            return "S4_REWARD_4";
-        case S::S5_GO_TO_MAPSCREEN:
-            return "S5_GO_TO_MAPSCREEN";
-        case S::S5_MAPSCREEN_MSG_1:
-            return "S5_MAPSCREEN_MSG_1";
-        case S::S5_LOADOUT_ARROW:
-            return "S5_LOADOUT_ARROW";
-        case S::S5_PURCHASE_POPUP:
-            return "S5_PURCHASE_POPUP";
-        case S::S5_PURCHASE_MSG:
-            return "S5_PURCHASE_MSG";
-        case S::S5_MET_THREAT_RATING:
-            return "S5_MET_THREAT_RATING";
-        case S::S5_GO_TO_MISSION:
-            return "S5_GO_TO_MISSION";
-        case S::S5_REWARDS_5:
-            return "S5_REWARDS_5";
-        case S::PVE_ENDS:
-            return "PVE_ENDS";
-        case S::S6_LOADOUT_MSG:
-            return "S6_LOADOUT_MSG";
-        case S::S6_FIND_MATCH:
-            return "S6_FIND_MATCH";
-        case S::S6_OPPONENT_INFO:
-            return "S6_OPPONENT_INFO";
-        case S::S6_GO_TO_MISSION:
-            return "S6_GO_TO_MISSION";
-        case S::S6_DESTROY_SHIELD_SHIP:
-            return "S6_DESTROY_SHIELD_SHIP";
-        case S::S6_SHIP_DESTROYED:
-            return "S6_SHIP_DESTROYED";
-        case S::S6_DESTROY_CARRIER_SHIP:
-            return "S6_DESTROY_CARRIER_SHIP";
-        case S::S6_DESTROY_BRIDGES:
-            return "S6_DESTROY_BRIDGES";
-        case S::S6_VICTORY:
-            return "S6_VICTORY";
-        case S::S6_REWARD_6:
-            return "S6_REWARD_6";
-        case S::S6_TAP_ON_BASE:
-            return "S6_TAP_ON_BASE";
-        case S::S7_GO_TO_BASE:
-            return "S7_GO_TO_BASE";
-        case S::S7_SHOW_CARRIER_MSG:
-            return "S7_SHOW_CARRIER_MSG";
-        case S::S7_HIDE_CARRIER_MSG:
-            return "S7_HIDE_CARRIER_MSG";
-        case S::S7_SHOW_SHIELD_MSG:
-            return "S7_SHOW_SHIELD_MSG";
-        case S::S7_HIDE_SHIELD_MSG:
-            return "S7_HIDE_SHIELD_MSG";
-        case S::S7_SHOW_DESTROYER_MSG:
-            return "S7_SHOW_DESTROYER_MSG";
-        case S::S7_HIDE_DESTROYER_MSG:
-            return "S7_HIDE_DESTROYER_MSG";
-        case S::S7_SHOW_ECONOMY_MSG:
-            return "S7_SHOW_ECONOMY_MSG";
-        case S::S7_HIDE_ECONOMY_MSG:
-            return "S7_HIDE_ECONOMY_MSG";
-        case S::TUTORIAL_COMPLETED:
-            return "TUTORIAL_COMPLETED";
-        case S::NONE:
-            return "NONE";
-    }
-    return std::to_string(static_cast<int>(state));
-}
-}  // namespace
-
 void GlobalManager::HandleTutorialConsistency() {
     auto data = m_playerProfile ? m_playerProfile->PlayerData() : nullptr;
     if (!data || !data->m_currentFtueState) return;
     auto& ftue = *data->m_currentFtueState;
     Log::Log("HandleTutorialConsistency for " + std::to_string(ftue.stateStartindex) + " and " +
-             TutorialStateName(ftue.state));
+             tutorial::TutorialStateName(ftue.state));
+    using T = TutorialManager;
     struct Rule {
         int start;
-        int state;
+        T::TutorialState state;
         int newStart;
-        int newState;
+        T::TutorialState newState;
     };
-    static constexpr Rule kRules[] = {{13, 113, 0, 100},  {29, 215, 25, 215}, {32, 302, 28, 302},
-                                      {38, 308, 34, 308}, {45, 407, 41, 407}, {53, 508, 49, 508},
-                                      {63, 610, 60, 610}};
+    static constexpr Rule kRules[] = {{13, T::REWARDS_CURRENCY_INFO, 0, T::PVP_LEVEL_1},
+                                      {29, T::REWARD_2_VEHICLE_2_DESC_2, 25, T::REWARD_2_VEHICLE_2_DESC_2},
+                                      {32, T::S3_HOMESCREEN_MSG_2, 28, T::S3_HOMESCREEN_MSG_2},
+                                      {38, T::S3_REWARD_3_CONSUMABLE, 34, T::S3_REWARD_3_CONSUMABLE},
+                                      {45, T::S4_REWARD_4, 41, T::S4_REWARD_4},
+                                      {53, T::S5_REWARDS_5, 49, T::S5_REWARDS_5},
+                                      {63, T::S6_REWARD_6, 60, T::S6_REWARD_6}};
     for (const auto& r : kRules) {
-        if (ftue.stateStartindex != r.start || static_cast<int>(ftue.state) != r.state) continue;
+        if (ftue.stateStartindex != r.start || ftue.state != r.state) continue;
         ftue.stateStartindex = r.newStart;
-        ftue.state = static_cast<TutorialManager::TutorialState>(r.newState);
+        ftue.state = r.newState;
     }
     if (auto* tutorial = TutorialManager::Get()) tutorial->LoadCurrentState(ftue);
 }
@@ -658,7 +500,9 @@ void GlobalManager::LoadGame() {
         if (tutorial->CurrentState() == TutorialManager::S5_GO_TO_MISSION ||
             tutorial->CurrentState() == TutorialManager::S5_REWARDS_5)
             tutorial->GoToState(TutorialManager::S5_REWARDS_5, false);
-        if (tutorial->IncrementAndcheckTutorialSceneToLoad() && tutorial->CurrentState() < 508) return;
+        if (tutorial->IncrementAndcheckTutorialSceneToLoad() &&
+            tutorial->CurrentState() < TutorialManager::S5_REWARDS_5)
+            return;
     }
     CheckTierAssetBundleAtLaunch();
 }

@@ -163,7 +163,7 @@ void GlobalManager::OnMissionEnd(bool completed) {
                 DoPostGrindMissionStuff();
             } else {
                 auto* tutorial = TutorialManager::Get();
-                if ((!tutorial || tutorial->CurrentState() > 599) && m_gameData)
+                if ((!tutorial || tutorial->CurrentState() >= TutorialManager::PVE_ENDS) && m_gameData)
                     m_gameData->SetPlayLastMissionAnim(true);
                 AddCompletedMissionsOfPlayer(*mission, tier);
             }
@@ -206,7 +206,9 @@ void GlobalManager::DoPostGrindMissionStuff() {
 }
 
 float GlobalManager::GetCompletePercentageForTier(int tier) const {
-    if (auto* tutorial = TutorialManager::Get(); tutorial && tutorial->CurrentState() < 502) return 0.0f;
+    if (auto* tutorial = TutorialManager::Get();
+        tutorial && tutorial->CurrentState() < TutorialManager::S5_MAPSCREEN_MSG_1)
+        return 0.0f;
     if (!m_dataWarehouse || !m_playerProfile) return 0.0f;
     auto t = m_dataWarehouse->m_missionDataManager.GetTierForIndex(tier);
     if (!t) return 0.0f;

@@ -5,6 +5,7 @@
 #include "engagement/inbox/ServerRequestData.h"
 #include "engine/core/MonotonicClock.h"
 #include "engine/core/WallClock.h"
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
@@ -244,5 +245,10 @@ void Inbox::DestroyRewardListImages() {
 void Inbox::ResetForTests() {
     s_instance.reset();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { Inbox::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins::InboxSystem

@@ -1,5 +1,6 @@
 #include "engagement/social/FacebookController.h"
 
+#include "engine/core/World.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
@@ -233,3 +234,9 @@ void FacebookController::ResetForTests() {
     loginCallback = nullptr;
     FBDetailsCallback = nullptr;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { FacebookController::ResetForTests(); });
+}  // namespace

@@ -6,6 +6,7 @@
 #include "core/foundations/TextHelpers.h"
 #include "engine/core/MonotonicClock.h"
 #include "engine/core/WallClock.h"
+#include "engine/core/World.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVRuntarManager.h"
@@ -178,5 +179,10 @@ void KVCountryUtil::ResetForTests() {
     _instance.reset();
     isRequestInProgress = false;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KVCountryUtil::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins

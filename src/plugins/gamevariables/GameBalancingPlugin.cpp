@@ -1,5 +1,6 @@
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 
+#include "engine/core/World.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/gamevariables/GameVariableAPI.h"
 #include "plugins/services/KVPlayerPref.h"
@@ -96,5 +97,11 @@ void GameBalancingPlugin::ResetForTests() {
     OnFileDownloadComplete.Clear();
     GameVariableAPI::ResetForTests();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { GameBalancingPlugin::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins::GameBalancing

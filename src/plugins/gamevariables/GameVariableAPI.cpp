@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/foundations/TextHelpers.h"
+#include "engine/core/World.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
@@ -486,5 +487,11 @@ void GameVariableAPI::ResetForTests() {
     defaultLocalJsonData.reset();
     localLoaded = defaultLoaded = false;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { GameVariableAPI::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins::GameVariables

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/World.h"
+
 namespace KVPlugins::Internet {
 
 namespace {
@@ -71,6 +73,12 @@ void KVInternetConfigData::ResetForTests() {
     std::lock_guard g(ListLock());
     ListOverride().reset();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { KVInternetConfigData::ResetForTests(); });
+}  // namespace
 
 std::shared_ptr<KVInternetConfigData> KVInternetConfigData::GetDefaultData() {
     auto data = std::make_shared<KVInternetConfigData>();

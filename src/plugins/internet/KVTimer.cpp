@@ -1,5 +1,6 @@
 #include "plugins/internet/KVTimer.h"
 
+#include "engine/core/World.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/internet/KVInternet.h"
@@ -81,5 +82,10 @@ void KVTimer::ResetForTests() {
     _instance.reset();
     OnTimerPause.Clear();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KVTimer::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins::Internet

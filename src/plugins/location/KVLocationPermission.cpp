@@ -1,5 +1,6 @@
 #include "plugins/location/KVLocationPermission.h"
 
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
@@ -62,5 +63,11 @@ void KVLocationPermission::ResetForTests() {
     popupParams = {};
     isLocationServiceAsked = false;
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
+                                        [] { KVLocationPermission::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/core/WallClock.h"
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/services/CryptoUtil.h"
@@ -213,5 +214,10 @@ double KVCurrencyUtil::GetPriceInUSD(double price, const std::optional<std::stri
 Utilities::DateTime KVCurrencyUtil::GetDateFromMillis(const std::string& millis) {
     return Util::GetDateFromMillis(millis);
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KVCurrencyUtil::ResetForTests(); });
+}  // namespace
 
 }  // namespace KVPlugins

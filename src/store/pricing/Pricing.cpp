@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "engine/core/MonotonicClock.h"
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
@@ -43,6 +44,11 @@ Pricing::~Pricing() {
 void Pricing::ResetForTests() {
     _instance.reset();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { Pricing::ResetForTests(); });
+}  // namespace
 
 std::optional<std::string> Pricing::DefaultPricingResourcePath() {
     auto project = ProjectManager::GetInstance();

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/foundations/TextHelpers.h"
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/services/ProjectManager.h"
@@ -23,6 +24,11 @@ PricingPlugin& PricingPlugin::Instance() {
 void PricingPlugin::ResetForTests() {
     _instance.reset();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { PricingPlugin::ResetForTests(); });
+}  // namespace
 
 bool PricingPlugin::ShouldUseOldPlugin() {
     if (isPluginVersionDecided) return shouldUseOldPlugin;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/MonotonicClock.h"
+#include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVJsonHelper.h"
@@ -78,6 +79,11 @@ void PricingTool::JoinWorker() {
 void PricingTool::ResetForTests() {
     _instance.reset();
 }
+
+namespace {
+// Module state goes with the world, so every new world starts clean.
+const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { PricingTool::ResetForTests(); });
+}  // namespace
 
 std::shared_ptr<ItemCollection> PricingTool::GetItems() {
     Debug::Log("PricingTool.GetItems()->>Called");
