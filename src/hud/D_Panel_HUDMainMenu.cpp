@@ -323,10 +323,8 @@ void D_Panel_HUDMainMenu::WeaponOverheatedColor() {
     m_FireButtonColor = FireButtonColor::Overheated;
     PaintFireButton(m_FireButtonOverHeatedColor, true);
     LookUpCannonReticle();
-    if (CannonReticle && CannonReticle->activeInHierarchy() && OverheatIndicator) {
+    if (CannonReticle && CannonReticle->activeInHierarchy() && OverheatIndicator)
         OverheatIndicator->SetActive(true);
-        m_OverheatIndicatorShown = true;
-    }
 }
 
 void D_Panel_HUDMainMenu::WeaponOverheatedColorLerp(float fraction) {
@@ -651,7 +649,6 @@ void D_Panel_HUDMainMenu::OnProjectileEnd() {
 }
 
 void D_Panel_HUDMainMenu::ActivateVulnerability(bool exposed) {
-    m_StealthExposed = exposed;
     if (!exposed) {
         StealthOn();
         return;

@@ -94,14 +94,12 @@ public:
 
     // What the fire button and ammunition show, kept for reading back.
     FireButtonColor m_FireButtonColor = FireButtonColor::Normal;
-    bool m_OverheatIndicatorShown = false;
     float m_OverheatFraction = 0.0f;
     int m_AmmoInClip = 0;
     int m_AmmoClipSize = 0;
     engine::Vector3 m_LeftAmmoPosition;
     engine::Vector3 m_RightAmmoPosition;
     std::string m_StealthText;
-    bool m_StealthExposed = false;
 
     int MAXWEAPONS() const { return totalLoadout; }
 

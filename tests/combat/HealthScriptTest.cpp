@@ -178,6 +178,46 @@ TEST_F(HealthScriptTest, DeathIsAnnouncedOnceWithTheKillingWeaponAndCounted) {
         << "nothing fired: rate 0, not a division by 0";
 }
 
+// The operations a death dialog would use: the death test at health 0 exactly, once; the revive to full
+// health; the give-up that finishes the death with the kept killer.
+TEST_F(HealthScriptTest, TheDeathTestReviveAndGiveUpOfADeathDialog) {
+    HealthScript* unit = Unit("TeamEnemy", 100);
+    unit->m_KeepActiveOnDead = true;
+    GameObject* killer = GameObject::Create("Killer");
+    unit->AdjustHealthMax(20);
+    EXPECT_FLOAT_EQ(unit->m_HealthMax, 120);
+    EXPECT_FLOAT_EQ(unit->m_Health, 100) << "only the maximum moves";
+
+    unit->m_Health = 0.5f;
+    EXPECT_FALSE(unit->CheckForDeath(killer, false));
+    EXPECT_FALSE(unit->m_Dead);
+    unit->m_Health = 0;
+    EXPECT_TRUE(unit->CheckForDeath(killer, false));
+    EXPECT_TRUE(unit->m_Dead);
+    EXPECT_FALSE(unit->CheckForDeath(killer, false)) << "a dead unit dies once";
+    ASSERT_EQ(died.size(), 1u);
+    EXPECT_EQ(died[0].second, killer);
+
+    int toggles = 0, unpauses = 0;
+    MM::ToggleHovrenDeathEventList.Subscribe(this, 4, [&] { ++toggles; });
+    MM::UnPauseGameEventList.Subscribe(this, 5, [&] { ++unpauses; });
+    unit->Revive();
+    EXPECT_FALSE(unit->m_Dead);
+    EXPECT_FLOAT_EQ(unit->m_Health, 120);
+    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(unpauses, 1);
+
+    unit->continueDeathKilledBy = killer;
+    unit->ContinueDeath();
+    EXPECT_EQ(unpauses, 2);
+    EXPECT_EQ(toggles, 1) << "giving up does not resume the weapons";
+    ASSERT_EQ(died.size(), 2u);
+    EXPECT_EQ(died[1].first, unit->gameObject());
+    EXPECT_EQ(died[1].second, killer);
+    MM::ToggleHovrenDeathEventList.Unsubscribe(this, 4);
+    MM::UnPauseGameEventList.Unsubscribe(this, 5);
+}
+
 TEST_F(HealthScriptTest, SuicideTriggerKillsAndBuildingsAnnounceAsThePartsSay) {
     HealthScript* deserter = Unit("TeamEnemy", 50);
     deserter->OnSuicide();

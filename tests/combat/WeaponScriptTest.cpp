@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,16 @@ protected:
     GameObject* shell = nullptr;
     int tag = 0;
 };
+
+TEST(WeaponScriptPercentTest, APercentageOfAValueIsItsHundredthPartTimesThePercent) {
+    for (const auto& [value, percent, expected] : {std::tuple{200.0f, 15.0f, 30.0f},
+                                                   {80.0f, 12.5f, 10.0f},
+                                                   {50.0f, 0.0f, 0.0f},
+                                                   {-40.0f, 50.0f, -20.0f},
+                                                   {30.0f, 200.0f, 60.0f}}) {
+        EXPECT_FLOAT_EQ(WeaponScript::PercentageOfValue(value, percent), expected) << value << " " << percent;
+    }
+}
 
 TEST_F(WeaponScriptTest, RocketsLeaveFromTheRightWingFirstThenAlternate) {
     auto* right = GameObject::Create("RightWing");

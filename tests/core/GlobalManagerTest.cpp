@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/events/MessageManagerScript.h"
@@ -213,6 +214,21 @@ TEST_F(GlobalManagerTest, UnlockingPastTheLastTierSetsOnlyTheFinalFlag) {
     EXPECT_TRUE(gm->m_gameData->FinalTierBossCompleted());
     EXPECT_FALSE(gm->m_gameData->NewTierUnlocked());
     EXPECT_EQ(gm->m_playerProfile->MissionProgressList().size(), records);
+}
+
+// The base's threat rating is its economy level's, read from the catalogue (values as the data file gives
+// them).
+TEST_F(GlobalManagerTest, TheBaseThreatRatingIsThatOfTheProfilesEconomyLevel) {
+    auto* gm = StartUntil("TutorialScene1_NEW");
+    ASSERT_TRUE(gm && gm->m_playerProfile && gm->m_playerProfile->m_economyUpgrade);
+    for (const auto& [key, rating] : {std::pair<std::string, int>{"EconomyUp_1_0", 5},
+                                      {"EconomyUp_1_1", 10},
+                                      {"EconomyUp_2_1", 20},
+                                      {"EconomyUp_9_9", 0}}) {
+        gm->m_playerProfile->m_economyUpgrade->m_upgradeKey = key;
+        EXPECT_EQ(gm->GetPvpBaseThreatRating(), rating) << key;
+    }
+    EXPECT_TRUE(Logged("no economy entry for the player's base"));
 }
 
 TEST_F(GlobalManagerTest, TheIntelPartOfTheWalletIsCappedByTheVault) {

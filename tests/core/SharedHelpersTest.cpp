@@ -148,6 +148,22 @@ TEST_F(SharedHelpersTest, TextConversions) {
     EXPECT_EQ(stringExtension::SecondsPased("not a date"), 0);
 }
 
+TEST_F(SharedHelpersTest, FirstOrLastHoldsAtEitherEndAndNotBetween) {
+    const std::vector<std::string> items = {"a", "b", "c"};
+    struct Case {
+        const char* item;
+        bool first, last;
+    } cases[] = {{"a", true, false}, {"b", false, false}, {"c", false, true}, {"x", false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IEnumeratorExtension::IsFirst(items, std::string(c.item)), c.first) << c.item;
+        EXPECT_EQ(IEnumeratorExtension::IsLast(items, std::string(c.item)), c.last) << c.item;
+        EXPECT_EQ(IEnumeratorExtension::IsFirstOrLast(items, std::string(c.item)), c.first || c.last)
+            << c.item;
+    }
+    EXPECT_FALSE(IEnumeratorExtension::IsFirstOrLast(std::vector<std::string>{}, std::string()));
+    EXPECT_TRUE(IEnumeratorExtension::IsFirstOrLast(std::vector<int>{7}, 7));
+}
+
 TEST_F(SharedHelpersTest, WeightedRandomNeverPicksAZeroWidthFirstEntry) {
     std::vector<std::string> items = {"a", "b", "c"};
     std::function<int(const std::string&)> one = [](const std::string&) { return 1; };

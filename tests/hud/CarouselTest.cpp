@@ -63,6 +63,21 @@ TEST_F(CarouselTest, SetUpWrapsItemsInSlotsSortedByName) {
     EXPECT_FLOAT_EQ(c->RightLimit(), -625.0f);
 }
 
+// Left limit -215, right limit -625: each end test holds at its limit and beyond it, not inside.
+TEST_F(CarouselTest, TheEndTestsHoldFromTheirLimitOutwards) {
+    F_Carousel* c = Make(5);
+    struct Case {
+        float offset;
+        bool atLeft, atRight;
+    } cases[] = {{-214, true, false},  {-215, true, false}, {-216, false, false},
+                 {-624, false, false}, {-625, false, true}, {-626, false, true}};
+    for (const auto& row : cases) {
+        c->dragOffset = row.offset;
+        EXPECT_EQ(c->AtLeftLimit(), row.atLeft) << row.offset;
+        EXPECT_EQ(c->AtRightLimit(), row.atRight) << row.offset;
+    }
+}
+
 TEST_F(CarouselTest, TheOffsetStaysInBoundsOrIsPulledBackHalfWayEachFrame) {
     F_Carousel* c = Make(5, false);
     Frames(1, kFrame);

@@ -120,8 +120,10 @@ protected:
            });
         On(Layer::OnGetRunningLeaguesFailureEvent,
            [this](int, const std::string&, const std::string& tag) { failedTags.push_back(tag); });
-        On(Layer::OnFailureEvent,
-           [this](const Kestrune::KSException& e, const std::string&) { errors.push_back(e); });
+        On(Layer::OnFailureEvent, [this](const Kestrune::KSException& e, const std::string& tag) {
+            errors.push_back(e);
+            errorTags.push_back(tag);
+        });
         On(Layer::OnCanProcessLeagueRewards,
            [this](const std::vector<std::shared_ptr<KV_LeagueRewardData>>&) { ++rewardChecksThatQueued; });
     }
@@ -175,6 +177,14 @@ protected:
     std::vector<Heard> replies;
     std::vector<std::string> failedTags;
     std::vector<Kestrune::KSException> errors;
+    std::vector<std::string> errorTags;
+    /// The errors reported under one request's tag: the reward check's own league look-ups report theirs too.
+    std::vector<Kestrune::KSException> ErrorsOf(const std::string& tag) const {
+        std::vector<Kestrune::KSException> own;
+        for (std::size_t i = 0; i < errors.size(); ++i)
+            if (errorTags[i] == tag) own.push_back(errors[i]);
+        return own;
+    }
     int rewardChecksThatQueued = 0;
     bool backendKnowsTheMemberLeagues = false;
 };
@@ -313,15 +323,17 @@ TEST_F(LeagueListServiceTest, BadRepliesBecomeTheServiceErrorsAndStillRunTheRewa
     for (const auto& c : cases) {
         RewardableLeagueInTheList();
         errors.clear();
+        errorTags.clear();
         failedTags.clear();
         service.Answer(c.reply);
         Ask(c.what);
         ASSERT_EQ(failedTags.size(), 1u) << c.what;
         EXPECT_EQ(failedTags[0], c.what);
-        ASSERT_EQ(errors.size(), 1u) << c.what;
-        EXPECT_EQ(errors[0].err_code, c.code) << c.what;
-        EXPECT_EQ(errors[0].err_str, c.codeStr) << c.what;
-        EXPECT_EQ(errors[0].err_msg, c.message) << c.what;
+        const auto own = ErrorsOf(c.what);
+        ASSERT_EQ(own.size(), 1u) << c.what;
+        EXPECT_EQ(own[0].err_code, c.code) << c.what;
+        EXPECT_EQ(own[0].err_str, c.codeStr) << c.what;
+        EXPECT_EQ(own[0].err_msg, c.message) << c.what;
         EXPECT_EQ(rewardChecksThatQueued, ++checks) << c.what;
         EXPECT_TRUE(replies.empty());
         EXPECT_EQ(Layer::RequestCount(), 0);

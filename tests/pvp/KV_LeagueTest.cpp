@@ -250,6 +250,28 @@ TEST_F(KV_LeagueTest, TheFirstStatusComesFromTheTimeRemainingOnlyOnce) {
     EXPECT_TRUE(changes.empty());
 }
 
+// The time remaining codes a league's phase: -2 upcoming, -1 completed, above 0 running, 0 with no end
+// endless.
+TEST_F(KV_LeagueTest, ThePhaseTestsReadTheTimeRemainingCodes) {
+    struct Case {
+        double remaining;
+        std::int64_t end;
+        bool upcoming, completed, running, endless;
+    } cases[] = {{-2, kNow + 100, true, false, false, false},  {-1, kNow + 100, false, true, false, false},
+                 {0.5, kNow + 100, false, false, true, false}, {0, 0, false, false, false, true},
+                 {0, kNow + 100, false, false, false, false},  {-7, kNow + 100, false, false, false, false}};
+    for (const auto& c : cases) {
+        KV_League league;
+        league.endTimeStamp = c.end;
+        league.timeRemaining = c.remaining;
+        SCOPED_TRACE(c.remaining);
+        EXPECT_EQ(league.IsUpcoming(), c.upcoming);
+        EXPECT_EQ(league.IsCompleted(), c.completed);
+        EXPECT_EQ(league.IsRunning(), c.running);
+        EXPECT_EQ(league.IsEndless(), c.endless);
+    }
+}
+
 TEST_F(KV_LeagueTest, RunningLeaguesWithTheOwnServiceAreTheEndlessOnes) {
     leagues.AddLeague(Backend(LeagueJson("timed", kNow - 10, kNow + 100, 100)), Status::Started);
     leagues.AddLeague(Backend(LeagueJson("endless", kNow - 10, 0, 0)), Status::Started);

@@ -145,6 +145,27 @@ TEST_F(TierStateTest, TheLastTierWithAllPartsAtTheTopIsMaxedWithTheButtonsOff) {
     EXPECT_FLOAT_EQ(state->GetPlayerCurrentUpgradeLevelRatio(), 1.0f);
 }
 
+// The maxed checks meet their bound exactly: the tier count, and all of the tier's levels upgraded.
+TEST_F(TierStateTest, TheMaxedChecksAndThePowerRatioTakeTheirBoundsExactly) {
+    Levels(2, 1, 0, 2, 1);
+    Build(false);
+    ASSERT_EQ(state->totalTiercount, 3);
+    EXPECT_FALSE(state->IsTierMaxed(2));
+    EXPECT_TRUE(state->IsTierMaxed(3));
+    EXPECT_TRUE(state->IsTierMaxed(4));
+    EXPECT_FALSE(state->IsPlayerAllUpgradeMaxed()) << "4 of 8 levels";
+    EXPECT_NEAR(state->GetPlayerCurrentTierTRRatio(), 103.0f / 186.0f, 1e-6f);
+    state->totalPlayerupgradedlevels = state->totalUpgradelevels - 1;
+    EXPECT_FALSE(state->IsPlayerAllUpgradeMaxed());
+    state->totalPlayerupgradedlevels = state->totalUpgradelevels;
+    EXPECT_TRUE(state->IsPlayerAllUpgradeMaxed());
+
+    Levels(3, 2, 2, 2, 2);
+    Build(false);
+    EXPECT_TRUE(state->IsPlayerAllUpgradeMaxed());
+    EXPECT_FLOAT_EQ(state->GetPlayerCurrentTierTRRatio(), 1.0f) << "every part at its top";
+}
+
 TEST_F(TierStateTest, AllPartsAtTheTopOfferTheLevelUpBelowTheLastTierWhateverWasSelected) {
     struct Case {
         int tier;
