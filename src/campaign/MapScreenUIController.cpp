@@ -71,10 +71,6 @@ engine::Toggle* ToggleOf(engine::GameObject* icon) {
     return icon ? icon->GetComponent<engine::Toggle>() : nullptr;
 }
 
-bool Has(const std::vector<std::string>& list, const std::string& key) {
-    return std::find(list.begin(), list.end(), key) != list.end();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------

@@ -27,16 +27,6 @@ std::string ServiceOf(const std::string& attribute) {
     return "guest";
 }
 
-json Ok(json members = json::object()) {
-    json reply = {{"status", "ok"}};
-    for (auto it = members.begin(); it != members.end(); ++it) reply[it.key()] = it.value();
-    return reply;
-}
-
-json Error(int code, const std::string& codeStr, const std::string& message) {
-    return {{"status", "error"}, {"error", {{"code", code}, {"code_str", codeStr}, {"message", message}}}};
-}
-
 /// The fields named "prefix..." without the prefix, as an object of texts.
 json Prefixed(const FakeBackend::Fields& fields, const std::string& prefix) {
     json out = json::object();
