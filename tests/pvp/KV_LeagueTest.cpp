@@ -257,14 +257,21 @@ TEST_F(KV_LeagueTest, ThePhaseTestsReadTheTimeRemainingCodes) {
         double remaining;
         std::int64_t end;
         bool upcoming, completed, running, endless;
-    } cases[] = {{-2, kNow + 100, true, false, false, false},  {-1, kNow + 100, false, true, false, false},
-                 {0.5, kNow + 100, false, false, true, false}, {0, 0, false, false, false, true},
-                 {0, kNow + 100, false, false, false, false},  {-7, kNow + 100, false, false, false, false}};
+    } cases[] = {{-2, kNow + 100, true, false, false, false},
+                 {-1, kNow + 100, false, true, false, false},
+                 {0.5, kNow + 100, false, false, true, false},
+                 {0, 0, false, false, false, true},
+                 {0, kNow + 100, false, false, false, false},
+                 {-7, kNow + 100, false, false, false, false},
+                 // No end time alone makes no endless league: the code still says which phase it is in.
+                 {-2, 0, true, false, false, false},
+                 {-1, 0, false, true, false, false},
+                 {30, 0, false, false, true, false}};
     for (const auto& c : cases) {
         KV_League league;
         league.endTimeStamp = c.end;
         league.timeRemaining = c.remaining;
-        SCOPED_TRACE(c.remaining);
+        SCOPED_TRACE(std::to_string(c.remaining) + " end " + std::to_string(c.end));
         EXPECT_EQ(league.IsUpcoming(), c.upcoming);
         EXPECT_EQ(league.IsCompleted(), c.completed);
         EXPECT_EQ(league.IsRunning(), c.running);
