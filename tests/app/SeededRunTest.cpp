@@ -77,10 +77,27 @@ TEST(SeededRun, TheStartTimeMovesEveryPrintedDate) {
                                 two[i].find("Data_15_22_30_0") != std::string::npos;
         EXPECT_TRUE(stampedToo) << two[i];
     }
-    EXPECT_GE(dates, 3);
     // The session's start is the run's start, a few frames on.
     EXPECT_GE(apptest::FindLine(one, "SetSessionStartTime()->>Time: 1798761600"), 0) << first.output;
     EXPECT_GE(apptest::FindLine(two, "SetSessionStartTime()->>Time: 1941921000"), 0) << second.output;
+    // The plug-ins' debug log is on in a debug build only; its dated lines are the debug copy of the shipped
+    // game variables, named for the day and time, and the timer's first stopwatch start.
+#ifdef NDEBUG
+    constexpr bool pluginsLog = false;
+#else
+    constexpr bool pluginsLog = true;
+#endif
+    const std::string logger = std::string("Plugins Logger: ") + (pluginsLog ? "True" : "False");
+    EXPECT_GE(apptest::FindLine(one, logger), 0) << first.output;
+    const struct {
+        const char *first, *second;
+    } debugDates[] = {{"Debug_Data/GVDefaultData_1_0_0_0.txt", "Debug_Data/GVDefaultData_15_22_30_0.txt"},
+                      {"Setting serverTime: 179876160", "Setting serverTime: 194192100"}};
+    for (const auto& d : debugDates) {
+        EXPECT_EQ(apptest::FindLine(one, d.first) >= 0, pluginsLog) << d.first;
+        EXPECT_EQ(apptest::FindLine(two, d.second) >= 0, pluginsLog) << d.second;
+    }
+    EXPECT_GE(dates, pluginsLog ? 3 : 1);
 }
 
 TEST(SeededRun, AStartTimeThatIsNoDateStopsTheRun) {
