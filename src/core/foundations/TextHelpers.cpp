@@ -1,47 +1,27 @@
 #include "core/foundations/TextHelpers.h"
 
-namespace {
+#include "engine/core/TextHelpers.h"
 
-char LowerByte(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char UpperByte(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-}  // namespace
+// The engine's helpers hold the one definition; the game's names forward to them.
+using Engine = engine::TextHelpers;
+static_assert(TextHelpers::kBlanks == Engine::kBlanks && TextHelpers::kWhiteSpace == Engine::kWhiteSpace);
 
 std::string TextHelpers::ToLower(std::string_view text) {
-    std::string out(text);
-    for (auto& c : out) c = LowerByte(c);
-    return out;
+    return Engine::ToLower(text);
 }
 
 std::string TextHelpers::ToUpper(std::string_view text) {
-    std::string out(text);
-    for (auto& c : out) c = UpperByte(c);
-    return out;
+    return Engine::ToUpper(text);
 }
 
 bool TextHelpers::EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerByte(a[i]) != LowerByte(b[i])) return false;
-    return true;
+    return Engine::EqualsIgnoreCase(a, b);
 }
 
 std::string TextHelpers::Trim(std::string_view text, std::string_view blanks) {
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(blanks);
-    return std::string(text.substr(first, last - first + 1));
+    return Engine::Trim(text, blanks);
 }
 
 std::vector<std::string> TextHelpers::Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(separator, from)) != std::string_view::npos; from = at + 1)
-        parts.emplace_back(text.substr(from, at - from));
-    parts.emplace_back(text.substr(from));
-    return parts;
+    return Engine::Split(text, separator);
 }
