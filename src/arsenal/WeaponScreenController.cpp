@@ -9,6 +9,7 @@
 #include "arsenal/WeaponDataManager.h"
 #include "arsenal/WeaponLoadout.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataPaths.h"
@@ -52,9 +53,7 @@ std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 std::string White(const std::string& text) {
     return ColorManager::SetColor(ColorManager::WhiteColor(), text);

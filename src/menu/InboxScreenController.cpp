@@ -7,6 +7,7 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -45,12 +46,8 @@ PopupController* Popups() {
 void CloseTop() {
     if (auto* p = Popups()) p->DeactivatePopup();
 }
-void Write(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
+using controls::Write;
 /// The current date as "MMMM dd,yyyy".
 std::string Today() {
     static const char* months[] = {"January", "February", "March",     "April",   "May",      "June",

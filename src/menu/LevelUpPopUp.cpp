@@ -2,6 +2,7 @@
 
 #include "arsenal/CurrencyHolder.h"
 #include "audio/AudioController.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 
@@ -32,9 +33,7 @@ namespace {
 void Play(const char* clip, bool loop = false) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, loop);
 }
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 void Show(engine::Image* image, bool on) {
     if (image) image->gameObject()->SetActive(on);
 }

@@ -5,6 +5,7 @@
 
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
@@ -71,9 +72,7 @@ CurrencyContainer* FindContainer(const engine::Ref<engine::Transform>& holder) {
     return t ? t->GetComponentInChildren<CurrencyContainer>(true) : nullptr;
 }
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
-}
+using controls::Show;
 
 /// The base timer key's full length: field 4 of the whole key split on ",".
 int KeyLength(const std::string& key) {

@@ -4,6 +4,7 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -56,9 +57,7 @@ std::string FloatText(float v) {
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 void Show(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);

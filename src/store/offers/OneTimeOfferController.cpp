@@ -7,6 +7,7 @@
 #include "arsenal/PacksData.h"
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Debug.h"
@@ -71,9 +72,7 @@ void Show(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 /// Writes the text of the button's child of that name, when it has one.
 void SetLabel(engine::Button* button, const char* child, const std::string& text) {
