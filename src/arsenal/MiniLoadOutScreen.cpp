@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/ExclusiveDataItem.h"
 #include "arsenal/MiniloadoutWeaponUpgradeController.h"
 #include "arsenal/MinoloadoutUpgradePurchaseController.h"
@@ -763,14 +764,9 @@ void MiniLoadOutScreen::Purchase(bool buy) {
         e.Param_9 = "MiniLoadOut";
         e.Param_10 = "Sink";
         const auto wallet = profile->Wallet();
-        const int balance = price.type == eCurrencyType::PREMIUM ? wallet->PremiumCurrecny()
-                            : price.type == eCurrencyType::INTEL ? wallet->IntelCurrency()
-                                                                 : wallet->GrindCurrency();
-        e.currencyID = price.type == eCurrencyType::PREMIUM ? "3"
-                       : price.type == eCurrencyType::INTEL ? "2"
-                                                            : "1";
+        e.currencyID = CurrencyByType::AnalyticsId(price.type);
         e.currencyAmount = std::to_string(price.value);
-        e.accountBalance = std::to_string(balance);
+        e.accountBalance = std::to_string(CurrencyByType::Balance(*wallet, price.type));
         e.SendEvent();
         if (buy && m_WeaponImageHandler)
             m_WeaponImageHandler->SetWeapon(m_CurrentWeaponData->IconName() + "_Sideways", true);

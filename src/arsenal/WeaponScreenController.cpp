@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/ExclusiveItemDataManager.h"
 #include "arsenal/WeaponContainer.h"
 #include "arsenal/WeaponDataManager.h"
@@ -437,20 +438,9 @@ void WeaponScreenController::SendAssetBuy(const CurrencyItem& price) {
     e.Param_9 = "Store";
     e.Param_10 = "Sink";
     const auto wallet = profile ? profile->Wallet() : nullptr;
-    switch (price.type) {
-        case eCurrencyType::PREMIUM:
-            e.currencyID = "3";
-            e.accountBalance = std::to_string(wallet ? wallet->PremiumCurrecny() : 0);
-            break;
-        case eCurrencyType::INTEL:
-            e.currencyID = "2";
-            e.accountBalance = std::to_string(wallet ? wallet->IntelCurrency() : 0);
-            break;
-        case eCurrencyType::GRIND:
-            e.currencyID = "1";
-            e.accountBalance = std::to_string(wallet ? wallet->GrindCurrency() : 0);
-            break;
-    }
+    e.currencyID = CurrencyByType::AnalyticsId(price.type);
+    if (!e.currencyID.empty())
+        e.accountBalance = std::to_string(wallet ? CurrencyByType::Balance(*wallet, price.type) : 0);
     e.currencyAmount = std::to_string(price.value);
     e.SendEvent();
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/MiniLoadOutScreen.h"
 #include "campaign/CampaignServices.h"
 #include "combat/weapons/WeaponScript.h"
@@ -551,15 +552,9 @@ void CampaignDetailsScreen::SendPurchaseEvent(const std::string& kind, const std
         e.FillLastPlayed(*profile);
     }
     auto wallet = profile ? profile->Wallet() : nullptr;
-    const char* id = price.type == eCurrencyType::PREMIUM ? "3"
-                     : price.type == eCurrencyType::INTEL ? "2"
-                                                          : "1";
-    e.currencyID = id;
+    e.currencyID = CurrencyByType::AnalyticsId(price.type);
     e.currencyAmount = std::to_string(price.value);
-    if (wallet)
-        e.accountBalance = std::to_string(price.type == eCurrencyType::PREMIUM ? wallet->PremiumCurrecny()
-                                          : price.type == eCurrencyType::INTEL ? wallet->IntelCurrency()
-                                                                               : wallet->GrindCurrency());
+    if (wallet) e.accountBalance = std::to_string(CurrencyByType::Balance(*wallet, price.type));
     e.SendEvent();
 }
 

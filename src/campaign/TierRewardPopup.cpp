@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arsenal/ConsumableLoadOut.h"
+#include "arsenal/CurrencyByType.h"
 #include "campaign/CampaignServices.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
@@ -47,16 +48,9 @@ void Show(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->gameObject()->SetActive(on);
 }
 
-std::string CurrencyIdOf(eCurrencyType type) {
-    return type == eCurrencyType::PREMIUM ? "3" : type == eCurrencyType::INTEL ? "2" : "1";
-}
-
 int BalanceOf(PlayerProfile& profile, eCurrencyType type) {
     auto wallet = profile.Wallet();
-    if (!wallet) return 0;
-    return type == eCurrencyType::PREMIUM ? wallet->PremiumCurrecny()
-           : type == eCurrencyType::INTEL ? wallet->IntelCurrency()
-                                          : wallet->GrindCurrency();
+    return wallet ? CurrencyByType::Balance(*wallet, type) : 0;
 }
 
 CurrencyItem CurrencyOf(const TierRewardItem& item) {
@@ -213,7 +207,7 @@ void TierRewardPopup::ClaimReward() {
     e.Param_10 = "Source";
     if (m_rewardItem->m_itemTypeEnum == Kind::Currency) {
         const auto item = CurrencyOf(*m_rewardItem);
-        e.currencyID = CurrencyIdOf(item.type);
+        e.currencyID = CurrencyByType::AnalyticsId(item.type);
         e.currencyAmount = std::to_string(item.value);
         e.accountBalance = std::to_string(BalanceOf(*profile, item.type));
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
 #include "combat/units/StatManagerScript.h"
 #include "core/foundations/Extensions.h"
@@ -485,17 +486,7 @@ void RewardScreenController::GiveReward() {
     auto* gm = GlobalManager::Get();
     if (!gm || !IsWin(gm->lastmissionState)) return;
     CurrencyHolder amount;
-    switch (RewardCurrency()) {
-        case eCurrencyType::PREMIUM:
-            amount.m_premiumCurrency = rewardGrindValue;
-            break;
-        case eCurrencyType::INTEL:
-            amount.m_intelCurrency = rewardGrindValue;
-            break;
-        default:
-            amount.m_grindCurrency = rewardGrindValue;
-            break;
-    }
+    CurrencyByType::SetBalance(amount, RewardCurrency(), rewardGrindValue);
     gm->AddCurrency(amount);
     gm->AddPlayerXp(rewardXPValue);
     engine::Debug::Log("reward paid: " + std::to_string(rewardGrindValue) + " and " +
