@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/foundations/TextHelpers.h"
-#include "engine/core/TextHelpers.h"
 
 namespace {
 
@@ -46,12 +45,12 @@ TEST(TextHelpersTest, TrimRemovesOnlyTheNamedBlanksAtTheEnds) {
     EXPECT_EQ(TextHelpers::Trim(" a\t"), "a");
 
     // The end only: leading blanks stay, a text of blanks alone is empty.
-    EXPECT_EQ(engine::TextHelpers::TrimEnd(""), "");
-    EXPECT_EQ(engine::TextHelpers::TrimEnd(" \r\n"), "");
-    EXPECT_EQ(engine::TextHelpers::TrimEnd(" a b\r\n"), " a b");
-    EXPECT_EQ(engine::TextHelpers::TrimEnd("0 \t", " "), "0 \t");
-    EXPECT_EQ(engine::TextHelpers::TrimEnd("12  ", " "), "12");
-    EXPECT_EQ(engine::TextHelpers::TrimEnd("id\v\f", TextHelpers::kWhiteSpace), "id");
+    EXPECT_EQ(TextHelpers::TrimEnd(""), "");
+    EXPECT_EQ(TextHelpers::TrimEnd(" \r\n"), "");
+    EXPECT_EQ(TextHelpers::TrimEnd(" a b\r\n"), " a b");
+    EXPECT_EQ(TextHelpers::TrimEnd("0 \t", " "), "0 \t");
+    EXPECT_EQ(TextHelpers::TrimEnd("12  ", " "), "12");
+    EXPECT_EQ(TextHelpers::TrimEnd("id\v\f", TextHelpers::kWhiteSpace), "id");
 }
 
 TEST(TextHelpersTest, SplitKeepsEveryPart) {
