@@ -4,6 +4,7 @@
 #include "arsenal/VehicleData.h"
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Camera.h"
@@ -63,9 +64,7 @@ void PlaySound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
 }
 
-void SetShown(engine::GameObject* go, bool show) {
-    if (go) go->SetActive(show);
-}
+using controls::Show;
 
 TutorialManager::TutorialState TutorialState() {
     auto* t = TutorialManager::Get();
@@ -110,14 +109,14 @@ void ConsumableEquipScreen::OnEnable() {
             if (auto* scroll =
                     m_grid->transform()->parent()->gameObject()->GetComponentInParent<engine::ScrollRect>())
                 scroll->SetEnabled(false);
-        SetShown(m_AttackButton.get(), false);
+        Show(m_AttackButton.get(), false);
     }
     auto* ui = engine::FindObjectOfType<UIManager>();
     if (ui && ui->m_headerRef && ui->m_headerRef->globalNavigationObj)
         ui->m_headerRef->globalNavigationObj->SetActive(false);
     if (IsTryBeforeBuy()) {
-        SetShown(m_textFTUE.get(), true);
-        SetShown(m_AttackButton.get(), false);
+        Show(m_textFTUE.get(), true);
+        Show(m_AttackButton.get(), false);
     }
 }
 
@@ -226,7 +225,7 @@ void ConsumableEquipScreen::Button(engine::GameObject* rowObject) {
         m_activeList.emplace_back(rowObject);
         if (auto* tutorial = TutorialManager::Get();
             tutorial && TutorialState() == TutorialManager::S4_CONSUMABLE) {
-            SetShown(m_AttackButton.get(), true);
+            Show(m_AttackButton.get(), true);
             tutorial->SetNextState();
         }
     }
@@ -236,8 +235,8 @@ void ConsumableEquipScreen::Button(engine::GameObject* rowObject) {
     engine::Debug::Log("consumable loadout: " + ConsumableSelectController::TypeName(row->m_myType) +
                        (row->m_currentlySelected ? " selected, " : " not selected, ") + count);
     if (IsTryBeforeBuy()) {
-        SetShown(m_textFTUE.get(), m_activeList.empty());
-        SetShown(m_AttackButton.get(), !m_activeList.empty());
+        Show(m_textFTUE.get(), m_activeList.empty());
+        Show(m_AttackButton.get(), !m_activeList.empty());
     }
     RefreshRowLooks();
 }

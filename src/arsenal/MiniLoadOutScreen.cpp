@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/ExclusiveDataItem.h"
 #include "arsenal/MiniloadoutWeaponUpgradeController.h"
 #include "arsenal/MinoloadoutUpgradePurchaseController.h"
@@ -16,6 +17,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GameKeys.h"
@@ -140,9 +142,7 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool show) {
     if (go) go->SetActive(show);
 }
 
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using controls::Write;
 
 void PlaySound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
@@ -433,17 +433,17 @@ void MiniLoadOutScreen::UpdateWeaponAndVehicleDetails() {
     const int R = FigureR();
     const int P = FigureL() + R - FigureE();
     const int X = GetWeaponMaxUpgradesTR();
-    SetText(m_AltWeaponName,
-            ColorManager::SetColor(ColorManager::OrangeColor(), Tr(m_CurrentWeaponData->m_name)));
+    Write(m_AltWeaponName,
+          ColorManager::SetColor(ColorManager::OrangeColor(), Tr(m_CurrentWeaponData->m_name)));
     SetShown(m_WeaponName, false);
     SetShown(m_VehicleName, false);
     SetShown(m_altitudeIncator, false);
     if (X == R) {
         SetShown(m_LabelMaxed, false);
-        SetText(m_WeaponMaxThreatRating, ColorManager::SetColor(ColorManager::GreenColor(), "MAXED"));
+        Write(m_WeaponMaxThreatRating, ColorManager::SetColor(ColorManager::GreenColor(), "MAXED"));
     } else {
-        SetText(m_WeaponMaxThreatRating,
-                ColorManager::SetColor(ColorManager::OrangeColor(), std::to_string(X)));
+        Write(m_WeaponMaxThreatRating,
+              ColorManager::SetColor(ColorManager::OrangeColor(), std::to_string(X)));
         SetShown(m_LabelMaxed, true);
     }
     UpdateArrows();
@@ -483,8 +483,8 @@ engine::Routine MiniLoadOutScreen::CountThreatRating(int from, int to, float dur
 }
 
 void MiniLoadOutScreen::UpdateThreatRating(int current, int required) {
-    SetText(m_CurrentThreatRating, Extensions::ToUnit(current, 2));
-    SetText(m_RequiredThreatRating, Extensions::ToUnit(required, 2));
+    Write(m_CurrentThreatRating, Extensions::ToUnit(current, 2));
+    Write(m_RequiredThreatRating, Extensions::ToUnit(required, 2));
     auto* gm = GM();
     if (current < required) {
         SetShown(m_arrowsSceneObject, true);
@@ -520,18 +520,18 @@ void MiniLoadOutScreen::UpdateThreatRating(int current, int required) {
 void MiniLoadOutScreen::PopulateMissionTrInfo(const std::string& gain) {
     const int R = FigureR();
     const int L = FigureL();
-    SetText(m_weaponPowerTR, std::to_string(R) + ColorManager::SetColor(ColorManager::GreenColor(), gain));
-    SetText(m_Power, Tr("key_power") + "  " + std::to_string(R) + "/" +
-                         ColorManager::SetColor(ColorManager::OrangeColor(),
-                                                Extensions::ToUnit(GetWeaponMaxUpgradesTR(), 2)));
+    Write(m_weaponPowerTR, std::to_string(R) + ColorManager::SetColor(ColorManager::GreenColor(), gain));
+    Write(m_Power, Tr("key_power") + "  " + std::to_string(R) + "/" +
+                       ColorManager::SetColor(ColorManager::OrangeColor(),
+                                              Extensions::ToUnit(GetWeaponMaxUpgradesTR(), 2)));
     if (m_StarRating) m_StarRating->SetRating(R);
     const engine::Color look = L < FigureQ() ? engine::Color::red() : ColorManager::GreenColor();
     if (m_lblCurrentPower) m_lblCurrentPower->color = look;
     if (m_imgCurrentPowerBorder) m_imgCurrentPowerBorder->color = look;
     for (auto& arrow : m_arrowsForCurrentPower)
         if (arrow) arrow->color = look;
-    SetText(m_lblCurrentPower, Tr("key_currentPower") + " " +
-                                   ColorManager::SetColor(ColorManager::WhiteColor(), std::to_string(L)));
+    Write(m_lblCurrentPower, Tr("key_currentPower") + " " +
+                                 ColorManager::SetColor(ColorManager::WhiteColor(), std::to_string(L)));
 }
 
 void MiniLoadOutScreen::CheckRecommendationStatus() {
@@ -552,14 +552,14 @@ void MiniLoadOutScreen::CheckRecommendationStatus() {
     if (S < T) {
         SetShown(m_RecommendObj, true);
         const auto* palette = ColorManager::Get();
-        SetText(m_RecommendTxt,
-                ColorManager::SetColor(palette ? palette->TextWarning_Color : engine::Color::red(),
-                                       Tr("key_incompatible")));
+        Write(m_RecommendTxt,
+              ColorManager::SetColor(palette ? palette->TextWarning_Color : engine::Color::red(),
+                                     Tr("key_incompatible")));
     } else if (equippedRecord->m_tierIndex >= T) {
         SetShown(m_RecommendObj, false);
     } else {
         SetShown(m_RecommendObj, true);
-        SetText(m_RecommendTxt, ColorManager::SetColor(ColorManager::GreenColor(), Tr("key_recommended")));
+        Write(m_RecommendTxt, ColorManager::SetColor(ColorManager::GreenColor(), Tr("key_recommended")));
     }
 }
 
@@ -582,7 +582,7 @@ MiniLoadOutScreen::WeaponStatus MiniLoadOutScreen::CheckWeaponStatus() {
 
 void MiniLoadOutScreen::UpdateWeaponStatusContainers() {
     if (!m_CurrentWeaponData) return;
-    SetText(m_DoneBtnText, Tr("key_done"));
+    Write(m_DoneBtnText, Tr("key_done"));
     const auto status = CheckWeaponStatus();
     const bool premium = IsPremiumGroup(SlotGroup());
     if (status == WeaponStatus::OWNED) {
@@ -597,7 +597,7 @@ void MiniLoadOutScreen::UpdateWeaponStatusContainers() {
         const auto equipped =
             profile ? profile->GetEquippedWeaponOfType(m_CurrentWeaponData->m_myType) : nullptr;
         if (!equipped || equipped->WeaponKey != m_CurrentWeaponData->m_key)
-            SetText(m_DoneBtnText, Tr("key_Equip"));
+            Write(m_DoneBtnText, Tr("key_Equip"));
         return;
     }
     SetShown(m_DoneBtn, true);
@@ -640,7 +640,7 @@ void MiniLoadOutScreen::ShowUpgradeSection(bool show) {
 }
 
 void MiniLoadOutScreen::SetBuyContainers() {
-    SetText(m_BuyWeaponDescMsg, Tr(m_CurrentWeaponData->m_weaponDesc));
+    Write(m_BuyWeaponDescMsg, Tr(m_CurrentWeaponData->m_weaponDesc));
     m_buyPrice = UIManager::GetCurrencyItem(
         m_CurrentWeaponData->Cost(), Priority(m_BuyBtn, {eCurrencyType::GRIND, eCurrencyType::PREMIUM}));
     auto item = KVPlugins::Pricing::PricingPlugin::Instance().GetItem(m_CurrentWeaponData->m_key);
@@ -670,16 +670,16 @@ void MiniLoadOutScreen::SetBuyContainers() {
 }
 
 void MiniLoadOutScreen::SetLockedContainers() {
-    SetText(m_UnlockConditionMsg,
-            Tr("key_Required_lvl") + " " + std::to_string(m_CurrentWeaponData->LevelRequired()));
-    SetText(m_UnlockWeaponDescMsg, Tr(m_CurrentWeaponData->m_weaponDesc));
+    Write(m_UnlockConditionMsg,
+          Tr("key_Required_lvl") + " " + std::to_string(m_CurrentWeaponData->LevelRequired()));
+    Write(m_UnlockWeaponDescMsg, Tr(m_CurrentWeaponData->m_weaponDesc));
     m_unlockPrice = UIManager::GetCurrencyItem(m_CurrentWeaponData->Cost(),
                                                Priority(m_UnlockBtn, {eCurrencyType::PREMIUM}));
     PriceWidgets::Show(m_unlockPrice, m_UnlockBtnCurencyContainer.get());
 }
 
 void MiniLoadOutScreen::SetExclusiveContainers() {
-    SetText(m_ExclusiveWeaponDescMsg, Tr(m_CurrentWeaponData->m_weaponDesc));
+    Write(m_ExclusiveWeaponDescMsg, Tr(m_CurrentWeaponData->m_weaponDesc));
     auto* gm = GM();
     const auto entry = gm && gm->m_exclsvItemManager
                            ? gm->m_exclsvItemManager->GetExclusiveItemData(m_CurrentWeaponData->m_key,
@@ -700,8 +700,8 @@ void MiniLoadOutScreen::SetExclusiveContainers() {
         default:
             break;
     }
-    SetText(m_typeExclusive, type.empty() ? "" : Tr(type));
-    SetText(m_atExclusive, at.empty() ? "" : Tr(at));
+    Write(m_typeExclusive, type.empty() ? "" : Tr(type));
+    Write(m_atExclusive, at.empty() ? "" : Tr(at));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -764,14 +764,9 @@ void MiniLoadOutScreen::Purchase(bool buy) {
         e.Param_9 = "MiniLoadOut";
         e.Param_10 = "Sink";
         const auto wallet = profile->Wallet();
-        const int balance = price.type == eCurrencyType::PREMIUM ? wallet->PremiumCurrecny()
-                            : price.type == eCurrencyType::INTEL ? wallet->IntelCurrency()
-                                                                 : wallet->GrindCurrency();
-        e.currencyID = price.type == eCurrencyType::PREMIUM ? "3"
-                       : price.type == eCurrencyType::INTEL ? "2"
-                                                            : "1";
+        e.currencyID = CurrencyByType::AnalyticsId(price.type);
         e.currencyAmount = std::to_string(price.value);
-        e.accountBalance = std::to_string(balance);
+        e.accountBalance = std::to_string(CurrencyByType::Balance(*wallet, price.type));
         e.SendEvent();
         if (buy && m_WeaponImageHandler)
             m_WeaponImageHandler->SetWeapon(m_CurrentWeaponData->IconName() + "_Sideways", true);
@@ -884,10 +879,10 @@ void MiniLoadOutScreen::SetUpgradeContainers() {
             row.m_WhiteCTA->Rewind();
         }
         SetShown(row.UpgradeObj, true);
-        SetText(row.UpgradeName,
-                ColorManager::SetColor(
-                    ColorManager::OrangeColor(),
-                    Tr(std::string("key_") + WeaponUpgradeLoadout::PropName(static_cast<int>(prop)))));
+        Write(row.UpgradeName,
+              ColorManager::SetColor(
+                  ColorManager::OrangeColor(),
+                  Tr(std::string("key_") + WeaponUpgradeLoadout::PropName(static_cast<int>(prop)))));
         const auto ladder = m_CurrentWeaponData->GetWeaponUpgrades(prop);
         const int length = ladder ? static_cast<int>(ladder->m_upgradeData.size()) : 0;
         const int c = UIManager::GetUpgradeLevel(*m_CurrentWeaponData, m_SelectedWeaponLoadOut.get(), prop);
@@ -906,10 +901,10 @@ void MiniLoadOutScreen::SetUpgradeContainers() {
             SetShown(row.DisableImg, true);
             if (row.txtMaxed) row.txtMaxed->color = ColorManager::GreenColor();
             const auto installed = m_CurrentWeaponData->GetWeaponUpgrade(prop, c);
-            SetText(row.CrUvalue, DisplayNumber(UIManager::GetUpgradeUIValues(
-                                      installed ? installed->m_upgradeValue : 0.0f, prop)));
+            Write(row.CrUvalue, DisplayNumber(UIManager::GetUpgradeUIValues(
+                                    installed ? installed->m_upgradeValue : 0.0f, prop)));
             SetShown(row.Symbol, false);
-            SetText(row.NextUValue, "");
+            Write(row.NextUValue, "");
         } else if (CheckForPendingUpgrade(stats)) {
             SetShown(row.SkipTimerCont, true);
             for (auto* g : {row.UpgradeCont.get(), row.GatedCont.get(), row.MaxedCont.get(),
@@ -919,8 +914,8 @@ void MiniLoadOutScreen::SetUpgradeContainers() {
             const auto parts = stats.RegtimerKey.find(',');
             const std::string rest = parts == std::string::npos ? "" : stats.RegtimerKey.substr(parts + 1);
             const auto level = m_CurrentWeaponData->GetUpgrade(prop, rest.substr(0, rest.find(',')));
-            SetText(row.SkipCurrencyValue,
-                    std::to_string(level ? level->GetTimerAndSkip().CostToSkip().PremiumCurrecny() : 0));
+            Write(row.SkipCurrencyValue,
+                  std::to_string(level ? level->GetTimerAndSkip().CostToSkip().PremiumCurrecny() : 0));
         } else if (Tutorial() && FigureL() < FigureQ() && row.m_WhiteCTA) {
             row.m_WhiteCTA->Restart();
         }
@@ -937,12 +932,12 @@ void MiniLoadOutScreen::UpdateTimer() {
         if (!stats.TimerActivated || !row.SkipTimerCont || !row.SkipTimerCont->gameObject()->activeSelf())
             continue;
         const float t = timers ? timers->GetTimeRemainingInSeconds(stats.RegtimerKey) : 0.0f;
-        SetText(row.txtTimerValue, UIManager::GetFormatedTime(t));
+        Write(row.txtTimerValue, UIManager::GetFormatedTime(t));
         // A countdown of length 0 has nothing left to wait for: the slider shows it full.
         if (row.UpgradeSlider)
             row.UpgradeSlider->SetValue(
                 stats.SkipTimeInseconds > 0 ? 1.0f - t / static_cast<float>(stats.SkipTimeInseconds) : 1.0f);
-        if (ui) SetText(row.SkipCurrencyValue, std::to_string(ui->GetSkipTimerCost(t)));
+        if (ui) Write(row.SkipCurrencyValue, std::to_string(ui->GetSkipTimerCost(t)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "arsenal/WeaponLoadout.h"
 #include "arsenal/WeaponUpgradePurchase.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/TimerManager.h"
 #include "menu/UIManager.h"
 #include "missions/TutorialManager.h"
@@ -29,9 +30,7 @@ namespace {
 
 using MM = MessageManagerScript;
 
-void Show(engine::GameObject* go, bool show) {
-    if (go) go->SetActive(show);
-}
+using controls::Show;
 
 template <class T>
 void Show(const engine::Ref<T>& widget, bool show) {

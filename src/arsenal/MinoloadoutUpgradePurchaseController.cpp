@@ -9,6 +9,7 @@
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
 #include "menu/ColorManager.h"
@@ -44,9 +45,7 @@ namespace {
 using Purchase = WeaponUpgradePurchase;
 using MM = MessageManagerScript;
 
-void Show(engine::GameObject* go, bool show) {
-    if (go) go->SetActive(show);
-}
+using controls::Show;
 
 /// The level's value as the shortest text that reads back the same: 12 stays 12, 0.35 is not cut to 0.
 std::string ShortestText(float value) {

@@ -10,6 +10,7 @@
 #include "arsenal/WeaponUpgradePurchase.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/DataPaths.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
@@ -46,17 +47,13 @@ std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 void Show(engine::Component* part, bool on) {
     if (part) part->gameObject()->SetActive(on);
 }
 
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using controls::Write;
 
 /// Whole values without a fraction, others as the shortest text that reads back the same.
 std::string Number(float value) {
@@ -149,8 +146,8 @@ void UpgradeScreen::SetupUpgrades() {
         if (!row) continue;
         row->Init(this);
         row->m_myType = prop;
-        SetText(row->m_upgradeName.get(),
-                Tr(std::string("key_") + WeaponUpgradeLoadout::PropName(static_cast<int>(prop))));
+        Write(row->m_upgradeName.get(),
+              Tr(std::string("key_") + WeaponUpgradeLoadout::PropName(static_cast<int>(prop))));
         ResetRow(*row);
         FillRow(*row, gate);
         DrawLevelIndicators(*row);
@@ -214,13 +211,13 @@ void UpgradeScreen::FillRow(UpgradeStoreContainer& row, int gateLevel) {
     const int current = UIManager::GetUpgradeLevel(weapon, m_owned.get(), prop);
     const auto next = weapon.GetWeaponUpgrade(prop, current + 1);
     auto showNext = [&](const UpgradeContainer& level) {
-        SetText(row.m_nextUValue.get(), " " + Display(level.m_upgradeDisplayValue, prop));
-        SetText(row.m_affectValue.get(), "+" + std::to_string(level.m_threatRatingUpgrade));
+        Write(row.m_nextUValue.get(), " " + Display(level.m_upgradeDisplayValue, prop));
+        Write(row.m_affectValue.get(), "+" + std::to_string(level.m_threatRatingUpgrade));
         for (auto* label : {row.m_txtUpgrade.get(), row.m_affectValue.get()})
             if (label) label->color = ColorManager::GreenColor();
     };
     if (current < 0) {
-        SetText(row.m_crUvalue.get(), Display(weapon.GetPropertyEffectedByUpgrade(prop), prop));
+        Write(row.m_crUvalue.get(), Display(weapon.GetPropertyEffectedByUpgrade(prop), prop));
         if (next) showNext(*next);
         return;
     }
@@ -229,7 +226,7 @@ void UpgradeScreen::FillRow(UpgradeStoreContainer& row, int gateLevel) {
         SetUpgradeToMax(row, current);
         return;
     }
-    if (installed) SetText(row.m_crUvalue.get(), Display(installed->m_upgradeDisplayValue, prop));
+    if (installed) Write(row.m_crUvalue.get(), Display(installed->m_upgradeDisplayValue, prop));
     showNext(*next);
     if (current >= gateLevel) {
         Show(row.m_upgradeCont.get(), false);
@@ -249,8 +246,8 @@ void UpgradeScreen::SetUpgradeToMax(UpgradeStoreContainer& row, int level) {
     if (row.m_txtMaxed) row.m_txtMaxed->color = ColorManager::GreenColor();
     if (m_selectedWeapon)
         if (auto installed = m_selectedWeapon->GetWeaponUpgrade(row.m_myType, level))
-            SetText(row.m_crUvalue.get(), Display(installed->m_upgradeDisplayValue, row.m_myType));
-    SetText(row.m_nextUValue.get(), "");
+            Write(row.m_crUvalue.get(), Display(installed->m_upgradeDisplayValue, row.m_myType));
+    Write(row.m_nextUValue.get(), "");
 }
 
 void UpgradeScreen::DrawLevelIndicators(UpgradeStoreContainer& row) {
@@ -305,7 +302,7 @@ void UpgradeScreen::SetupWeaponStars() {
 void UpgradeScreen::SetUpgradeContainers(int index) {
     const int gate = Reread();
     SetupWeaponStars();
-    if (m_selectedWeapon) SetText(m_threatRating.get(), std::to_string(m_selectedWeapon->m_threatRating));
+    if (m_selectedWeapon) Write(m_threatRating.get(), std::to_string(m_selectedWeapon->m_threatRating));
     if (index < 0 || index >= static_cast<int>(m_upgradeContainers.size())) return;
     auto* row = m_upgradeContainers[index].get();
     if (!row) return;

@@ -5,6 +5,7 @@
 #include "arsenal/UpgradeScreen.h"
 #include "arsenal/WeaponUpgradeLoadout.h"
 #include "audio/AudioController.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/TimerManager.h"
 #include "menu/UIManager.h"
 #include "online/AsyncController.h"
@@ -38,9 +39,7 @@ void PlaySound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
 }
 
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 eUprgradableProps PropNamed(const std::string& name) {
     for (int i = 0; i < WeaponUpgradeLoadout::kSlots; ++i)

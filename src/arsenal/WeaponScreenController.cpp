@@ -4,11 +4,13 @@
 #include <cctype>
 #include <cstdio>
 
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/ExclusiveItemDataManager.h"
 #include "arsenal/WeaponContainer.h"
 #include "arsenal/WeaponDataManager.h"
 #include "arsenal/WeaponLoadout.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataPaths.h"
@@ -52,9 +54,7 @@ std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 std::string White(const std::string& text) {
     return ColorManager::SetColor(ColorManager::WhiteColor(), text);
@@ -438,20 +438,9 @@ void WeaponScreenController::SendAssetBuy(const CurrencyItem& price) {
     e.Param_9 = "Store";
     e.Param_10 = "Sink";
     const auto wallet = profile ? profile->Wallet() : nullptr;
-    switch (price.type) {
-        case eCurrencyType::PREMIUM:
-            e.currencyID = "3";
-            e.accountBalance = std::to_string(wallet ? wallet->PremiumCurrecny() : 0);
-            break;
-        case eCurrencyType::INTEL:
-            e.currencyID = "2";
-            e.accountBalance = std::to_string(wallet ? wallet->IntelCurrency() : 0);
-            break;
-        case eCurrencyType::GRIND:
-            e.currencyID = "1";
-            e.accountBalance = std::to_string(wallet ? wallet->GrindCurrency() : 0);
-            break;
-    }
+    e.currencyID = CurrencyByType::AnalyticsId(price.type);
+    if (!e.currencyID.empty())
+        e.accountBalance = std::to_string(wallet ? CurrencyByType::Balance(*wallet, price.type) : 0);
     e.currencyAmount = std::to_string(price.value);
     e.SendEvent();
 }

@@ -7,6 +7,7 @@
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
 #include "menu/ColorManager.h"
@@ -54,13 +55,9 @@ namespace {
 
 using Purchase = WeaponUpgradePurchase;
 
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using controls::Write;
 
-void Show(engine::GameObject* go, bool show) {
-    if (go) go->SetActive(show);
-}
+using controls::Show;
 
 std::string Number(float value) {
     // Whole values without a fraction, others as the shortest text that reads back the same.
@@ -112,7 +109,7 @@ void WeaponUpgradePopup::Start() {
     if (m_maxedStateLabel) m_maxedStateLabel->color = ColorManager::GreenColor();
     if (m_gatedLabel) m_gatedLabel->color = engine::Color::grey();
     if (m_weaponName) m_weaponName->color = ColorManager::OrangeColor();
-    SetText(m_closeMsg.get(), LocalizationManager::GetTranslation("key_closemsg"));
+    Write(m_closeMsg.get(), LocalizationManager::GetTranslation("key_closemsg"));
     SetUpgradePopup();
     MessageManagerScript::WeaponUpgradeCompleteEventList.Subscribe(
         this, 1, [this](const std::vector<std::string>& keys) { WeaponUpgradeCompleted(keys); });
@@ -140,7 +137,7 @@ void WeaponUpgradePopup::ShowState(engine::GameObject* shown) {
 }
 
 void WeaponUpgradePopup::ShowGain(int gain) {
-    SetText(m_powerGain.get(), "+" + std::to_string(gain));
+    Write(m_powerGain.get(), "+" + std::to_string(gain));
     if (m_powerGain) m_powerGain->color = ColorManager::GreenColor();
 }
 
@@ -150,17 +147,17 @@ void WeaponUpgradePopup::SetUpgradePopup() {
     const auto& owned = *m_SelectedWeaponLoadOut;
     const std::string propName = WeaponUpgradeLoadout::PropName(static_cast<int>(m_WeaponProp));
 
-    SetText(m_weaponName.get(), LocalizationManager::GetTranslation(weapon.m_name));
-    SetText(m_maxPower.get(), "");
+    Write(m_weaponName.get(), LocalizationManager::GetTranslation(weapon.m_name));
+    Write(m_maxPower.get(), "");
     Show(m_maxedLabel ? m_maxedLabel->gameObject() : nullptr, false);
-    SetText(m_weaponPower.get(),
-            LocalizationManager::GetTranslation("key_power") + "  " +
-                ColorManager::SetColor(ColorManager::OrangeColor(),
-                                       std::to_string(Purchase::WeaponPower(m_WeaponKey)) + "/" +
-                                           std::to_string(weapon.GetTotalThreatRatingForWeapon())));
+    Write(m_weaponPower.get(),
+          LocalizationManager::GetTranslation("key_power") + "  " +
+              ColorManager::SetColor(ColorManager::OrangeColor(),
+                                     std::to_string(Purchase::WeaponPower(m_WeaponKey)) + "/" +
+                                         std::to_string(weapon.GetTotalThreatRatingForWeapon())));
 
-    SetText(m_propertyName.get(), LocalizationManager::GetTranslation("key_" + propName));
-    SetText(m_propertyDesc.get(), LocalizationManager::GetTranslation("key_help_" + propName));
+    Write(m_propertyName.get(), LocalizationManager::GetTranslation("key_" + propName));
+    Write(m_propertyDesc.get(), LocalizationManager::GetTranslation("key_help_" + propName));
     const auto ladder = weapon.GetWeaponUpgrades(m_WeaponProp);
     const int length = ladder ? static_cast<int>(ladder->m_upgradeData.size()) : 0;
     const int current = CurrentLevel();
@@ -177,8 +174,8 @@ void WeaponUpgradePopup::SetUpgradePopup() {
     if (current + 1 == length) {
         ShowState(m_maxedContainer.get());
         Show(m_arrow.get(), false);
-        SetText(m_nextValue.get(), "");
-        SetText(m_powerGain.get(), "");
+        Write(m_nextValue.get(), "");
+        Write(m_powerGain.get(), "");
     } else if (!pending.empty()) {
         m_TimerActivated = true;
         m_RegtimerKey = Purchase::TimerKey(owned.WeaponKey, pending, m_WeaponProp);
@@ -189,12 +186,12 @@ void WeaponUpgradePopup::SetUpgradePopup() {
             pendingLevel ? weapon.GetWeaponUpgrade(m_WeaponProp, pendingLevel->Index() + 1) : nullptr;
         if (after) {
             Show(m_arrow.get(), true);
-            SetText(m_nextValue.get(),
-                    Number(UIManager::GetUpgradeUIValues(after->m_upgradeDisplayValue, m_WeaponProp)));
+            Write(m_nextValue.get(),
+                  Number(UIManager::GetUpgradeUIValues(after->m_upgradeDisplayValue, m_WeaponProp)));
             ShowGain(after->m_threatRatingUpgrade);
         } else {
             Show(m_arrow.get(), false);
-            SetText(m_nextValue.get(), "");
+            Write(m_nextValue.get(), "");
             ShowGain(pendingLevel ? pendingLevel->m_threatRatingUpgrade : 0);
         }
         if (m_skipCTA) m_skipCTA->Restart();
@@ -206,8 +203,8 @@ void WeaponUpgradePopup::SetUpgradePopup() {
         const auto next = Purchase::NextLevel(weapon, owned, m_WeaponProp);
         if (next) {
             Show(m_arrow.get(), true);
-            SetText(m_nextValue.get(),
-                    Number(UIManager::GetUpgradeUIValues(next->m_upgradeDisplayValue, m_WeaponProp)));
+            Write(m_nextValue.get(),
+                  Number(UIManager::GetUpgradeUIValues(next->m_upgradeDisplayValue, m_WeaponProp)));
             ShowGain(next->m_threatRatingUpgrade);
         }
         const bool gated = current >= 0 &&
@@ -215,7 +212,7 @@ void WeaponUpgradePopup::SetUpgradePopup() {
         if (gated) {
             ShowState(m_gatedContainer.get());
             if (m_gatedLabel) m_gatedLabel->color = engine::Color::grey();
-            SetText(m_powerGain.get(), "");
+            Write(m_powerGain.get(), "");
         } else if (next) {
             m_timedPrice = PriceWidgets::Show(next->Cost(), m_timedCurrency.get(), {eCurrencyType::GRIND});
             m_instantPrice =
@@ -229,7 +226,7 @@ void WeaponUpgradePopup::SetUpgradePopup() {
 void WeaponUpgradePopup::Update() {
     if (!m_TimerActivated) return;
     const float t = SecondsLeft(m_RegtimerKey);
-    SetText(m_skipTimeText.get(), UIManager::GetFormatedTime(t));
+    Write(m_skipTimeText.get(), UIManager::GetFormatedTime(t));
     // A countdown of length 0 has nothing left to wait for: the slider shows it full.
     if (m_skipSlider)
         m_skipSlider->SetValue(m_SkipTimeInseconds > 0 ? 1.0f - t / static_cast<float>(m_SkipTimeInseconds)

@@ -1,5 +1,6 @@
 #include "arsenal/WeaponUpgradePurchase.h"
 
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/WeaponData.h"
 #include "arsenal/WeaponLoadout.h"
 #include "core/persistence/TimerManager.h"
@@ -114,20 +115,9 @@ void WeaponUpgradePurchase::SendAnalytics(const std::string& weapon, eUprgradabl
     e.Param_10 = "Sink";
     const auto wallet = profile ? profile->Wallet() : nullptr;
     if (wallet) {
-        switch (price.type) {
-            case eCurrencyType::PREMIUM:
-                e.currencyID = "3";
-                e.accountBalance = std::to_string(wallet->PremiumCurrecny());
-                break;
-            case eCurrencyType::INTEL:
-                e.currencyID = "2";
-                e.accountBalance = std::to_string(wallet->IntelCurrency());
-                break;
-            case eCurrencyType::GRIND:
-                e.currencyID = "1";
-                e.accountBalance = std::to_string(wallet->GrindCurrency());
-                break;
-        }
+        e.currencyID = CurrencyByType::AnalyticsId(price.type);
+        if (!e.currencyID.empty())
+            e.accountBalance = std::to_string(CurrencyByType::Balance(*wallet, price.type));
         if (!e.currencyID.empty()) e.currencyAmount = std::to_string(price.value);
     }
     e.SendEvent();

@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/MiniLoadOutScreen.h"
 #include "campaign/CampaignServices.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/StringOperations.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -96,9 +98,7 @@ namespace {
 
 using TS = TutorialManager::TutorialState;
 
-void SetShown(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 std::shared_ptr<TimerManager> Timers() {
     return AsyncController::Instance().m_timeManager;
@@ -201,7 +201,7 @@ void CampaignDetailsScreen::IncrementDecrementIndex(int increOrDecre) {
 }
 
 void CampaignDetailsScreen::ShowLaunch(bool interactable) {
-    SetShown(m_btnLaunchVehicle.get(), true);
+    Show(m_btnLaunchVehicle.get(), true);
     if (m_launchBtnGroup) {
         m_launchBtnGroup->alpha = interactable ? 1.0f : 0.5f;
         m_launchBtnGroup->interactable = interactable;
@@ -223,7 +223,7 @@ void CampaignDetailsScreen::SetAllUIInfo() {
           m_btnLaunchVehicle.get(), m_tbbVehicleFeaturePanel.get(), m_tbbWeaponFeaturePanel.get(),
           m_tbbConsumableFeaturePanel.get(), m_topPanelForMissionDetails.get(),
           m_altitudeIndicator ? m_altitudeIndicator->gameObject() : nullptr})
-        SetShown(go, false);
+        Show(go, false);
     if (m_launchBtnGroup) {
         m_launchBtnGroup->alpha = 1.0f;
         m_launchBtnGroup->interactable = true;
@@ -241,26 +241,26 @@ void CampaignDetailsScreen::SetAllUIInfo() {
     const bool owned = vehicle && profile->IsVehicleBought(vehicle->m_key);
     const std::string category = MissionCategoryName(mission->m_missionCategory);
     auto notOwned = [this] {
-        SetShown(m_tbbPanel.get(), true);
-        SetShown(m_tbbVehicleFeaturePanel.get(), true);
-        SetShown(m_availableInStoreInfo.get(), true);
+        Show(m_tbbPanel.get(), true);
+        Show(m_tbbVehicleFeaturePanel.get(), true);
+        Show(m_availableInStoreInfo.get(), true);
     };
     switch (mission->m_missionCategory) {
         case eMissionCategory::Progression:
         case eMissionCategory::Boss:
         case eMissionCategory::Mini_Boss: {
             RestartModelAnimation(true);
-            SetShown(m_trInfoContainer.get(), true);
-            SetShown(m_topPanelForMissionDetails.get(), true);
+            Show(m_trInfoContainer.get(), true);
+            Show(m_topPanelForMissionDetails.get(), true);
             SetPips();
             if (!owned) {
                 notOwned();
                 break;
             }
-            SetShown(m_progressionPanel.get(), true);
+            Show(m_progressionPanel.get(), true);
             const bool met = ui && ui->CheckMissionAndPlayerThreatRating(vehicle.get(), mission.get());
-            SetShown(m_threatRatingMatchContainer.get(), met);
-            SetShown(m_threatRatingNOTMatchContainer.get(), !met);
+            Show(m_threatRatingMatchContainer.get(), met);
+            Show(m_threatRatingNOTMatchContainer.get(), !met);
             ShowLaunch(met);
             m_lockLabel = category + (met ? "_Unlocked" : "_Locked");
             MarkSlotsForRating(vehicle.get(), met);
@@ -269,12 +269,12 @@ void CampaignDetailsScreen::SetAllUIInfo() {
             break;
         }
         case eMissionCategory::Grind: {
-            SetShown(m_threatRatingNOTMatchContainer.get(), false);
-            SetShown(m_threatRatingMatchContainer.get(), true);
+            Show(m_threatRatingNOTMatchContainer.get(), false);
+            Show(m_threatRatingMatchContainer.get(), true);
             RestartModelAnimation(true);
-            SetShown(m_progressionPanel.get(), true);
-            SetShown(m_topPanelForMissionDetails.get(), true);
-            SetShown(m_trInfoContainer.get(), false);
+            Show(m_progressionPanel.get(), true);
+            Show(m_topPanelForMissionDetails.get(), true);
+            Show(m_trInfoContainer.get(), false);
             if (ui && ui->IsGrindMissionPlayable(*mission)) {
                 m_lockLabel = category + "_Unlocked";
                 if (owned)
@@ -288,7 +288,7 @@ void CampaignDetailsScreen::SetAllUIInfo() {
                                       : m_grindLAUnlockCost;
                 if (m_grindMissionUnlockContainer)
                     m_grindMissionUnlockContainer->ShowCurrency(eCurrencyType::PREMIUM, price, true);
-                SetShown(m_timerLockedPanel.get(), true);
+                Show(m_timerLockedPanel.get(), true);
                 m_isMissionTimeLocked = true;
             }
             SetPips();
@@ -359,14 +359,14 @@ void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
     if (!gm || !profile || !gm->m_dataWarehouse) return;
     auto& wh = *gm->m_dataWarehouse;
     const int tier = campaign::SelectedTier();
-    SetShown(m_threatRatingNOTMatchContainer.get(), false);
-    SetShown(m_threatRatingMatchContainer.get(), true);
+    Show(m_threatRatingNOTMatchContainer.get(), false);
+    Show(m_threatRatingMatchContainer.get(), true);
     m_lockLabel = "Try_Before_Buy_Locked";
-    SetShown(m_trInfoContainer.get(), false);
+    Show(m_trInfoContainer.get(), false);
     if (m_btnLeftArrow) m_btnLeftArrow->gameObject()->SetActive(false);
     if (m_btnRightArrow) m_btnRightArrow->gameObject()->SetActive(false);
-    SetShown(m_tbbPanel.get(), true);
-    SetShown(m_btnLaunchVehicle.get(), true);
+    Show(m_tbbPanel.get(), true);
+    Show(m_btnLaunchVehicle.get(), true);
     _inGameWeapons.clear();
     const bool completed = profile->IsMissionComplete(mission.m_key, tier);
     if (!mission.m_vehicleToTry.empty()) {
@@ -377,7 +377,7 @@ void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
         e.SendEvent();
         auto lent = wh.m_vehicleDataManager.GetVehicleForKey(mission.m_vehicleToTry);
         if (lent) ShowModel("UIModels/Vehicles/", lent->m_3dModelName, m_3DVehicleTransformRef.get(), false);
-        SetShown(m_tbbVehicleFeaturePanel.get(), true);
+        Show(m_tbbVehicleFeaturePanel.get(), true);
         if (auto owned = profile->GetVehicleLoadoutForKey(mission.m_vehicleToTry))
             gm->m_inGamePlayerVehicle =
                 wh.m_vehicleDataManager.GetVehicleWithUpgrade(mission.m_vehicleToTry, owned->UpgradeKey);
@@ -390,7 +390,7 @@ void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
                                                                                     w->WeaponUpgrades.get()))
                         _inGameWeapons.push_back(upgraded);
     } else if (!mission.m_weaponsToTry.empty()) {
-        SetShown(m_tbbWeaponFeaturePanel.get(), true);
+        Show(m_tbbWeaponFeaturePanel.get(), true);
         auto weapon = wh.m_weaponDataManager.GetWeaponForKey(mission.m_weaponsToTry);
         if (weapon) SetUIDataForTBBWeaponTrial(*weapon);
         if (mission.m_requiredVehicleType == eVehicleType::HIGHALTITUDE ||
@@ -399,8 +399,8 @@ void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
         const auto className =
             weapon ? UIManager::GetWeaponClassNameByWeaponGroup(weapon->m_myType) : std::nullopt;
         if (!completed || profile->IsWeaponBought(mission.m_weaponsToTry)) {
-            SetShown(m_tbbWeaponPurPanel.get(), true);
-            SetShown(m_tbbWeaponNotPurPanel.get(), false);
+            Show(m_tbbWeaponPurPanel.get(), true);
+            Show(m_tbbWeaponNotPurPanel.get(), false);
             if (m_weaponFulltUpgradeText)
                 m_weaponFulltUpgradeText->SetText(campaign::Localize("key_full_upgraded") + " " +
                                                   className.value_or(""));
@@ -410,15 +410,15 @@ void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
                 m_weaponMissionUnlockContainer->ShowCurrency(m_weaponPrice.type, m_weaponPrice.value, true);
             if (m_weaponTBBName)
                 m_weaponTBBName->SetText(campaign::Localize("key_getWeapon") + " " + className.value_or(""));
-            SetShown(m_tbbWeaponNotPurPanel.get(), true);
-            SetShown(m_tbbWeaponPurPanel.get(), false);
-            SetShown(m_btnLaunchVehicle.get(), false);
+            Show(m_tbbWeaponNotPurPanel.get(), true);
+            Show(m_tbbWeaponPurPanel.get(), false);
+            Show(m_btnLaunchVehicle.get(), false);
         }
     } else if (mission.m_consumableToTry) {
-        SetShown(m_tbbConsumableFeaturePanel.get(), true);
+        Show(m_tbbConsumableFeaturePanel.get(), true);
         if (!completed || IsAnyConsumableOfTypePurchased(mission.m_requiredVehicleType)) {
-            SetShown(m_tbbPerkPurPanel.get(), true);
-            SetShown(m_tbbPerkNotPurPanel.get(), false);
+            Show(m_tbbPerkPurPanel.get(), true);
+            Show(m_tbbPerkNotPurPanel.get(), false);
         } else {
             const std::string packKey =
                 mission.m_requiredVehicleType == eVehicleType::HIGHALTITUDE ? m_tbbPerkHAKey : m_tbbPerkLAKey;
@@ -426,12 +426,12 @@ void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
             m_perkPrice = pack ? pack->Cost().GetNonZeroCurrency() : CurrencyItem();
             if (m_perkMissionUnlockContainer)
                 m_perkMissionUnlockContainer->ShowCurrency(m_perkPrice.type, m_perkPrice.value, true);
-            SetShown(m_tbbPerkNotPurPanel.get(), true);
-            SetShown(m_btnLaunchVehicle.get(), false);
-            SetShown(m_tbbPerkPurPanel.get(), false);
+            Show(m_tbbPerkNotPurPanel.get(), true);
+            Show(m_btnLaunchVehicle.get(), false);
+            Show(m_tbbPerkPurPanel.get(), false);
         }
         if (m_instantiated3DVehicle) m_instantiated3DVehicle->SetActive(false);
-        SetShown(m_RenderTextureImage.get(), false);
+        Show(m_RenderTextureImage.get(), false);
         if (m_tbbConsumableHeader)
             m_tbbConsumableHeader->SetText(campaign::Localize("key_ConsumableFieldHeader"));
         if (m_weaponOrVehiclefeatureInfo)
@@ -552,15 +552,9 @@ void CampaignDetailsScreen::SendPurchaseEvent(const std::string& kind, const std
         e.FillLastPlayed(*profile);
     }
     auto wallet = profile ? profile->Wallet() : nullptr;
-    const char* id = price.type == eCurrencyType::PREMIUM ? "3"
-                     : price.type == eCurrencyType::INTEL ? "2"
-                                                          : "1";
-    e.currencyID = id;
+    e.currencyID = CurrencyByType::AnalyticsId(price.type);
     e.currencyAmount = std::to_string(price.value);
-    if (wallet)
-        e.accountBalance = std::to_string(price.type == eCurrencyType::PREMIUM ? wallet->PremiumCurrecny()
-                                          : price.type == eCurrencyType::INTEL ? wallet->IntelCurrency()
-                                                                               : wallet->GrindCurrency());
+    if (wallet) e.accountBalance = std::to_string(CurrencyByType::Balance(*wallet, price.type));
     e.SendEvent();
 }
 

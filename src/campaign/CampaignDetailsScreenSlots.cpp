@@ -4,6 +4,7 @@
 #include "campaign/CampaignDetailsScreen.h"
 #include "campaign/CampaignServices.h"
 #include "core/foundations/Extensions.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/ColorManager.h"
@@ -47,9 +48,7 @@ bool IsPremium(Group group) {
     return group == Group::Bomb || group == Group::AMR;
 }
 
-void SetShown(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 UIManager* Services(const engine::Ref<UIManager>& ref) {
     return ref ? ref.get() : engine::FindObjectOfType<UIManager>();
@@ -92,12 +91,12 @@ std::shared_ptr<WeaponData> CampaignDetailsScreen::EquippedWeapon(Group group) c
 
 void CampaignDetailsScreen::SetRewardCurrency(MissionData& mission) {
     for (auto* icon : {m_currencyGrindIcon.get(), m_currencyPremiumIcon.get(), m_currencyIntellIcon.get()})
-        SetShown(icon, false);
+        Show(icon, false);
     const auto reward = mission.MissionReward().CurrencyReward().GetNonZeroCurrency();
     auto* icon = reward.type == eCurrencyType::GRIND   ? m_currencyGrindIcon.get()
                  : reward.type == eCurrencyType::INTEL ? m_currencyIntellIcon.get()
                                                        : m_currencyPremiumIcon.get();
-    SetShown(icon, true);
+    Show(icon, true);
     if (m_missionRewardCurr) m_missionRewardCurr->SetText(Short(reward.value));
 }
 
@@ -119,7 +118,7 @@ void CampaignDetailsScreen::SetRecommendationMarks(const MissionData&, const Veh
             outdated ? ColorManager::Palette().Red_Color : ColorManager::Palette().White_Color;
         cta.a = 0.0f;
         Tint(HighlightImage(w->m_buttonCTA.get()), cta);
-        SetShown(w->m_getNewObj.get(), outdated);
+        Show(w->m_getNewObj.get(), outdated);
     }
 }
 
@@ -155,7 +154,7 @@ void CampaignDetailsScreen::MarkSlotsForRating(const VehicleData* vehicle, bool 
             if (w->m_ImgAlert && !campaign::Tutorial()) w->m_ImgAlert->gameObject()->SetActive(true);
         }
     }
-    SetShown(m_arrowsSceneObject.get(), !met);
+    Show(m_arrowsSceneObject.get(), !met);
     if (m_vehicleCurrentCombinedTR)
         m_vehicleCurrentCombinedTR->color =
             met ? ColorManager::Palette().Green_Color : ColorManager::Palette().Red_Color;
@@ -168,7 +167,7 @@ void CampaignDetailsScreen::ShowChosenModel(const VehicleData* vehicle) {
     if (m_instantiated3DVehicle)
         if (auto* model = m_instantiated3DVehicle->GetComponentInChildren<UI3DVehicle>(true))
             model->HideShadow(true);
-    SetShown(m_RenderTextureImage.get(), true);
+    Show(m_RenderTextureImage.get(), true);
 }
 
 void CampaignDetailsScreen::RestartModelAnimation(bool play) {

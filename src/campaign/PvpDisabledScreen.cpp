@@ -12,6 +12,7 @@
 #include "campaign/TierLockedPopUp.h"
 #include "campaign/TierRewardPopup.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/StringOperations.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -77,13 +78,9 @@ ENGINE_COMPONENT(PvpDisabledScreen) {
 
 namespace {
 
-void SetShown(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->SetText(s);
-}
+using controls::Write;
 
 std::shared_ptr<TimerManager> Timers() {
     return AsyncController::Instance().m_timeManager;
@@ -137,7 +134,7 @@ void PvpDisabledScreen::OnEnable() {
         for (auto* go :
              {m_pvpStartedPack.get(), m_starterpackTimer ? m_starterpackTimer->gameObject() : nullptr,
               m_tierButtonContainer.get(), m_tierRewardBtn.get()})
-            SetShown(go, show);
+            Show(go, show);
         if (!show) return;
     }
     SetupStarterPack();
@@ -146,7 +143,7 @@ void PvpDisabledScreen::OnEnable() {
     auto progress = profile ? profile->GetTierDataOfPlayer(campaign::SelectedTier()) : nullptr;
     auto* flags = campaign::Flags();
     if (progress && progress->m_isRewardClaimed)
-        SetShown(m_tierRewardBtn.get(), false);
+        Show(m_tierRewardBtn.get(), false);
     else if (flags && flags->MapScreenVisits() > 2)
         Jiggle();
     ShowStoreButton();
@@ -177,7 +174,7 @@ void PvpDisabledScreen::SetupStarterPack() {
             m_starterPackShown = true;
         }
     }
-    SetShown(m_pvpStartedPack.get(), m_starterPackShown);
+    Show(m_pvpStartedPack.get(), m_starterPackShown);
     if (m_starterpackTimer) m_starterpackTimer->gameObject()->SetActive(m_starterPackShown);
 }
 
@@ -185,8 +182,8 @@ void PvpDisabledScreen::ShowStoreButton() {
     if (m_starterPackShown) return;
     auto* gm = campaign::Game();
     const bool offer = gm && gm->m_notificationManager && gm->m_notificationManager->IsAnyOfferRunning();
-    SetShown(m_storeOffrBtn.get(), offer);
-    SetShown(m_storeBtn.get(), !offer);
+    Show(m_storeOffrBtn.get(), offer);
+    Show(m_storeBtn.get(), !offer);
 }
 
 void PvpDisabledScreen::Update() {
@@ -203,7 +200,7 @@ void PvpDisabledScreen::Update() {
 
 void PvpDisabledScreen::SetAllUIInfo() {
     SetCampaignProgressUIDetails();
-    SetShown(m_pvpContentPanel.get(), false);
+    Show(m_pvpContentPanel.get(), false);
 }
 
 float PvpDisabledScreen::ProgressFraction() const {
@@ -242,36 +239,36 @@ void PvpDisabledScreen::SetCampaignProgressUIDetails() {
             (x->m_linkedMission.empty() || profile->IsMissionComplete(x->m_linkedMission, tier)) &&
             m_nextBossMissionTargetImage)
             m_nextBossMissionTargetImage->sprite = MissionSprite(x->m_missionImage);
-    SetText(m_miniBossMissionsCompletedInfo, std::to_string(md) + "/" + std::to_string(m.size()));
+    Write(m_miniBossMissionsCompletedInfo, std::to_string(md) + "/" + std::to_string(m.size()));
     if (md == static_cast<int>(m.size()) && m_mainBossMissionTargetImage)
         for (const auto& x : b)
             if (x) m_mainBossMissionTargetImage->sprite = MissionSprite(x->m_missionImage);
     const bool complete = m_progressMax > 0 && m_progressValue == m_progressMax;
-    SetText(m_lblCampaignProgress, campaign::Localize(complete ? "KEY_TierComplete" : "KEY_TierProgress"));
-    SetText(m_campaignProgressPercent,
-            std::to_string(static_cast<int>(std::ceil(ProgressFraction() * 100.0f))) + "%");
-    SetText(m_clusterMissionsCount, std::to_string(std::abs(pd - f)) + "/" +
-                                        std::to_string(std::abs(static_cast<int>(p.size()) - f)));
-    SetText(m_bossMiniBossMissionsCount,
-            std::to_string(bd + md) + "/" + std::to_string(static_cast<int>(b.size() + m.size())));
-    SetShown(m_tierInfoContainer.get(), campaign::TutorialAtLeast(TutorialManager::S5_REWARDS_5));
+    Write(m_lblCampaignProgress, campaign::Localize(complete ? "KEY_TierComplete" : "KEY_TierProgress"));
+    Write(m_campaignProgressPercent,
+          std::to_string(static_cast<int>(std::ceil(ProgressFraction() * 100.0f))) + "%");
+    Write(m_clusterMissionsCount,
+          std::to_string(std::abs(pd - f)) + "/" + std::to_string(std::abs(static_cast<int>(p.size()) - f)));
+    Write(m_bossMiniBossMissionsCount,
+          std::to_string(bd + md) + "/" + std::to_string(static_cast<int>(b.size() + m.size())));
+    Show(m_tierInfoContainer.get(), campaign::TutorialAtLeast(TutorialManager::S5_REWARDS_5));
     const int i = tier - 1;
     if (m_priorityMissionImage && i >= 0 && i < 3 && i < static_cast<int>(m_tierIconImage.size()))
         m_priorityMissionImage->sprite = m_tierIconImage[static_cast<std::size_t>(i)];
 }
 
 void PvpDisabledScreen::EnableDisableMiniBossInfo(bool on) {
-    SetShown(m_containerMiniBossInfo.get(), on);
+    Show(m_containerMiniBossInfo.get(), on);
 }
 
 void PvpDisabledScreen::EnableDisableBossInfo(bool on) {
-    SetShown(m_containerBossInfo.get(), on);
+    Show(m_containerBossInfo.get(), on);
     if (on && m_lblTierBossName) m_lblTierBossName->SetText(GetTierBossName());
 }
 
 void PvpDisabledScreen::EnableDisableNeutralizedInfo(bool on) {
     if (m_lbltargetNeutralized) m_lbltargetNeutralized->gameObject()->SetActive(on);
-    SetText(m_lblNextTarget, campaign::Localize(on ? "KEY_TierNeutralized" : "KEY_NextTarget"));
+    Write(m_lblNextTarget, campaign::Localize(on ? "KEY_TierNeutralized" : "KEY_NextTarget"));
 }
 
 std::string PvpDisabledScreen::GetTierBossName() const {
@@ -320,7 +317,7 @@ void PvpDisabledScreen::TierBtnsClickedFunctionality(std::shared_ptr<TierbaseMis
 void PvpDisabledScreen::RefreshTierRewardBtn() {
     auto* profile = campaign::Profile();
     auto progress = profile ? profile->GetTierDataOfPlayer(campaign::SelectedTier()) : nullptr;
-    SetShown(m_tierRewardBtn.get(), !(progress && progress->m_isRewardClaimed));
+    Show(m_tierRewardBtn.get(), !(progress && progress->m_isRewardClaimed));
     auto* flags = campaign::Flags();
     if (flags && flags->MapScreenVisits() > 2) Jiggle();
 }
@@ -365,7 +362,7 @@ void PvpDisabledScreen::ShowStarterPack() {
 void PvpDisabledScreen::StartPackTimerOver() {
     if (auto* flags = campaign::Flags()) flags->SetShowStarterPack(false);
     m_starterPackShown = false;
-    SetShown(m_pvpStartedPack.get(), false);
+    Show(m_pvpStartedPack.get(), false);
     if (m_starterpackTimer) m_starterpackTimer->gameObject()->SetActive(false);
 }
 

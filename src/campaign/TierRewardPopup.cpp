@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "arsenal/ConsumableLoadOut.h"
+#include "arsenal/CurrencyByType.h"
 #include "campaign/CampaignServices.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
@@ -38,28 +40,17 @@ namespace {
 
 using Kind = TypeInfoScript::eItemType;
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->SetText(s);
-}
+using controls::Write;
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 void Show(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->gameObject()->SetActive(on);
 }
 
-std::string CurrencyIdOf(eCurrencyType type) {
-    return type == eCurrencyType::PREMIUM ? "3" : type == eCurrencyType::INTEL ? "2" : "1";
-}
-
 int BalanceOf(PlayerProfile& profile, eCurrencyType type) {
     auto wallet = profile.Wallet();
-    if (!wallet) return 0;
-    return type == eCurrencyType::PREMIUM ? wallet->PremiumCurrecny()
-           : type == eCurrencyType::INTEL ? wallet->IntelCurrency()
-                                          : wallet->GrindCurrency();
+    return wallet ? CurrencyByType::Balance(*wallet, type) : 0;
 }
 
 CurrencyItem CurrencyOf(const TierRewardItem& item) {
@@ -88,7 +79,7 @@ void TierRewardPopup::SetTierInfo(float completion, int tierIndex) {
         const auto rewards = gm->m_tierRewardMgr->GetRewardsForTier(tierIndex);
         if (!rewards.empty()) m_rewardItem = rewards.front();
     }
-    SetText(m_tierProgressionText, std::to_string(static_cast<int>(std::ceil(completion * 100.0f))) + "%");
+    Write(m_tierProgressionText, std::to_string(static_cast<int>(std::ceil(completion * 100.0f))) + "%");
     if (m_tierProgress) m_tierProgress->SetValue(completion);
     auto progress = Progress(tierIndex);
     const bool claimed = progress && progress->m_isRewardClaimed;
@@ -96,9 +87,9 @@ void TierRewardPopup::SetTierInfo(float completion, int tierIndex) {
     const bool claimable = completion == 1.0f && !claimed;
     Show(m_claimBtn, claimable);
     Show(m_doneBtn, !claimable);
-    SetText(m_header, campaign::Localize(completion == 1.0f ? "key_congratulations" : "key_GetReward"));
-    SetText(m_tierDesc,
-            campaign::Localize(completion == 1.0f ? "key_tier_100complete" : "key_tier_inprogress"));
+    Write(m_header, campaign::Localize(completion == 1.0f ? "key_congratulations" : "key_GetReward"));
+    Write(m_tierDesc,
+          campaign::Localize(completion == 1.0f ? "key_tier_100complete" : "key_tier_inprogress"));
     if (!m_rewardItem) return;
     auto* wh = gm && gm->m_dataWarehouse ? gm->m_dataWarehouse.get() : nullptr;
     auto picture = [this](const std::string& path, bool nativeSize) {
@@ -111,31 +102,31 @@ void TierRewardPopup::SetTierInfo(float completion, int tierIndex) {
         case Kind::Weapon:
             if (auto w = wh ? wh->m_weaponDataManager.GetWeaponForKey(m_rewardItem->m_itemKey) : nullptr) {
                 picture("UIIcons/WeaponsIconSideways/" + w->m_iconName + "_Sideways", true);
-                SetText(m_itemName, campaign::Localize(w->m_name));
-                SetText(m_itemDesc,
-                        campaign::Localize("key_power") +
-                            ColorManager::SetColor(white, std::to_string(w->m_threatRating)) +
-                            ColorManager::SetColor(ColorManager::OrangeColor(),
-                                                   "/" + std::to_string(w->GetTotalThreatRatingForWeapon())));
+                Write(m_itemName, campaign::Localize(w->m_name));
+                Write(m_itemDesc,
+                      campaign::Localize("key_power") +
+                          ColorManager::SetColor(white, std::to_string(w->m_threatRating)) +
+                          ColorManager::SetColor(ColorManager::OrangeColor(),
+                                                 "/" + std::to_string(w->GetTotalThreatRatingForWeapon())));
             }
             break;
         case Kind::Vehicle:
             if (auto v = wh ? wh->m_vehicleDataManager.GetVehicleForKey(m_rewardItem->m_itemKey) : nullptr) {
                 picture("UIIcons/VehiclesIcon/" + v->m_iconName, false);
-                SetText(m_itemName, campaign::Localize(v->m_name));
-                SetText(m_itemDesc, campaign::Localize("key_power") +
-                                        ColorManager::SetColor(white, std::to_string(v->m_baseThreatRating)));
+                Write(m_itemName, campaign::Localize(v->m_name));
+                Write(m_itemDesc, campaign::Localize("key_power") +
+                                      ColorManager::SetColor(white, std::to_string(v->m_baseThreatRating)));
             }
             break;
         case Kind::Consumable:
             if (auto c =
                     wh ? wh->m_consumableDataManager.GetConsumableForKey(m_rewardItem->m_itemKey) : nullptr) {
-                SetText(m_itemName,
-                        campaign::Localize("key_consumable_" + ConsumableLoadOut::TypeName(c->m_myType)));
+                Write(m_itemName,
+                      campaign::Localize("key_consumable_" + ConsumableLoadOut::TypeName(c->m_myType)));
                 picture("UIIcons/ConsumableIcon/" +
                             TextHelpers::ToLower(ConsumableLoadOut::TypeName(c->m_myType)),
                         false);
-                SetText(m_itemDesc, "X " + std::to_string(m_rewardItem->m_itemCount));
+                Write(m_itemDesc, "X " + std::to_string(m_rewardItem->m_itemCount));
                 Show(m_perkBg, true);
                 Show(m_perkRing, true);
                 if (m_perkBg) m_perkBg->color = ColorManager::GetColorForConusmableType(c->m_myType);
@@ -148,8 +139,8 @@ void TierRewardPopup::SetTierInfo(float completion, int tierIndex) {
             const char* name = item.type == eCurrencyType::GRIND   ? "key_grind"
                                : item.type == eCurrencyType::INTEL ? "key_intel"
                                                                    : "key_premium";
-            SetText(m_itemName, campaign::Localize(name));
-            SetText(m_itemDesc, "X " + std::to_string(item.value));
+            Write(m_itemName, campaign::Localize(name));
+            Write(m_itemDesc, "X " + std::to_string(item.value));
             if (m_mainImage) {
                 auto* menu = engine::GameObject::Find("UIManager");
                 auto* ui = menu ? menu->GetComponent<UIManager>() : nullptr;
@@ -216,7 +207,7 @@ void TierRewardPopup::ClaimReward() {
     e.Param_10 = "Source";
     if (m_rewardItem->m_itemTypeEnum == Kind::Currency) {
         const auto item = CurrencyOf(*m_rewardItem);
-        e.currencyID = CurrencyIdOf(item.type);
+        e.currencyID = CurrencyByType::AnalyticsId(item.type);
         e.currencyAmount = std::to_string(item.value);
         e.accountBalance = std::to_string(BalanceOf(*profile, item.type));
     }

@@ -11,6 +11,7 @@
 #include "combat/hovren/VisionModeController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
@@ -67,9 +68,7 @@ DurevoVtealthFunctionality* StealthOf(engine::GameObject* hovren) {
     return hovren ? hovren->GetComponent<DurevoVtealthFunctionality>() : nullptr;
 }
 
-void SetShown(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
+using controls::Show;
 
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
@@ -87,7 +86,7 @@ void D_Panel_HUDMainMenu::Awake() {
     CanFireWeapon = true;
     for (auto& button : m_WeaponSelectButtonRefList)
         if (button) button->gameObject()->SetActive(false);
-    SetShown(m_WeaponUnpurchased.get(), false);
+    Show(m_WeaponUnpurchased.get(), false);
     missionIndicatorUIOriginalColors.clear();
     for (auto& picture : missionIndicatorUIElements)
         missionIndicatorUIOriginalColors.push_back(picture ? picture->color : engine::Color::white());
@@ -152,14 +151,14 @@ void D_Panel_HUDMainMenu::Start() {
     for (int i = 0; i < static_cast<int>(m_WeaponSelectButtonRefList.size()); ++i) SetWeapon(i, true);
     SetFire(true);
     m_durevoVtealthScriptRef = StealthOf(hovrenTemplate.get());
-    SetShown(m_stealthIndicator.get(), m_durevoVtealthScriptRef != nullptr);
+    Show(m_stealthIndicator.get(), m_durevoVtealthScriptRef != nullptr);
     auto* global = GlobalManager::Get();
     if (global) global->currentPvpmatchsessiontime = engine::Time::time();
-    SetShown(m_FlirIntro.get(), false);
+    Show(m_FlirIntro.get(), false);
     const std::string mission =
         global && global->m_CurrentSelectedMission ? global->m_CurrentSelectedMission->Key() : std::string();
     if (mission == "T1_C1_P1_HA_Annihilate" || mission == "T1_C1_P1_LA_HVTHunt") {
-        SetShown(m_FlirIntro.get(), true);
+        Show(m_FlirIntro.get(), true);
         Invoke("DisableFlirIntro", m_FlierIntroTime);
     }
 }
@@ -356,15 +355,15 @@ void D_Panel_HUDMainMenu::WeaponAmmoSideLocation(const engine::Vector3& left, co
 }
 
 void D_Panel_HUDMainMenu::ActivateStealthIndicator(bool on) {
-    SetShown(m_stealthIndicator.get(), on);
+    Show(m_stealthIndicator.get(), on);
 }
 
 void D_Panel_HUDMainMenu::ActivateHackIndicator(bool on) {
-    SetShown(m_hackIndicator.get(), on);
+    Show(m_hackIndicator.get(), on);
 }
 
 void D_Panel_HUDMainMenu::ActivateJammedIndicator(bool on) {
-    SetShown(m_jammedIndicator.get(), on);
+    Show(m_jammedIndicator.get(), on);
 }
 
 void D_Panel_HUDMainMenu::ChangeStealthText(const std::string& labelText) {
@@ -445,7 +444,7 @@ void D_Panel_HUDMainMenu::JammerHUDVisibility(bool visibilty,
         switch (item) {
             case Item::FIREBUTTONJAMMER:
                 if (visibilty) WeaponStopFiring();
-                SetShown(m_FireButton.get(), !visibilty);
+                Show(m_FireButton.get(), !visibilty);
                 break;
             case Item::CROSSHAIRJAMMER:
                 if (visibilty) {
@@ -534,7 +533,7 @@ void D_Panel_HUDMainMenu::HideUpperGroups() {
     if (!m_UpperRight) m_UpperRight = engine::GameObject::Find("UpperRight");
     if (!m_UpperLeft) m_UpperLeft = engine::GameObject::Find("UpperLeft");
     if (!m_UpperCenter) m_UpperCenter = engine::GameObject::Find("UpperCenter");
-    for (auto* group : {m_UpperRight.get(), m_UpperLeft.get(), m_UpperCenter.get()}) SetShown(group, false);
+    for (auto* group : {m_UpperRight.get(), m_UpperLeft.get(), m_UpperCenter.get()}) Show(group, false);
 }
 
 engine::GameObject* D_Panel_HUDMainMenu::LastWeapon() const {
@@ -557,27 +556,27 @@ void D_Panel_HUDMainMenu::OnTutorialProgression() {
             HideUpperGroups();
             ShowLoadoutButtons(false);
             ShowReticleOf(LastWeapon(), false);
-            SetShown(m_FireButton.get(), false);
+            Show(m_FireButton.get(), false);
             break;
         case T::CINE_SHOW_INDICATORS:
-            SetShown(pauseButton.get(), false);
+            Show(pauseButton.get(), false);
             break;
         case T::LOCATE_EMITTER:
             ShowReticleOf(LastWeapon(), true);
             break;
         case T::SHIELD_DESC:
-            SetShown(m_FireButton.get(), true);
+            Show(m_FireButton.get(), true);
             ShowLoadoutButtons(true);
             MM::PlayerSwitchWeaponEvent(LastWeapon());
             break;
         case T::SWITCH_VEHICLE:
-            SetShown(m_FireButton.get(), false);
+            Show(m_FireButton.get(), false);
             break;
         case T::TAKEDOWN_AIRCRAFTS:
             ShowLoadoutButtons(true);
             ShowReticleOf(LastWeapon(), true);
             MM::PlayerSwitchWeaponEvent(LastWeapon());
-            SetShown(m_FireButton.get(), true);
+            Show(m_FireButton.get(), true);
             break;
         case T::SHIP_RETAKEN:
         case T::CINE_COMMANDCENTER_DESC_1:
@@ -587,7 +586,7 @@ void D_Panel_HUDMainMenu::OnTutorialProgression() {
                     ShowReticleOf(button->m_WeaponRef.get(), false);
                     button->gameObject()->SetActive(false);
                 }
-            SetShown(m_FireButton.get(), false);
+            Show(m_FireButton.get(), false);
             break;
         case T::CINE_COMMANDCENTER_DESC_2:
             if (auto* welcome = GeneralUtils::UtilityClass::Load<engine::GameObject>(

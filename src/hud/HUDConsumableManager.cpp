@@ -5,6 +5,7 @@
 
 #include "arsenal/ConsumableLoadOut.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/PlayerProfile.h"
@@ -29,9 +30,7 @@ engine::Sprite* ConsumableIcon(const std::string& name) {
                                                             TextHelpers::ToLower(name));
 }
 
-void SetActive(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
+using controls::Show;
 
 int ChildCount(const engine::GameObject* o) {
     return o ? o->transform()->childCount() : 0;
@@ -121,12 +120,12 @@ void HUDConsumableManager::SetHudConsumables() {
         list.emplace_back(copy);
         if (copy->m_bgcircle) copy->m_bgcircle->color = ColorManager::GetColorForActiveConusmableType(t);
         if (active) {
-            SetActive(copy->m_ActiveCont.get(), true);
+            Show(copy->m_ActiveCont.get(), true);
             if (copy->m_CountValue) copy->m_CountValue->SetText(std::to_string(n));
             if (copy->m_ActiveSelBtn)
                 copy->m_ActiveSelBtn->onClick.AddListener([this, t] { ClickedConsumable(t); });
         } else {
-            SetActive(copy->m_ActiveCont.get(), false);
+            Show(copy->m_ActiveCont.get(), false);
             if (copy->m_ConsumableIcon) copy->m_ConsumableIcon->color.a = 0.5f;
         }
     }
@@ -135,11 +134,11 @@ void HUDConsumableManager::SetHudConsumables() {
 void HUDConsumableManager::ActivateHudConsumable(eVehicleType type) {
     if (type == eVehicleType::HIGHALTITUDE || type == eVehicleType::LOWALITITUDE) {
         const bool high = type == eVehicleType::HIGHALTITUDE;
-        SetActive(m_HaGrid.get(), high);
-        SetActive(m_PassiveHaGrid.get(), high);
-        SetActive(m_LaGrid.get(), !high);
-        SetActive(m_PassiveLaGrid.get(), !high);
-        SetActive(m_PerkText.get(), ChildCount((high ? m_PassiveHaGrid : m_PassiveLaGrid).get()) >= 1);
+        Show(m_HaGrid.get(), high);
+        Show(m_PassiveHaGrid.get(), high);
+        Show(m_LaGrid.get(), !high);
+        Show(m_PassiveLaGrid.get(), !high);
+        Show(m_PerkText.get(), ChildCount((high ? m_PassiveHaGrid : m_PassiveLaGrid).get()) >= 1);
     }
     SetGenricConsumable(type);
 }
@@ -163,7 +162,7 @@ void HUDConsumableManager::SetGenricConsumable(eVehicleType type) {
           (tutorial->CurrentState() <= T::S6_OPPONENT_INFO || tutorial->CurrentState() >= T::S6_REWARD_6))) &&
         children == 0;
     if (shown && m_GenericConsumableIconImage) m_GenericConsumableIconImage->sprite = ConsumableIcon(icon);
-    SetActive(m_GenericConsumable.get(), shown);
+    Show(m_GenericConsumable.get(), shown);
 }
 
 void HUDConsumableManager::ClickedConsumable(Consumable type) {
@@ -189,7 +188,7 @@ void HUDConsumableManager::UpdateDataWhenclicked(Consumable type) {
     if (c->m_ConsumableIcon) c->m_ConsumableIcon->color.a = 0.5f;
     if (c->m_bgcircle) c->m_bgcircle->color.a = 0.5f;
     if (c->m_ActiveSelBtn) c->m_ActiveSelBtn->SetInteractable(false);
-    SetActive(c->m_CirularProgressCont.get(), true);
+    Show(c->m_CirularProgressCont.get(), true);
     if (c->m_CirProgressbar) c->m_CirProgressbar->SetFillAmount(0.0f);
     const auto it = SpeciaWeaponTimers.find(type);
     c->m_ReloadingTime = it == SpeciaWeaponTimers.end() ? 0.0f : it->second;
@@ -213,7 +212,7 @@ void HUDConsumableManager::ReloadedSpecailWeapon(Consumable type) {
     if (c->m_ConsumableIcon) c->m_ConsumableIcon->color.a = 1.0f;
     if (c->m_ActiveSelBtn) c->m_ActiveSelBtn->SetInteractable(n > 0);
     if (c->m_bgcircle) c->m_bgcircle->color.a = n > 0 ? 1.0f : 0.5f;
-    SetActive(c->m_CirularProgressCont.get(), false);
+    Show(c->m_CirularProgressCont.get(), false);
     c->m_showReloading = false;
     RewindAndScaleUp(c->gameObject());
 }

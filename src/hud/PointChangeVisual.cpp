@@ -6,6 +6,7 @@
 #include "combat/units/StatManagerScript.h"
 #include "combat/units/StatsKey.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/ScreenControls.h"
 #include "engine/ui/Text.h"
 #include "hud/F_Animator.h"
 #include "menu/AnimEffect.h"
@@ -14,9 +15,7 @@ using MM = MessageManagerScript;
 
 namespace {
 
-void SetActive(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
+using controls::Show;
 
 /// Whole-number text of a value that holds one.
 std::string Whole(float v) {
@@ -28,7 +27,7 @@ std::string Whole(float v) {
 void PointChangeVisual::Awake() {
     animEffectScript = GetComponentInChildren<AnimEffect>(true);
     if (PointsGainedVisual) PointsGainedVisual->SetText("+0");
-    SetActive(container.get(), false);
+    Show(container.get(), false);
     MM::SetStatEventList.Subscribe(this, &PointChangeVisual::OnSetStat);
     MM::IncStatEventList.Subscribe(this, &PointChangeVisual::OnIncStat);
 }
@@ -54,9 +53,9 @@ void PointChangeVisual::OnSetStat(const std::string& stat, float value) {
 
 void PointChangeVisual::TurnOffIfComboZeroed() {
     if (multiplierScoreCombo > 1) return;
-    SetActive(comboContainer.get(), false);
-    SetActive(scoreContainer.get(), false);
-    SetActive(container.get(), false);
+    Show(comboContainer.get(), false);
+    Show(scoreContainer.get(), false);
+    Show(container.get(), false);
     newScore = 0;
     setToScore = 0.0f;
 }
@@ -64,9 +63,9 @@ void PointChangeVisual::TurnOffIfComboZeroed() {
 void PointChangeVisual::Update() {
     if (!StatManagerScript::Instance() || newScore <= 0) return;
     if (newScore > 1000 && animEffectScript) animEffectScript->StartAnimation = true;
-    SetActive(container.get(), true);
-    SetActive(scoreContainer.get(), true);
-    if (multiplierScoreCombo > 1) SetActive(comboContainer.get(), true);
+    Show(container.get(), true);
+    Show(scoreContainer.get(), true);
+    if (multiplierScoreCombo > 1) Show(comboContainer.get(), true);
     if (comboGlowEffect) comboGlowEffect->SetEnabled(true);
     if (MultiplierVisual)
         MultiplierVisual->SetText(multiplierScoreCombo > 1 ? std::to_string(multiplierScoreCombo) + " COMBO"
@@ -79,11 +78,11 @@ void PointChangeVisual::Update() {
 }
 
 engine::Routine PointChangeVisual::DisplayScoreAddition() {
-    SetActive(container.get(), true);
-    SetActive(scoreContainer.get(), true);
-    if (multiplierScoreCombo > 1) SetActive(comboContainer.get(), true);
+    Show(container.get(), true);
+    Show(scoreContainer.get(), true);
+    if (multiplierScoreCombo > 1) Show(comboContainer.get(), true);
     co_await engine::WaitForSeconds(1.0f);
-    SetActive(scoreContainer.get(), false);
+    Show(scoreContainer.get(), false);
 }
 
 ENGINE_COMPONENT(PointChangeVisual) {

@@ -6,6 +6,7 @@
 #include "audio/GameSoundScript.h"
 #include "combat/special/JammerJeepFunctionality.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/ScreenControls.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,9 +26,7 @@ void ActivateImage(engine::Image* image, bool on) {
     if (image) image->gameObject()->SetActive(on);
 }
 
-void Activate(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
+using controls::Show;
 
 bool IsSamMarker(const engine::GameObject* o) {
     return o->name().find("SAM") != std::string::npos;
@@ -85,7 +84,7 @@ void UIUnitIdentScript::OnSetTeam(engine::GameObject* unit) {
     for (std::size_t i = 0; i < m_TeamInfoList.size(); ++i) {
         TeamInfo& team = m_TeamInfoList[i];
         SwitchImage(team.m_SpriteRef.get(), false);
-        Activate(team.m_OffScreenSpriteRef.get(), false);
+        Show(team.m_OffScreenSpriteRef.get(), false);
         if (!unit || (team.m_Layer & (1 << unit->layer())) == 0) continue;
         m_CurrentTeamInfo = static_cast<int>(i);
         if (team.m_SpriteRef) {
@@ -99,7 +98,7 @@ void UIUnitIdentScript::OnSetTeam(engine::GameObject* unit) {
 void UIUnitIdentScript::OnSetTeam(engine::GameObject* unit, bool hackerActive) {
     for (TeamInfo& team : m_TeamInfoList) {
         SwitchImage(team.m_SpriteRef.get(), false);
-        Activate(team.m_OffScreenSpriteRef.get(), false);
+        Show(team.m_OffScreenSpriteRef.get(), false);
     }
     if (unit && MissionManagerScript::IsAlly(unit))
         m_Color = hackerActive ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1);
@@ -123,7 +122,7 @@ void UIUnitIdentScript::OnOnScreen(engine::GameObject* unit) {
     if (team) {
         EnableDisableAllChevrons(false);
         if (team->m_SpriteRef) team->m_SpriteRef->gameObject()->SetActive(true);
-        Activate(team->m_OffScreenSpriteRef.get(), false);
+        Show(team->m_OffScreenSpriteRef.get(), false);
     }
     if (m_HealthBarSprite && m_HealthBarPct < 1.0f) {
         m_HealthBarSprite->SetEnabled(true);
@@ -141,7 +140,7 @@ void UIUnitIdentScript::OnOffScreen(engine::GameObject*) {
     m_OnScreen = false;
     if (TeamInfo* team = CurrentTeam()) {
         if (team->m_SpriteRef) team->m_SpriteRef->gameObject()->SetActive(false);
-        Activate(team->m_OffScreenSpriteRef.get(), true);
+        Show(team->m_OffScreenSpriteRef.get(), true);
     }
     SwitchImage(m_MissionObjectiveOffScreenSprite.get(), isMissionObjective);
     for (engine::Image* image :
@@ -154,7 +153,7 @@ void UIUnitIdentScript::EnableDisableAllChevrons(bool on) {
     if (TeamInfo* team = CurrentTeam())
         for (auto* chevron : {team->m_OffScreenSpriteRefLeft.get(), team->m_OffScreenSpriteRefRight.get(),
                               team->m_OffScreenSpriteRefTop.get(), team->m_OffScreenSpriteRefBottom.get()})
-            Activate(chevron, on);
+            Show(chevron, on);
 }
 
 void UIUnitIdentScript::CheckForCheveronLeftRight(float x) {
@@ -288,7 +287,7 @@ void UIUnitIdentScript::LateUpdate() {
     if (m_OnScreen || !IsSamMarker(gameObject())) {
         if (m_Color.a != t) m_Color.a = engine::Mathf::Lerp(m_Color.a, t, 2.5f * dt);
     } else if (t > 0.0f && team) {
-        Activate(team->m_OffScreenSpriteRef.get(), true);
+        Show(team->m_OffScreenSpriteRef.get(), true);
     }
     if (!team) return;
     const bool settled = engine::Time::time() > m_ScaleWaitTime;

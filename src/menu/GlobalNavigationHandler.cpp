@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingManager.h"
 #include "engine/ui/Button.h"
@@ -65,12 +66,8 @@ void Sound(const char* name) {
 void CloseTop() {
     if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
 }
-void Write(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
+using controls::Write;
 std::shared_ptr<PlayerData> Data() {
     auto* gm = GlobalManager::Get();
     return gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;

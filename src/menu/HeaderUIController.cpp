@@ -2,6 +2,7 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 
 ENGINE_COMPONENT(HeaderUIController) {
@@ -22,9 +23,7 @@ std::shared_ptr<PlayerProfile> Profile() {
     auto* gm = GlobalManager::Get();
     return gm ? gm->m_playerProfile : nullptr;
 }
-void Write(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
+using controls::Write;
 }  // namespace
 
 void HeaderUIController::OnEnable() {

@@ -8,6 +8,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAdSupportManager.h"
 #include "engine/animation/Animation.h"
@@ -78,15 +79,11 @@ std::shared_ptr<PlayerProfile> Profile() {
 void Sound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
 }
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 void Click(engine::Button* b, bool on) {
     if (b) b->SetInteractable(on);
 }
-void Write(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
+using controls::Write;
 TutorialManager::TutorialState TutorialState() {
     auto* t = TutorialManager::Get();
     return t ? t->CurrentState() : TutorialManager::NONE;

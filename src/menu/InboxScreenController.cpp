@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "arsenal/CurrencyByType.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -45,12 +47,8 @@ PopupController* Popups() {
 void CloseTop() {
     if (auto* p = Popups()) p->DeactivatePopup();
 }
-void Write(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
+using controls::Write;
 /// The current date as "MMMM dd,yyyy".
 std::string Today() {
     static const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -528,13 +526,12 @@ void InboxScreenController::SendKVARewardClaimEvent(const RewardItem& item) {
         e.Param_10 = "Source";
         auto* gm = GlobalManager::Get();
         auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
-        const auto& key = item.ItemKey();
-        if (wallet && (key == "GRIND" || key == "INTEL" || key == "PREMIUM")) {
-            e.currencyID = key == "GRIND" ? "1" : key == "INTEL" ? "2" : "3";
+        for (auto type : {eCurrencyType::PREMIUM, eCurrencyType::INTEL, eCurrencyType::GRIND}) {
+            // Only the three names in capitals are currencies here.
+            if (!wallet || item.ItemKey() != CurrencyName(type)) continue;
+            e.currencyID = CurrencyByType::AnalyticsId(type);
             e.currencyAmount = std::to_string(item.ItemCount());
-            e.accountBalance = std::to_string(key == "GRIND"   ? wallet->m_grindCurrency
-                                              : key == "INTEL" ? wallet->m_intelCurrency
-                                                               : wallet->m_premiumCurrency);
+            e.accountBalance = std::to_string(CurrencyByType::Balance(*wallet, type));
         }
     }
     e.SendEvent();

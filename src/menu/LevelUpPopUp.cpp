@@ -1,7 +1,9 @@
 #include "menu/LevelUpPopUp.h"
 
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/CurrencyHolder.h"
 #include "audio/AudioController.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 
@@ -32,9 +34,7 @@ namespace {
 void Play(const char* clip, bool loop = false) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, loop);
 }
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 void Show(engine::Image* image, bool on) {
     if (image) image->gameObject()->SetActive(on);
 }
@@ -127,15 +127,10 @@ void LevelUpPopUp::SendKVAforLevelUp() {
     if (gm && gm->m_playerProfile) {
         const auto& p = *gm->m_playerProfile;
         e.FillLastPlayed(p);
-        if (auto w = p.Wallet())
-            balance = first.type == eCurrencyType::PREMIUM ? w->PremiumCurrecny()
-                      : first.type == eCurrencyType::INTEL ? w->IntelCurrency()
-                                                           : w->GrindCurrency();
+        if (auto w = p.Wallet()) balance = CurrencyByType::Balance(*w, first.type);
     }
     e.Param_10 = "Source";
-    e.currencyID = first.type == eCurrencyType::PREMIUM ? "3"
-                   : first.type == eCurrencyType::INTEL ? "2"
-                                                        : "1";
+    e.currencyID = CurrencyByType::AnalyticsId(first.type);
     e.currencyAmount = std::to_string(first.value);
     e.accountBalance = std::to_string(balance);
     e.SendEvent();

@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 
 ENGINE_COMPONENT(OKPopup) {
     type.Base<PopUp>();
@@ -17,9 +18,7 @@ ENGINE_COMPONENT(OKPopup) {
 }
 
 namespace {
-void Show(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
+using controls::Write;
 }  // namespace
 
 void OKPopup::SetPopUpInformation(const std::string& inTitle, const std::string& inBody,
@@ -31,10 +30,10 @@ void OKPopup::SetPopUpInformation(const std::string& inTitle, const std::string&
     subtitlestring = subtitlelabel;
     OkResponse = std::move(inOkResponse);
     okLabel = inOkLabel && !inOkLabel->empty() ? *inOkLabel : LocalizationManager::GetTranslation("key_ok");
-    Show(title.get(), titleString);
-    Show(bodyMessage.get(), bodyString);
-    Show(subTitle.get(), subtitlestring);
-    Show(OkayText.get(), okLabel);
+    Write(title.get(), titleString);
+    Write(bodyMessage.get(), bodyString);
+    Write(subTitle.get(), subtitlestring);
+    Write(OkayText.get(), okLabel);
 }
 
 void OKPopup::NoBtnClicked() {
@@ -55,13 +54,13 @@ void OKPopup::SetPopUpButtonText(const std::string& text, bool interaction) {
         textwithoutbutton->gameObject()->SetActive(!interaction);
     }
     okLabel = text;
-    Show(OkayText.get(), text);
+    Write(OkayText.get(), text);
     SetLoading(!interaction);
-    Show(bodyMessage.get(), bodyString);
+    Write(bodyMessage.get(), bodyString);
 }
 
 void OKPopup::SetWaitMethodInvoke(std::function<void()> waitmethod, float seconds) {
-    Show(bodyMessage.get(), "");
+    Write(bodyMessage.get(), "");
     invokecallBack = std::move(waitmethod);
     Invoke("invoked", seconds);
 }

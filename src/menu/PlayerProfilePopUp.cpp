@@ -1,6 +1,7 @@
 #include "menu/PlayerProfilePopUp.h"
 
 #include "audio/AudioController.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "menu/PopupController.h"
 #include "online/KV_AsyncMultiplayer.h"
@@ -24,9 +25,7 @@ ENGINE_COMPONENT(PlayerProfilePopUp) {
 }
 
 namespace {
-void Write(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
+using controls::Write;
 }  // namespace
 
 float PlayerProfilePopUp::XpFill(int xp, int levelStartXp, int levelEndXp) {

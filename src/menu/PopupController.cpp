@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "arsenal/CurrencyByType.h"
 #include "campaign/MapScreenUIController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
@@ -176,15 +177,7 @@ int PopupController::WalletAmount(eCurrencyType type) {
     auto* gm = GlobalManager::Get();
     auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
     if (!wallet) return 0;
-    switch (type) {
-        case eCurrencyType::GRIND:
-            return wallet->GrindCurrency();
-        case eCurrencyType::PREMIUM:
-            return wallet->PremiumCurrecny();
-        case eCurrencyType::INTEL:
-            return wallet->IntelCurrency();
-    }
-    return 0;
+    return CurrencyByType::Balance(*wallet, type);
 }
 
 void PopupController::ActivateInsufficientCurrencyPopup(const CurrencyItem& item,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/Application.h"
@@ -31,9 +32,7 @@ ENGINE_COMPONENT(RateOrLikeUsPopup) {
 }
 
 namespace {
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 void Write(engine::Text* t, const std::string& key) {
     if (t) t->SetText(LocalizationManager::GetTranslation(key));
 }

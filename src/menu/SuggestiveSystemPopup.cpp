@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "menu/PopupController.h"
 
@@ -19,9 +20,7 @@ ENGINE_COMPONENT(SuggestiveSystemPopup) {
 
 namespace {
 
-void Show(engine::GameObject* go, bool show) {
-    if (go) go->SetActive(show);
-}
+using controls::Show;
 
 }  // namespace
 

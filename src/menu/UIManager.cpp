@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/MiniLoadOutScreen.h"
 #include "arsenal/PaidObjectData.h"
 #include "campaign/MapScreen.h"
@@ -216,9 +217,7 @@ std::string UIManager::GetFormatedTime(float seconds) {
 
 CurrencyItem UIManager::GetCurrencyItem(const CurrencyHolder& cost, const std::vector<eCurrencyType>& order) {
     for (auto type : order) {
-        const int amount = type == eCurrencyType::GRIND     ? cost.GrindCurrency()
-                           : type == eCurrencyType::PREMIUM ? cost.PremiumCurrecny()
-                                                            : cost.IntelCurrency();
+        const int amount = CurrencyByType::Balance(cost, type);
         if (amount > 0) return {type, amount};
     }
     return {};

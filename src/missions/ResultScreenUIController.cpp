@@ -5,6 +5,7 @@
 #include "arsenal/CurrencyHolder.h"
 #include "arsenal/CurrencyItem.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Texture.h"
@@ -23,18 +24,14 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 template <class G>
 void ShowIcon(const engine::Ref<G>& graphic, bool on) {
     if (graphic) graphic->gameObject()->SetActive(on);
 }
 
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using controls::Write;
 
 bool Won(const GlobalManager& gm) {
     return gm.m_isPVEMissionWon;

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
 #include "combat/units/StatManagerScript.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
@@ -44,18 +46,14 @@ bool IsWin(State s) {
     return s == State::Completed || s == State::Completed_Survival;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 template <class G>
 void ShowIcon(const engine::Ref<G>& graphic, bool on) {
     if (graphic) graphic->gameObject()->SetActive(on);
 }
 
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using controls::Write;
 
 std::string TwoDigits(int value) {
     char buffer[16];
@@ -103,7 +101,7 @@ void RewardScreenController::OnEnable() {
     Mainscript::OverrideBackKey = true;
     const bool pvp = gm && gm->m_IsPVP;
     if (pvp)
-        SetActive(PVP_Container, true);
+        Show(PVP_Container, true);
     else
         EnablePVEUI();
     if (auto* tutorial = TutorialManager::Get()) {
@@ -124,7 +122,7 @@ void RewardScreenController::OnEnable() {
 void RewardScreenController::EnablePVEUI() {
     auto* gm = GlobalManager::Get();
     if (!gm) return;
-    SetActive(PVE_Container, true);
+    Show(PVE_Container, true);
     const State state = gm->lastmissionState;
     auto* tutorial = TutorialManager::Get();
     if (IsWin(state)) {
@@ -314,7 +312,7 @@ void RewardScreenController::ListenToRewarder() {
 
 void RewardScreenController::OnVideoRewardAvaliable(bool state) {
     videoRewardAvaliable = state;
-    SetActive(videoAdBtn, state);
+    Show(videoAdBtn, state);
 }
 
 void RewardScreenController::OnVideoReward(const IReward::List& rewards) {
@@ -377,18 +375,18 @@ void RewardScreenController::ActivateButtons() {
     if (!gm) return;
     const State s = gm->lastmissionState;
     if (IsWin(s)) {
-        SetActive(continueBtn, true);
+        Show(continueBtn, true);
     } else if (s == State::Invalid) {
-        SetActive(replayBtn, true);
-        SetActive(continueBtn, true);
+        Show(replayBtn, true);
+        Show(continueBtn, true);
     } else if (static_cast<int>(s) >= 4) {
-        if (gm->LastCompleteObjective()) SetActive(replayBtn, false);
-        SetActive(continueBtn, true);
+        if (gm->LastCompleteObjective()) Show(replayBtn, false);
+        Show(continueBtn, true);
     }
 }
 
 void RewardScreenController::ActivateContineBtn() {
-    SetActive(continueBtn, true);
+    Show(continueBtn, true);
 }
 
 void RewardScreenController::ReplayFunctionality() {
@@ -488,17 +486,7 @@ void RewardScreenController::GiveReward() {
     auto* gm = GlobalManager::Get();
     if (!gm || !IsWin(gm->lastmissionState)) return;
     CurrencyHolder amount;
-    switch (RewardCurrency()) {
-        case eCurrencyType::PREMIUM:
-            amount.m_premiumCurrency = rewardGrindValue;
-            break;
-        case eCurrencyType::INTEL:
-            amount.m_intelCurrency = rewardGrindValue;
-            break;
-        default:
-            amount.m_grindCurrency = rewardGrindValue;
-            break;
-    }
+    CurrencyByType::SetBalance(amount, RewardCurrency(), rewardGrindValue);
     gm->AddCurrency(amount);
     gm->AddPlayerXp(rewardXPValue);
     engine::Debug::Log("reward paid: " + std::to_string(rewardGrindValue) + " and " +

@@ -3,14 +3,14 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/binding/BindableType.h"
 
 namespace {
 
-int DecimalOrZero(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+int DecimalOrZero(std::string_view raw) {
+    const std::string trimmed = TextHelpers::Trim(raw);
+    std::string_view text = trimmed;
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -1,6 +1,7 @@
 #include "pvp_screens/BattleLogPopup.h"
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
@@ -29,9 +30,7 @@ namespace {
 using ProfileHandler = void (BattleLogPopup::*)(const std::shared_ptr<PlayerProfile>&, const std::string&);
 constexpr ProfileHandler kHandler = &BattleLogPopup::SetInfo;
 
-void Write(engine::Text* t, const std::string& text) {
-    if (t) t->SetText(text);
-}
+using controls::Write;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "arsenal/eVehicleType.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
@@ -48,9 +49,7 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-void Show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
+using controls::Show;
 
 void ClosePopup() {
     if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();

@@ -3,15 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/foundations/ScreenControls.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "pvp_screens/PlayerEconomyUpgradeData.h"
 
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-    if (auto* text = t.get()) text->SetText(value);
-}
+using controls::Write;
 
 void SetAlign(const engine::Ref<engine::Text>& t, engine::TextAnchor anchor) {
     if (auto* text = t.get()) text->alignment = anchor;
@@ -145,22 +144,22 @@ void EconomyUIAnimation::SetInfo(const EconomyProgressionData* previousdata,
     if (!previousdata || !currentdata) return;
     for (auto* t : {&vaultValue2Text, &supplyValue2Text, &intelperhourValue2Text})
         SetAlign(*t, engine::TextAnchor::MiddleLeft);
-    SetText(vaultValue1Text, std::to_string(previousdata->m_vaultCapacity));
-    SetText(vaultValue2Text, std::to_string(currentdata->m_vaultCapacity));
-    SetText(supplyValue1Text, std::to_string(previousdata->m_intellLimit));
-    SetText(supplyValue2Text, std::to_string(currentdata->m_intellLimit));
-    SetText(intelperhourValue1Text, Rate(previousdata->m_rateOfIntelGeneration));
-    SetText(intelperhourValue2Text, Rate(currentdata->m_rateOfIntelGeneration));
+    Write(vaultValue1Text, std::to_string(previousdata->m_vaultCapacity));
+    Write(vaultValue2Text, std::to_string(currentdata->m_vaultCapacity));
+    Write(supplyValue1Text, std::to_string(previousdata->m_intellLimit));
+    Write(supplyValue2Text, std::to_string(currentdata->m_intellLimit));
+    Write(intelperhourValue1Text, Rate(previousdata->m_rateOfIntelGeneration));
+    Write(intelperhourValue2Text, Rate(currentdata->m_rateOfIntelGeneration));
     ClubValues(true);
 }
 
 void EconomyUIAnimation::SetInfo() {
     const auto* current = Current();
     if (!current) return;
-    for (auto* t : {&vaultValue1Text, &supplyValue1Text, &intelperhourValue1Text}) SetText(*t, std::string());
-    SetText(vaultValue2Text, std::to_string(current->m_vaultCapacity));
-    SetText(supplyValue2Text, std::to_string(current->m_intellLimit));
-    SetText(intelperhourValue2Text, Rate(current->m_rateOfIntelGeneration));
+    for (auto* t : {&vaultValue1Text, &supplyValue1Text, &intelperhourValue1Text}) Write(*t, std::string());
+    Write(vaultValue2Text, std::to_string(current->m_vaultCapacity));
+    Write(supplyValue2Text, std::to_string(current->m_intellLimit));
+    Write(intelperhourValue2Text, Rate(current->m_rateOfIntelGeneration));
     Place(vaultValue2Text, LocalPosition(vaultValue1Text));
     Place(supplyValue2Text, LocalPosition(supplyValue1Text));
     Place(intelperhourValue2Text, LocalPosition(intelperhourValue1Text));

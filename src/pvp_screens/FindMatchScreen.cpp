@@ -6,6 +6,7 @@
 #include "audio/AudioController.h"
 #include "campaign/MapScreen.h"
 #include "core/foundations/Extensions.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/StringOperations.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerProfile.h"
@@ -80,13 +81,9 @@ std::string Short(double n) {
     return Extensions::ToUnit(n, 2);
 }
 
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using controls::Write;
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 /// The tutorial's state while it runs.
 std::optional<TS> TutorialState() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "online/AsyncController.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Text.h"
@@ -24,9 +25,7 @@ namespace {
 
 using KV_Async::KV_GameScores;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.get()) o->SetActive(on);
-}
+using controls::Show;
 
 /// The rows of a list, or none when the answer has no such list.
 std::optional<std::vector<Player>> Rows(const std::shared_ptr<KV_GameScores::List>& list) {
@@ -69,7 +68,7 @@ void LeaderboardPanel::BeginLoading() {
     userName = LocalizationManager::GetTranslation("key_loading");
     userScore.clear();
     userRank.clear();
-    SetActive(loadingStatus, true);
+    Show(loadingStatus, true);
 }
 
 void LeaderboardPanel::OnGetNearByGameScoresSuccessEvent(const std::shared_ptr<KV_GameScores>& scores,
@@ -82,7 +81,7 @@ void LeaderboardPanel::OnGetNearByGameScoresFailureEvent(int, const std::string&
 }
 
 void LeaderboardPanel::ShowScores(const std::shared_ptr<KV_GameScores>& scores) {
-    SetActive(loadingStatus, false);
+    Show(loadingStatus, false);
     if (!scores) {
         userName = DataError;
         return;
@@ -110,15 +109,15 @@ void LeaderboardPanel::ShowScores(const std::shared_ptr<KV_GameScores>& scores) 
 }
 
 void LeaderboardPanel::ShowFailure() {
-    SetActive(loadingStatus, false);
+    Show(loadingStatus, false);
     userName = RequestError;
 }
 
 void LeaderboardPanel::Initialize() {
     showingUserRanking =
         std::any_of(players.begin(), players.end(), [](const Player& p) { return p.isPlayer(); });
-    SetActive(messageBoard, showingUserRanking);
-    SetActive(userRankingCmd, !showingUserRanking);
+    Show(messageBoard, showingUserRanking);
+    Show(userRankingCmd, !showingUserRanking);
 }
 
 void LeaderboardPanel::OnToggleTopTen() {

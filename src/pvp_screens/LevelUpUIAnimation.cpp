@@ -1,6 +1,7 @@
 #include "pvp_screens/LevelUpUIAnimation.h"
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 
@@ -10,17 +11,13 @@ std::string LevelText(int level) {
     return LocalizationManager::GetTranslation("key_level") + " " + std::to_string(level);
 }
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
-}
+using controls::Show;
 
 void ShowText(const engine::Ref<engine::Text>& t, bool on) {
     if (auto* text = t.get()) text->gameObject()->SetActive(on);
 }
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-    if (auto* text = t.get()) text->SetText(value);
-}
+using controls::Write;
 
 void RewindTween(const engine::Ref<engine::TweenAnimation>& a) {
     if (a && a->tween) a->tween->Rewind();
@@ -34,8 +31,8 @@ void LevelUpUIAnimation::SetObjectActive(bool active) {
 
 void LevelUpUIAnimation::SetLevelUpDetails(int currentlevel, int nextlevel) {
     RewindAnimations();
-    SetText(currentlevelTxt, LevelText(currentlevel));
-    SetText(nextlevelTxt, LevelText(nextlevel));
+    Write(currentlevelTxt, LevelText(currentlevel));
+    Write(nextlevelTxt, LevelText(nextlevel));
 }
 
 void LevelUpUIAnimation::RewindAnimations() {
@@ -50,8 +47,8 @@ void LevelUpUIAnimation::RewindAnimations() {
 void LevelUpUIAnimation::SetLevelMaxedDetails(int currentlevel) {
     if (auto* next = nextlevelTxt.get()) next->transform()->SetLocalPosition(middleposition);
     Show(arrowObj, false);
-    SetText(currentlevelTxt, std::string());
-    SetText(nextlevelTxt, LevelText(currentlevel));
+    Write(currentlevelTxt, std::string());
+    Write(nextlevelTxt, LevelText(currentlevel));
     Show(ButtonContainer, true);
     ShowText(levelUpupgradeTxt, true);
 }
@@ -59,12 +56,12 @@ void LevelUpUIAnimation::SetLevelMaxedDetails(int currentlevel) {
 void LevelUpUIAnimation::LevelUpButtonDetails(bool skipcontaineractive, const std::string& buttonText,
                                               bool buttoninteraction) {
     Show(skipContainer, skipcontaineractive);
-    SetText(levelUpButtonText, buttonText);
+    Write(levelUpButtonText, buttonText);
     if (auto* b = levelUpButton.get()) b->SetInteractable(buttoninteraction);
 }
 
 void LevelUpUIAnimation::UpgradeMsgText(const std::string& text) {
-    SetText(levelUpupgradeTxt, text);
+    Write(levelUpupgradeTxt, text);
 }
 
 void LevelUpUIAnimation::LevelUpAnimation() {

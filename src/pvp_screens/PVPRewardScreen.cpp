@@ -3,6 +3,7 @@
 #include "arsenal/CurrencyItem.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
@@ -61,9 +62,7 @@ bool IsWin(State s) {
     return s == State::Completed || s == State::Completed_Survival;
 }
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 void Stamp(const engine::Ref<engine::Text>& text, const engine::Ref<engine::Image>& image, const char* key,
            const engine::Color& colour) {

@@ -6,6 +6,7 @@
 #include "campaign/MapScreenUIController.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/StringOperations.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataPaths.h"
@@ -91,13 +92,9 @@ void Sound(const char* clip) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, false);
 }
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using controls::Write;
 
 using pvpmenu::Energy;
 using pvpmenu::Profile;

@@ -4,6 +4,7 @@
 
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "engine/Debug.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-    if (auto* text = t.get()) text->SetText(value);
-}
+using controls::Write;
 
 std::string Big(int value) {
     return "<size=250>" + std::to_string(value) + "</size>";
@@ -25,8 +24,8 @@ std::string Big(int value) {
 }  // namespace
 
 void PVPUpgradeUICommonGroup::TierText::setText(const std::string& text) {
-    SetText(txt, text);
-    SetText(shadowtxt, text);
+    Write(txt, text);
+    Write(shadowtxt, text);
 }
 
 PVPUpgradeUICommonGroup::~PVPUpgradeUICommonGroup() {
@@ -40,10 +39,10 @@ void PVPUpgradeUICommonGroup::Update(UserCurrentTierData& tierState) {
     playercurrentTierObj.setText(Big(tier));
     playerPreviousTierObj.setText(Big(tier - 1));
     totalTierObj.setText("/" + std::to_string(count));
-    SetText(playerTotaltrtxt, basetext::Orange(LocalizationManager::GetTranslation("key_BasePower")) +
-                                  "  <size=50>" +
-                                  Extensions::ToUnit(tierState.totalTierplayerthreatrating, 2) + "</size>");
-    SetText(levelTxt, std::to_string(tier) + "/" + std::to_string(count));
+    Write(playerTotaltrtxt, basetext::Orange(LocalizationManager::GetTranslation("key_BasePower")) +
+                                "  <size=50>" + Extensions::ToUnit(tierState.totalTierplayerthreatrating, 2) +
+                                "</size>");
+    Write(levelTxt, std::to_string(tier) + "/" + std::to_string(count));
     ratioLimit = std::max(0.0f, tierState.GetPlayerCurrentUpgradeLevelRatio());
     cubeEmtyspeed = 1.0f;
     if (tierState.newLevelEventTrigger.empty()) {
@@ -97,7 +96,7 @@ void PVPUpgradeUICommonGroup::FillTweenAnimation() {
 }
 
 void PVPUpgradeUICommonGroup::AfterfillAnimation() {
-    SetText(levelTxt, nextupgradelevelindex);
+    Write(levelTxt, nextupgradelevelindex);
     auto* index = levelindexAnimation.get();
     if (!index || !index->tween) {
         // Nothing to wait for: the level-up must still reach its end.

@@ -2,6 +2,7 @@
 
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "engine/Engine.h"
 #include "online/AsyncController.h"
 #include "pvp_screens/BaseMenuServices.h"
@@ -18,17 +19,13 @@ std::string L(const char* key) {
     return LocalizationManager::GetTranslation(key);
 }
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
-}
+using controls::Show;
 
 void ShowText(const engine::Ref<engine::Text>& t, bool on) {
     if (auto* text = t.get()) text->gameObject()->SetActive(on);
 }
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-    if (auto* text = t.get()) text->SetText(value);
-}
+using controls::Write;
 
 std::string Lvl(int level) {
     return L("key_lvl") + std::to_string(level);
@@ -65,31 +62,31 @@ void PVPUpgradeUIDisplayGroup::Update(PlayerPVPUpgradeData* part) {
     Show(groupObject, true);
     if (levelUpanimationObj) levelUpanimationObj->SetObjectActive(false);
     UpdateFillBar(part, nullptr);
-    SetText(upgradeNametxt, basetext::Orange(part->key));
+    Write(upgradeNametxt, basetext::Orange(part->key));
     ShowText(upgradevalue1txt, false);
-    SetText(upgradeMsgtxt, LocalizedUpgradeDesc(part->objUIbutton ? part->objUIbutton->upgradeType
-                                                                  : BASECURRENTUPGRADE::NONE));
+    Write(upgradeMsgtxt, LocalizedUpgradeDesc(part->objUIbutton ? part->objUIbutton->upgradeType
+                                                                : BASECURRENTUPGRADE::NONE));
     auto* skip = SkipRightCurrContainer.get();
     if (part->isMaxoutUpgrade()) {
         if (skip) skip->gameObject()->SetActive(false);
         Show(lockedImage, useLockimage);
-        SetText(upgradeButtontxt, std::string());
-        SetText(nextUpgradeValue, std::string());
-        SetText(lockedText, "<size=32>" + basetext::Green(L("key_gated")) + "</size>");
+        Write(upgradeButtontxt, std::string());
+        Write(nextUpgradeValue, std::string());
+        Write(lockedText, "<size=32>" + basetext::Green(L("key_gated")) + "</size>");
     } else if (part->pendingUpgradetimestring.empty()) {
         Show(lockedImage, false);
-        SetText(lockedText, std::string());
+        Write(lockedText, std::string());
         const auto* next = part->nextBasePVPupgradedata;
         const std::string step = next ? Extensions::ToUnit(next->ThreatRating(), 2) : std::string();
-        SetText(upgradeButtontxt, L("key_upgrade") + " <size=32>" +
-                                      basetext::Green(next ? " +" + step : std::string()) + "</size>");
-        SetText(nextUpgradeValue, "+" + step);
+        Write(upgradeButtontxt, L("key_upgrade") + " <size=32>" +
+                                    basetext::Green(next ? " +" + step : std::string()) + "</size>");
+        Write(nextUpgradeValue, "+" + step);
         if (skip) skip->gameObject()->SetActive(false);
     } else {
         Show(lockedImage, false);
-        SetText(lockedText, std::string());
-        SetText(upgradeButtontxt, std::string());
-        SetText(nextUpgradeValue, std::string());
+        Write(lockedText, std::string());
+        Write(upgradeButtontxt, std::string());
+        Write(nextUpgradeValue, std::string());
         if (skip) skip->gameObject()->SetActive(true);
     }
     Show(groupObject, true);
@@ -131,27 +128,27 @@ BASECURRENTUPGRADE PVPUpgradeUIDisplayGroup::SetLevelUp(int level, int levelcoun
     Show(groupObject, true);
     Show(arrowimage, true);
     ShowText(upgradevalue1txt, true);
-    SetText(upgradeNametxt, GetUpgradeText(L("key_base"), " " + Lvl(level), std::string(), false));
-    SetText(upgradevalue1txt, std::string());
-    SetText(upgradevalue2txt, GetUpgradeText(std::string(), Lvl(level + 1), std::string(), false));
+    Write(upgradeNametxt, GetUpgradeText(L("key_base"), " " + Lvl(level), std::string(), false));
+    Write(upgradevalue1txt, std::string());
+    Write(upgradevalue2txt, GetUpgradeText(std::string(), Lvl(level + 1), std::string(), false));
     Show(upgradeButton, true);
     auto* skip = SkipRightCurrContainer.get();
     if (pendingUpgradetimestring.empty()) {
         if (skip) skip->gameObject()->SetActive(false);
-        SetText(upgradeButtontxt, "<size=36>" + basetext::Green(L("key_levelup")) + "</size>");
-        SetText(nextUpgradeValue, std::string());
+        Write(upgradeButtontxt, "<size=36>" + basetext::Green(L("key_levelup")) + "</size>");
+        Write(nextUpgradeValue, std::string());
         Show(lockedImage, true);
         if (levelUpanimationObj) levelUpanimationObj->LevelUpButtonDetails(false, L("key_levelup"), true);
     } else {
         Show(lockedImage, false);
-        SetText(upgradeButtontxt, std::string());
-        SetText(nextUpgradeValue, std::string());
+        Write(upgradeButtontxt, std::string());
+        Write(nextUpgradeValue, std::string());
         if (skip) skip->gameObject()->SetActive(true);
         if (levelUpanimationObj) levelUpanimationObj->LevelUpButtonDetails(true, std::string(), true);
     }
     const std::string desc = LocalizedUpgradeDesc(BASECURRENTUPGRADE::LEVELUP);
     if (levelUpanimationObj) levelUpanimationObj->UpgradeMsgText(desc);
-    SetText(upgradeMsgtxt, desc);
+    Write(upgradeMsgtxt, desc);
     // The level-up panel carries this view.
     Show(groupObject, false);
     return BASECURRENTUPGRADE::LEVELUP;
@@ -160,18 +157,18 @@ BASECURRENTUPGRADE PVPUpgradeUIDisplayGroup::SetLevelUp(int level, int levelcoun
 void PVPUpgradeUIDisplayGroup::SetLevelMaxed(int level) {
     Reset();
     Show(groupObject, false);
-    SetText(upgradeNametxt, GetUpgradeText(L("key_base"), Lvl(level), std::string(), false));
-    SetText(upgradevalue1txt, std::string());
-    SetText(upgradevalue2txt, std::string());
+    Write(upgradeNametxt, GetUpgradeText(L("key_base"), Lvl(level), std::string(), false));
+    Write(upgradevalue1txt, std::string());
+    Write(upgradevalue2txt, std::string());
     Show(arrowimage, false);
     const std::string desc = LocalizedUpgradeDesc(BASECURRENTUPGRADE::LEVELMAXED);
-    SetText(upgradeMsgtxt, desc);
+    Write(upgradeMsgtxt, desc);
     if (auto* b = upgradeButtoncomponent.get()) b->SetInteractable(false);
     Show(lockedImage, false);
     if (auto* skip = SkipRightCurrContainer.get()) skip->gameObject()->SetActive(false);
     const std::string maxed = basetext::Green(L("key_baselevelmaxed"));
-    SetText(upgradeButtontxt, maxed);
-    SetText(nextUpgradeValue, L("key_baselevelmaxed"));
+    Write(upgradeButtontxt, maxed);
+    Write(nextUpgradeValue, L("key_baselevelmaxed"));
     if (levelUpanimationObj) {
         levelUpanimationObj->SetLevelMaxedDetails(level);
         levelUpanimationObj->UpgradeMsgText(desc);
@@ -266,22 +263,22 @@ bool PVPUpgradeUIDisplayGroup::UpdatePopUp(PlayerPVPUpgradeData* part,
         return false;
     }
     UpdateFillBar(part, std::move(animationCallback));
-    SetText(upgradeNametxt, basetext::Orange(part->key));
+    Write(upgradeNametxt, basetext::Orange(part->key));
     ShowText(upgradevalue1txt, false);
     const auto* next = part->nextBasePVPupgradedata;
     if (next) {
-        SetText(upgradeButtontxt, basetext::Green(" +" + Extensions::ToUnit(next->ThreatRating(), 2)));
-        SetText(nextUpgradeValue, "+" + std::to_string(next->ThreatRating()));
+        Write(upgradeButtontxt, basetext::Green(" +" + Extensions::ToUnit(next->ThreatRating(), 2)));
+        Write(nextUpgradeValue, "+" + std::to_string(next->ThreatRating()));
         Show(lockedImage, false);
     } else {
         if (useLockimage) {
             Show(lockedImage, true);
-            SetText(upgradeButtontxt, std::string());
+            Write(upgradeButtontxt, std::string());
         } else {
             Show(lockedImage, false);
-            SetText(upgradeButtontxt, basetext::Grey(L("key_gated")));
+            Write(upgradeButtontxt, basetext::Grey(L("key_gated")));
         }
-        SetText(nextUpgradeValue, std::string());
+        Write(nextUpgradeValue, std::string());
     }
     Show(groupObject, true);
     return next != nullptr;
@@ -296,14 +293,14 @@ bool PVPUpgradeUIDisplayGroup::SetPopUpLevelUp(int level, int levelscount) {
     Show(groupObject, true);
     Show(arrowimage, true);
     ShowText(upgradevalue1txt, true);
-    SetText(upgradeNametxt, GetUpgradeText(L("key_base"), std::string(), std::string(), false));
-    SetText(upgradevalue1txt, GetUpgradeText(std::string(), Lvl(level), std::string(), false));
-    SetText(upgradevalue2txt, GetUpgradeText(std::string(), std::string(), Lvl(level + 1), false));
+    Write(upgradeNametxt, GetUpgradeText(L("key_base"), std::string(), std::string(), false));
+    Write(upgradevalue1txt, GetUpgradeText(std::string(), Lvl(level), std::string(), false));
+    Write(upgradevalue2txt, GetUpgradeText(std::string(), std::string(), Lvl(level + 1), false));
     if (auto* label = upgradeButtontxt.get(); label && label->transform()->childCount() > 0)
         if (auto* first = label->transform()->GetChild(0)->GetComponent<engine::Text>())
             first->SetText("LEVEL");
-    SetText(upgradeButtontxt, "<size=150>" + basetext::Green(std::to_string(level + 1)) + "</size>");
-    SetText(nextUpgradeValue, "+" + std::to_string(level + 1));
+    Write(upgradeButtontxt, "<size=150>" + basetext::Green(std::to_string(level + 1)) + "</size>");
+    Write(nextUpgradeValue, "+" + std::to_string(level + 1));
     return true;
 }
 
@@ -318,18 +315,18 @@ int PVPUpgradeUIDisplayGroup::SetPopUpLevelUp(const UserCurrentTierData& tierSta
     if (tierState.IsCurrentTierMaxed()) {
         Show(arrowimage, true);
         ShowText(upgradevalue1txt, true);
-        SetText(upgradeNametxt, GetUpgradeText(L("key_base"), std::string(), std::string(), true));
-        SetText(upgradevalue1txt, GetUpgradeText(std::string(), Lvl(t), std::string(), false));
-        SetText(upgradevalue2txt, GetUpgradeText(std::string(), std::string(), Lvl(t + 1), false));
-        SetText(upgradeButtontxt, "<size=150>" + basetext::Green(std::to_string(t + 1)) + "</size>");
-        SetText(nextUpgradeValue, "+" + std::to_string(t + 1));
+        Write(upgradeNametxt, GetUpgradeText(L("key_base"), std::string(), std::string(), true));
+        Write(upgradevalue1txt, GetUpgradeText(std::string(), Lvl(t), std::string(), false));
+        Write(upgradevalue2txt, GetUpgradeText(std::string(), std::string(), Lvl(t + 1), false));
+        Write(upgradeButtontxt, "<size=150>" + basetext::Green(std::to_string(t + 1)) + "</size>");
+        Write(nextUpgradeValue, "+" + std::to_string(t + 1));
     } else {
-        SetText(upgradeNametxt, GetUpgradeText(L("key_base"), Lvl(t), std::string(), true));
-        SetText(upgradevalue1txt, std::string());
-        SetText(upgradevalue2txt, std::string());
-        SetText(upgradeButtontxt,
-                "<size=20>LEVEL</size>\n<size=150>" + basetext::Green(std::to_string(t)) + "</size>");
-        SetText(nextUpgradeValue, "+" + std::to_string(t));
+        Write(upgradeNametxt, GetUpgradeText(L("key_base"), Lvl(t), std::string(), true));
+        Write(upgradevalue1txt, std::string());
+        Write(upgradevalue2txt, std::string());
+        Write(upgradeButtontxt,
+              "<size=20>LEVEL</size>\n<size=150>" + basetext::Green(std::to_string(t)) + "</size>");
+        Write(nextUpgradeValue, "+" + std::to_string(t));
     }
     return 2;
 }
@@ -337,10 +334,10 @@ int PVPUpgradeUIDisplayGroup::SetPopUpLevelUp(const UserCurrentTierData& tierSta
 void PVPUpgradeUIDisplayGroup::SetPopUpLevelMaxed(int level) {
     Reset();
     Show(groupObject, true);
-    SetText(upgradeNametxt, GetUpgradeText(L("key_base"), Lvl(level), std::string(), true));
-    SetText(upgradeButtontxt, std::string());
-    SetText(upgradevalue1txt, std::string());
-    SetText(upgradevalue2txt, std::string());
+    Write(upgradeNametxt, GetUpgradeText(L("key_base"), Lvl(level), std::string(), true));
+    Write(upgradeButtontxt, std::string());
+    Write(upgradevalue1txt, std::string());
+    Write(upgradevalue2txt, std::string());
 }
 
 std::string PVPUpgradeUIDisplayGroup::GetUpgradeText(const std::string& name, const std::string& value1,

@@ -5,6 +5,7 @@
 #include "audio/AudioController.h"
 #include "campaign/MapScreen.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -64,9 +65,7 @@ bool BadgeOn(Place place) {
     return n && n->ShouldShowNotification(place);
 }
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
-}
+using controls::Show;
 
 std::shared_ptr<PlayerData> Data() {
     auto profile = PlayerBaseUIController::PlayerProfile();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
@@ -71,9 +73,7 @@ CurrencyContainer* FindContainer(const engine::Ref<engine::Transform>& holder) {
     return t ? t->GetComponentInChildren<CurrencyContainer>(true) : nullptr;
 }
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
-}
+using controls::Show;
 
 /// The base timer key's full length: field 4 of the whole key split on ",".
 int KeyLength(const std::string& key) {
@@ -422,20 +422,9 @@ void PlayerBaseUpgradePopup::SendKVAAssetWeaponUpgrade(bool skiptimer, const Cur
     e.Param_10 = "Sink";
     if (item && profile && profile->Wallet()) {
         const CurrencyHolder& wallet = *profile->Wallet();
-        switch (item->type) {
-            case eCurrencyType::PREMIUM:
-                e.currencyID = "3";
-                e.accountBalance = std::to_string(wallet.m_premiumCurrency);
-                break;
-            case eCurrencyType::INTEL:
-                e.currencyID = "2";
-                e.accountBalance = std::to_string(wallet.m_intelCurrency);
-                break;
-            case eCurrencyType::GRIND:
-                e.currencyID = "1";
-                e.accountBalance = std::to_string(wallet.m_grindCurrency);
-                break;
-        }
+        e.currencyID = CurrencyByType::AnalyticsId(item->type);
+        if (!e.currencyID.empty())
+            e.accountBalance = std::to_string(CurrencyByType::Balance(wallet, item->type));
         e.currencyAmount = std::to_string(item->value);
     }
     e.SendEvent();

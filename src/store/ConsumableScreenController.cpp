@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arsenal/ConsumableLoadOut.h"
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/eCurrencyType.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
@@ -42,29 +43,6 @@ std::string Localised(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 
-const char* CurrencyId(eCurrencyType type) {
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return "3";
-        case eCurrencyType::INTEL:
-            return "2";
-        case eCurrencyType::GRIND:
-            return "1";
-    }
-    return nullptr;
-}
-
-int Balance(const CurrencyHolder& wallet, eCurrencyType type) {
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return wallet.m_premiumCurrency;
-        case eCurrencyType::INTEL:
-            return wallet.m_intelCurrency;
-        case eCurrencyType::GRIND:
-            return wallet.m_grindCurrency;
-    }
-    return 0;
-}
 }  // namespace
 
 bool ConsumableScreenController::ISActiveConusmableType(Kind kind) {
@@ -280,10 +258,10 @@ void ConsumableScreenController::SendKVAOnAssetBuy(const CurrencyItem& price) {
     e.Param_10 = "Sink";
     FillProfileParams(e);
     auto* profile = Profile();
-    if (const char* id = CurrencyId(price.type); id && profile && profile->Wallet()) {
+    if (auto id = CurrencyByType::AnalyticsId(price.type); !id.empty() && profile && profile->Wallet()) {
         e.currencyID = id;
         e.currencyAmount = std::to_string(price.value);
-        e.accountBalance = std::to_string(Balance(*profile->Wallet(), price.type));
+        e.accountBalance = std::to_string(CurrencyByType::Balance(*profile->Wallet(), price.type));
     }
     e.SendEvent();
 }

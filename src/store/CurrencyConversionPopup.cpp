@@ -1,5 +1,6 @@
 #include "store/CurrencyConversionPopup.h"
 
+#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -14,15 +15,7 @@ int Balance(eCurrencyType type) {
     auto* gm = GlobalManager::Get();
     auto wallet = gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
     if (!wallet) return 0;
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return wallet->PremiumCurrecny();
-        case eCurrencyType::INTEL:
-            return wallet->IntelCurrency();
-        case eCurrencyType::GRIND:
-            return wallet->GrindCurrency();
-    }
-    return 0;
+    return CurrencyByType::Balance(*wallet, type);
 }
 
 }  // namespace
@@ -30,20 +23,8 @@ int Balance(eCurrencyType type) {
 void SendKVAForCurrencyConversion(const CurrencyItem& item, const char* flow) {
     KVAEvent e;
     e.EventName = "Currency_Conversion";
-    switch (item.type) {
-        case eCurrencyType::PREMIUM:
-            e.Param_0 = "PREMIUM";
-            e.currencyID = "3";
-            break;
-        case eCurrencyType::INTEL:
-            e.Param_0 = "INTEL";
-            e.currencyID = "2";
-            break;
-        case eCurrencyType::GRIND:
-            e.Param_0 = "GRIND";
-            e.currencyID = "1";
-            break;
-    }
+    e.currencyID = CurrencyByType::AnalyticsId(item.type);
+    if (!e.currencyID.empty()) e.Param_0 = CurrencyName(item.type);
     e.Param_1 = std::to_string(item.value);
     e.Param_10 = flow;
     if (!e.currencyID.empty()) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/StringOperations.h"
@@ -259,20 +260,9 @@ void RefillEnergyPopup::SendKVA(int count, const CurrencyItem& price) {
     }
     e.Param_10 = "Sink";
     e.currencyAmount = std::to_string(price.value);
-    switch (price.type) {
-        case eCurrencyType::PREMIUM:
-            e.currencyID = "3";
-            e.accountBalance = std::to_string(wallet ? wallet->PremiumCurrecny() : 0);
-            break;
-        case eCurrencyType::INTEL:
-            e.currencyID = "2";
-            e.accountBalance = std::to_string(wallet ? wallet->IntelCurrency() : 0);
-            break;
-        case eCurrencyType::GRIND:
-            e.currencyID = "1";
-            e.accountBalance = std::to_string(wallet ? wallet->GrindCurrency() : 0);
-            break;
-    }
+    e.currencyID = CurrencyByType::AnalyticsId(price.type);
+    if (!e.currencyID.empty())
+        e.accountBalance = std::to_string(wallet ? CurrencyByType::Balance(*wallet, price.type) : 0);
     e.SendEvent();
 }
 

@@ -1,5 +1,6 @@
 #include "store/RepairPaymentPopup.h"
 
+#include "arsenal/CurrencyByType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/PopupController.h"
@@ -38,20 +39,9 @@ void RepairPaymentPopup::CurrencyClicked() {
     }
     e.Param_10 = "Sink";
     auto wallet = profile ? profile->Wallet() : nullptr;
-    switch (cost.type) {
-        case eCurrencyType::PREMIUM:
-            e.currencyID = "3";
-            if (wallet) e.accountBalance = std::to_string(wallet->PremiumCurrecny());
-            break;
-        case eCurrencyType::INTEL:
-            e.currencyID = "2";
-            if (wallet) e.accountBalance = std::to_string(wallet->IntelCurrency());
-            break;
-        case eCurrencyType::GRIND:
-            e.currencyID = "1";
-            if (wallet) e.accountBalance = std::to_string(wallet->GrindCurrency());
-            break;
-    }
+    e.currencyID = CurrencyByType::AnalyticsId(cost.type);
+    if (wallet && !e.currencyID.empty())
+        e.accountBalance = std::to_string(CurrencyByType::Balance(*wallet, cost.type));
     e.currencyAmount = std::to_string(cost.value);
     e.SendEvent();
     OnClosed = nullptr;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -56,9 +58,7 @@ std::string FloatText(float v) {
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 void Show(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
@@ -288,20 +288,8 @@ void SmartIAPSlot::SendKVAFreeEvent(const std::string& key, const std::optional<
     e.Param_9 = "Source";
     if (grant && profile && profile->Wallet()) {
         const auto& w = *profile->Wallet();
-        switch (grant->type) {
-            case eCurrencyType::PREMIUM:
-                e.currencyID = "3";
-                e.accountBalance = std::to_string(w.PremiumCurrecny());
-                break;
-            case eCurrencyType::INTEL:
-                e.currencyID = "2";
-                e.accountBalance = std::to_string(w.IntelCurrency());
-                break;
-            case eCurrencyType::GRIND:
-                e.currencyID = "1";
-                e.accountBalance = std::to_string(w.GrindCurrency());
-                break;
-        }
+        e.currencyID = CurrencyByType::AnalyticsId(grant->type);
+        if (!e.currencyID.empty()) e.accountBalance = std::to_string(CurrencyByType::Balance(w, grant->type));
         e.currencyAmount = std::to_string(grant->value);
     }
     e.SendEvent();

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "ArsenalTest.h"
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/CurrencyHolder.h"
 #include "arsenal/PacksData.h"
 #include "arsenal/PaidObjectData.h"
@@ -143,6 +144,32 @@ TEST_F(PricedItemsTest, DiscountsAndStoreFlagsComeFromTheItem) {
     pack.m_canShowInStore = false;
     hidden->isOnSale = true;
     EXPECT_TRUE(pack.CanShowInStore());
+}
+
+TEST_F(PricedItemsTest, BalancesAndAnalyticsIdsByCurrencyType) {
+    const auto unknown = static_cast<eCurrencyType>(7);  // content carries the type as a bare number
+    CurrencyHolder wallet(10, 20, 30);                   // grind, premium, intel
+    EXPECT_EQ(CurrencyByType::Balance(wallet, eCurrencyType::GRIND), 10);
+    EXPECT_EQ(CurrencyByType::Balance(wallet, eCurrencyType::PREMIUM), 20);
+    EXPECT_EQ(CurrencyByType::Balance(wallet, eCurrencyType::INTEL), 30);
+    EXPECT_EQ(CurrencyByType::Balance(wallet, unknown), 0);
+    EXPECT_EQ(CurrencyByType::BalanceField(wallet, unknown), nullptr);
+
+    CurrencyByType::SetBalance(wallet, eCurrencyType::INTEL, 5);
+    *CurrencyByType::BalanceField(wallet, eCurrencyType::PREMIUM) -= 8;
+    CurrencyByType::SetBalance(wallet, unknown, 99);
+    EXPECT_EQ(wallet, CurrencyHolder(10, 12, 5));
+
+    EXPECT_TRUE(CurrencyByType::Covers(wallet, {eCurrencyType::PREMIUM, 12}));
+    EXPECT_FALSE(CurrencyByType::Covers(wallet, {eCurrencyType::PREMIUM, 13}));
+    EXPECT_TRUE(CurrencyByType::Covers(wallet, {eCurrencyType::GRIND, 0}));
+    EXPECT_FALSE(CurrencyByType::Covers(wallet, {unknown, 0}))
+        << "no balance covers a currency that does not exist";
+
+    EXPECT_EQ(CurrencyByType::AnalyticsId(eCurrencyType::PREMIUM), "3");
+    EXPECT_EQ(CurrencyByType::AnalyticsId(eCurrencyType::INTEL), "2");
+    EXPECT_EQ(CurrencyByType::AnalyticsId(eCurrencyType::GRIND), "1");
+    EXPECT_EQ(CurrencyByType::AnalyticsId(unknown), "");
 }
 
 TEST_F(PricedItemsTest, NonZeroCurrencyAndSavedAmounts) {

@@ -43,6 +43,14 @@ TEST(TextHelpersTest, TrimRemovesOnlyTheNamedBlanksAtTheEnds) {
     for (const auto& c : cases)
         EXPECT_EQ(TextHelpers::Trim(c.text, c.blanks), c.want) << '"' << c.text << '"';
     EXPECT_EQ(TextHelpers::Trim(" a\t"), "a");
+
+    // The end only: leading blanks stay, a text of blanks alone is empty.
+    EXPECT_EQ(TextHelpers::TrimEnd(""), "");
+    EXPECT_EQ(TextHelpers::TrimEnd(" \r\n"), "");
+    EXPECT_EQ(TextHelpers::TrimEnd(" a b\r\n"), " a b");
+    EXPECT_EQ(TextHelpers::TrimEnd("0 \t", " "), "0 \t");
+    EXPECT_EQ(TextHelpers::TrimEnd("12  ", " "), "12");
+    EXPECT_EQ(TextHelpers::TrimEnd("id\v\f", TextHelpers::kWhiteSpace), "id");
 }
 
 TEST(TextHelpersTest, SplitKeepsEveryPart) {

@@ -6,18 +6,13 @@
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/MorlanExtensions.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "core/state/GlobalManager.h"
 #include "missions/MissionHealthData.h"
 #include "pvp/PVPMissionData.h"
 
 using engine::GameObject;
-
-namespace {
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-}  // namespace
 
 void UnitSpawner::Awake() {
     MessageManagerScript::PVPVehicleAlterdEventList.Subscribe(this, &UnitSpawner::TriggerEvent);
@@ -69,7 +64,8 @@ void UnitSpawner::PlaceEntries(bool onTrigger) {
             GameObject* parent = GameObject::Find(info.m_parentToSpawn);
             if (!parent) continue;
             point = MorlanExtensions::Extensions::Search(parent->transform(), info.m_SpawnPointName);
-        } else if (onTrigger ? !info.m_SpawnPointName.empty() : !IsBlank(info.m_SpawnPointName)) {
+        } else if (onTrigger ? !info.m_SpawnPointName.empty()
+                             : !TextHelpers::Trim(info.m_SpawnPointName).empty()) {
             GameObject* found = GameObject::Find(info.m_SpawnPointName);
             if (!found && !onTrigger) {
                 engine::Debug::LogError("Spawn point not found : " + info.m_SpawnPointName);

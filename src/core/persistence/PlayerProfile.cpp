@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "arsenal/CurrencyByType.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -339,30 +340,14 @@ void PlayerProfile::OnAfterJsonRead() {
 
 int& PlayerProfile::Balance(eCurrencyType type) {
     if (!m_myWallet) m_myWallet = std::make_shared<CurrencyHolder>();
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return m_myWallet->m_premiumCurrency;
-        case eCurrencyType::INTEL:
-            return m_myWallet->m_intelCurrency;
-        case eCurrencyType::GRIND:
-            return m_myWallet->m_grindCurrency;
-    }
+    if (int* field = CurrencyByType::BalanceField(*m_myWallet, type)) return *field;
     static int none = 0;
     none = 0;
     return none;
 }
 
 bool PlayerProfile::CanBuy(const CurrencyItem& item) const {
-    if (!m_myWallet) return false;
-    switch (item.type) {
-        case eCurrencyType::PREMIUM:
-            return m_myWallet->m_premiumCurrency >= item.value;
-        case eCurrencyType::INTEL:
-            return m_myWallet->m_intelCurrency >= item.value;
-        case eCurrencyType::GRIND:
-            return m_myWallet->m_grindCurrency >= item.value;
-    }
-    return false;
+    return m_myWallet && CurrencyByType::Covers(*m_myWallet, item);
 }
 
 bool PlayerProfile::OnSuccessfulPurchase(const CurrencyItem& item) {

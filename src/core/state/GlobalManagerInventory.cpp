@@ -1,3 +1,4 @@
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/CurrencyHolder.h"
 #include "arsenal/CurrencyItem.h"
 #include "arsenal/VehicleData.h"
@@ -50,20 +51,10 @@ void GlobalManager::AddCurrency(const CurrencyHolder& holder) {
 
 void GlobalManager::AddCurrencyItem(const CurrencyItem& item) {
     CurrencyHolder holder;
-    switch (item.type) {
-        case eCurrencyType::PREMIUM:
-            holder.m_premiumCurrency = item.value;
-            break;
-        case eCurrencyType::INTEL:
-            holder.m_intelCurrency = item.value;
-            break;
-        case eCurrencyType::GRIND:
-            holder.m_grindCurrency = item.value;
-            break;
-        default:
-            Log::Log("undefined type of currency");
-            break;
-    }
+    if (int* field = CurrencyByType::BalanceField(holder, item.type))
+        *field = item.value;
+    else
+        Log::Log("undefined type of currency");
     AddCurrency(holder);
 }
 

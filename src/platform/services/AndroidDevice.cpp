@@ -13,6 +13,7 @@
 
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TextHelpers.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 
@@ -171,8 +172,9 @@ std::string FolderDeviceId(const Device& d) {
     const fs::path folder = fs::absolute(fs::path(DataDir(d))).lexically_normal();
     const fs::path file = folder / AndroidDevice::kDeviceIdFile;
     if (auto kept = ReadWhole(file)) {
-        while (!kept->empty() && std::isspace(static_cast<unsigned char>(kept->back()))) kept->pop_back();
-        if (IsDeviceId(*kept)) return *kept;
+        if (const std::string id = engine::TextHelpers::TrimEnd(*kept, engine::TextHelpers::kWhiteSpace);
+            IsDeviceId(id))
+            return id;
         engine::Debug::LogWarning("AndroidDevice: " + file.string() +
                                   " holds no device id; making a new one");
     }

@@ -3,13 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <condition_variable>
 #include <list>
 #include <mutex>
 #include <thread>
 
 #include "engine/core/OutsideWait.h"
+#include "engine/core/TextHelpers.h"
 
 namespace services {
 
@@ -93,13 +93,9 @@ size_t OnHeader(char* data, size_t size, size_t n, void* user) {
     }
     auto colon = line.find(':');
     if (colon == std::string::npos) return size * n;
-    auto trim = [](std::string s) {
-        auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-        s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
-        s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
-        return s;
-    };
-    (*out)[trim(line.substr(0, colon))] = trim(line.substr(colon + 1));
+    using engine::TextHelpers;
+    (*out)[TextHelpers::Trim(line.substr(0, colon), TextHelpers::kWhiteSpace)] =
+        TextHelpers::Trim(line.substr(colon + 1), TextHelpers::kWhiteSpace);
     return size * n;
 }
 
@@ -164,9 +160,7 @@ std::string Origin(const std::string& url) {
         curl_free(port);
     }
     curl_url_cleanup(u);
-    std::transform(origin.begin(), origin.end(), origin.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return origin;
+    return engine::TextHelpers::ToLower(origin);
 }
 
 bool IsRedirect(long status) {

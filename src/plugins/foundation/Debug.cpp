@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/TextHelpers.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/Application.h"
 #include "plugins/foundation/KVRuntarManager.h"
@@ -147,8 +148,7 @@ std::optional<std::string> Debug::Format(std::string_view f, const std::vector<F
         if (close == std::string_view::npos) return fail("Input string was not in a correct format.");
         std::string_view placeholder = f.substr(i + 1, close - i - 1);
         size_t end = placeholder.find_first_of(",:");
-        std::string_view number = placeholder.substr(0, end);
-        while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+        const std::string number = engine::TextHelpers::TrimEnd(placeholder.substr(0, end), " ");
         size_t index = 0;
         auto r = std::from_chars(number.data(), number.data() + number.size(), index);
         if (number.empty() || r.ec != std::errc() || r.ptr != number.data() + number.size())

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arsenal/ConsumableLoadOut.h"
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/eCurrencyType.h"
 #include "core/foundations/ListExtension.h"
 #include "core/foundations/LocalizationManager.h"
@@ -71,30 +72,10 @@ std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 
-std::string CurrencyId(eCurrencyType type) {
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return "3";
-        case eCurrencyType::INTEL:
-            return "2";
-        case eCurrencyType::GRIND:
-            return "1";
-    }
-    return "";
-}
-
 int Balance(const PlayerProfile* profile, eCurrencyType type) {
     auto wallet = profile ? profile->Wallet() : nullptr;
     if (!wallet) return 0;
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return wallet->PremiumCurrecny();
-        case eCurrencyType::INTEL:
-            return wallet->IntelCurrency();
-        case eCurrencyType::GRIND:
-            return wallet->GrindCurrency();
-    }
-    return 0;
+    return CurrencyByType::Balance(*wallet, type);
 }
 
 bool IsCurrencyKey(const std::string& key) {
@@ -613,7 +594,7 @@ void GatchaScreenController::SendEvent(const char* name, const std::string& p0, 
     if (event == "Asset_Buy" || event == "Mystery_Crates") e.Param_10 = "Sink";
     if (event == "Mystery_Crates_Reward") e.Param_10 = "Source";
     if (paid) {
-        e.currencyID = CurrencyId(paid->type);
+        e.currencyID = CurrencyByType::AnalyticsId(paid->type);
         e.currencyAmount = std::to_string(paid->value);
         e.accountBalance = std::to_string(Balance(Profile(), paid->type));
     }

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "arsenal/ConsumableLoadOut.h"
+#include "arsenal/CurrencyByType.h"
 #include "arsenal/PacksData.h"
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Debug.h"
@@ -71,9 +73,7 @@ void Show(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
+using controls::Show;
 
 /// Writes the text of the button's child of that name, when it has one.
 void SetLabel(engine::Button* button, const char* child, const std::string& text) {
@@ -82,30 +82,10 @@ void SetLabel(engine::Button* button, const char* child, const std::string& text
         if (auto* label = t->GetComponent<engine::Text>()) label->SetText(text);
 }
 
-std::string CurrencyId(eCurrencyType type) {
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return "3";
-        case eCurrencyType::INTEL:
-            return "2";
-        case eCurrencyType::GRIND:
-            return "1";
-    }
-    return "";
-}
-
 int Balance(const PlayerProfile& profile, eCurrencyType type) {
     auto wallet = profile.Wallet();
     if (!wallet) return 0;
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return wallet->PremiumCurrecny();
-        case eCurrencyType::INTEL:
-            return wallet->IntelCurrency();
-        case eCurrencyType::GRIND:
-            return wallet->GrindCurrency();
-    }
-    return 0;
+    return CurrencyByType::Balance(*wallet, type);
 }
 
 std::string Decimal(float v) {
@@ -406,7 +386,7 @@ void OneTimeOfferController::SendKVAOTOPopupEvent(int action) {
     if (action == 1 && pack && m_playerProfile) {
         const CurrencyItem price = DiscountedPrice(*pack, m_manager->m_currDiscount);
         e.Param_10 = "Sink";
-        e.currencyID = CurrencyId(price.type);
+        e.currencyID = CurrencyByType::AnalyticsId(price.type);
         e.currencyAmount = std::to_string(price.value);
         e.accountBalance = std::to_string(Balance(*m_playerProfile, price.type));
     }

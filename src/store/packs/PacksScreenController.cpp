@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arsenal/CurrencyByType.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
@@ -52,30 +53,10 @@ std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 
-std::string CurrencyId(eCurrencyType type) {
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return "3";
-        case eCurrencyType::INTEL:
-            return "2";
-        case eCurrencyType::GRIND:
-            return "1";
-    }
-    return "";
-}
-
 int Balance(PlayerProfile* profile, eCurrencyType type) {
     auto wallet = profile ? profile->Wallet() : nullptr;
     if (!wallet) return 0;
-    switch (type) {
-        case eCurrencyType::PREMIUM:
-            return wallet->PremiumCurrecny();
-        case eCurrencyType::INTEL:
-            return wallet->IntelCurrency();
-        case eCurrencyType::GRIND:
-            return wallet->GrindCurrency();
-    }
-    return 0;
+    return CurrencyByType::Balance(*wallet, type);
 }
 
 }  // namespace
@@ -327,7 +308,7 @@ void PacksScreenController::SendEvent(const char* name, const std::string& p0, c
         e.Param_10 = paid ? "Sink" : "Source";
     }
     if (paid) {
-        e.currencyID = CurrencyId(paid->type);
+        e.currencyID = CurrencyByType::AnalyticsId(paid->type);
         e.currencyAmount = std::to_string(paid->value);
         e.accountBalance = std::to_string(Balance(Profile(), paid->type));
     }

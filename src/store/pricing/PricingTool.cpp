@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/core/MonotonicClock.h"
 #include "engine/core/World.h"
 #include "plugins/foundation/Debug.h"
@@ -222,10 +223,7 @@ std::shared_ptr<ItemCollection> PricingTool::ParseServerResponse(const std::opti
             if ((*data)[i] == '\\' && i + 1 < data->size() && (*data)[i + 1] == '"') continue;
             unwrapped += (*data)[i];
         }
-        const auto b = unwrapped.find_first_not_of('"');
-        const auto e = unwrapped.find_last_not_of('"');
-        unwrapped = b == std::string::npos ? std::string() : unwrapped.substr(b, e - b + 1);
-        const auto doc = nlohmann::json::parse(unwrapped);
+        const auto doc = nlohmann::json::parse(TextHelpers::Trim(unwrapped, "\""));
         if (!doc.is_object()) throw std::runtime_error("the list is not an object");
         auto found = doc.find("Items");
         if (found == doc.end() || found->is_null()) return nullptr;

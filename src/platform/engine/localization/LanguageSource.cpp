@@ -1,40 +1,27 @@
 #include "engine/localization/LanguageSource.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/core/TextHelpers.h"
 #include "engine/localization/CsvReader.h"
 
 namespace engine {
 
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 /// "English [en]" -> {"English", "en"}.
 LanguageSource::Language SplitLanguage(const std::string& header) {
-    const std::string h = Trim(header);
+    const std::string h = TextHelpers::Trim(header);
     const auto open = h.rfind('[');
     if (open != std::string::npos && h.back() == ']')
-        return {Trim(h.substr(0, open)), Trim(h.substr(open + 1, h.size() - open - 2))};
+        return {TextHelpers::Trim(h.substr(0, open)),
+                TextHelpers::Trim(h.substr(open + 1, h.size() - open - 2))};
     return {h, ""};
 }
 }  // namespace
 
 int LanguageSource::GetLanguageIndex(const std::string& nameOrCode) const {
-    const std::string want = Lower(nameOrCode);
+    const std::string want = TextHelpers::ToLower(nameOrCode);
     for (std::size_t i = 0; i < m_languages.size(); ++i)
-        if (Lower(m_languages[i].name) == want ||
-            (!m_languages[i].code.empty() && Lower(m_languages[i].code) == want))
+        if (TextHelpers::ToLower(m_languages[i].name) == want ||
+            (!m_languages[i].code.empty() && TextHelpers::ToLower(m_languages[i].code) == want))
             return static_cast<int>(i);
     return -1;
 }
@@ -58,11 +45,12 @@ std::string LanguageSource::ImportCSV(const std::string& text, UpdateMode mode, 
     if (!error.empty()) return error;
     if (rows.empty()) return "the table is empty";
     const auto& header = rows.front();
-    if (header.empty() || Lower(Trim(header[0])) != "key") return "the first column must be \"Key\"";
+    if (header.empty() || TextHelpers::ToLower(TextHelpers::Trim(header[0])) != "key")
+        return "the first column must be \"Key\"";
     int typeCol = -1, descCol = -1;
     std::vector<std::pair<int, Language>> langCols;
     for (std::size_t c = 1; c < header.size(); ++c) {
-        const std::string h = Lower(Trim(header[c]));
+        const std::string h = TextHelpers::ToLower(TextHelpers::Trim(header[c]));
         if (h == "type")
             typeCol = static_cast<int>(c);
         else if (h == "desc" || h == "description")
@@ -76,8 +64,8 @@ std::string LanguageSource::ImportCSV(const std::string& text, UpdateMode mode, 
     const std::string prefix = category.empty() ? "" : category + "/";
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const auto& row = rows[r];
-        if (row.empty() || Trim(row[0]).empty()) continue;
-        const std::string key = prefix + Trim(row[0]);
+        if (row.empty() || TextHelpers::Trim(row[0]).empty()) continue;
+        const std::string key = prefix + TextHelpers::Trim(row[0]);
         const bool exists = m_terms.count(key) > 0;
         if (exists && mode == UpdateMode::AddNewTerms) continue;
         Term& t = m_terms[key];

@@ -9,6 +9,7 @@
 
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TextHelpers.h"
 #include "engine/core/World.h"
 #include "engine/localization/Localize.h"
 
@@ -55,10 +56,7 @@ std::string KnownCode(const std::string& name) {
         {"danish", "da"},
         {"norwegian", "nb"},
     };
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    auto it = codes.find(lower);
+    auto it = codes.find(TextHelpers::ToLower(name));
     return it == codes.end() ? "" : it->second;
 }
 }  // namespace

@@ -1,11 +1,11 @@
 #include "engine/math/ColorUtility.h"
 
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 
+#include "engine/core/TextHelpers.h"
 #include "engine/math/Color32.h"
 
 namespace engine {
@@ -32,17 +32,6 @@ std::optional<int> HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return std::nullopt;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::optional<Color32> ParseHex(std::string_view hex) {
@@ -82,7 +71,7 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
         return true;
     }
     for (const NamedColour& named : kNamed) {
-        if (EqualsIgnoreCase(text, named.name)) {
+        if (TextHelpers::EqualsIgnoreCase(text, named.name)) {
             color = Color32(static_cast<uint8_t>(named.rgb >> 16), static_cast<uint8_t>(named.rgb >> 8),
                             static_cast<uint8_t>(named.rgb), 255);
             return true;

@@ -1,11 +1,11 @@
 #include "engine/tween/ArgTween.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/Debug.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TextHelpers.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/EaseManager.h"
@@ -13,12 +13,6 @@
 namespace engine {
 
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 std::optional<std::string> Text(const ArgTween::Value& v) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (auto* c = std::get_if<const char*>(&v); c && *c) return std::string(*c);
@@ -61,7 +55,7 @@ Ease EaseByName(const std::string& name) {
         {"spring", Ease::OutBack},
         {"punch", Ease::OutElastic},
     };
-    auto it = names.find(Lower(name));
+    auto it = names.find(TextHelpers::ToLower(name));
     if (it != names.end()) return it->second;
     Debug::LogWarning("ArgTween: unknown ease type '" + name + "', using easeOutExpo");
     return Ease::OutExpo;
@@ -77,7 +71,7 @@ ArgTween::Args ArgTween::Hash(std::initializer_list<Value> flat) {
             continue;
         }
         if (auto key = Text(*name))
-            out[Lower(*key)] = v;
+            out[TextHelpers::ToLower(*key)] = v;
         else
             Debug::LogError("ArgTween.Hash: an argument name is not text");
         name = nullptr;
@@ -92,7 +86,7 @@ void ArgTween::MoveTo(GameObject* target, const Args& args) {
         return;
     }
     Args lowered;
-    for (const auto& [k, v] : args) lowered[Lower(k)] = v;
+    for (const auto& [k, v] : args) lowered[TextHelpers::ToLower(k)] = v;
     if (!lowered.count("position")) {
         Debug::LogError("ArgTween.MoveTo on '" + target->name() + "': no \"position\"");
         return;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/core/TextHelpers.h"
+
 namespace services::standin {
 
 namespace {
@@ -48,21 +50,10 @@ bool Decode(const std::string& raw, bool plus, const std::string& allowed, std::
     return true;
 }
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        auto at = s.find(sep, start);
-        parts.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
 /// A form as application/x-www-form-urlencoded; false when its escaping is not that form's.
 bool DecodeForm(const std::string& raw, FakeBackend::Fields& out) {
     if (raw.empty()) return true;
-    for (const auto& pair : Split(raw, '&')) {
+    for (const auto& pair : engine::TextHelpers::Split(raw, '&')) {
         auto eq = pair.find('=');
         if (eq == std::string::npos) return false;
         std::string name, value;
@@ -326,7 +317,7 @@ void FakeBackend::Answer(const httplib::Request& req, httplib::Response& res) {
         r.problem = "not under " + prefix;
     } else {
         r.path = rawPath.substr(prefix.size());
-        for (const auto& raw : Split(r.path, '/')) {
+        for (const auto& raw : engine::TextHelpers::Split(r.path, '/')) {
             std::string seg;
             if (!Decode(raw, false, "!$&'()*+,;=:@", seg)) r.problem = "path escaping: " + raw;
             r.segments.push_back(seg);

@@ -1,4 +1,6 @@
-#include "core/foundations/TextHelpers.h"
+#include "engine/core/TextHelpers.h"
+
+namespace engine {
 
 namespace {
 
@@ -37,6 +39,11 @@ std::string TextHelpers::Trim(std::string_view text, std::string_view blanks) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::string TextHelpers::TrimEnd(std::string_view text, std::string_view blanks) {
+    const auto last = text.find_last_not_of(blanks);
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
 std::vector<std::string> TextHelpers::Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     std::size_t from = 0;
@@ -45,3 +52,5 @@ std::vector<std::string> TextHelpers::Split(std::string_view text, char separato
     parts.emplace_back(text.substr(from));
     return parts;
 }
+
+}  // namespace engine
