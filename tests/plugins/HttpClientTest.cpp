@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "services/HttpClient.h"
@@ -45,15 +47,94 @@ private:
     int m_port = 0;
 };
 
+/// A loopback server that answers one request a connection, saying it keeps the connection, then drops it:
+/// what a server does whose keep-alive ran out between two requests.
+class DroppingServer {
+public:
+    DroppingServer() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(m_fd, 8);
+        socklen_t n = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~DroppingServer() {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_fd);
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+    /// The request lines received, one a connection.
+    std::vector<std::string> requests() const {
+        std::lock_guard guard(m_lock);
+        return m_requests;
+    }
+
+private:
+    /// Waits at most 50 ms for `fd` to be readable, so that a stop is seen.
+    static bool Readable(int fd) {
+        pollfd p{fd, POLLIN, 0};
+        return ::poll(&p, 1, 50) > 0;
+    }
+    void Serve() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!m_stop && std::chrono::steady_clock::now() < deadline) {
+            if (!Readable(m_fd)) continue;
+            const int c = ::accept(m_fd, nullptr, nullptr);
+            if (c < 0) continue;
+            std::string in;
+            char buf[4096];
+            std::size_t end = std::string::npos;
+            std::size_t length = 0;
+            while (!m_stop && std::chrono::steady_clock::now() < deadline) {
+                if (end != std::string::npos && in.size() >= end + 4 + length) break;
+                if (!Readable(c)) continue;
+                const ssize_t got = ::recv(c, buf, sizeof buf, 0);
+                if (got <= 0) break;
+                in.append(buf, static_cast<std::size_t>(got));
+                if (end == std::string::npos && (end = in.find("\r\n\r\n")) != std::string::npos) {
+                    const auto at = in.find("Content-Length: ");
+                    if (at != std::string::npos && at < end) length = std::stoul(in.substr(at + 16));
+                }
+            }
+            if (end != std::string::npos) {
+                {
+                    std::lock_guard guard(m_lock);
+                    m_requests.push_back(in.substr(0, in.find("\r\n")));
+                }
+                const std::string reply =
+                    "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: keep-alive\r\n\r\nlanded";
+                ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
+            }
+            ::close(c);
+        }
+    }
+
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_lock;
+    std::vector<std::string> m_requests;
+    std::thread m_thread;
+};
+
 /// A loopback server that records each request it is sent.
 class RecordingServer : public services::standin::LoopbackServer {
 public:
     struct Hit {
         std::string method, path, body;
+        int clientPort;  // tells the connection a request came on
     };
     void Record(const httplib::Request& req) {
         std::lock_guard guard(m_lock);
-        m_hits.push_back({req.method, req.path, req.body});
+        m_hits.push_back({req.method, req.path, req.body, req.remote_port});
     }
     std::vector<Hit> hits() const {
         std::lock_guard guard(m_lock);
@@ -169,6 +250,60 @@ TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToTheSameOriginAndNeverForAPostCa
             EXPECT_EQ(hits.size(), homeBefore + 1) << "the redirect was not followed home either";
         }
     }
+}
+
+TEST_F(HttpClientTest, ExchangesWithOneHostReuseAConnectionAndExchangesAtOnceEachHaveTheirOwn) {
+    HttpRequest request;
+    request.url = home.url("/ok");
+    request.timeoutSeconds = 10;
+    ASSERT_TRUE(HttpClient::Perform(request).ok);
+    std::atomic<bool> sent{false};
+    HttpClient::Send(request, [&](HttpResponse r) { sent = r.ok; });  // on a worker thread
+    HttpClient::JoinAll();
+    EXPECT_TRUE(sent);
+    request.url = other.url("/ok");
+    ASSERT_TRUE(HttpClient::Perform(request).ok);
+    auto hits = home.hits();
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[1].clientPort, hits[0].clientPort) << "the second request came on the first's connection";
+    ASSERT_EQ(other.hits().size(), 1u);
+    EXPECT_NE(other.hits()[0].clientPort, hits[0].clientPort) << "another port is another connection";
+
+    // Four at once from four threads are each answered; afterwards they are kept and reused.
+    std::atomic<int> answered{0};
+    request.url = home.url("/ok");
+    for (int i = 0; i < 4; ++i) HttpClient::Send(request, [&](HttpResponse r) { answered += r.ok; });
+    HttpClient::JoinAll();
+    EXPECT_EQ(answered, 4);
+    ASSERT_TRUE(HttpClient::Perform(request).ok);
+    hits = home.hits();
+    ASSERT_EQ(hits.size(), 7u);
+    int reused = 0;
+    for (std::size_t i = 0; i + 1 < hits.size(); ++i) reused += hits[i].clientPort == hits.back().clientPort;
+    EXPECT_GE(reused, 1) << "the last request came on a kept connection";
+
+    // A closed kept connection is replaced, not failed.
+    HttpClient::CloseIdleConnections();
+    EXPECT_TRUE(HttpClient::Perform(request).ok);
+}
+
+TEST_F(HttpClientTest, AKeptConnectionTheServerDroppedIsReplacedAndNoRequestIsSentTwice) {
+    DroppingServer server;
+    HttpRequest request;
+    request.url = server.url("/ok");
+    request.timeoutSeconds = 10;
+    ASSERT_TRUE(HttpClient::Perform(request).ok);
+    request.method = "POST";
+    request.body = "one purchase";
+    const HttpResponse posted = HttpClient::Perform(request);
+    EXPECT_TRUE(posted.ok) << posted.error;
+    EXPECT_EQ(posted.body, "landed");
+    std::atomic<bool> sent{false};
+    HttpClient::Send(request, [&](HttpResponse r) { sent = r.ok; });
+    HttpClient::JoinAll();
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(server.requests(),
+              (std::vector<std::string>{"GET /ok HTTP/1.1", "POST /ok HTTP/1.1", "POST /ok HTTP/1.1"}));
 }
 
 TEST_F(HttpClientTest, OnlyTheWebIsSpoken) {

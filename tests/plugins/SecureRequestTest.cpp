@@ -11,6 +11,7 @@
 #include "PluginsTest.h"
 #include "plugins/foundation/KVRuntarManager.h"
 #include "plugins/services/NetworkUtil.h"
+#include "services/HttpClient.h"
 
 using namespace KVPlugins;
 
@@ -74,6 +75,8 @@ protected:
         ASSERT_TRUE(server->is_running()) << "the loopback server did not start";
     }
     void TearDown() override {
+        // The client keeps its connection for a next request: the stop would wait out the keep-alive.
+        services::HttpClient::CloseIdleConnections();
         server->stop();
         thread.join();
         NetworkUtil::SetCertificateAuthorityFile("");

@@ -178,3 +178,50 @@ TEST_F(LayoutTest, TheFramePassPlacesNestedRectsAfterDirectWritesAndCanvasChange
     EXPECT_EQ(corner->ScreenRect(), Rect(1275, 715, 10, 10));
     Screen::ResetForTests();
 }
+
+TEST_F(LayoutTest, TheFramePassPlacesRectsThatChangedDeepInsideASettledTree) {
+    // Two columns of different widths, each holding a box anchored to its column's top-right corner; the
+    // tree settles, then single rects deep inside it change in the ways the pass must still see.
+    auto* canvas = MakeCanvas();
+    auto column = [&](const std::string& name, float x, float width) {
+        auto* c = MakeRect(name, canvas->transform(), {x, 540}, {width, 1000});
+        auto* inner = MakeRect(name + "Inner", c, {0, 0}, {0, 0});
+        inner->SetAnchorMin({0, 0});
+        inner->SetAnchorMax({1, 1});
+        return inner;
+    };
+    RectTransform* left = column("Left", 300, 400);
+    RectTransform* right = column("Right", 1300, 800);
+    auto* box = MakeRect("Box", left, {0, 0}, {20, 10});
+    box->SetAnchorMin({1, 1});
+    box->SetAnchorMax({1, 1});
+    box->SetPivot({1, 1});
+    Frames(3);
+    EXPECT_EQ(box->ScreenRect(), Rect(500 - 20, 1040 - 10, 20, 10));
+
+    // Re-parented without keeping its world pose: placed in the new column by the next pass.
+    box->SetParent(right, false);
+    Frames(1);
+    EXPECT_EQ(box->ScreenRect(), Rect(1700 - 20, 1040 - 10, 20, 10));
+
+    // A direct write deep down, announced the way layout code announces it.
+    box->m_SizeDelta = {40, 30};
+    box->MarkForLayout();
+    Frames(1);
+    EXPECT_EQ(box->ScreenRect(), Rect(1700 - 40, 1040 - 30, 40, 30));
+
+    // A copy made under the other column takes its place there, and the original stays where it is.
+    auto* copy = static_cast<RectTransform*>(Instantiate(box->gameObject(), left)->transform());
+    Frames(1);
+    EXPECT_EQ(copy->ScreenRect(), Rect(500 - 40, 1040 - 30, 40, 30));
+    EXPECT_EQ(box->ScreenRect(), Rect(1700 - 40, 1040 - 30, 40, 30));
+
+    // Moved as a transform (a tween): the anchored position follows, and a later resize of the column
+    // keeps the box that far from the corner.
+    box->SetLocalPosition(box->localPosition() + Vector3(-100, 0, 0));
+    Frames(1);
+    EXPECT_EQ(box->anchoredPosition(), Vector2(-100, 0));
+    static_cast<RectTransform*>(right->parent())->SetSizeDelta({600, 1000});
+    Frames(1);
+    EXPECT_EQ(box->ScreenRect(), Rect(1600 - 100 - 40, 1040 - 30, 40, 30));
+}

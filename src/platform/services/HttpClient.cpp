@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <condition_variable>
 #include <list>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/OutsideWait.h"
 #include "engine/core/TextHelpers.h"
@@ -23,10 +26,64 @@ void HttpHandle::Cancel() {
 
 namespace {
 
+/// Kept transfer stacks by origin: each keeps the connections its exchanges left open, so the next
+/// exchange with that host goes out on one of them instead of connecting afresh. A stack serves one
+/// exchange at a time; exchanges with one host at once take one each.
+class ConnectionPool {
+public:
+    CURLM* Take(const std::string& origin) {
+        {
+            std::lock_guard guard(m_lock);
+            auto it = m_idle.find(origin);
+            if (it != m_idle.end() && !it->second.empty()) {
+                CURLM* multi = it->second.back();
+                it->second.pop_back();
+                return multi;
+            }
+        }
+        CURLM* multi = curl_multi_init();
+        if (multi) curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 1L);
+        return multi;
+    }
+    void Give(const std::string& origin, CURLM* multi) {
+        if (!multi) return;
+        {
+            std::lock_guard guard(m_lock);
+            auto& idle = m_idle[origin];
+            if (!origin.empty() && idle.size() < kIdlePerOrigin) {
+                idle.push_back(multi);
+                return;
+            }
+        }
+        curl_multi_cleanup(multi);
+    }
+    /// Closes every kept connection that no exchange is using.
+    void CloseIdle() {
+        std::map<std::string, std::vector<CURLM*>> idle;
+        {
+            std::lock_guard guard(m_lock);
+            idle.swap(m_idle);
+        }
+        for (auto& [origin, list] : idle)
+            for (CURLM* multi : list) curl_multi_cleanup(multi);
+    }
+
+private:
+    static constexpr std::size_t kIdlePerOrigin = 4;
+    std::mutex m_lock;
+    std::map<std::string, std::vector<CURLM*>> m_idle;
+};
+
+ConnectionPool& Pool() {
+    static auto* pool = new ConnectionPool();  // its handles are closed before the library's cleanup
+    return *pool;
+}
+
 struct Global {
     Global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
     ~Global() {
         HttpClient::JoinAll();
+        Pool().CloseIdle();
         curl_global_cleanup();
     }
 };
@@ -104,16 +161,15 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return cancel && *cancel ? 1 : 0;
 }
 
-/// Runs the exchange, waking at least every 20 ms to see whether it was cancelled, so a quit never waits
-/// for a slow server's time-out.
-CURLcode PerformCancellable(CURL* curl, const std::atomic<bool>& cancel) {
-    CURLM* multi = curl_multi_init();
-    if (!multi) return curl_easy_perform(curl);
-    curl_multi_add_handle(multi, curl);
+/// Runs the exchange on `multi`, whose kept connections it may reuse and where it leaves its own open,
+/// waking at least every 20 ms to see whether it was cancelled, so a quit never waits for a slow server's
+/// time-out.
+CURLcode PerformOn(CURLM* multi, CURL* curl, const std::atomic<bool>* cancel) {
+    if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK) return curl_easy_perform(curl);
     CURLcode result = CURLE_OK;
     int running = 1;
     while (running) {
-        if (cancel) {
+        if (cancel && *cancel) {
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
@@ -127,9 +183,22 @@ CURLcode PerformCancellable(CURL* curl, const std::atomic<bool>& cancel) {
     while (CURLMsg* m = curl_multi_info_read(multi, &left))
         if (m->msg == CURLMSG_DONE && m->easy_handle == curl && result == CURLE_OK) result = m->data.result;
     curl_multi_remove_handle(multi, curl);
-    curl_multi_cleanup(multi);
     return result;
 }
+
+/// A kept transfer stack for one exchange, given back when the exchange ends however it ends.
+class PooledMulti {
+public:
+    explicit PooledMulti(std::string origin) : m_origin(std::move(origin)), m_multi(Pool().Take(m_origin)) {}
+    ~PooledMulti() { Pool().Give(m_origin, m_multi); }
+    PooledMulti(const PooledMulti&) = delete;
+    PooledMulti& operator=(const PooledMulti&) = delete;
+    CURLM* get() const { return m_multi; }
+
+private:
+    std::string m_origin;
+    CURLM* m_multi;
+};
 
 std::mutex& LimitsMutex() {
     static std::mutex m;
@@ -192,6 +261,8 @@ HttpResponse PerformExchange(const HttpRequest& request, const std::atomic<bool>
     std::string method = request.method;
     bool sendBody = method == "POST";
     const std::string origin = Origin(url);
+    // Redirects stay on the origin, so every hop may reuse the stack's connection.
+    const PooledMulti multi(origin);
     for (int hop = 0;; ++hop) {
         CURL* curl = curl_easy_init();
         if (!curl) return fail("could not create an HTTP handle", "ConnectionError");
@@ -235,7 +306,7 @@ HttpResponse PerformExchange(const HttpRequest& request, const std::atomic<bool>
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
 
-        const CURLcode code = cancel ? PerformCancellable(curl, *cancel) : curl_easy_perform(curl);
+        const CURLcode code = PerformOn(multi.get(), curl, cancel);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
         char* location = nullptr;
         curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
@@ -350,6 +421,10 @@ HttpHandle HttpClient::Send(HttpRequest request, std::function<void(HttpResponse
 void HttpClient::CancelAll() {
     std::lock_guard lock(WorkersMutex());
     for (auto& w : Workers()) w.state->cancelled = true;
+}
+
+void HttpClient::CloseIdleConnections() {
+    Pool().CloseIdle();
 }
 
 void HttpClient::JoinFinished() {

@@ -51,7 +51,8 @@ private:
 /// HTTP on libcurl. `Perform` blocks the calling thread (any thread); `Send` runs the exchange on a
 /// worker thread and calls `done` there, unless the request was cancelled first. Only http and https are
 /// spoken; a redirect is followed only to the same scheme, host and port, and never for a POST that
-/// carries a secret; a refused redirect, a time-out and a reply over its bound are failures.
+/// carries a secret; a refused redirect, a time-out and a reply over its bound are failures. A connection
+/// stays open after its exchange, for the next exchange with the same scheme, host and port.
 class HttpClient {
 public:
     /// What a request that names none gets.
@@ -79,6 +80,8 @@ public:
     static bool AwaitPromptReplies(std::chrono::milliseconds grace);
     /// Joins the workers that have finished, without waiting for the others.
     static void JoinFinished();
+    /// Closes the kept connections that no exchange is using.
+    static void CloseIdleConnections();
 };
 
 }  // namespace services

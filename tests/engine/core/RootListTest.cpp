@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,52 @@ TEST_F(RootListTest, RootsDestroyedOneByOneLeaveTheOthersInOrderAndFindable) {
     EXPECT_EQ(late->transform()->GetSiblingIndex(), 0);
     World::Get().UnloadScene(World::Get().activeScene());
     EXPECT_TRUE(GameObject::AllInScenes(true).empty());
+}
+
+TEST_F(RootListTest, FindsTakeTheFirstActiveMatchInTheOrderTheSceneListsItsObjects) {
+    // A/Hidden(inactive)/Target, A/Target, B/Target: the listing's order decides which one a search finds.
+    auto make = [](const std::string& name, GameObject* parent, const std::string& tag) {
+        auto* go = GameObject::Create(name);
+        if (parent) go->transform()->SetParent(parent->transform(), false);
+        go->SetTag(tag);
+        return go;
+    };
+    GameObject* a = make("A", nullptr, "Untagged");
+    GameObject* hidden = make("Hidden", a, "Untagged");
+    GameObject* deep = make("Target", hidden, "Enemy");
+    GameObject* first = make("Target", a, "Enemy");
+    GameObject* b = make("B", nullptr, "Untagged");
+    GameObject* last = make("Target", b, "Enemy");
+    hidden->SetActive(false);
+    auto firstListed = [](const std::string& name) -> GameObject* {
+        for (GameObject* go : GameObject::AllInScenes(false))
+            if (go->name() == name) return go;
+        return nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        GameObject* expected;
+    };
+    const std::vector<Case> cases = {
+        {"an inactive branch is passed over", [] {}, first},
+        {"the branch shown again comes first", [&] { hidden->SetActive(true); }, deep},
+        {"the first root hidden leaves the second's", [&] { a->SetActive(false); }, last},
+        {"nothing active matches", [&] { b->SetActive(false); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(GameObject::Find("Target"), c.expected) << c.what;
+        EXPECT_EQ(GameObject::Find("Target"), firstListed("Target")) << c.what;
+        EXPECT_EQ(GameObject::FindWithTag("Enemy"), c.expected) << c.what;
+    }
+    a->SetActive(true);
+    b->SetActive(true);
+    EXPECT_EQ(GameObject::Find("B/Target"), last);
+    EXPECT_EQ(GameObject::Find("/A/Target"), first);
+    EXPECT_EQ(GameObject::Find("/Hidden/Target"), nullptr);  // not a root
+    hidden->SetActive(false);
+    EXPECT_EQ(GameObject::Find("A/Hidden/Target"), nullptr);
 }
 
 }  // namespace

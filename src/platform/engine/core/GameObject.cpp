@@ -144,14 +144,42 @@ void GameObject::CollectDescendants(std::vector<GameObject*>& out, bool includeI
 }
 
 std::vector<GameObject*> GameObject::AllInScenes(bool includeInactive) {
+    // Searches run every frame: starting at the last size spares the vector's growth steps.
+    static thread_local std::size_t lastSize = 0;
     std::vector<GameObject*> out;
+    out.reserve(lastSize);
     for (auto& s : World::Get().scenes()) {
         if (!s->isLoaded || s->isAssets) continue;
         for (auto* r : s->roots)
             if (r->IsAlive()) r->CollectDescendants(out, includeInactive);
     }
+    lastSize = out.size();
     return out;
 }
+
+namespace {
+/// The first object below `go` (itself included, in the order of `AllInScenes`) that `match` accepts.
+template <class Match>
+GameObject* FirstBelow(GameObject* go, const Match& match) {
+    if (!go->activeInHierarchy() && !go->isTemplate()) return nullptr;
+    if (match(go)) return go;
+    for (auto* child : go->transform()->children())
+        if (GameObject* found = FirstBelow(child->gameObject(), match)) return found;
+    return nullptr;
+}
+
+/// The first active object of the loaded scenes that `match` accepts, without listing them all.
+template <class Match>
+GameObject* FirstInScenes(const Match& match) {
+    for (auto& s : World::Get().scenes()) {
+        if (!s->isLoaded || s->isAssets) continue;
+        for (auto* r : s->roots)
+            if (r->IsAlive())
+                if (GameObject* found = FirstBelow(r, match)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
@@ -162,11 +190,8 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-    if (nameOrPath.find('/') == std::string_view::npos) {
-        for (auto* go : AllInScenes(false))
-            if (go->name() == nameOrPath) return go;
-        return nullptr;
-    }
+    if (nameOrPath.find('/') == std::string_view::npos)
+        return FirstInScenes([nameOrPath](GameObject* go) { return go->name() == nameOrPath; });
     std::string_view path = nameOrPath;
     const bool fromRoot = path.front() == '/';
     if (fromRoot) path.remove_prefix(1);
@@ -174,20 +199,21 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     const std::string_view first = path.substr(0, slash);
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (auto* go : AllInScenes(false)) {
-        if (go->name() != first) continue;
-        if (fromRoot && go->transform()->parent()) continue;
-        if (rest.empty()) return go;
-        if (Transform* t = go->transform()->Find(rest); t && t->gameObject()->activeInHierarchy())
-            return t->gameObject();
-    }
-    return nullptr;
+    GameObject* target = nullptr;
+    FirstInScenes([&](GameObject* go) {
+        if (go->name() != first || (fromRoot && go->transform()->parent())) return false;
+        if (rest.empty()) {
+            target = go;
+        } else if (Transform* t = go->transform()->Find(rest); t && t->gameObject()->activeInHierarchy()) {
+            target = t->gameObject();
+        }
+        return target != nullptr;
+    });
+    return target;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (auto* go : AllInScenes(false))
-        if (go->m_tag == tag) return go;
-    return nullptr;
+    return FirstInScenes([tag](GameObject* go) { return go->tag() == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

@@ -10,6 +10,16 @@
 namespace engine {
 
 namespace {
+/// Above zero while a placement moves a rect: what that moves is laid out by the walk that moved it.
+int g_placing = 0;
+
+struct PlacingScope {
+    PlacingScope() { ++g_placing; }
+    ~PlacingScope() { --g_placing; }
+    PlacingScope(const PlacingScope&) = delete;
+    PlacingScope& operator=(const PlacingScope&) = delete;
+};
+
 Vector2 Lerp2(const Vector2& a, const Vector2& b, const Vector2& t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
@@ -44,6 +54,14 @@ void RectTransform::CopyLayout(const Transform& source) {
     m_Pivot = r->m_Pivot;
     // The pose was copied too: without the applied reading a later move would count the offset twice.
     m_appliedLocal = r->m_appliedLocal;
+    MarkForLayout();
+}
+
+void RectTransform::MarkForLayout() {
+    m_treeDirty = true;
+    for (auto* p = ComponentAs<RectTransform>(parent()); p && !p->m_treeDirty;
+         p = ComponentAs<RectTransform>(p->parent()))
+        p->m_treeDirty = true;
 }
 
 Rect RectTransform::rect() const {
@@ -77,7 +95,10 @@ void RectTransform::ApplyIn(const Rect& pr, bool screenFilling) {
         float scale = gameObject()->GetComponent<Canvas>()->scaleFactor;
         if (scale > 0.0f && localScale() != Vector3(scale, scale, scale)) {
             m_applying = true;
-            SetLocalScale(Vector3(scale, scale, scale));
+            {
+                const PlacingScope placing;
+                SetLocalScale(Vector3(scale, scale, scale));
+            }
             m_applying = false;
         }
         local = Vector3(ref.x * scale, ref.y * scale, 0.0f);
@@ -85,7 +106,10 @@ void RectTransform::ApplyIn(const Rect& pr, bool screenFilling) {
     m_appliedLocal = local;
     if (local != localPosition()) {
         m_applying = true;
-        SetLocalPosition(local);
+        {
+            const PlacingScope placing;
+            SetLocalPosition(local);
+        }
         m_applying = false;
     }
     m_placement = CurrentPlacement(pr);
@@ -96,15 +120,22 @@ void RectTransform::LayoutTree(const Rect& pr, bool screenFilling) {
     const Vector3 local = localPosition();
     const bool inPlace = m_placed && !screenFilling && local.x == m_appliedLocal.x &&
                          local.y == m_appliedLocal.y && m_placement == CurrentPlacement(pr);
-    if (!inPlace) ApplyIn(pr, screenFilling);
-    if (children().empty()) return;
-    const Rect mine = RectIn(pr, screenFilling);
-    for (Transform* child : children())
-        if (auto* rt = ComponentAs<RectTransform>(child)) rt->LayoutTree(mine, false);
+    if (!inPlace)
+        ApplyIn(pr, screenFilling);
+    else if (!m_treeDirty)
+        return;  // in place, and nothing below moved, was added or was re-parented since its last walk
+    if (!children().empty()) {
+        const Rect mine = RectIn(pr, screenFilling);
+        for (Transform* child : children())
+            if (auto* rt = ComponentAs<RectTransform>(child)) rt->LayoutTree(mine, false);
+    }
+    m_treeDirty = false;
 }
 
 void RectTransform::OnTransformChanged() {
     if (m_applying) return;
+    // Moved, re-parented or under a moved parent, other than by a placement.
+    if (g_placing == 0) MarkForLayout();
     const Vector3 local = localPosition();
     if (local == m_appliedLocal) return;
     // Moved as a transform (a tween, SetPosition): keep the anchors, move the anchored position.
@@ -220,6 +251,14 @@ ENGINE_COMPONENT(RectTransform) {
         .Field("anchoredPosition", &RectTransform::m_AnchoredPosition)
         .Field("sizeDelta", &RectTransform::m_SizeDelta)
         .Field("pivot", &RectTransform::m_Pivot);
+    // Fields read from content change the rect without its setters: the next walk must look at it.
+    for (auto& field : type.info().fields) {
+        field.read = [read = std::move(field.read)](Object& target, const nlohmann::json& value,
+                                                    LoadContext& ctx) {
+            read(target, value, ctx);
+            static_cast<RectTransform&>(target).MarkForLayout();
+        };
+    }
     type.info().isTransform = true;
 }
 

@@ -51,9 +51,12 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
     /// Re-applies the placement of this rect and every rect below it (after the parent or screen changed).
     void ForceUpdateRectTransforms();
+    /// Has the next canvas pass look at this rect again (its fields, parent or pose changed).
+    void MarkForLayout();
     void CopyLayout(const Transform& source) override;
 
-    // Content fields; set through the accessors from code.
+    // Content fields; set through the accessors from code. The canvas pass sees a direct write on a rect
+    // whose parent it walks into; deeper in a settled tree, MarkForLayout() announces it.
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_AnchoredPosition{0.0f, 0.0f};
@@ -85,6 +88,9 @@ private:
     Placement CurrentPlacement(const Rect& parentRect) const;
     bool m_applying = false;
     bool m_placed = false;
+    /// This rect or one below it may be out of place; a clean rect in place is not walked into. The ancestors
+    /// of a marked rect are marked too.
+    bool m_treeDirty = true;
     Vector3 m_appliedLocal{0.0f, 0.0f, 0.0f};
     Placement m_placement{};
 };

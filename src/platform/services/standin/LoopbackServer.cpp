@@ -5,6 +5,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "services/HttpClient.h"
+
 namespace services::standin {
 
 LoopbackServer::LoopbackServer() {
@@ -14,6 +16,11 @@ LoopbackServer::LoopbackServer() {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // A stop waits for the connections that clients keep open between requests to go idle for this long.
+    set_keep_alive_timeout(1);
+    // A reply's head and body go out as two writes: on a kept connection the second would wait for the
+    // client's delayed acknowledgement of the first.
+    set_tcp_nodelay(true);
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -39,6 +46,8 @@ bool LoopbackServer::Start(int port) {
 
 void LoopbackServer::Stop() {
     if (!m_thread.joinable()) return;
+    // This process's own client closes what it keeps open here, so the stop waits for none of it.
+    HttpClient::CloseIdleConnections();
     stop();
     m_thread.join();
 }
