@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "arsenal/UpgradeScreen.h"
-#include "arsenal/WeaponUpgradeLoadout.h"
 #include "audio/AudioController.h"
 #include "core/persistence/TimerManager.h"
+#include "core/persistence/WeaponUpgradeLoadout.h"
 #include "menu/UIManager.h"
 #include "online/AsyncController.h"
 

@@ -2,12 +2,12 @@
 
 #include "arsenal/PriceWidgets.h"
 #include "arsenal/WeaponData.h"
-#include "arsenal/WeaponLoadout.h"
 #include "arsenal/WeaponUpgradePurchase.h"
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/TimerManager.h"
+#include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "menu/ColorManager.h"
 #include "menu/PopupController.h"

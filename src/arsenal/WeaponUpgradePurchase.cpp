@@ -1,8 +1,8 @@
 #include "arsenal/WeaponUpgradePurchase.h"
 
 #include "arsenal/WeaponData.h"
-#include "arsenal/WeaponLoadout.h"
 #include "core/persistence/TimerManager.h"
+#include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/PopupController.h"

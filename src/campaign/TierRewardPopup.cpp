@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cmath>
 
-#include "arsenal/ConsumableLoadOut.h"
 #include "campaign/CampaignServices.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/ConsumableLoadOut.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/ui/RectTransform.h"

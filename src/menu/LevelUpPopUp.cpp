@@ -1,7 +1,7 @@
 #include "menu/LevelUpPopUp.h"
 
-#include "arsenal/CurrencyHolder.h"
 #include "audio/AudioController.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 

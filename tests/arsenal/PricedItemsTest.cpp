@@ -2,10 +2,10 @@
 #include <limits>
 
 #include "ArsenalTest.h"
-#include "arsenal/CurrencyHolder.h"
 #include "arsenal/PacksData.h"
 #include "arsenal/PaidObjectData.h"
 #include "arsenal/WeaponData.h"
+#include "core/persistence/CurrencyHolder.h"
 
 namespace {
 

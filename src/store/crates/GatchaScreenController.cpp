@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "arsenal/ConsumableLoadOut.h"
-#include "arsenal/eCurrencyType.h"
 #include "core/foundations/ListExtension.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/ConsumableLoadOut.h"
+#include "core/shared/eCurrencyType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Debug.h"
