@@ -2,8 +2,8 @@
 #include <string>
 
 #include "arsenal/ConsumableSection.h"
-#include "arsenal/eVehicleType.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/shared/eVehicleType.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

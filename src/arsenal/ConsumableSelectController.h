@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyItem.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

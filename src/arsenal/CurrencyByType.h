@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "arsenal/CurrencyHolder.h"
+#include "core/persistence/CurrencyHolder.h"
 
 /// A holder's amount in one currency, picked by type, and the currency's id in analytics events: the one
 /// place that maps a currency type onto the holder's three fields. A type outside the three (content may

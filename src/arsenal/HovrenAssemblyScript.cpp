@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 
-#include "arsenal/ConsumableLoadOut.h"
 #include "combat/hovren/HovrenWeaponScript.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/hovren/PlayerWeaponControllerScript.h"
@@ -13,6 +12,7 @@
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
+#include "core/persistence/ConsumableLoadOut.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/ObjectCopier.h"
 #include "core/persistence/PlayerData.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "arsenal/CurrencyItem.h"
-#include "arsenal/eUprgradableProps.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/persistence/CurrencyItem.h"
+#include "core/shared/eUprgradableProps.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"

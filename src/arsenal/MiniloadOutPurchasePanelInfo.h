@@ -3,7 +3,7 @@
 #include <string>
 
 #include "arsenal/UpgradeState.h"
-#include "arsenal/eUprgradableProps.h"
+#include "core/shared/eUprgradableProps.h"
 
 class UpgradeContainer;
 

@@ -3,8 +3,8 @@
 #include "arsenal/MiniloadoutUpgradeBtnTemplate.h"
 #include "arsenal/MiniloadoutWeaponUpgrade.h"
 #include "arsenal/WeaponData.h"
-#include "arsenal/WeaponLoadout.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "menu/UIManager.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyItem.h"
 #include "arsenal/MiniloadOutPurchasePanelInfo.h"
 #include "arsenal/UpgradeState.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

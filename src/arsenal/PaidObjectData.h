@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "arsenal/CurrencyHolder.h"
 #include "arsenal/GatchaContainer.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/ObjectData.h"
 #include "store/TimerAndSkip.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "arsenal/CurrencyHolder.h"
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/CurrencyItem.h"
 
 class CurrencyContainer;
 

@@ -5,7 +5,6 @@
 
 #include "arsenal/UpgradeStoreContainer.h"
 #include "arsenal/WeaponDataManager.h"
-#include "arsenal/WeaponLoadout.h"
 #include "arsenal/WeaponUpgradePopup.h"
 #include "arsenal/WeaponUpgradePurchase.h"
 #include "core/events/MessageManagerScript.h"
@@ -13,6 +12,7 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/DataPaths.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"

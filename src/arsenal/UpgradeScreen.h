@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "arsenal/WeaponData.h"
-#include "arsenal/eUprgradableProps.h"
+#include "core/shared/eUprgradableProps.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

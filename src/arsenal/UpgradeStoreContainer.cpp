@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "arsenal/UpgradeScreen.h"
-#include "arsenal/WeaponUpgradeLoadout.h"
 #include "audio/AudioController.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/TimerManager.h"
+#include "core/persistence/WeaponUpgradeLoadout.h"
 #include "menu/UIManager.h"
 #include "online/AsyncController.h"
 

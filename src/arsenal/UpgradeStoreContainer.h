@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/eUprgradableProps.h"
+#include "core/shared/eUprgradableProps.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

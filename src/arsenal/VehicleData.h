@@ -6,7 +6,7 @@
 
 #include "arsenal/PaidObjectData.h"
 #include "arsenal/WeaponSlotData.h"
-#include "arsenal/eVehicleType.h"
+#include "core/shared/eVehicleType.h"
 
 class UpgradeContainer;
 

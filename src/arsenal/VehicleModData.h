@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "arsenal/ModBaseClass.h"
-#include "arsenal/eVehicleType.h"
+#include "core/shared/eVehicleType.h"
 
 /// A modification applied to the aircraft controller; the aircraft names the ones it receives.
 class VehicleModData : public ModBaseClass {

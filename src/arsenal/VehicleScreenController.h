@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "arsenal/CurrencyItem.h"
 #include "arsenal/VehicleData.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "store/StoreUIController.h"

@@ -6,8 +6,8 @@
 
 #include "arsenal/PaidObjectData.h"
 #include "arsenal/WeaponUpgrades.h"
-#include "arsenal/eUprgradableProps.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/shared/eUprgradableProps.h"
 
 /// A catalogue weapon: combat values, base threat rating and one upgrade ladder per upgradable property.
 /// Catalogue records are shared and read-only; a weapon used for one player is a deep copy.

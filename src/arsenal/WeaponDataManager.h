@@ -10,8 +10,8 @@
 #include "arsenal/MissileLauncherData.h"
 #include "arsenal/RockeLauncherData.h"
 #include "arsenal/WeaponData.h"
-#include "arsenal/WeaponUpgradeLoadout.h"
 #include "core/persistence/BaseDataManager.h"
+#include "core/persistence/WeaponUpgradeLoadout.h"
 
 /// The catalogue's weapons. The asset keeps them in six class lists; the combined list (machine guns,
 /// cannons, bombs, missiles, rockets, others) is built at run time and is the order of every weapon list.

@@ -1,7 +1,7 @@
 #include "arsenal/WeaponImageHandler.h"
 
-#include "arsenal/WeaponUpgradeLoadout.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/WeaponUpgradeLoadout.h"
 #include "engine/rendering/Sprite.h"
 
 ENGINE_COMPONENT(WeaponImageHandler) {

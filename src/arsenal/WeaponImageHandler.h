@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "arsenal/WeaponProperties.h"
-#include "arsenal/eUprgradableProps.h"
+#include "core/shared/eUprgradableProps.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 

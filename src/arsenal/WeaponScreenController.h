@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyItem.h"
 #include "arsenal/WeaponData.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Text.h"
 #include "store/StoreUIController.h"
 

@@ -1,9 +1,9 @@
 #include "arsenal/WeaponUpgradeCompletePopup.h"
 
 #include "arsenal/WeaponData.h"
-#include "arsenal/WeaponUpgradeLoadout.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/WeaponUpgradeLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "engine/rendering/Sprite.h"
 #include "menu/PopupController.h"

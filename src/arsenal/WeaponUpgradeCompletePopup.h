@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "arsenal/eUprgradableProps.h"
+#include "core/shared/eUprgradableProps.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/PopUp.h"

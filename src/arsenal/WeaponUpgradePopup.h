@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyItem.h"
-#include "arsenal/eUprgradableProps.h"
+#include "core/persistence/CurrencyItem.h"
+#include "core/shared/eUprgradableProps.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -2,8 +2,8 @@
 
 #include "arsenal/CurrencyByType.h"
 #include "arsenal/WeaponData.h"
-#include "arsenal/WeaponLoadout.h"
 #include "core/persistence/TimerManager.h"
+#include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/PopupController.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "arsenal/CurrencyItem.h"
 #include "arsenal/UpgradeContainer.h"
-#include "arsenal/eUprgradableProps.h"
+#include "core/persistence/CurrencyItem.h"
+#include "core/shared/eUprgradableProps.h"
 
 class UIManager;
 class WeaponData;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "arsenal/UpgradeContainer.h"
-#include "arsenal/eUprgradableProps.h"
+#include "core/shared/eUprgradableProps.h"
 
 /// One upgrade ladder of a weapon: its property and its levels in order of `Index`.
 class WeaponUpgrades {

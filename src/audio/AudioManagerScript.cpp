@@ -1,8 +1,8 @@
 #include "audio/AudioManagerScript.h"
 
 #include "audio/AudioController.h"
-#include "audio/AudioSettings.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/AudioSettings.h"
 #include "plugins/foundation/Debug.h"
 
 using MM = MessageManagerScript;

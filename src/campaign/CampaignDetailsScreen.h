@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyItem.h"
 #include "arsenal/VehicleData.h"
 #include "arsenal/WeaponData.h"
 #include "campaign/MapScreen.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/Engine.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"

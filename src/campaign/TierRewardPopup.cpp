@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "arsenal/ConsumableLoadOut.h"
 #include "arsenal/CurrencyByType.h"
+#include "core/persistence/ConsumableLoadOut.h"
 #include "campaign/CampaignServices.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"

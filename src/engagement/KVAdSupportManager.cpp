@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "arsenal/CurrencyItem.h"
 #include "audio/AudioController.h"
 #include "core/foundations/TextHelpers.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Engine.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "arsenal/ConsumableLoadOut.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/ConsumableLoadOut.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/rendering/Sprite.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/eVehicleType.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <functional>
 
-#include "arsenal/eVehicleType.h"
 #include "combat/hovren/HovrenWeaponScript.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/shared/eVehicleType.h"
 #include "engine/core/Instantiate.h"
 #include "hud/F_Animator.h"
 

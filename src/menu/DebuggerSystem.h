@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "arsenal/eVehicleType.h"
+#include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
 #include "engine/platform/KeyCode.h"
 

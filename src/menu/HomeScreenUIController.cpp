@@ -3,12 +3,12 @@
 #include <climits>
 #include <cmath>
 
-#include "arsenal/CurrencyItem.h"
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAdSupportManager.h"
 #include "engine/animation/Animation.h"

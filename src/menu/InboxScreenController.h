@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/rendering/Sprite.h"
 #include "menu/PopUp.h"
 #include "menu/RewardsContainer.h"

@@ -1,9 +1,9 @@
 #include "menu/LevelUpPopUp.h"
 
 #include "arsenal/CurrencyByType.h"
-#include "arsenal/CurrencyHolder.h"
 #include "audio/AudioController.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 

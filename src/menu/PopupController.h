@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/Engine.h"
 #include "menu/PopUp.h"
 

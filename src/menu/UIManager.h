@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyHolder.h"
-#include "arsenal/CurrencyItem.h"
 #include "arsenal/ExclusiveDataItem.h"
 #include "arsenal/VehicleData.h"
 #include "arsenal/WeaponData.h"
-#include "arsenal/WeaponLoadout.h"
-#include "arsenal/eCurrencyType.h"
-#include "arsenal/eUprgradableProps.h"
-#include "arsenal/eVehicleType.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/CurrencyItem.h"
+#include "core/persistence/WeaponLoadout.h"
+#include "core/shared/eCurrencyType.h"
+#include "core/shared/eUprgradableProps.h"
+#include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Image.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "arsenal/ConsumableLoadOut.h"
 #include "core/foundations/TextHelpers.h"
+#include "core/persistence/ConsumableLoadOut.h"
 #include "core/state/GlobalManager.h"
 #include "hud/AttachToParentScript.h"
 #include "menu/UIManager.h"

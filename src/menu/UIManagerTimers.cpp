@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "arsenal/WeaponUpgradeCompletePopup.h"
-#include "arsenal/WeaponUpgradeLoadout.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/persistence/TimerManager.h"
+#include "core/persistence/WeaponUpgradeLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/LocalPushNotificationManager.h"
 #include "menu/BaseUIController.h"

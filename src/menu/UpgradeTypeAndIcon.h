@@ -2,7 +2,7 @@
 #include <tuple>
 #include <utility>
 
-#include "arsenal/eUprgradableProps.h"
+#include "core/shared/eUprgradableProps.h"
 #include "engine/core/Ref.h"
 #include "engine/rendering/Sprite.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <tuple>
 
-#include "arsenal/ConsumableLoadOut.h"
-#include "arsenal/CurrencyHolder.h"
-#include "arsenal/eVehicleType.h"
+#include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/ObjectData.h"
 #include "core/shared/eMissionType.h"
+#include "core/shared/eVehicleType.h"
 #include "missions/eMissionCategory.h"
 
 /// A mission's reward: currencies, player XP, aircraft XP and consumables (carried, never paid).

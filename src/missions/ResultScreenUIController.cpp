@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "arsenal/CurrencyHolder.h"
-#include "arsenal/CurrencyItem.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Texture.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/Engine.h"
 #include "engine/ui/ValueChangedEvent.h"
 #include "menu/AnimationClassEvents.h"

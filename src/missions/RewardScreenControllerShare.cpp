@@ -2,7 +2,7 @@
 #include <charconv>
 #include <string>
 
-#include "arsenal/CurrencyHolder.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/state/GlobalManager.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"

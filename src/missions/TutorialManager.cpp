@@ -50,14 +50,14 @@ bool IsMenuLoadScene(const std::string& scene) {
 
 // ---- checkpoint records ----
 
-bool TutorialManager::FTUEStateHandler::CheckAndLoadScene(TutorialState s) const {
+bool FTUEStateHandler::CheckAndLoadScene(TutorialState s) const {
     if (!IsStateMatched(s) || SceneToLoad.empty()) return false;
     LoadScene();
     return true;
 }
 
-void TutorialManager::FTUEStateHandler::LoadScene() const {
-    LoadThroughLoadingScene(SceneToLoad);
+void FTUEStateHandler::LoadScene() const {
+    TutorialManager::LoadThroughLoadingScene(SceneToLoad);
 }
 
 void TutorialManager::LoadThroughLoadingScene(const std::string& scene) {

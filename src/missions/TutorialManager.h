@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/foundations/SingletonManager.h"
-#include "core/persistence/JsonRecord.h"
+#include "core/persistence/FTUEStateHandler.h"
 #include "core/shared/TutorialState.h"
 #include "engine/Engine.h"
 
@@ -93,29 +93,8 @@ public:
         }
     };
 
-    /// A checkpoint record; also the player's saved tutorial record (JSON in the profile).
-    class FTUEStateHandler {
-    public:
-        TutorialState state = PVP_LEVEL_1;
-        std::string SceneToLoad;
-        int stateStartindex = 0;
-
-        bool IsStateMatched(TutorialState s) const { return state == s; }
-        /// Loads the scene when the state matches and the scene is named; true when it did.
-        bool CheckAndLoadScene(TutorialState s) const;
-        void LoadScene() const;
-
-        static auto JsonFields() {
-            return std::make_tuple(JsonField("state", &FTUEStateHandler::state),
-                                   JsonField("SceneToLoad", &FTUEStateHandler::SceneToLoad),
-                                   JsonField("stateStartindex", &FTUEStateHandler::stateStartindex));
-        }
-        static auto ContentFields() {
-            return std::make_tuple(std::pair{"state", &FTUEStateHandler::state},
-                                   std::pair{"SceneToLoad", &FTUEStateHandler::SceneToLoad},
-                                   std::pair{"stateStartindex", &FTUEStateHandler::stateStartindex});
-        }
-    };
+    /// A checkpoint record; also the player's saved tutorial record.
+    using FTUEStateHandler = ::FTUEStateHandler;
 
     /// Campaign missions played inside the tutorial.
     static constexpr int m_totalPVEFTUEMissions = 3;
@@ -222,6 +201,7 @@ private:
     /// Moves the tutorial one step on at the end of the frame.
     engine::Routine ChangeState();
     static void LoadThroughLoadingScene(const std::string& scene);
+    friend class ::FTUEStateHandler;  // its records load their scene the same way
 
     FTUEStateHandler m_ownStatehandler;
     int m_statehandlerIndex = -1;  ///< the checkpoint record in use; -1: the manager's own

@@ -5,7 +5,7 @@
 #include <limits>
 #include <random>
 
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"

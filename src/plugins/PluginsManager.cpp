@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "engagement/inbox/Inbox.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "plugins/country/KVCountryUtil.h"
@@ -50,10 +49,6 @@ void PluginsManager::GetNewsFeedList(
     KVPlugins::GameBalancing::GameBalancingPlugin::OnNewsFeedDownload callback,
     bool shouldLoadImagesInMemory) {
     GameVariableAPI::GetNewsFeedList(std::move(callback), shouldLoadImagesInMemory);
-}
-
-void PluginsManager::DestroyRewardListImages() {
-    KVPlugins::InboxSystem::Inbox::DestroyRewardListImages();
 }
 
 void PluginsManager::DestroyNewsFeedListImages() {

@@ -56,7 +56,7 @@ public:
     static void GetNewsFeedList(KVPlugins::GameBalancing::GameBalancingPlugin::OnNewsFeedDownload callback,
                                 bool shouldLoadImagesInMemory);
     static void DestroyNewsFeedListImages();
-    /// Releases the inbox's reward pictures.
+    /// Releases the inbox's reward pictures (defined with the inbox, which sits above the host).
     static void DestroyRewardListImages();
     static std::string GetKVPluginsDataFolderPath();
     static std::string GetFolderPathForDatabase();

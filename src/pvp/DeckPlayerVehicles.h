@@ -1,5 +1,5 @@
 #pragma once
-#include "arsenal/eVehicleType.h"
+#include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
 
 class HealthScript;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/eVehicleType.h"
+#include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
 #include "missions/CinematicController.h"
 #include "missions/MissionManagerScript.h"

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "arsenal/ConsumableDataManager.h"
-#include "arsenal/CurrencyItem.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "arsenal/eCurrencyType.h"
+#include "core/shared/eCurrencyType.h"
 
 namespace engine {
 class Sprite;

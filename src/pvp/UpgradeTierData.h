@@ -2,7 +2,7 @@
 #include <tuple>
 #include <vector>
 
-#include "arsenal/CurrencyHolder.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "store/TimerAndSkip.h"
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "arsenal/eVehicleType.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/shared/eVehicleType.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "menu/BaseUIController.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "arsenal/CurrencyItem.h"
 #include "audio/AudioController.h"
 #include "campaign/MapScreen.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/StringOperations.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"

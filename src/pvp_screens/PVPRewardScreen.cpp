@@ -1,10 +1,10 @@
 #include "pvp_screens/PVPRewardScreen.h"
 
-#include "arsenal/CurrencyItem.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAdSupportManager.h"

@@ -1,6 +1,5 @@
 #include "pvp_screens/PVPScreenUIController.h"
 
-#include "arsenal/CurrencyItem.h"
 #include "arsenal/MiniLoadOutScreen.h"
 #include "audio/AudioController.h"
 #include "campaign/MapScreenUIController.h"
@@ -9,6 +8,7 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/StringOperations.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/persistence/DataPaths.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "arsenal/CurrencyHolder.h"
-#include "arsenal/CurrencyItem.h"
 #include "core/foundations/BASECURRENTUPGRADE.h"
+#include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/Engine.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"

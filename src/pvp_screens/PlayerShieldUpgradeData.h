@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/persistence/PvPUpgradeData.h"
 #include "pvp/BaseUpgradeLevels.h"
-#include "pvp/PvPUpgradeData.h"
 #include "pvp_screens/PlayerTypedUpgradeData.h"
 #include "pvp_screens/UpgradeThreatRating.h"
 

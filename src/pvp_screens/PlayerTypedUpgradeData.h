@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/PvPUpgradeData.h"
 #include "engine/Debug.h"
-#include "pvp/PvPUpgradeData.h"
 #include "pvp_screens/PlayerPVPUpgradeData.h"
 
 /// What the four kinds of base part share: the typed ladder of the tier, the typed current and next row

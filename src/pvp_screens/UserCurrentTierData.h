@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyHolder.h"
 #include "core/foundations/BASECURRENTUPGRADE.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "pvp/UpgradeTierData.h"
 #include "store/TimerAndSkip.h"
 

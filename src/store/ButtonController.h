@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/rendering/Sprite.h"

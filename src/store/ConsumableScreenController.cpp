@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "arsenal/ConsumableLoadOut.h"
 #include "arsenal/CurrencyByType.h"
-#include "arsenal/eCurrencyType.h"
+#include "core/persistence/ConsumableLoadOut.h"
+#include "core/shared/eCurrencyType.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"

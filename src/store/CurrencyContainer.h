@@ -1,5 +1,5 @@
 #pragma once
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "arsenal/eCurrencyType.h"
+#include "core/shared/eCurrencyType.h"
 #include "engine/Engine.h"
 
 /// On a buy button: the order in which its price's currencies are tried.

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Text.h"
 #include "menu/PopUp.h"
 

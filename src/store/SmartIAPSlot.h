@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "arsenal/ConsumableLoadOut.h"
 #include "arsenal/VehicleContainer.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/ConsumableLoadOut.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"

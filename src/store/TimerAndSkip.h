@@ -1,7 +1,7 @@
 #pragma once
 #include <tuple>
 
-#include "arsenal/CurrencyHolder.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/JsonRecord.h"
 
 /// A waiting time in whole seconds and the price of skipping it.

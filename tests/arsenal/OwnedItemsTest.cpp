@@ -1,7 +1,7 @@
 #include "ArsenalTest.h"
-#include "arsenal/ConsumableLoadOut.h"
-#include "arsenal/VehicleLoadout.h"
-#include "arsenal/WeaponLoadout.h"
+#include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/VehicleLoadout.h"
+#include "core/persistence/WeaponLoadout.h"
 
 namespace {
 

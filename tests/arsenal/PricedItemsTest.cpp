@@ -3,7 +3,7 @@
 
 #include "ArsenalTest.h"
 #include "arsenal/CurrencyByType.h"
-#include "arsenal/CurrencyHolder.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "arsenal/PacksData.h"
 #include "arsenal/PaidObjectData.h"
 #include "arsenal/WeaponData.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/WeaponLoadout.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/TimerManager.h"
+#include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "menu/MenuFixture.h"
 #include "menu/UIManager.h"

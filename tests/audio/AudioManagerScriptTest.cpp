@@ -2,8 +2,8 @@
 
 #include "audio/AudioManagerScript.h"
 #include "audio/AudioServiceFixture.h"
-#include "audio/AudioSettings.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/AudioSettings.h"
 #include "engine/platform/PlayerPrefs.h"
 
 using engine::AudioClip;

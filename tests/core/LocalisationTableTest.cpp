@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "arsenal/ConsumableLoadOut.h"
-#include "arsenal/WeaponUpgradeLoadout.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/WeaponUpgradeLoadout.h"
 #include "engine/core/World.h"
 
 namespace {

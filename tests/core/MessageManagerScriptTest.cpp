@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "audio/AudioSettings.h"
 #include "combat/weapons/ProjectileScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/AudioSettings.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "support/EngineTest.h"

@@ -5,11 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "arsenal/VehicleData.h"
+#include "arsenal/VehicleDataManager.h"
+#include "arsenal/VehicleProgressionManager.h"
+#include "arsenal/WeaponData.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerDataManager.h"
 #include "core/persistence/PlayerProfile.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"

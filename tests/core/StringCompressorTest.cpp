@@ -62,7 +62,7 @@ TEST(StringCompressorTest, InvalidUtf8DecodesToReplacementCharacters) {
               "b\xEF\xBF\xBD");
 }
 
-#include "core/persistence/PlayerProfileEncryptor.h"
+#include "pvp_screens/PlayerProfileEncryptor.h"
 #include "support/EngineTest.h"
 
 namespace {

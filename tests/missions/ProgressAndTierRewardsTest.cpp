@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/persistence/MissionProgressData.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "missions/MissionProgressData.h"
 #include "missions/TierRewardManager.h"
 #include "support/EngineTest.h"
 

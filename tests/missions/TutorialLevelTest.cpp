@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "arsenal/eVehicleType.h"
 #include "combat/hovren/CameraIntroHandler.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/units/AITargetSelectionScript.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/shared/TutorialStateName.h"
+#include "core/shared/eVehicleType.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/Resources.h"

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "ControllerTest.h"
-#include "arsenal/CurrencyItem.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/state/WarehouseData.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"

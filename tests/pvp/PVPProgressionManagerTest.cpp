@@ -2,11 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/PvPUpgradeData.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "pvp/BaseTimerKey.h"
 #include "pvp/BaseUpgradeLevel.h"
 #include "pvp/PVPProgressionManager.h"
-#include "pvp/PvPUpgradeData.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
 #include "support/EngineTest.h"

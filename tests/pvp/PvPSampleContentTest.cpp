@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "arsenal/eVehicleType.h"
 #include "combat/hovren/PlayerWeaponControllerScript.h"
 #include "combat/spawning/UnitSpawner.h"
 #include "combat/units/HealthScript.h"
@@ -13,6 +12,7 @@
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/shared/eVehicleType.h"
 #include "core/state/GlobalManager.h"
 #include "engine/content/TextAsset.h"
 #include "engine/platform/Application.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/eVehicleType.h"
 #include "core/shared/EVisionModes.h"
+#include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/rendering/Camera.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "arsenal/eVehicleType.h"
+#include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
 
 class MissionHealthData;

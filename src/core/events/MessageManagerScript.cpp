@@ -1,7 +1,7 @@
 #include "core/events/MessageManagerScript.h"
 
-#include "audio/AudioSettings.h"
 #include "core/events/SfxMuteQuery.h"
+#include "core/persistence/AudioSettings.h"
 
 // The rules below run only once the list is known to be non-empty: a raise with nobody subscribed reads
 // neither setting and builds no list.

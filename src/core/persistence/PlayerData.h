@@ -4,9 +4,9 @@
 #include <string>
 #include <tuple>
 
-#include "arsenal/CurrencyHolder.h"
+#include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/FTUEStateHandler.h"
 #include "core/persistence/JsonRecord.h"
-#include "missions/TutorialManager.h"
 
 /// The player's progress record inside the profile, and one row of the player level table.
 class PlayerData {
@@ -27,8 +27,7 @@ public:
     bool m_isEconomyVisited = false;
     bool m_isBaseButtonClicked = false;
     bool m_isPvpFtueVisited = false;
-    std::shared_ptr<TutorialManager::FTUEStateHandler> m_currentFtueState =
-        std::make_shared<TutorialManager::FTUEStateHandler>();
+    std::shared_ptr<FTUEStateHandler> m_currentFtueState = std::make_shared<FTUEStateHandler>();
     std::uint32_t m_ftueState = 0;
     bool m_tutorialCompleted = false;
     bool m_isPaidUser = false;
@@ -45,10 +44,8 @@ public:
     void SetVehicleKilled(int v) { m_vehicleKilled = v; }
     int GemsStolen() const { return m_gemsStolen; }
     void SetGemsStolen(int v) { m_gemsStolen = v; }
-    std::shared_ptr<TutorialManager::FTUEStateHandler> CurrentFtueState() const { return m_currentFtueState; }
-    void SetCurrentFtueState(std::shared_ptr<TutorialManager::FTUEStateHandler> v) {
-        m_currentFtueState = std::move(v);
-    }
+    std::shared_ptr<FTUEStateHandler> CurrentFtueState() const { return m_currentFtueState; }
+    void SetCurrentFtueState(std::shared_ptr<FTUEStateHandler> v) { m_currentFtueState = std::move(v); }
     std::uint32_t FtueState() const { return m_ftueState; }
     void SetFtueState(std::uint32_t v) { m_ftueState = v; }
     bool IsBaseVisited() const { return m_isBaseVisited; }
@@ -74,7 +71,7 @@ public:
 
     /// A text from outside never leaves the profile without a tutorial state.
     void OnAfterJsonRead() {
-        if (!m_currentFtueState) m_currentFtueState = std::make_shared<TutorialManager::FTUEStateHandler>();
+        if (!m_currentFtueState) m_currentFtueState = std::make_shared<FTUEStateHandler>();
     }
 
     static auto JsonFields() {

@@ -37,21 +37,21 @@ int PlayerProfile::ReadCount(const std::string& suffix, int bound, const std::st
     return found;
 }
 
-std::shared_ptr<TutorialManager::FTUEStateHandler> PlayerProfile::CheckpointFromProgress() const {
+std::shared_ptr<FTUEStateHandler> PlayerProfile::CheckpointFromProgress() const {
     // The checkpoints the tutorial saves after each of its rewards (the tutorial manager's records): the
     // profile resumes after the last reward it shows as received, so no reward is paid twice.
-    using T = TutorialManager;
+    using namespace tutorial;
     struct Checkpoint {
-        T::TutorialState state;
+        TutorialState state;
         int index;
         const char* scene;
     };
-    static const Checkpoint kStart{T::PVP_LEVEL_1, 0, "TutorialScene1_NEW"},
-        kFirstLevelPaid{T::REWARDS_CURRENCY_INFO, 11, "TutorialScene2"},
-        kSecondLevelPaid{T::REWARD_2_VEHICLE_2_DESC_2, 25, "MainUI"},
-        kMissionPaid[] = {{T::S3_REWARD_3_CONSUMABLE, 34, "MainUI"},
-                          {T::S4_REWARD_4, 41, "MainUI"},
-                          {T::S5_REWARDS_5, 49, "MainUI"}};
+    static const Checkpoint kStart{PVP_LEVEL_1, 0, "TutorialScene1_NEW"},
+        kFirstLevelPaid{REWARDS_CURRENCY_INFO, 11, "TutorialScene2"},
+        kSecondLevelPaid{REWARD_2_VEHICLE_2_DESC_2, 25, "MainUI"},
+        kMissionPaid[] = {{S3_REWARD_3_CONSUMABLE, 34, "MainUI"},
+                          {S4_REWARD_4, 41, "MainUI"},
+                          {S5_REWARDS_5, 49, "MainUI"}};
     // Each tutorial level pays 5 XP; the missions are told by their records.
     constexpr int kLevelXp = 5;
     Checkpoint c = kStart;
@@ -63,8 +63,8 @@ std::shared_ptr<TutorialManager::FTUEStateHandler> PlayerProfile::CheckpointFrom
     const char* missions[] = {"ftue_1", "ftue_2", "ftue_3"};
     for (int i = 0; i < 3; ++i)
         if (IsMissionComplete(missions[i], 1)) c = kMissionPaid[i];
-    if (m_playerData && m_playerData->m_tutorialCompleted) c = {T::TUTORIAL_COMPLETED, 60, "MainUI"};
-    auto state = std::make_shared<T::FTUEStateHandler>();
+    if (m_playerData && m_playerData->m_tutorialCompleted) c = {TUTORIAL_COMPLETED, 60, "MainUI"};
+    auto state = std::make_shared<FTUEStateHandler>();
     state->state = c.state;
     state->stateStartindex = c.index;
     state->SceneToLoad = c.scene;
@@ -274,9 +274,9 @@ void PlayerProfile::LoadPlayerData() {
     d.m_level = s.GetInt(Key("Level"), 0);
     d.m_xpAmount = s.GetInt(Key("XP"), 0);
     d.m_rankName = s.GetString(Key("Rank"), "");
-    const std::string freshState = DataSaveUtility::ToJson(TutorialManager::FTUEStateHandler{});
+    const std::string freshState = DataSaveUtility::ToJson(FTUEStateHandler{});
     std::string error;
-    auto state = DataSaveUtility::Create<TutorialManager::FTUEStateHandler>(
+    auto state = DataSaveUtility::Create<FTUEStateHandler>(
         s.GetString(Key("PlayerTutorialState"), freshState), &error);
     if (state && state->stateStartindex < 0) {
         error = "negative start index " + N(state->stateStartindex);
@@ -376,16 +376,6 @@ void PlayerProfile::ChargeLostToAttacks(const CurrencyItem& item) {
 
 // ---- aircraft ----
 
-void PlayerProfile::AddVehicleToInventory(const VehicleData& vehicle) {
-    m_unsaved = true;
-    if (IsVehicleBought(vehicle.m_key)) return;
-    auto v = std::make_shared<VehicleLoadout>();
-    v->VehicleKey = vehicle.m_key;
-    v->MyVehicleType = vehicle.m_myType;
-    v->ThreatRating = vehicle.m_baseThreatRating;
-    m_ownedVehicles.push_back(v);
-}
-
 bool PlayerProfile::IsVehicleBought(const std::string& key) const {
     return GetVehicleLoadoutForKey(key) != nullptr;
 }
@@ -415,18 +405,6 @@ PlayerProfile::VehicleRef PlayerProfile::GetlastUsedVehicle(eVehicleType type) c
     return type == eVehicleType::LOWALITITUDE ? m_equippedLAVehicle : m_equippedHAVehicle;
 }
 
-void PlayerProfile::AddVehicleXP(const std::string& key, int amount, const VehicleDataManager& vehicles,
-                                 const VehicleProgressionManager& progression) {
-    m_unsaved = true;
-    for (auto& v : m_ownedVehicles) {
-        if (!v || v->VehicleKey != key) continue;
-        v->VehicleXp += amount;
-        auto entry = vehicles.GetVehicleForKey(key);
-        auto table = entry ? progression.GetVehicleProgressionDataForKey(entry->m_xpTableKey) : nullptr;
-        if (table) v->VehicleLevel = table->GetLevel(v->VehicleXp);
-    }
-}
-
 void PlayerProfile::SetUpgradeKeyForVehicle(const std::string& vehicleKey, const std::string& upgradeKey) {
     m_unsaved = true;
     if (auto v = GetVehicleLoadoutForKey(vehicleKey)) v->UpgradeKey = upgradeKey;
@@ -439,16 +417,6 @@ void PlayerProfile::SetPendingUpgradeKeyForVehicle(const std::string& vehicleKey
 }
 
 // ---- weapons ----
-
-void PlayerProfile::AddWeaponToInventory(const WeaponData& weapon) {
-    m_unsaved = true;
-    if (IsWeaponBought(weapon.m_key)) return;
-    auto w = std::make_shared<WeaponLoadout>();
-    w->WeaponKey = weapon.m_key;
-    w->MyWeaponType = weapon.m_myType;
-    w->ThreatRating = weapon.m_threatRating;
-    m_ownedWeapons.push_back(w);
-}
 
 bool PlayerProfile::IsWeaponBought(const std::string& key) const {
     return GetWeaponLoadoutForKey(key) != nullptr;

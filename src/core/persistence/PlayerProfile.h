@@ -5,22 +5,26 @@
 #include <tuple>
 #include <vector>
 
-#include "arsenal/ConsumableLoadOut.h"
-#include "arsenal/CurrencyHolder.h"
-#include "arsenal/CurrencyItem.h"
-#include "arsenal/VehicleData.h"
-#include "arsenal/VehicleDataManager.h"
-#include "arsenal/VehicleLoadout.h"
-#include "arsenal/VehicleProgressionManager.h"
-#include "arsenal/WeaponData.h"
-#include "arsenal/WeaponLoadout.h"
-#include "arsenal/eUprgradableProps.h"
-#include "arsenal/eVehicleType.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/CurrencyItem.h"
+#include "core/persistence/FTUEStateHandler.h"
 #include "core/persistence/JsonRecord.h"
+#include "core/persistence/MissionProgressData.h"
 #include "core/persistence/PlayerData.h"
-#include "missions/MissionProgressData.h"
-#include "pvp/PvPUpgradeData.h"
+#include "core/persistence/PvPUpgradeData.h"
+#include "core/persistence/VehicleLoadout.h"
+#include "core/persistence/WeaponLoadout.h"
+#include "core/shared/eUprgradableProps.h"
+#include "core/shared/eVehicleType.h"
+
+// Catalogue entries and managers of the arsenal: the operations that read them are defined with the
+// arsenal (arsenal/PlayerProfileInventory.cpp), so the profile stays on its floor.
+class VehicleData;
+class VehicleDataManager;
+class VehicleProgressionManager;
+class WeaponData;
 
 /// The player's saved state: aircraft, weapons, consumables, wallet, progress, PvP values and base.
 /// Saved value by value under keys that begin with the player key; the JSON form is the exchange
@@ -232,7 +236,7 @@ private:
     int ReadCount(const std::string& suffix, int bound, const std::string& entryPrefix,
                   const std::string& entrySuffix = "");
     /// The tutorial checkpoint the profile's progress implies, for an unreadable saved one.
-    std::shared_ptr<TutorialManager::FTUEStateHandler> CheckpointFromProgress() const;
+    std::shared_ptr<FTUEStateHandler> CheckpointFromProgress() const;
     int& Balance(eCurrencyType type);
     PvPUpgradeData& Upgrade(std::shared_ptr<PvPUpgradeData>& record);
 

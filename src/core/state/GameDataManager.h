@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "arsenal/CurrencyHolder.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/persistence/CurrencyHolder.h"
 
 /// The player's device settings, one-time interface flags, total play time and energy refill prices.
 /// Owned by `GlobalManager` as `m_gameData`; property writes change memory only until `SaveData`.

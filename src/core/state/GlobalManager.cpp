@@ -2,18 +2,18 @@
 
 #include <iterator>
 
-#include "arsenal/CurrencyHolder.h"
 #include "arsenal/ExclusiveItemDataManager.h"
-#include "arsenal/eVehicleType.h"
 #include "audio/AudioController.h"
 #include "backend/KSManager.h"
 #include "core/events/SfxMuteQuery.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerData.h"
 #include "core/persistence/TimerManager.h"
 #include "core/shared/TutorialStateName.h"
+#include "core/shared/eVehicleType.h"
 #include "core/state/GameKeys.h"
 #include "engagement/KVTapjoy.h"
 #include "engagement/LocalPushNotificationManager.h"

@@ -1,10 +1,10 @@
 #include <charconv>
 
-#include "arsenal/CurrencyHolder.h"
 #include "arsenal/WeaponData.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/units/StatsKey.h"
 #include "core/foundations/Extensions.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/PlayerData.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"

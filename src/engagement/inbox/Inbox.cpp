@@ -6,6 +6,7 @@
 #include "engine/core/MonotonicClock.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/DeviceInfoManager.h"
 #include "plugins/foundation/KVRuntarManager.h"
@@ -252,3 +253,7 @@ const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { Inbox:
 }  // namespace
 
 }  // namespace KVPlugins::InboxSystem
+
+void PluginsManager::DestroyRewardListImages() {
+    KVPlugins::InboxSystem::Inbox::DestroyRewardListImages();
+}

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menu/PopUp.h"

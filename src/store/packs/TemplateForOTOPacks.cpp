@@ -1,9 +1,9 @@
 #include "store/packs/TemplateForOTOPacks.h"
 
-#include "arsenal/ConsumableLoadOut.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/ConsumableLoadOut.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Debug.h"
 #include "engine/ui/RectTransform.h"

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "arsenal/ConsumableLoadOut.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/ConsumableLoadOut.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engagement/KVAdSupportManager.h"

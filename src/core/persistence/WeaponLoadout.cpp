@@ -1,4 +1,4 @@
-#include "arsenal/WeaponLoadout.h"
+#include "core/persistence/WeaponLoadout.h"
 
 #include "core/persistence/DataSaveUtility.h"
 

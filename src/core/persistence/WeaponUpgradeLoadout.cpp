@@ -1,4 +1,4 @@
-#include "arsenal/WeaponUpgradeLoadout.h"
+#include "core/persistence/WeaponUpgradeLoadout.h"
 
 #include "core/persistence/DataSaveUtility.h"
 

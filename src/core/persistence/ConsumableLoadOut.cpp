@@ -1,4 +1,4 @@
-#include "arsenal/ConsumableLoadOut.h"
+#include "core/persistence/ConsumableLoadOut.h"
 
 #include "core/persistence/DataSaveUtility.h"
 

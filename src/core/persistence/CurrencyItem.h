@@ -1,5 +1,5 @@
 #pragma once
-#include "arsenal/eCurrencyType.h"
+#include "core/shared/eCurrencyType.h"
 
 /// An amount in one currency.
 class CurrencyItem {

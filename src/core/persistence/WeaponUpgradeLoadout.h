@@ -3,8 +3,8 @@
 #include <tuple>
 #include <vector>
 
-#include "arsenal/eUprgradableProps.h"
 #include "core/persistence/JsonRecord.h"
+#include "core/shared/eUprgradableProps.h"
 
 /// One upgrade key per upgradable property, Damage to ReloadTime.
 class WeaponUpgradeLoadout {

@@ -2,7 +2,7 @@
 #include <string>
 #include <tuple>
 
-#include "arsenal/CurrencyItem.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/persistence/JsonRecord.h"
 
 /// Whole amounts of the three currencies.

@@ -1,4 +1,4 @@
-#include "arsenal/CurrencyHolder.h"
+#include "core/persistence/CurrencyHolder.h"
 
 #include "core/persistence/DataSaveUtility.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <tuple>
 
-#include "arsenal/eVehicleType.h"
 #include "core/persistence/JsonRecord.h"
+#include "core/shared/eVehicleType.h"
 
 /// An owned or equipped aircraft.
 class VehicleLoadout {

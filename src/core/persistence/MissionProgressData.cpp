@@ -1,4 +1,4 @@
-#include "missions/MissionProgressData.h"
+#include "core/persistence/MissionProgressData.h"
 
 #include "core/persistence/DataSaveUtility.h"
 #include "plugins/foundation/Debug.h"

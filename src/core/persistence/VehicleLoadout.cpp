@@ -1,4 +1,4 @@
-#include "arsenal/VehicleLoadout.h"
+#include "core/persistence/VehicleLoadout.h"
 
 #include "core/persistence/DataSaveUtility.h"
 

@@ -1,4 +1,4 @@
-#include "audio/AudioSettings.h"
+#include "core/persistence/AudioSettings.h"
 
 #include "engine/platform/PlayerPrefs.h"
 

@@ -1,4 +1,4 @@
-#include "core/persistence/PlayerProfileEncryptor.h"
+#include "pvp_screens/PlayerProfileEncryptor.h"
 
 #include "pvp_screens/PlayerCarrierUpgradeData.h"
 #include "pvp_screens/PlayerDestroyerUpgradeData.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <tuple>
 
-#include "arsenal/WeaponUpgradeLoadout.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "core/persistence/JsonRecord.h"
+#include "core/persistence/WeaponUpgradeLoadout.h"
 
 /// An owned or equipped weapon with its applied and pending upgrades.
 class WeaponLoadout {

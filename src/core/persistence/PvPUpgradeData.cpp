@@ -1,4 +1,4 @@
-#include "pvp/PvPUpgradeData.h"
+#include "core/persistence/PvPUpgradeData.h"
 
 #include "core/persistence/DataSaveUtility.h"
 
