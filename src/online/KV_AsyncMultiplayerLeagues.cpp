@@ -9,12 +9,12 @@
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Player.h"
 #include "online/KV_ProfileScores.h"
+#include "online/KV_RunningLeaguesReply.h"
 #include "online/KV_ServerLayer.h"
 #include "online/KV_Text.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/services/NetworkUtil.h"
 #include "pvp/KV_League.h"
-#include "pvp/KV_RunningLeaguesReply.h"
 
 namespace KV_Async {
 

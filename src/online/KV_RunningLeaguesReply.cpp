@@ -1,4 +1,4 @@
-#include "pvp/KV_RunningLeaguesReply.h"
+#include "online/KV_RunningLeaguesReply.h"
 
 #include <nlohmann/json.hpp>
 
