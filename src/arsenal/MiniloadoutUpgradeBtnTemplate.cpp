@@ -8,7 +8,7 @@
 #include "arsenal/WeaponUpgradePurchase.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/TimerManager.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 

@@ -6,7 +6,7 @@
 #include "arsenal/WeaponLoadout.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 
 ENGINE_COMPONENT(MiniloadoutWeaponUpgradeController) {
     using C = MiniloadoutWeaponUpgradeController;

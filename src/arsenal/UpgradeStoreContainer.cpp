@@ -6,7 +6,7 @@
 #include "arsenal/WeaponUpgradeLoadout.h"
 #include "audio/AudioController.h"
 #include "core/persistence/TimerManager.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "online/AsyncController.h"
 
 ENGINE_COMPONENT(UpgradeStoreContainer) {
