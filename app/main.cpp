@@ -36,7 +36,7 @@
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/UIDriver.h"
-#include "hud/D_Panel_HUDMainMenu.h"
+#include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Login.h"

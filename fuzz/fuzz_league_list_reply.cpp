@@ -2,8 +2,8 @@
 // leagues taken into a player's list as the online layer takes them.
 #include "FuzzSupport.h"
 #include "online/KV_AsyncMultiplayer.h"
+#include "online/KV_RunningLeaguesReply.h"
 #include "pvp/KV_League.h"
-#include "pvp/KV_RunningLeaguesReply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::Setup();

@@ -9,9 +9,9 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/platform/Input.h"
-#include "menu/Mainscript.h"
-#include "menu/UIHeaderConstant.h"
-#include "menu/UIManager.h"
+#include "menu/home/UIHeaderConstant.h"
+#include "menu/navigation/Mainscript.h"
+#include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
 
 ENGINE_COMPONENT(ConsumablePvpScreen) {

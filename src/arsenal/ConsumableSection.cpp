@@ -8,7 +8,7 @@
 #include "arsenal/VehicleData.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 
 namespace {
 using C = TypeInfoScript::ConsumableType;

@@ -9,7 +9,7 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponLoadout.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 

@@ -5,7 +5,7 @@
 #include "arsenal/WeaponData.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/WeaponLoadout.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 
 ENGINE_COMPONENT(MiniloadoutWeaponUpgrade) {
     using R = MiniloadoutWeaponUpgrade;

@@ -6,7 +6,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 
 ENGINE_COMPONENT(MiniloadoutWeaponUpgradeController) {
     using C = MiniloadoutWeaponUpgradeController;

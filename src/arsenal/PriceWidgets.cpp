@@ -1,6 +1,6 @@
 #include "arsenal/PriceWidgets.h"
 
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "store/CurrencyContainer.h"
 #include "store/CurrencyPriority.h"
 

@@ -7,7 +7,7 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponUpgradeLoadout.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "online/AsyncController.h"
 
 ENGINE_COMPONENT(UpgradeStoreContainer) {

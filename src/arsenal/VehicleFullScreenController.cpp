@@ -8,10 +8,10 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/ui/CanvasGroup.h"
-#include "menu/ColorManager.h"
-#include "menu/InformationPanel.h"
-#include "menu/SwipeAndRotate.h"
-#include "menu/UIManager.h"
+#include "menu/input/SwipeAndRotate.h"
+#include "menu/services/UIManager.h"
+#include "menu/widgets/ColorManager.h"
+#include "menu/widgets/InformationPanel.h"
 
 ENGINE_COMPONENT(VehicleFullScreenController) {
     using S = VehicleFullScreenController;

@@ -1,8 +1,8 @@
 #include "arsenal/WeaponContainer.h"
 
 #include "core/foundations/LocalizationManager.h"
-#include "menu/ColorManager.h"
-#include "menu/StarRating.h"
+#include "menu/widgets/ColorManager.h"
+#include "menu/widgets/StarRating.h"
 #include "store/CurrencyContainer.h"
 
 ENGINE_COMPONENT(WeaponContainer) {

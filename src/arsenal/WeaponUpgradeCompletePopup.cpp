@@ -6,7 +6,7 @@
 #include "core/persistence/WeaponUpgradeLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "engine/rendering/Sprite.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 
 ENGINE_COMPONENT(WeaponUpgradeCompletePopup) {
     type.Base<PopUp>();

@@ -4,7 +4,7 @@
 #include "core/shared/eUprgradableProps.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 /// Announces that a weapon's upgrade countdown has ended: the weapon's side picture, its name and the
 /// property upgraded.

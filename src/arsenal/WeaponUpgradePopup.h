@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 class CurrencyContainer;
 class UIManager;

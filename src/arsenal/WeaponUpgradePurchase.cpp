@@ -6,8 +6,8 @@
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
-#include "menu/PopupController.h"
-#include "menu/UIManager.h"
+#include "menu/popups/PopupController.h"
+#include "menu/services/UIManager.h"
 #include "online/AsyncController.h"
 
 namespace {

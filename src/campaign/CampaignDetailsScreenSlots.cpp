@@ -7,11 +7,11 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
-#include "menu/ColorManager.h"
-#include "menu/PopupController.h"
-#include "menu/PopupNames.h"
-#include "menu/SuggestiveSystemPopup.h"
-#include "menu/UIManager.h"
+#include "menu/navigation/PopupNames.h"
+#include "menu/popups/PopupController.h"
+#include "menu/popups/SuggestiveSystemPopup.h"
+#include "menu/services/UIManager.h"
+#include "menu/widgets/ColorManager.h"
 #include "missions/TutorialManager.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 
 /// A campaign screen of the screen tree with nothing of its own: creation and `SetAllUIInfo` are the
 /// tree's base steps.

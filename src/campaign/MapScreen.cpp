@@ -2,7 +2,7 @@
 
 #include "campaign/CampaignServices.h"
 #include "core/state/GlobalManager.h"
-#include "menu/MenuScreenNames.h"
+#include "menu/navigation/MenuScreenNames.h"
 
 ENGINE_COMPONENT(MapScreen) {
     type.Base<BaseUIController>();

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/BaseUIController.h"
-#include "menu/StarRating.h"
+#include "menu/navigation/BaseUIController.h"
+#include "menu/widgets/StarRating.h"
 
 /// The map container "UGUIMapScreen": the campaign map and tier list as its children, and one stacked child
 /// at a time of briefing, pre-mission loadout, PvP panel and opponent search.

@@ -10,7 +10,7 @@
 #include "engine/rendering/Sprite.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 #include "missions/MissionData.h"
 #include "store/rewards/Rewarder.h"
 

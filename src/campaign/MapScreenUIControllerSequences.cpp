@@ -3,9 +3,9 @@
 #include "campaign/MapScreenUIController.h"
 #include "campaign/MissionIconsController.h"
 #include "core/state/GlobalManager.h"
-#include "menu/PopupController.h"
-#include "menu/PopupNames.h"
-#include "menu/UIManager.h"
+#include "menu/navigation/PopupNames.h"
+#include "menu/popups/PopupController.h"
+#include "menu/services/UIManager.h"
 #include "missions/MissionDataManager.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 
 /// An empty screen type: no behaviour beyond the screen tree's.
 class MapSelectionController : public BaseUIController {};

@@ -5,8 +5,8 @@
 #include "core/state/GlobalManager.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
-#include "menu/PopupController.h"
-#include "menu/UIManager.h"
+#include "menu/popups/PopupController.h"
+#include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 

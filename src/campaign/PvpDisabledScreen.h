@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 #include "missions/TierbaseMissions.h"
 #include "pvp/PVPLeagueDisplayGroup.h"
 

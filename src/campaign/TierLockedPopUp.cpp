@@ -3,7 +3,7 @@
 #include "campaign/CampaignServices.h"
 #include "campaign/TierUnlockedPopUp.h"
 #include "core/state/GlobalManager.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "missions/MissionDataManager.h"
 
 ENGINE_COMPONENT(TierLockedPopUp) {

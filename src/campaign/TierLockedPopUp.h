@@ -3,7 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 /// What a locked tier is and what unlocks it.
 class TierLockedPopUp : public PopUp {

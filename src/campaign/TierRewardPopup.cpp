@@ -12,9 +12,9 @@
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/ui/RectTransform.h"
-#include "menu/ColorManager.h"
-#include "menu/PopupController.h"
-#include "menu/UIManager.h"
+#include "menu/popups/PopupController.h"
+#include "menu/services/UIManager.h"
+#include "menu/widgets/ColorManager.h"
 #include "missions/TierRewardManager.h"
 #include "store/StoreItemGrant.h"
 

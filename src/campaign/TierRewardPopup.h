@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 #include "missions/TierRewardItem.h"
 
 /// The tier's completion reward: progress, the first reward item, and its claim at exactly 100 percent.

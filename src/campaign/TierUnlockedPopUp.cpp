@@ -8,9 +8,9 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
-#include "menu/ColorManager.h"
-#include "menu/PopupController.h"
-#include "menu/PopupNames.h"
+#include "menu/navigation/PopupNames.h"
+#include "menu/popups/PopupController.h"
+#include "menu/widgets/ColorManager.h"
 #include "missions/MissionDataManager.h"
 
 ENGINE_COMPONENT(TierUnlockedPopUp) {

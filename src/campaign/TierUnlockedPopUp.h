@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 /// The tier popups after a boss win: tier-complete mode (the tier just finished, then the intro of the next)
 /// and tier-intro mode (the selected tier).

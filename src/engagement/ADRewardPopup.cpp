@@ -1,7 +1,7 @@
 #include "engagement/ADRewardPopup.h"
 
 #include "campaign/MapScreenUIController.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 
 ENGINE_COMPONENT(ADRewardPopup) {
     type.Base<PopUp>();

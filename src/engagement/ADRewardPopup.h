@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 class Rewarder;
 

@@ -6,7 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "plugins/foundation/AndroidUtil.h"
 
 ENGINE_COMPONENT(LegalInfoPopUp) {

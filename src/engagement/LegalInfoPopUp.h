@@ -4,7 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/DoneButtonPopup.h"
+#include "menu/popups/DoneButtonPopup.h"
 
 class KVPermissionPlugin;
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "menu/AnimationClassEvents.h"
+#include "menu/animation/AnimationClassEvents.h"
 
 namespace engine {
 class Animation;

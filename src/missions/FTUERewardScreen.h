@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 namespace engine {
 class GraphicRaycaster;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 #include "missions/TutorialManager.h"
 
 namespace engine {

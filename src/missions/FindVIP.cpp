@@ -11,8 +11,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Camera.h"
-#include "hud/UIUnitIdentScript.h"
-#include "hud/UIUnitScript.h"
+#include "hud/markers/UIUnitIdentScript.h"
+#include "hud/markers/UIUnitScript.h"
 
 using Unit = TypeInfoScript::UnitType;
 

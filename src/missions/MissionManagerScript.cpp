@@ -14,7 +14,7 @@
 #include "core/state/RawDataHandler.h"
 #include "engine/math/Random.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "hud/D_Panel_HUDMainMenu.h"
+#include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "missions/MissionIndicatorScript.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ObjectiveIndicator.h"

@@ -1,7 +1,7 @@
 #include "missions/MissionMessaging.h"
 
 #include "core/events/MessageManagerScript.h"
-#include "menu/FadeingOut.h"
+#include "menu/animation/FadeingOut.h"
 
 using MM = MessageManagerScript;
 

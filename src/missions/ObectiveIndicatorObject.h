@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "hud/F_Animator.h"
+#include "hud/framework/F_Animator.h"
 
 /// One tab of the objective panel: description, progress, icon and state markers, sliding in and out.
 struct ObectiveIndicatorObject {

@@ -12,8 +12,8 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hud/F_Animator.h"
-#include "menu/ColorManager.h"
+#include "hud/framework/F_Animator.h"
+#include "menu/widgets/ColorManager.h"
 #include "plugins/foundation/Debug.h"
 
 using MM = MessageManagerScript;

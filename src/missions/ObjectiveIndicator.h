@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
-#include "hud/F_Panel.h"
+#include "hud/framework/F_Panel.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/ObectiveIndicatorObject.h"
 

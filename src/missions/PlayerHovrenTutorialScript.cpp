@@ -4,7 +4,7 @@
 
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "core/events/MessageManagerScript.h"
-#include "hud/F_Animation.h"
+#include "hud/framework/F_Animation.h"
 
 void PlayerHovrenTutorialScript::Awake() {
     playerHovrenController = GetComponent<PlayerHovrenControllerScript>();

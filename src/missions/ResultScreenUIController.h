@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Engine.h"
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 
 namespace engine {
 class Image;

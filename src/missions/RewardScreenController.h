@@ -6,8 +6,8 @@
 #include "core/persistence/CurrencyItem.h"
 #include "engine/Engine.h"
 #include "engine/ui/ValueChangedEvent.h"
-#include "menu/AnimationClassEvents.h"
-#include "menu/BaseUIController.h"
+#include "menu/animation/AnimationClassEvents.h"
+#include "menu/navigation/BaseUIController.h"
 #include "missions/TutorialManager.h"
 #include "store/rewards/IReward.h"
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/PopupController.h"
-#include "menu/PopupNames.h"
-#include "menu/SimpleYesNoPopup.h"
+#include "menu/navigation/PopupNames.h"
+#include "menu/popups/PopupController.h"
+#include "menu/popups/SimpleYesNoPopup.h"
 #include "missions/RewardScreenController.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "missions/TutorialManager.h"
 
 using MM = MessageManagerScript;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 #include "online/KV_AsyncMultiplayer.h"
 
 namespace engine {

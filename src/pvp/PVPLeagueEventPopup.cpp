@@ -1,7 +1,7 @@
 #include "pvp/PVPLeagueEventPopup.h"
 
-#include "menu/Mainscript.h"
-#include "menu/PopupController.h"
+#include "menu/navigation/Mainscript.h"
+#include "menu/popups/PopupController.h"
 #include "pvp/PVPRewardDelivery.h"
 
 ENGINE_COMPONENT(PVPLeagueEventPopup) {

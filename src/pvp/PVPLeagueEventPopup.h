@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 /// The league reward popup "UIPVPLeagueEventReward", filled by the reward delivery.
 class PVPLeagueEventPopup : public PopUp {

@@ -1,7 +1,7 @@
 #include "pvp/PVPLeagueMilestoneScreen.h"
 
 #include "core/foundations/LocalizationManager.h"
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 #include "online/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/PVPLeagueData.h"

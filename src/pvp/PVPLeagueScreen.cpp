@@ -4,7 +4,7 @@
 #include "core/foundations/stringExtension.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 #include "online/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/KV_League.h"

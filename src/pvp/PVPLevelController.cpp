@@ -14,7 +14,7 @@
 #include "core/foundations/MorlanExtensions.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "core/state/GlobalManager.h"
-#include "hud/D_Panel_HUDMainMenu.h"
+#include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ObjectiveIndicator.h"

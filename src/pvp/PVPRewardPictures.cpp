@@ -10,7 +10,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/rendering/Sprite.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/PVPLeagueCustomConfig.h"
 #include "pvp/PVPRewardItem.h"

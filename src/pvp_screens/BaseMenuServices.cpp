@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "menu/OKPopup.h"
-#include "menu/PopupController.h"
-#include "menu/UIManager.h"
+#include "menu/popups/OKPopup.h"
+#include "menu/popups/PopupController.h"
+#include "menu/services/UIManager.h"
 
 int BaseMenuServices::GetSkipTimerCost(float seconds) const {
     if (auto* ui = engine::FindObjectOfType<UIManager>()) return ui->GetSkipTimerCost(seconds);

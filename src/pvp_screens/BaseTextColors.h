@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 
 /// The palette colours of the player base's rich texts.
 namespace basetext {

@@ -5,7 +5,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "online/AsyncController.h"
 #include "pvp_screens/BattleLogSlot.h"
 #include "pvp_screens/UserCurrentTierData.h"

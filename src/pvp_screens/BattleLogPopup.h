@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 class PlayerProfile;
 

@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/RectTransform.h"
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 
 /// "UGUIBattleLogScreen": one row per attack other players made on the player's base, in the order of the
 /// online layer's session history; filled each time it is shown.

@@ -6,7 +6,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 #include "pvp/PVPLeagueDisplayGroup.h"
 
 class KV_Session;

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 
 class AltitudeIndicators;
 namespace KV_Async {

@@ -4,8 +4,8 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
-#include "menu/ColorManager.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
+#include "menu/widgets/ColorManager.h"
 #include "pvp/BaseUpgradeLevels.h"
 
 ENGINE_COMPONENT(PlayerBaseEconomyUpgradePopUp) {

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "pvp_screens/BaseMenuServices.h"
 #include "pvp_screens/BaseUIAnimationData.h"

@@ -2,8 +2,8 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
-#include "menu/ColorManager.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
+#include "menu/widgets/ColorManager.h"
 
 ENGINE_COMPONENT(PlayerBaseUpgradeCompletePopup) {
     type.Base<PopUp>()

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 /// Shown when a timed base upgrade ends.
 class PlayerBaseUpgradeCompletePopup : public PopUp {

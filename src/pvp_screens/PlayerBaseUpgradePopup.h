@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 #include "pvp_screens/PVPUpgradeUIDisplayGroup.h"
 
 class CurrencyContainer;

@@ -3,7 +3,7 @@
 
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 
 class PlayerProfile;
 class VavaverOrizurUdaravOvuvuri;

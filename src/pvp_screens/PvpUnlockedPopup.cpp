@@ -3,7 +3,7 @@
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "missions/TutorialManager.h"
 
 ENGINE_COMPONENT(PvpUnlockedPopup) {

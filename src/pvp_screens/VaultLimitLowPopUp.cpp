@@ -2,9 +2,9 @@
 
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
-#include "menu/Mainscript.h"
-#include "menu/MenuScreenNames.h"
-#include "menu/PopupController.h"
+#include "menu/navigation/Mainscript.h"
+#include "menu/navigation/MenuScreenNames.h"
+#include "menu/popups/PopupController.h"
 #include "pvp_screens/PlayerBaseUIController.h"
 
 ENGINE_COMPONENT(VaultLimitLowPopUp) {

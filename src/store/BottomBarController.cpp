@@ -7,7 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "menu/NotificationBadgeHandler.h"
+#include "menu/services/NotificationBadgeHandler.h"
 #include "store/ItemContainer.h"
 
 ENGINE_COMPONENT(BottomBarController) {

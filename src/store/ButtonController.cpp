@@ -6,7 +6,7 @@
 
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 
 ENGINE_COMPONENT(ButtonController) {
     type.Field("m_currencyIcons", &ButtonController::m_currencyIcons)

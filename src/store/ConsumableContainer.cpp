@@ -1,7 +1,7 @@
 #include "store/ConsumableContainer.h"
 
 #include "core/foundations/LocalizationManager.h"
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 
 ENGINE_COMPONENT(ConsumableContainer) {
     type.Base<ItemContainer>();

@@ -4,8 +4,8 @@
 #include "audio/AudioController.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
-#include "menu/ColorManager.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
+#include "menu/widgets/ColorManager.h"
 #include "store/CurrencyContainer.h"
 #include "store/DedidaZeridov.h"
 

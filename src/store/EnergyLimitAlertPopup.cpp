@@ -1,6 +1,6 @@
 #include "store/EnergyLimitAlertPopup.h"
 
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 
 ENGINE_COMPONENT(EnergyLimitAlertPopup) {
     type.Base<PopUp>()

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 /// Warns that stocked energy beyond the maximum was lost.
 class EnergyLimitAlertPopup : public PopUp {

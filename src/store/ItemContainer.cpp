@@ -1,7 +1,7 @@
 #include "store/ItemContainer.h"
 
-#include "menu/ColorManager.h"
-#include "menu/NotificationBadgeHandler.h"
+#include "menu/services/NotificationBadgeHandler.h"
+#include "menu/widgets/ColorManager.h"
 #include "store/OffertagHandler.h"
 
 ENGINE_COMPONENT(ItemContainer) {

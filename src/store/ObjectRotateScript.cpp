@@ -2,8 +2,8 @@
 
 #include "engine/math/Random.h"
 #include "engine/rendering/Camera.h"
-#include "hud/D_Panel_HUDMainMenu.h"
-#include "menu/ForceTouchHandler.h"
+#include "hud/panels/D_Panel_HUDMainMenu.h"
+#include "menu/input/ForceTouchHandler.h"
 
 ENGINE_COMPONENT(ObjectRotateScript) {
     type.Field("m_RandomizeLookFrom", &ObjectRotateScript::m_RandomizeLookFrom)

@@ -8,7 +8,7 @@
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
-#include "menu/Mainscript.h"
+#include "menu/navigation/Mainscript.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "store/StoreIAPManager.h"

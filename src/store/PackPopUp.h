@@ -3,7 +3,7 @@
 #include <string>
 
 #include "arsenal/PacksData.h"
-#include "menu/DoneButtonPopup.h"
+#include "menu/popups/DoneButtonPopup.h"
 #include "services/AppStore.h"
 
 /// The starter-pack popup: the store product's price text, its discount and the offer's countdown; buy

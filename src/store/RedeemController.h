@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
-#include "menu/RewardsContainer.h"
+#include "menu/inbox/RewardsContainer.h"
+#include "menu/popups/PopUp.h"
 
 namespace KVPlugins::ReedemRewardAPI {
 class ReedemRewardData;

@@ -1,6 +1,6 @@
 #include "store/RedeemedPopupController.h"
 
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 
 ENGINE_COMPONENT(RedeemedPopupController) {
     using R = RedeemedPopupController;

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 #include "store/rewards/IReward.h"
 #include "store/rewards/Rewarder.h"
 

@@ -3,7 +3,7 @@
 #include "arsenal/CurrencyByType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "missions/MissionCategoryName.h"
 #include "store/CurrencyContainer.h"
 

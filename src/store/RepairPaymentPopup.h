@@ -3,7 +3,7 @@
 
 #include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 
 class CurrencyContainer;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 #include "store/IAPDataAssets.h"
 #include "store/rewards/IReward.h"
 

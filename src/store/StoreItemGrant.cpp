@@ -4,7 +4,7 @@
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Debug.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 
 void StoreItemGrant::Grant(ItemType type, const std::string& key, int count, bool equipWeapon) {
     auto* gm = GlobalManager::Get();

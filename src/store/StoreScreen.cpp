@@ -1,7 +1,7 @@
 #include "store/StoreScreen.h"
 
 #include "core/state/GlobalManager.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 
 ENGINE_COMPONENT(StoreScreen) {
     type.Base<BaseUIController>();

@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 
 /// The store ("UIGUIStoreScreen"): a plain screen of the menu tree whose children are the store's screens;
 /// it resets the shared store selection whenever it is shown or hidden.

@@ -7,7 +7,7 @@
 #include "core/persistence/CurrencyItem.h"
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
-#include "menu/BaseUIController.h"
+#include "menu/navigation/BaseUIController.h"
 
 class BottomBarController;
 class ButtonInstigator;

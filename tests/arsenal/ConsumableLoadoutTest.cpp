@@ -3,7 +3,7 @@
 #include "arsenal/ConsumableSelectController.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/DateTimeText.h"
-#include "menu/Mainscript.h"
+#include "menu/navigation/Mainscript.h"
 #include "store/ButtonController.h"
 #include "store/OffertagHandler.h"
 #include "support/PricingSetUp.h"

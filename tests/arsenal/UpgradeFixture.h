@@ -8,7 +8,7 @@
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "menu/MenuFixture.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 #include "services/NativePlugins.h"

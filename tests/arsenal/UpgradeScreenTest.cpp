@@ -5,8 +5,8 @@
 #include "arsenal/WeaponUpgradePurchase.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "menu/ColorManager.h"
-#include "menu/InformationPanel.h"
+#include "menu/widgets/ColorManager.h"
+#include "menu/widgets/InformationPanel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "arsenal/VehicleContainer.h"
 #include "arsenal/VehicleFullScreenController.h"
 #include "arsenal/VehicleScreenController.h"
-#include "menu/SwipeAndRotate.h"
+#include "menu/input/SwipeAndRotate.h"
 
 namespace {
 

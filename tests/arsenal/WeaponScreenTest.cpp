@@ -2,7 +2,7 @@
 #include "arsenal/WeaponContainer.h"
 #include "arsenal/WeaponScreenController.h"
 #include "arsenal/WeaponUpgradePurchase.h"
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engagement/KVAdMediationManager.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/Button.h"
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "store/rewards/PVEConsumableReward.h"

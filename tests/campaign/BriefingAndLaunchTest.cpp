@@ -3,8 +3,8 @@
 #include "CampaignFixture.h"
 #include "arsenal/MiniLoadOutScreen.h"
 #include "core/persistence/DataSaveUtility.h"
-#include "menu/ColorManager.h"
-#include "menu/PipController.h"
+#include "menu/widgets/ColorManager.h"
+#include "menu/widgets/PipController.h"
 
 using namespace campaigntest;
 

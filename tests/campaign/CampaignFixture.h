@@ -13,8 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "menu/MenuFixture.h"
-#include "menu/MenuScreenNames.h"
-#include "menu/UIManager.h"
+#include "menu/navigation/MenuScreenNames.h"
+#include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 

@@ -6,8 +6,8 @@
 #include "core/events/MessageManagerScript.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/ui/Image.h"
-#include "menu/PopUp.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopUp.h"
+#include "menu/popups/PopupController.h"
 #include "pvp/UpgradeTierData.h"
 
 using namespace campaigntest;

@@ -7,11 +7,11 @@
 #include "campaign/MissionDetailsDescription.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
-#include "menu/AspectRatioHandler.h"
-#include "menu/FPSDisplay.h"
-#include "menu/HiResScreenShots.h"
-#include "menu/ImmersiveUIControl.h"
-#include "menu/ScreenShot.h"
+#include "menu/display/AspectRatioHandler.h"
+#include "menu/display/FPSDisplay.h"
+#include "menu/display/HiResScreenShots.h"
+#include "menu/display/ImmersiveUIControl.h"
+#include "menu/display/ScreenShot.h"
 #include "services/AndroidDevice.h"
 
 using namespace campaigntest;

@@ -13,7 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
-#include "hud/SimpleTransformScript.h"
+#include "hud/placement/SimpleTransformScript.h"
 #include "support/EngineTest.h"
 
 namespace {

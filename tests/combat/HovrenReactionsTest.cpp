@@ -18,7 +18,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "engine/rendering/Shader.h"
-#include "hud/HUDFPS.h"
+#include "hud/status/HUDFPS.h"
 #include "missions/CinematicController.h"
 #include "missions/MissionVOManager.h"
 #include "rendering/PostProcessingScriptable.h"

@@ -28,7 +28,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/InputDriver.h"
-#include "hud/D_Panel_HUDMainMenu.h"
+#include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "missions/TutorialManager.h"
 #include "store/ObjectRotateScript.h"
 #include "support/EngineTest.h"

@@ -3,7 +3,7 @@
 #include "combat/units/AIPathFollowScript.h"
 #include "combat/weapons/SpawnWithoutPooling.h"
 #include "core/events/MessageManagerScript.h"
-#include "menu/OnScreenDebugger.h"
+#include "menu/devtools/OnScreenDebugger.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/rendering/Camera.h"
-#include "hud/UIUnitScript.h"
+#include "hud/markers/UIUnitScript.h"
 #include "missions/TutorialManager.h"
 #include "support/EngineTest.h"
 

@@ -24,7 +24,7 @@
 #include "engine/rendering/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "menu/InboxSystemManager.h"
+#include "menu/inbox/InboxSystemManager.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ResultScreenUIController.h"
 #include "missions/TutorialManager.h"

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
-#include "hud/F_Animation.h"
-#include "hud/F_Animator.h"
-#include "hud/F_AnimatorHub.h"
-#include "hud/F_SplineEvaluator.h"
-#include "hud/F_Timer.h"
+#include "hud/controls/F_Timer.h"
+#include "hud/framework/F_Animation.h"
+#include "hud/framework/F_Animator.h"
+#include "hud/framework/F_AnimatorHub.h"
+#include "hud/framework/F_SplineEvaluator.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "hud/F_Animator.h"
-#include "hud/F_Button.h"
-#include "hud/F_Timer.h"
+#include "hud/controls/F_Button.h"
+#include "hud/controls/F_Timer.h"
+#include "hud/framework/F_Animator.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/platform/InputDriver.h"
 #include "engine/rendering/Camera.h"
-#include "hud/F_Carousel.h"
-#include "hud/F_CarouselCollider.h"
+#include "hud/controls/F_Carousel.h"
+#include "hud/controls/F_CarouselCollider.h"
 #include "support/EngineTest.h"
 
 namespace {

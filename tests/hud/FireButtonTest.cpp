@@ -15,7 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIDriver.h"
-#include "hud/D_Panel_HUDMainMenu.h"
+#include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "support/EngineTest.h"
 
 namespace {

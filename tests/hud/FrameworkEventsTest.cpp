@@ -6,14 +6,14 @@
 
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/Screen.h"
-#include "hud/EventList.h"
-#include "hud/F_Event.h"
-#include "hud/F_EventComponent.h"
-#include "hud/F_EventListener.h"
-#include "hud/F_EventManager.h"
-#include "hud/F_PanelManager.h"
-#include "hud/F_Quilo.h"
-#include "hud/InputManager.h"
+#include "hud/controls/InputManager.h"
+#include "hud/framework/EventList.h"
+#include "hud/framework/F_Event.h"
+#include "hud/framework/F_EventComponent.h"
+#include "hud/framework/F_EventListener.h"
+#include "hud/framework/F_EventManager.h"
+#include "hud/framework/F_PanelManager.h"
+#include "hud/framework/F_Quilo.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "engine/ui/Image.h"
-#include "hud/D_Panel_HUDMainMenu.h"
-#include "hud/WeaponSelectButtonScript.h"
+#include "hud/panels/D_Panel_HUDMainMenu.h"
+#include "hud/weapons/WeaponSelectButtonScript.h"
 #include "missions/TutorialManager.h"
 #include "support/EngineTest.h"
 

@@ -8,11 +8,11 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Text.h"
-#include "hud/F_Animator.h"
-#include "hud/HUDFPS.h"
-#include "hud/HUDTextScript.h"
-#include "hud/PlayerPrefTextScript.h"
-#include "hud/PointChangeVisual.h"
+#include "hud/framework/F_Animator.h"
+#include "hud/status/HUDFPS.h"
+#include "hud/status/HUDTextScript.h"
+#include "hud/status/PlayerPrefTextScript.h"
+#include "hud/status/PointChangeVisual.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "audio/GameSoundScript.h"
 #include "combat/units/HealthScript.h"
 #include "engine/ui/Image.h"
-#include "hud/F_Animator.h"
-#include "hud/HUDHealth.h"
-#include "hud/PlayerHealthBarScript.h"
+#include "hud/framework/F_Animator.h"
+#include "hud/status/HUDHealth.h"
+#include "hud/status/PlayerHealthBarScript.h"
 #include "support/EngineTest.h"
 
 namespace {

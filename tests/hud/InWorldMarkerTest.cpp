@@ -10,10 +10,10 @@
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/ui/RectTransform.h"
-#include "hud/InGameButtonMarker.h"
-#include "hud/IngameIdentMarker.h"
-#include "hud/MeshModifier.h"
-#include "hud/UIUnitIdentScript.h"
+#include "hud/markers/InGameButtonMarker.h"
+#include "hud/markers/IngameIdentMarker.h"
+#include "hud/markers/MeshModifier.h"
+#include "hud/markers/UIUnitIdentScript.h"
 #include "support/EngineTest.h"
 
 namespace {

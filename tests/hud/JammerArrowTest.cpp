@@ -2,7 +2,7 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "engine/ui/RectTransform.h"
-#include "hud/ArrowIndicator.h"
+#include "hud/markers/ArrowIndicator.h"
 #include "support/EngineTest.h"
 
 namespace {

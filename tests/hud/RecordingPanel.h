@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/F_Panel.h"
+#include "hud/framework/F_Panel.h"
 
 namespace hudtest {
 

@@ -7,11 +7,11 @@
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "engine/ui/Text.h"
-#include "hud/CrosshairEventScript.h"
-#include "hud/F_Animator.h"
-#include "hud/PlayerWeaponStateScript.h"
-#include "hud/PlayerWeaponTextScript.h"
-#include "hud/PlayerWeaponUIScript.h"
+#include "hud/framework/F_Animator.h"
+#include "hud/weapons/CrosshairEventScript.h"
+#include "hud/weapons/PlayerWeaponStateScript.h"
+#include "hud/weapons/PlayerWeaponTextScript.h"
+#include "hud/weapons/PlayerWeaponUIScript.h"
 #include "support/EngineTest.h"
 
 namespace {

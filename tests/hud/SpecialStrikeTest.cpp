@@ -13,9 +13,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hud/D_Panel_HUDMainMenu.h"
-#include "hud/HUD_ReserveFlares.h"
-#include "hud/SpecialWeaponController.h"
+#include "hud/panels/D_Panel_HUDMainMenu.h"
+#include "hud/weapons/HUD_ReserveFlares.h"
+#include "hud/weapons/SpecialWeaponController.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "hud/D_Panel_HUDMainMenu.h"
-#include "hud/UIUnitIdentScript.h"
-#include "hud/UIUnitScript.h"
+#include "hud/markers/UIUnitIdentScript.h"
+#include "hud/markers/UIUnitScript.h"
+#include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
-#include "hud/UseConsumableState.h"
+#include "hud/status/UseConsumableState.h"
 #include "missions/TutorialManager.h"
 #include "support/EngineTest.h"
 

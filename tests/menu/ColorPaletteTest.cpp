@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "menu/DebuggerSystem.h"
+#include "menu/devtools/DebuggerSystem.h"
 #include "plugins/PluginsTest.h"
 #include "support/TempDir.h"
 

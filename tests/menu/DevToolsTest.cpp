@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "menu/FPSCounter.h"
-#include "menu/LocalizeByPlatform.h"
-#include "menu/TransitionHandler.h"
+#include "menu/animation/TransitionHandler.h"
+#include "menu/display/FPSCounter.h"
+#include "menu/widgets/LocalizeByPlatform.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -106,10 +106,10 @@ TEST_F(LocalizeTest, ALabelTakesItsDefaultKeysTextWhenCreated) {
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
-#include "menu/ControlPanel.h"
-#include "menu/HiResScreenShots.h"
-#include "menu/MenuDemo.h"
-#include "menu/OnScreenDebugger.h"
+#include "menu/devtools/ControlPanel.h"
+#include "menu/devtools/MenuDemo.h"
+#include "menu/devtools/OnScreenDebugger.h"
+#include "menu/display/HiResScreenShots.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Slider.h"
-#include "menu/HeaderUIController.h"
-#include "menu/HomeScreenUIController.h"
+#include "menu/home/HeaderUIController.h"
+#include "menu/home/HomeScreenUIController.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
 

@@ -5,10 +5,10 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
-#include "menu/CreateScrollList.h"
-#include "menu/CreditsScreenPopUp.h"
-#include "menu/LegalInfoPopUpLocalize.h"
-#include "menu/UISampleBtnTemplate.h"
+#include "menu/popups/CreateScrollList.h"
+#include "menu/popups/CreditsScreenPopUp.h"
+#include "menu/popups/LegalInfoPopUpLocalize.h"
+#include "menu/popups/UISampleBtnTemplate.h"
 #include "support/EngineTest.h"
 
 namespace {

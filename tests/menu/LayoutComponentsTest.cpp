@@ -11,18 +11,18 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "menu/AspectRatioHandler.h"
-#include "menu/ControlShifter.h"
-#include "menu/CounterIncrementDecrement.h"
-#include "menu/Instantiation.h"
-#include "menu/LayoutUpdater.h"
-#include "menu/LetterSpaceConfig.h"
-#include "menu/Mystique.h"
-#include "menu/ScrollAnchor.h"
-#include "menu/StarRating.h"
-#include "menu/StarRatingData.h"
-#include "menu/UpdateTransform.h"
-#include "menu/ViewportHandler.h"
+#include "menu/display/AspectRatioHandler.h"
+#include "menu/widgets/ControlShifter.h"
+#include "menu/widgets/CounterIncrementDecrement.h"
+#include "menu/widgets/Instantiation.h"
+#include "menu/widgets/LayoutUpdater.h"
+#include "menu/widgets/LetterSpaceConfig.h"
+#include "menu/widgets/Mystique.h"
+#include "menu/widgets/ScrollAnchor.h"
+#include "menu/widgets/StarRating.h"
+#include "menu/widgets/StarRatingData.h"
+#include "menu/widgets/UpdateTransform.h"
+#include "menu/widgets/ViewportHandler.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -247,7 +247,7 @@ TEST_F(LayoutComponentsTest, AnIllusionCopiesTheLookOnceAndDropsItAgain) {
 }  // namespace
 
 #include "engine/platform/Application.h"
-#include "menu/FontSwitcher.h"
+#include "menu/widgets/FontSwitcher.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "menu/Mainscript.h"
-#include "menu/PopupController.h"
+#include "menu/navigation/Mainscript.h"
+#include "menu/popups/PopupController.h"
 #include "plugins/PluginsTest.h"
 #include "services/AndroidDevice.h"
 

@@ -2,8 +2,8 @@
 
 #include "MenuFixture.h"
 #include "core/state/GlobalManager.h"
-#include "menu/GlobalNavigationHandler.h"
-#include "menu/MenuScreenNames.h"
+#include "menu/navigation/GlobalNavigationHandler.h"
+#include "menu/navigation/MenuScreenNames.h"
 #include "missions/TutorialManager.h"
 
 using namespace menutest;

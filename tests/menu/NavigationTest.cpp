@@ -8,7 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/ui/Button.h"
-#include "menu/GlobalNavigationHandler.h"
+#include "menu/navigation/GlobalNavigationHandler.h"
 #include "missions/TutorialManager.h"
 #include "services/standin/LoopbackServer.h"
 

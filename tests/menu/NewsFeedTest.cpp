@@ -4,9 +4,9 @@
 
 #include "MenuFixture.h"
 #include "engine/platform/Application.h"
-#include "menu/NewsFeedController.h"
-#include "menu/NewsFeedUIItem.h"
-#include "menu/UIManager.h"
+#include "menu/news/NewsFeedController.h"
+#include "menu/news/NewsFeedUIItem.h"
+#include "menu/services/UIManager.h"
 
 using namespace menutest;
 

@@ -3,7 +3,7 @@
 #include "MenuFixture.h"
 #include "core/state/GlobalManager.h"
 #include "engine/ui/RectTransform.h"
-#include "menu/PopupNames.h"
+#include "menu/navigation/PopupNames.h"
 #include "services/NativePlugins.h"
 #include "store/ConvertGrindCurrencyPopup.h"
 #include "store/pricing/Pricing.h"

@@ -7,7 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "menu/RolloutGroup.h"
+#include "menu/widgets/RolloutGroup.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
-#include "menu/ColorManager.h"
-#include "menu/Mainscript.h"
-#include "menu/Panel.h"
-#include "menu/PipController.h"
-#include "menu/RolloutGroup.h"
+#include "menu/navigation/Mainscript.h"
+#include "menu/widgets/ColorManager.h"
+#include "menu/widgets/Panel.h"
+#include "menu/widgets/PipController.h"
+#include "menu/widgets/RolloutGroup.h"
 #include "support/EngineTest.h"
 
 namespace {

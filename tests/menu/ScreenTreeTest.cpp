@@ -8,9 +8,9 @@
 #include "MenuFixture.h"
 #include "combat/hovren/InputManagerScript.h"
 #include "engine/ui/Button.h"
-#include "menu/HangarScreenNames.h"
-#include "menu/InboxScreenNames.h"
-#include "menu/PanelNames.h"
+#include "menu/navigation/HangarScreenNames.h"
+#include "menu/navigation/InboxScreenNames.h"
+#include "menu/navigation/PanelNames.h"
 #include "missions/TutorialManager.h"
 
 using namespace menutest;

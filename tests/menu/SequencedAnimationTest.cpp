@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/platform/Screen.h"
-#include "menu/AnimationsCustom.h"
-#include "menu/BounceScript.h"
-#include "menu/ChainAnimations.h"
-#include "menu/EventBehaviour.h"
-#include "menu/ScaleAnimation.h"
+#include "menu/animation/AnimationsCustom.h"
+#include "menu/animation/BounceScript.h"
+#include "menu/animation/ChainAnimations.h"
+#include "menu/animation/EventBehaviour.h"
+#include "menu/animation/ScaleAnimation.h"
 #include "support/EngineTest.h"
 
 namespace {

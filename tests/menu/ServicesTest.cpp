@@ -5,7 +5,7 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "online/AsyncController.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"

@@ -5,11 +5,11 @@
 
 #include "MenuFixture.h"
 #include "core/foundations/LocalizationManager.h"
-#include "menu/HelpPopUp.h"
-#include "menu/ScoreUpdater.h"
-#include "menu/SuggestiveSystemPopup.h"
-#include "menu/SupportScreenPopUp.h"
-#include "menu/ToggleOnOffButton.h"
+#include "menu/popups/HelpPopUp.h"
+#include "menu/popups/ScoreUpdater.h"
+#include "menu/popups/SuggestiveSystemPopup.h"
+#include "menu/popups/SupportScreenPopUp.h"
+#include "menu/popups/ToggleOnOffButton.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "combat/hovren/InputManagerScript.h"
 #include "engine/platform/InputDriver.h"
-#include "menu/SwipeAndRotate.h"
-#include "menu/SwipeController.h"
-#include "menu/SwipeManager.h"
+#include "menu/input/SwipeAndRotate.h"
+#include "menu/input/SwipeController.h"
+#include "menu/input/SwipeManager.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GlobalManager.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "plugins/PluginsTest.h"
 
 namespace {
@@ -250,7 +250,7 @@ TEST_F(MenuIconsTest, StoreListsKeepOwnedAndUnlockedItemsAndDiscountsSkipGrindBu
 
 }  // namespace
 
-#include "hud/AttachToParentScript.h"
+#include "hud/placement/AttachToParentScript.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/rendering/Camera.h"
-#include "hud/UIUnitIdentScript.h"
-#include "hud/UIUnitScript.h"
+#include "hud/markers/UIUnitIdentScript.h"
+#include "hud/markers/UIUnitScript.h"
 #include "missions/FindVIP.h"
 #include "support/EngineTest.h"
 

@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/FadeingOut.h"
+#include "menu/animation/FadeingOut.h"
 #include "missions/AlertMessageManager.h"
 #include "missions/MissionMessaging.h"
 #include "missions/MissionTriggerScript.h"

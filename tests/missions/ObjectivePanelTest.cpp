@@ -7,7 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
-#include "hud/F_Animator.h"
+#include "hud/framework/F_Animator.h"
 #include "missions/ObjectiveIndicator.h"
 #include "support/EngineTest.h"
 

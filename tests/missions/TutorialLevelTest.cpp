@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "missions/FTUEScrollhandler.h"
 #include "missions/FTUETutorialPopUp.h"
 #include "missions/PlayerHovrenTutorialScript.h"

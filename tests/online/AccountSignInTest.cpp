@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "menu/OKPopup.h"
-#include "menu/SimpleYesNoPopup.h"
+#include "menu/popups/OKPopup.h"
+#include "menu/popups/SimpleYesNoPopup.h"
 #include "online/KV_Player.h"
 #include "online/LoginPopup.h"
 

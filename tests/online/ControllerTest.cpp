@@ -8,7 +8,7 @@
 #include "engagement/social/FacebookController.h"
 #include "engine/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 
 namespace onlinetest {
 

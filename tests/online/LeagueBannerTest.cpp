@@ -2,7 +2,7 @@
 
 #include "ControllerTest.h"
 #include "core/persistence/PlayerData.h"
-#include "menu/HomeScreenUIController.h"
+#include "menu/home/HomeScreenUIController.h"
 #include "pvp/KV_League.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueDisplayGroup.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "online/LoginPopup.h"
 
 using onlinetest::ControllerTest;

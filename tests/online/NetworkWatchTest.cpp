@@ -5,7 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/OKPopup.h"
+#include "menu/popups/OKPopup.h"
 #include "missions/MissionManagerScript.h"
 
 using onlinetest::ControllerTest;

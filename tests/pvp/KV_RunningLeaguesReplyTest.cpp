@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "pvp/KV_RunningLeaguesReply.h"
+#include "online/KV_RunningLeaguesReply.h"
 
 using KV_Async::KV_RunningLeaguesReply;
 using nlohmann::json;

@@ -2,7 +2,7 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "menu/Mainscript.h"
+#include "menu/navigation/Mainscript.h"
 #include "online/AsyncController.h"
 #include "pvp/KV_GameScore.h"
 #include "pvp/KV_League.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "BaseScreenFixture.h"
-#include "menu/PopupController.h"
-#include "menu/UIManager.h"
+#include "menu/popups/PopupController.h"
+#include "menu/services/UIManager.h"
 #include "pvp/BaseTimerKey.h"
 #include "pvp_screens/PlayerBaseEconomyUpgradePopUp.h"
 #include "pvp_screens/PlayerBaseUpgradeCompletePopup.h"

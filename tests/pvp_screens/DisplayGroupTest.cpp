@@ -4,7 +4,7 @@
 
 #include "AnimationScene.h"
 #include "BasePartFixture.h"
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 #include "pvp/BaseTimerKey.h"
 #include "pvp_screens/BaseMenuServices.h"
 #include "pvp_screens/LevelUpUIAnimation.h"

@@ -8,7 +8,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/ui/Text.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/RewardScreenController.h"
 #include "missions/TutorialManager.h"

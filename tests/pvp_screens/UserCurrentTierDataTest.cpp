@@ -5,7 +5,7 @@
 
 #include "AnimationScene.h"
 #include "BasePartFixture.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "pvp/BaseTimerKey.h"
 #include "pvp_screens/BaseMenuServices.h"
 #include "pvp_screens/LevelUpUIAnimation.h"

@@ -8,8 +8,8 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "menu/Mainscript.h"
-#include "menu/PopupController.h"
+#include "menu/navigation/Mainscript.h"
+#include "menu/popups/PopupController.h"
 #include "pvp_screens/PvpUnlockedPopup.h"
 #include "pvp_screens/VaultLimitLowPopUp.h"
 

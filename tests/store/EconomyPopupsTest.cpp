@@ -5,7 +5,7 @@
 #include "engagement/KVAdMediationManager.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/Button.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "store/ConvertGrindCurrencyPopup.h"

@@ -6,7 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/rendering/SystemInfo.h"
 #include "engine/ui/Button.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "plugins/PluginsManager.h"
 #include "services/AppStore.h"
 #include "store/SmartIAPPopup.h"

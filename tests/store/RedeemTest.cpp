@@ -6,7 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "store/RedeemController.h"
 #include "store/RedeemedPopupController.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "menu/NotificationBadgeHandler.h"
+#include "menu/services/NotificationBadgeHandler.h"
 #include "store/BottomBarController.h"
 #include "store/ButtonController.h"
 #include "store/ButtonInstigator.h"

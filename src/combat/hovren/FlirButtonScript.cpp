@@ -2,7 +2,7 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
-#include "menu/ColorManager.h"
+#include "menu/widgets/ColorManager.h"
 
 void FlirButtonScript::Awake() {
     SetLabel("KEY_Off", ColorManager::OrangeColor());

@@ -3,7 +3,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
-#include "menu/TVOSGlobalConfig.h"
+#include "menu/input/TVOSGlobalConfig.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "combat/units/StatsKey.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
-#include "hud/HUDFPS.h"
+#include "hud/status/HUDFPS.h"
 #include "missions/TutorialManager.h"
 #include "rendering/PostProcessing.h"
 #include "rendering/ScanLineEffect.h"

@@ -4,8 +4,8 @@
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
-#include "hud/D_Panel_HUDMainMenu.h"
-#include "hud/PlayerWeaponStateScript.h"
+#include "hud/panels/D_Panel_HUDMainMenu.h"
+#include "hud/weapons/PlayerWeaponStateScript.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
-#include "hud/SimpleTransformScript.h"
+#include "hud/placement/SimpleTransformScript.h"
 
 using engine::Vector3;
 

@@ -1,6 +1,6 @@
 #include "combat/special/StealthUnit.h"
 
-#include "hud/UIUnitScript.h"
+#include "hud/markers/UIUnitScript.h"
 
 bool StealthUnit::TakeMarker() {
     auto* ui = GetComponent<UIUnitScript>();

@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "hud/SimpleTransformScript.h"
+#include "hud/placement/SimpleTransformScript.h"
 
 using engine::Mathf;
 using engine::Vector3;

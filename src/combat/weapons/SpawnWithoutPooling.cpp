@@ -4,7 +4,7 @@
 
 #include "combat/units/AIPathFollowScript.h"
 #include "core/events/MessageManagerScript.h"
-#include "menu/OnScreenDebugger.h"
+#include "menu/devtools/OnScreenDebugger.h"
 
 void SpawnWithoutPooling::Start() {
     MessageManagerScript::SceneObjectDiedEventList.Subscribe(this, &SpawnWithoutPooling::OnSceneObjectDied);

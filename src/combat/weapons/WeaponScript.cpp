@@ -19,7 +19,7 @@
 #include "core/state/GlobalManager.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
-#include "hud/PlayerWeaponUIScript.h"
+#include "hud/weapons/PlayerWeaponUIScript.h"
 #include "missions/TutorialManager.h"
 
 using engine::GameObject;

@@ -5,7 +5,7 @@
 #include "core/foundations/UtilityClass.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Sprite.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "plugins/foundation/AndroidUtil.h"
 
 void TierwiseAssetbundleManager::Awake() {

@@ -1,6 +1,6 @@
 #include "store/offers/GrindAndTBBUnlockedPopup.h"
 
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 
 ENGINE_COMPONENT(GrindAndTBBUnlockedPopup) {
     type.Base<PopUp>();

@@ -9,7 +9,7 @@
 #include "core/state/GlobalManager.h"
 #include "engine/Debug.h"
 #include "engine/math/Random.h"
-#include "menu/PopupController.h"
+#include "menu/popups/PopupController.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/RewardsContainer.h"
+#include "menu/inbox/RewardsContainer.h"
 #include "store/offers/FeaturedOfferConfig.h"
 #include "store/offers/OfferPackData.h"
 #include "store/offers/OneTimeOfrMetaInfo.h"

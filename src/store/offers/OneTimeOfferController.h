@@ -6,7 +6,7 @@
 #include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/PopUp.h"
+#include "menu/popups/PopUp.h"
 #include "services/AppStore.h"
 #include "store/packs/TemplateForOTOPacks.h"
 

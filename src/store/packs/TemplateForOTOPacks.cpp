@@ -7,9 +7,9 @@
 #include "core/state/GlobalManager.h"
 #include "engine/Debug.h"
 #include "engine/ui/RectTransform.h"
-#include "menu/ColorManager.h"
-#include "menu/StarRating.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
+#include "menu/widgets/ColorManager.h"
+#include "menu/widgets/StarRating.h"
 
 namespace {
 

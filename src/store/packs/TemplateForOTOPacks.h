@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/StarRating.h"
+#include "menu/widgets/StarRating.h"
 
 /// One layout of a pack's contents, for packs of one item count: shared by the packs screen and the offer
 /// popup, with the texts and pictures both show for an item.

@@ -5,7 +5,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/state/GlobalManager.h"
-#include "menu/UIManager.h"
+#include "menu/services/UIManager.h"
 #include "store/rewards/EnergyReward.h"
 #include "store/rewards/GoldReward.h"
 #include "store/rewards/MultiplierReward.h"

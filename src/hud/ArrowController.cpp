@@ -1,3 +1,0 @@
-#include "hud/ArrowController.h"
-
-ENGINE_COMPONENT(ArrowController) {}

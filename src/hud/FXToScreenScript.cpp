@@ -1,9 +1,0 @@
-#include "hud/FXToScreenScript.h"
-
-#include "core/events/MessageManagerScript.h"
-
-void FXToScreenScript::OnEnable() {
-    MessageManagerScript::NamedEvent("OnFXToScreen", "");
-}
-
-ENGINE_COMPONENT(FXToScreenScript) {}

@@ -1,7 +1,0 @@
-#include "hud/F_LabelTK2D.h"
-
-#include "engine/Engine.h"
-
-ENGINE_COMPONENT(F_LabelTK2D) {
-    type.Base<engine::Text>();
-}

@@ -1,3 +1,0 @@
-#include "hud/HealthBarScript.h"
-
-ENGINE_COMPONENT(HealthBarScript) {}

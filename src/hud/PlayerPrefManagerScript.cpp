@@ -1,3 +1,0 @@
-#include "hud/PlayerPrefManagerScript.h"
-
-ENGINE_COMPONENT(PlayerPrefManagerScript) {}

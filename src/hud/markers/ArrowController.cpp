@@ -1,0 +1,3 @@
+#include "hud/markers/ArrowController.h"
+
+ENGINE_COMPONENT(ArrowController) {}

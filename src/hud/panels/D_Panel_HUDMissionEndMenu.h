@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Engine.h"
+#include "hud/framework/F_Panel.h"
+#include "missions/MissionManagerScript.h"
+
+/// A mission-end panel: the completed or failed object with the failure reason, and quit and restart.
+class D_Panel_HUDMissionEndMenu : public F_Panel {
+public:
+    engine::Ref<engine::GameObject> m_MissionCompleteRef;
+    /// Its text receives the failure reason.
+    engine::Ref<engine::GameObject> m_MissionFailedRef;
+
+    void OnMissionEnd(MissionManagerScript::MissionState endState);
+    void QuitGame(const Parameters& parameters);
+    void RestartGame(const Parameters& parameters);
+
+protected:
+    const FunctionTable& PanelMembers() const override;
+};

@@ -1,0 +1,3 @@
+#include "hud/status/HealthBarScript.h"
+
+ENGINE_COMPONENT(HealthBarScript) {}

@@ -1,0 +1,3 @@
+#include "hud/status/PlayerPrefManagerScript.h"
+
+ENGINE_COMPONENT(PlayerPrefManagerScript) {}

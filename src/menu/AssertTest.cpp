@@ -1,3 +1,0 @@
-#include "menu/AssertTest.h"
-
-ENGINE_COMPONENT(AssertTest) {}

@@ -1,9 +1,0 @@
-#pragma once
-#include "menu/BaseUIController.h"
-
-/// The closed state of the inbox screen "UGUIInboxScreen": a tapped message opens the open state.
-class ClosedStateScreen : public BaseUIController {
-public:
-    void OnMessageClicked();
-    void OnClickButton();
-};

@@ -1,9 +1,0 @@
-#include "menu/MenuDemo.h"
-
-ENGINE_COMPONENT(MenuDemo) {
-    type.Method("OnBtnClick", &MenuDemo::OnBtnClick);
-}
-
-void MenuDemo::OnBtnClick() {
-    engine::Debug::Log("Button Clicked :  " + gameObject()->name());
-}

@@ -1,0 +1,3 @@
+#include "menu/devtools/AssertTest.h"
+
+ENGINE_COMPONENT(AssertTest) {}

@@ -1,0 +1,3 @@
+#include "menu/devtools/listcheck.h"
+
+ENGINE_COMPONENT(listcheck) {}

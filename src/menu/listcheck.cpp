@@ -1,3 +1,0 @@
-#include "menu/listcheck.h"
-
-ENGINE_COMPONENT(listcheck) {}

@@ -1,0 +1,5 @@
+#include "menu/widgets/StarRatingData.h"
+
+ENGINE_COMPONENT(StarRatingData) {
+    type.Field("m_Rating", &StarRatingData::m_Rating);
+}
