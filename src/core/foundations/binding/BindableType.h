@@ -288,11 +288,14 @@ private:
 
 #define BINDABLE_CONCAT_INNER(a, b) a##b
 #define BINDABLE_CONCAT(a, b) BINDABLE_CONCAT_INNER(a, b)
-#define BINDABLE_TYPE(T)                                                                      \
-    static void BINDABLE_CONCAT(bindable_register_, __LINE__)(::BindableBuilder<T> & type);   \
-    [[maybe_unused]] static const bool BINDABLE_CONCAT(bindable_registered_, __LINE__) = [] { \
-        ::BindableBuilder<T> builder(#T);                                                     \
-        BINDABLE_CONCAT(bindable_register_, __LINE__)(builder);                               \
-        return true;                                                                          \
-    }();                                                                                      \
-    static void BINDABLE_CONCAT(bindable_register_, __LINE__)([[maybe_unused]] ::BindableBuilder<T> & type)
+// Numbered by the translation unit's counter, not the line: files compiled in one batch may register on one
+// line.
+#define BINDABLE_TYPE(T) BINDABLE_TYPE_NUMBERED(T, __COUNTER__)
+#define BINDABLE_TYPE_NUMBERED(T, n)                                                   \
+    static void BINDABLE_CONCAT(bindable_register_, n)(::BindableBuilder<T> & type);   \
+    [[maybe_unused]] static const bool BINDABLE_CONCAT(bindable_registered_, n) = [] { \
+        ::BindableBuilder<T> builder(#T);                                              \
+        BINDABLE_CONCAT(bindable_register_, n)(builder);                               \
+        return true;                                                                   \
+    }();                                                                               \
+    static void BINDABLE_CONCAT(bindable_register_, n)([[maybe_unused]] ::BindableBuilder<T> & type)

@@ -258,11 +258,14 @@ private:
 
 /// Registers a type with the engine, from a .cpp file:
 ///   ENGINE_COMPONENT(HealthScript) { type.Field("m_health", &HealthScript::m_health); }
-#define ENGINE_COMPONENT(T)                                                                 \
-    static void ENGINE_CONCAT(engine_register_, __LINE__)(::engine::TypeBuilder<T> & type); \
-    [[maybe_unused]] static const bool ENGINE_CONCAT(engine_registered_, __LINE__) = [] {   \
-        ::engine::TypeBuilder<T> builder(#T);                                               \
-        ENGINE_CONCAT(engine_register_, __LINE__)(builder);                                 \
-        return true;                                                                        \
-    }();                                                                                    \
-    static void ENGINE_CONCAT(engine_register_, __LINE__)([[maybe_unused]] ::engine::TypeBuilder<T> & type)
+/// Numbered by the translation unit's counter, not the line: files compiled in one batch may register on one
+/// line.
+#define ENGINE_COMPONENT(T) ENGINE_COMPONENT_NUMBERED(T, __COUNTER__)
+#define ENGINE_COMPONENT_NUMBERED(T, n)                                              \
+    static void ENGINE_CONCAT(engine_register_, n)(::engine::TypeBuilder<T> & type); \
+    [[maybe_unused]] static const bool ENGINE_CONCAT(engine_registered_, n) = [] {   \
+        ::engine::TypeBuilder<T> builder(#T);                                        \
+        ENGINE_CONCAT(engine_register_, n)(builder);                                 \
+        return true;                                                                 \
+    }();                                                                             \
+    static void ENGINE_CONCAT(engine_register_, n)([[maybe_unused]] ::engine::TypeBuilder<T> & type)

@@ -1,0 +1,167 @@
+# Unity batches: a target's .cpp files are compiled in batches of one folder each, so the headers and
+# template instances they share are compiled once a batch instead of once a file. A batch never spans two
+# folders: a file added or moved changes the batches of its own folder only.
+option(HOVREN_UNITY "Compile the libraries in unity batches" ON)
+set(HOVREN_UNITY_BATCH 16 CACHE STRING "Most source files in one unity batch of a library")
+# Test files often name their fixtures and aliases alike (`using Ev = ...`), which only a compile shows to
+# clash: the test executables are batched on request.
+option(HOVREN_UNITY_TESTS "Compile the test executables in unity batches too" OFF)
+set(HOVREN_TEST_UNITY_BATCH 8 CACHE STRING "Most source files in one unity batch of a test executable")
+
+# Files compiled on their own: each defines a file-local helper, constant or type under a name that another
+# file of its folder uses too, which would clash in one batch.
+set(HOVREN_UNITY_ALONE
+  AdMediationManager.cpp
+  AdvertRewardsTest.cpp
+  Animator.cpp
+  AppStore.cpp
+  ArgTween.cpp
+  AsyncControllerNetwork.cpp
+  AudioMixerGroup.cpp
+  AudioMixerSnapshot.cpp
+  AudioSource.cpp
+  BackendRunTest.cpp
+  BriefingAndLaunchTest.cpp
+  ButtonTest.cpp
+  CampaignDetailsScreenSlots.cpp
+  CampaignMapTest.cpp
+  CampaignRunTest.cpp
+  CarouselTest.cpp
+  ConsentService.cpp
+  ConsumablePvpScreen.cpp
+  ConsumableSection.cpp
+  CurrencyConversionPopup.cpp
+  DeviceInfoManager.cpp
+  EventSystem.cpp
+  FindMatchScreen.cpp
+  HeaderUIController.cpp
+  HomeRunTest.cpp
+  HomeScreenUIController.cpp
+  InboxScreenController.cpp
+  Input.cpp
+  IntelRunTest.cpp
+  IronSourceTest.cpp
+  KVAndroidNativeManager.cpp
+  KVDebugConfigData.cpp
+  KVGoogleMobileAds.cpp
+  KVIronSourceManager.cpp
+  KVLocationPermission.cpp
+  KVPlayerPref.cpp
+  KVRuntarManager.cpp
+  KVTapjoy.cpp
+  KVTimer.cpp
+  KV_AsyncMultiplayerProfile.cpp
+  KV_AsyncMultiplayerSessions.cpp
+  KV_AsyncMultiplayerSignIn.cpp
+  KV_AsyncMultiplayerSocial.cpp
+  KV_FriendRequests.cpp
+  KV_Friends.cpp
+  KV_GiftRequests.cpp
+  KV_Gifts.cpp
+  KV_ProfileScores.cpp
+  KV_RunningLeaguesReply.cpp
+  KV_ServerLayer.cpp
+  LeagueRewardsTest.cpp
+  LevelUpPopUp.cpp
+  LevelUpUIAnimation.cpp
+  LoadoutRunTest.cpp
+  LoginPopup.cpp
+  MenuRunTest.cpp
+  MidFrameChangesTest.cpp
+  MiniLoadOutScreen.cpp
+  MinoloadoutUpgradePurchaseController.cpp
+  MissionIconsController.cpp
+  NotificationsTest.cpp
+  OKPopup.cpp
+  OfferWall.cpp
+  PVPRewardDelivery.cpp
+  PVPRewardDeliveryTest.cpp
+  PVPRewardPictures.cpp
+  PVPRewardScreen.cpp
+  PVPScreenUIController.cpp
+  PVPUpgradeUICommonGroup.cpp
+  PVPUpgradeUIDisplayGroup.cpp
+  PanelFrameworkTest.cpp
+  PlayerBaseUIAnimationTurret.cpp
+  PlayerBaseUIController.cpp
+  PlayerBaseUpgradePopup.cpp
+  PlayerProfilePopUp.cpp
+  PointChangeVisual.cpp
+  PostProcessingScriptable.cpp
+  PremiumShopTest.cpp
+  PricingPlugin.cpp
+  ProjectManager.cpp
+  PvPMenuRunTest.cpp
+  PvPRoadTest.cpp
+  PvPRunTest.cpp
+  PvPScreensTest.cpp
+  PvpDisabledScreen.cpp
+  QualitySettings.cpp
+  QuaternionTest.cpp
+  RateOrLikeUsPopup.cpp
+  RecordsTest.cpp
+  RedeemController.cpp
+  RedeemTest.cpp
+  RefillEnergyPopup.cpp
+  Renderer.cpp
+  ResultScreenUIController.cpp
+  RewardOpenScreenState.cpp
+  RewardScreenController.cpp
+  SDKController.cpp
+  Screen.cpp
+  SeededRoadTest.cpp
+  ServicesRoadTest.cpp
+  SessionsTest.cpp
+  SettingsScreenPopup.cpp
+  ShipAnimationTest.cpp
+  SmartIAPSlot.cpp
+  SocialNetwork.cpp
+  SocialTest.cpp
+  StoreDefaultScreen.cpp
+  StoreNavigationController.cpp
+  StoreRunTest.cpp
+  SuggestiveSystemPopup.cpp
+  SupportScreenPopUp.cpp
+  TierListTest.cpp
+  TutorialRunTest.cpp
+  TweenShortcuts.cpp
+  UIManager.cpp
+  UnlockSequencesTest.cpp
+  UpgradeScreen.cpp
+  UpgradeStoreContainer.cpp
+  VehicleScreenController.cpp
+  VisionModesTest.cpp
+  WallClock.cpp
+  WeaponScreenController.cpp
+  WeaponUpgradePopup.cpp
+  WeaponUpgradePurchase.cpp
+)
+
+function(hovren_unity target batch)
+  if(NOT HOVREN_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(SORT sources)
+  set(folder "")
+  set(count 0)
+  set(group 0)
+  foreach(src IN LISTS sources)
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(name ${src} NAME)
+    if(name IN_LIST HOVREN_UNITY_ALONE)
+      continue()
+    endif()
+    get_filename_component(dir ${src} DIRECTORY)
+    if(NOT dir STREQUAL folder OR count EQUAL batch)
+      set(folder ${dir})
+      set(count 0)
+      math(EXPR group "${group} + 1")
+    endif()
+    math(EXPR count "${count} + 1")
+    set_property(SOURCE ${src} PROPERTY UNITY_GROUP ${target}_${group})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
