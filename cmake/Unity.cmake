@@ -1,7 +1,12 @@
 # Unity batches: a target's .cpp files are compiled in batches of one folder each, so the headers and
 # template instances they share are compiled once a batch instead of once a file. A batch never spans two
 # folders: a file added or moved changes the batches of its own folder only.
-option(HOVREN_UNITY "Compile the libraries in unity batches" ON)
+# The fuzz build stays file by file: its instrumented clang build is not on the test path.
+if(HOVREN_FUZZ)
+  option(HOVREN_UNITY "Compile the libraries in unity batches" OFF)
+else()
+  option(HOVREN_UNITY "Compile the libraries in unity batches" ON)
+endif()
 set(HOVREN_UNITY_BATCH 16 CACHE STRING "Most source files in one unity batch of a library")
 # Test files often name their fixtures and aliases alike (`using Ev = ...`), which only a compile shows to
 # clash: the test executables are batched on request.

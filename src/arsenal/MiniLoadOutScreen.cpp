@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "arsenal/CurrencyByType.h"
 #include "arsenal/ExclusiveDataItem.h"
 #include "arsenal/MiniloadoutWeaponUpgradeController.h"
 #include "arsenal/MinoloadoutUpgradePurchaseController.h"
@@ -18,6 +17,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GameKeys.h"

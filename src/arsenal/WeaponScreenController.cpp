@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 
-#include "arsenal/CurrencyByType.h"
 #include "arsenal/ExclusiveItemDataManager.h"
 #include "arsenal/WeaponContainer.h"
 #include "arsenal/WeaponDataManager.h"
@@ -12,6 +11,7 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/DataPaths.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/WeaponLoadout.h"

@@ -1,7 +1,7 @@
 #include "arsenal/WeaponUpgradePurchase.h"
 
-#include "arsenal/CurrencyByType.h"
 #include "arsenal/WeaponData.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"

@@ -4,13 +4,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "arsenal/CurrencyByType.h"
 #include "arsenal/MiniLoadOutScreen.h"
 #include "campaign/CampaignServices.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/StringOperations.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/rendering/Camera.h"

@@ -3,12 +3,12 @@
 #include <cctype>
 #include <cmath>
 
-#include "arsenal/CurrencyByType.h"
-#include "core/persistence/ConsumableLoadOut.h"
 #include "campaign/CampaignServices.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/ui/RectTransform.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
 #include "combat/units/StatManagerScript.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "arsenal/CurrencyByType.h"
-#include "core/persistence/ConsumableLoadOut.h"
-#include "core/shared/eCurrencyType.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/CurrencyByType.h"
+#include "core/shared/eCurrencyType.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"

@@ -1,7 +1,7 @@
 #include "store/CurrencyConversionPopup.h"
 
-#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/popups/PopupController.h"

@@ -1,6 +1,6 @@
 #include "store/RepairPaymentPopup.h"
 
-#include "arsenal/CurrencyByType.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/popups/PopupController.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"

@@ -2,11 +2,11 @@
 #include <limits>
 
 #include "ArsenalTest.h"
-#include "arsenal/CurrencyByType.h"
-#include "core/persistence/CurrencyHolder.h"
 #include "arsenal/PacksData.h"
 #include "arsenal/PaidObjectData.h"
 #include "arsenal/WeaponData.h"
+#include "core/persistence/CurrencyByType.h"
+#include "core/persistence/CurrencyHolder.h"
 
 namespace {
 

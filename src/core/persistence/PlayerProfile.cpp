@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "arsenal/CurrencyByType.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "plugins/foundation/Debug.h"

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <cstdio>
 
-#include "arsenal/CurrencyByType.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engagement/inbox/Inbox.h"

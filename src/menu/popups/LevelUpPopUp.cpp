@@ -1,8 +1,8 @@
 #include "menu/popups/LevelUpPopUp.h"
 
-#include "arsenal/CurrencyByType.h"
 #include "audio/AudioController.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/CurrencyHolder.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"

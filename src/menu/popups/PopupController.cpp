@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "arsenal/CurrencyByType.h"
 #include "campaign/MapScreenUIController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/Input.h"

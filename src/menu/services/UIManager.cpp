@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "arsenal/CurrencyByType.h"
 #include "arsenal/MiniLoadOutScreen.h"
 #include "arsenal/PaidObjectData.h"
 #include "campaign/MapScreen.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAdSupportManager.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "arsenal/CurrencyByType.h"
-#include "core/persistence/ConsumableLoadOut.h"
-#include "core/shared/eCurrencyType.h"
 #include "core/foundations/ListExtension.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/CurrencyByType.h"
+#include "core/shared/eCurrencyType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Debug.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arsenal/CurrencyByType.h"
 #include "arsenal/PacksData.h"
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Debug.h"

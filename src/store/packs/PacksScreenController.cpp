@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arsenal/CurrencyByType.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Debug.h"

@@ -1,4 +1,4 @@
-#include "arsenal/CurrencyByType.h"
+#include "core/persistence/CurrencyByType.h"
 
 namespace {
 
