@@ -23,20 +23,24 @@ using services::HttpClient;
 using services::HttpRequest;
 using services::HttpResponse;
 
+/// A listening socket on a free loopback port; the port is written to `port`.
+int ListenOnLoopback(int& port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(fd, 8);
+    socklen_t n = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    port = ntohs(a.sin_port);
+    return fd;
+}
+
 /// A loopback port whose connections the kernel completes and nobody ever answers.
 class SilentPort {
 public:
-    SilentPort() {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(m_fd, 8);
-        socklen_t n = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
-        m_port = ntohs(a.sin_port);
-    }
+    SilentPort() { m_fd = ListenOnLoopback(m_port); }
     ~SilentPort() { ::close(m_fd); }
     std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(m_port) + path;
@@ -52,15 +56,7 @@ private:
 class DroppingServer {
 public:
     DroppingServer() {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(m_fd, 8);
-        socklen_t n = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
-        m_port = ntohs(a.sin_port);
+        m_fd = ListenOnLoopback(m_port);
         m_thread = std::thread([this] { Serve(); });
     }
     ~DroppingServer() {
@@ -310,8 +306,8 @@ TEST_F(HttpClientTest, OnlyTheWebIsSpoken) {
     testsupport::TempDir dir("httpclient");
     const auto file = dir.path() / "local.txt";
     std::ofstream(file) << "a local file";
-    for (const std::string url : {"file://" + file.string(), std::string("ftp://127.0.0.1:1/x"),
-                                  std::string("gopher://127.0.0.1:1/x")}) {
+    for (const std::string& url : {"file://" + file.string(), std::string("ftp://127.0.0.1:1/x"),
+                                   std::string("gopher://127.0.0.1:1/x")}) {
         SCOPED_TRACE(url);
         HttpRequest request;
         request.url = url;
