@@ -49,9 +49,7 @@ std::string Tr(const std::string& key) {
 
 using controls::Show;
 
-void Show(engine::Component* part, bool on) {
-    if (part) part->gameObject()->SetActive(on);
-}
+using controls::Show;
 
 using controls::Write;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/foundations/ScreenControls.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/widgets/ColorManager.h"
@@ -23,9 +24,7 @@ ENGINE_COMPONENT(ButtonController) {
 }
 
 namespace {
-void Show(engine::Component* part, bool on) {
-    if (part) part->gameObject()->SetActive(on);
-}
+using controls::Show;
 }  // namespace
 
 int ButtonController::DiscountedPrice(int price, float percent) {

@@ -1,6 +1,7 @@
 #include "store/RedeemController.h"
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/ConsumableLoadOut.h"
@@ -48,9 +49,7 @@ std::optional<eCurrencyType> CurrencyByName(const std::string& name) {
     return std::nullopt;
 }
 
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
+using controls::Show;
 
 }  // namespace
 

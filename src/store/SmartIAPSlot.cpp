@@ -60,9 +60,7 @@ std::string FloatText(float v) {
 
 using controls::Show;
 
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
+using controls::Show;
 
 GameDataManager* Settings() {
     auto* gm = GlobalManager::Get();

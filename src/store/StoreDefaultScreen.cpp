@@ -4,6 +4,7 @@
 
 #include "campaign/PvpDisabledScreen.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingManager.h"
@@ -49,9 +50,7 @@ std::string Localised(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 
-void Show(engine::Component* part, bool on) {
-    if (part) part->gameObject()->SetActive(on);
-}
+using controls::Show;
 }  // namespace
 
 void StoreDefaultScreen::SetParentInteractable(bool on) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <type_traits>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -14,6 +16,13 @@ inline void Write(engine::Text* label, const std::string& text) {
 
 inline void Show(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
+}
+
+/// Shows or hides the object a component sits on (a template, so that a bare nullptr means an object).
+template <class Part>
+requires std::is_base_of_v<engine::Component, Part>
+void Show(Part* part, bool on) {
+    if (part) part->gameObject()->SetActive(on);
 }
 
 }  // namespace controls

@@ -7,6 +7,7 @@
 #include "audio/GameSoundScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/ScreenControls.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GlobalManager.h"
@@ -39,9 +40,7 @@ void Resize(engine::Image* image, const engine::Vector2& size) {
     if (!image) return;
     if (auto* rect = dynamic_cast<engine::RectTransform*>(image->transform())) rect->SetSizeDelta(size);
 }
-void Show(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
+using controls::Show;
 void Play(GameSoundScript* sound) {
     if (sound) sound->PlaySound();
 }

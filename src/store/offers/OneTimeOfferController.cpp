@@ -69,9 +69,7 @@ ENGINE_COMPONENT(OneTimeOfferController) {
 
 namespace {
 
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
+using controls::Show;
 
 using controls::Show;
 
