@@ -8,9 +8,9 @@ else()
   option(HOVREN_UNITY "Compile the libraries in unity batches" ON)
 endif()
 set(HOVREN_UNITY_BATCH 16 CACHE STRING "Most source files in one unity batch of a library")
-# Test files often name their fixtures and aliases alike (`using Ev = ...`), which only a compile shows to
-# clash: the test executables are batched on request.
-option(HOVREN_UNITY_TESTS "Compile the test executables in unity batches too" OFF)
+# The test executables are batched too: their files share GoogleTest's and the game's headers, which were most
+# of each file's compile. A test file whose aliases or fixtures clash with a neighbour's compiles alone.
+option(HOVREN_UNITY_TESTS "Compile the test executables in unity batches too" ON)
 set(HOVREN_TEST_UNITY_BATCH 8 CACHE STRING "Most source files in one unity batch of a test executable")
 
 # Files compiled on their own: each defines a file-local helper, constant or type under a name that another
@@ -37,6 +37,7 @@ set(HOVREN_UNITY_ALONE
   ConsumableSection.cpp
   CurrencyConversionPopup.cpp
   DeviceInfoManager.cpp
+  EconomyUIAnimationTest.cpp
   EventSystem.cpp
   FindMatchScreen.cpp
   HeaderUIController.cpp
@@ -71,14 +72,17 @@ set(HOVREN_UNITY_ALONE
   LevelUpUIAnimation.cpp
   LoadoutRunTest.cpp
   LoginPopup.cpp
+  MatchFlowTest.cpp
   MenuRunTest.cpp
   MidFrameChangesTest.cpp
   MiniLoadOutScreen.cpp
   MinoloadoutUpgradePurchaseController.cpp
   MissionIconsController.cpp
+  NetworkWatchTest.cpp
   NotificationsTest.cpp
   OKPopup.cpp
   OfferWall.cpp
+  PVPLeagueDataTest.cpp
   PVPRewardDelivery.cpp
   PVPRewardDeliveryTest.cpp
   PVPRewardPictures.cpp
@@ -113,6 +117,7 @@ set(HOVREN_UNITY_ALONE
   RewardOpenScreenState.cpp
   RewardScreenController.cpp
   SDKController.cpp
+  SampleBaseContentTest.cpp
   Screen.cpp
   SeededRoadTest.cpp
   ServicesRoadTest.cpp
@@ -124,6 +129,7 @@ set(HOVREN_UNITY_ALONE
   SocialTest.cpp
   StoreDefaultScreen.cpp
   StoreNavigationController.cpp
+  StoreProductsTest.cpp
   StoreRunTest.cpp
   SuggestiveSystemPopup.cpp
   SupportScreenPopUp.cpp
