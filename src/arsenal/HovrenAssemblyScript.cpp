@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "arsenal/VehicleModData.h"
+#include "arsenal/WeaponModData.h"
 #include "combat/hovren/HovrenWeaponScript.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/hovren/PlayerWeaponControllerScript.h"
@@ -16,7 +18,10 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/ObjectCopier.h"
 #include "core/persistence/PlayerData.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "missions/MissionCategoryName.h"
 #include "missions/MissionData.h"

@@ -2,7 +2,9 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "missions/TutorialManager.h"
 
 namespace campaign {

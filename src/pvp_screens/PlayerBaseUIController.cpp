@@ -8,6 +8,7 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"

@@ -4,10 +4,13 @@
 #include <sstream>
 
 #include "MenuFixture.h"
+#include "arsenal/ConsumableData.h"
+#include "arsenal/MGWeaponData.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/ServiceFake.h"
 #include "engagement/inbox/Inbox.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/inbox/Reward.h"
 #include "engine/content/Resources.h"
 #include "engine/core/WallClock.h"

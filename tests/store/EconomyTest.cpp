@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/state/GameDataManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 /// Null-safe writes to the controls a screen holds: a control its template lacks, or one already destroyed,

@@ -3,6 +3,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 
 ENGINE_COMPONENT(HeaderUIController) {

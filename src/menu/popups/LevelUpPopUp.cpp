@@ -4,7 +4,9 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/CurrencyByType.h"
 #include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 
 ENGINE_COMPONENT(LevelUpPopUp) {

@@ -4,7 +4,9 @@
 
 #include "core/foundations/TextHelpers.h"
 #include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "hud/placement/AttachToParentScript.h"
 #include "menu/services/UIManager.h"
 #include "online/AsyncController.h"
