@@ -53,9 +53,7 @@ namespace {
 using C = TypeInfoScript::ConsumableType;
 using ClipID = CinematicController::ClipID;
 
-GlobalManager* GM() {
-    return GlobalManager::Get();
-}
+using Global::GM;
 
 std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);

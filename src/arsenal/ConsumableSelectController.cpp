@@ -45,10 +45,7 @@ namespace {
 
 using Type = TypeInfoScript::ConsumableType;
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::Profile;
 
 void RestartTweensIn(engine::GameObject* go) {
     if (!go) return;

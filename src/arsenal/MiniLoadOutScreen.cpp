@@ -114,14 +114,8 @@ namespace {
 using MM = MessageManagerScript;
 using Group = TypeInfoScript::WeaponGroup;
 
-GlobalManager* GM() {
-    return GlobalManager::Get();
-}
-
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GM();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::GM;
+using Global::Profile;
 
 UIManager* UI() {
     return engine::FindObjectOfType<UIManager>();

@@ -10,12 +10,11 @@
 namespace campaign {
 
 GlobalManager* Game() {
-    return GlobalManager::Get();
+    return Global::GM();
 }
 
 PlayerProfile* Profile() {
-    auto* gm = Game();
-    return gm ? gm->m_playerProfile.get() : nullptr;
+    return Global::Profile().get();
 }
 
 GameDataManager* Flags() {

@@ -99,8 +99,7 @@ const PVPProgressionManager* PlayerBaseUIController::pvpWarehouseprogressiondata
 }
 
 std::shared_ptr<PlayerProfile> PlayerBaseUIController::PlayerProfile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
+    return Global::Profile();
 }
 
 int PlayerBaseUIController::GetSavedTierIndex() {

@@ -16,10 +16,7 @@ std::shared_ptr<TimerManager> Timers() {
     return AsyncController::Instance().m_timeManager;
 }
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::Profile;
 
 }  // namespace
 

@@ -20,11 +20,8 @@ ENGINE_COMPONENT(HeaderUIController) {
 }
 
 namespace {
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
 using controls::Write;
+using Global::Profile;
 }  // namespace
 
 void HeaderUIController::OnEnable() {

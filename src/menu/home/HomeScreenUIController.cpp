@@ -71,13 +71,8 @@ ENGINE_COMPONENT(HomeScreenUIController) {
 }
 
 namespace {
-GlobalManager* GM() {
-    return GlobalManager::Get();
-}
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GM();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::GM;
+using Global::Profile;
 void Sound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
 }

@@ -45,10 +45,7 @@ using TS = TutorialManager::TutorialState;
 
 namespace {
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::Profile;
 
 void SetButtonInteractable(engine::GameObject* go, bool on) {
     if (!go) return;

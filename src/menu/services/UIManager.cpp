@@ -61,14 +61,8 @@ ENGINE_COMPONENT(UIManager) {
 
 namespace {
 
-GlobalManager* GM() {
-    return GlobalManager::Get();
-}
-
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GM();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::GM;
+using Global::Profile;
 
 }  // namespace
 

@@ -14,9 +14,7 @@
 #include "pvp/PVPLeagueData.h"
 
 namespace {
-GlobalManager* GM() {
-    return GlobalManager::Get();
-}
+using Global::GM;
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, std::size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
