@@ -47,10 +47,6 @@ using controls::Write;
 
 using controls::Show;
 
-void Show(const engine::Ref<engine::Image>& image, bool on) {
-    if (image) image->gameObject()->SetActive(on);
-}
-
 int BalanceOf(PlayerProfile& profile, eCurrencyType type) {
     auto wallet = profile.Wallet();
     return wallet ? CurrencyByType::Balance(*wallet, type) : 0;

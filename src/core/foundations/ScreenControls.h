@@ -26,4 +26,10 @@ void Show(Part* part, bool on) {
     if (part) part->gameObject()->SetActive(on);
 }
 
+template <class Part>
+requires std::is_base_of_v<engine::Component, Part>
+void Show(const engine::Ref<Part>& part, bool on) {
+    Show(part.get(), on);
+}
+
 }  // namespace controls

@@ -37,9 +37,6 @@ void Play(const char* clip, bool loop = false) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, loop);
 }
 using controls::Show;
-void Show(engine::Image* image, bool on) {
-    if (image) image->gameObject()->SetActive(on);
-}
 }  // namespace
 
 int LevelUpPopUp::Level() {
