@@ -6,6 +6,7 @@
 #include "Autopilot.h"
 #include "AutopilotShared.h"
 #include "TutorialStateNames.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/InputDriver.h"

@@ -1,9 +1,12 @@
 #include "LevelLoadout.h"
 
 #include "arsenal/HovrenAssemblyScript.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
+#include "core/state/WarehouseData.h"
 #include "engine/Engine.h"
+#include "missions/MissionData.h"
 
 void LevelLoadout::Prepare() {
     using C = TypeInfoScript::ConsumableType;

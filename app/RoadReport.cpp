@@ -4,9 +4,11 @@
 
 #include "TutorialStateNames.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
+#include "missions/MissionData.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/ResultScreen.h"
 #include "missions/TutorialManager.h"

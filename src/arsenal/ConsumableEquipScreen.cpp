@@ -5,6 +5,7 @@
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Camera.h"
@@ -52,9 +53,7 @@ namespace {
 using C = TypeInfoScript::ConsumableType;
 using ClipID = CinematicController::ClipID;
 
-GlobalManager* GM() {
-    return GlobalManager::Get();
-}
+using Global::GM;
 
 std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);

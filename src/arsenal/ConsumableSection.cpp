@@ -7,8 +7,10 @@
 #include "arsenal/ConsumableSelectController.h"
 #include "arsenal/VehicleData.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "menu/widgets/ColorManager.h"
+#include "missions/MissionData.h"
 
 namespace {
 using C = TypeInfoScript::ConsumableType;

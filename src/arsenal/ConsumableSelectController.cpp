@@ -7,7 +7,9 @@
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "menu/animation/UIToggleActive.h"
 #include "menu/popups/PopupController.h"
@@ -43,10 +45,7 @@ namespace {
 
 using Type = TypeInfoScript::ConsumableType;
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::Profile;
 
 void RestartTweensIn(engine::GameObject* go) {
     if (!go) return;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "arsenal/VehicleModData.h"
+#include "arsenal/WeaponModData.h"
 #include "combat/hovren/HovrenWeaponScript.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/hovren/PlayerWeaponControllerScript.h"
@@ -16,7 +18,10 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/ObjectCopier.h"
 #include "core/persistence/PlayerData.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "missions/MissionCategoryName.h"
 #include "missions/MissionData.h"
@@ -60,18 +65,16 @@ const std::map<std::string, WeaponOp>& WeaponOps() {
     return ops;
 }
 
-GlobalManager* Global() {
-    return SingletonManager<GlobalManager>::Get();
-}
+using Global::GM;
 
 float Perk(Consumable type) {
-    auto* gm = Global();
+    auto* gm = GM();
     if (gm && gm->m_gameData) return gm->m_gameData->GetPerkValue(type);
     return GameDataManager().GetPerkValue(type);
 }
 
 bool TrialOfConsumables() {
-    auto* gm = Global();
+    auto* gm = GM();
     const auto* mission = gm ? gm->m_CurrentSelectedMission.get() : nullptr;
     return mission && mission->m_missionCategory == eMissionCategory::Try_Before_Buy &&
            mission->m_consumableToTry;
@@ -102,7 +105,7 @@ std::string ClassName(eVehicleType type) {
 // The assembly.
 
 void HovrenAssemblyScript::JarvisWakeUp(PlayerHovrenControllerScript* controller) {
-    auto* gm = Global();
+    auto* gm = GM();
     if (!m_dataWarehouse && gm) m_dataWarehouse = gm->m_dataWarehouse;
     if (controller) m_hovrenController = controller;
     if (!gm || !gm->m_inGamePlayerVehicle) {
@@ -129,7 +132,7 @@ void HovrenAssemblyScript::JarvisWakeUp(PlayerHovrenControllerScript* controller
 }
 
 std::shared_ptr<VehicleData> HovrenAssemblyScript::GetVehicleWithPlayerRequirements() const {
-    auto* gm = Global();
+    auto* gm = GM();
     if (!gm) return nullptr;
     auto copy = ObjectCopier::Clone(gm->m_inGamePlayerVehicle);
     if (!copy) return nullptr;
@@ -203,7 +206,7 @@ void HovrenAssemblyScript::BuildWeaponList(const VehicleData& record) {
 
 std::vector<std::string> HovrenAssemblyScript::GetWeaponsListForVehicle(const std::string& vehicleKey) const {
     std::vector<std::string> keys;
-    auto* gm = Global();
+    auto* gm = GM();
     auto* warehouse = Warehouse();
     auto vehicle = warehouse ? warehouse->m_vehicleDataManager.GetVehicleForKey(vehicleKey) : nullptr;
     if (!vehicle || !gm) return keys;
@@ -229,7 +232,7 @@ void HovrenAssemblyScript::EnableConusmables() {
     // The component outlives the mission: each mission starts from its own consumables only.
     m_improveMGDamage = m_improveRocketDmg = m_improveMissileDmg = m_improveCannonROF = false;
     m_enableAirStrike = m_enableNuke = false;
-    auto* gm = Global();
+    auto* gm = GM();
     if (!gm) return;
     const bool trial = TrialOfConsumables();
     auto profile = gm->m_playerProfile;
@@ -280,7 +283,7 @@ void HovrenAssemblyScript::EnableActiveConsumables() {
 void HovrenAssemblyScript::SetWeapons() {
     auto* controller = m_hovrenController.get();
     if (!controller) return;
-    auto* gm = Global();
+    auto* gm = GM();
     MM::PlayerWeaponDeActivatedEvent();
     const auto snapshot = gm ? gm->m_inGamePlayerWeapons : GlobalManager::WeaponList();
     if (controller->m_WeaponList.size() < m_weaponList.size())
@@ -376,7 +379,7 @@ void HovrenAssemblyScript::RemoveWeapon(const std::string& key) {
 std::vector<std::shared_ptr<WeaponData>> HovrenAssemblyScript::GetWeaponWithPlayerRequirements(
     const std::vector<std::string>& keys) {
     std::vector<std::shared_ptr<WeaponData>> out;
-    auto* gm = Global();
+    auto* gm = GM();
     auto* warehouse = Warehouse();
     if (!gm || !warehouse) return out;
     if (!m_playerProfile) m_playerProfile = gm->m_playerProfile;
@@ -430,13 +433,13 @@ void HovrenAssemblyScript::ActivateWeaponMod(const WeaponModData& mod, WeaponScr
 
 WarehouseData* HovrenAssemblyScript::Warehouse() const {
     if (m_dataWarehouse) return m_dataWarehouse.get();
-    auto* gm = Global();
+    auto* gm = GM();
     return gm ? gm->m_dataWarehouse.get() : nullptr;
 }
 
 void HovrenAssemblyScript::SetVehicle(const std::string& key, eVehicleType type) {
     if (!key.empty()) m_vehicleKey = key;
-    auto* gm = Global();
+    auto* gm = GM();
     if (!gm) return;
     gm->AddVehicleToInventory(key);
     gm->SetEquippedHAORLAVehicle(key, type);
@@ -493,7 +496,7 @@ void WeaponSlots(const GlobalManager::WeaponList& weapons, std::initializer_list
 }  // namespace
 
 void HovrenAssemblyScript::SendKVAOnMisssionStart() {
-    auto* gm = Global();
+    auto* gm = GM();
     auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
     if (!mission) return;
     KVAEvent e;
@@ -508,7 +511,7 @@ void HovrenAssemblyScript::SendKVAOnMisssionStart() {
 }
 
 void HovrenAssemblyScript::SendKVAforPVPmissionsStart() {
-    auto* gm = Global();
+    auto* gm = GM();
     if (!gm) return;
     ++gm->PVPPlayedCount;
     DataSaveUtility::Instance().SetInt("pvpcount", gm->PVPPlayedCount);

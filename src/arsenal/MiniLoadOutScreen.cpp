@@ -18,10 +18,12 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/CurrencyByType.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GameKeys.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "menu/navigation/PopupNames.h"
@@ -112,14 +114,8 @@ namespace {
 using MM = MessageManagerScript;
 using Group = TypeInfoScript::WeaponGroup;
 
-GlobalManager* GM() {
-    return GlobalManager::Get();
-}
-
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GM();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::GM;
+using Global::Profile;
 
 UIManager* UI() {
     return engine::FindObjectOfType<UIManager>();
@@ -127,19 +123,6 @@ UIManager* UI() {
 
 std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
-}
-
-void SetShown(engine::GameObject* go, bool show) {
-    if (go) go->SetActive(show);
-}
-
-template <class T>
-void SetShown(const engine::Ref<T>& widget, bool show) {
-    if (widget) widget->gameObject()->SetActive(show);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool show) {
-    if (go) go->SetActive(show);
 }
 
 using controls::Write;
@@ -235,9 +218,9 @@ void MiniLoadOutScreen::OnEnable() {
         auto profile = Profile();
         const bool pvpSeen = profile && profile->PlayerData() && profile->PlayerData()->m_isPvpFtueVisited;
         const bool singlePlayer = TutorialState() < TutorialManager::S6_LOADOUT_MSG || pvpSeen;
-        SetShown(m_btnSinglePlayer, singlePlayer);
-        SetShown(m_pvpFTUEInfoContainer, !singlePlayer);
-        if (TutorialState() == TutorialManager::S5_LOADOUT_ARROW) SetShown(m_UpgradeDoneBtn, false);
+        controls::Show(m_btnSinglePlayer, singlePlayer);
+        controls::Show(m_pvpFTUEInfoContainer, !singlePlayer);
+        if (TutorialState() == TutorialManager::S5_LOADOUT_ARROW) controls::Show(m_UpgradeDoneBtn, false);
         (void)tutorial;
     }
     ToShowTRInfo();
@@ -277,27 +260,27 @@ void MiniLoadOutScreen::Update() {
 void MiniLoadOutScreen::ToShowTRInfo() {
     const Group g = SlotGroup();
     if (OpenedFromPvp()) {
-        SetShown(m_btnSinglePlayer, true);
-        SetShown(m_trInfoContainer, false);
-        SetShown(m_PremiumWeaponContainer, false);
+        controls::Show(m_btnSinglePlayer, true);
+        controls::Show(m_trInfoContainer, false);
+        controls::Show(m_PremiumWeaponContainer, false);
         return;
     }
     auto* gm = GM();
     const auto category = gm && gm->m_CurrentSelectedMission ? gm->m_CurrentSelectedMission->MissionCategory()
                                                              : eMissionCategory::None;
     if (category == eMissionCategory::Grind) {
-        SetShown(m_trInfoContainer, false);
-        SetShown(m_PremiumWeaponContainer, false);
+        controls::Show(m_trInfoContainer, false);
+        controls::Show(m_PremiumWeaponContainer, false);
     } else if (static_cast<int>(category) >= 0 && static_cast<int>(category) <= 5) {
-        SetShown(m_PremiumWeaponContainer, IsPremiumGroup(g));
-        if (IsPremiumGroup(g)) SetShown(m_trInfoContainer, false);
+        controls::Show(m_PremiumWeaponContainer, IsPremiumGroup(g));
+        if (IsPremiumGroup(g)) controls::Show(m_trInfoContainer, false);
     }
-    SetShown(m_btnSinglePlayer, false);
+    controls::Show(m_btnSinglePlayer, false);
 }
 
 void MiniLoadOutScreen::InitScreenDetails() {
-    SetShown(m_DoneBtnAnimated, false);
-    SetShown(m_RecommendObj, false);
+    controls::Show(m_DoneBtnAnimated, false);
+    controls::Show(m_RecommendObj, false);
     VisibleUpgradeContainers(true);
     auto* gm = GM();
     auto profile = Profile();
@@ -435,16 +418,16 @@ void MiniLoadOutScreen::UpdateWeaponAndVehicleDetails() {
     const int X = GetWeaponMaxUpgradesTR();
     Write(m_AltWeaponName,
           ColorManager::SetColor(ColorManager::OrangeColor(), Tr(m_CurrentWeaponData->m_name)));
-    SetShown(m_WeaponName, false);
-    SetShown(m_VehicleName, false);
-    SetShown(m_altitudeIncator, false);
+    controls::Show(m_WeaponName, false);
+    controls::Show(m_VehicleName, false);
+    controls::Show(m_altitudeIncator, false);
     if (X == R) {
-        SetShown(m_LabelMaxed, false);
+        controls::Show(m_LabelMaxed, false);
         Write(m_WeaponMaxThreatRating, ColorManager::SetColor(ColorManager::GreenColor(), "MAXED"));
     } else {
         Write(m_WeaponMaxThreatRating,
               ColorManager::SetColor(ColorManager::OrangeColor(), std::to_string(X)));
-        SetShown(m_LabelMaxed, true);
+        controls::Show(m_LabelMaxed, true);
     }
     UpdateArrows();
     if (m_VTRReached != P) {
@@ -487,7 +470,7 @@ void MiniLoadOutScreen::UpdateThreatRating(int current, int required) {
     Write(m_RequiredThreatRating, Extensions::ToUnit(required, 2));
     auto* gm = GM();
     if (current < required) {
-        SetShown(m_arrowsSceneObject, true);
+        controls::Show(m_arrowsSceneObject, true);
         if (m_CurrentThreatRating) m_CurrentThreatRating->color = engine::Color::red();
         using T = TutorialManager;
         if (Tutorial() &&
@@ -497,7 +480,7 @@ void MiniLoadOutScreen::UpdateThreatRating(int current, int required) {
             gm->StartStopTweenAnimation(m_DoneBtnWhiteCTA.get(), false, false);
         return;
     }
-    SetShown(m_arrowsSceneObject, false);
+    controls::Show(m_arrowsSceneObject, false);
     if (m_CurrentThreatRating) m_CurrentThreatRating->color = ColorManager::GreenColor();
     using T = TutorialManager;
     if (!Tutorial() || StateIn({T::S3_GO_TO_MISSION, T::PVE_ENDS, T::TUTORIAL_COMPLETED, T::S5_REWARDS_5,
@@ -544,21 +527,21 @@ void MiniLoadOutScreen::CheckRecommendationStatus() {
     const auto equipped = profile->GetEquippedWeaponOfType(G);
     const auto equippedRecord = equipped ? CatalogueWeapon(equipped->WeaponKey) : nullptr;
     if (!equippedRecord) {
-        SetShown(m_RecommendObj, false);
+        controls::Show(m_RecommendObj, false);
         return;
     }
     const int T = gm->m_currentSeledtedTier;
     const int S = m_CurrentWeaponData->m_tierIndex;
     if (S < T) {
-        SetShown(m_RecommendObj, true);
+        controls::Show(m_RecommendObj, true);
         const auto* palette = ColorManager::Get();
         Write(m_RecommendTxt,
               ColorManager::SetColor(palette ? palette->TextWarning_Color : engine::Color::red(),
                                      Tr("key_incompatible")));
     } else if (equippedRecord->m_tierIndex >= T) {
-        SetShown(m_RecommendObj, false);
+        controls::Show(m_RecommendObj, false);
     } else {
-        SetShown(m_RecommendObj, true);
+        controls::Show(m_RecommendObj, true);
         Write(m_RecommendTxt, ColorManager::SetColor(ColorManager::GreenColor(), Tr("key_recommended")));
     }
 }
@@ -586,12 +569,12 @@ void MiniLoadOutScreen::UpdateWeaponStatusContainers() {
     const auto status = CheckWeaponStatus();
     const bool premium = IsPremiumGroup(SlotGroup());
     if (status == WeaponStatus::OWNED) {
-        SetShown(m_PremiumWeaponContainer, false);
-        SetShown(m_DoneBtn, false);
+        controls::Show(m_PremiumWeaponContainer, false);
+        controls::Show(m_DoneBtn, false);
         ShowUpgradeSection(true);
         for (auto* g : {m_BuyContainer.get(), m_LockedContainer.get(), m_ExcusiveContainer.get(),
                         m_LockIcon.get(), m_ExculsiveIcon.get()})
-            SetShown(g, false);
+            controls::Show(g, false);
         SetUpgradeContainers();
         auto profile = Profile();
         const auto equipped =
@@ -600,24 +583,24 @@ void MiniLoadOutScreen::UpdateWeaponStatusContainers() {
             Write(m_DoneBtnText, Tr("key_Equip"));
         return;
     }
-    SetShown(m_DoneBtn, true);
+    controls::Show(m_DoneBtn, true);
     ShowUpgradeSection(false);
-    SetShown(m_StatsContainer, false);
-    SetShown(m_BuyContainer, status == WeaponStatus::NOTOWNED);
-    SetShown(m_LockedContainer, status == WeaponStatus::LOCKED);
-    SetShown(m_LockIcon, status == WeaponStatus::LOCKED);
-    SetShown(m_ExcusiveContainer, status == WeaponStatus::EXCLUSIVE);
-    SetShown(m_ExculsiveIcon, status == WeaponStatus::EXCLUSIVE);
+    controls::Show(m_StatsContainer, false);
+    controls::Show(m_BuyContainer, status == WeaponStatus::NOTOWNED);
+    controls::Show(m_LockedContainer, status == WeaponStatus::LOCKED);
+    controls::Show(m_LockIcon, status == WeaponStatus::LOCKED);
+    controls::Show(m_ExcusiveContainer, status == WeaponStatus::EXCLUSIVE);
+    controls::Show(m_ExculsiveIcon, status == WeaponStatus::EXCLUSIVE);
     if (status == WeaponStatus::NOTOWNED) SetBuyContainers();
     if (status == WeaponStatus::LOCKED) SetLockedContainers();
     if (status == WeaponStatus::EXCLUSIVE) SetExclusiveContainers();
-    if (premium) SetShown(m_PremiumWeaponContainer, true);
+    if (premium) controls::Show(m_PremiumWeaponContainer, true);
 }
 
 void MiniLoadOutScreen::ShowUpgradeSection(bool show) {
-    SetShown(m_weaponUpgradePurchasePanelParent, show);
-    SetShown(m_weaponPowerInfoPanelParent, show);
-    SetShown(m_weaponUpgradeTemplateParent, show);
+    controls::Show(m_weaponUpgradePurchasePanelParent, show);
+    controls::Show(m_weaponPowerInfoPanelParent, show);
+    controls::Show(m_weaponUpgradeTemplateParent, show);
     if (!show) return;
     auto* ui = UI();
     if (!m_purchasePanel && m_weaponUpgradePurchasePanel && m_weaponUpgradePurchasePanelParent)
@@ -654,10 +637,10 @@ void MiniLoadOutScreen::SetBuyContainers() {
     } view{item->Extra_4(), item->IsOnDiscount()};
     const bool discounted =
         m_CurrentWeaponData->IsItemOnDiscount() && GeneralUtils::UtilityClass::HasOfferStarted(&view);
-    SetShown(
+    controls::Show(
         m_BuyBtnCurencyContainer ? m_BuyBtnCurencyContainer->transform()->parent()->gameObject() : nullptr,
         !discounted);
-    SetShown(m_discountContainer, discounted);
+    controls::Show(m_discountContainer, discounted);
     if (discounted) {
         UIManager::ShowDiscount(m_CurrentWeaponData.get(), m_discountOfferTagHandler.get());
         if (m_disctBtnController)
@@ -814,9 +797,9 @@ void MiniLoadOutScreen::WeaponUpgradeCompleted(const std::vector<std::string>& k
 
 void MiniLoadOutScreen::OnTutorialProgression() {
     const auto s = TutorialState();
-    if (s == TutorialManager::S5_LOADOUT_ARROW) SetShown(m_UpgradeDoneBtn, false);
+    if (s == TutorialManager::S5_LOADOUT_ARROW) controls::Show(m_UpgradeDoneBtn, false);
     if (s == TutorialManager::S5_PURCHASE_MSG || s == TutorialManager::S5_MET_THREAT_RATING)
-        SetShown(m_UpgradeDoneBtn, true);
+        controls::Show(m_UpgradeDoneBtn, true);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -843,7 +826,7 @@ void MiniLoadOutScreen::VisibleUpgradeContainers(bool show) {
     }
     for (auto* tween : {m_EquippedbtnAnimatation.get(), m_DoneBtnAnimatation.get()})
         if (tween) tween->Rewind();
-    SetShown(m_DoneBtnAnimated, false);
+    controls::Show(m_DoneBtnAnimated, false);
     if (m_WeaponPurchaseParticleParentObj) {
         m_WeaponPurchaseParticleParentObj->SetActive(false);
         if (m_WeaponPurchaseFX) m_WeaponPurchaseFX->Stop();
@@ -868,7 +851,7 @@ bool MiniLoadOutScreen::CheckForPendingUpgrade(clsUpgradeStats& stats) const {
 }
 
 void MiniLoadOutScreen::SetUpgradeContainers() {
-    for (auto& row : m_UpgradeContainer) SetShown(row.UpgradeObj, false);
+    for (auto& row : m_UpgradeContainer) controls::Show(row.UpgradeObj, false);
     if (!m_CurrentWeaponData) return;
     for (std::size_t i = 0; i < m_WeaponUpgradeStats.size() && i < m_UpgradeContainer.size(); ++i) {
         auto& row = m_UpgradeContainer[i];
@@ -878,7 +861,7 @@ void MiniLoadOutScreen::SetUpgradeContainers() {
             row.m_WhiteCTA->Pause();
             row.m_WhiteCTA->Rewind();
         }
-        SetShown(row.UpgradeObj, true);
+        controls::Show(row.UpgradeObj, true);
         Write(row.UpgradeName,
               ColorManager::SetColor(
                   ColorManager::OrangeColor(),
@@ -897,20 +880,20 @@ void MiniLoadOutScreen::SetUpgradeContainers() {
             for (auto* g : {row.UpgradeCont.get(), row.SkipTimerCont.get(), row.GatedCont.get(),
                             row.UpgradeChangeContainer.get()})
                 if (g) g->gameObject()->SetActive(false);
-            SetShown(row.MaxedCont, true);
-            SetShown(row.DisableImg, true);
+            controls::Show(row.MaxedCont, true);
+            controls::Show(row.DisableImg, true);
             if (row.txtMaxed) row.txtMaxed->color = ColorManager::GreenColor();
             const auto installed = m_CurrentWeaponData->GetWeaponUpgrade(prop, c);
             Write(row.CrUvalue, DisplayNumber(UIManager::GetUpgradeUIValues(
                                     installed ? installed->m_upgradeValue : 0.0f, prop)));
-            SetShown(row.Symbol, false);
+            controls::Show(row.Symbol, false);
             Write(row.NextUValue, "");
         } else if (CheckForPendingUpgrade(stats)) {
-            SetShown(row.SkipTimerCont, true);
+            controls::Show(row.SkipTimerCont, true);
             for (auto* g : {row.UpgradeCont.get(), row.GatedCont.get(), row.MaxedCont.get(),
                             row.UpgradeChangeContainer.get()})
                 if (g) g->gameObject()->SetActive(false);
-            SetShown(row.DisableImg, false);
+            controls::Show(row.DisableImg, false);
             const auto parts = stats.RegtimerKey.find(',');
             const std::string rest = parts == std::string::npos ? "" : stats.RegtimerKey.substr(parts + 1);
             const auto level = m_CurrentWeaponData->GetUpgrade(prop, rest.substr(0, rest.find(',')));

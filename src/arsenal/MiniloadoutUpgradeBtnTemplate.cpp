@@ -32,11 +32,6 @@ using MM = MessageManagerScript;
 
 using controls::Show;
 
-template <class T>
-void Show(const engine::Ref<T>& widget, bool show) {
-    if (widget) widget->gameObject()->SetActive(show);
-}
-
 }  // namespace
 
 const BtnStateRelatedProp* MiniloadoutUpgradeBtnTemplate::Look(UpgradeBtnState state) const {

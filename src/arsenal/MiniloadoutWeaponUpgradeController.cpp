@@ -6,6 +6,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "menu/services/UIManager.h"
 
 ENGINE_COMPONENT(MiniloadoutWeaponUpgradeController) {

@@ -12,6 +12,7 @@
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "menu/services/UIManager.h"
 #include "menu/widgets/ColorManager.h"
 #include "missions/TutorialManager.h"

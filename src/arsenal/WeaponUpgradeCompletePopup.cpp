@@ -5,6 +5,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/WeaponUpgradeLoadout.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/rendering/Sprite.h"
 #include "menu/popups/PopupController.h"
 

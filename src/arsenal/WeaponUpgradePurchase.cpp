@@ -2,9 +2,11 @@
 
 #include "arsenal/WeaponData.h"
 #include "core/persistence/CurrencyByType.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
@@ -12,10 +14,7 @@
 
 namespace {
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::Profile;
 
 }  // namespace
 

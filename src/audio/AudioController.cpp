@@ -8,6 +8,7 @@
 #include "audio/MenuAudioClips.h"
 #include "audio/VOAudioClips.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/PVPLevelMusicClips.h"

@@ -2,18 +2,19 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "missions/TutorialManager.h"
 
 namespace campaign {
 
 GlobalManager* Game() {
-    return GlobalManager::Get();
+    return Global::GM();
 }
 
 PlayerProfile* Profile() {
-    auto* gm = Game();
-    return gm ? gm->m_playerProfile.get() : nullptr;
+    return Global::Profile().get();
 }
 
 GameDataManager* Flags() {

@@ -1,9 +1,12 @@
 // The free consumables the campaign map offers for watching a rewarded advert.
 #include <utility>
 
+#include "arsenal/ConsumableData.h"
 #include "campaign/CampaignServices.h"
 #include "campaign/MapScreenUIController.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/ADRewardPopup.h"
 #include "engagement/KVAEvent.h"
 #include "engine/math/Random.h"

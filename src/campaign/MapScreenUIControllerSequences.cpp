@@ -2,6 +2,8 @@
 #include "campaign/CampaignServices.h"
 #include "campaign/MapScreenUIController.h"
 #include "campaign/MissionIconsController.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "menu/navigation/PopupNames.h"
 #include "menu/popups/PopupController.h"

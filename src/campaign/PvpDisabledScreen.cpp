@@ -14,6 +14,8 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/StringOperations.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/Input.h"

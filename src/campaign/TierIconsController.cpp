@@ -2,6 +2,7 @@
 
 #include "campaign/CampaignServices.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 
 ENGINE_COMPONENT(TierIconsController) {

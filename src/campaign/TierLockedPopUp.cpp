@@ -2,7 +2,6 @@
 
 #include "campaign/CampaignServices.h"
 #include "campaign/TierUnlockedPopUp.h"
-#include "core/state/GlobalManager.h"
 #include "menu/popups/PopupController.h"
 #include "missions/MissionDataManager.h"
 

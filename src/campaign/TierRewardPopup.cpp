@@ -9,7 +9,10 @@
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/persistence/CurrencyByType.h"
+#include "core/persistence/MissionProgressData.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/popups/PopupController.h"
@@ -43,10 +46,6 @@ using Kind = TypeInfoScript::eItemType;
 using controls::Write;
 
 using controls::Show;
-
-void Show(const engine::Ref<engine::Image>& image, bool on) {
-    if (image) image->gameObject()->SetActive(on);
-}
 
 int BalanceOf(PlayerProfile& profile, eCurrencyType type) {
     auto wallet = profile.Wallet();

@@ -7,7 +7,7 @@
 #include "campaign/MapScreenUIController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/UtilityClass.h"
-#include "core/state/GlobalManager.h"
+#include "core/state/GameDataManager.h"
 #include "menu/navigation/PopupNames.h"
 #include "menu/popups/PopupController.h"
 #include "menu/widgets/ColorManager.h"

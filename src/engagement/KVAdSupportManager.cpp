@@ -9,6 +9,7 @@
 #include "engagement/KVAEvent.h"
 #include "engine/Engine.h"
 #include "engine/rendering/SystemInfo.h"
+#include "missions/MissionData.h"
 #include "missions/TutorialManager.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVRuntarManager.h"

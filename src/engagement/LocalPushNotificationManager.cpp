@@ -9,6 +9,7 @@
 #include "core/persistence/Timeobject.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/math/Random.h"
 #include "online/AsyncController.h"
 #include "plugins/foundation/Debug.h"

@@ -4,10 +4,13 @@
 
 #include "arsenal/VehicleData.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingScreen.h"
+#include "core/state/WarehouseData.h"
 #include "engine/math/Random.h"
 #include "missions/CinematicCameraHandler.h"
+#include "missions/MissionData.h"
 #include "missions/PrimaryPointer.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
+#include "missions/MissionData.h"
 #include "missions/MissionIndicatorScript.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ObjectiveIndicator.h"

@@ -1,24 +1,21 @@
 #include "missions/ObectiveIndicatorObject.h"
 
+#include "core/foundations/ScreenControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace {
-
-void SetShown(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
-
+using controls::Show;
 }  // namespace
 
 void ObectiveIndicatorObject::HideProgress() {
-    SetShown(progessBar.get(), false);
-    SetShown(progress.get(), false);
+    Show(progessBar.get(), false);
+    Show(progress.get(), false);
 }
 
 void ObectiveIndicatorObject::ToggleInformation(bool shown) {
-    SetShown(description.get(), shown);
+    Show(description.get(), shown);
     if (failedMission) {
         if (failed) failed->SetActive(shown);
         if (!completedMission) {

@@ -12,6 +12,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionCategoryName.h"
+#include "missions/MissionData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "online/AsyncController.h"
 #include "rendering/PostProcessingScriptable.h"

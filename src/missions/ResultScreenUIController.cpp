@@ -6,6 +6,7 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/CurrencyItem.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Texture.h"

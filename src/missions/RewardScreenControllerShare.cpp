@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"

@@ -5,6 +5,7 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/social/FacebookController.h"
 #include "engine/Engine.h"

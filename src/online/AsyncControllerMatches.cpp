@@ -8,6 +8,7 @@
 #include "core/persistence/CurrencyItem.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/Engine.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "arsenal/VehicleDataManager.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/spawning/UnitSpawnData.h"
 #include "combat/spawning/UnitSpawner.h"
@@ -13,7 +14,10 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/MorlanExtensions.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/persistence/PvPUpgradeData.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"

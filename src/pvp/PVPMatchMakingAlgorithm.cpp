@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/Engine.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"

@@ -14,10 +14,7 @@
 
 namespace {
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::Profile;
 
 std::string Number(float v) {
     char buf[32];

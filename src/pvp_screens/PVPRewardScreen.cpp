@@ -7,6 +7,7 @@
 #include "core/persistence/CurrencyItem.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAdSupportManager.h"
 #include "engine/ui/Button.h"
 #include "menu/popups/PopupController.h"

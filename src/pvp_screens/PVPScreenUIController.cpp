@@ -12,6 +12,7 @@
 #include "core/persistence/DataPaths.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "menu/animation/AltitudeIndicators.h"

@@ -8,6 +8,7 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
@@ -98,8 +99,7 @@ const PVPProgressionManager* PlayerBaseUIController::pvpWarehouseprogressiondata
 }
 
 std::shared_ptr<PlayerProfile> PlayerBaseUIController::PlayerProfile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
+    return Global::Profile();
 }
 
 int PlayerBaseUIController::GetSavedTierIndex() {

@@ -53,10 +53,7 @@ void Sound(const char* clip) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, false);
 }
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::Profile;
 
 std::shared_ptr<TimerManager> Timers() {
     return AsyncController::Instance().m_timeManager;

@@ -2,6 +2,7 @@
 
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/LocalPushNotificationManager.h"
 #include "engine/Engine.h"

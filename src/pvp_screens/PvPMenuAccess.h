@@ -12,10 +12,7 @@ class VavaverOrizurUdaravOvuvuri;
 /// empty when its holder does not exist.
 namespace pvpmenu {
 
-inline std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::Profile;
 
 inline VavaverOrizurUdaravOvuvuri* Energy() {
     auto* gm = GlobalManager::Get();

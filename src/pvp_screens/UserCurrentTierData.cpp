@@ -84,8 +84,7 @@ UserCurrentTierData::~UserCurrentTierData() {
 }
 
 std::shared_ptr<::PlayerProfile> UserCurrentTierData::PlayerProfile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
+    return Global::Profile();
 }
 
 std::vector<PlayerPVPUpgradeData*> UserCurrentTierData::Parts() const {

@@ -5,6 +5,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/persistence/CurrencyByType.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/shared/eCurrencyType.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"

@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "core/persistence/CurrencyByType.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/popups/PopupController.h"

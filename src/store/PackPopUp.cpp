@@ -6,6 +6,7 @@
 #include "core/foundations/StringOperations.h"
 #include "core/foundations/Strings.h"
 #include "core/persistence/TimerManager.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "menu/navigation/Mainscript.h"

@@ -7,6 +7,7 @@
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/redeem/ReedemReward.h"
 #include "engine/Debug.h"
 #include "engine/platform/Application.h"

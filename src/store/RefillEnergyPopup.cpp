@@ -6,6 +6,8 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/StringOperations.h"
 #include "core/persistence/CurrencyByType.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/tween/TweenAnimation.h"

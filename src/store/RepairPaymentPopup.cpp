@@ -1,10 +1,12 @@
 #include "store/RepairPaymentPopup.h"
 
 #include "core/persistence/CurrencyByType.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/popups/PopupController.h"
 #include "missions/MissionCategoryName.h"
+#include "missions/MissionData.h"
 #include "store/CurrencyContainer.h"
 
 ENGINE_COMPONENT(RepairPaymentPopup) {

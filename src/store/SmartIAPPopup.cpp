@@ -5,6 +5,7 @@
 
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAdSupportManager.h"
 #include "engine/Debug.h"

@@ -7,6 +7,8 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/CurrencyByType.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engagement/KVAdSupportManager.h"

@@ -6,6 +6,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingManager.h"
 #include "core/state/WarehouseData.h"

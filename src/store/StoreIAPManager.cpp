@@ -3,9 +3,14 @@
 #include <charconv>
 #include <sstream>
 
+#include "arsenal/PackItem.h"
+#include "arsenal/PacksData.h"
 #include "core/foundations/Strings.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "menu/navigation/PopupNames.h"
@@ -15,6 +20,7 @@
 #include "menu/services/UIManager.h"
 #include "online/AsyncController.h"
 #include "plugins/foundation/Debug.h"
+#include "store/IAPDataManager.h"
 #include "store/StoreItemGrant.h"
 #include "store/pricing/PricingPlugin.h"
 

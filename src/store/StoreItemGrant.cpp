@@ -1,7 +1,9 @@
 #include "store/StoreItemGrant.h"
 
 #include "arsenal/PackItem.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "engine/Debug.h"
 #include "menu/services/UIManager.h"

@@ -8,6 +8,7 @@
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"

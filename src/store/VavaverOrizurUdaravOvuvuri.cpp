@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
@@ -15,10 +16,7 @@ std::shared_ptr<TimerManager> Timers() {
     return AsyncController::Instance().m_timeManager;
 }
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::Profile;
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 
 ENGINE_COMPONENT(WalletHeader) {
     type.Field("m_lblMaxedForVault", &WalletHeader::m_lblMaxedForVault)

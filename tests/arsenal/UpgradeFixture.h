@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "menu/MenuFixture.h"
 #include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"

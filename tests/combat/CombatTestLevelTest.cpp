@@ -10,6 +10,7 @@
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/rendering/Camera.h"

@@ -16,6 +16,8 @@
 #include "combat/units/HealthScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/persistence/VehicleLoadout.h"
 #include "core/state/GlobalManager.h"
 #include "engine/rendering/Shader.h"
 #include "hud/status/HUDFPS.h"

@@ -10,12 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "arsenal/VehicleData.h"
+#include "arsenal/WeaponData.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingScreen.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "engine/localization/Localize.h"
 #include "engine/platform/Application.h"
@@ -25,6 +29,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "menu/inbox/InboxSystemManager.h"
+#include "missions/MissionData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ResultScreenUIController.h"
 #include "missions/TutorialManager.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/persistence/CurrencyHolder.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingScreen.h"
 #include "core/state/LoadingTipsHandler.h"
@@ -12,6 +13,7 @@
 #include "engine/content/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/rendering/Texture.h"
+#include "missions/MissionData.h"
 #include "support/EngineTest.h"
 
 namespace {

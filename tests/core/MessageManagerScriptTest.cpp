@@ -9,6 +9,7 @@
 #include "combat/weapons/ProjectileScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/AudioSettings.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "support/EngineTest.h"

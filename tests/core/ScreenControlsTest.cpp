@@ -23,6 +23,11 @@ TEST_F(ScreenControlsTest, WritesAndShowsOnlyLiveControls) {
     EXPECT_EQ(label->text(), "12");
     EXPECT_FALSE(label->gameObject()->activeSelf());
 
+    controls::Show(held, true);
+    EXPECT_TRUE(label->gameObject()->activeSelf()) << "a held component shows its object";
+    controls::Show(label, false);
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+
     controls::Write(nullptr, "x");
     controls::Show(nullptr, true);
     controls::Write(Ref<Text>(), "x");
@@ -31,6 +36,7 @@ TEST_F(ScreenControlsTest, WritesAndShowsOnlyLiveControls) {
     ASSERT_FALSE(held) << "a destroyed control reads as absent";
     controls::Write(held, "34");
     controls::Show(object, true);
+    controls::Show(held, true);
 }
 
 }  // namespace

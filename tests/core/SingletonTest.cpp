@@ -9,6 +9,7 @@
 #include "core/foundations/SingletonBehaviour.h"
 #include "core/foundations/SingletonEnforcer.h"
 #include "core/foundations/SingletonManager.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -95,6 +96,23 @@ TEST_F(SingletonTest, ADestroyedManagerReadsAbsentUntilTheNextRegistersQuietly) 
     auto* second = engine::GameObject::Create("Game")->AddComponent<GlobalManager>();
     EXPECT_EQ(SingletonManager<GlobalManager>::Get(), second);
     EXPECT_FALSE(Logged("Appears to be two instances"));
+}
+
+TEST_F(SingletonTest, GameStateAccessorsFollowTheRegisteredManager) {
+    EXPECT_EQ(Global::GM(), nullptr);
+    EXPECT_EQ(Global::Profile(), nullptr);
+
+    auto* gm = engine::GameObject::Create("Game")->AddComponent<GlobalManager>();
+    EXPECT_EQ(Global::GM(), gm);
+    gm->m_playerProfile.reset();
+    EXPECT_EQ(Global::Profile(), nullptr) << "a manager without a profile yet";
+    auto profile = std::make_shared<PlayerProfile>();
+    gm->m_playerProfile = profile;
+    EXPECT_EQ(Global::Profile(), profile);
+
+    engine::Object::DestroyImmediate(gm->gameObject());
+    EXPECT_EQ(Global::GM(), nullptr);
+    EXPECT_EQ(Global::Profile(), nullptr) << "the destroyed manager's profile is not reached";
 }
 
 TEST_F(SingletonTest, SharedInstanceIsMadeOnceAndKeptAcrossScenes) {

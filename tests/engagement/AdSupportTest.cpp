@@ -1,4 +1,5 @@
 #include "audio/AudioController.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/AdMediationConfig.h"
 #include "engagement/KVAdMediationManager.h"
@@ -6,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/rendering/SystemInfo.h"
+#include "missions/MissionData.h"
 #include "missions/TutorialManager.h"
 #include "plugins/KVPluginsManager.h"
 #include "plugins/PluginsManager.h"

@@ -18,6 +18,7 @@
 #include "hud/panels/D_Panel_HUDPauseMenu.h"
 #include "hud/panels/IngameController.h"
 #include "menu/popups/PopupController.h"
+#include "missions/MissionData.h"
 #include "missions/TutorialManager.h"
 #include "support/EngineTest.h"
 

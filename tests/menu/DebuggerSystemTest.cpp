@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "arsenal/VehicleData.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"

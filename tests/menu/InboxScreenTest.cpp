@@ -4,8 +4,13 @@
 #include <sstream>
 
 #include "MenuFixture.h"
+#include "arsenal/ConsumableData.h"
+#include "arsenal/MGWeaponData.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/TextHelpers.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/ServiceFake.h"
 #include "engagement/inbox/Inbox.h"
 #include "engagement/inbox/Reward.h"
@@ -108,11 +113,8 @@ protected:
         return out;
     }
     static std::string Param(const std::vector<std::string>& event, int n) {
-        std::stringstream s(event.size() > 1 ? event[1] : "");
-        std::string part;
-        for (int i = 0; std::getline(s, part, ';'); ++i)
-            if (i == n) return part;
-        return {};
+        const auto parts = TextHelpers::Split(event.size() > 1 ? event[1] : "", ';');
+        return n >= 0 && n < static_cast<int>(parts.size()) ? parts[n] : std::string();
     }
     InboxScreenController* Screen() {
         return engine::GameObject::Create("Inbox")->AddComponent<InboxScreenController>();

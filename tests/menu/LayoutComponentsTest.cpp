@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/Screen.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "menu/navigation/GlobalNavigationHandler.h"
 #include "menu/navigation/MenuScreenNames.h"

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "MenuFixture.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Application.h"

@@ -6,6 +6,7 @@
 
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/content/Resources.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/navigation/PopupNames.h"

@@ -6,6 +6,7 @@
 
 #include "MenuFixture.h"
 #include "arsenal/ExclusiveDataItem.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "menu/home/HomeScreenUIController.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/MissionProgressData.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "menu/popups/AppRatingLikeUsManager.h"

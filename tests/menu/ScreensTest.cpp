@@ -5,8 +5,12 @@
 
 #include "MenuFixture.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

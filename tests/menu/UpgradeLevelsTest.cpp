@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/persistence/MissionProgressData.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/persistence/VehicleLoadout.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "menu/services/UIManager.h"
 #include "plugins/PluginsTest.h"
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "hud/panels/IngameController.h"
+#include "missions/MissionData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ResultScreen.h"
 #include "missions/TutorialManager.h"

@@ -8,6 +8,7 @@
 #include "core/foundations/TypeInfoScript.h"
 #include "core/state/GlobalManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "missions/MissionData.h"
 #include "missions/MissionManagerScript.h"
 #include "support/EngineTest.h"
 

@@ -131,6 +131,10 @@ TEST_F(UtilTest, ConversionsAndJsonGetters) {
     EXPECT_TRUE(Logged("KV_Util.ConvertStringToInt->>Exception: "));
     EXPECT_EQ(Util::ConvertStringTo<bool>("TRUE", false), true);
     EXPECT_EQ(Util::ConvertStringTo<double>("2.25", 0.0), 2.25);
+    // All C white space is trimmed, vertical tab and form feed too; inner blanks still fail.
+    EXPECT_EQ(Util::TryConvertStringTo<int>("\v\f 7\t\r\n"), 7);
+    EXPECT_EQ(Util::TryConvertStringTo<int>("7 1"), std::nullopt);
+    EXPECT_EQ(Util::TryConvertStringTo<bool>("\ftrue\v"), true);
     enum class Color { Red = 0, Green = 1 };
     std::vector<std::pair<std::string, Color>> names{{"Red", Color::Red}, {"Green", Color::Green}};
     EXPECT_EQ(Util::ParseEnum("Green", names), Color::Green);

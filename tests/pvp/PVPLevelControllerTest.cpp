@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "arsenal/VehicleData.h"
 #include "combat/spawning/UnitSpawnData.h"
 #include "combat/special/CarrierShip.h"
 #include "combat/units/AIWeaponControllerScript.h"
 #include "combat/units/HealthScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/persistence/VehicleLoadout.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
@@ -19,6 +23,7 @@
 #include "missions/TutorialManager.h"
 #include "missions/TutorialMissionManager.h"
 #include "online/AsyncController.h"
+#include "pvp/BaseUpgradeLevels.h"
 #include "pvp/DeckPlayerVehicles.h"
 #include "pvp/PVPLevelController.h"
 #include "support/EngineTest.h"

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/persistence/DataSaveUtility.h"
+#include "core/state/WarehouseData.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "online/AsyncController.h"

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "BaseScreenFixture.h"
+#include "core/state/WarehouseData.h"
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
 #include "pvp/BaseTimerKey.h"

@@ -6,6 +6,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/AsyncController.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"

@@ -7,6 +7,7 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/ui/Text.h"
 #include "menu/services/UIManager.h"
 #include "missions/MissionManagerScript.h"

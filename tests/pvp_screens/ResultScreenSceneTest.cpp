@@ -8,6 +8,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
+#include "core/state/WarehouseData.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

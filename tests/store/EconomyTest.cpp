@@ -1,7 +1,7 @@
 #include "EconomyTest.h"
 
-#include <sstream>
-
+#include "core/foundations/TextHelpers.h"
+#include "core/state/GameDataManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
@@ -58,11 +58,8 @@ std::vector<std::vector<std::string>> EconomyTest::Events(const std::string& nam
 
 std::string EconomyTest::Param(const std::vector<std::string>& event, int n) {
     if (event.size() < 2) return {};
-    std::stringstream s(event[1]);
-    std::string part;
-    for (int i = 0; std::getline(s, part, ';'); ++i)
-        if (i == n) return part;
-    return {};
+    const auto parts = TextHelpers::Split(event[1], ';');
+    return n >= 0 && n < static_cast<int>(parts.size()) ? parts[n] : std::string();
 }
 
 }  // namespace storetest

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "plugins/PluginsTest.h"

@@ -5,6 +5,7 @@
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "missions/MissionData.h"
 #include "store/CurrencyManagerScript.h"

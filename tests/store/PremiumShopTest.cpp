@@ -3,6 +3,7 @@
 
 #include "EconomyTest.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/state/GameDataManager.h"
 #include "engine/platform/Application.h"
 #include "engine/rendering/SystemInfo.h"
 #include "engine/ui/Button.h"

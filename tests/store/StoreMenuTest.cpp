@@ -8,6 +8,7 @@
 #include "campaign/PvpDisabledScreen.h"
 #include "core/foundations/Strings.h"
 #include "core/persistence/TimerManager.h"
+#include "core/state/GameDataManager.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"

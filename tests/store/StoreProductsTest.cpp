@@ -1,5 +1,6 @@
 #include "EconomyTest.h"
 #include "core/foundations/Strings.h"
+#include "core/state/GameDataManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "services/AppStore.h"
 #include "store/StoreIAPManager.h"

@@ -9,6 +9,7 @@
 #include "combat/units/HealthScript.h"
 #include "combat/units/StatsKey.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "hud/status/HUDFPS.h"
 #include "missions/TutorialManager.h"

@@ -1,5 +1,6 @@
 #include "combat/weapons/WeaponSoundScript.h"
 
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 
 void WeaponSoundScript::PlaySound() {

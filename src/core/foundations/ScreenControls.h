@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 /// Null-safe writes to the controls a screen holds: a control its template lacks, or one already destroyed,
@@ -23,6 +24,12 @@ template <class Part>
 requires std::is_base_of_v<engine::Component, Part>
 void Show(Part* part, bool on) {
     if (part) part->gameObject()->SetActive(on);
+}
+
+template <class Part>
+requires std::is_base_of_v<engine::Component, Part>
+void Show(const engine::Ref<Part>& part, bool on) {
+    Show(part.get(), on);
 }
 
 }  // namespace controls

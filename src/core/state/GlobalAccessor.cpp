@@ -1,5 +1,7 @@
 #include "core/state/GlobalAccessor.h"
 
+#include "core/state/GlobalManager.h"
+
 namespace Global {
 
 std::shared_ptr<GlobalContainer> GlobalAccessor::container;
@@ -15,6 +17,15 @@ void GlobalAccessor::Init() {
 
 void GlobalAccessor::Clean() {
     container.reset();
+}
+
+GlobalManager* GM() {
+    return GlobalManager::Get();
+}
+
+std::shared_ptr<PlayerProfile> Profile() {
+    auto* gm = GlobalManager::Get();
+    return gm ? gm->m_playerProfile : nullptr;
 }
 
 }  // namespace Global

@@ -3,6 +3,9 @@
 
 #include "core/state/GlobalContainer.h"
 
+class GlobalManager;
+class PlayerProfile;
+
 namespace Global {
 
 class GlobalAccessor {
@@ -16,5 +19,10 @@ public:
 private:
     static std::shared_ptr<GlobalContainer> container;
 };
+
+/// The game state of the run: nullptr before it is created or once it is destroyed.
+GlobalManager* GM();
+/// The player's profile: empty while there is no game state or it holds no profile yet.
+std::shared_ptr<PlayerProfile> Profile();
 
 }  // namespace Global

@@ -8,11 +8,10 @@
 
 #include "core/foundations/SingletonManager.h"
 #include "core/foundations/TypeInfoScript.h"
-#include "core/persistence/PlayerProfile.h"
 #include "core/shared/MissionState.h"
-#include "core/state/GameDataManager.h"
-#include "core/state/WarehouseData.h"
+#include "core/state/GlobalAccessor.h"
 #include "engine/core/Ref.h"
+#include "missions/eMissionCategory.h"
 #include "pvp/PVPMissionData.h"
 
 namespace engine {
@@ -26,6 +25,12 @@ class GameUpdateConfigData;
 }
 class CurrencyHolder;
 class CurrencyItem;
+class EconomyProgressionData;
+using EconomyUpgradeLevels = EconomyProgressionData;
+class GameDataManager;
+class PlayerProfile;
+class TierbaseMissions;
+class WarehouseData;
 class ExclusiveItemDataManager;
 class IntelGenerator;
 class MissionData;

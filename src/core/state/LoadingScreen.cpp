@@ -1,5 +1,6 @@
 #include "core/state/LoadingScreen.h"
 
+#include "arsenal/VehicleData.h"
 #include "audio/AudioController.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingTipsHandler.h"

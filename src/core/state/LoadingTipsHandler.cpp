@@ -4,6 +4,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
 #include "engine/math/Random.h"
+#include "missions/MissionData.h"
 
 void LoadingTipsHandler::Init(const std::string& levelLoad) {
     m_levelToLoad = levelLoad;

@@ -3,6 +3,7 @@
 #include "arsenal/VehicleData.h"
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"

@@ -2,7 +2,11 @@
 
 #include <fstream>
 
+#include "arsenal/VehicleData.h"
+#include "core/persistence/MissionProgressData.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "online/AsyncController.h"

@@ -1,6 +1,7 @@
 #include "menu/devtools/MissionSelectTool.h"
 
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "menu/devtools/DebuggerSystem.h"
 #include "menu/services/UIManager.h"
 

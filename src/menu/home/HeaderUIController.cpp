@@ -3,6 +3,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 
 ENGINE_COMPONENT(HeaderUIController) {
@@ -19,11 +20,8 @@ ENGINE_COMPONENT(HeaderUIController) {
 }
 
 namespace {
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
 using controls::Write;
+using Global::Profile;
 }  // namespace
 
 void HeaderUIController::OnEnable() {

@@ -9,7 +9,9 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/CurrencyItem.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAdSupportManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/MeshCollider.h"
@@ -69,13 +71,8 @@ ENGINE_COMPONENT(HomeScreenUIController) {
 }
 
 namespace {
-GlobalManager* GM() {
-    return GlobalManager::Get();
-}
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GM();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::GM;
+using Global::Profile;
 void Sound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
 }

@@ -6,7 +6,9 @@
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/navigation/PopupNames.h"
 #include "menu/popups/PlayerProfilePopUp.h"
@@ -43,10 +45,7 @@ using TS = TutorialManager::TutorialState;
 
 namespace {
 
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::Profile;
 
 void SetButtonInteractable(engine::GameObject* go, bool on) {
     if (!go) return;

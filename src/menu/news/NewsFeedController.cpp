@@ -2,6 +2,7 @@
 
 #include "core/foundations/TextHelpers.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/Application.h"
 #include "menu/navigation/Mainscript.h"

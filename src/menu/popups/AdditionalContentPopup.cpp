@@ -6,6 +6,7 @@
 #include "core/state/TierwiseAssetbundleManager.h"
 #include "engine/rendering/Sprite.h"
 #include "menu/widgets/ColorManager.h"
+#include "missions/TierbaseMissions.h"
 
 ENGINE_COMPONENT(AdditionalContentPopup) {
     type.Base<PopUp>();

@@ -1,6 +1,7 @@
 #include "menu/popups/AppRatingLikeUsManager.h"
 
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "missions/TutorialManager.h"
 #include "plugins/PluginsManager.h"

@@ -4,7 +4,9 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/CurrencyByType.h"
 #include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 
 ENGINE_COMPONENT(LevelUpPopUp) {
@@ -35,9 +37,6 @@ void Play(const char* clip, bool loop = false) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, loop);
 }
 using controls::Show;
-void Show(engine::Image* image, bool on) {
-    if (image) image->gameObject()->SetActive(on);
-}
 }  // namespace
 
 int LevelUpPopUp::Level() {

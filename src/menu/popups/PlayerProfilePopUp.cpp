@@ -2,7 +2,9 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "menu/popups/PopupController.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Player.h"

@@ -8,6 +8,8 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/CurrencyByType.h"
+#include "core/persistence/PlayerProfile.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/Input.h"

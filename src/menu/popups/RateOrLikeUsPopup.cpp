@@ -4,6 +4,7 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "engine/platform/Application.h"

@@ -1,5 +1,6 @@
 #include "menu/services/MenuAccount.h"
 
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "online/KV_AsyncMultiplayer.h"
 

@@ -4,7 +4,9 @@
 
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/Debug.h"
 #include "store/pricing/ItemCollection.h"
 #include "store/pricing/PricingPlugin.h"

@@ -13,7 +13,9 @@
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/CurrencyByType.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAdSupportManager.h"
 #include "engine/platform/Input.h"
 #include "menu/home/UIHeaderConstant.h"
@@ -59,14 +61,8 @@ ENGINE_COMPONENT(UIManager) {
 
 namespace {
 
-GlobalManager* GM() {
-    return GlobalManager::Get();
-}
-
-std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GM();
-    return gm ? gm->m_playerProfile : nullptr;
-}
+using Global::GM;
+using Global::Profile;
 
 }  // namespace
 

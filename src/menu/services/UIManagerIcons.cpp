@@ -4,7 +4,9 @@
 
 #include "core/foundations/TextHelpers.h"
 #include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "hud/placement/AttachToParentScript.h"
 #include "menu/services/UIManager.h"
 #include "online/AsyncController.h"
@@ -12,9 +14,7 @@
 #include "pvp/PVPLeagueData.h"
 
 namespace {
-GlobalManager* GM() {
-    return GlobalManager::Get();
-}
+using Global::GM;
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, std::size_t i) {
     return i < list.size() ? list[i].get() : nullptr;

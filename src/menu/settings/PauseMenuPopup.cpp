@@ -1,8 +1,10 @@
 #include "menu/settings/PauseMenuPopup.h"
 
+#include "arsenal/VehicleData.h"
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
 #include "menu/navigation/MenuScreenNames.h"

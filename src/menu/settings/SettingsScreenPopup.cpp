@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "audio/AudioController.h"
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/deleteaccount/AccountInfo.h"
 #include "engagement/deleteaccount/DataToSend.h"

@@ -1,5 +1,6 @@
 #include "menu/widgets/ControlShifter.h"
 
+#include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 
 ENGINE_COMPONENT(ControlShifter) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/rendering/Texture2D.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVStorageValue.h"
@@ -135,8 +136,8 @@ std::optional<T> Util::TryConvertStringTo(std::string_view s) {
     if constexpr (std::is_same_v<T, std::string>) {
         return std::string(s);
     } else {
-        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+        const std::string trimmed = TextHelpers::Trim(s, TextHelpers::kWhiteSpace);
+        s = trimmed;
         if constexpr (std::is_same_v<T, bool>) {
             bool b = false;
             if (ParseBool(s, b)) return b;

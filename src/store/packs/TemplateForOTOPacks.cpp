@@ -1,10 +1,12 @@
 #include "store/packs/TemplateForOTOPacks.h"
 
+#include "arsenal/ConsumableData.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/Debug.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/services/UIManager.h"

@@ -1,6 +1,8 @@
 #include "store/rewards/GoldReward.h"
 
 #include "core/foundations/binding/BindableType.h"
+#include "core/persistence/CurrencyItem.h"
+#include "core/shared/eCurrencyType.h"
 #include "core/state/GlobalManager.h"
 
 BINDABLE_TYPE(GoldReward) {

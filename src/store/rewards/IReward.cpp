@@ -4,7 +4,10 @@
 #include <cctype>
 
 #include "core/foundations/TextHelpers.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
+#include "missions/MissionData.h"
 #include "plugins/foundation/Debug.h"
 
 void IReward::CheckForReset(double deltaSeconds) {

@@ -5,6 +5,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "menu/services/UIManager.h"
 #include "store/rewards/EnergyReward.h"
 #include "store/rewards/GoldReward.h"

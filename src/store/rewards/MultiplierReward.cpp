@@ -1,7 +1,9 @@
 #include "store/rewards/MultiplierReward.h"
 
 #include "core/foundations/binding/BindableType.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/state/GlobalManager.h"
+#include "missions/MissionData.h"
 
 BINDABLE_TYPE(MultiplierReward) {
     type.Implements<IReward>()

@@ -1,6 +1,7 @@
 #include "store/rewards/Rewarder.h"
 
 #include "core/foundations/binding/BindableType.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "plugins/foundation/Debug.h"

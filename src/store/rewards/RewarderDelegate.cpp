@@ -4,7 +4,9 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/ConsumableLoadOut.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
 #include "engagement/KVAdSupportManager.h"
 #include "menu/popups/OKPopup.h"
