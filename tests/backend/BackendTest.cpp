@@ -9,7 +9,6 @@ namespace backendtest {
 
 void BackendTest::SetUp() {
     EngineTest::SetUp();
-    engine::Application::ResetForTests();
     auto* go = engine::GameObject::Create("KSManager");
     manager = go->AddComponent<Kestrune::KSManager>();
     manager->app_id = fake.appId();
@@ -23,7 +22,6 @@ void BackendTest::TearDown() {
     EXPECT_EQ(CountLogged(fake.secretKey()), 0) << "the secret key reached the log";
     m_events.UnsubscribeAll();
     services::HttpClient::JoinAll();
-    engine::Application::ResetForTests();
     EngineTest::TearDown();
 }
 

@@ -300,7 +300,7 @@ TEST_F(FramingTest, StartRefusesAMissingAppIdFirstThenAMissingSecretKey) {
     EXPECT_TRUE(Logged("KSManager: app id not set"));
     EXPECT_FALSE(Logged("KSManager: secret key not set"));
 
-    KSManager::ResetForTests();
+    RestartGame();
     auto* other = engine::GameObject::Create("KSManagerB")->AddComponent<KSManager>();
     other->app_id = "1";
     Frames(1);
@@ -308,7 +308,7 @@ TEST_F(FramingTest, StartRefusesAMissingAppIdFirstThenAMissingSecretKey) {
 }
 
 TEST_F(FramingTest, WithoutAManagerNothingIsSentAndTheFailureIsLogged) {
-    KSManager::ResetForTests();
+    engine::Object::DestroyImmediate(manager->gameObject());
     Clock("lost")->Execute();
     Frames(3);
     EXPECT_TRUE(heard.empty());
@@ -325,7 +325,7 @@ TEST_F(FramingTest, PlatformNames) {
 }
 
 TEST_F(FramingTest, BaseUrlsAndTimeOutComeFromTheSettingsFile) {
-    KSManager::ResetForTests();
+    RestartGame();  // the settings are read once a run
     WriteContent("Resources/Backend/KSConfiguration.json",
                  R"({"sandboxHost": "http://127.0.0.1:1", "productionHost": "https://127.0.0.2",
                      "appId": "12345", "secretKey": "k", "httpTimeoutSeconds": 2.5})");

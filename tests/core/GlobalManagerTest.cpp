@@ -703,7 +703,6 @@ TEST_F(GlobalManagerTest, TheDownloadedLocalisationTableWinsOverTheBuiltInOne) {
                  "Key,English\r\nkey_probe,Built-in\r\n");
     auto* gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
     engine::Resources::SetRoot(content() + "/Resources");
-    LocalizationManager::ResetForTests();
     gm->RefreshOnlineLocalizationData();
     EXPECT_EQ(LocalizationManager::GetTranslation("key_probe"), "Built-in");
     auto* label = engine::GameObject::Create("label")->AddComponent<engine::Text>();
@@ -737,7 +736,6 @@ TEST_F(GlobalManagerTest, ATextOverSeveralLinesOfAWindowsTableKeepsNoCarriageRet
         "Key,English\r\nkey_two_lines,\"First line\r\nSecond line\"\r\nkey_after,After\r\n");
     auto* gm = engine::GameObject::Create("gm")->AddComponent<GlobalManager>();
     engine::Resources::SetRoot(content() + "/Resources");
-    LocalizationManager::ResetForTests();
     gm->RefreshOnlineLocalizationData();
     EXPECT_EQ(LocalizationManager::GetTranslation("key_two_lines"), "First line\nSecond line");
     EXPECT_EQ(LocalizationManager::GetTranslation("key_after"), "After");

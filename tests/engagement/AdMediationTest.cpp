@@ -120,7 +120,12 @@ TEST_F(AdMediationTest, CountryRulesOfEligibility) {
         Load(c.extra);
         EXPECT_EQ(AdMediationManager::IsSDkEnabled(AdSdk::IRONSOURCE, 30), c.eligible) << c.what;
     }
-    AdMediationConfig::ResetForTests();
+    // Without a document (the next run, before it is read) no network is enabled.
+    Country("India", "IN");
+    Load();
+    ASSERT_TRUE(AdMediationManager::IsSDkEnabled(AdSdk::IRONSOURCE, 30));
+    RestartGame();
+    Country("India", "IN");
     EXPECT_FALSE(AdMediationManager::IsSDkEnabled(AdSdk::IRONSOURCE, 30));
 }
 
@@ -369,11 +374,15 @@ TEST_F(AdShowTest, AShowCallsBackAtMostOnceAndANewShowTakesOverTheReports) {
     EXPECT_EQ(second.calls, 1);
     EXPECT_TRUE(second.last.isRequestSuccessfull);
 
-    AdMediationConfig::ResetForTests();
+    // The next run, before the document is read: the network is refused and the show still answers once.
+    RestartGame();
+    adapter = testsupport::RecordingAdSdk::Create(AdSdk::IRONSOURCE);
+    EXPECT_EQ(AdMediationManager::GetSdkInstance("ironsource"), nullptr);
     Result unloaded;
     AdMediationManager::ShowVideoAd("pvp_win", Into(unloaded));
     EXPECT_EQ(unloaded.calls, 1);
     EXPECT_TRUE(unloaded.last.isRequestFailed);
+    EXPECT_EQ(adapter->CountCalls("ShowVideoAd"), 0);
 }
 
 TEST_F(AdShowTest, AvailabilityAsksEligibleRegisteredAdaptersInOrder) {

@@ -16,6 +16,10 @@ protected:
         PluginsTest::SetUp();
         KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
     }
+    void OnGameStart() override {
+        PluginsTest::OnGameStart();
+        KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
+    }
     /// Asks the game's question and returns every answer the callback got.
     std::vector<bool> Ask(GoogleConsentParams params = {16, 16, false, std::nullopt,
                                                         GoogleConsentParams::DebugGeography::EEA}) {
@@ -58,9 +62,7 @@ TEST_F(ConsentTest, TheDecisionFollowsTheConsentStatus) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Consent::Reset();
-        services::AndroidDevice::Reset();
-        KVGoogleMobileAds::ResetForTests();
+        RestartGame();
         Consent::SetConsentStatus(c.status);
         Consent::SetPrivacyOptionsRequirementStatus(c.privacy);
         if (c.updateError) Consent::SetUpdateError(Consent::FormError{7, "no network"});
@@ -82,7 +84,7 @@ TEST_F(ConsentTest, ARequiredFormIsShownAndItsAnswerDecides) {
     EXPECT_TRUE(Logged("Consent has been gathered, IABTCF_AddtlConsent:2~2878.3"));
 
     // A form that fails to load leaves the status as it was: required, so the non-GDPR flag answers.
-    KVGoogleMobileAds::ResetForTests();
+    RestartGame();
     Consent::SetConsentStatus(Status::Required);
     Consent::SetFormError(Consent::FormError{3, "form unavailable"});
     EXPECT_EQ(Ask(), std::vector<bool>{false});

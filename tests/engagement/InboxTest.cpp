@@ -68,6 +68,13 @@ protected:
         WriteContent(
             "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
             R"({"platform":1,"gameIdAndroid":"hovren-android","inboxSystemUrl":")" + service.url() + "\"}");
+        StartHost();
+    }
+    void OnGameStart() override {
+        PluginsTest::OnGameStart();
+        StartHost();
+    }
+    static void StartHost() {
         KVPlugins::KVRuntarManager::Initialize(engine::GameObject::Create("Host")->AddComponent<InboxHost>());
     }
     void TearDown() override {
@@ -94,11 +101,6 @@ protected:
         if (got)
             for (auto& r : *got) ids.push_back(r->RewardId());
         return ids;
-    }
-    /// A new run: the instance and the loaded store start afresh.
-    void Restart() {
-        Inbox::ResetForTests();
-        KVPlayerPref::ResetForTests();
     }
     std::string SavedPlain() {
         return CryptoUtil::DecryptDataFromFile(Inbox::Instance().filePathServerResponse, "").value_or("");
@@ -132,7 +134,7 @@ TEST_F(InboxTest, ASuccessReplyIsFilteredSortedAndSaved) {
     EXPECT_EQ(saved["rewardResponseList"].size(), 4u);  // the one not yet started is kept for later
 
     // The next start sends the saved version.
-    Restart();
+    RestartGame();
     service.Reply(Reply("ok", rewards, "1.0"));
     Refresh();
     EXPECT_EQ(Json::parse(service.Requests().back())["rewardVersion"], "1.0");
@@ -150,7 +152,7 @@ TEST_F(InboxTest, TheSortKeyDecidesTheOrder) {
                           {"", {1, 2, 3}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sortBy);
-        Restart();
+        RestartGame();
         fs::remove_all(pluginsDir() + "/InboxSystem");
         Json rewards = Json::array({RewardJson(1, 2, kNow - 2 * kHour, kNow + 9 * kHour),
                                     RewardJson(2, 1, kNow - kHour, kNow + 2 * kHour),
@@ -180,7 +182,7 @@ TEST_F(InboxTest, ABadReplyKeepsTheSavedRewards) {
         {"time-out", "", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Restart();
+        RestartGame();
         service.Raw(c.body, c.hold);
         EXPECT_EQ(Refresh(), (Ids{1, 2}));
         EXPECT_EQ(Json::parse(SavedPlain())["rewardVersion"], "1.0");
@@ -224,7 +226,7 @@ TEST_F(InboxTest, AClaimWritesItsFlagsWithTheCloudMirrorAndNeverComesBack) {
     EXPECT_EQ(cloud->synced.count("1_isDeleted"), 0u);
 
     // Collected on another device: the cloud flag alone hides it.
-    Restart();
+    RestartGame();
     cloud->synced.clear();
     KVPlugins::PluginsCloudPref::SetStringInCloud("2_isCollected", "yes");
     service.Reply(Reply("ok", Json::array({RewardJson(2, 1), RewardJson(3)})));

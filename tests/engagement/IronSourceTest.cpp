@@ -84,10 +84,7 @@ TEST_F(IronSourceTest, TheFirstStartWritesTheGuidAndLaterOnesReuseIt) {
     const std::string first = Sdk::GetState().userId;
     ASSERT_EQ(first.size(), 36u);
     // A new run: the adapter and the SDK start afresh, and the store is read back from its file.
-    engine::Object::DestroyImmediate(KVIronSourceManager::instance->gameObject());
-    KVAdMediationManager::ResetForTests();
-    Sdk::Reset();
-    KVPlayerPref::ResetForTests();
+    RestartGame();
     Start(20);
     EXPECT_EQ(Sdk::GetState().userId, first);
     EXPECT_EQ(CountLogged("Did not found guid in Pref, Generating New"), 1);

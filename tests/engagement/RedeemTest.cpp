@@ -24,6 +24,13 @@ protected:
         PluginsTest::SetUp();
         KVPlugins::CryptoUtil::SetBuiltInKeyAndIV("0123456789abcdef0123456789abcdef", "abcdef9876543210");
         UseUrl(service.url());
+        StartHost();
+    }
+    void OnGameStart() override {
+        PluginsTest::OnGameStart();
+        StartHost();
+    }
+    static void StartHost() {
         KVPlugins::KVRuntarManager::Initialize(
             engine::GameObject::Create("Host")->AddComponent<RedeemHost>());
     }
@@ -32,10 +39,10 @@ protected:
             engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         PluginsTest::TearDown();
     }
+    /// The game's settings with `url` for the service; read when the game starts.
     void UseUrl(const std::string& url) {
         WriteContent("Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
                      R"({"platform":1,"gameIdAndroid":"hovren-android","redeemRewardUrl":")" + url + "\"}");
-        KVPlugins::ProjectManager::ResetForTests();
     }
     struct Outcome {
         bool isError = false;
@@ -172,8 +179,10 @@ TEST_F(RedeemTest, WithoutANetworkOrAServiceTheCodeFailsAsANetworkError) {
     EXPECT_EQ(offline.desc, "Error in Network Connection");
     EXPECT_TRUE(service.Requests().empty());
 
-    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     UseUrl("http://127.0.0.1:9/kvgamesapi/redeemReward");  // nothing listens there
+    RestartGame();
+    ASSERT_EQ(engine::Application::internetReachability(),
+              engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     auto refused = Redeem("Y");
     EXPECT_EQ(refused.code, Error::E000);
 }

@@ -28,7 +28,6 @@ protected:
         F_Event::listeners.clear();
         InputManager::_isActive = true;
         InputManager::unlock = false;
-        engine::Screen::ResetForTests();
         testsupport::EngineTest::TearDown();
     }
     F_EventListener::CallBack Record(const std::string& who) {

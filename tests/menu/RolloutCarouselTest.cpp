@@ -20,10 +20,6 @@ protected:
         EngineTest::SetUp();
         engine::Screen::SetSize(1000, 600);
     }
-    void TearDown() override {
-        engine::Screen::ResetForTests();
-        EngineTest::TearDown();
-    }
     RolloutGroup* Build(int n, bool loop = false) {
         events.clear();
         indexes.clear();

@@ -252,8 +252,7 @@ TEST_F(ScreensTest, WeaponOffersAreNewOnTheFirstRunOnlyAndRespectTheTier) {
     EXPECT_FALSE(second->ShouldShowNotification(NotificationManager::Weapons));
     EXPECT_FALSE(second->IsAnyOfferRunning());
 
-    PricingPlugin::ResetForTests();
-    Pricing::ResetForTests();
+    testsupport::ClearPricing();
     EXPECT_FALSE(NotificationManager().IsAnyOfferRunning()) << "pricing not initialised";
     EXPECT_TRUE(Logged("Not Manager Init"));
 }

@@ -26,7 +26,6 @@ public:
 
 void OnlineTest::SetUp() {
     EngineTest::SetUp();
-    engine::Application::ResetForTests();
     engine::Application::SetIsDebugBuild(true);
     KVPlugins::DeviceInformation::ResetCache();
     KVPlugins::DeviceInfoManager::Initialize(std::make_shared<TestDevice>());
@@ -46,7 +45,6 @@ void OnlineTest::TearDown() {
     m_events.UnsubscribeAll();
     services::HttpClient::JoinAll();
     PluginsManager::gameId.clear();
-    engine::Application::ResetForTests();
     EngineTest::TearDown();
 }
 

@@ -66,9 +66,20 @@ TEST_F(BridgeTest, DialogButtonsAndAssetFolder) {
     EXPECT_FALSE(AndroidUtil::ReadFileBytesFromAndroidAssetFolder("pics/missing.bin"));
 }
 
-TEST_F(BridgeTest, DeviceFactsAreCachedAndIdsCut) {
-    DeviceInfoManager::ResetForTests();
-    DeviceInfoAndroid::ResetForTests();
+/// A game started without the phone's device information installed.
+class DeviceFactsTest : public BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        RestartGame();
+    }
+    void OnGameStart() override {
+        engine::Application::SetDataFolder(dataDir());
+        KVPlugins::KVAndroidNativeManager::Initilize();
+    }
+};
+
+TEST_F(DeviceFactsTest, DeviceFactsAreCachedAndIdsCut) {
     EXPECT_EQ(DeviceInfoManager::GetBuildVersion(), "null");
     EXPECT_FALSE(DeviceInfoManager::GetDeviceUniqueIdentifier());
     EXPECT_EQ(DeviceInfoManager::GetPlatform(), Plateform::None);
@@ -160,12 +171,17 @@ TEST_F(BridgeTest, DataFolderFollowsThePlatformsStorageRoot) {
     AndroidDevice::SetAppDataDir(appData.str());
     EXPECT_EQ(KVRuntarManager::GetKVPluginsDataFolderPath(), appData.str() + "/windlecote");
 
-    KVRuntarManager::ResetForTests();
-    AndroidDevice::SetAppDataDir("");
-    AndroidDevice::RemoveClass(AndroidNativeManager::CLASS_UTIL);
+    // The folder is found once a run: each case is a new start.
+    const auto noStorageRoot = [] {
+        AndroidDevice::SetAppDataDir("");
+        AndroidDevice::RemoveClass(AndroidNativeManager::CLASS_UTIL);
+    };
+    RestartGame();
+    noStorageRoot();
     EXPECT_EQ(KVRuntarManager::GetKVPluginsDataFolderPath(), pluginsDir());
 
-    KVRuntarManager::ResetForTests();
+    RestartGame();
+    noStorageRoot();
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     EXPECT_EQ(KVRuntarManager::GetKVPluginsDataFolderPath(), pluginsDir());
 }

@@ -83,6 +83,13 @@ class GameVariableAPITest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
+        StartHost();
+    }
+    void OnGameStart() override {
+        PluginsTest::OnGameStart();
+        StartHost();
+    }
+    void StartHost() {
         host = engine::GameObject::Create("KVPluginManager")->AddComponent<GVHost>();
         KVRuntarManager::Initialize(host);
     }
@@ -155,18 +162,18 @@ TEST_F(GameVariableAPITest, BadRepliesFallBackToSavedCopyThenShippedDocument) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameVariableAPI::ResetForTests();
+        RestartGame();
         fs::remove(pluginsDir() + "/GameVariable_JSON.bin");
         c.reply(srv);
         ASSERT_TRUE(InitOnce());
         EXPECT_EQ(GameVariableAPI::GetVariableValue("Source"), "shipped");
     }
     // A good reply with a new version is saved; a later failure reads the saved copy over the shipped one.
-    GameVariableAPI::ResetForTests();
+    RestartGame();
     srv.Reply({{"status", "ok"}, {"gameVariableVersion", 7}, {"gameVariables", {{"Source", "saved"}}}});
     ASSERT_TRUE(InitOnce());
     EXPECT_EQ(KVPlayerPref::GetFloat(GameVariableAPI::LOCAL_VERSION_KEY), 7.0f);
-    GameVariableAPI::ResetForTests();
+    RestartGame();
     srv.Reply({{"status", "FAIL"}});
     ASSERT_TRUE(InitOnce());
     EXPECT_EQ(GameVariableAPI::GetVariableValue("Source"), "saved");
@@ -180,7 +187,7 @@ TEST_F(GameVariableAPITest, ASavedCopyWithAFieldOfTheWrongTypeGivesWayToTheShipp
          {nlohmann::json{{"cohortId", "three"}, {"gameVariables", {{"Source", "saved"}}}},
           nlohmann::json{{"gameVariables", "Source=saved"}}}) {
         SCOPED_TRACE(bad.dump());
-        GameVariableAPI::ResetForTests();
+        RestartGame();
         fs::create_directories(pluginsDir());
         std::ofstream(saved, std::ios::binary) << *CryptoUtil::EncryptData(bad.dump());
         KVPlayerPref::SetFloat(GameVariableAPI::LOCAL_VERSION_KEY, 7);
@@ -211,7 +218,7 @@ TEST_F(GameVariableAPITest, VersionIsStoredOnlyWhenTheCopyIsSaved) {
     EXPECT_EQ(GameVariableAPI::GetVariableValue("A"), "1");
     EXPECT_EQ(KVPlayerPref::GetFloat(GameVariableAPI::LOCAL_VERSION_KEY), 0.0f);
     fs::remove_all(pluginsDir() + "/GameVariable_JSON.bin");
-    GameVariableAPI::ResetForTests();
+    RestartGame();
     ASSERT_TRUE(InitOnce());
     EXPECT_EQ(KVPlayerPref::GetFloat(GameVariableAPI::LOCAL_VERSION_KEY), 3.0f);
     EXPECT_TRUE(fs::is_regular_file(pluginsDir() + "/GameVariable_JSON.bin"));
@@ -242,7 +249,7 @@ TEST_F(GameVariableAPITest, ChangedTagReplacesTheContentFileRequiredOnesFirst) {
     EXPECT_TRUE(GameBalancingPlugin::IsAllFilesDownloaded());
 
     // Same tags, files present: nothing is fetched again.
-    GameVariableAPI::ResetForTests();
+    RestartGame();
     ASSERT_TRUE(InitOnce());
     Frames(5);
     EXPECT_EQ(srv.Hits("Offers/a.txt"), 1);

@@ -28,6 +28,13 @@ protected:
     void SetUp() override {
         PluginsTest::SetUp();
         setenv("HOVREN_ASSETS", assets.str().c_str(), 1);
+        StartDevice();
+    }
+    void OnGameStart() override {
+        PluginsTest::OnGameStart();
+        StartDevice();
+    }
+    void StartDevice() {
         services::AndroidDevice::SetAssetFolder(assets.str());
         KVRuntarManager::Initialize(engine::GameObject::Create("KVPluginManager")->AddComponent<ImageHost>());
     }
@@ -157,8 +164,8 @@ TEST_F(KVImageUtilTest, PicturesUnusedForSixteenWholeDaysGoWhenTheRunFirstRecord
     Load(srv.url("new.png"));
     EXPECT_TRUE(fs::exists(oldPath));
 
-    KVImageUtil::ResetForTests();  // the next run
-    Load(srv.url("new.png"));      // present: no download, no record opened
+    RestartGame();
+    Load(srv.url("new.png"));  // present: no download, no record opened
     EXPECT_TRUE(fs::exists(oldPath));
     srv.Put("fresh.png", png, 200, "f");
     Load(srv.url("fresh.png"));

@@ -31,6 +31,10 @@ protected:
         WriteContent("Resources/LegalInfoPopUp.json",
                      R"({"object":{"name":"LegalInfoPopUp","components":[{"type":"LegalInfoPopUp"}]}})");
     }
+    void OnGameStart() override {
+        PluginsTest::OnGameStart();
+        KVPlugins::Internet::KVInternetConfigData::SetDefaultServerList({});
+    }
     void TearDown() override {
         engine::PlayerPrefs::DeleteAll();
         PluginsTest::TearDown();
@@ -62,11 +66,10 @@ TEST_F(KVPermissionPluginTest, OfflineStartReachesBootstrapOnceWithTheDefaultCon
 TEST_F(KVPermissionPluginTest, OnlyAGivenConsentIsPassedToTheAdNetwork) {
     for (const bool given : {true, false}) {
         SCOPED_TRACE(given);
-        services::AdNetwork::Reset();
+        RestartGame();
         services::ConsentService::SetConsentStatus(given
                                                        ? services::ConsentService::ConsentStatus::NotRequired
                                                        : services::ConsentService::ConsentStatus::Required);
-        KVGoogleMobileAds::ResetForTests();
         KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
         engine::Ref<engine::GameObject> probe = engine::GameObject::Create("Probe");
         probe->AddComponent<KVPermissionPlugin>()->CheckGoogleCMP();
@@ -74,7 +77,6 @@ TEST_F(KVPermissionPluginTest, OnlyAGivenConsentIsPassedToTheAdNetwork) {
         EXPECT_EQ(services::AdNetwork::GetState().consentSet, given);
         EXPECT_EQ(services::AdNetwork::GetState().consentGiven, given);
         if (probe) engine::Object::DestroyImmediate(probe.get());
-        KVAdMediationManager::ResetForTests();
     }
     services::ConsentService::Reset();
 }
@@ -118,10 +120,10 @@ TEST_F(KVPermissionPluginTest, LegalPopupFollowsTheVariablesLanguageAndAcceptanc
     int i = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(i++);
+        RestartGame();
         engine::PlayerPrefs::DeleteAll();
         if (c.accepted >= 0) engine::PlayerPrefs::SetInt(LegalInfoPopUp::ACCEPTED_KEY, c.accepted);
         engine::Application::SetSystemLanguage(c.language);
-        KVGoogleMobileAds::ResetForTests();
         auto* plugin = engine::GameObject::Create("Probe")->AddComponent<KVPermissionPlugin>();
         PluginsManager::SetGameVariables(c.vars);
         plugin->LoadLegalInfoScreen();

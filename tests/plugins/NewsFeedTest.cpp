@@ -26,8 +26,15 @@ class NewsFeedTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override {
         PluginsTest::SetUp();
-        KVRuntarManager::Initialize(engine::GameObject::Create("KVPluginManager")->AddComponent<NewsHost>());
+        StartHost();
         png = pluginstest::PictureServer::Png();
+    }
+    void OnGameStart() override {
+        PluginsTest::OnGameStart();
+        StartHost();
+    }
+    static void StartHost() {
+        KVRuntarManager::Initialize(engine::GameObject::Create("KVPluginManager")->AddComponent<NewsHost>());
     }
     /// An entry whose three pictures the fake serves as "<id>-banner.png" and so on.
     nlohmann::json Entry(int id, int position, const nlohmann::json::object_t& extra = {}) {
@@ -44,9 +51,9 @@ protected:
         e.update(nlohmann::json(extra));
         return e;
     }
-    /// One initialisation over HTTP with the news in the reply.
+    /// One start of the game, initialised over HTTP with the news in the reply.
     void Serve(const std::vector<nlohmann::json>& feeds, bool downloadImages = false) {
-        GameVariableAPI::ResetForTests();
+        RestartGame();
         srv.SetGameVariables(*CryptoUtil::EncryptData(
             nlohmann::json{{"status", "ok"}, {"gameVariables", {{"A", "1"}}}, {"newsFeeds", feeds}}.dump()));
         bool done = false;
@@ -278,7 +285,7 @@ TEST_F(NewsFeedTest, BeforeAnyDocumentAndAfterABadReplyTheMenuStillHearsBack) {
           CryptoUtil::EncryptData(R"({"status":"ok"})")->substr(0, 8),
           *CryptoUtil::EncryptData(R"({"status":"ok","newsFeeds":[]})", std::string(32, 'k'),
                                    std::string(16, 'v'), CryptoUtil::PaddingMode::PKCS7)}) {
-        GameVariableAPI::ResetForTests();
+        RestartGame();
         srv.SetGameVariables(bad);
         bool done = false;
         GameVariableAPI::Initialize(

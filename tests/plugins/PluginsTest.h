@@ -15,6 +15,8 @@ class PluginsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    /// The private data folder and the phone's stand-ins, as the game finds them on every start.
+    void OnGameStart() override;
 
     /// Runs frames until `done` holds (bounded; the wait is for loopback I/O, not for time to pass).
     bool FramesUntil(const std::function<bool()>& done, int maxFrames = 2000);

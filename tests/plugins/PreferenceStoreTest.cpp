@@ -54,7 +54,7 @@ TEST_F(PreferenceStoreTest, GettersConvertAsThePlatformDoes) {
     EXPECT_EQ(KVPlayerPref::GetLong("l"), 1LL << 40);
 
     // Each value keeps its kind across a restart.
-    KVPlayerPref::ResetForTests();
+    RestartGame();
     EXPECT_FALSE(KVPlayerPref::HasKey("l"));  // not loaded yet, and HasKey does not load
     EXPECT_EQ(KVPlayerPref::GetLong("l"), 1LL << 40);
     EXPECT_EQ(KVPlayerPref::GetFloat("f"), 2.5f);
@@ -94,7 +94,7 @@ TEST_F(PreferenceStoreTest, KilledWriterLeavesAWholeFile) {
 
     auto graph = Utilities::Util::ReadObjectFromStorage(prefFile());
     ASSERT_TRUE(graph);
-    KVPlayerPref::ResetForTests();
+    RestartGame();
     EXPECT_EQ(KVPlayerPref::GetString("big"), std::string(200000, 'x'));
 }
 

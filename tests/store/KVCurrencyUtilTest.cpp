@@ -35,8 +35,6 @@ protected:
     std::string SavedTime() {
         return KVPlayerPref::GetString(KVCurrencyUtil::LAST_UPDATED_KEY, "none").value_or("");
     }
-    /// Starts over as a new run: nothing in memory, the file and preference kept.
-    void NewRun() { KVCurrencyUtil::ResetForTests(); }
 
     std::string reply = Rates(R"([{"currencyCode":"INR","amount":83},{"currencyCode":"EUR","amount":0.5}])");
     int status = 200;
@@ -55,7 +53,7 @@ TEST_F(KVCurrencyUtilTest, FirstLaunchFetchesAndConvertsByDividingByTheRate) {
     EXPECT_EQ(KVCurrencyUtil::GetPriceInUSD(830, std::nullopt), 0);
     EXPECT_TRUE(Logged("KVCurrencyUtil.GetPriceInUSD()->>Unable to find CurrencyCode: null"));
     EXPECT_NE(SavedTime(), "none");
-    NewRun();
+    RestartGame();
     EXPECT_DOUBLE_EQ(KVCurrencyUtil::GetPriceInUSD(830, std::string("INR")), 10);  // from the file
 }
 
@@ -63,7 +61,7 @@ TEST_F(KVCurrencyUtilTest, TheTableIsFetchedAgainOnlyOnceADayHasPassed) {
     ASSERT_TRUE(Initialize());
     for (auto [hours, hits] : {std::pair{23, 1}, std::pair{1, 2}}) {
         engine::WallClock::Advance(std::chrono::hours(hours));
-        NewRun();
+        RestartGame();
         ASSERT_TRUE(Initialize());
         EXPECT_EQ(Hits(), hits) << hours;
     }
@@ -75,7 +73,7 @@ TEST_F(KVCurrencyUtilTest, TheTableIsFetchedAgainOnlyOnceADayHasPassed) {
 TEST_F(KVCurrencyUtilTest, AFreshTimeWithoutAFileStillFetches) {
     ASSERT_TRUE(Initialize());
     std::filesystem::remove(pluginsDir() + "/currency_data.txt");
-    NewRun();
+    RestartGame();
     ASSERT_TRUE(Initialize());
     EXPECT_EQ(Hits(), 2);
     EXPECT_TRUE(Logged(
@@ -92,9 +90,9 @@ TEST_F(KVCurrencyUtilTest, AReplyLackingACodeKeepsItOnlyWhenTheTableWasLoadedFir
     EXPECT_DOUBLE_EQ(KVCurrencyUtil::GetPriceInUSD(1, std::string("EUR")), 2);
 
     engine::WallClock::Advance(std::chrono::hours(25));
-    NewRun();  // no table in memory: the fetch starts an empty one
+    RestartGame();  // no table in memory: the fetch starts an empty one
     ASSERT_TRUE(Initialize());
-    NewRun();
+    RestartGame();
     EXPECT_EQ(KVCurrencyUtil::GetPriceInUSD(1, std::string("EUR")), 0);
 }
 
@@ -118,7 +116,7 @@ TEST_F(KVCurrencyUtilTest, BadRepliesStoreNoTimeAndStillCallBack) {
         SCOPED_TRACE(c.name);
         status = c.status;
         reply = c.reply;
-        NewRun();
+        RestartGame();
         ASSERT_TRUE(Initialize());
         EXPECT_EQ(SavedTime(), "none");
         EXPECT_FALSE(std::filesystem::exists(pluginsDir() + "/currency_data.txt"));

@@ -24,8 +24,7 @@ TEST_F(PricingPluginTest, TheClientIsChosenOnceFromTheAddressesAndTheVariable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.legacy) + " " + c.current + " " + (c.variable ? c.variable : "(none)"));
-        PricingPlugin::ResetForTests();
-        KVPlugins::ProjectManager::ResetForTests();
+        RestartGame();
         WriteConfig(c.legacy, c.current, "");
         std::map<std::string, std::string> vars;
         if (c.variable) vars[PricingPlugin::USE_NEW_PLUGIN_VARIABLE] = c.variable;

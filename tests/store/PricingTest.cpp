@@ -165,7 +165,7 @@ TEST_F(PricingTest, BadRepliesKeepTheSavedCopyUnchangedAndStillCallBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Pricing::ResetForTests();
+        RestartGame();
         Save(kSaved);
         std::string before;
         std::getline(std::ifstream(SavedPath()), before);
@@ -220,8 +220,8 @@ TEST_F(PricingTest, WithoutADefaultOrSavedCopyTheLiveCollectionStaysEmpty) {
 }
 
 TEST_F(PricingTest, WithoutAPlatformNoRequestIsSentAndTheCallerIsStillAnswered) {
-    KVPlugins::DeviceInfoManager::ResetForTests();
-    KVPlugins::ProjectManager::ResetForTests();
+    RestartGame();
+    KVPlugins::DeviceInfoManager::Initialize(nullptr);
     ASSERT_TRUE(Refresh());
     EXPECT_TRUE(Logged("Please assign Plateform in KVPluginManager Script"));
     EXPECT_TRUE(Requests().empty());

@@ -88,7 +88,7 @@ TEST_F(PricingToolTest, ANewVersionFetchesSavesAndRemembersTheListAndTheSameVers
     EXPECT_EQ(KVPlayerPref::GetString(PricingTool::VERSION_KEY), "1.2.0");
     EXPECT_TRUE(std::filesystem::exists(SavedPath()));
 
-    PricingTool::ResetForTests();
+    RestartGame();
     list = "never asked";
     got = Refresh();
     EXPECT_EQ(ListRequests(), 1);
@@ -133,7 +133,7 @@ TEST_F(PricingToolTest, BadListRepliesFallBackToTheDefaultAndKeepTheSavedVersion
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PricingTool::ResetForTests();
+        RestartGame();
         listStatus = 200;
         c.set(*this);
         auto got = Refresh();

@@ -28,10 +28,19 @@ ENGINE_COMPONENT(StoreHost) {}
 
 void StoreTest::SetUp() {
     PluginsTest::SetUp();
+    StartHost();
+    server.Start();
+}
+
+void StoreTest::OnGameStart() {
+    PluginsTest::OnGameStart();
+    StartHost();
+}
+
+void StoreTest::StartHost() {
     m_host = engine::GameObject::Create("KVPluginManager")->AddComponent<StoreHost>();
     KVPlugins::KVRuntarManager::Initialize(m_host);
     KVPlugins::KVRuntarMainThreadHelper::CreateInstance();
-    server.Start();
 }
 
 void StoreTest::TearDown() {

@@ -18,6 +18,8 @@ class StoreTest : public pluginstest::PluginsTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    /// The routine host and the main-thread queue, made on every start of the game.
+    void OnGameStart() override;
 
     /// Writes the project configuration: platform Android, the given addresses (an empty one is left
     /// empty; "{}" stands for this test's server).
@@ -40,6 +42,7 @@ protected:
     void Record(const httplib::Request& req);
 
 private:
+    void StartHost();
     engine::Behaviour* m_host = nullptr;
     std::mutex m_lock;
     std::vector<std::pair<std::string, std::string>> m_requests;

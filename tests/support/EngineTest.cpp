@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/ProcessRun.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
@@ -20,6 +21,7 @@ void EngineTest::SetUp() {
     engine::Resources::SetRoot((m_dir.path() / "Resources").string());
     engine::SceneManager::SetScenesFolder((m_dir.path() / "scenes").string());
     engine::World::Reset();
+    engine::ProcessRun::Begin();
     // Flight paths, spreads and voice draws use the engine's stream: one seed a test keeps each run the same.
     engine::Random::InitState(1);
     engine::InputDriver::Reset();
@@ -27,8 +29,16 @@ void EngineTest::SetUp() {
     engine::MonotonicClock::UseSystem();
 }
 
+void EngineTest::RestartGame() {
+    engine::World::Reset();
+    engine::ProcessRun::Begin();
+    engine::InputDriver::Reset();
+    OnGameStart();
+}
+
 void EngineTest::TearDown() {
     engine::World::Reset();
+    engine::ProcessRun::Begin();
     engine::Resources::Clear();
     engine::Debug::SetSink(m_oldSink);
 }

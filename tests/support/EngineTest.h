@@ -10,11 +10,19 @@
 
 namespace testsupport {
 
-/// A fresh engine per test: world reset, log captured, content folders pointed at a temporary folder.
+/// A fresh engine per test: world and process state reset, log captured, content folders pointed at a
+/// temporary folder.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    /// The game started anew on the same device: the world and every module's memory start afresh, as a
+    /// new run of the process finds them; files on disk stay, and the fixture's start-up runs again.
+    void RestartGame();
+    /// What the fixture sets up as the game starts (folders, stand-ins of the device); run again by
+    /// RestartGame.
+    virtual void OnGameStart() {}
 
     /// Runs `n` frames of `dt` seconds.
     void Frames(int n = 1, double dt = 1.0 / 60.0) { engine::World::Get().RunFrames(n, dt); }

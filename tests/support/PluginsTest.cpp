@@ -20,7 +20,10 @@ void ResetPlugins() {
 
 void PluginsTest::SetUp() {
     EngineTest::SetUp();
-    engine::Application::ResetForTests();
+    PluginsTest::OnGameStart();
+}
+
+void PluginsTest::OnGameStart() {
     engine::Application::SetDataFolder(m_data.str());
     ResetPlugins();
     KVPlugins::KVAndroidNativeManager::Initilize();
@@ -30,7 +33,6 @@ void PluginsTest::SetUp() {
 void PluginsTest::TearDown() {
     services::HttpClient::JoinAll();
     ResetPlugins();
-    engine::Application::ResetForTests();
     EngineTest::TearDown();
 }
 

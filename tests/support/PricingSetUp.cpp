@@ -34,4 +34,9 @@ void SetPricingItems(const std::string& items) {
         PricingItemCollection::ParseFromJsonString(R"({"userCohortIds":[0],"items":)" + items + "}");
 }
 
+void ClearPricing() {
+    UseCurrentClient();
+    KVPlugins::Pricing::Pricing::Instance().pricingItemCollection.reset();
+}
+
 }  // namespace testsupport

@@ -12,5 +12,7 @@ void SetPricing(const std::map<std::string, std::shared_ptr<KVPlugins::Pricing::
 /// Makes the current pricing client live with `items`, the service's item map as JSON text
 /// (`{"KEY":{"0":{...}}}`), for the default cohort 0.
 void SetPricingItems(const std::string& items);
+/// Leaves the current pricing client without items, as before its first reply.
+void ClearPricing();
 
 }  // namespace testsupport

@@ -115,7 +115,6 @@ TEST_F(LayoutTest, StretchedRectsFollowTheScreenSize) {
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(bar->ScreenRect().min(), Vector2(10, 630));
     EXPECT_EQ(bar->ScreenRect().width, 1260);
-    Screen::ResetForTests();
 }
 
 TEST_F(LayoutTest, TextPreferredSizeUsesTheFixedWidthMetricWithRichTextSizes) {
@@ -176,7 +175,6 @@ TEST_F(LayoutTest, TheFramePassPlacesNestedRectsAfterDirectWritesAndCanvasChange
     Screen::SetSize(1280, 720);
     Frames(1);
     EXPECT_EQ(corner->ScreenRect(), Rect(1275, 715, 10, 10));
-    Screen::ResetForTests();
 }
 
 TEST_F(LayoutTest, TheFramePassPlacesRectsThatChangedDeepInsideASettledTree) {

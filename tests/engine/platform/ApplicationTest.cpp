@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/core/ProcessRun.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "support/TempDir.h"
 
@@ -15,11 +17,11 @@ namespace {
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
+        engine::ProcessRun::Begin();
         m_oldSink = engine::Debug::SetSink([](engine::LogType, std::string_view) {});
     }
     void TearDown() override {
-        Application::ResetForTests();
+        engine::ProcessRun::Begin();
         engine::Debug::SetSink(m_oldSink);
     }
     engine::Debug::Sink m_oldSink;
@@ -38,14 +40,16 @@ TEST_F(ApplicationTest, DefaultsAndMobilePlatforms) {
     EXPECT_TRUE(Application::isMobilePlatform());
 }
 
-TEST_F(ApplicationTest, OpenURLAndQuitAreRecordedUntilReset) {
+TEST_F(ApplicationTest, OpenURLAndQuitAreRecordedUntilANewRun) {
     Application::OpenURL("https://example.org/a?b=1");
     Application::OpenURL("market://details?id=x");
     Application::Quit();
     EXPECT_EQ(Application::OpenedURLs(),
               (std::vector<std::string>{"https://example.org/a?b=1", "market://details?id=x"}));
     EXPECT_TRUE(Application::quitRequested());
-    Application::ResetForTests();
+    engine::World::Reset();  // a new world is still the same run
+    EXPECT_EQ(Application::OpenedURLs().size(), 2u);
+    engine::ProcessRun::Begin();
     EXPECT_TRUE(Application::OpenedURLs().empty());
     EXPECT_FALSE(Application::quitRequested());
 }

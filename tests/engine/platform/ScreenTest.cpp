@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ProcessRun.h"
+#include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 
 using engine::Screen;
@@ -7,7 +9,7 @@ using engine::Screen;
 namespace {
 
 TEST(Screen, ResolutionRequestsApplyAndTheSafeAreaFollowsTheSizeUntilSet) {
-    Screen::ResetForTests();
+    engine::ProcessRun::Begin();
     EXPECT_EQ(Screen::width(), 1920);
     EXPECT_EQ(Screen::height(), 1080);
     EXPECT_EQ(Screen::sleepTimeout(), engine::SleepTimeout::SystemSetting);
@@ -22,7 +24,11 @@ TEST(Screen, ResolutionRequestsApplyAndTheSafeAreaFollowsTheSizeUntilSet) {
     Screen::SetSize(2000, 1000);
     EXPECT_EQ(Screen::safeArea(), engine::Rect(44, 0, 1192, 720));
 
-    Screen::ResetForTests();
+    // A new world keeps the device's display; a new run of the process starts from its defaults.
+    engine::World::Reset();
+    EXPECT_EQ(Screen::width(), 2000);
+    EXPECT_EQ(Screen::safeArea(), engine::Rect(44, 0, 1192, 720));
+    engine::ProcessRun::Begin();
     EXPECT_TRUE(Screen::resolutionRequests().empty());
     EXPECT_EQ(Screen::safeArea(), engine::Rect(0, 0, 1920, 1080));
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/Debug.h"
+#include "engine/core/ProcessRun.h"
 #include "engine/platform/LockedState.h"
 
 #ifndef HOVREN_ASSETS_DIR
@@ -263,5 +264,10 @@ void Application::ResetForTests() {
     }
     deepLinkActivated.Clear();
 }
+
+namespace {
+// What the system hands the process (folders, platform, language, opened addresses): kept across worlds.
+const ProcessRunHook kApplicationNewRun([] { Application::ResetForTests(); });
+}  // namespace
 
 }  // namespace engine

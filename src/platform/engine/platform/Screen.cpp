@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/ProcessRun.h"
 #include "engine/platform/LockedState.h"
 
 namespace engine {
@@ -130,5 +131,10 @@ void Screen::ResetForTests() {
     std::lock_guard lock(M());
     St() = State{};
 }
+
+namespace {
+// The display is the device's: a new world keeps it, a new run of the process starts from the defaults.
+const ProcessRunHook kScreenNewRun([] { Screen::ResetForTests(); });
+}  // namespace
 
 }  // namespace engine
