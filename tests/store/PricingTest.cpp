@@ -221,7 +221,7 @@ TEST_F(PricingTest, WithoutADefaultOrSavedCopyTheLiveCollectionStaysEmpty) {
 
 TEST_F(PricingTest, WithoutAPlatformNoRequestIsSentAndTheCallerIsStillAnswered) {
     RestartGame();
-    KVPlugins::DeviceInfoManager::Initialize(nullptr);
+    KVPlugins::DeviceInfoManager::Initialize(nullptr);  // a device that reports no platform
     ASSERT_TRUE(Refresh());
     EXPECT_TRUE(Logged("Please assign Plateform in KVPluginManager Script"));
     EXPECT_TRUE(Requests().empty());
