@@ -590,6 +590,7 @@ void World::DestroyNow(GameObject* root) {
     // Unlink; the batch frees.
     Transform* t = root->m_transform;
     if (t->m_parent) {
+        if (t->m_layoutBelow) t->m_parent->CountLayoutComponent(-t->m_layoutBelow);
         auto& sib = t->m_parent->m_children;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
         t->m_parent = nullptr;
