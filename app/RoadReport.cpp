@@ -50,14 +50,27 @@ void RoadReport::Poll() {
     auto* gm = GlobalManager::Get();
     if (gm && gm->m_playerProfile) {
         const auto& profile = gm->m_playerProfile;
-        if (auto w = profile->Wallet())
-            Changed(m_wallet,
-                    std::to_string(w->m_grindCurrency) + " grind, " + std::to_string(w->m_premiumCurrency) +
-                        " premium, " + std::to_string(w->m_intelCurrency) + " intel",
-                    "wallet");
-        if (auto data = profile->PlayerData())
-            Changed(m_xp, "level " + std::to_string(data->Level()) + ", " + std::to_string(data->XPAmount()),
-                    "player XP");
+        // The lines are built only when a figure moved: most frames change none.
+        if (auto w = profile->Wallet()) {
+            const std::array<int, 3> now = {w->m_grindCurrency, w->m_premiumCurrency, w->m_intelCurrency};
+            if (now != m_walletFigures) {
+                m_walletFigures = now;
+                Changed(m_wallet,
+                        std::to_string(w->m_grindCurrency) + " grind, " +
+                            std::to_string(w->m_premiumCurrency) + " premium, " +
+                            std::to_string(w->m_intelCurrency) + " intel",
+                        "wallet");
+            }
+        }
+        if (auto data = profile->PlayerData()) {
+            const std::array<int, 2> now = {data->Level(), data->XPAmount()};
+            if (now != m_xpFigures) {
+                m_xpFigures = now;
+                Changed(m_xp,
+                        "level " + std::to_string(data->Level()) + ", " + std::to_string(data->XPAmount()),
+                        "player XP");
+            }
+        }
         Changed(m_lastResult, profile->LastMissionResult(), "last mission result");
     }
     const int mission = static_cast<int>(MissionManagerScript::GetMissionState());
@@ -72,7 +85,7 @@ void RoadReport::Poll() {
         }
         m_missionState = mission;
     }
-    if (auto* overlay = engine::FindObjectOfType<ResultScreen>()) {
+    if (auto* overlay = ResultScreen::FirstActive()) {
         Changed(m_overlayTitle, Shown(overlay->missionStateWinText) + Shown(overlay->failedText),
                 "result overlay title");
         Changed(m_overlayReason, Shown(overlay->failedTextInfo), "result overlay reason");

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <optional>
 #include <string>
 
 /// The autopilot's story of the road: one stable line per change it sees after a frame (tutorial state
@@ -20,4 +22,7 @@ private:
     int m_tutorialState = -1;
     std::string m_wallet, m_xp, m_lastResult, m_overlayTitle, m_overlayReason;
     int m_missionState = -1;
+    // The figures behind the wallet and XP lines as last seen.
+    std::optional<std::array<int, 3>> m_walletFigures;
+    std::optional<std::array<int, 2>> m_xpFigures;
 };

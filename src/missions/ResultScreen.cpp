@@ -7,6 +7,7 @@
 #include "core/state/LoadingScreen.h"
 #include "core/state/RawDataHandler.h"
 #include "engagement/KVAEvent.h"
+#include "engine/core/AttachedList.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenAnimation.h"
@@ -27,6 +28,12 @@ void LeaveFor(const std::string& screen) {
     engine::SceneManager::LoadScene("loading");
 }
 
+/// Every overlay attached: the autopilot's report looks for the shown one each frame.
+engine::AttachedList<ResultScreen>& Overlays() {
+    static auto* list = new engine::AttachedList<ResultScreen>();  // outlives the world torn down at exit
+    return *list;
+}
+
 bool Won() {
     auto* gm = GlobalManager::Get();
     return gm && gm->m_isPVEMissionWon;
@@ -37,6 +44,14 @@ bool Won() {
 void ResultScreen::OnEnable() {
     if (auto* gm = GlobalManager::Get())
         gm->currentPvpmatchsessiontime = engine::Time::time() - gm->currentPvpmatchsessiontime;
+}
+
+void ResultScreen::OnAttached() {
+    Overlays().Add(this);
+}
+
+ResultScreen* ResultScreen::FirstActive() {
+    return Overlays().FirstActive();
 }
 
 void ResultScreen::OnDestroy() {

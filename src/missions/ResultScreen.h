@@ -30,6 +30,9 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
+    /// The overlay on an active object (the first in scene order), found without searching the scenes.
+    static ResultScreen* FirstActive();
+
     /// The hand-over from the HUD's end sequence; Invalid when the player aborted.
     void SetPlayEndAnimation(MissionManagerScript::MissionState endState);
     void InvokeResultScreen();
@@ -48,6 +51,9 @@ public:
                              MissionManagerScript::MissionState endState);
     engine::Routine PlayEndingAnimation();
     engine::Routine ButtonClickRoutines(std::string screen);
+
+protected:
+    void OnAttached() override;
 
 private:
     void PausePostProcessing(bool paused);

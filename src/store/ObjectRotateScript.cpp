@@ -34,8 +34,10 @@ ForceTouchHandler* ObjectRotateScript::FireButtonPressure() const {
 }
 
 bool ObjectRotateScript::RegisterForceTouch() {
+    // The tag first: it spares the search by name on the every-frame retry of an object without it.
+    if (!gameObject()->CompareTag("HovrenAnchor")) return false;
     auto* panel = engine::GameObject::Find(kHudPanel);
-    if (!panel || !gameObject()->CompareTag("HovrenAnchor")) return false;
+    if (!panel) return false;
     hudMainMenuPanel = panel;
     auto* pressure = FireButtonPressure();
     if (!pressure) return false;

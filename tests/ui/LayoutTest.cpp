@@ -223,3 +223,64 @@ TEST_F(LayoutTest, TheFramePassPlacesRectsThatChangedDeepInsideASettledTree) {
     Frames(1);
     EXPECT_EQ(box->ScreenRect(), Rect(1600 - 100 - 40, 1040 - 30, 40, 30));
 }
+
+TEST_F(LayoutTest, TheFramePassReachesGroupsWhereverTheyAreMovedCopiedAddedOrRemoved) {
+    // Columns of three rects (50, 60 and 70 wide, 40 high) stacked from the top-left corner of a 300 x 100
+    // rect.
+    auto* canvas = MakeCanvas();
+    auto* holder = MakeRect("Holder", canvas->transform(), {960, 540}, {1000, 1000});
+    auto makeColumn = [&](const std::string& name, Transform* parent) {
+        auto* col = MakeRect(name, parent, {500, 500}, {300, 100});
+        auto* g = col->gameObject()->AddComponent<VerticalLayoutGroup>();
+        g->childControlWidth = g->childControlHeight = false;
+        g->childForceExpandWidth = g->childForceExpandHeight = false;
+        g->childAlignment = TextAnchor::UpperLeft;
+        const float widths[] = {50, 60, 70};
+        for (int i = 0; i < 3; ++i) MakeRect(name + std::to_string(i), col, {0, 0}, {widths[i], 40});
+        return col;
+    };
+    auto stacked = [](RectTransform* col) {
+        const Vector2 expected[] = {{25, -20}, {30, -60}, {35, -100}};
+        for (int i = 0; i < 3; ++i) {
+            auto* kid = static_cast<RectTransform*>(col->GetChild(i));
+            if (!(kid->anchoredPosition() == expected[i])) return false;
+        }
+        return true;
+    };
+    auto unplace = [](RectTransform* col) {
+        for (int i = 0; i < 3; ++i)
+            static_cast<RectTransform*>(col->GetChild(i))->SetAnchoredPosition({0, 0});
+    };
+
+    // Built away from any canvas, then moved under one.
+    RectTransform* loose = makeColumn("Loose", nullptr);
+    Frames(2);
+    loose->SetParent(holder, false);
+    unplace(loose);
+    Frames(1);
+    EXPECT_TRUE(stacked(loose));
+
+    // A copy under the holder is placed; with one of the two columns destroyed, the other still is.
+    auto* copy = static_cast<RectTransform*>(Instantiate(loose->gameObject(), holder)->transform());
+    Frames(1);
+    EXPECT_TRUE(stacked(copy));
+    Object::Destroy(loose->gameObject());
+    Frames(1);
+    unplace(copy);
+    Frames(1);
+    EXPECT_TRUE(stacked(copy));
+
+    // Out from under the canvas and back, its group replaced by a new one.
+    copy->SetParent(nullptr, false);
+    Frames(1);
+    copy->SetParent(holder, false);
+    Object::DestroyImmediate(copy->gameObject()->GetComponent<VerticalLayoutGroup>());
+    Frames(1);
+    unplace(copy);
+    auto* g = copy->gameObject()->AddComponent<VerticalLayoutGroup>();
+    g->childControlWidth = g->childControlHeight = false;
+    g->childForceExpandWidth = g->childForceExpandHeight = false;
+    g->childAlignment = TextAnchor::UpperLeft;
+    Frames(1);
+    EXPECT_TRUE(stacked(copy));
+}

@@ -93,4 +93,51 @@ TEST_F(RootListTest, FindsTakeTheFirstActiveMatchInTheOrderTheSceneListsItsObjec
     EXPECT_EQ(GameObject::Find("A/Hidden/Target"), nullptr);
 }
 
+TEST_F(RootListTest, FindByNameFollowsObjectsAsTheyAreMadeRenamedCopiedAndFreed) {
+    EXPECT_EQ(GameObject::Find("Reticle"), nullptr);
+    GameObject* a = GameObject::Create("Reticle");
+    GameObject* twin = GameObject::Create("Reticle");
+    EXPECT_EQ(GameObject::Find("Reticle"), a);
+
+    a->SetName("Sight");
+    EXPECT_EQ(GameObject::Find("Sight"), a);
+    EXPECT_EQ(GameObject::Find("Reticle"), twin);
+    Object::DestroyImmediate(twin);
+    EXPECT_EQ(GameObject::Find("Reticle"), nullptr);
+    GameObject* dot = GameObject::Create("Dot");
+    dot->transform()->SetParent(a->transform(), false);
+    EXPECT_EQ(GameObject::Find("Sight/Dot"), dot);
+    dot->SetName("Pip");
+    EXPECT_EQ(GameObject::Find("Sight/Dot"), nullptr);
+    EXPECT_EQ(GameObject::Find("/Sight/./Pip"), dot);
+
+    GameObject* copy = Instantiate(a);
+    EXPECT_EQ(GameObject::Find("Sight(Clone)"), copy);
+    // Of two objects with one name, freeing one leaves the other findable.
+    Object::Destroy(a);
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("Sight"), nullptr);
+    copy->SetName("Sight");
+    EXPECT_EQ(GameObject::Find("Sight"), copy);
+
+    // The only object of a name, then a second one listed before it: the search's order decides again.
+    GameObject* pair = GameObject::Create("Pair");
+    EXPECT_EQ(GameObject::Find("Pair"), pair);
+    GameObject* earlier = GameObject::Create("Pair");
+    earlier->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(GameObject::Find("Pair"), earlier);
+    earlier->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Pair"), pair);
+
+    // Made inactive, found once shown; a scene's unload takes its objects out of the search.
+    GameObject* late = GameObject::Create("Late");
+    late->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Late"), nullptr);
+    late->SetActive(true);
+    EXPECT_EQ(GameObject::Find("Late"), late);
+    World::Get().UnloadScene(World::Get().activeScene());
+    EXPECT_EQ(GameObject::Find("Late"), nullptr);
+    EXPECT_EQ(GameObject::Find("Sight"), nullptr);
+}
+
 }  // namespace

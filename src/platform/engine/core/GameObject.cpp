@@ -1,15 +1,55 @@
 #include "engine/core/GameObject.h"
 
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
 #include "engine/Debug.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ObjectNames.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
+namespace detail {
+namespace {
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+struct NameEntry {
+    int count = 0;
+    GameObject* sole = nullptr;  // the one object when the count is 1 and it is known
+};
+// Kept by the frame loop's thread, as the world itself is.
+using NameCounts = std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>>;
+NameCounts& Names() {
+    static auto* names = new NameCounts();  // outlives objects freed at exit
+    return *names;
+}
+}  // namespace
+
+void CountObjectName(std::string_view name, int delta, GameObject* go) {
+    auto& counts = Names();
+    auto it = counts.find(name);
+    if (it == counts.end()) it = counts.emplace(std::string(name), NameEntry{}).first;
+    NameEntry& e = it->second;
+    // One object counted in from none is the sole one; any other change leaves it to the next search.
+    e.sole = delta > 0 && e.count == 0 ? go : nullptr;
+    if ((e.count += delta) <= 0) counts.erase(it);
+}
+
+bool AnyObjectNamed(std::string_view name) {
+    return Names().contains(name);
+}
+}  // namespace detail
+
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    if (m_activeInHierarchy) detail::CountObjectName(name(), -1, this);
+}
 
 GameObject* GameObject::Create(std::string name) {
     World& w = World::Get();
@@ -137,6 +177,14 @@ void GameObject::SendMessageUpwards(std::string_view method, MessageArg arg, Sen
     ReportNoReceiver(this, method, received, opts);
 }
 
+std::size_t GameObject::ChildCount() const {
+    return m_transform->children().size();
+}
+
+GameObject* GameObject::Child(std::size_t index) const {
+    return m_transform->children()[index]->gameObject();
+}
+
 void GameObject::CollectDescendants(std::vector<GameObject*>& out, bool includeInactive) const {
     if (!includeInactive && !m_activeInHierarchy && !isTemplate()) return;
     out.push_back(const_cast<GameObject*>(this));
@@ -190,8 +238,16 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-    if (nameOrPath.find('/') == std::string_view::npos)
-        return FirstInScenes([nameOrPath](GameObject* go) { return go->name() == nameOrPath; });
+    if (nameOrPath.find('/') == std::string_view::npos) {
+        // Lookups retried every frame end here: for a name no active object carries, or carried by one.
+        auto& names = detail::Names();
+        const auto it = names.find(nameOrPath);
+        if (it == names.end()) return nullptr;
+        if (it->second.count == 1 && it->second.sole) return it->second.sole;
+        GameObject* found = FirstInScenes([nameOrPath](GameObject* go) { return go->name() == nameOrPath; });
+        if (it->second.count == 1) it->second.sole = found;
+        return found;
+    }
     std::string_view path = nameOrPath;
     const bool fromRoot = path.front() == '/';
     if (fromRoot) path.remove_prefix(1);
@@ -199,6 +255,14 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     const std::string_view first = path.substr(0, slash);
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    // A path with a part that no object is named after finds nothing.
+    if (!detail::AnyObjectNamed(first)) return nullptr;
+    for (std::string_view left = rest; !left.empty();) {
+        const auto cut = left.find('/');
+        const std::string_view part = left.substr(0, cut);
+        left = cut == std::string_view::npos ? std::string_view{} : left.substr(cut + 1);
+        if (!part.empty() && part != "." && part != ".." && !detail::AnyObjectNamed(part)) return nullptr;
+    }
     GameObject* target = nullptr;
     FirstInScenes([&](GameObject* go) {
         if (go->name() != first || (fromRoot && go->transform()->parent())) return false;

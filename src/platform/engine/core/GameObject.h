@@ -91,6 +91,11 @@ private:
     friend class ContentLoader;
     explicit GameObject(std::string name);
     void CollectDescendants(std::vector<GameObject*>& out, bool includeInactive) const;
+    template <class T>
+    void CollectComponentsBelow(std::vector<T*>& out, bool includeInactive) const;
+    // The transform's children, for the templates here (the transform is only declared in this header).
+    std::size_t ChildCount() const;
+    GameObject* Child(std::size_t index) const;
 
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
@@ -129,19 +134,25 @@ T* Component::GetComponentInParent(bool includeInactive) const {
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<GameObject*> all;
-    CollectDescendants(all, includeInactive);
-    for (auto* go : all)
-        if (auto* t = go->GetComponent<T>()) return t;
+    // Depth first, this object first, as `CollectDescendants` lists them, without listing them.
+    if (!includeInactive && !m_activeInHierarchy && !isTemplate()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (std::size_t i = 0, n = ChildCount(); i < n; ++i)
+        if (auto* t = Child(i)->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 template <class T>
+void GameObject::CollectComponentsBelow(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !m_activeInHierarchy && !isTemplate()) return;
+    for (auto& c : m_components)
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+    for (std::size_t i = 0, n = ChildCount(); i < n; ++i)
+        Child(i)->CollectComponentsBelow(out, includeInactive);
+}
+template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<GameObject*> all;
-    CollectDescendants(all, includeInactive);
     std::vector<T*> out;
-    for (auto* go : all)
-        for (auto* t : go->GetComponents<T>()) out.push_back(t);
+    CollectComponentsBelow(out, includeInactive);
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectNames.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -23,6 +24,14 @@ Object::Object(const Object& other) : Object() {
 }
 Object::~Object() {
     m_life->alive = false;
+}
+
+void Object::SetName(std::string name) {
+    if (auto* go = dynamic_cast<GameObject*>(this); go && go->activeInHierarchy()) {
+        detail::CountObjectName(m_name, -1, go);
+        detail::CountObjectName(name, 1, go);
+    }
+    m_name = std::move(name);
 }
 
 void Object::Destroy(Object* obj, float delay) {

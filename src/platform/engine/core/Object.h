@@ -20,7 +20,7 @@ public:
     virtual ~Object();
 
     const std::string& name() const { return m_name; }
-    virtual void SetName(std::string name) { m_name = std::move(name); }
+    virtual void SetName(std::string name);
     int GetInstanceID() const { return m_instanceId; }
     /// False once the engine destroyed the object (the point where every Ref to it tests empty).
     bool IsAlive() const { return m_life->alive; }

@@ -146,6 +146,10 @@ void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
     if (target) LookAt(target->position(), worldUp);
 }
 
+void Transform::CountLayoutComponent(int delta) {
+    for (Transform* t = this; t; t = t->m_parent) t->m_layoutBelow += delta;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent) return;
     for (Transform* p = parent; p; p = p->m_parent)
@@ -159,6 +163,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 ws = lossyScale();
     GameObject* go = gameObject();
     if (m_parent) {
+        if (m_layoutBelow) m_parent->CountLayoutComponent(-m_layoutBelow);
         auto& sib = m_parent->m_children;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     } else {
@@ -167,6 +172,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     m_parent = parent;
     if (parent) {
         parent->m_children.push_back(this);
+        if (m_layoutBelow) parent->CountLayoutComponent(m_layoutBelow);
         if (parent->gameObject()->scene() != go->scene()) {
             std::vector<GameObject*> stack{go};
             while (!stack.empty()) {

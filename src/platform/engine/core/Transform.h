@@ -94,6 +94,11 @@ public:
     /// Takes the layout of a transform of the same type beyond the pose (a copy made by Instantiate).
     virtual void CopyLayout(const Transform& source) { (void)source; }
 
+    /// Layout components (size fitters and groups) on this object and below: the layout pass skips a
+    /// subtree with none. They count themselves in when attached and out when removed.
+    int layoutComponentsBelow() const { return m_layoutBelow; }
+    void CountLayoutComponent(int delta);
+
 protected:
     /// Called after the local pose changed (bodies and UI layouts listen).
     virtual void OnTransformChanged() {}
@@ -108,6 +113,7 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     std::uint64_t m_changedAt = 0;
+    int m_layoutBelow = 0;
 };
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectNames.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -415,6 +416,7 @@ void World::MarkActive(GameObject* go, std::vector<ActiveChange>& changed) {
         go->m_activeSelf && IsLive(go) && (!parent || parent->m_activeInHierarchy) && !go->m_destroyQueued;
     if (now != go->m_activeInHierarchy) {
         go->m_activeInHierarchy = now;
+        detail::CountObjectName(go->name(), now ? 1 : -1, go);
         changed.push_back({go, now});
     }
     for (auto* child : go->m_transform->m_children) MarkActive(child->gameObject(), changed);
@@ -573,6 +575,7 @@ void World::DestroyNow(GameObject* root) {
     auto& comps = compList.v;
     for (GameObject* g : all) {
         if (!g->IsAlive()) continue;
+        if (g->m_activeInHierarchy) detail::CountObjectName(g->name(), -1, g);
         g->m_activeInHierarchy = false;
         comps.clear();
         for (auto& c : g->m_components) comps.push_back(c.get());
@@ -590,6 +593,7 @@ void World::DestroyNow(GameObject* root) {
     // Unlink; the batch frees.
     Transform* t = root->m_transform;
     if (t->m_parent) {
+        if (t->m_layoutBelow) t->m_parent->CountLayoutComponent(-t->m_layoutBelow);
         auto& sib = t->m_parent->m_children;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
         t->m_parent = nullptr;

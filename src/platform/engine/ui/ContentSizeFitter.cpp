@@ -15,6 +15,19 @@ void ContentSizeFitter::SetLayoutAlongAxis(int axis) {
     rt->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 
+void ContentSizeFitter::OnAttached() {
+    UIBehaviour::OnAttached();
+    // Counted on every attach: a copy made by instantiation carries the original's flag.
+    m_countedForLayout = true;
+    transform()->CountLayoutComponent(1);
+}
+
+void ContentSizeFitter::OnRemoved() {
+    if (m_countedForLayout) transform()->CountLayoutComponent(-1);
+    m_countedForLayout = false;
+    UIBehaviour::OnRemoved();
+}
+
 ENGINE_COMPONENT(ContentSizeFitter) {
     type.Base<UIBehaviour>()
         .Field("horizontalFit", &ContentSizeFitter::horizontalFit)

@@ -12,6 +12,13 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void SetLayoutAlongAxis(int axis);
+
+protected:
+    void OnAttached() override;
+    void OnRemoved() override;
+
+private:
+    bool m_countedForLayout = false;
 };
 
 }  // namespace engine

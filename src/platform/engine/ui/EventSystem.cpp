@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/FieldCodec.h"
+#include "engine/core/AttachedList.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
@@ -30,6 +31,12 @@ namespace engine {
 namespace {
 constexpr int kMousePointer = -1;
 
+/// Every event system attached, so the per-frame lookup of the current one needs no search.
+AttachedList<EventSystem>& Attached() {
+    static auto* list = new AttachedList<EventSystem>();  // outlives the world torn down at exit
+    return *list;
+}
+
 void EnsureHooks() {
     static const bool registered = [] {
         World::AddHook(
@@ -39,7 +46,8 @@ void EnsureHooks() {
                 if (Input::touchCount() == 0 && !Input::mousePresent() && !Input::GetButtonDown("Submit") &&
                     !Input::GetButtonDown("Cancel"))
                     return;
-                if (!FindObjectOfType<Canvas>() && !FindObjectOfType<EventSystem>()) return;
+                // The listed event systems first: once one exists, no frame searches for a canvas.
+                if (!Attached().AnyActive() && !FindObjectOfType<Canvas>()) return;
                 EventSystem::current()->ProcessInput();
             },
             100);
@@ -62,13 +70,13 @@ void EventSystem::EnsureRouting() {
 
 EventSystem* EventSystem::current() {
     EnsureHooks();
-    for (EventSystem* es : FindObjectsOfType<EventSystem>(false))
-        if (es->isActiveAndEnabled()) return es;
+    if (EventSystem* es = Attached().FirstActiveAndEnabled()) return es;
     auto* go = GameObject::Create("EventSystem");
     return go->AddComponent<EventSystem>();
 }
 
 void EventSystem::OnAttached() {
+    Attached().Add(this);
     EnsureHooks();
 }
 

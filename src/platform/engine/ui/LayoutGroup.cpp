@@ -58,6 +58,19 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
     SetChildAlongAxis(rect, axis, pos, scaleFactor);
 }
 
+void LayoutGroup::OnAttached() {
+    UIBehaviour::OnAttached();
+    // Counted on every attach: a copy made by instantiation carries the original's flag.
+    m_countedForLayout = true;
+    transform()->CountLayoutComponent(1);
+}
+
+void LayoutGroup::OnRemoved() {
+    if (m_countedForLayout) transform()->CountLayoutComponent(-1);
+    m_countedForLayout = false;
+    UIBehaviour::OnRemoved();
+}
+
 ENGINE_COMPONENT(LayoutGroup) {
     type.Base<UIBehaviour>()
         .Field("padding", &LayoutGroup::padding)

@@ -36,9 +36,12 @@ protected:
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
     static void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float scaleFactor = 1.0f);
     static void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size, float scaleFactor);
+    void OnAttached() override;
+    void OnRemoved() override;
 
 private:
     float Get(int axis, int which) const;
+    bool m_countedForLayout = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 
 namespace {
 void Control(RectTransform* rect, int axis) {
+    if (rect->layoutComponentsBelow() == 0) return;  // nothing below to size or place
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
     // Fitters first, then groups; most objects have neither, and an empty list costs no allocation.
