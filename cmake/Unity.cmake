@@ -1,6 +1,7 @@
-# Unity batches: a target's .cpp files are compiled in batches of one folder each, so the headers and
-# template instances they share are compiled once a batch instead of once a file. A batch never spans two
-# folders: a file added or moved changes the batches of its own folder only.
+# Unity batches: a target's .cpp files are compiled in batches of one subsystem each (of one folder in the
+# engine, the ground and the plug-ins), so the headers and template instances they share are compiled once a
+# batch instead of once a file. A batch never spans two subsystems: a file added or moved changes the batches
+# of its own subsystem only.
 # The fuzz build stays file by file: its instrumented clang build is not on the test path.
 if(HOVREN_FUZZ)
   option(HOVREN_UNITY "Compile the libraries in unity batches" OFF)
@@ -90,6 +91,7 @@ set(HOVREN_UNITY_ALONE
   PVPScreenUIController.cpp
   PVPUpgradeUICommonGroup.cpp
   PVPUpgradeUIDisplayGroup.cpp
+  PacksScreenController.cpp
   PanelFrameworkTest.cpp
   PlayerBaseUIAnimationTurret.cpp
   PlayerBaseUIController.cpp
@@ -133,6 +135,7 @@ set(HOVREN_UNITY_ALONE
   StoreRunTest.cpp
   SuggestiveSystemPopup.cpp
   SupportScreenPopUp.cpp
+  TemplateForOTOPacks.cpp
   TierListTest.cpp
   TutorialRunTest.cpp
   TweenShortcuts.cpp
@@ -166,6 +169,11 @@ function(hovren_unity target batch)
       continue()
     endif()
     get_filename_component(dir ${src} DIRECTORY)
+    # A subsystem's sub-folders share batches; the engine's, the ground's and the plug-ins' folders keep their own
+    # (their file-local registrations and serializers share names across folders).
+    if(NOT dir MATCHES "/src/(core|platform|plugins)/")
+      string(REGEX REPLACE "^(.*/src/[^/]+).*$" "\\1" dir "${dir}")
+    endif()
     if(NOT dir STREQUAL folder OR count EQUAL batch)
       set(folder ${dir})
       set(count 0)
