@@ -56,9 +56,8 @@ void RoadReport::Poll() {
             if (now != m_walletFigures) {
                 m_walletFigures = now;
                 Changed(m_wallet,
-                        std::to_string(w->m_grindCurrency) + " grind, " +
-                            std::to_string(w->m_premiumCurrency) + " premium, " +
-                            std::to_string(w->m_intelCurrency) + " intel",
+                        std::to_string(now[0]) + " grind, " + std::to_string(now[1]) + " premium, " +
+                            std::to_string(now[2]) + " intel",
                         "wallet");
             }
         }
@@ -66,9 +65,7 @@ void RoadReport::Poll() {
             const std::array<int, 2> now = {data->Level(), data->XPAmount()};
             if (now != m_xpFigures) {
                 m_xpFigures = now;
-                Changed(m_xp,
-                        "level " + std::to_string(data->Level()) + ", " + std::to_string(data->XPAmount()),
-                        "player XP");
+                Changed(m_xp, "level " + std::to_string(now[0]) + ", " + std::to_string(now[1]), "player XP");
             }
         }
         Changed(m_lastResult, profile->LastMissionResult(), "last mission result");

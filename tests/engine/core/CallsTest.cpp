@@ -44,7 +44,57 @@ public:
     EventEntries onClick;
 };
 
-class CallsTest : public testsupport::EngineTest {};
+/// Delayed calls that note themselves in one shared list, and change the pending calls as they run.
+std::vector<std::string> g_delayedCalls;
+class DelayedCaller : public Behaviour {
+public:
+    DelayedCaller* peer = nullptr;
+    int runs = 0;
+    void Note(const std::string& what) { g_delayedCalls.push_back(gameObject()->name() + "." + what); }
+    void A() { Note("A"); }
+    void B() { Note("B"); }
+    void R() { Note("R"); }
+    void CancelPeer() {
+        Note("CancelPeer");
+        peer->CancelInvoke();
+    }
+    void KillPeer() {
+        Note("KillPeer");
+        Object::DestroyImmediate(peer->gameObject());
+    }
+    void Again() {
+        Note("Again");
+        Invoke("A", 0.0f);
+    }
+    void Ask() { Note(IsInvoking("Ask") ? "Ask pending" : "Ask spent"); }
+    void Twice() {
+        Note("Twice");
+        if (++runs == 2) CancelInvoke("Twice");
+    }
+};
+ENGINE_COMPONENT(DelayedCaller) {
+    type.Method("A", &DelayedCaller::A)
+        .Method("B", &DelayedCaller::B)
+        .Method("R", &DelayedCaller::R)
+        .Method("CancelPeer", &DelayedCaller::CancelPeer)
+        .Method("KillPeer", &DelayedCaller::KillPeer)
+        .Method("Again", &DelayedCaller::Again)
+        .Method("Ask", &DelayedCaller::Ask)
+        .Method("Twice", &DelayedCaller::Twice);
+}
+
+class CallsTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_delayedCalls.clear();
+    }
+    static DelayedCaller* MakeCaller(const std::string& name) {
+        return GameObject::Create(name)->AddComponent<DelayedCaller>();
+    }
+};
+
+using DelayedCalls = std::vector<std::string>;
 
 }  // namespace
 
@@ -131,6 +181,68 @@ TEST_F(CallsTest, RepeatingCallsRunOnTheirRateUntilCancelled) {
     EXPECT_EQ(t->got.size(), 6u);
     t->Invoke("Unknown", 0.1f);
     EXPECT_TRUE(Logged("Unknown"));
+}
+
+TEST_F(CallsTest, DueCallsRunByDueTimeAndCallsDueTogetherInTheOrderTheyWereMade) {
+    // Quarter seconds add up exactly, so calls meet at the same due time.
+    DelayedCaller* x = MakeCaller("x");
+    DelayedCaller* y = MakeCaller("y");
+    DelayedCaller* z = MakeCaller("z");
+    x->InvokeRepeating("R", 0.0f, 0.5f);  // made first: when rescheduled it still goes before later calls
+    y->Invoke("A", 0.5f);
+    x->Invoke("B", 0.5f);
+    z->Invoke("A", 0.25f);
+    z->Invoke("B", 0.0f);
+    Frames(1, 0.25);
+    EXPECT_EQ(g_delayedCalls, (DelayedCalls{"x.R", "z.B", "z.A"}));
+    Frames(1, 0.25);
+    EXPECT_EQ(g_delayedCalls, (DelayedCalls{"x.R", "z.B", "z.A", "x.R", "y.A", "x.B"}));
+    // Scaled time: a paused game holds the repeating call due at 1.0.
+    Time::SetTimeScale(0.0f);
+    Frames(4, 0.25);
+    EXPECT_EQ(g_delayedCalls.size(), 6u);
+    Time::SetTimeScale(1.0f);
+    Frames(1, 0.25);
+    EXPECT_EQ(g_delayedCalls.size(), 6u);
+    Frames(1, 0.25);
+    EXPECT_EQ(g_delayedCalls.back(), "x.R");
+}
+
+TEST_F(CallsTest, CallsCancelledDestroyedOrMadeWhileDueCallsRunAreKeptToTheirOwnFrames) {
+    // Everything is due at 0.25 and runs in the order made, unless a call before it changes it.
+    DelayedCaller* a = MakeCaller("a");
+    DelayedCaller* b = MakeCaller("b");
+    DelayedCaller* k = MakeCaller("k");
+    DelayedCaller* v = MakeCaller("v");
+    DelayedCaller* g = MakeCaller("g");
+    DelayedCaller* s = MakeCaller("s");
+    DelayedCaller* q = MakeCaller("q");
+    DelayedCaller* r = MakeCaller("r");
+    a->peer = b;
+    a->Invoke("CancelPeer", 0.25f);
+    b->Invoke("A", 0.25f);
+    b->InvokeRepeating("R", 0.25f, 0.25f);
+    k->peer = v;
+    k->Invoke("KillPeer", 0.25f);
+    v->Invoke("B", 0.25f);
+    g->Invoke("Again", 0.25f);  // makes a call due at once: it runs in the next frame's pass
+    s->InvokeRepeating("Twice", 0.25f, 0.25f);
+    q->Invoke("Ask", 0.25f);  // a single call is spent while it runs, a repeating one stays pending
+    r->InvokeRepeating("Ask", 0.25f, 1.0f);
+    Frames(1, 0.25);
+    EXPECT_EQ(g_delayedCalls, (DelayedCalls{"a.CancelPeer", "k.KillPeer", "g.Again", "s.Twice", "q.Ask spent",
+                                            "r.Ask pending"}));
+    EXPECT_FALSE(b->IsInvoking());
+    EXPECT_TRUE(g->IsInvoking("A"));
+    g_delayedCalls.clear();
+    Frames(1, 0.25);
+    EXPECT_EQ(g_delayedCalls, (DelayedCalls{"g.A", "s.Twice"}));
+    EXPECT_FALSE(s->IsInvoking("Twice"));
+    g_delayedCalls.clear();
+    Frames(3, 0.25);  // up to 1.25: the repeating question only
+    EXPECT_EQ(g_delayedCalls, (DelayedCalls{"r.Ask pending"}));
+    EXPECT_FALSE(q->IsInvoking());
+    EXPECT_FALSE(g->IsInvoking());
 }
 
 TEST_F(CallsTest, EventEntriesCallTheirTargetMethodsThenListeners) {

@@ -140,4 +140,97 @@ TEST_F(RootListTest, FindByNameFollowsObjectsAsTheyAreMadeRenamedCopiedAndFreed)
     EXPECT_EQ(GameObject::Find("Sight"), nullptr);
 }
 
+TEST_F(RootListTest, TagSearchFollowsObjectsAndAnswersInTheOrderTheScenesListThem) {
+    auto make = [](const std::string& name, GameObject* parent, const std::string& tag) {
+        auto* go = GameObject::Create(name);
+        if (parent) go->transform()->SetParent(parent->transform(), false);
+        go->SetTag(tag);
+        return go;
+    };
+    GameObject* r0 = make("r0", nullptr, "Vehicle");
+    GameObject* r1 = make("r1", nullptr, "Untagged");
+    GameObject* c1 = make("c1", r1, "Vehicle");
+    GameObject* r2 = make("r2", nullptr, "Vehicle");
+    GameObject* c2 = make("c2", r2, "Untagged");
+    GameObject* d2 = make("d2", c2, "Vehicle");
+    GameObject* c3 = make("c3", r2, "Vehicle");
+    c3->SetActive(false);
+    SceneData* second = nullptr;
+    GameObject* kept = nullptr;
+    auto tagged = [] {
+        std::vector<std::string> out;
+        for (GameObject* go : GameObject::FindGameObjectsWithTag("Vehicle")) out.push_back(go->name());
+        return out;
+    };
+    auto walked = [] {
+        std::vector<std::string> out;
+        for (GameObject* go : GameObject::AllInScenes(false))
+            if (go->CompareTag("Vehicle")) out.push_back(go->name());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Names expected;
+    };
+    const std::vector<Case> cases = {
+        {"made, tagged and parented", [] {}, {"r0", "c1", "r2", "d2"}},
+        {"a parent tagged joins before its child",
+         [&] { r1->SetTag("Vehicle"); },
+         {"r0", "r1", "c1", "r2", "d2"}},
+        {"a tag taken away", [&] { r0->SetTag("Enemy"); }, {"r1", "c1", "r2", "d2"}},
+        {"a parent hidden takes its child out", [&] { r1->SetActive(false); }, {"r2", "d2"}},
+        {"shown again, both come back in their place",
+         [&] { r1->SetActive(true); },
+         {"r1", "c1", "r2", "d2"}},
+        {"tagged while hidden, found once shown",
+         [&] {
+             c3->SetTag("Enemy");
+             c3->SetTag("Vehicle");
+             c3->SetActive(true);
+         },
+         {"r1", "c1", "r2", "d2", "c3"}},
+        {"a root moved first", [&] { r2->transform()->SetAsFirstSibling(); }, {"r2", "d2", "c3", "r1", "c1"}},
+        {"siblings swapped", [&] { c3->transform()->SetSiblingIndex(0); }, {"r2", "c3", "d2", "r1", "c1"}},
+        {"a child moved under another root",
+         [&] { d2->transform()->SetParent(r1->transform(), false); },
+         {"r2", "c3", "r1", "c1", "d2"}},
+        {"a root made a child",
+         [&] { r2->transform()->SetParent(c1->transform(), false); },
+         {"r1", "c1", "r2", "c3", "d2"}},
+        {"a second scene's objects come after",
+         [&] {
+             second = World::Get().NewScene("second");
+             second->isLoaded = true;
+             World::Get().SetActiveScene(second);
+             make("s0", nullptr, "Vehicle");
+             kept = make("s1", nullptr, "Vehicle");
+         },
+         {"r1", "c1", "r2", "c3", "d2", "s0", "s1"}},
+        {"kept across loads: its scene is listed first",
+         [&] { Object::DontDestroyOnLoad(kept); },
+         {"s1", "r1", "c1", "r2", "c3", "d2", "s0"}},
+        {"destroyed at once with what it holds",
+         [&] { Object::DestroyImmediate(c1); },
+         {"s1", "r1", "d2", "s0"}},
+        {"destroyed at the end of a frame",
+         [&] {
+             Object::Destroy(r1);
+             Frames(1);
+         },
+         {"s1", "s0"}},
+        {"the scene unloaded", [&] { World::Get().UnloadScene(second); }, {"s1"}},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(tagged(), c.expected) << c.what;
+        EXPECT_EQ(tagged(), walked()) << c.what;
+        auto* first = GameObject::FindWithTag("Vehicle");
+        EXPECT_EQ(first ? first->name() : std::string("none"), c.expected.front()) << c.what;
+    }
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), r0);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Nobody").empty());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectNames.h"
+#include "engine/core/ObjectTags.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -48,7 +49,22 @@ bool AnyObjectNamed(std::string_view name) {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 GameObject::~GameObject() {
-    if (m_activeInHierarchy) detail::CountObjectName(name(), -1, this);
+    if (!m_activeInHierarchy) return;
+    detail::CountObjectName(name(), -1, this);
+    detail::ObjectTags::Leave(this);
+}
+
+void GameObject::OnRenaming(const std::string& next) {
+    if (!m_activeInHierarchy) return;
+    detail::CountObjectName(name(), -1, this);
+    detail::CountObjectName(next, 1, this);
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == m_tag) return;
+    if (m_activeInHierarchy) detail::ObjectTags::Leave(this);
+    m_tag = std::move(tag);
+    if (m_activeInHierarchy) detail::ObjectTags::Join(this);
 }
 
 GameObject* GameObject::Create(std::string name) {
@@ -277,14 +293,12 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    return FirstInScenes([tag](GameObject* go) { return go->tag() == tag; });
+    const auto& tagged = detail::ObjectTags::Tagged(tag);
+    return tagged.empty() ? nullptr : tagged.front();
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> out;
-    for (auto* go : AllInScenes(false))
-        if (go->m_tag == tag) out.push_back(go);
-    return out;
+    return detail::ObjectTags::Tagged(tag);
 }
 
 }  // namespace engine

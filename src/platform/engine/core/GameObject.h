@@ -12,6 +12,9 @@ namespace engine {
 
 class Transform;
 struct SceneData;
+namespace detail {
+class ObjectTags;
+}
 
 /// A scene object: name, tag, layer, active flag, a transform and components.
 class GameObject : public Object {
@@ -24,7 +27,7 @@ public:
 
     Transform* transform() const { return m_transform; }
     const std::string& tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
     void SetLayer(int layer);
@@ -85,10 +88,14 @@ public:
     /// Every live object in the loaded scenes, depth first in scene and sibling order.
     static std::vector<GameObject*> AllInScenes(bool includeInactive);
 
+protected:
+    void OnRenaming(const std::string& next) override;
+
 private:
     friend class World;
     friend class Transform;
     friend class ContentLoader;
+    friend class detail::ObjectTags;
     explicit GameObject(std::string name);
     void CollectDescendants(std::vector<GameObject*>& out, bool includeInactive) const;
     template <class T>
@@ -100,6 +107,7 @@ private:
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     std::string m_tag = "Untagged";
+    std::size_t m_tagSlot = 0;  // place among the active objects of its tag, while active
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;

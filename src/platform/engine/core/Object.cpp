@@ -4,7 +4,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectNames.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -27,10 +26,7 @@ Object::~Object() {
 }
 
 void Object::SetName(std::string name) {
-    if (auto* go = dynamic_cast<GameObject*>(this); go && go->activeInHierarchy()) {
-        detail::CountObjectName(m_name, -1, go);
-        detail::CountObjectName(name, 1, go);
-    }
+    OnRenaming(name);
     m_name = std::move(name);
 }
 

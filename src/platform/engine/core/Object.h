@@ -36,6 +36,8 @@ public:
 
 protected:
     void MarkDead() { m_life->alive = false; }
+    /// Called by SetName before the name changes to `next` (a scene object keeps the name index).
+    virtual void OnRenaming(const std::string& next) { (void)next; }
     friend class World;
 
 private:

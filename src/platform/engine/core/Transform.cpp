@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Debug.h"
+#include "engine/core/ObjectTags.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -185,6 +186,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         w.AddRoot(go);
     }
+    if (go->m_activeInHierarchy) detail::ObjectTags::OrderChanged();  // active before the move
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
@@ -262,6 +264,7 @@ void Transform::SetSiblingIndex(int index) {
         move(m_parent->m_children, this);
     else if (auto* scene = gameObject()->scene())
         World::Get().CompactRoots(scene), move(scene->roots, gameObject());
+    if (gameObject()->activeInHierarchy()) detail::ObjectTags::OrderChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -116,6 +116,24 @@ private:
     int m_layoutBelow = 0;
 };
 
+/// A layout component's place in its transform's layout count: it counts itself in when attached and out
+/// when removed.
+class LayoutCountEntry {
+public:
+    void Attach(Transform* t) {
+        // Counted on every attach: a copy made by instantiation carries the original's flag.
+        m_counted = true;
+        t->CountLayoutComponent(1);
+    }
+    void Remove(Transform* t) {
+        if (m_counted) t->CountLayoutComponent(-1);
+        m_counted = false;
+    }
+
+private:
+    bool m_counted = false;
+};
+
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const Transform* t = m_transform; t; t = t->parent()) {

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectNames.h"
+#include "engine/core/ObjectTags.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -39,15 +40,6 @@ private:
     World& m_world;
     DestroyBatch m_batch;
     bool m_owner;
-};
-
-struct World::InvokeEntry {
-    Behaviour* target;
-    std::shared_ptr<LifeToken> life;
-    std::string method;
-    double due;
-    double repeat;  // <= 0: once
-    bool cancelled = false;
 };
 
 namespace {
@@ -394,6 +386,7 @@ void World::MoveToScene(GameObject* root, SceneData* scene) {
     Collect(root, all);
     for (auto* g : all) g->m_scene = scene;
     AddRoot(root);
+    if (root->m_activeInHierarchy) detail::ObjectTags::OrderChanged();
 }
 
 void World::OnComponentAdded(Component* c) {
@@ -417,6 +410,10 @@ void World::MarkActive(GameObject* go, std::vector<ActiveChange>& changed) {
     if (now != go->m_activeInHierarchy) {
         go->m_activeInHierarchy = now;
         detail::CountObjectName(go->name(), now ? 1 : -1, go);
+        if (now)
+            detail::ObjectTags::Join(go);
+        else
+            detail::ObjectTags::Leave(go);
         changed.push_back({go, now});
     }
     for (auto* child : go->m_transform->m_children) MarkActive(child->gameObject(), changed);
@@ -575,7 +572,10 @@ void World::DestroyNow(GameObject* root) {
     auto& comps = compList.v;
     for (GameObject* g : all) {
         if (!g->IsAlive()) continue;
-        if (g->m_activeInHierarchy) detail::CountObjectName(g->name(), -1, g);
+        if (g->m_activeInHierarchy) {
+            detail::CountObjectName(g->name(), -1, g);
+            detail::ObjectTags::Leave(g);
+        }
         g->m_activeInHierarchy = false;
         comps.clear();
         for (auto& c : g->m_components) comps.push_back(c.get());
@@ -768,25 +768,26 @@ void World::Invoke(Behaviour* target, const std::string& method, double delay, d
         return;
     }
     if (!target->isActiveAndEnabled()) return;  // a disabled component has no pending calls
-    auto e = std::make_unique<InvokeEntry>();
-    e->target = target;
-    e->life = target->lifeToken();
-    e->method = method;
-    e->due = m_time.time + std::max(0.0, delay);
-    e->repeat = repeat;
-    m_invokesByTarget[target].push_back(e.get());
-    m_invokes.push_back(std::move(e));
+    const InvokeKey key{m_time.time + std::max(0.0, delay), ++m_invokeSeq};
+    auto it = m_invokes.try_emplace(key, InvokeEntry{target, target->lifeToken(), method, key, repeat}).first;
+    m_invokesByTarget[target].push_back(&it->second);
 }
 
 void World::CancelInvoke(const Behaviour* target, const std::string* method) {
     auto it = m_invokesByTarget.find(target);
     if (it == m_invokesByTarget.end()) return;
     auto& list = it->second;
-    for (InvokeEntry* e : list)
-        if (!method || e->method == *method) e->cancelled = true;
-    // The entries stay in the frame's list until its next sweep; only the index forgets them now.
-    list.erase(std::remove_if(list.begin(), list.end(), [](const InvokeEntry* e) { return e->cancelled; }),
-               list.end());
+    std::size_t kept = 0;
+    for (InvokeEntry* e : list) {
+        if (method && e->method != *method) {
+            list[kept++] = e;
+            continue;
+        }
+        e->cancelled = true;
+        // One taken out by the run in progress is skipped there and freed when the run ends.
+        if (e->queued) m_invokes.erase(e->key);
+    }
+    list.resize(kept);
     if (list.empty()) m_invokesByTarget.erase(it);
 }
 
@@ -798,33 +799,47 @@ bool World::IsInvoking(const Behaviour* target, const std::string* method) const
     return false;
 }
 
+void World::ForgetInvoke(InvokeEntry* e) {
+    auto it = m_invokesByTarget.find(e->target);
+    if (it == m_invokesByTarget.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), e), list.end());
+    if (list.empty()) m_invokesByTarget.erase(it);
+}
+
 void World::RunInvokes() {
-    if (m_invokes.empty()) return;
-    std::vector<InvokeEntry*> due;
-    for (auto& e : m_invokes)
-        if (!e->cancelled && e->life->alive && e->due <= m_time.time + 1e-9) due.push_back(e.get());
-    std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due < b->due; });
-    for (auto* e : due) {
-        if (e->cancelled || !e->life->alive) continue;
-        if (e->repeat > 0)
-            e->due = std::max(e->due + e->repeat, m_time.time + 1e-6);
-        else
-            e->cancelled = true;
-        if (const MethodEntry* m = e->target->typeInfo().FindMethod(e->method)) {
-            Behaviour* target = e->target;
-            Guard(target, e->method.c_str(), [&] { m->call(*target, MessageArg{}); });
+    const double now = m_time.time + 1e-9;
+    if (m_invokes.empty() || m_invokes.begin()->first.due > now) return;
+    // The calls due as the pass begins; calls made or rescheduled while it runs wait for a later frame.
+    Scratch<InvokeQueue::node_type> dueList;
+    auto& due = dueList.v;
+    while (!m_invokes.empty() && m_invokes.begin()->first.due <= now) {
+        due.push_back(m_invokes.extract(m_invokes.begin()));
+        due.back().mapped().queued = false;
+    }
+    for (auto& node : due) {
+        InvokeEntry& e = node.mapped();
+        if (e.cancelled) continue;  // cancelled by an earlier call of this pass: already out of the index
+        if (!e.life->alive) {
+            ForgetInvoke(&e);
+            continue;
         }
+        if (e.repeat > 0)
+            e.key.due = std::max(e.key.due + e.repeat, m_time.time + 1e-6);
+        else
+            e.cancelled = true;
+        if (const MethodEntry* m = e.target->typeInfo().FindMethod(e.method)) {
+            Behaviour* target = e.target;
+            Guard(target, e.method.c_str(), [&] { m->call(*target, MessageArg{}); });
+        }
+        if (e.cancelled || !e.life->alive) {  // spent, cancelled by its own call or its object destroyed
+            ForgetInvoke(&e);
+            continue;
+        }
+        node.key() = e.key;
+        e.queued = true;
+        m_invokes.insert(std::move(node));
     }
-    auto spent = [](const std::unique_ptr<InvokeEntry>& e) { return e->cancelled || !e->life->alive; };
-    for (auto& e : m_invokes) {
-        if (!spent(e)) continue;
-        auto it = m_invokesByTarget.find(e->target);
-        if (it == m_invokesByTarget.end()) continue;
-        auto& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), e.get()), list.end());
-        if (list.empty()) m_invokesByTarget.erase(it);
-    }
-    m_invokes.erase(std::remove_if(m_invokes.begin(), m_invokes.end(), spent), m_invokes.end());
 }
 
 // ---------------------------------------------------------------- routines

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -131,7 +132,23 @@ public:
     ~World();
 
 private:
-    struct InvokeEntry;
+    /// Pending calls run in due-time order; among calls due at the same time, in the order they were made.
+    struct InvokeKey {
+        double due;
+        std::uint64_t seq;
+        bool operator<(const InvokeKey& o) const { return due != o.due ? due < o.due : seq < o.seq; }
+    };
+    struct InvokeEntry {
+        Behaviour* target;
+        std::shared_ptr<LifeToken> life;
+        std::string method;
+        InvokeKey key;
+        double repeat;  // <= 0: once
+        bool cancelled = false;
+        bool queued = true;  // held by the queue (not taken out by the run in progress)
+    };
+    using InvokeQueue = std::map<InvokeKey, InvokeEntry>;
+    void ForgetInvoke(InvokeEntry* e);
     /// An object whose active-in-hierarchy state an activation changed, and to what.
     struct ActiveChange {
         GameObject* go;
@@ -189,7 +206,9 @@ private:
     std::vector<TimedDestroy> m_timedDestroy;
     /// Destroyed roots still listed in their scene, freed when the list is compacted.
     std::unordered_map<SceneData*, std::vector<GameObject*>> m_heldRoots;
-    std::vector<std::unique_ptr<InvokeEntry>> m_invokes;
+    /// Node-based, so the index below keeps pointing at an entry while a run takes it out and puts it back.
+    InvokeQueue m_invokes;
+    std::uint64_t m_invokeSeq = 0;
     /// The pending calls of each target, so that cancelling or asking costs what that target has pending.
     std::unordered_map<const Behaviour*, std::vector<InvokeEntry*>> m_invokesByTarget;
     std::vector<std::shared_ptr<RoutineState>> m_routines;

@@ -17,14 +17,11 @@ void ContentSizeFitter::SetLayoutAlongAxis(int axis) {
 
 void ContentSizeFitter::OnAttached() {
     UIBehaviour::OnAttached();
-    // Counted on every attach: a copy made by instantiation carries the original's flag.
-    m_countedForLayout = true;
-    transform()->CountLayoutComponent(1);
+    m_layoutCount.Attach(transform());
 }
 
 void ContentSizeFitter::OnRemoved() {
-    if (m_countedForLayout) transform()->CountLayoutComponent(-1);
-    m_countedForLayout = false;
+    m_layoutCount.Remove(transform());
     UIBehaviour::OnRemoved();
 }
 

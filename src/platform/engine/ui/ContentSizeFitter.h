@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Transform.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ protected:
     void OnRemoved() override;
 
 private:
-    bool m_countedForLayout = false;
+    LayoutCountEntry m_layoutCount;
 };
 
 }  // namespace engine

@@ -60,14 +60,11 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
 
 void LayoutGroup::OnAttached() {
     UIBehaviour::OnAttached();
-    // Counted on every attach: a copy made by instantiation carries the original's flag.
-    m_countedForLayout = true;
-    transform()->CountLayoutComponent(1);
+    m_layoutCount.Attach(transform());
 }
 
 void LayoutGroup::OnRemoved() {
-    if (m_countedForLayout) transform()->CountLayoutComponent(-1);
-    m_countedForLayout = false;
+    m_layoutCount.Remove(transform());
     UIBehaviour::OnRemoved();
 }
 

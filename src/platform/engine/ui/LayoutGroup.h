@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
@@ -41,7 +42,7 @@ protected:
 
 private:
     float Get(int axis, int which) const;
-    bool m_countedForLayout = false;
+    LayoutCountEntry m_layoutCount;
 };
 
 }  // namespace engine
