@@ -19,6 +19,8 @@
 #include "menu/popups/SuggestiveSystemPopup.h"
 #include "menu/services/UIManager.h"
 #include "menu/widgets/ColorManager.h"
+#include "missions/CinematicController.h"
+#include "missions/MissionData.h"
 #include "missions/TutorialManager.h"
 #include "plugins/foundation/AndroidUtil.h"
 

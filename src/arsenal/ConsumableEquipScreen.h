@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "core/foundations/TypeInfoScript.h"
+#include "core/shared/CinematicClipID.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/navigation/BaseUIController.h"
-#include "missions/CinematicController.h"
 
+class CinematicController;
 class ConsumableSelectController;
 
 /// The last screen before a campaign mission: consumables are chosen up to the aircraft's capacity, packs
@@ -56,7 +57,7 @@ public:
     void CheckForTBBConsumable(ConsumableSelectController& row) const;
     static std::string GetDescForConsumable(Consumable type);
     void CheckForSuggestivePopup();
-    void CinematicEnded(CinematicController::ClipID clip);
+    void CinematicEnded(cinematic::ClipID clip);
     /// The take-off on the host: waits for the clips, frees unused assets, plays TAKEOFF and one frame
     /// later switches the menu canvas camera off. Without a take-off clip `loadLevel` runs at once.
     static engine::Routine TakeOff(engine::Ref<engine::Behaviour> host,

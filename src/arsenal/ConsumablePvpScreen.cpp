@@ -12,6 +12,7 @@
 #include "menu/home/UIHeaderConstant.h"
 #include "menu/navigation/Mainscript.h"
 #include "menu/services/UIManager.h"
+#include "missions/CinematicController.h"
 #include "missions/TutorialManager.h"
 
 ENGINE_COMPONENT(ConsumablePvpScreen) {

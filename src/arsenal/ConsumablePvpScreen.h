@@ -3,13 +3,15 @@
 
 #include "arsenal/ConsumableSection.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "core/shared/CinematicClipID.h"
 #include "core/shared/eVehicleType.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/navigation/BaseUIController.h"
-#include "missions/CinematicController.h"
+
+class CinematicController;
 
 /// The consumable loadout before a PvP attack: one section per equipped aircraft, each with its own
 /// capacity. Attack (also the back key) stores both sections' choices, plays the take-off and loads the
@@ -48,7 +50,7 @@ public:
     static std::string GetDescForConsumable(Consumable type);
     /// Whether the player owns any consumable of the class.
     bool ShowConsumableScreen(eVehicleType type) const;
-    void CinematicEnded(CinematicController::ClipID clip);
+    void CinematicEnded(cinematic::ClipID clip);
 
 private:
     void Select(ConsumableSection& section, engine::GameObject* row);

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/UpgradeBtnState.h"
 #include "arsenal/UpgradeContainer.h"
 #include "arsenal/UpgradeState.h"
+#include "core/shared/BtnStateRelatedProp.h"
+#include "core/shared/UpgradeBtnState.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "store/BtnStateRelatedProp.h"
 
 class MiniloadoutWeaponUpgrade;
 class UIManager;

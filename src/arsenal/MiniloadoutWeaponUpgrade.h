@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "arsenal/UpgradeBtnState.h"
 #include "arsenal/UpgradeState.h"
 #include "arsenal/WeaponUpgradeButtonState.h"
 #include "arsenal/WeaponUpgrades.h"
+#include "core/shared/UpgradeBtnState.h"
 #include "engine/math/Color.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"

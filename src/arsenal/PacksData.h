@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "arsenal/PackItem.h"
 #include "arsenal/PaidObjectData.h"
+#include "core/shared/PackItem.h"
 
 /// One pack: a bundle of weapons, aircraft, consumables and currency.
 class PacksData : public PaidObjectData {

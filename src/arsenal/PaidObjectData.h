@@ -8,7 +8,7 @@
 #include "arsenal/GatchaContainer.h"
 #include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/ObjectData.h"
-#include "store/TimerAndSkip.h"
+#include "core/shared/TimerAndSkip.h"
 
 namespace KVPlugins::Pricing {
 class PricingItem;

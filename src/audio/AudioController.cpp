@@ -10,6 +10,8 @@
 #include "core/foundations/UtilityClass.h"
 #include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
+#include "missions/MissionVOManager.h"
+#include "missions/TutorialManager.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/PVPLevelMusicClips.h"
 
@@ -59,6 +61,10 @@ bool AudioController::MusicSettingOn() {
 bool AudioController::SfxSettingOn() {
     auto* settings = Settings();
     return !settings || settings->SfxEnabled();
+}
+
+void AudioController::SetMissionVoManager(MissionVOManager* manager) {
+    VOManager = manager;
 }
 
 void AudioController::Awake() {

@@ -5,18 +5,19 @@
 
 #include "audio/MusicType.h"
 #include "audio/VOEventProbability.h"
+#include "core/shared/TutorialState.h"
+#include "core/shared/VOEvent.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/audio/AudioSource.h"
-#include "missions/MissionVOManager.h"
-#include "missions/TutorialManager.h"
 
 class LevelMusicClips;
 class PVPLevelMusicClips;
 class MenuAudioClips;
+class MissionVOManager;
 class VOAudioClips;
 class FTUEVOClips;
 
@@ -25,8 +26,8 @@ class FTUEVOClips;
 /// instance created is the service and is kept across scenes; later copies destroy their own object.
 class AudioController : public engine::Behaviour {
 public:
-    using VOEvent = MissionVOManager::VOEvent;
-    using TutorialState = TutorialManager::TutorialState;
+    using VOEvent = ::VOEvent;
+    using TutorialState = tutorial::TutorialState;
     using Clip = engine::AudioClip;
     using Source = engine::AudioSource;
 
@@ -164,7 +165,7 @@ public:
     int GetLastPlayedIndexforVOEvent(VOEvent voEvent) const;
     void SetLastPlayedIndexforVOEvent(VOEvent voEvent, int index);
 
-    void SetMissionVoManager(MissionVOManager* manager) { VOManager = manager; }
+    void SetMissionVoManager(MissionVOManager* manager);
     void ResetMissionVoManager() { VOManager.reset(); }
 
     /// Waits the voice-over manager's delay for the event (when above 0), then asks it to play the event.

@@ -5,6 +5,7 @@
 #include "audio/FTUEVOClips.h"
 #include "audio/VOAudioClips.h"
 #include "core/foundations/UtilityClass.h"
+#include "missions/MissionVOManager.h"
 #include "plugins/foundation/Debug.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/AudioSettings.h"
+#include "missions/MissionManagerScript.h"
 #include "plugins/foundation/Debug.h"
 
 using MM = MessageManagerScript;

@@ -5,10 +5,10 @@
 #include "audio/AudioClipNames.h"
 #include "audio/MenuAudioClipTypes.h"
 #include "audio/MusicTypes.h"
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "missions/MissionManagerScript.h"
 
 /// A scene's sound player: named sound clips on a pool of sources on its own object, one music source and
 /// ambient channels. The first one created is reached through the static operations; it answers the hub's
@@ -38,7 +38,7 @@ public:
 
     virtual void GamePaused();
     virtual void GameUnPaused() {}
-    virtual void MissionEnded(MissionManagerScript::MissionState endState);
+    virtual void MissionEnded(MissionState endState);
 
     // ---- static operations: each does nothing while no player is reachable ----
     /// A negative `spatialBlend` keeps the source's own.

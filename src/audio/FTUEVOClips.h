@@ -3,14 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/shared/TutorialState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
-#include "missions/TutorialManager.h"
 
 /// The tutorial voice line of one tutorial state.
 struct FtueVOEntry {
-    TutorialManager::TutorialState m_ftueState = TutorialManager::PVP_LEVEL_1;
+    tutorial::TutorialState m_ftueState = tutorial::PVP_LEVEL_1;
     engine::Ref<engine::AudioClip> m_voClip;
 
     static auto ContentFields() {

@@ -3,6 +3,7 @@
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
 #include "engine/math/Random.h"
+#include "missions/MissionManagerScript.h"
 
 using MM = MessageManagerScript;
 

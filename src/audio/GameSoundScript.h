@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/audio/AudioSource.h"
-#include "missions/MissionManagerScript.h"
 
 /// The sound component of scene objects: plays one of its clip variations on its audio source, pauses with
 /// the game and falls silent for good when the mission ends.
@@ -37,7 +37,7 @@ public:
     virtual void PlaySound();
     virtual void GamePaused();
     virtual void GameUnPaused();
-    virtual void MissionEnded(MissionManagerScript::MissionState endState);
+    virtual void MissionEnded(MissionState endState);
 
     /// None for an empty list; a random entry with `m_PlayRandomClip`, else the first.
     engine::AudioClip* GetClip() const { return GetClip(m_ClipVariationList); }

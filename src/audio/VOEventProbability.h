@@ -2,11 +2,11 @@
 #include <tuple>
 #include <utility>
 
-#include "missions/MissionVOManager.h"
+#include "core/shared/VOEvent.h"
 
 /// The play probability (0 to 100) of one voice event.
 struct VOEventProbability {
-    MissionVOManager::VOEvent voEvent = MissionVOManager::VOEvent::None;
+    VOEvent voEvent = VOEvent::None;
     int probability = 100;
 
     static auto ContentFields() {

@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
@@ -14,7 +15,7 @@ GlobalManager* Game() {
 }
 
 PlayerProfile* Profile() {
-    return Global::Profile().get();
+    return CurrentProfile::Get().get();
 }
 
 GameDataManager* Flags() {

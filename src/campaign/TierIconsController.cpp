@@ -3,7 +3,6 @@
 #include "campaign/CampaignServices.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 
 ENGINE_COMPONENT(TierIconsController) {
     using T = TierIconsController;

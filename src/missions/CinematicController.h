@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/shared/CinematicClipID.h"
 #include "engine/Engine.h"
 #include "engine/rendering/Camera.h"
 
@@ -49,17 +50,7 @@ public:
 
     /// One playable clip.
     struct CinematicConfiguration {
-        enum class ClipID : int {
-            PVE_INTRO = 0,
-            WIN = 1,
-            LOSE = 2,
-            LA_DEATH = 3,
-            HA_DEATH = 4,
-            HA_TO_LA = 5,
-            PVP_INTRO = 6,
-            TAKEOFF = 7,
-            NONE = 999,
-        };
+        using ClipID = cinematic::ClipID;
 
         bool m_IsPlaying = false;
         ClipID m_ClipID = ClipID::NONE;

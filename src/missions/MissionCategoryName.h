@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "missions/eMissionCategory.h"
+#include "core/shared/eMissionCategory.h"
 
 /// The category's enumeration name, as the analytics send it; the number for a value outside the list.
 inline std::string MissionCategoryName(eMissionCategory c) {

@@ -6,9 +6,9 @@
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/ObjectData.h"
+#include "core/shared/eMissionCategory.h"
 #include "core/shared/eMissionType.h"
 #include "core/shared/eVehicleType.h"
-#include "missions/eMissionCategory.h"
 
 /// A mission's reward: currencies, player XP, aircraft XP and consumables (carried, never paid).
 class Rewards {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/shared/eMissionCategory.h"
 #include "engine/Engine.h"
-#include "missions/eMissionCategory.h"
 
 /// A level's mission name and category, as set in the scene.
 class MissionMono : public engine::Behaviour {

@@ -7,6 +7,7 @@
 
 #include "audio/VOAudioClips.h"
 #include "core/foundations/SingletonManager.h"
+#include "core/shared/VOEvent.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/DataAsset.h"
@@ -18,53 +19,7 @@ class GeneralVOInfoClips;
 /// through the audio service's voice channel.
 class MissionVOManager : public SingletonManager<MissionVOManager> {
 public:
-    enum class VOEvent : int {
-        None = 0,
-        MissionStart = 1,
-        MissionFail_AlliesKilled = 2,
-        MissionEndFail = 3,
-        MissionEndFail_HovrenDestroyed = 4,
-        MissionComplete = 5,
-        AllySpawned = 6,
-        AllyKilledByEnemy = 7,
-        AllyKilledByPlayer = 8,
-        EnemyVehicleSpawned = 9,
-        EnemyInfantrySpawned = 10,
-        HovrenKilled = 11,
-        HovrenHit = 12,
-        IncommingMissile = 13,
-        AAShot = 14,
-        ScudShot = 15,
-        EnemyInbound_Scud = 16,
-        EnemyInbound_AA = 17,
-        EnemyInbound_Tunguska = 18,
-        EnemyInbound_Tank = 19,
-        EnemyInbound_Helicopter = 20,
-        EnemyInbound_VIP = 21,
-        Enemy_Death = 22,
-        TierIntro_1 = 23,
-        TierIntro_2,
-        TierIntro_3,
-        TierIntro_4,
-        TierIntro_5,
-        TierIntro_6,
-        TierIntro_7,
-        TierIntro_8,
-        TierIntro_9,
-        TierOutro_1 = 32,
-        TierOutro_2,
-        TierOutro_3,
-        TierOutro_4,
-        TierOutro_5,
-        TierOutro_6,
-        TierOutro_7,
-        TierOutro_8,
-        TierOutro_9,
-        Destroyership_destroyed = 41,
-        ShieldShip_destroyed = 42,
-        CarrierShip_destroyed = 43,
-        Count = 44,
-    };
+    using VOEvent = ::VOEvent;
     /// The event's name as written above ("HovrenHit"); "Count" for anything out of range.
     static std::string VOEventName(VOEvent event);
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "hud/framework/F_Animator.h"
 
 namespace {
 using controls::Show;

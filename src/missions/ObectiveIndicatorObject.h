@@ -7,7 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "hud/framework/F_Animator.h"
+
+class F_Animator;
 
 /// One tab of the objective panel: description, progress, icon and state markers, sliding in and out.
 struct ObectiveIndicatorObject {

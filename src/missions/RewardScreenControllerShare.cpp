@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
@@ -18,8 +18,8 @@
 namespace {
 
 std::shared_ptr<CurrencyHolder> PlayerWallet() {
-    auto* gm = GlobalManager::Get();
-    return gm && gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
+    auto profile = CurrentProfile::Get();
+    return profile ? profile->Wallet() : nullptr;
 }
 
 void Write(const engine::Ref<engine::Text>& label, int value) {

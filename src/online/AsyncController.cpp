@@ -5,8 +5,8 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 #include "engagement/social/FacebookController.h"
 #include "engine/Engine.h"
 #include "engine/content/Resources.h"
@@ -178,9 +178,9 @@ void AsyncController::Wire(bool subscribe, bool all) {
 }
 
 std::string AsyncController::M_Name() const {
-    auto* gm = GlobalManager::Get();
-    if (!gm || !gm->m_playerProfile) return "Guest";
-    return gm->m_playerProfile->GetPlayerUserName();
+    auto profile = CurrentProfile::Get();
+    if (!profile) return "Guest";
+    return profile->GetPlayerUserName();
 }
 
 bool AsyncController::IsNetworkAvailable() const {
@@ -188,8 +188,8 @@ bool AsyncController::IsNetworkAvailable() const {
 }
 
 bool AsyncController::IsPlayerCanSeeLeague() const {
-    auto* gm = GlobalManager::Get();
-    auto data = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
+    auto profile = CurrentProfile::Get();
+    auto data = profile ? profile->PlayerData() : nullptr;
     if (!data || data->Level() < 3) return false;
     const bool tutorialDone =
         data->CurrentFtueState() && data->CurrentFtueState()->state == TutorialManager::TUTORIAL_COMPLETED;

@@ -5,6 +5,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "core/state/GlobalManager.h"
+#include "missions/MissionManagerScript.h"
 #include "store/CurrencyOnDeathScript.h"
 
 using MM = MessageManagerScript;

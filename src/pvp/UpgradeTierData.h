@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/persistence/CurrencyHolder.h"
+#include "core/shared/TimerAndSkip.h"
 #include "pvp/BaseUpgradeLevels.h"
-#include "store/TimerAndSkip.h"
 
 /// One tier of the player base: the price and waiting time of levelling up into it, and its four ladders, one
 /// row per level from 0 in ascending order.

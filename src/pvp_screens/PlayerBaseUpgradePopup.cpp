@@ -7,9 +7,9 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/ScreenControls.h"
 #include "core/persistence/CurrencyByType.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
-#include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
@@ -52,8 +52,6 @@ namespace {
 void Sound(const char* clip) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, false);
 }
-
-using Global::Profile;
 
 std::shared_ptr<TimerManager> Timers() {
     return AsyncController::Instance().m_timeManager;
@@ -213,7 +211,7 @@ bool PlayerBaseUpgradePopup::HasSomethingToBuy() const {
 }
 
 bool PlayerBaseUpgradePopup::Pay(const CurrencyItem& item, void (PlayerBaseUpgradePopup::*retry)()) {
-    auto profile = Profile();
+    auto profile = CurrentProfile::Get();
     if (!profile) {
         engine::Debug::LogError("PlayerBaseUpgradePopup: no player profile to pay from");
         return false;
@@ -396,7 +394,7 @@ void PlayerBaseUpgradePopup::CloseCurrentPopup() {
 }
 
 void PlayerBaseUpgradePopup::SendKVAAssetWeaponUpgrade(bool skiptimer, const CurrencyItem* item) {
-    auto profile = Profile();
+    auto profile = CurrentProfile::Get();
     const auto view = SelectedView();
     const bool tierView = view == BASECURRENTUPGRADE::LEVELUP || view == BASECURRENTUPGRADE::LEVELMAXED;
     auto data = TierData();

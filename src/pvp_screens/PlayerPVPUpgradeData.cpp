@@ -2,8 +2,8 @@
 
 #include "core/foundations/Extensions.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 #include "engagement/LocalPushNotificationManager.h"
 #include "engine/Engine.h"
 #include "online/AsyncController.h"
@@ -155,6 +155,5 @@ int PlayerPVPUpgradeData::GetPendingTotalTime(const std::string& key) {
 }
 
 void PlayerPVPUpgradeData::SavePvpProfile() {
-    auto* gm = GlobalManager::Get();
-    if (gm && gm->m_playerProfile) gm->m_playerProfile->SavePvpData();
+    if (auto profile = CurrentProfile::Get()) profile->SavePvpData();
 }

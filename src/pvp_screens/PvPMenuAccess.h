@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "core/state/GlobalManager.h"
+#include "core/persistence/CurrentProfile.h"
 #include "engine/Engine.h"
 #include "menu/services/UIManager.h"
 
@@ -12,12 +12,11 @@ class VavaverOrizurUdaravOvuvuri;
 /// empty when its holder does not exist.
 namespace pvpmenu {
 
-using Global::Profile;
-
-inline VavaverOrizurUdaravOvuvuri* Energy() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->EnergySystem() : nullptr;
+inline std::shared_ptr<PlayerProfile> Profile() {
+    return CurrentProfile::Get();
 }
+
+VavaverOrizurUdaravOvuvuri* Energy();
 
 inline UIManager* UI() {
     return engine::FindObjectOfType<UIManager>(true);

@@ -1,8 +1,8 @@
 #include "pvp_screens/UserCurrentTierData.h"
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 #include "engine/Debug.h"
 #include "online/AsyncController.h"
 #include "pvp_screens/BaseMenuServices.h"
@@ -84,7 +84,7 @@ UserCurrentTierData::~UserCurrentTierData() {
 }
 
 std::shared_ptr<::PlayerProfile> UserCurrentTierData::PlayerProfile() {
-    return Global::Profile();
+    return CurrentProfile::Get();
 }
 
 std::vector<PlayerPVPUpgradeData*> UserCurrentTierData::Parts() const {

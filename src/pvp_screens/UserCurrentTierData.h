@@ -7,8 +7,8 @@
 
 #include "core/foundations/BASECURRENTUPGRADE.h"
 #include "core/persistence/CurrencyHolder.h"
+#include "core/shared/TimerAndSkip.h"
 #include "pvp/UpgradeTierData.h"
-#include "store/TimerAndSkip.h"
 
 class BaseMenuServices;
 class BaseUIAnimationData;

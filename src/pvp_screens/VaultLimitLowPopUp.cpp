@@ -1,7 +1,7 @@
 #include "pvp_screens/VaultLimitLowPopUp.h"
 
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 #include "menu/navigation/Mainscript.h"
 #include "menu/navigation/MenuScreenNames.h"
 #include "menu/popups/PopupController.h"
@@ -21,8 +21,8 @@ ENGINE_COMPONENT(VaultLimitLowPopUp) {
 }
 
 bool VaultLimitLowPopUp::Unlocked() {
-    auto* gm = GlobalManager::Get();
-    auto data = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
+    auto profile = CurrentProfile::Get();
+    auto data = profile ? profile->PlayerData() : nullptr;
     return data && data->m_level > kUnlockLevel;
 }
 

@@ -1,6 +1,7 @@
 #include "store/CurrencyManagerScript.h"
 
 #include "core/events/MessageManagerScript.h"
+#include "missions/MissionManagerScript.h"
 
 ENGINE_COMPONENT(CurrencyManagerScript) {
     type.Field("m_CurrencyList", &CurrencyManagerScript::m_CurrencyList);

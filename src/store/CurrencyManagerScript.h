@@ -3,8 +3,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
-#include "missions/MissionManagerScript.h"
 
 /// The level's tally of kill bonuses per currency kind. It is not paid into the wallet: the mission's own
 /// reward is paid by the reward screen.
@@ -30,7 +30,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void OnMissionEnd(MissionManagerScript::MissionState state);
+    void OnMissionEnd(MissionState state);
 
     static void AdjustCurrency(CurrencyType type, int amount);
     static int GetCurrency(CurrencyType type);

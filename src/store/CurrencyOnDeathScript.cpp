@@ -2,6 +2,7 @@
 
 #include "combat/units/HealthScript.h"
 #include "combat/weapons/InstigatorScript.h"
+#include "missions/MissionManagerScript.h"
 
 ENGINE_COMPONENT(CurrencyOnDeathScript) {
     type.Field("m_CurrencyType", &CurrencyOnDeathScript::m_CurrencyType)

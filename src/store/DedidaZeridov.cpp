@@ -1,6 +1,6 @@
 #include "store/DedidaZeridov.h"
 
-#include "core/state/GlobalManager.h"
+#include "core/persistence/CurrentProfile.h"
 #include "engagement/KVAEvent.h"
 
 void DedidaZeridov::UvovADARORUzoro(const std::string& entryName) {
@@ -9,8 +9,8 @@ void DedidaZeridov::UvovADARORUzoro(const std::string& entryName) {
     e.Param_0 =
         entryName.find("Insufficient") != std::string::npos ? "IAP_Insufficient_Popup" : "IAP_Store_Button";
     e.Param_1 = entryName;
-    if (auto* gm = GlobalManager::Get(); gm && gm->m_playerProfile) {
-        const auto& p = *gm->m_playerProfile;
+    if (auto profile = CurrentProfile::Get()) {
+        const auto& p = *profile;
         e.FillLastPlayed(p);
     }
     e.SendEvent();

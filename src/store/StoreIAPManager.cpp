@@ -3,11 +3,11 @@
 #include <charconv>
 #include <sstream>
 
-#include "arsenal/PackItem.h"
 #include "arsenal/PacksData.h"
 #include "core/foundations/Strings.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/shared/PackItem.h"
 #include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"

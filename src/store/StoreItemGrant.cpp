@@ -1,7 +1,7 @@
 #include "store/StoreItemGrant.h"
 
-#include "arsenal/PackItem.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/shared/PackItem.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"

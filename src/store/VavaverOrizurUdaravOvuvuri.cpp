@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 #include "online/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
@@ -15,8 +15,6 @@ namespace {
 std::shared_ptr<TimerManager> Timers() {
     return AsyncController::Instance().m_timeManager;
 }
-
-using Global::Profile;
 
 }  // namespace
 
@@ -37,7 +35,7 @@ void VavaverOrizurUdaravOvuvuri::Initialise() {
 }
 
 void VavaverOrizurUdaravOvuvuri::LoadData() {
-    if (auto profile = Profile()) {
+    if (auto profile = CurrentProfile::Get()) {
         m_PlayerEnergy = profile->m_PlayerEnergy;
         m_PlayerStockedEnergy = profile->m_PlayerStockedEnergy;
     }
@@ -81,7 +79,7 @@ void VavaverOrizurUdaravOvuvuri::StopTimer() {
 
 void VavaverOrizurUdaravOvuvuri::SaveData() {
     if (!bInitialised) return;
-    auto profile = Profile();
+    auto profile = CurrentProfile::Get();
     if (!profile) return;
     profile->m_PlayerEnergy = m_PlayerEnergy;
     profile->m_PlayerStockedEnergy = m_PlayerStockedEnergy;

@@ -6,6 +6,7 @@
 #include "audio/MenuAudioClips.h"
 #include "audio/MusicTriggerLevelBased.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "missions/MissionVOManager.h"
 #include "pvp/PVPLevelMusicClips.h"
 
 using engine::AudioClip;

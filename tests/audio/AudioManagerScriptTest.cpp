@@ -5,6 +5,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/AudioSettings.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "missions/MissionManagerScript.h"
 
 using engine::AudioClip;
 using engine::AudioSource;

@@ -17,6 +17,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "engine/math/Random.h"
 #include "missions/MissionVOManager.h"
+#include "missions/TutorialManager.h"
 #include "missions/VOEventProbabilityRegister.h"
 #include "missions/VOTrigger.h"
 

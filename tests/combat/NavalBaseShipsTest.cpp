@@ -15,6 +15,7 @@
 #include "core/foundations/TypeInfoScript.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Shader.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "rendering/WaterSimulator.h"
 #include "support/EngineTest.h"

@@ -11,6 +11,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "engine/physics/SphereCollider.h"
 #include "missions/MissionHealthData.h"
+#include "missions/MissionManagerScript.h"
 #include "pvp/PVPWaveSpawnerScript.h"
 #include "support/EngineTest.h"
 

@@ -9,6 +9,7 @@
 #include "core/foundations/SingletonBehaviour.h"
 #include "core/foundations/SingletonEnforcer.h"
 #include "core/foundations/SingletonManager.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -113,6 +114,38 @@ TEST_F(SingletonTest, GameStateAccessorsFollowTheRegisteredManager) {
     engine::Object::DestroyImmediate(gm->gameObject());
     EXPECT_EQ(Global::GM(), nullptr);
     EXPECT_EQ(Global::Profile(), nullptr) << "the destroyed manager's profile is not reached";
+}
+
+// The ground's profile reader sees what the game state holds, through every step of its life, and agrees with
+// the game state's own accessor at each one.
+TEST_F(SingletonTest, GroundProfileFollowsTheGameStateFromCreationToDestruction) {
+    EXPECT_EQ(CurrentProfile::Get(), nullptr) << "no game state";
+
+    auto* gm = engine::GameObject::Create("Game")->AddComponent<GlobalManager>();
+    gm->m_playerProfile.reset();
+    EXPECT_EQ(CurrentProfile::Get(), nullptr) << "a game state without a profile yet";
+
+    auto profile = std::make_shared<PlayerProfile>();
+    gm->m_playerProfile = profile;
+    EXPECT_EQ(CurrentProfile::Get(), profile);
+    EXPECT_EQ(Global::Profile(), CurrentProfile::Get());
+
+    auto replaced = std::make_shared<PlayerProfile>();
+    gm->m_playerProfile = replaced;
+    EXPECT_EQ(CurrentProfile::Get(), replaced) << "read when asked, not kept from before";
+
+    engine::GameObject::Create("Second")->AddComponent<GlobalManager>();
+    Frames(1);
+    EXPECT_EQ(CurrentProfile::Get(), replaced)
+        << "a second game state, removed at creation, leaves the first's";
+
+    engine::Object::DestroyImmediate(gm->gameObject());
+    EXPECT_EQ(CurrentProfile::Get(), nullptr) << "the destroyed game state's profile is not reached";
+
+    auto* next = engine::GameObject::Create("Game")->AddComponent<GlobalManager>();
+    auto nextProfile = std::make_shared<PlayerProfile>();
+    next->m_playerProfile = nextProfile;
+    EXPECT_EQ(CurrentProfile::Get(), nextProfile) << "the next game state installs its own";
 }
 
 TEST_F(SingletonTest, SharedInstanceIsMadeOnceAndKeptAcrossScenes) {

@@ -10,6 +10,7 @@
 #include "core/foundations/TypeInfoScript.h"
 #include "core/state/GlobalManager.h"
 #include "engine/ui/Text.h"
+#include "missions/MissionManagerScript.h"
 #include "pvp/DeckPlayerVehicles.h"
 #include "pvp/PVPBaseTextObject.h"
 #include "pvp/PVPGlobalTimer.h"

@@ -8,6 +8,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "missions/MissionData.h"
+#include "missions/MissionManagerScript.h"
 #include "store/CurrencyManagerScript.h"
 #include "store/CurrencyOnDeathScript.h"
 #include "support/EngineTest.h"

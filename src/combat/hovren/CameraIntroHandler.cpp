@@ -1,6 +1,7 @@
 #include "combat/hovren/CameraIntroHandler.h"
 
 #include "core/events/MessageManagerScript.h"
+#include "missions/TutorialManager.h"
 
 void CameraIntroHandler::Awake() {
     MessageManagerScript::TutorialProgressionEventList.Subscribe(this,

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "combat/special/InGameAnimationHandler.h"
+#include "core/shared/TutorialState.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Vector3.h"
-#include "missions/TutorialManager.h"
 
 /// The intro camera of the tutorial levels: follows the tutorial's steps, places its rig at the keyframes
 /// of its animation and can skip the intro.
@@ -21,7 +21,7 @@ public:
     void OnDestroy() override;
 
     void OnTutorialProgression();
-    void OnSkipIntro(TutorialManager::TutorialState toState);
+    void OnSkipIntro(tutorial::TutorialState toState);
 
     // Animation events.
     void CarrierBreifStage1();

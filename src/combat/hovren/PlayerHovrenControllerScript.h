@@ -2,14 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "core/shared/CinematicClipID.h"
 #include "core/shared/EVisionModes.h"
+#include "core/shared/MissionState.h"
 #include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/rendering/Camera.h"
-#include "missions/CinematicController.h"
-#include "missions/MissionManagerScript.h"
 
+class CinematicController;
 class HealthScript;
 class HovrenAssemblyScript;
 class HovrenWeaponScript;
@@ -190,12 +191,12 @@ public:
     void StartStunFlash();
     void OnDamageTaken(float healthFraction);
     void OnActualDamageTaken(float damageToHealth, float damageToArmour);
-    void OnMissionEnd(MissionManagerScript::MissionState state);
+    void OnMissionEnd(MissionState state);
     void OnLowerVehicleAltitude();
     /// The aircraft's current health on the game manager's frame-rate overlay.
     void ShowPlayerHealth();
-    void OnCinematicStart(CinematicController::CinematicConfiguration::ClipID clip);
-    void OnCinematicEnd(CinematicController::CinematicConfiguration::ClipID clip);
+    void OnCinematicStart(cinematic::ClipID clip);
+    void OnCinematicEnd(cinematic::ClipID clip);
 
 private:
     engine::Coroutine m_CriticalStrikeEnd;

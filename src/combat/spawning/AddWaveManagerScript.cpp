@@ -1,6 +1,7 @@
 #include "combat/spawning/AddWaveManagerScript.h"
 
 #include "core/events/MessageManagerScript.h"
+#include "missions/MissionManagerScript.h"
 
 void AddWaveManagerScript::Start() {
     MessageManagerScript::MissionEndEventList.Subscribe(this, &AddWaveManagerScript::OnMissionEnd);

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
-#include "missions/MissionManagerScript.h"
 
 /// Names the sabotage and reinforcement wave sets of a level; listens to the mission end and does nothing
 /// else.
@@ -13,5 +13,5 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void OnMissionEnd(MissionManagerScript::MissionState endState);
+    void OnMissionEnd(MissionState endState);
 };

@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "missions/MissionHealthData.h"
+#include "missions/MissionManagerScript.h"
 #include "pvp/PVPWaveSpawnerScript.h"
 
 using engine::GameObject;

@@ -6,8 +6,8 @@
 
 #include "combat/spawning/WaveDataHandler.h"
 #include "combat/spawning/WaveEntry.h"
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
-#include "missions/MissionManagerScript.h"
 
 class MissionHealthData;
 class PVPWaveSpawnerScript;
@@ -65,7 +65,7 @@ public:
     void DeactivateNextWaveSpawner();
     void OnReset();
     void OnSceneObjectDied(engine::GameObject* unit, engine::GameObject* killer);
-    void OnMissionEnd(MissionManagerScript::MissionState endState);
+    void OnMissionEnd(MissionState endState);
     bool CheckForActiveSpawns(WaveSpawnInfo& entry);
     void ResetSpawns(WaveSpawnInfo& entry);
     void CheckForLoopingSpawn(WaveSpawnInfo& entry);

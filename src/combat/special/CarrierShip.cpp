@@ -7,7 +7,9 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Texture2D.h"
+#include "missions/CinematicController.h"
 #include "missions/MissionManagerScript.h"
+#include "missions/MissionVOManager.h"
 #include "missions/TutorialManager.h"
 
 using engine::GameObject;

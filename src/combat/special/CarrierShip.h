@@ -1,8 +1,9 @@
 #pragma once
+#include "core/shared/CinematicClipID.h"
 #include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
-#include "missions/CinematicController.h"
 
+class CinematicController;
 class HealthScript;
 namespace engine {
 class Material;
@@ -41,8 +42,8 @@ public:
     void ShieldFunction(bool activate);
     void EnableSplashVFX(eVehicleType vehicleType);
     void OnTutorialProgression();
-    void CinematicStart(CinematicController::ClipID clip);
-    void CinematicEnded(CinematicController::ClipID clip);
+    void CinematicStart(cinematic::ClipID clip);
+    void CinematicEnded(cinematic::ClipID clip);
     void SinkCarrierShip();
     void OnDied(engine::GameObject* killer, bool suicide);
     engine::Routine ShieldGenerateEffect();

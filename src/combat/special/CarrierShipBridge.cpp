@@ -3,6 +3,7 @@
 #include "combat/special/NavalShipHelpers.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "missions/MissionManagerScript.h"
 
 void CarrierShipBridge::Awake() {
     if (!m_Health) m_Health = GetComponent<HealthScript>();

@@ -1,7 +1,7 @@
 #pragma once
+#include "core/shared/MissionState.h"
 #include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
-#include "missions/MissionManagerScript.h"
 
 class HealthScript;
 
@@ -19,5 +19,5 @@ public:
 
 private:
     void OnDamageCaused(engine::GameObject* causer);
-    void OnMissionEnd(MissionManagerScript::MissionState state);
+    void OnMissionEnd(MissionState state);
 };

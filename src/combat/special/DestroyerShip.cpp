@@ -3,6 +3,8 @@
 #include "combat/special/NavalShipHelpers.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "missions/MissionManagerScript.h"
+#include "missions/MissionVOManager.h"
 
 void DestroyerShip::Awake() {
     m_ShipSpeed = m_ShipMaxSpeed;

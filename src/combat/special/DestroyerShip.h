@@ -1,6 +1,6 @@
 #pragma once
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
-#include "missions/MissionManagerScript.h"
 
 class HealthScript;
 
@@ -23,5 +23,5 @@ public:
 
 private:
     void OnDamageCaused(engine::GameObject* causer);
-    void OnMissionEnd(MissionManagerScript::MissionState state);
+    void OnMissionEnd(MissionState state);
 };

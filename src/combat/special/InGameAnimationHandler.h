@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/shared/TutorialState.h"
 #include "engine/Engine.h"
-#include "missions/TutorialManager.h"
 
 /// Scene objects switched on or off when the tutorial is in one state.
 class InGameAnimationHandler {
 public:
-    TutorialManager::TutorialState m_SelectedState = TutorialManager::PVP_LEVEL_1;
+    tutorial::TutorialState m_SelectedState = tutorial::PVP_LEVEL_1;
     std::vector<engine::Ref<engine::GameObject>> SceneObjectList;
     bool m_Enable = false;
 

@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/LODGroup.h"
+#include "missions/MissionVOManager.h"
 
 using engine::Vector3;
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/shared/VOEvent.h"
 #include "engine/Engine.h"
-#include "missions/MissionVOManager.h"
 
 /// Steps the PvP ships share: the sink axis, the wreck falling and showing its lowest detail.
 class NavalShipHelpers {
@@ -14,5 +14,5 @@ public:
     /// Hides the unit's HUD marker.
     static void HideMarker(engine::GameObject* ship);
     /// Plays the ship's destruction voice; it runs on the audio service, which outlives the wreck.
-    static void AnnounceDestroyed(MissionVOManager::VOEvent event);
+    static void AnnounceDestroyed(VOEvent event);
 };

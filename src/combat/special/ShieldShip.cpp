@@ -5,6 +5,8 @@
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "engine/rendering/LineRenderer.h"
+#include "missions/MissionManagerScript.h"
+#include "missions/MissionVOManager.h"
 #include "missions/TutorialManager.h"
 
 using engine::GameObject;

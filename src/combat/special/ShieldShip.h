@@ -1,6 +1,6 @@
 #pragma once
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
-#include "missions/MissionManagerScript.h"
 
 class HealthScript;
 class CShieldGenPoint;
@@ -45,5 +45,5 @@ private:
     /// The carrier counted this ship's beam.
     bool m_reportedToCarrier = false;
     void OnDamageCaused(engine::GameObject* causer);
-    void OnMissionEnd(MissionManagerScript::MissionState state);
+    void OnMissionEnd(MissionState state);
 };

@@ -9,6 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/platform/Input.h"
 #include "engine/rendering/Camera.h"
+#include "missions/TutorialManager.h"
 
 using engine::GameObject;
 

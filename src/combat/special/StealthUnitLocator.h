@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "core/shared/TutorialState.h"
 #include "engine/Engine.h"
-#include "missions/TutorialManager.h"
 
 /// Reveals the level's stealth units: the player holds the aim on one (or on something it fired) to locate
 /// it; the tutorial hides and reveals them at set states.
@@ -18,7 +18,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    void IntroIsSkipped(TutorialManager::TutorialState state);
+    void IntroIsSkipped(tutorial::TutorialState state);
     void OnTutorialProgression();
     void EnableStealthForAllUnits();
     void IndentifyShieldUnits();

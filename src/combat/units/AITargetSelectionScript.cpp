@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/rendering/LineRenderer.h"
+#include "missions/MissionManagerScript.h"
 
 using engine::GameObject;
 using engine::Transform;

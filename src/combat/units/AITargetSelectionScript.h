@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/foundations/TypeInfoScript.h"
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
 #include "engine/math/Vector2.h"
-#include "missions/MissionManagerScript.h"
 
 namespace engine {
 class LineRenderer;
@@ -66,7 +66,7 @@ public:
 private:
     void StartSchedules();
     void OnDied(engine::GameObject* killer, bool suicide);
-    void OnMissionEnd(MissionManagerScript::MissionState endState);
+    void OnMissionEnd(MissionState endState);
     void OnWeaponFired(engine::GameObject* weapon);
     engine::Routine ClearAndDelayTarget();
     bool SeesDirectly(engine::Transform* target, float distance, int mask, bool nothingPasses) const;

@@ -13,6 +13,7 @@
 #include "core/state/GlobalManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "missions/MissionManagerScript.h"
+#include "missions/MissionVOManager.h"
 
 using MM = MessageManagerScript;
 using VOEvent = MissionVOManager::VOEvent;

@@ -19,6 +19,8 @@
 #include "core/state/GlobalManager.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "missions/MissionManagerScript.h"
+#include "missions/MissionVOManager.h"
 #include "rendering/IdentifiedDevice.h"
 
 using engine::GameObject;

@@ -1,5 +1,6 @@
 #include "core/state/GlobalAccessor.h"
 
+#include "core/persistence/CurrentProfile.h"
 #include "core/state/GlobalManager.h"
 
 namespace Global {
@@ -24,8 +25,7 @@ GlobalManager* GM() {
 }
 
 std::shared_ptr<PlayerProfile> Profile() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_playerProfile : nullptr;
+    return CurrentProfile::Get();
 }
 
 }  // namespace Global

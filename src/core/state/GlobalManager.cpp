@@ -9,6 +9,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/CurrencyHolder.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerData.h"
 #include "core/persistence/PlayerProfile.h"
@@ -100,6 +101,12 @@ bool GameSettingsMuteSfx() {
     return game && game->m_gameData && game->m_gameData->SFXMute();
 }
 
+// What the floors below read as the player's profile: the registered game state's, if any.
+std::shared_ptr<PlayerProfile> RegisteredProfile() {
+    const GlobalManager* game = SingletonManager<GlobalManager>::Get();
+    return game ? game->m_playerProfile : nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -107,6 +114,7 @@ bool GameSettingsMuteSfx() {
 
 void GlobalManager::Awake() {
     SfxMuteQuery::Install(&GameSettingsMuteSfx);
+    CurrentProfile::Install(&RegisteredProfile);
     TBBActiveConsumableCount = 5;
     InitGameVersioning();
     m_ResultScreenObjectives.clear();
@@ -632,6 +640,8 @@ void GlobalManager::OnApplicationQuit() {
 
 void GlobalManager::OnDestroy() {
     engine::Debug::LogWarning("GlobalManager destroyed");
+    // A second instance, removed at creation, leaves the registered one's provider in place.
+    if (Get() == nullptr || Get() == this) CurrentProfile::Remove(&RegisteredProfile);
 }
 
 void GlobalManager::SaveAllData() {

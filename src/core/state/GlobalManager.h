@@ -9,9 +9,9 @@
 #include "core/foundations/SingletonManager.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "core/shared/MissionState.h"
+#include "core/shared/eMissionCategory.h"
 #include "core/state/GlobalAccessor.h"
 #include "engine/core/Ref.h"
-#include "missions/eMissionCategory.h"
 #include "pvp/PVPMissionData.h"
 
 namespace engine {

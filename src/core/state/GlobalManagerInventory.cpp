@@ -7,12 +7,15 @@
 #include "core/persistence/CurrencyItem.h"
 #include "core/persistence/ObjectCopier.h"
 #include "core/persistence/PlayerData.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/shared/eCurrencyType.h"
 #include "core/shared/eVehicleType.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/WarehouseData.h"
 #include "engine/Debug.h"
 #include "engine/tween/TweenAnimation.h"
 #include "plugins/foundation/Debug.h"
+#include "pvp/BaseUpgradeLevels.h"
 
 using Log = KVUtils::Diagnostics::Debug;
 using Consumable = TypeInfoScript::ConsumableType;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/shared/eMissionCategory.h"
 #include "engagement/achievements/AchievementData.h"
-#include "missions/eMissionCategory.h"
 
 class MissionData;
 

@@ -1,6 +1,7 @@
 #include "menu/animation/ObjectStateHandler.h"
 
 #include "core/events/MessageManagerScript.h"
+#include "missions/TutorialManager.h"
 
 ENGINE_COMPONENT(ObjectStateHandler) {
     type.Field("Trigger", &ObjectStateHandler::Trigger);

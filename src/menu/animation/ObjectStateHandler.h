@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/shared/TutorialState.h"
 #include "engine/Engine.h"
-#include "missions/TutorialManager.h"
 
 /// Switches objects or scripts on and off when the tutorial reaches chosen states.
 class ObjectStateHandler : public engine::Behaviour {
@@ -18,7 +18,7 @@ public:
     };
 
     struct TriggerEvent {
-        TutorialManager::TutorialState TriggerCondition = TutorialManager::PVP_LEVEL_1;
+        tutorial::TutorialState TriggerCondition = tutorial::PVP_LEVEL_1;
         Action TriggerAction = Action::None;
         engine::Ref<engine::GameObject> ActionObject;
         std::vector<engine::Ref<engine::Component>> Components;

@@ -3,8 +3,8 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Extensions.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 
 ENGINE_COMPONENT(HeaderUIController) {
     using H = HeaderUIController;
@@ -21,7 +21,6 @@ ENGINE_COMPONENT(HeaderUIController) {
 
 namespace {
 using controls::Write;
-using Global::Profile;
 }  // namespace
 
 void HeaderUIController::OnEnable() {
@@ -50,31 +49,31 @@ void HeaderUIController::SetAllUIInfo() {
 }
 
 std::string HeaderUIController::GetPlayerName() const {
-    auto p = Profile();
+    auto p = CurrentProfile::Get();
     return p ? p->PlayerName() : std::string();
 }
 
 int HeaderUIController::GetPlayerLevel() const {
-    auto p = Profile();
+    auto p = CurrentProfile::Get();
     return p && p->PlayerData() ? p->PlayerData()->m_level : 0;
 }
 
 int HeaderUIController::GetPlayerGrindCurrency() const {
-    auto p = Profile();
+    auto p = CurrentProfile::Get();
     return p && p->Wallet() ? p->Wallet()->m_grindCurrency : 0;
 }
 
 int HeaderUIController::GetPlayerPremiumCurrency() const {
-    auto p = Profile();
+    auto p = CurrentProfile::Get();
     return p && p->Wallet() ? p->Wallet()->m_premiumCurrency : 0;
 }
 
 int HeaderUIController::GetPlayerIntel() const {
-    auto p = Profile();
+    auto p = CurrentProfile::Get();
     return p && p->Wallet() ? p->Wallet()->m_intelCurrency : 0;
 }
 
 int HeaderUIController::GetPlayerXP() const {
-    auto p = Profile();
+    auto p = CurrentProfile::Get();
     return p && p->PlayerData() ? p->PlayerData()->m_xpAmount : 0;
 }

@@ -27,6 +27,7 @@
 #include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
 #include "online/AsyncController.h"
+#include "pvp/BaseUpgradeLevels.h"
 #include "pvp_screens/IntelGenerator.h"
 
 ENGINE_COMPONENT(HomeScreenUIController) {

@@ -10,9 +10,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/navigation/BaseUIController.h"
-#include "pvp/BaseUpgradeLevels.h"
 #include "pvp/PVPLeagueDisplayGroup.h"
 
+class EconomyProgressionData;
 class SwipeAndRotate;
 
 /// The home screen ("UGUIHomeScreenPanel"): the equipped aircraft, the intel the base has generated with

@@ -2,7 +2,7 @@
 #include <string>
 #include <tuple>
 
-#include "arsenal/PackItem.h"
+#include "core/shared/PackItem.h"
 
 /// One item an inbox message grants: kind, key and count.
 class RewardItem : public PackItem {

@@ -1,9 +1,9 @@
 #include "menu/news/NewsFeedController.h"
 
 #include "core/foundations/TextHelpers.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 #include "engine/platform/Application.h"
 #include "menu/navigation/Mainscript.h"
 #include "menu/navigation/MenuScreenNames.h"
@@ -139,8 +139,8 @@ void NewsFeedController::OnClickCallToActionBtn(const std::shared_ptr<CallToActi
             break;
         case Call::CampaignWithPvp: {
             switchTo(MenuScreenNames::MAPSCREEN);
-            auto* gm = GlobalManager::Get();
-            auto data = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
+            auto profile = CurrentProfile::Get();
+            auto data = profile ? profile->PlayerData() : nullptr;
             auto* tutorial = TutorialManager::Get();
             if (data && data->m_level > 2 && data->m_isPvpFtueVisited &&
                 (!tutorial || tutorial->CurrentState() >= TutorialManager::PVE_ENDS))

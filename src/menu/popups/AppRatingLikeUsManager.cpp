@@ -1,8 +1,8 @@
 #include "menu/popups/AppRatingLikeUsManager.h"
 
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 #include "missions/TutorialManager.h"
 #include "plugins/PluginsManager.h"
 
@@ -61,9 +61,9 @@ bool AppRatingLikeUsManager::CheckIfSession() {
 
 bool AppRatingLikeUsManager::IsFirstTime(bool forRateUs) const {
     if (m_popUpCount >= 1) return false;
-    auto* gm = GlobalManager::Get();
-    if (!gm || !gm->m_playerProfile || gm->m_playerProfile->CurrentTierIndex() != 1) return false;
-    auto& progress = gm->m_playerProfile->MissionProgressList();
+    auto profile = CurrentProfile::Get();
+    if (!profile || profile->CurrentTierIndex() != 1) return false;
+    auto& progress = profile->MissionProgressList();
     if (progress.empty() || !progress.front()) return false;
     const auto& first = *progress.front();
     const auto completed = first.m_completedMissions.size();

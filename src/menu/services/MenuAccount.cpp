@@ -1,13 +1,13 @@
 #include "menu/services/MenuAccount.h"
 
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 #include "online/KV_AsyncMultiplayer.h"
 
 namespace {
 std::string SavedName() {
-    auto* gm = GlobalManager::Get();
-    return gm && gm->m_playerProfile ? gm->m_playerProfile->GetPlayerUserName() : std::string("Guest");
+    auto profile = CurrentProfile::Get();
+    return profile ? profile->GetPlayerUserName() : std::string("Guest");
 }
 }  // namespace
 

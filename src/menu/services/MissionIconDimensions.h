@@ -2,8 +2,8 @@
 #include <tuple>
 #include <utility>
 
+#include "core/shared/eMissionCategory.h"
 #include "engine/math/Vector2.h"
-#include "missions/eMissionCategory.h"
 
 /// The size of the map icon of a mission category.
 struct MissionIconDimensions {

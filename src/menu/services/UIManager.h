@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/ExclusiveDataItem.h"
-#include "arsenal/VehicleData.h"
-#include "arsenal/WeaponData.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/CurrencyItem.h"
 #include "core/persistence/WeaponLoadout.h"
 #include "core/shared/eCurrencyType.h"
+#include "core/shared/eMissionCategory.h"
 #include "core/shared/eUprgradableProps.h"
 #include "core/shared/eVehicleType.h"
 #include "engine/Engine.h"
@@ -21,13 +19,14 @@
 #include "menu/services/MissionIconDimensions.h"
 #include "menu/services/UpgradeTypeAndIcon.h"
 #include "menu/services/eSuggestivePopType.h"
-#include "missions/MissionData.h"
-#include "missions/eMissionCategory.h"
 
+class ExclusiveDataItem;
+class MissionData;
 class OffertagHandler;
 class PaidObjectData;
 class UIHeaderConstant;
 class VehicleData;
+class WeaponData;
 class MiniLoadOutScreen;
 class MapScreen;
 class BaseUIController;

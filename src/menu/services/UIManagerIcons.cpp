@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "arsenal/ExclusiveDataItem.h"
+#include "arsenal/ExclusiveItemDataManager.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/persistence/PlayerProfile.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "arsenal/PackItem.h"
+#include "core/shared/PackItem.h"
 #include "engine/Engine.h"
 
 /// A tile of an offer's item: the offer popup names and rates the item when the tile is in focus.

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "arsenal/PackItem.h"
+#include "core/shared/PackItem.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

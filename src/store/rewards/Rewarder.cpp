@@ -1,8 +1,8 @@
 #include "store/rewards/Rewarder.h"
 
 #include "core/foundations/binding/BindableType.h"
+#include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
-#include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "plugins/foundation/Debug.h"
 
@@ -29,8 +29,8 @@ BINDABLE_TYPE(Rewarder) {
 
 bool Rewarder::canShowAds() const {
     if (!disabledForPaidUser) return true;
-    auto* gm = GlobalManager::Get();
-    auto data = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
+    auto profile = CurrentProfile::Get();
+    auto data = profile ? profile->PlayerData() : nullptr;
     return !(data && data->m_isPaidUser);
 }
 

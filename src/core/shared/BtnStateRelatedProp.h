@@ -2,7 +2,7 @@
 #include <tuple>
 #include <utility>
 
-#include "arsenal/UpgradeBtnState.h"
+#include "core/shared/UpgradeBtnState.h"
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/rendering/Sprite.h"
