@@ -40,6 +40,8 @@
 #include "engine/ui/UIDriver.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "missions/MissionData.h"
+#include "missions/MissionManagerScript.h"
+#include "missions/ObjectiveIndicator.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Login.h"

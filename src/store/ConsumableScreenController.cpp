@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arsenal/ConsumableData.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/persistence/CurrencyByType.h"

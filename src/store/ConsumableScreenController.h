@@ -2,11 +2,12 @@
 #include <memory>
 #include <string>
 
-#include "arsenal/ConsumableData.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "store/StoreUIController.h"
+
+class ConsumableData;
 
 class InformationPanel;
 

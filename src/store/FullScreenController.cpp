@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "arsenal/WeaponData.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"

@@ -1,9 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "arsenal/WeaponData.h"
 #include "engine/ui/Text.h"
 #include "store/StoreUIController.h"
+
+class WeaponData;
 
 class InformationPanel;
 class SwipeAndRotate;

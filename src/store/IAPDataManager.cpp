@@ -1,5 +1,7 @@
 #include "store/IAPDataManager.h"
 
+#include "arsenal/PaidObjectData.h"
+
 std::shared_ptr<PaidObjectData> IAPDataManager::GetIAPDataForKey(const std::string& productId) const {
     for (const auto& r : m_iapData)
         if (r && r->m_key == productId) return r;

@@ -4,8 +4,9 @@
 #include <tuple>
 #include <vector>
 
-#include "arsenal/PaidObjectData.h"
 #include "core/persistence/BaseDataManager.h"
+
+class PaidObjectData;
 
 /// The catalogue's store products: one record per product id, whose premium cost is what it grants.
 class IAPDataManager : public BaseDataManager {

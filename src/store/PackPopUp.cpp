@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arsenal/PacksData.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/StringOperations.h"
 #include "core/foundations/Strings.h"

@@ -2,9 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "arsenal/PacksData.h"
 #include "menu/popups/DoneButtonPopup.h"
 #include "services/AppStore.h"
+
+class PacksData;
 
 /// The starter-pack popup: the store product's price text, its discount and the offer's countdown; buy
 /// asks the store for the product. The store's delivery grants the pack; the popup then closes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arsenal/VehicleData.h"
 #include "campaign/PvpDisabledScreen.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"

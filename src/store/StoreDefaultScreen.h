@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/VehicleData.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "store/StoreUIController.h"
+
+class VehicleData;
 
 class InformationPanel;
 class OffertagHandler;

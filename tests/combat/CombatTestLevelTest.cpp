@@ -14,6 +14,7 @@
 #include "core/state/GlobalManager.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Text.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "hud/status/HUDConsumableContainer.h"
 #include "hud/status/HUDHealth.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "hud/weapons/WeaponSelectButtonScript.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "support/EngineTest.h"
 

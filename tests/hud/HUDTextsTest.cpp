@@ -13,6 +13,7 @@
 #include "hud/status/HUDTextScript.h"
 #include "hud/status/PlayerPrefTextScript.h"
 #include "hud/status/PointChangeVisual.h"
+#include "missions/MissionManagerScript.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -18,7 +18,9 @@
 #include "hud/panels/D_Panel_HUDPauseMenu.h"
 #include "hud/panels/IngameController.h"
 #include "menu/popups/PopupController.h"
+#include "missions/CinematicController.h"
 #include "missions/MissionData.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "support/EngineTest.h"
 

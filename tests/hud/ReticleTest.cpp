@@ -12,6 +12,7 @@
 #include "hud/weapons/PlayerWeaponStateScript.h"
 #include "hud/weapons/PlayerWeaponTextScript.h"
 #include "hud/weapons/PlayerWeaponUIScript.h"
+#include "missions/MissionManagerScript.h"
 #include "support/EngineTest.h"
 
 namespace {

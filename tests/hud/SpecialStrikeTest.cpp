@@ -16,6 +16,7 @@
 #include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "hud/weapons/HUD_ReserveFlares.h"
 #include "hud/weapons/SpecialWeaponController.h"
+#include "missions/MissionManagerScript.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "hud/markers/UIUnitIdentScript.h"
 #include "hud/markers/UIUnitScript.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
+#include "missions/MissionManagerScript.h"
 #include "support/EngineTest.h"
 
 namespace {

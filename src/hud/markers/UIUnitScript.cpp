@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "hud/markers/UIUnitIdentScript.h"
 #include "missions/FindVIP.h"
+#include "missions/MissionManagerScript.h"
 
 using engine::Vector3;
 using MM = MessageManagerScript;

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
-#include "missions/MissionManagerScript.h"
 
 namespace engine {
 class Camera;
@@ -62,7 +62,7 @@ public:
     void OnChangedLayer(int oldLayer);
     void HackerAction(bool active);
     void LaserDesignated(engine::Transform* target);
-    void OnMissionEnd(MissionManagerScript::MissionState state);
+    void OnMissionEnd(MissionState state);
     void SetReinforcementUnit();
     void SetSabotageUnit();
     void OnEnterSniperFunctionality();

@@ -30,6 +30,8 @@
 #include "menu/input/TVOSGlobalConfig.h"
 #include "menu/popups/PopupController.h"
 #include "missions/MissionData.h"
+#include "missions/MissionManagerScript.h"
+#include "missions/ObjectiveIndicator.h"
 #include "missions/ResultScreen.h"
 #include "missions/TutorialManager.h"
 #include "rendering/PostProcessing.h"

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "combat/special/JammerJeepFunctionality.h"
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
 #include "hud/framework/F_Panel.h"
-#include "missions/MissionManagerScript.h"
-#include "missions/ObjectiveIndicator.h"
+
+class ObjectiveIndicator;
 
 namespace engine {
 class Image;
@@ -90,7 +91,7 @@ public:
     // The end-of-mission sequence (D_Panel_HUDMainMenuEnd.cpp); it also uses HudContainer and
     // m_waitTimeforFinalCrack above.
     engine::Ref<ResultScreen> resultScreen;
-    MissionManagerScript::MissionState m_CurrentMissionState = MissionManagerScript::MissionState::Invalid;
+    MissionState m_CurrentMissionState = MissionState::Invalid;
 
     // What the fire button and ammunition show, kept for reading back.
     FireButtonColor m_FireButtonColor = FireButtonColor::Normal;
@@ -162,12 +163,12 @@ public:
     void OnHUDBorderRecieved(const std::string& imgname);
 
     // The end-of-mission sequence.
-    void OnMissionEnd(MissionManagerScript::MissionState endState);
-    engine::Routine SetResultScreen(MissionManagerScript::MissionState endState);
+    void OnMissionEnd(MissionState endState);
+    engine::Routine SetResultScreen(MissionState endState);
     void SetPlayEndAnimation();
     engine::Routine TypeText(engine::Ref<engine::Text> textcomponent, std::string totalstring,
-                             MissionManagerScript::MissionState endState);
-    engine::Routine PlayEndingAnimation(MissionManagerScript::MissionState endState);
+                             MissionState endState);
+    engine::Routine PlayEndingAnimation(MissionState endState);
 
 protected:
     const FunctionTable& PanelMembers() const override;

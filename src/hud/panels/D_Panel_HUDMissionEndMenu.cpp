@@ -3,6 +3,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "missions/MissionManagerScript.h"
 
 using State = MissionManagerScript::MissionState;
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
 #include "hud/framework/F_Panel.h"
-#include "missions/MissionManagerScript.h"
 
 /// A mission-end panel: the completed or failed object with the failure reason, and quit and restart.
 class D_Panel_HUDMissionEndMenu : public F_Panel {
@@ -10,7 +10,7 @@ public:
     /// Its text receives the failure reason.
     engine::Ref<engine::GameObject> m_MissionFailedRef;
 
-    void OnMissionEnd(MissionManagerScript::MissionState endState);
+    void OnMissionEnd(MissionState endState);
     void QuitGame(const Parameters& parameters);
     void RestartGame(const Parameters& parameters);
 

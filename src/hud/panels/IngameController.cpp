@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "menu/popups/PopupController.h"
+#include "missions/CinematicController.h"
 #include "missions/TutorialManager.h"
 #include "plugins/foundation/AndroidUtil.h"
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/shared/CinematicClipID.h"
 #include "engine/Engine.h"
-#include "missions/CinematicController.h"
 
 class D_Panel_HUDMainMenu;
 class PlayerHovrenControllerScript;
@@ -20,8 +20,8 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    void CameraEffectStart(CinematicController::ClipID id);
-    void CameraEffectEnd(CinematicController::ClipID id);
+    void CameraEffectStart(cinematic::ClipID id);
+    void CameraEffectEnd(cinematic::ClipID id);
 
 private:
     void FindHovren();

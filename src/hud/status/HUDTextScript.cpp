@@ -6,6 +6,7 @@
 #include "engine/rendering/Renderer.h"
 #include "engine/ui/Text.h"
 #include "hud/framework/F_Animator.h"
+#include "missions/MissionManagerScript.h"
 
 using MM = MessageManagerScript;
 

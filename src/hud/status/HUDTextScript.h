@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
-#include "missions/MissionManagerScript.h"
 
 namespace engine {
 class Renderer;
@@ -42,7 +42,7 @@ public:
     void ShowNextCharacter();
     void Flicker();
     void EndText();
-    void OnMissionEnd(MissionManagerScript::MissionState state);
+    void OnMissionEnd(MissionState state);
     virtual void GamePaused() { m_isPaused = true; }
     virtual void GameUnPaused() { m_isPaused = false; }
     engine::Routine RepeatTutorialText();

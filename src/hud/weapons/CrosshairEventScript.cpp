@@ -1,6 +1,7 @@
 #include "hud/weapons/CrosshairEventScript.h"
 
 #include "core/events/MessageManagerScript.h"
+#include "missions/MissionManagerScript.h"
 
 using MM = MessageManagerScript;
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
-#include "missions/MissionManagerScript.h"
 
 /// The crosshair that a jammer hides; gone at the mission end.
 class CrosshairEventScript : public engine::Behaviour {
@@ -10,5 +10,5 @@ public:
     void CrossHairHUDVisibility(bool visibility);
 
 private:
-    void OnMissionEnd(MissionManagerScript::MissionState) { gameObject()->SetActive(false); }
+    void OnMissionEnd(MissionState) { gameObject()->SetActive(false); }
 };

@@ -11,6 +11,7 @@
 #include "core/shared/eVehicleType.h"
 #include "engine/core/Instantiate.h"
 #include "hud/framework/F_Animator.h"
+#include "missions/MissionManagerScript.h"
 
 using MM = MessageManagerScript;
 

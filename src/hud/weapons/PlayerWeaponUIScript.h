@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
-#include "missions/MissionManagerScript.h"
 
 class F_Animator;
 class WeaponScript;
@@ -48,6 +48,6 @@ public:
     void InstantiateReticle();
     void ChangeReticleByVehicleClass();
     engine::Routine PlayReticleAnimation(std::string animName, bool force);
-    void OnMissionEnd(MissionManagerScript::MissionState endState);
+    void OnMissionEnd(MissionState endState);
     void RemoveInputEventListeners();
 };

@@ -6,6 +6,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/UtilityClass.h"
 #include "engine/ui/Image.h"
+#include "missions/MissionManagerScript.h"
 #include "plugins/foundation/Debug.h"
 
 using MM = MessageManagerScript;

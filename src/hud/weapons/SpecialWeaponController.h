@@ -2,9 +2,9 @@
 #include <string>
 
 #include "core/foundations/TypeInfoScript.h"
+#include "core/shared/MissionState.h"
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
-#include "missions/MissionManagerScript.h"
 
 namespace engine {
 class Image;
@@ -38,7 +38,7 @@ public:
     void FireSpecial(const std::string& specialPK);
     void ReloadedWeapon(engine::GameObject* target);
     void StopFiring();
-    void MissionEnd(MissionManagerScript::MissionState state);
+    void MissionEnd(MissionState state);
     void SetSpriteofAc(const std::string& specialPK, int id, engine::Image* ammoSprite,
                        engine::Image* ammoSpriteIcon);
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "arsenal/GatchaDataPack.h"
+#include "arsenal/GatchaItem.h"
 #include "core/foundations/ListExtension.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/TextHelpers.h"

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/GatchaDataPack.h"
-#include "arsenal/GatchaItem.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
 #include "store/StoreUIController.h"
 #include "store/crates/GatchaModel.h"
+
+class GatchaDataPack;
+class GatchaItem;
 
 class InformationPanel;
 class PipController;

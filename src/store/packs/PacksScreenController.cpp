@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arsenal/PacksData.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/CurrencyByType.h"

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "arsenal/PacksData.h"
 #include "engine/ui/Text.h"
 #include "store/StoreUIController.h"
 #include "store/packs/TemplateForOTOPacks.h"
+
+class PacksData;
 
 class InformationPanel;
 class PipController;
