@@ -32,7 +32,7 @@
 #include "menu/widgets/ColorManager.h"
 #include "menu/widgets/StarRating.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "store/ButtonController.h"
 #include "store/CurrencyContainer.h"
 #include "store/CurrencyPriority.h"

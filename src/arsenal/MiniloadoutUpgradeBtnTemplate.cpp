@@ -11,7 +11,7 @@
 #include "core/persistence/WeaponLoadout.h"
 #include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 ENGINE_COMPONENT(MiniloadoutUpgradeBtnTemplate) {
     using B = MiniloadoutUpgradeBtnTemplate;

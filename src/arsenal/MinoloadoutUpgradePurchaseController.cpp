@@ -16,7 +16,7 @@
 #include "menu/services/UIManager.h"
 #include "menu/widgets/ColorManager.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "store/CurrencyContainer.h"
 
 ENGINE_COMPONENT(MinoloadoutUpgradePurchaseController) {

@@ -8,7 +8,7 @@
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponUpgradeLoadout.h"
 #include "menu/services/UIManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 ENGINE_COMPONENT(UpgradeStoreContainer) {
     using C = UpgradeStoreContainer;

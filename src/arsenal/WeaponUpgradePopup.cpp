@@ -17,7 +17,7 @@
 #include "menu/widgets/ColorManager.h"
 #include "missions/FTUETutorialPopUp.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "store/CurrencyContainer.h"
 
 ENGINE_COMPONENT(WeaponUpgradePopup) {

@@ -10,7 +10,7 @@
 #include "engagement/KVAEvent.h"
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "missions/MissionCategoryName.h"
 #include "missions/TierbaseMissions.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "rendering/rotate.h"
 

@@ -26,7 +26,7 @@
 #include "menu/services/UIManager.h"
 #include "missions/MissionDataManager.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "store/offers/OfferManager.h"
 
 ENGINE_COMPONENT(MapScreenUIController) {

@@ -11,7 +11,7 @@
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 ENGINE_COMPONENT(MissionIconsController) {
     using M = MissionIconsController;

@@ -11,7 +11,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/math/Random.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "plugins/push/KVPushNotification.h"
 

@@ -11,7 +11,7 @@
 #include "menu/navigation/MenuScreenNames.h"
 #include "missions/PrimaryPointer.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/AndroidUtil.h"
 
 using TS = TutorialManager::TutorialState;

@@ -15,7 +15,7 @@
 #include "missions/MissionCategoryName.h"
 #include "missions/MissionData.h"
 #include "missions/MissionObjectiveBase.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "rendering/PostProcessingScriptable.h"
 
 using State = MissionManagerScript::MissionState;

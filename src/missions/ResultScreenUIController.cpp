@@ -20,8 +20,8 @@
 #include "missions/MissionData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
 #include "online/KV_User.h"
+#include "online/account/AsyncController.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "menu/widgets/ColorManager.h"
 #include "missions/FTUETutorialPopUp.h"
 #include "missions/ResultScreenObjectiveTemplate.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/AndroidUtil.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "pvp_screens/PVPRewardScreen.h"

@@ -3,7 +3,7 @@
 #include "engagement/KVAEvent.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/rendering/Sprite.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Util.h"
 #include "pvp/KV_League.h"
 #include "pvp/PVPLeagueContent.h"

@@ -2,7 +2,7 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/stringExtension.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/KV_League.h"
 #include "pvp/PVPLeagueData.h"
 

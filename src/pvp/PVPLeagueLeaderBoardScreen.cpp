@@ -3,7 +3,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/stringExtension.h"
 #include "engagement/KVAEvent.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/KV_League.h"
 #include "pvp/PVPLeagueData.h"

@@ -2,7 +2,7 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "menu/widgets/ColorManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueExtension.h"

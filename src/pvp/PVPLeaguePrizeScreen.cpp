@@ -1,7 +1,7 @@
 #include "pvp/PVPLeaguePrizeScreen.h"
 
 #include "core/foundations/LocalizationManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueExtension.h"

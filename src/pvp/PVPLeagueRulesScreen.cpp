@@ -1,7 +1,7 @@
 #include "pvp/PVPLeagueRulesScreen.h"
 
-#include "online/AsyncController.h"
 #include "online/KV_Text.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueExtension.h"

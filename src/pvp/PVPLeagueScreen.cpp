@@ -5,7 +5,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "menu/widgets/ColorManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/KV_League.h"
 #include "pvp/PVPLeagueData.h"

@@ -24,7 +24,7 @@
 #include "missions/ObjectiveIndicator.h"
 #include "missions/TutorialManager.h"
 #include "missions/TutorialMissionManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/PVPProgressionManager.h"
 
 using MM = MessageManagerScript;

@@ -19,7 +19,7 @@
 #include "menu/navigation/Mainscript.h"
 #include "menu/navigation/PopupNames.h"
 #include "menu/popups/PopupController.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/KV_GameScore.h"
 #include "pvp/KV_League.h"

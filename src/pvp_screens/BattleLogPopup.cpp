@@ -6,7 +6,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "menu/popups/PopupController.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp_screens/BattleLogSlot.h"
 #include "pvp_screens/UserCurrentTierData.h"
 

@@ -12,7 +12,7 @@
 #include "menu/navigation/BaseUIController.h"
 #include "menu/navigation/MenuScreenNames.h"
 #include "menu/popups/PopupController.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Util.h"
 #include "pvp/KV_League.h"
 #include "pvp/KV_Session.h"

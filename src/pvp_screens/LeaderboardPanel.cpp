@@ -4,9 +4,9 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
-#include "online/AsyncController.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Text.h"
+#include "online/account/AsyncController.h"
 #include "pvp/KV_GameScore.h"
 
 ENGINE_COMPONENT(LeaderboardPanel) {

@@ -16,7 +16,7 @@
 #include "missions/MissionManagerScript.h"
 #include "missions/RewardScreenController.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/KV_Session.h"
 #include "pvp/PVPProgressionManager.h"
 #include "pvp_screens/FindMatchScreen.h"

@@ -4,7 +4,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
 #include "engine/Engine.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp_screens/BaseMenuServices.h"
 #include "pvp_screens/BaseTextColors.h"
 #include "pvp_screens/LevelUpUIAnimation.h"

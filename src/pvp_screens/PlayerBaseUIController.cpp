@@ -17,7 +17,7 @@
 #include "menu/services/NotificationManager.h"
 #include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/PVPProgressionManager.h"
 #include "pvp_screens/PlayerBaseEconomyUpgradePopUp.h"
 #include "pvp_screens/PlayerBaseUpgradeCompletePopup.h"

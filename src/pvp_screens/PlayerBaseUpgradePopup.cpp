@@ -13,7 +13,7 @@
 #include "engagement/KVAEvent.h"
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Util.h"
 #include "pvp/BaseTimerKey.h"
 #include "pvp/BaseUpgradeLevels.h"

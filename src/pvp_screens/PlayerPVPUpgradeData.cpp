@@ -6,7 +6,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "engagement/LocalPushNotificationManager.h"
 #include "engine/Engine.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/BaseTimerKey.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "pvp_screens/PVPUpgradeUIButton.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp_screens/PlayerPVPUpgradeData.h"
 
 void UpgradeFillBar::CreateSlotes(int upgradeTotalLevel, int filledlevels) {

@@ -4,7 +4,7 @@
 #include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
 #include "engine/Debug.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp_screens/BaseMenuServices.h"
 #include "pvp_screens/BaseUIAnimationData.h"
 #include "pvp_screens/PVPUpgradeUIButton.h"

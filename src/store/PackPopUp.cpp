@@ -11,7 +11,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "menu/navigation/Mainscript.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "store/StoreIAPManager.h"
 

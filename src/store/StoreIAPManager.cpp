@@ -18,7 +18,7 @@
 #include "menu/popups/PopupController.h"
 #include "menu/popups/SimpleYesNoPopup.h"
 #include "menu/services/UIManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "store/IAPDataManager.h"
 #include "store/StoreItemGrant.h"

@@ -4,7 +4,7 @@
 
 #include "core/persistence/CurrentProfile.h"
 #include "core/persistence/PlayerProfile.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
 

@@ -12,7 +12,7 @@
 #include "menu/MenuFixture.h"
 #include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "services/NativePlugins.h"
 #include "store/CurrencyContainer.h"
 #include "store/pricing/Pricing.h"

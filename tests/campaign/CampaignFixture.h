@@ -21,7 +21,7 @@
 #include "menu/navigation/MenuScreenNames.h"
 #include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 namespace campaigntest {
 

@@ -33,7 +33,7 @@
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ResultScreenUIController.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"

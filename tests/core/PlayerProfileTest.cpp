@@ -15,7 +15,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 

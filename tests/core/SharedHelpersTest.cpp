@@ -10,7 +10,7 @@
 #include "core/foundations/stringExtension.h"
 #include "core/persistence/Timer.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "support/EngineTest.h"
 
 using namespace std::chrono;

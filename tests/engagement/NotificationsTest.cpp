@@ -6,7 +6,7 @@
 #include "core/persistence/TimerManager.h"
 #include "engagement/LocalPushNotificationManager.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/KVPluginsManager.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/PluginsTest.h"

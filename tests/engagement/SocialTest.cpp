@@ -3,7 +3,7 @@
 #include "engagement/social/GameServices.h"
 #include "engagement/social/SocialLoginNotificationPopUp.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsTest.h"
 #include "services/SocialNetwork.h"
 

@@ -11,7 +11,7 @@
 #include "menu/home/HeaderUIController.h"
 #include "menu/home/HomeScreenUIController.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 using namespace menutest;
 

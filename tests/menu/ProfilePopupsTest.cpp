@@ -14,8 +14,8 @@
 #include "menu/popups/ProfileSelectionPopup.h"
 #include "menu/popups/UISampleBtnTemplate.h"
 #include "menu/services/UIManager.h"
-#include "online/AsyncController.h"
 #include "online/KV_Login.h"
+#include "online/account/AsyncController.h"
 #include "pvp/KV_League.h"
 #include "pvp/PVPLeagueData.h"
 

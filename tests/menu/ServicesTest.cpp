@@ -9,7 +9,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "menu/services/UIManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
 #include "support/PricingSetUp.h"

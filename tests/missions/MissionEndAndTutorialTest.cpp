@@ -14,7 +14,7 @@
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ResultScreen.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "services/NativePlugins.h"
 #include "support/EngineTest.h"
 

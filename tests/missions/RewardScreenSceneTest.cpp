@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/RewardScreenController.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "store/rewards/MultiplierReward.h"
 #include "store/rewards/RewardPreference.h"
 #include "support/EngineTest.h"

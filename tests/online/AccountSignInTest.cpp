@@ -9,7 +9,7 @@
 #include "menu/popups/OKPopup.h"
 #include "menu/popups/SimpleYesNoPopup.h"
 #include "online/KV_Player.h"
-#include "online/LoginPopup.h"
+#include "online/account/LoginPopup.h"
 
 using onlinetest::ControllerTest;
 

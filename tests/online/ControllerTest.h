@@ -6,7 +6,7 @@
 #include "OnlineTest.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 namespace onlinetest {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menu/popups/PopupController.h"
-#include "online/LoginPopup.h"
+#include "online/account/LoginPopup.h"
 
 using onlinetest::ControllerTest;
 

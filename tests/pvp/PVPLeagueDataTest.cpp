@@ -4,7 +4,7 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/KV_League.h"
 #include "pvp/PVPLeagueData.h"
 #include "services/NativePlugins.h"

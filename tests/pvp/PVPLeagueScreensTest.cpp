@@ -3,7 +3,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "menu/navigation/Mainscript.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/KV_GameScore.h"
 #include "pvp/KV_League.h"
 #include "pvp/PVPEventItem.h"

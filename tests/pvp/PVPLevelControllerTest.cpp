@@ -22,7 +22,7 @@
 #include "missions/ObjectiveIndicator.h"
 #include "missions/TutorialManager.h"
 #include "missions/TutorialMissionManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "pvp/DeckPlayerVehicles.h"
 #include "pvp/PVPLevelController.h"

@@ -5,7 +5,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "pvp/KV_Session.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"

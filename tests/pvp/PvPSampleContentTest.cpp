@@ -26,7 +26,7 @@
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ObjectiveIndicator.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "pvp/DeckPlayerVehicles.h"
 #include "pvp/PVPLevelController.h"

@@ -7,7 +7,7 @@
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "pvp_screens/PVPUpgradeUIButton.h"
 #include "pvp_screens/PVPUpgradeUIDisplayGroup.h"

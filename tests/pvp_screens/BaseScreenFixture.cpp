@@ -6,7 +6,7 @@
 #include "core/state/WarehouseData.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 namespace basetest {
 

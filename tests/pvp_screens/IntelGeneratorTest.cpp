@@ -8,7 +8,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp_screens/IntelGenerator.h"
 #include "support/EngineTest.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "engine/ui/Button.h"
-#include "online/AsyncController.h"
 #include "online/KV_AsyncMultiplayer.h"
+#include "online/account/AsyncController.h"
 #include "pvp/KV_GameScore.h"
 #include "pvp/PVPRewardItem.h"
 #include "pvp_screens/EventSubItem.h"

@@ -13,7 +13,7 @@
 #include "backend/KSConfiguration.h"
 #include "core/persistence/PlayerProfile.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "road/RoadChecks.h"
 #include "services/AndroidDevice.h"
 #include "services/standin/FakeBackend.h"

@@ -3,7 +3,7 @@
 #include "core/foundations/TextHelpers.h"
 #include "core/state/GameDataManager.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "services/AppStore.h"
 #include "store/pricing/PricingPlugin.h"

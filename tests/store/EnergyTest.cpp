@@ -1,6 +1,6 @@
 #include "EconomyTest.h"
 #include "core/persistence/DataSaveUtility.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
 

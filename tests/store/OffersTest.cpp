@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "menu/navigation/Mainscript.h"
 #include "menu/popups/PopupController.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "store/offers/OfferManager.h"
 #include "store/offers/OneTimeOfferController.h"
 

@@ -16,7 +16,7 @@
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
 #include "menu/widgets/ColorManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "services/AppStore.h"
 #include "store/BottomBarController.h"

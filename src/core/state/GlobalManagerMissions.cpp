@@ -14,7 +14,7 @@
 #include "missions/MissionData.h"
 #include "missions/MissionHealthData.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"
 #include "rendering/QualityCheck.h"

@@ -7,7 +7,7 @@
 #include "engine/content/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/rendering/Sprite.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
 
 void LoadingScreen::ChangeScene(const std::string& sceneName) {

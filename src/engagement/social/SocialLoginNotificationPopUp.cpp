@@ -1,6 +1,6 @@
 #include "engagement/social/SocialLoginNotificationPopUp.h"
 
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 ENGINE_COMPONENT(SocialLoginNotificationPopUp) {
     type.Field("m_btnFB", &SocialLoginNotificationPopUp::m_btnFB)

@@ -9,7 +9,7 @@
 #include "core/state/WarehouseData.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 ENGINE_COMPONENT(DebuggerSystem) {
     using D = DebuggerSystem;

@@ -26,7 +26,7 @@
 #include "menu/services/MenuAccount.h"
 #include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "pvp_screens/IntelGenerator.h"
 

@@ -15,7 +15,7 @@
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "store/DedidaZeridov.h"
 #include "store/SmartIAPPopup.h"
 

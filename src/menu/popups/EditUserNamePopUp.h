@@ -7,7 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menu/popups/PopUp.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 /// The user-name editor ("EditUserNamePopup"): checks the name while typed and when confirmed. The online
 /// controller opens it and reaches it as its `UserNameEntry`.

@@ -1,8 +1,8 @@
 #include "menu/popups/ProfileSelectionPopup.h"
 
 #include "audio/AudioController.h"
-#include "online/AsyncController.h"
 #include "online/KV_Login.h"
+#include "online/account/AsyncController.h"
 
 ENGINE_COMPONENT(ProfileSelectionPopup) {
     using P = ProfileSelectionPopup;

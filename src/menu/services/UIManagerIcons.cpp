@@ -11,7 +11,7 @@
 #include "core/state/WarehouseData.h"
 #include "hud/placement/AttachToParentScript.h"
 #include "menu/services/UIManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp/KV_League.h"
 #include "pvp/PVPLeagueData.h"
 

@@ -18,7 +18,7 @@
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
 #include "missions/TierbaseMissions.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "pvp_screens/PlayerBaseUIController.h"
 #include "pvp_screens/PlayerBaseUpgradePopup.h"
 #include "pvp_screens/UserCurrentTierData.h"

@@ -12,7 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/math/Random.h"
 #include "menu/popups/PopupController.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "plugins/foundation/Debug.h"
 #include "store/offers/OneTimeOfferController.h"

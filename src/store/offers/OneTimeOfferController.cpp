@@ -20,7 +20,7 @@
 #include "menu/popups/PopupController.h"
 #include "menu/widgets/ColorManager.h"
 #include "menu/widgets/PipController.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 #include "plugins/foundation/AndroidUtil.h"
 #include "plugins/foundation/Debug.h"
 #include "store/StoreIAPManager.h"

@@ -10,10 +10,10 @@
 #include "menu/popups/PopupController.h"
 #include "menu/popups/SimpleYesNoPopup.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
 #include "online/KV_Login.h"
 #include "online/KV_Player.h"
 #include "online/KV_ProfileScores.h"
+#include "online/account/AsyncController.h"
 #include "plugins/PluginsManager.h"
 #include "store/StoreIAPManager.h"
 

@@ -15,12 +15,12 @@
 #include "menu/popups/OKPopup.h"
 #include "menu/popups/PopupController.h"
 #include "menu/popups/SimpleYesNoPopup.h"
-#include "online/AsyncController.h"
 #include "online/KV_GameData.h"
 #include "online/KV_Login.h"
 #include "online/KV_Player.h"
 #include "online/KV_Wallet.h"
-#include "online/LoginPopup.h"
+#include "online/account/AsyncController.h"
+#include "online/account/LoginPopup.h"
 
 namespace {
 using Log = KVUtils::Diagnostics::Debug;

@@ -1,4 +1,4 @@
-#include "online/LoginPopup.h"
+#include "online/account/LoginPopup.h"
 
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "menu/popups/PopupController.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 namespace {
 std::string T(const char* key) {

@@ -6,9 +6,9 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/AsyncController.h"
 #include "online/KV_Player.h"
 #include "online/KV_Text.h"
+#include "online/account/AsyncController.h"
 #include "pvp/KV_GameScore.h"
 #include "pvp/KV_League.h"
 #include "pvp/LeagueReward.h"

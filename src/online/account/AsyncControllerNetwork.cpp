@@ -8,7 +8,7 @@
 #include "menu/popups/ServerErrorPopup.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 namespace {
 using Log = KVUtils::Diagnostics::Debug;

@@ -1,4 +1,4 @@
-#include "online/AsyncController.h"
+#include "online/account/AsyncController.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -19,7 +19,7 @@
 #include "missions/TutorialManager.h"
 #include "online/KV_Player.h"
 #include "online/KV_ServerLayer.h"
-#include "online/LoginPopup.h"
+#include "online/account/LoginPopup.h"
 #include "pvp/KV_GameScore.h"
 #include "pvp/KV_League.h"
 #include "pvp/KV_Sessions.h"
