@@ -1,5 +1,7 @@
 #include "pvp/PVPEventItem.h"
 
+#include "pvp_screens/EventSubItem.h"
+
 ENGINE_COMPONENT(PVPEventItem) {
     type.Field("targetVP", &PVPEventItem::targetVP)
         .Field("userVP", &PVPEventItem::userVP)

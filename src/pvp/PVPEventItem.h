@@ -4,7 +4,8 @@
 
 #include "engine/Engine.h"
 #include "pvp/PVPRewardItem.h"
-#include "pvp_screens/EventSubItem.h"
+
+class EventSubItem;
 
 /// A row of the league prize and milestone lists; achieved once the player's points reach its target.
 class PVPEventItem : public engine::Behaviour {

@@ -2,6 +2,7 @@
 
 #include "pvp/PVPLeagueScreen.h"
 #include "pvp_screens/EventItem.h"
+#include "pvp_screens/EventSubItem.h"
 
 std::vector<EventSubItem> PVPLeagueExtension::ToSubItems(
     const std::vector<std::shared_ptr<PVPRewardItem>>& items) {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "pvp/PVPRewardItem.h"
-#include "pvp_screens/EventSubItem.h"
+
+class EventSubItem;
 
 class EventItem;
 

@@ -6,6 +6,7 @@
 #include "plugins/foundation/Debug.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueExtension.h"
+#include "pvp_screens/EventItem.h"
 
 ENGINE_COMPONENT(PVPLeagueMilestoneScreen) {
     type.Field("incompleteColor", &PVPLeagueMilestoneScreen::incompleteColor)

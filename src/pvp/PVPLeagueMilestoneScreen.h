@@ -6,7 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
-#include "pvp_screens/EventItem.h"
+
+class EventItem;
 
 /// The milestone list of the current league: one entry and one separator per milestone, coloured by
 /// whether the player's victory points reach it.

@@ -2,7 +2,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "pvp_screens/EventItem.h"
+
+class EventItem;
 
 /// The prize bands of the current league.
 class PVPLeaguePrizeScreen : public engine::Behaviour {

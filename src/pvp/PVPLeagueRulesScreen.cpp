@@ -5,6 +5,7 @@
 #include "plugins/foundation/Debug.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueExtension.h"
+#include "pvp_screens/EventItem.h"
 
 ENGINE_COMPONENT(PVPLeagueRulesScreen) {}
 

@@ -2,7 +2,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "pvp_screens/EventItem.h"
+
+class EventItem;
 
 /// The rules of the current league.
 class PVPLeagueRulesScreen : public engine::Behaviour {

@@ -10,6 +10,7 @@
 #include "pvp/KV_League.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueExtension.h"
+#include "pvp_screens/EventSubItem.h"
 
 ENGINE_COMPONENT(PVPLeagueScreen) {
     type.Field("eventStartDuration", &PVPLeagueScreen::eventStartDuration)

@@ -6,7 +6,8 @@
 #include "engine/Engine.h"
 #include "pvp/PVPLeagueDisplayGroup.h"
 #include "pvp/PVPRewardItem.h"
-#include "pvp_screens/EventSubItem.h"
+
+class EventSubItem;
 
 /// The league panel: the banner, the time left of the current league and the reward dialog.
 class PVPLeagueScreen : public engine::Behaviour {

@@ -29,6 +29,7 @@
 #include "pvp/PVPLeagueExtension.h"
 #include "pvp/PVPLeagueScreen.h"
 #include "pvp/PVPRewardPictures.h"
+#include "pvp_screens/EventSubItem.h"
 #include "pvp_screens/VaultLimitLowPopUp.h"
 #include "store/EnergyLimitAlertPopup.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"

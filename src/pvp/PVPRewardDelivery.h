@@ -8,7 +8,8 @@
 #include "engine/Engine.h"
 #include "pvp/PVPLeaguePrizeReward.h"
 #include "pvp/PVPRewardItem.h"
-#include "pvp_screens/EventSubItem.h"
+
+class EventSubItem;
 
 namespace KV_Async {
 class KV_LeagueRewardData;

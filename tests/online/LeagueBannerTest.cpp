@@ -7,6 +7,8 @@
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueDisplayGroup.h"
 #include "pvp/PVPLeagueScreen.h"
+#include "pvp_screens/EventItem.h"
+#include "pvp_screens/EventSubItem.h"
 #include "support/SampleLeague.h"
 
 using onlinetest::ControllerTest;

@@ -13,6 +13,8 @@
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueMilestoneScreen.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"
+#include "pvp_screens/EventItem.h"
+#include "pvp_screens/EventSubItem.h"
 #include "support/SampleLeague.h"
 
 using onlinetest::ControllerTest;

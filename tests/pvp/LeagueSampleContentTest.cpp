@@ -11,6 +11,8 @@
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueEventPopup.h"
 #include "pvp/PVPLeagueExtension.h"
+#include "pvp_screens/EventItem.h"
+#include "pvp_screens/EventSubItem.h"
 #include "support/EngineTest.h"
 #include "support/SampleLeague.h"
 

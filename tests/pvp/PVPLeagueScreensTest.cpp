@@ -14,6 +14,8 @@
 #include "pvp/PVPLeaguePrizeScreen.h"
 #include "pvp/PVPLeagueRulesScreen.h"
 #include "pvp/PVPLeagueScreen.h"
+#include "pvp_screens/EventItem.h"
+#include "pvp_screens/EventSubItem.h"
 #include "services/NativePlugins.h"
 #include "support/EngineTest.h"
 #include "support/SampleLeague.h"
