@@ -16,16 +16,12 @@ namespace engine {
 
 namespace detail {
 namespace {
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 struct NameEntry {
     int count = 0;
     GameObject* sole = nullptr;  // the one object when the count is 1 and it is known
 };
 // Kept by the frame loop's thread, as the world itself is.
-using NameCounts = std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>>;
+using NameCounts = std::unordered_map<std::string, NameEntry, StringKeyHash, std::equal_to<>>;
 NameCounts& Names() {
     static auto* names = new NameCounts();  // outlives objects freed at exit
     return *names;
@@ -45,13 +41,19 @@ void CountObjectName(std::string_view name, int delta, GameObject* go) {
 bool AnyObjectNamed(std::string_view name) {
     return Names().contains(name);
 }
+
+void IndexActiveObject(GameObject* go, bool active) {
+    CountObjectName(go->name(), active ? 1 : -1, go);
+    if (active)
+        ObjectTags::Join(go);
+    else
+        ObjectTags::Leave(go);
+}
 }  // namespace detail
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 GameObject::~GameObject() {
-    if (!m_activeInHierarchy) return;
-    detail::CountObjectName(name(), -1, this);
-    detail::ObjectTags::Leave(this);
+    if (m_activeInHierarchy) detail::IndexActiveObject(this, false);
 }
 
 void GameObject::OnRenaming(const std::string& next) {

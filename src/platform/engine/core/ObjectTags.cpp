@@ -8,17 +8,13 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectNames.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine::detail {
 namespace {
-
-struct TagHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 
 struct TagMembers {
     std::vector<GameObject*> members;  // in no order; each member knows its slot
@@ -28,7 +24,7 @@ struct TagMembers {
 
 // Kept by the frame loop's thread, as the world itself is.
 struct TagTable {
-    std::unordered_map<std::string, TagMembers, TagHash, std::equal_to<>> tags;
+    std::unordered_map<std::string, TagMembers, StringKeyHash, std::equal_to<>> tags;
     std::uint64_t order = 1;  // grows whenever active objects move relative to each other
 };
 

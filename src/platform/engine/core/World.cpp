@@ -409,11 +409,7 @@ void World::MarkActive(GameObject* go, std::vector<ActiveChange>& changed) {
         go->m_activeSelf && IsLive(go) && (!parent || parent->m_activeInHierarchy) && !go->m_destroyQueued;
     if (now != go->m_activeInHierarchy) {
         go->m_activeInHierarchy = now;
-        detail::CountObjectName(go->name(), now ? 1 : -1, go);
-        if (now)
-            detail::ObjectTags::Join(go);
-        else
-            detail::ObjectTags::Leave(go);
+        detail::IndexActiveObject(go, now);
         changed.push_back({go, now});
     }
     for (auto* child : go->m_transform->m_children) MarkActive(child->gameObject(), changed);
@@ -572,10 +568,7 @@ void World::DestroyNow(GameObject* root) {
     auto& comps = compList.v;
     for (GameObject* g : all) {
         if (!g->IsAlive()) continue;
-        if (g->m_activeInHierarchy) {
-            detail::CountObjectName(g->name(), -1, g);
-            detail::ObjectTags::Leave(g);
-        }
+        if (g->m_activeInHierarchy) detail::IndexActiveObject(g, false);
         g->m_activeInHierarchy = false;
         comps.clear();
         for (auto& c : g->m_components) comps.push_back(c.get());
