@@ -12,6 +12,13 @@ namespace {
 
 using RootListTest = testsupport::EngineTest;
 
+GameObject* Make(const std::string& name, GameObject* parent, const std::string& tag) {
+    auto* go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->SetTag(tag);
+    return go;
+}
+
 std::vector<std::string> RootNames() {
     std::vector<std::string> out;
     for (GameObject* r : Scene(World::Get().activeScene()).GetRootGameObjects()) out.push_back(r->name());
@@ -49,18 +56,12 @@ TEST_F(RootListTest, RootsDestroyedOneByOneLeaveTheOthersInOrderAndFindable) {
 
 TEST_F(RootListTest, FindsTakeTheFirstActiveMatchInTheOrderTheSceneListsItsObjects) {
     // A/Hidden(inactive)/Target, A/Target, B/Target: the listing's order decides which one a search finds.
-    auto make = [](const std::string& name, GameObject* parent, const std::string& tag) {
-        auto* go = GameObject::Create(name);
-        if (parent) go->transform()->SetParent(parent->transform(), false);
-        go->SetTag(tag);
-        return go;
-    };
-    GameObject* a = make("A", nullptr, "Untagged");
-    GameObject* hidden = make("Hidden", a, "Untagged");
-    GameObject* deep = make("Target", hidden, "Enemy");
-    GameObject* first = make("Target", a, "Enemy");
-    GameObject* b = make("B", nullptr, "Untagged");
-    GameObject* last = make("Target", b, "Enemy");
+    GameObject* a = Make("A", nullptr, "Untagged");
+    GameObject* hidden = Make("Hidden", a, "Untagged");
+    GameObject* deep = Make("Target", hidden, "Enemy");
+    GameObject* first = Make("Target", a, "Enemy");
+    GameObject* b = Make("B", nullptr, "Untagged");
+    GameObject* last = Make("Target", b, "Enemy");
     hidden->SetActive(false);
     auto firstListed = [](const std::string& name) -> GameObject* {
         for (GameObject* go : GameObject::AllInScenes(false))
@@ -141,19 +142,13 @@ TEST_F(RootListTest, FindByNameFollowsObjectsAsTheyAreMadeRenamedCopiedAndFreed)
 }
 
 TEST_F(RootListTest, TagSearchFollowsObjectsAndAnswersInTheOrderTheScenesListThem) {
-    auto make = [](const std::string& name, GameObject* parent, const std::string& tag) {
-        auto* go = GameObject::Create(name);
-        if (parent) go->transform()->SetParent(parent->transform(), false);
-        go->SetTag(tag);
-        return go;
-    };
-    GameObject* r0 = make("r0", nullptr, "Vehicle");
-    GameObject* r1 = make("r1", nullptr, "Untagged");
-    GameObject* c1 = make("c1", r1, "Vehicle");
-    GameObject* r2 = make("r2", nullptr, "Vehicle");
-    GameObject* c2 = make("c2", r2, "Untagged");
-    GameObject* d2 = make("d2", c2, "Vehicle");
-    GameObject* c3 = make("c3", r2, "Vehicle");
+    GameObject* r0 = Make("r0", nullptr, "Vehicle");
+    GameObject* r1 = Make("r1", nullptr, "Untagged");
+    GameObject* c1 = Make("c1", r1, "Vehicle");
+    GameObject* r2 = Make("r2", nullptr, "Vehicle");
+    GameObject* c2 = Make("c2", r2, "Untagged");
+    GameObject* d2 = Make("d2", c2, "Vehicle");
+    GameObject* c3 = Make("c3", r2, "Vehicle");
     c3->SetActive(false);
     SceneData* second = nullptr;
     GameObject* kept = nullptr;
@@ -204,8 +199,8 @@ TEST_F(RootListTest, TagSearchFollowsObjectsAndAnswersInTheOrderTheScenesListThe
              second = World::Get().NewScene("second");
              second->isLoaded = true;
              World::Get().SetActiveScene(second);
-             make("s0", nullptr, "Vehicle");
-             kept = make("s1", nullptr, "Vehicle");
+             Make("s0", nullptr, "Vehicle");
+             kept = Make("s1", nullptr, "Vehicle");
          },
          {"r1", "c1", "r2", "c3", "d2", "s0", "s1"}},
         {"kept across loads: its scene is listed first",
