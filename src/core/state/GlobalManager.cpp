@@ -640,8 +640,6 @@ void GlobalManager::OnApplicationQuit() {
 
 void GlobalManager::OnDestroy() {
     engine::Debug::LogWarning("GlobalManager destroyed");
-    // A second instance, removed at creation, leaves the registered one's provider in place.
-    if (Get() == nullptr || Get() == this) CurrentProfile::Remove(&RegisteredProfile);
 }
 
 void GlobalManager::SaveAllData() {
