@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "core/shared/eUprgradableProps.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// Announces that a weapon's upgrade countdown has ended: the weapon's side picture, its name and the
 /// property upgraded.

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/foundations/PopUp.h"
 #include "core/persistence/CurrencyItem.h"
 #include "core/shared/eUprgradableProps.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 class CurrencyContainer;
 class UIManager;

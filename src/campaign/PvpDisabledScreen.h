@@ -9,8 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/navigation/BaseUIController.h"
+#include "menu/widgets/PVPLeagueDisplayGroup.h"
 #include "missions/TierbaseMissions.h"
-#include "pvp/PVPLeagueDisplayGroup.h"
 
 class TierIconsController;
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// What a locked tier is and what unlocks it.
 class TierLockedPopUp : public PopUp {

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 #include "missions/TierRewardItem.h"
 
 /// The tier's completion reward: progress, the first reward item, and its claim at exactly 100 percent.

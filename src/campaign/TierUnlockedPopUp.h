@@ -1,4 +1,5 @@
 #pragma once
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/tween/TweenAnimation.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// The tier popups after a boss win: tier-complete mode (the tier just finished, then the intro of the next)
 /// and tier-intro mode (the selected tier).

@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/popups/PopUp.h"
+#include "core/foundations/PopUp.h"
 
 class Rewarder;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
-#include "menu/popups/PopUp.h"
 
 namespace engine {
 class GraphicRaycaster;

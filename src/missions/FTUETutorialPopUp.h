@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
-#include "menu/popups/PopUp.h"
 #include "missions/TutorialManager.h"
 
 namespace engine {

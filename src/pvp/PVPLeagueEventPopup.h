@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "menu/popups/PopUp.h"
+#include "core/foundations/PopUp.h"
 
 /// The league reward popup "UIPVPLeagueEventReward", filled by the reward delivery.
 class PVPLeagueEventPopup : public PopUp {

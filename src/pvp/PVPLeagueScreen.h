@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "pvp/PVPLeagueDisplayGroup.h"
+#include "menu/widgets/PVPLeagueDisplayGroup.h"
 #include "pvp/PVPRewardItem.h"
 
 class EventSubItem;

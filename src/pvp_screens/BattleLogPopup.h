@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 class PlayerProfile;
 

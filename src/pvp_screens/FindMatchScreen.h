@@ -7,7 +7,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "menu/navigation/BaseUIController.h"
-#include "pvp/PVPLeagueDisplayGroup.h"
+#include "menu/widgets/PVPLeagueDisplayGroup.h"
 
 class KV_Session;
 class PlayerProfile;

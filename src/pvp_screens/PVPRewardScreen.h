@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "pvp/PVPLeagueDisplayGroup.h"
+#include "menu/widgets/PVPLeagueDisplayGroup.h"
 
 class RewardScreenController;
 

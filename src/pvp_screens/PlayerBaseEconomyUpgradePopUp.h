@@ -2,10 +2,10 @@
 #include <functional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 class EconomyProgressionData;
 

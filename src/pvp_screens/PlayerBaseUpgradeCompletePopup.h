@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// Shown when a timed base upgrade ends.
 class PlayerBaseUpgradeCompletePopup : public PopUp {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/foundations/BASECURRENTUPGRADE.h"
+#include "core/foundations/PopUp.h"
 #include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/CurrencyItem.h"
 #include "engine/Engine.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 #include "pvp_screens/PVPUpgradeUIDisplayGroup.h"
 
 class CurrencyContainer;

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
-#include "menu/popups/PopUp.h"
 
 /// "PVPUnlockedPopUp": announces that PvP is open. Closing it saves the flag the tutorial waits for and tells
 /// the tier list to unlock its PvP entry.

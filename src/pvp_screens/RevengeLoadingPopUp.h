@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/popups/PopUp.h"
+#include "core/foundations/PopUp.h"
 
 /// The wait popup "RevengeLoading", shown while a server answer is awaited and closed by whoever opened it.
 class RevengeLoadingPopUp : public PopUp {};

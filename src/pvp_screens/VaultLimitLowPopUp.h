@@ -1,8 +1,8 @@
 #pragma once
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 class Mainscript;
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
+#include "core/foundations/PopUp.h"
 #include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 class CurrencyContainer;
 

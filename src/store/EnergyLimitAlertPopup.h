@@ -1,6 +1,6 @@
 #pragma once
+#include "core/foundations/PopUp.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// Warns that stocked energy beyond the maximum was lost.
 class EnergyLimitAlertPopup : public PopUp {

@@ -2,12 +2,12 @@
 #include <functional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menu/inbox/RewardsContainer.h"
-#include "menu/popups/PopUp.h"
 
 namespace KVPlugins::ReedemRewardAPI {
 class ReedemRewardData;

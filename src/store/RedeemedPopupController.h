@@ -1,7 +1,7 @@
 #pragma once
+#include "core/foundations/PopUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// The popup "RedeemedPopUp": the first reward of a redeemed code.
 class RedeemedPopupController : public PopUp {

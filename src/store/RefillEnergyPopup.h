@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "core/foundations/PopUp.h"
 #include "core/persistence/CurrencyHolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 #include "store/rewards/IReward.h"
 #include "store/rewards/Rewarder.h"
 

@@ -2,13 +2,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/foundations/PopUp.h"
 #include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 #include "store/IAPDataAssets.h"
 #include "store/rewards/IReward.h"
 

@@ -4,9 +4,9 @@
 
 #include "CampaignFixture.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/PopUp.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/ui/Image.h"
-#include "menu/popups/PopUp.h"
 #include "menu/popups/PopupController.h"
 #include "pvp/UpgradeTierData.h"
 

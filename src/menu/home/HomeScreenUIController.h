@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/navigation/BaseUIController.h"
-#include "pvp/PVPLeagueDisplayGroup.h"
+#include "menu/widgets/PVPLeagueDisplayGroup.h"
 
 class EconomyProgressionData;
 class SwipeAndRotate;

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "core/persistence/CurrencyItem.h"
 #include "engine/rendering/Sprite.h"
 #include "menu/inbox/RewardsContainer.h"
-#include "menu/popups/PopUp.h"
 
 class InboxSystemManager;
 class RewardPanelData;

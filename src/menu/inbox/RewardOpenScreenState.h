@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "core/foundations/PopUp.h"
 #include "engine/Engine.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/inbox/RewardsContainer.h"
-#include "menu/popups/PopUp.h"
 
 class InboxScreenController;
 class RewardPanelData;

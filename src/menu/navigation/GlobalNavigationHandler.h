@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/foundations/PopUp.h"
 #include "engagement/KVAEvent.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 class BaseUIController;
 

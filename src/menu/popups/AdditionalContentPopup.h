@@ -2,10 +2,10 @@
 #include <functional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// Asks whether to download the next tier's content ("AdditionalContentPopup").
 class AdditionalContentPopup : public PopUp {

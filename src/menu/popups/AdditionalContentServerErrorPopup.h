@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// The tier content download's error popup, with a retry.
 class AdditionalContentServerErrorPopup : public PopUp {

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/foundations/PopUp.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// The one-button information popup: a title, a content text and a done button that closes it.
 class DoneButtonPopup : public PopUp {

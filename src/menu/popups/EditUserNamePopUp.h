@@ -2,11 +2,11 @@
 #include <functional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 #include "online/account/AsyncController.h"
 
 /// The user-name editor ("EditUserNamePopup"): checks the name while typed and when confirmed. The online

@@ -2,11 +2,11 @@
 #include <functional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "menu/popups/PopUp.h"
 
 /// The update question ("ForceUpdatePopup"); the back key cannot close it.
 class ForceUpdatePopup : public PopUp {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// The one-button message popup ("OkPopup"). It does not close itself: the OK callback does.
 class OKPopup : public PopUp {

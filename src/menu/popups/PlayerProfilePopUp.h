@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "core/foundations/PopUp.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// The player's profile: name, picture, level, rank, XP progress and lifetime statistics.
 class PlayerProfilePopUp : public PopUp {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/foundations/PopUp.h"
 #include "core/persistence/CurrencyItem.h"
 #include "engine/Engine.h"
-#include "menu/popups/PopUp.h"
 
 /// The scene's popup service: opens popups from named templates under the canvas's "Viewport", keeps them
 /// on a history and closes the most recent one. Also routes a missing currency to the popup that offers it.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/foundations/PopUp.h"
 #include "engine/ui/Text.h"
 #include "menu/popups/CreateScrollList.h"
-#include "menu/popups/PopUp.h"
 
 namespace KV_Async {
 class KV_Login;

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "menu/popups/PopUp.h"
+#include "core/foundations/PopUp.h"
 
 /// The server-error popup ("ServerErrorPopUp"): retry or quit.
 class ServerErrorPopup : public PopUp {

@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// The yes/no question ("SimpleYesNoPopup"). Openers close it from their callbacks.
 class SimpleYesNoPopup : public PopUp {

@@ -1,8 +1,8 @@
 #pragma once
+#include "core/foundations/PopUp.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 
 /// The recommendation after repeated mission losses: upgrade the weapons, or take an AMR or a bomb.
 class SuggestiveSystemPopup : public PopUp {

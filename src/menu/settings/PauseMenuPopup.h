@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "menu/popups/PopUp.h"
 
 /// The level's pause menu ("UGUIPauseMenu"): resume, restart, quit and the music and sound switches; parts
 /// of the tutorial and PvP missions hide some buttons and move the rest into their places.

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/foundations/PopUp.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "menu/popups/PopUp.h"
 #include "menu/popups/ToggleOnOffButton.h"
 
 class GameDataManager;

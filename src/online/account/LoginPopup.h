@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "core/foundations/PopUp.h"
 #include "engine/core/Ref.h"
-#include "menu/popups/PopUp.h"
 #include "online/KV_AsyncMultiplayer.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-#include "menu/popups/PopUp.h"
+#include "core/foundations/PopUp.h"
 
 /// Announces that grind and try-before-buy missions are unlocked (opened at level 4).
 class GrindAndTBBUnlockedPopup : public PopUp {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/foundations/PopUp.h"
 #include "core/persistence/CurrencyItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/popups/PopUp.h"
 #include "services/AppStore.h"
 #include "store/packs/TemplateForOTOPacks.h"
 

@@ -1,4 +1,4 @@
-#include "menu/popups/PopUp.h"
+#include "core/foundations/PopUp.h"
 
 ENGINE_COMPONENT(PopUp) {
     type.Field("m_IntialSlideFrom", &PopUp::m_IntialSlideFrom);

@@ -1,4 +1,4 @@
-#include "pvp/PVPLeagueLeaderBoardScreen.h"
+#include "pvp_screens/PVPLeagueLeaderBoardScreen.h"
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/stringExtension.h"

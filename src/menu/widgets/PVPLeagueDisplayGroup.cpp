@@ -1,4 +1,4 @@
-#include "pvp/PVPLeagueDisplayGroup.h"
+#include "menu/widgets/PVPLeagueDisplayGroup.h"
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/stringExtension.h"

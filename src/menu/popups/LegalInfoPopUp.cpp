@@ -1,4 +1,4 @@
-#include "engagement/LegalInfoPopUp.h"
+#include "menu/popups/LegalInfoPopUp.h"
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/state/KVPermissionPlugin.h"
