@@ -1,7 +1,5 @@
 #include "arsenal/MinoloadoutUpgradePurchaseController.h"
 
-#include <charconv>
-
 #include "arsenal/PriceWidgets.h"
 #include "arsenal/WeaponData.h"
 #include "arsenal/WeaponUpgradePurchase.h"
@@ -9,6 +7,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponLoadout.h"
 #include "core/state/GlobalManager.h"
@@ -49,10 +48,6 @@ using MM = MessageManagerScript;
 using controls::Show;
 
 /// The level's value as the shortest text that reads back the same: 12 stays 12, 0.35 is not cut to 0.
-std::string ShortestText(float value) {
-    char buf[32];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
-}
 
 void PlaySound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
@@ -119,7 +114,7 @@ void MinoloadoutUpgradePurchaseController::OnWeaponUpgradeClick(const MiniloadOu
         m_propertyName->SetText(
             UIManager::GetUpgradeName(m_WeaponPropertyType).value_or("") + " " +
             ColorManager::SetColor(ColorManager::GreenColor(),
-                                   ": " + ShortestText(m_upgradeData->m_upgradeDisplayValue)));
+                                   ": " + TextHelpers::ShortestText(m_upgradeData->m_upgradeDisplayValue)));
     if (m_propertyIcon && m_uiManagerRef)
         m_propertyIcon->sprite = m_uiManagerRef->GetUpgradePopertyIcon(m_WeaponPropertyType);
     SetUpgradeStateChanged(info.m_upgradeStatus);

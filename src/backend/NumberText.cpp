@@ -1,24 +1,15 @@
 #include "backend/NumberText.h"
 
-#include <charconv>
+#include "core/foundations/TextHelpers.h"
 
 namespace Kestrune {
 
-namespace {
-template <class T>
-std::string Shortest(T value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::string();
-}
-}  // namespace
-
 std::string DecimalText(double value) {
-    return Shortest(value);
+    return TextHelpers::ShortestText(value);
 }
 
 std::string DecimalText(float value) {
-    return Shortest(value);
+    return TextHelpers::ShortestText(value);
 }
 
 }  // namespace Kestrune

@@ -38,9 +38,7 @@ float KV_Text::ToFloat(double value) {
 }
 
 std::string KV_Text::Number(double value) {
-    char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, p) : std::string("0");
+    return TextHelpers::ShortestText(value);
 }
 
 std::string KV_Text::ReplaceAll(std::string text, const std::string& from, const std::string& to) {

@@ -1,9 +1,9 @@
 #include "pvp_screens/EconomyUIAnimation.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/foundations/ScreenControls.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "pvp/BaseUpgradeLevels.h"
 #include "pvp_screens/PlayerEconomyUpgradeData.h"
@@ -38,9 +38,7 @@ void Place(const engine::Ref<engine::Text>& t, const engine::Vector3& p) {
 
 /// The rate as a decimal number, its fraction kept ("2.5", "3").
 std::string Rate(float rate) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, rate);
-    return ec == std::errc() ? std::string(buffer, end) : std::to_string(rate);
+    return TextHelpers::ShortestText(rate);
 }
 
 bool Recorded(const engine::Vector3& p) {

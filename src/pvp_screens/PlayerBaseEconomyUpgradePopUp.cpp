@@ -1,9 +1,8 @@
 #include "pvp_screens/PlayerBaseEconomyUpgradePopUp.h"
 
-#include <charconv>
-
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "menu/popups/PopupController.h"
 #include "menu/widgets/ColorManager.h"
 #include "pvp/BaseUpgradeLevels.h"
@@ -38,9 +37,7 @@ void Pair(const engine::Ref<engine::Text>& first, const engine::Ref<engine::Text
 }  // namespace
 
 std::string PlayerBaseEconomyUpgradePopUp::Decimal(float value) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, r.ptr);
+    return TextHelpers::ShortestText(value);
 }
 
 void PlayerBaseEconomyUpgradePopUp::SetInfo(int currentbaselevel, const EconomyProgressionData& previousdata,

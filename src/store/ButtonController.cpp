@@ -1,10 +1,10 @@
 #include "store/ButtonController.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "core/foundations/ScreenControls.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/widgets/ColorManager.h"
@@ -34,9 +34,7 @@ int ButtonController::DiscountedPrice(int price, float percent) {
 
 std::string ButtonController::DiscountText(float percent) {
     // The shortest text that reads back as the same percent, not cut to six significant digits.
-    char number[32];
-    const auto end = std::to_chars(number, number + sizeof number, percent).ptr;
-    return std::string(number, end) + "%" +
+    return TextHelpers::ShortestText(percent) + "%" +
            ColorManager::SetColor(ColorManager::Palette().White_Color, "OFF");
 }
 

@@ -5,6 +5,7 @@
 #include "audio/AudioController.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/CurrencyByType.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerProfile.h"
@@ -52,12 +53,6 @@ constexpr const char* kRateMark = "Rate_DONE";
 
 std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
-}
-
-std::string FloatText(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
 using controls::Show;
@@ -122,8 +117,9 @@ void SmartIAPSlot::UpdateSlot() {
     Show(m_offerObject.get(), bonus > 0.0);
     Show(m_StrikeThruObject.get(), bonus > 0.0);
     if (m_offerText)
-        m_offerText->SetText(ColorManager::SetColor(ColorManager::Palette().Blue_Color,
-                                                    FloatText(static_cast<float>(bonus)) + "% MORE FREE"));
+        m_offerText->SetText(
+            ColorManager::SetColor(ColorManager::Palette().Blue_Color,
+                                   TextHelpers::ShortestText(static_cast<float>(bonus)) + "% MORE FREE"));
     if (m_offerObject)
         if (auto* badge = m_offerObject->GetComponent<engine::Image>())
             badge->color = ColorManager::Palette().m_IapSlotOffer_color;
@@ -141,7 +137,7 @@ void SmartIAPSlot::HandleFreeButtons() {
     auto* settings = Settings();
     switch (m_myType) {
         case IAPDataType::VIDEO:
-            value = FloatText(GetValueForItem("KEY_GAMEVAR_REWARD_VID"));
+            value = TextHelpers::ShortestText(GetValueForItem("KEY_GAMEVAR_REWARD_VID"));
             desc = "key_VIDEO_MSG";
             button = "key_VIDEO";
             break;
@@ -155,17 +151,17 @@ void SmartIAPSlot::HandleFreeButtons() {
             claimed = DataSaveUtility::Instance().GetBool(kFacebookMark, false);
             break;
         case IAPDataType::TWITTER:
-            value = FloatText(GetValueForItem("KEY_GAMEVAR_REWARD_TW"));
+            value = TextHelpers::ShortestText(GetValueForItem("KEY_GAMEVAR_REWARD_TW"));
             button = "key_FOLLOW";
             claimed = settings && settings->m_twitterRewardClaimed;
             break;
         case IAPDataType::YOUTUBE:
-            value = FloatText(GetValueForItem("KEY_GAMEVAR_REWARD_YT"));
+            value = TextHelpers::ShortestText(GetValueForItem("KEY_GAMEVAR_REWARD_YT"));
             button = "key_WATCH";
             claimed = settings && settings->m_youtubeRewardClaimed;
             break;
         case IAPDataType::RATEUS:
-            value = FloatText(GetValueForItem("KEY_GAMEVAR_REWARD_RU"));
+            value = TextHelpers::ShortestText(GetValueForItem("KEY_GAMEVAR_REWARD_RU"));
             button = "key_RATE_US";
             claimed = DataSaveUtility::Instance().GetBool(kRateMark, false);
             break;
@@ -260,8 +256,8 @@ void SmartIAPSlot::OnOfferWall() {
 
 void SmartIAPSlot::OnOfferwallRequestResult(double current, double total) {
     Log::Log("SmartIAPSlot >> OnOfferwallRequestResult->CurrentCredits =" +
-             FloatText(static_cast<float>(current)) +
-             ", TotalCredits=" + FloatText(static_cast<float>(total)));
+             TextHelpers::ShortestText(static_cast<float>(current)) +
+             ", TotalCredits=" + TextHelpers::ShortestText(static_cast<float>(total)));
     const int credits = static_cast<int>(current);
     if (credits < 1) return;
     KVAdSupportManager::ReleaseOfferWallRewardReward("PREMIUM", credits);

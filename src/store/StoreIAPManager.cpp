@@ -1,10 +1,10 @@
 #include "store/StoreIAPManager.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "arsenal/PacksData.h"
 #include "core/foundations/Strings.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/shared/PackItem.h"
@@ -36,12 +36,6 @@ struct PricingView {
     double premium = 0.0;
     double GetPrice(const std::string&) const { return premium; }
 };
-
-std::string DecimalText(double v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
 
 }  // namespace
 
@@ -121,7 +115,7 @@ const StoreIAPManager::Product* StoreIAPManager::GetItemForKey(const std::string
 
 std::string StoreIAPManager::GetProductPrice(const std::string& productId) const {
     auto it = m_IAPItemList.find(productId);
-    return it == m_IAPItemList.end() ? "BUY" : DecimalText(it->second.price);
+    return it == m_IAPItemList.end() ? "BUY" : TextHelpers::ShortestText(it->second.price);
 }
 
 int StoreIAPManager::purchasePackValue(const std::string& productId) const {
@@ -285,7 +279,7 @@ void StoreIAPManager::SendKVAPaidEvent(const std::string& productId, bool realMo
     e.EventName = "IAP_Store";
     e.Param_0 = realMoney ? "IAP" : "VGP";
     e.Param_1 = productId;
-    e.Param_2 = DecimalText(gm && gm->m_gameData ? gm->m_gameData->m_totalTimeplayed : 0.0f);
+    e.Param_2 = TextHelpers::ShortestText(gm && gm->m_gameData ? gm->m_gameData->m_totalTimeplayed : 0.0f);
     if (profile) {
         e.FillLastPlayed(*profile);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,34 @@ TEST(TextHelpersTest, SplitKeepsEveryPart) {
     EXPECT_EQ(TextHelpers::Split("a;b", ','), V{"a;b"});
     EXPECT_EQ(TextHelpers::Split(" x | y ", '|'), (V{" x ", " y "}));
     EXPECT_EQ(TextHelpers::Split("\xC3\xA9~\xC3\xA8", '~'), (V{"\xC3\xA9", "\xC3\xA8"}));
+}
+
+TEST(TextHelpersTest, ShortestTextReadsBackAsTheSameNumber) {
+    struct Case {
+        double value;
+        const char* asDouble;
+        const char* asFloat;
+    };
+    const Case cases[] = {
+        {0.1, "0.1", "0.1"},
+        {2.5, "2.5", "2.5"},
+        {1500, "1500", "1500"},
+        {-0.0, "-0", "-0"},
+        {16777217, "16777217", "16777216"},  // past a float's 24 bits
+        {1e20, "1e+20", "1e+20"},
+        {1.0 / 3, "0.3333333333333333", "0.33333334"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextHelpers::ShortestText(c.value), c.asDouble);
+        EXPECT_EQ(TextHelpers::ShortestText(static_cast<float>(c.value)), c.asFloat);
+    }
+    // A float widened to a double shows the digits the float really holds.
+    EXPECT_EQ(TextHelpers::ShortestText(static_cast<double>(0.1f)), "0.10000000149011612");
+    // The longest texts fit.
+    EXPECT_EQ(TextHelpers::ShortestText(-std::numeric_limits<double>::max()), "-1.7976931348623157e+308");
+    EXPECT_EQ(TextHelpers::ShortestText(-std::numeric_limits<double>::min()), "-2.2250738585072014e-308");
+    EXPECT_EQ(TextHelpers::ShortestText(std::numeric_limits<double>::denorm_min()), "5e-324");
+    EXPECT_EQ(TextHelpers::ShortestText(-std::numeric_limits<float>::infinity()), "-inf");
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "backend/wallet/WalletRequest.h"
 
-#include <charconv>
-
 #include "backend/ReplyMembers.h"
 #include "backend/wallet/WalletEvents.h"
+#include "core/foundations/TextHelpers.h"
 
 namespace Kestrune::Internal::Modules::Wallet {
 
@@ -18,9 +17,7 @@ WalletRequest::WalletRequest(REQ_TYPE type, std::string path, std::shared_ptr<KS
       failure(onFailure) {}
 
 std::string WalletRequest::AmountText(float amount) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, amount);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    return TextHelpers::ShortestText(amount);
 }
 
 bool WalletRequest::ProcessResponse(const std::string& text) {

@@ -1,17 +1,8 @@
 #include "core/foundations/Extensions.h"
 
-#include <charconv>
 #include <cmath>
 
-namespace {
-
-std::string ShortestText(double v) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-    return std::string(buf, r.ptr);
-}
-
-}  // namespace
+#include "core/foundations/TextHelpers.h"
 
 float Extensions::Repeat(float value, float min, float max) {
     if (value < min) return max - (min - value);
@@ -37,6 +28,8 @@ std::string Extensions::ToUnit(double number, double precisionDigit) {
         scaled = number / 1000.0;
         suffix = "K";
     }
-    if (!suffix) return ShortestText(number);
-    return ShortestText(Precision(scaled, static_cast<int>(precisionDigit))) + suffix;
+    if (!suffix) return TextHelpers::ShortestText(static_cast<float>(number));
+    return TextHelpers::ShortestText(
+               static_cast<float>(Precision(scaled, static_cast<int>(precisionDigit)))) +
+           suffix;
 }

@@ -15,12 +15,6 @@
 
 namespace {
 
-std::string FloatText(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 bool ParseFloat(const std::string& text, float& out) {
     const std::string t = TextHelpers::Trim(text);
     if (t.empty()) return false;
@@ -205,8 +199,10 @@ void TimerManager::AdjustTimer() {
 std::string TimerManager::SerializedText() const {
     std::string text;
     for (const auto& t : m_timerList) {
-        text += t->m_key + "~" + t->m_endTime + "~" + t->m_regTime + "~" + FloatText(t->m_timeInSeconds) +
-                "~" + FloatText(t->m_timeRemainingInSeconds) + "~" + (t->m_isTimerUp ? "1" : "0") + ";";
+        text += t->m_key + "~" + t->m_endTime + "~" + t->m_regTime + "~" +
+                TextHelpers::ShortestText(t->m_timeInSeconds) + "~" +
+                TextHelpers::ShortestText(t->m_timeRemainingInSeconds) + "~" + (t->m_isTimerUp ? "1" : "0") +
+                ";";
     }
     return text;
 }

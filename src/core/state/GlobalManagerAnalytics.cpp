@@ -1,10 +1,10 @@
-#include <charconv>
 
 #include "arsenal/VehicleData.h"
 #include "arsenal/WeaponData.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/units/StatsKey.h"
 #include "core/foundations/Extensions.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/PlayerData.h"
 #include "core/persistence/PlayerProfile.h"
@@ -26,11 +26,6 @@ using Log = KVUtils::Diagnostics::Debug;
 namespace {
 
 /// The shortest text that reads back as the same float, in the invariant form.
-std::string FloatText(float value) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, r.ptr);
-}
 
 /// The three weapon slots of a report, each `text(weapon)` or empty. A list of fewer than two weapons is
 /// not what a loadout should hold; the missing slots go out empty with one logged line.
@@ -153,7 +148,7 @@ void GlobalManager::SendKVAOnResult(bool won, bool aborted) {
         e.Param_9 = "Abort";
     } else if (won) {
         e.Param_9 = "Win : Tier " + std::to_string(m_currentSeledtedTier) + "." +
-                    FloatText(GetCompletePercentageForTier(m_currentSeledtedTier));
+                    TextHelpers::ShortestText(GetCompletePercentageForTier(m_currentSeledtedTier));
     } else {
         e.Param_9 = "Loss.";
         if (m_lastCompleteObjective) e.Param_9 += m_lastCompleteObjective->m_descriptionKey;
@@ -186,11 +181,12 @@ void GlobalManager::SendKVAFor_PVE_Mission_GamePlay() {
     KVAEvent e;
     e.EventName = "PVE_Mission_GamePlay";
     e.Param_0 = MissionCategoryName(mission->m_missionCategory) + "." + mission->m_key;
-    e.Param_1 = FloatText(StatManagerScript::GetStat(StatsKey::FiredCountermeasure));
-    FillWeaponSlots(
-        m_currentVehicleEquippedWeaponsData, e.EventName,
-        [this](const WeaponData& w) { return w.m_key + "." + FloatText(GetUsedCnts(w.m_myType)); },
-        {&e.Param_2, &e.Param_3, &e.Param_4});
+    e.Param_1 = TextHelpers::ShortestText(StatManagerScript::GetStat(StatsKey::FiredCountermeasure));
+    FillWeaponSlots(m_currentVehicleEquippedWeaponsData, e.EventName,
+                    [this](const WeaponData& w) {
+                        return w.m_key + "." + TextHelpers::ShortestText(GetUsedCnts(w.m_myType));
+                    },
+                    {&e.Param_2, &e.Param_3, &e.Param_4});
     e.SendEvent();
 }
 
@@ -199,7 +195,7 @@ void GlobalManager::SendKVAFor_PVP_Mission_GamePlay() {
     KVAEvent e;
     e.EventName = "PVP_Mission_GamePlay";
     e.Param_0 = PvpLeagueName();
-    e.Param_1 = FloatText(StatManagerScript::GetStat(StatsKey::FiredCountermeasure));
+    e.Param_1 = TextHelpers::ShortestText(StatManagerScript::GetStat(StatsKey::FiredCountermeasure));
     struct Side {
         PlayerProfile::VehicleRef loadout;
         const char* prefix;
@@ -213,7 +209,7 @@ void GlobalManager::SendKVAFor_PVP_Mission_GamePlay() {
         FillWeaponSlots(
             PvpVehicleWeapons(side.loadout ? side.loadout->VehicleKey : std::string()), e.EventName,
             [this, &prefix](const WeaponData& w) {
-                return prefix + w.m_key + "." + FloatText(GetUsedCnts(w.m_myType));
+                return prefix + w.m_key + "." + TextHelpers::ShortestText(GetUsedCnts(w.m_myType));
             },
             side.slots);
     }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 
@@ -15,12 +16,6 @@ T ParseOr0(const std::string& text) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() ? value : T{};
-}
-
-std::string Number(float v) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 }  // namespace
@@ -46,7 +41,8 @@ void PlayerPrefTextScript::OnPlayerPrefsChanged() {
             m_TextMesh->SetText(PlayerPrefs::GetString(m_PrefName, m_DefaultValue));
             break;
         case PrefType::PT_Float:
-            m_TextMesh->SetText(Number(PlayerPrefs::GetFloat(m_PrefName, ParseOr0<float>(m_DefaultValue))));
+            m_TextMesh->SetText(TextHelpers::ShortestText(
+                PlayerPrefs::GetFloat(m_PrefName, ParseOr0<float>(m_DefaultValue))));
             break;
         case PrefType::PT_Int:
             m_TextMesh->SetText(

@@ -1,7 +1,6 @@
 #include "menu/inbox/InboxScreenController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -95,9 +94,7 @@ void FillProfile(KVAEvent& e) {
 }  // namespace
 
 std::string InboxScreenController::EntryName(const RewardsContainer& container) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, container.m_sentTime);
-    return std::string(buf, r.ptr) + container.m_rewardMessage;
+    return TextHelpers::ShortestText(container.m_sentTime) + container.m_rewardMessage;
 }
 
 void InboxScreenController::Start() {

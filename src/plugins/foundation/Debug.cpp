@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/foundations/TextHelpers.h"
 #include "engine/core/TextHelpers.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/Application.h"
@@ -28,12 +29,6 @@ Switches& S() {
     return s;
 }
 
-std::string Shortest(double v) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '~';
 }
@@ -55,12 +50,8 @@ std::string StripTemplate(std::string_view part) {
 
 }  // namespace
 
-FormatArg::FormatArg(double v) : m_text(Shortest(v)) {}
-FormatArg::FormatArg(float v) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    m_text = std::string(buf, r.ptr);
-}
+FormatArg::FormatArg(double v) : m_text(TextHelpers::ShortestText(v)) {}
+FormatArg::FormatArg(float v) : m_text(TextHelpers::ShortestText(v)) {}
 
 std::pair<std::string, std::string> Debug::CallerOf(std::string_view sig) {
     if (auto with = sig.find(" [with "); with != std::string_view::npos) sig = sig.substr(0, with);

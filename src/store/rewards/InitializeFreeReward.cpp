@@ -1,8 +1,7 @@
 #include "store/rewards/InitializeFreeReward.h"
 
-#include <charconv>
-
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
@@ -30,9 +29,7 @@ void InitializeFreeReward::InitReward(const IReward* rule, UIManager* ui) {
         label = "x " + std::to_string(energy->amount);
     } else if (auto* multiplier = dynamic_cast<const MultiplierReward*>(rule)) {
         index = 2;
-        char buf[32];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, multiplier->amount);
-        label = "x " + (ec == std::errc() ? std::string(buf, end) : std::string("0"));
+        label = "x " + TextHelpers::ShortestText(multiplier->amount);
     }
     if (index >= 0) {
         if (Icon && index < static_cast<int>(sprites.size())) Icon->sprite = sprites[index];

@@ -1,8 +1,7 @@
 #include "store/rewards/RewarderDelegate.h"
 
-#include <charconv>
-
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/TextHelpers.h"
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
@@ -23,14 +22,9 @@
 
 namespace {
 
-std::string FloatText(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
-
 std::string AmountText(const IReward::Amount& a) {
-    return std::holds_alternative<int>(a) ? std::to_string(std::get<int>(a)) : FloatText(std::get<float>(a));
+    return std::holds_alternative<int>(a) ? std::to_string(std::get<int>(a))
+                                          : TextHelpers::ShortestText(std::get<float>(a));
 }
 
 }  // namespace
@@ -129,8 +123,9 @@ void RewarderDelegate::SendKVA() {
     } else if (auto* multiplier = dynamic_cast<const MultiplierReward*>(rule)) {
         const float grind = multiplier->amount * multiplier->baseGrind;
         e.currencyID = "1";
-        e.currencyAmount = FloatText(grind);
-        e.accountBalance = FloatText(grind + static_cast<float>(wallet ? wallet->GrindCurrency() : 0));
+        e.currencyAmount = TextHelpers::ShortestText(grind);
+        e.accountBalance =
+            TextHelpers::ShortestText(grind + static_cast<float>(wallet ? wallet->GrindCurrency() : 0));
     }
     e.SendEvent();
 }

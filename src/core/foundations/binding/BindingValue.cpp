@@ -1,19 +1,8 @@
 #include "core/foundations/binding/BindingValue.h"
 
-#include <charconv>
-
+#include "core/foundations/TextHelpers.h"
 #include "core/foundations/binding/BindableType.h"
 #include "engine/math/ColorUtility.h"
-
-namespace {
-
-std::string FloatText(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-}  // namespace
 
 bool BindingValue::present() const {
     if (std::holds_alternative<std::monostate>(m_storage)) return false;
@@ -43,10 +32,11 @@ std::string BindingValue::ToText() const {
         std::string operator()(std::monostate) const { return {}; }
         std::string operator()(bool b) const { return b ? "True" : "False"; }
         std::string operator()(int i) const { return std::to_string(i); }
-        std::string operator()(float f) const { return FloatText(f); }
+        std::string operator()(float f) const { return TextHelpers::ShortestText(f); }
         std::string operator()(const std::string& s) const { return s; }
         std::string operator()(const engine::Vector3& v) const {
-            return FloatText(v.x) + " " + FloatText(v.y) + " " + FloatText(v.z);
+            return TextHelpers::ShortestText(v.x) + " " + TextHelpers::ShortestText(v.y) + " " +
+                   TextHelpers::ShortestText(v.z);
         }
         std::string operator()(const engine::Color& c) const {
             return "#" + engine::ColorUtility::ToHtmlStringRGBA(c);

@@ -1,5 +1,7 @@
 #include "engine/core/TextHelpers.h"
 
+#include <charconv>
+
 namespace engine {
 
 namespace {
@@ -51,6 +53,26 @@ std::vector<std::string> TextHelpers::Split(std::string_view text, char separato
         parts.emplace_back(text.substr(from, at - from));
     parts.emplace_back(text.substr(from));
     return parts;
+}
+
+namespace {
+
+// The shortest round trip of a double needs at most 24 characters ("-2.2250738585072014e-308"): no error is
+// possible with this buffer.
+template <class T>
+std::string Shortest(T value) {
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
+
+}  // namespace
+
+std::string TextHelpers::ShortestText(double value) {
+    return Shortest(value);
+}
+
+std::string TextHelpers::ShortestText(float value) {
+    return Shortest(value);
 }
 
 }  // namespace engine

@@ -25,6 +25,10 @@ public:
     static std::string TrimEnd(std::string_view text, std::string_view blanks = kBlanks);
     /// The parts between separators, empty ones included: "" gives one empty part, ",a," gives "", "a", "".
     static std::vector<std::string> Split(std::string_view text, char separator);
+    /// The shortest decimal text that reads back as the same number, in the C locale: 2.5 gives "2.5", 1500
+    /// gives "1500", 1e20 gives "1e+20". A float is read back as a float, so 0.1f gives "0.1".
+    static std::string ShortestText(double value);
+    static std::string ShortestText(float value);
 };
 
 }  // namespace engine
