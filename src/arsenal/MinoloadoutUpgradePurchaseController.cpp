@@ -196,6 +196,22 @@ bool MinoloadoutUpgradePurchaseController::IsStillOffered() const {
     return next && next->m_key == m_upgradeData->m_key && !pending && next->Index() <= gate;
 }
 
+bool MinoloadoutUpgradePurchaseController::StartLevelPurchase() {
+    AdvanceTutorialOnPurchase();
+    PlaySound("purchased");
+    if (IsStillOffered()) return true;
+    engine::Debug::LogWarning("MinoloadoutUpgradePurchaseController: the chosen level is no longer offered");
+    Initialize();
+    return false;
+}
+
+bool MinoloadoutUpgradePurchaseController::PayOrRetry(
+    const CurrencyItem& price, void (MinoloadoutUpgradePurchaseController::*purchase)()) {
+    return Purchase::Pay(price, [self = engine::Ref<MinoloadoutUpgradePurchaseController>(this), purchase] {
+        if (self) (self.get()->*purchase)();
+    });
+}
+
 void MinoloadoutUpgradePurchaseController::AfterInstall() {
     SetUpgradeStateChanged(UpgradeState::Completed);
     MM::OnRefreshWeaponUpgradePowerInfoPanel("");
@@ -203,19 +219,9 @@ void MinoloadoutUpgradePurchaseController::AfterInstall() {
 }
 
 void MinoloadoutUpgradePurchaseController::OnPurchaseViaGrindRegisterTimer() {
-    AdvanceTutorialOnPurchase();
-    PlaySound("purchased");
-    if (!IsStillOffered()) {
-        engine::Debug::LogWarning(
-            "MinoloadoutUpgradePurchaseController: the chosen level is no longer offered");
-        Initialize();
-        return;
-    }
+    if (!StartLevelPurchase()) return;
     const CurrencyItem price = m_grindPrice;
-    if (!Purchase::Pay(price, [self = engine::Ref<MinoloadoutUpgradePurchaseController>(this)] {
-            if (self) self->OnPurchaseViaGrindRegisterTimer();
-        }))
-        return;
+    if (!PayOrRetry(price, &MinoloadoutUpgradePurchaseController::OnPurchaseViaGrindRegisterTimer)) return;
     const std::string weapon = m_weaponLoadOutForUpgrades->WeaponKey;
     const auto level = m_upgradeData;
     if (level->GetTimerAndSkip().TimeInSeconds() < 1) {
@@ -232,19 +238,9 @@ void MinoloadoutUpgradePurchaseController::OnPurchaseViaGrindRegisterTimer() {
 }
 
 void MinoloadoutUpgradePurchaseController::OnPurchaseViaPremium() {
-    AdvanceTutorialOnPurchase();
-    PlaySound("purchased");
-    if (!IsStillOffered()) {
-        engine::Debug::LogWarning(
-            "MinoloadoutUpgradePurchaseController: the chosen level is no longer offered");
-        Initialize();
-        return;
-    }
+    if (!StartLevelPurchase()) return;
     const CurrencyItem price = m_premiumPrice;
-    if (!Purchase::Pay(price, [self = engine::Ref<MinoloadoutUpgradePurchaseController>(this)] {
-            if (self) self->OnPurchaseViaPremium();
-        }))
-        return;
+    if (!PayOrRetry(price, &MinoloadoutUpgradePurchaseController::OnPurchaseViaPremium)) return;
     const std::string weapon = m_weaponLoadOutForUpgrades->WeaponKey;
     const auto level = m_upgradeData;
     Purchase::Install(m_uiManagerRef.get(), weapon, level->m_key, m_WeaponPropertyType);
@@ -265,10 +261,7 @@ void MinoloadoutUpgradePurchaseController::OnSkipTimerBtnclicked() {
         return;
     }
     const CurrencyItem price = m_skipPrice;
-    if (!Purchase::Pay(price, [self = engine::Ref<MinoloadoutUpgradePurchaseController>(this)] {
-            if (self) self->OnSkipTimerBtnclicked();
-        }))
-        return;
+    if (!PayOrRetry(price, &MinoloadoutUpgradePurchaseController::OnSkipTimerBtnclicked)) return;
     const std::string weapon = m_weaponLoadOutForUpgrades->WeaponKey;
     const auto catalogue = Catalogue(weapon);
     const int index = catalogue ? catalogue->GetWeaponUpgradeIndex(m_WeaponPropertyType, pending) : 0;
@@ -282,7 +275,5 @@ void MinoloadoutUpgradePurchaseController::OnSkipTimerBtnclicked() {
 }
 
 void MinoloadoutUpgradePurchaseController::OnWeaponUpgradeCompleteViaGrind() {
-    SetUpgradeStateChanged(UpgradeState::Completed);
-    MM::OnRefreshWeaponUpgradePowerInfoPanel("");
-    MM::WeaponVehicleUpgradeComplete();
+    AfterInstall();
 }

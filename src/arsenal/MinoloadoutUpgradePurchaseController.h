@@ -57,6 +57,13 @@ private:
     void AdvanceTutorialOnPurchase() const;
     /// The chosen level is still its property's next level, neither gated nor pending.
     bool IsStillOffered() const;
+    /// The opening of a level purchase: the tutorial's step and the sound; false, with the panel filled
+    /// again, when the chosen level is no longer offered.
+    bool StartLevelPurchase();
+    /// Spends the price; short of it, the currency's popup opens with `purchase` as its retry and this
+    /// refuses.
+    bool PayOrRetry(const CurrencyItem& price, void (MinoloadoutUpgradePurchaseController::*purchase)());
+    /// The level is installed: the panel, the power panel and the upgrade listeners learn it.
     void AfterInstall();
     UpgradeState m_state = UpgradeState::None;
 };

@@ -1,7 +1,6 @@
 #include "arsenal/UpgradeScreen.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "arsenal/UpgradeStoreContainer.h"
 #include "arsenal/WeaponDataManager.h"
@@ -10,6 +9,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/foundations/StringOperations.h"
 #include "core/persistence/DataPaths.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/WeaponLoadout.h"
@@ -41,6 +41,8 @@ ENGINE_COMPONENT(UpgradeScreen) {
 }
 
 namespace {
+
+using GeneralUtils::StringOperations;
 constexpr int kRevealListener = 1;
 
 std::string Tr(const std::string& key) {
@@ -49,21 +51,10 @@ std::string Tr(const std::string& key) {
 
 using controls::Show;
 
-using controls::Show;
-
 using controls::Write;
 
-/// Whole values without a fraction, others as the shortest text that reads back the same.
-std::string Number(float value) {
-    if (value == static_cast<float>(static_cast<long long>(value)))
-        return std::to_string(static_cast<long long>(value));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
-    return buf;
-}
-
 std::string Display(float value, eUprgradableProps prop) {
-    return Number(UIManager::GetUpgradeUIValues(value, prop));
+    return StringOperations::ShortNumberString(UIManager::GetUpgradeUIValues(value, prop));
 }
 
 WeaponDataManager* Weapons() {

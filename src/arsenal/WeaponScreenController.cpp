@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "arsenal/ExclusiveItemDataManager.h"
 #include "arsenal/WeaponContainer.h"
 #include "arsenal/WeaponDataManager.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/foundations/StringOperations.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/CurrencyByType.h"
@@ -50,6 +50,8 @@ ENGINE_COMPONENT(WeaponScreenController) {
 }
 
 namespace {
+
+using GeneralUtils::StringOperations;
 std::string Tr(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
@@ -58,14 +60,6 @@ using controls::Show;
 
 std::string White(const std::string& text) {
     return ColorManager::SetColor(ColorManager::WhiteColor(), text);
-}
-
-std::string Number(float value) {
-    if (value == static_cast<float>(static_cast<long long>(value)))
-        return std::to_string(static_cast<long long>(value));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
-    return buf;
 }
 
 WarehouseData* Catalogue() {
@@ -330,7 +324,9 @@ void WeaponScreenController::SetInfoPanel(const WeaponData& weapon, int power, b
             if (!installed.empty()) level = weapon.GetUpgrade(prop, installed);
         }
         if (!level) level = weapon.GetWeaponUpgrade(prop, 0);
-        values += (level ? Number(level->m_upgradeDisplayValue) : std::string()) + "\n";
+        values +=
+            (level ? StringOperations::ShortNumberString(level->m_upgradeDisplayValue) : std::string()) +
+            "\n";
         if (icons && at < static_cast<int>(icons->graphics.size()))
             if (auto* image = icons->GetControl<engine::Image>("", at))
                 if (auto* ui = UI()) image->sprite = ui->GetUpgradePopertyIcon(prop);

@@ -7,6 +7,7 @@
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/foundations/StringOperations.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
 #include "core/persistence/WeaponLoadout.h"
@@ -55,20 +56,13 @@ ENGINE_COMPONENT(WeaponUpgradePopup) {
 
 namespace {
 
+using GeneralUtils::StringOperations;
+
 using Purchase = WeaponUpgradePurchase;
 
 using controls::Write;
 
 using controls::Show;
-
-std::string Number(float value) {
-    // Whole values without a fraction, others as the shortest text that reads back the same.
-    if (value == static_cast<float>(static_cast<long long>(value)))
-        return std::to_string(static_cast<long long>(value));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
-    return buf;
-}
 
 void PlaySound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
@@ -188,8 +182,8 @@ void WeaponUpgradePopup::SetUpgradePopup() {
             pendingLevel ? weapon.GetWeaponUpgrade(m_WeaponProp, pendingLevel->Index() + 1) : nullptr;
         if (after) {
             Show(m_arrow.get(), true);
-            Write(m_nextValue.get(),
-                  Number(UIManager::GetUpgradeUIValues(after->m_upgradeDisplayValue, m_WeaponProp)));
+            Write(m_nextValue.get(), StringOperations::ShortNumberString(UIManager::GetUpgradeUIValues(
+                                         after->m_upgradeDisplayValue, m_WeaponProp)));
             ShowGain(after->m_threatRatingUpgrade);
         } else {
             Show(m_arrow.get(), false);
@@ -205,8 +199,8 @@ void WeaponUpgradePopup::SetUpgradePopup() {
         const auto next = Purchase::NextLevel(weapon, owned, m_WeaponProp);
         if (next) {
             Show(m_arrow.get(), true);
-            Write(m_nextValue.get(),
-                  Number(UIManager::GetUpgradeUIValues(next->m_upgradeDisplayValue, m_WeaponProp)));
+            Write(m_nextValue.get(), StringOperations::ShortNumberString(UIManager::GetUpgradeUIValues(
+                                         next->m_upgradeDisplayValue, m_WeaponProp)));
             ShowGain(next->m_threatRatingUpgrade);
         }
         const bool gated = current >= 0 &&

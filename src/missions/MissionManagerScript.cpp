@@ -46,12 +46,6 @@ void ForEachUnitName(const engine::GameObject* gob, F&& f) {
         if ((key & type) > 0) f(name);
 }
 
-/// The record of the objective that decided a death or a quit: one at a time, outliving the level.
-std::unique_ptr<MissionObjectiveBase>& PlayerDiedRecord() {
-    static std::unique_ptr<MissionObjectiveBase> record;
-    return record;
-}
-
 /// The points of a kill statistic and whether the one-in-three bonus applies.
 std::pair<int, bool> PointsFor(const std::string& stat) {
     using S = MissionManagerScript::Score;
@@ -346,12 +340,7 @@ void MissionManagerScript::AddResultRow(const MissionObjectiveBase& objective) {
 void MissionManagerScript::OnAnObjectiveComplete(const std::string& key, int) {
     auto* gm = GlobalManager::Get();
     if (key == "PlayerDied") {
-        if (gm) gm->m_ResultScreenObjectives.clear();
-        auto& record = PlayerDiedRecord();
-        record = engine::DataAsset::CreateInstance<MissionObjectiveBase>();
-        record->m_loseResultKey = "key_ResultScreen_PlayerDeath";
-        if (gm) gm->m_lastCompleteObjective = record.get();
-        AddResultRow(*record);
+        AddResultRow(MissionObjectiveBase::RecordPlayerDeath());
         return;
     }
     for (const auto& objective : m_allObjectives) {

@@ -1,8 +1,10 @@
 #include "missions/MissionObjectiveBase.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "core/events/MessageManagerScript.h"
+#include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "pvp/PVPLevelController.h"
 
@@ -15,6 +17,16 @@ std::string TwoDigits(int v) {
     return buf;
 }
 }  // namespace
+
+MissionObjectiveBase& MissionObjectiveBase::RecordPlayerDeath() {
+    static std::unique_ptr<MissionObjectiveBase> record;
+    auto* gm = GlobalManager::Get();
+    if (gm) gm->m_ResultScreenObjectives.clear();
+    record = engine::DataAsset::CreateInstance<MissionObjectiveBase>();
+    record->m_loseResultKey = "key_ResultScreen_PlayerDeath";
+    if (gm) gm->m_lastCompleteObjective = record.get();
+    return *record;
+}
 
 void MissionObjectiveBase::Init(MissionManagerScript* missionManager) {
     if (missionManager) {

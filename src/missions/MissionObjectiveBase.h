@@ -68,6 +68,11 @@ public:
     /// Subscribes `OnMissionEnd` to the hub's mission-end event (the referee does this when it loads it).
     void SubscribeMissionEnd();
 
+    /// The aircraft's death as the decisive objective: the result screen's rows so far are dropped and a new
+    /// record, explained as the player's death, becomes the last completed objective. One record at a time,
+    /// outliving the level.
+    static MissionObjectiveBase& RecordPlayerDeath();
+
 protected:
     /// Publishes "{0:00}" of "{0:00}" to the objective panel, only when shown in the HUD.
     void PublishCount(int left, int total) const;

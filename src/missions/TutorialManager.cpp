@@ -514,34 +514,28 @@ void TutorialManager::SkipIntro(TutorialState toState) {
 }
 
 void TutorialManager::CheckForTutorialSkipKVA() {
-    const char* event = nullptr;
-    const char* param = nullptr;
-    const char* line = nullptr;
-    switch (m_currentState) {
-        case PVP_LEVEL_1:
-        case CINE_START:
-            event = "FTUE_1", param = "Video_1_Skip", line = "video 1 skip";
-            break;
-        case CINE_CARRIER:
-            event = "FTUE_1", param = "Video_2_Skip", line = "video 2 skip";
-            break;
-        case CINE_ATTACK_DESC:
-            event = "FTUE_1", param = "Video_3_Skip", line = "video 3 skip";
-            break;
-        case CINE_SYSTEM_CHECK:
-            event = "FTUE_1", param = "Video_4_Skip", line = "video 4 skip";
-            break;
-        case CINE_SHOW_INDICATORS:
-            event = "FTUE_1", param = "Video_5_Skip", line = "video 5 skip";
-            break;
-        case CINE_COMMANDCENTER_DESC_1:
-            event = "FTUE_2", param = "Video_8_Skip", line = "video 8 skip";
-            break;
-        default:
+    // The analytics step and the log line of skipping a state's video; other states report no skip.
+    struct SkipStep {
+        TutorialState state;
+        const char* event;
+        const char* param;
+        const char* line;
+    };
+    static constexpr SkipStep kSkipSteps[] = {
+        {PVP_LEVEL_1, "FTUE_1", "Video_1_Skip", "video 1 skip"},
+        {CINE_START, "FTUE_1", "Video_1_Skip", "video 1 skip"},
+        {CINE_CARRIER, "FTUE_1", "Video_2_Skip", "video 2 skip"},
+        {CINE_ATTACK_DESC, "FTUE_1", "Video_3_Skip", "video 3 skip"},
+        {CINE_SYSTEM_CHECK, "FTUE_1", "Video_4_Skip", "video 4 skip"},
+        {CINE_SHOW_INDICATORS, "FTUE_1", "Video_5_Skip", "video 5 skip"},
+        {CINE_COMMANDCENTER_DESC_1, "FTUE_2", "Video_8_Skip", "video 8 skip"},
+    };
+    for (const auto& step : kSkipSteps)
+        if (step.state == m_currentState) {
+            engine::Debug::LogError(step.line);
+            SendKVA(step.event, step.param);
             return;
-    }
-    engine::Debug::LogError(line);
-    SendKVA(event, param);
+        }
 }
 
 void TutorialManager::Suicide() {
@@ -568,27 +562,44 @@ void TutorialManager::SceneObjectsKilled(engine::GameObject* dead, engine::GameO
 }
 
 void TutorialManager::OnTutorialProgression() {
+    // The analytics step a state reports on entry; one with a flag (the "Tap_Mission" steps) reports once.
+    struct EntryStep {
+        TutorialState state;
+        const char* event;
+        const char* param;
+        bool TutorialManager::*sentOnce = nullptr;
+    };
+    static constexpr EntryStep kEntrySteps[] = {
+        {PVP_LEVEL_1, "FTUE_1", "Video_1_Start"},
+        {CINE_START, "FTUE_1", "Video_1_Start"},
+        {CINE_CARRIER, "FTUE_1", "Video_2_Start"},
+        {CINE_ATTACK_ALERT, "FTUE_1", "Video_3_Start"},
+        {CINE_SYSTEM_CHECK, "FTUE_1", "Video_4_Start"},
+        {CINE_SHOW_INDICATORS, "FTUE_1", "Video_5_Start"},
+        {CINE_ENABLE_SHIELD, "FTUE_1", "Video_6_Start"},
+        {SWITCH_VEHICLE, "FTUE_2", "Vehicle_Switch"},
+        {MISSILE_EVADED, "FTUE_2", "Destroy_Flares"},
+        {SHIP_RETAKEN, "FTUE_2", "Target_Destroy"},
+        {CINE_COMMANDCENTER_DESC_1, "FTUE_2", "Video_8_Start"},
+        {REWARD_2_VEHICLE_1_DESC_1, "FTUE_2", "Vehicle_Rewards_1"},
+        {REWARD_2_VEHICLE_2_DESC_2, "FTUE_2", "Vehicle_Rewards_2"},
+        {S3_GO_TO_HOMESCREEN, "FTUE_2", "Continue_Button"},
+        {S3_GO_TO_MAPSCREEN, "FTUE_2", "Campaign"},
+        {S3_MAPSCREEN_MSG_2, "FTUE_2", "Tap_to_Continue"},
+        {S3_GO_TO_MISSION, "FTUE_2", "Tap_Mission", &TutorialManager::m_ftue2KVATapMissionSent},
+        {S4_MAPSCREEN_MSG_1_HIDE, "FTUE_3", "Tap_Mission", &TutorialManager::m_ftue3KVATapMissionSent},
+        {S4_CONSUMABLE_SELECTED, "FTUE_4", "Select_Airstrike"},
+        {S5_GO_TO_MAPSCREEN, "FTUE_4", "Tap_to_Continue"},
+        {S5_LOADOUT_ARROW, "FTUE_4", "Tap_Mission", &TutorialManager::m_ftue4KVATapMissionSent},
+    };
     const TutorialState state = m_currentState;
+    for (const auto& step : kEntrySteps) {
+        if (step.state != state) continue;
+        if (!step.sentOnce || !(this->*step.sentOnce)) SendKVA(step.event, step.param);
+        if (step.sentOnce) this->*step.sentOnce = true;
+        break;
+    }
     switch (state) {
-        case PVP_LEVEL_1:
-        case CINE_START:
-            SendKVA("FTUE_1", "Video_1_Start");
-            break;
-        case CINE_CARRIER:
-            SendKVA("FTUE_1", "Video_2_Start");
-            break;
-        case CINE_ATTACK_ALERT:
-            SendKVA("FTUE_1", "Video_3_Start");
-            break;
-        case CINE_SYSTEM_CHECK:
-            SendKVA("FTUE_1", "Video_4_Start");
-            break;
-        case CINE_SHOW_INDICATORS:
-            SendKVA("FTUE_1", "Video_5_Start");
-            break;
-        case CINE_ENABLE_SHIELD:
-            SendKVA("FTUE_1", "Video_6_Start");
-            break;
         case SHIELD_DESC:
             m_UnitsKilled = 0;
             m_UnitsToKill = 1;
@@ -598,54 +609,9 @@ void TutorialManager::OnTutorialProgression() {
             MM::MissionEndEvent(MissionManagerScript::MissionState::Completed);
             if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
             break;
-        case SWITCH_VEHICLE:
-            SendKVA("FTUE_2", "Vehicle_Switch");
-            break;
-        case MISSILE_EVADED:
-            SendKVA("FTUE_2", "Destroy_Flares");
-            break;
         case TAKEDOWN_AIRCRAFTS:
             m_UnitsKilled = 0;
             m_UnitsToKill = 2;
-            break;
-        case SHIP_RETAKEN:
-            SendKVA("FTUE_2", "Target_Destroy");
-            break;
-        case CINE_COMMANDCENTER_DESC_1:
-            SendKVA("FTUE_2", "Video_8_Start");
-            break;
-        case REWARD_2_VEHICLE_1_DESC_1:
-            SendKVA("FTUE_2", "Vehicle_Rewards_1");
-            break;
-        case REWARD_2_VEHICLE_2_DESC_2:
-            SendKVA("FTUE_2", "Vehicle_Rewards_2");
-            break;
-        case S3_GO_TO_HOMESCREEN:
-            SendKVA("FTUE_2", "Continue_Button");
-            break;
-        case S3_GO_TO_MAPSCREEN:
-            SendKVA("FTUE_2", "Campaign");
-            break;
-        case S3_MAPSCREEN_MSG_2:
-            SendKVA("FTUE_2", "Tap_to_Continue");
-            break;
-        case S3_GO_TO_MISSION:
-            if (!m_ftue2KVATapMissionSent) SendKVA("FTUE_2", "Tap_Mission");
-            m_ftue2KVATapMissionSent = true;
-            break;
-        case S4_MAPSCREEN_MSG_1_HIDE:
-            if (!m_ftue3KVATapMissionSent) SendKVA("FTUE_3", "Tap_Mission");
-            m_ftue3KVATapMissionSent = true;
-            break;
-        case S4_CONSUMABLE_SELECTED:
-            SendKVA("FTUE_4", "Select_Airstrike");
-            break;
-        case S5_GO_TO_MAPSCREEN:
-            SendKVA("FTUE_4", "Tap_to_Continue");
-            break;
-        case S5_LOADOUT_ARROW:
-            if (!m_ftue4KVATapMissionSent) SendKVA("FTUE_4", "Tap_Mission");
-            m_ftue4KVATapMissionSent = true;
             break;
         case S5_PURCHASE_POPUP:
             // One gift per entry into the purchase step: later progression events of the same step (every

@@ -39,12 +39,6 @@ bool IsWin(State s) {
     return s == State::Completed || s == State::Completed_Survival;
 }
 
-/// The record of the aircraft's death that the result screen explains; it outlives the level.
-std::unique_ptr<MissionObjectiveBase>& PlayerDiedRecord() {
-    static std::unique_ptr<MissionObjectiveBase> record;
-    return record;
-}
-
 std::shared_ptr<PlayerProfile> Opponent() {
     auto* gm = GlobalManager::Get();
     return gm ? gm->m_currentOpponentProfile : nullptr;
@@ -334,11 +328,7 @@ void PVPLevelController::LoadAllSecondaryObjective(const ObjectiveList& list, bo
 void PVPLevelController::OnAnObjectiveComplete(const std::string& key, int) {
     auto* gm = GlobalManager::Get();
     if (key == "PlayerDied") {
-        if (gm) gm->m_ResultScreenObjectives.clear();
-        auto& record = PlayerDiedRecord();
-        record = engine::DataAsset::CreateInstance<MissionObjectiveBase>();
-        record->m_loseResultKey = "key_ResultScreen_PlayerDeath";
-        if (gm) gm->m_lastCompleteObjective = record.get();
+        MissionObjectiveBase::RecordPlayerDeath();
         return;
     }
     for (const auto* list : {&m_winMissionObjs, &m_loseMissionObjs})

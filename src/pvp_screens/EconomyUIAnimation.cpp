@@ -1,6 +1,7 @@
 #include "pvp_screens/EconomyUIAnimation.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/TextHelpers.h"
@@ -306,20 +307,11 @@ void EconomyUIAnimation::tweenintelValue2Complete() {
     SetInfo();
 }
 
+// A count from 0 moved to start at `value`: the difference is the whole amount.
 engine::Routine EconomyUIAnimation::NumberAnimation(engine::Ref<engine::Text> text, int amount,
                                                     float duration, std::function<void()> completeCallback,
                                                     int value) {
-    while (value < amount) {
-        const float frame = engine::Time::deltaTime();
-        const long frames = frame > 0.0f ? std::lround(duration / frame) : 0;
-        int step = frames > 0 ? static_cast<int>(amount / frames) : 0;
-        if (step < 1) step = 1;
-        value += step;
-        if (auto* t = text.get()) t->SetText(std::to_string(value));
-        co_await engine::NextFrame();
-    }
-    if (auto* t = text.get()) t->SetText(std::to_string(amount));
-    if (completeCallback) completeCallback();
+    return NumberAnimation(std::move(text), value, amount, amount, duration, std::move(completeCallback));
 }
 
 engine::Routine EconomyUIAnimation::NumberAnimation(engine::Ref<engine::Text> text, int startAmt, int amount,

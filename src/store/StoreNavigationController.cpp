@@ -47,6 +47,11 @@ const std::pair<Group, const char*> StoreNavigationController::kWeaponTabs[6] = 
     {Group::Bomb, "Bomb"},     {Group::AMR, "AMR"},       {Group::Missile, "Missile"},
     {Group::Rocket, "Rocket"}, {Group::Cannon, "Cannon"}, {Group::Machinegun, "Machinegun"}};
 
+const StoreNavigationController::RecordTab StoreNavigationController::kPacksTab = {
+    "UIIcons/PacksIcon/", &NotificationManager::m_packsOnOffer, "PACKS", true};
+const StoreNavigationController::RecordTab StoreNavigationController::kCratesTab = {
+    "UIIcons/GatchaIcon/", &NotificationManager::m_gatchaOnOffer, "MYSTERY CRATES", false};
+
 const Kind StoreNavigationController::kConsumableTabs[6] = {Kind::HA_AIRSTRIKE,   Kind::HA_MISSILEDAMAGE,
                                                             Kind::HA_RAPIDCANNON, Kind::LA_MISSILESTRIKE,
                                                             Kind::LA_MGDAMAGE,    Kind::LA_ROCKETDAMAGE};
@@ -300,42 +305,26 @@ void StoreNavigationController::OnConsumables() {
 }
 
 void StoreNavigationController::OnPacks() {
-    auto* bar = m_bottomBarControllerRef.get();
     auto* catalogue = Catalogue();
     auto* profile = Profile();
-    if (!bar || !catalogue) return;
-    const auto packs =
-        catalogue->m_packsDataManager.GetPacksForTier(profile ? profile->CurrentTierIndex() : 0);
-    const int n = static_cast<int>(packs.size());
-    bar->Clear();
-    bar->SetUpBottomBar("SingleText", std::max(n, 4), 0, true, true);
-    const auto& tiles = bar->SpawnedObjects();
-    auto* badges = Badges();
-    for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
-        auto* tile = tiles[i] ? tiles[i]->GetComponent<SingleImageContainer>() : nullptr;
-        if (!tile) continue;
-        tile->m_isUnloadRequired = false;
-        if (i >= n || !packs[i]) {
-            tile->SetToComingSoon();
-            continue;
-        }
-        const auto& pack = *packs[i];
-        ShowPicture(tile->m_mainImage.get(), Icon("UIIcons/PacksIcon/" + pack.IconName()), 1.0f);
-        if (tile->m_headingText) tile->m_headingText->SetText(Localised(pack.Name()));
-        tiles[i]->SetName(pack.m_key);
-        if (badges && Contains(badges->m_packsOnOffer, pack.m_key)) AddNotificationOnButtons(tile, "PACKS");
-        ShowDiscount(&pack, tile->m_offertag.get());
-    }
+    if (!m_bottomBarControllerRef || !catalogue) return;
+    ShowRecordTiles(catalogue->m_packsDataManager.GetPacksForTier(profile ? profile->CurrentTierIndex() : 0),
+                    kPacksTab);
 }
 
 void StoreNavigationController::OnGatcha() {
-    auto* bar = m_bottomBarControllerRef.get();
     auto* catalogue = Catalogue();
     auto* profile = Profile();
-    if (!bar || !catalogue) return;
-    const auto crates =
-        catalogue->m_gatchaDataManager.GetGatchaPacksForTier(profile ? profile->CurrentTierIndex() : 0);
-    const int n = static_cast<int>(crates.size());
+    if (!m_bottomBarControllerRef || !catalogue) return;
+    ShowRecordTiles(
+        catalogue->m_gatchaDataManager.GetGatchaPacksForTier(profile ? profile->CurrentTierIndex() : 0),
+        kCratesTab);
+}
+
+template <class List>
+void StoreNavigationController::ShowRecordTiles(const List& records, const RecordTab& tab) {
+    auto* bar = m_bottomBarControllerRef.get();
+    const int n = static_cast<int>(records.size());
     bar->Clear();
     bar->SetUpBottomBar("SingleText", std::max(n, 4), 0, true, true);
     const auto& tiles = bar->SpawnedObjects();
@@ -343,17 +332,17 @@ void StoreNavigationController::OnGatcha() {
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
         auto* tile = tiles[i] ? tiles[i]->GetComponent<SingleImageContainer>() : nullptr;
         if (!tile) continue;
-        if (i >= n || !crates[i]) {
+        if (tab.keepsPictures) tile->m_isUnloadRequired = false;
+        if (i >= n || !records[i]) {
             tile->SetToComingSoon();
             continue;
         }
-        const auto& crate = *crates[i];
-        ShowPicture(tile->m_mainImage.get(), Icon("UIIcons/GatchaIcon/" + crate.IconName()), 1.0f);
-        if (tile->m_headingText) tile->m_headingText->SetText(Localised(crate.Name()));
-        tiles[i]->SetName(crate.m_key);
-        if (badges && Contains(badges->m_gatchaOnOffer, crate.m_key))
-            AddNotificationOnButtons(tile, "MYSTERY CRATES");
-        ShowDiscount(&crate, tile->m_offertag.get());
+        const auto& record = *records[i];
+        ShowPicture(tile->m_mainImage.get(), Icon(tab.iconFolder + record.IconName()), 1.0f);
+        if (tile->m_headingText) tile->m_headingText->SetText(Localised(record.Name()));
+        tiles[i]->SetName(record.m_key);
+        if (badges && Contains(badges->*tab.onOffer, record.m_key)) AddNotificationOnButtons(tile, tab.badge);
+        ShowDiscount(&record, tile->m_offertag.get());
     }
 }
 

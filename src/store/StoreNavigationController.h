@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/foundations/TypeInfoScript.h"
 #include "engine/ui/RectTransform.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "store/StoreUIController.h"
 
+class NotificationManager;
 class PipController;
 
 /// The store's five tabs (vehicles, weapons, consumables, packs, mystery crates) as pages of a strip: the
@@ -54,6 +56,21 @@ public:
     static const TypeInfoScript::ConsumableType kConsumableTabs[6];
 
 private:
+    /// A tab of catalogue records (packs, mystery crates): where their icons lie, the notifications' list
+    /// of those on offer and its badge, and whether its tiles are told to leave their pictures loaded when
+    /// they go.
+    struct RecordTab {
+        std::string iconFolder;
+        std::vector<std::string> NotificationManager::*onOffer;
+        const char* badge;
+        bool keepsPictures;
+    };
+    static const RecordTab kPacksTab;
+    static const RecordTab kCratesTab;
+
+    /// A tile per record, at least four: past the records (or for a missing one) a tile is coming soon.
+    template <class List>
+    void ShowRecordTiles(const List& records, const RecordTab& tab);
     void UpdateArrows();
     void PlacePlayButton(bool shown);
     bool m_subscribed = false;

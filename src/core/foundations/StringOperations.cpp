@@ -38,4 +38,12 @@ std::string StringOperations::ConvertToTimeString(double inSeconds, int decimalP
     return out;
 }
 
+std::string StringOperations::ShortNumberString(float value) {
+    if (value == static_cast<float>(static_cast<long long>(value)))
+        return std::to_string(static_cast<long long>(value));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
+    return buf;
+}
+
 }  // namespace GeneralUtils

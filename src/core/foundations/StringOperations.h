@@ -9,6 +9,8 @@ public:
     static std::string InputCommasIntoNumberString(const std::string& numberString);
     /// "mm:ss" or "hh:mm:ss", with `decimalPlaces` digits of the fraction; exactly 100000 is "DNF".
     static std::string ConvertToTimeString(double inSeconds, int decimalPlaces);
+    /// A whole value without a fraction ("12"), any other in `%g` form ("0.25", "1.5e+07").
+    static std::string ShortNumberString(float value);
 };
 
 }  // namespace GeneralUtils
