@@ -28,17 +28,23 @@ using engine::GameObject;
 using MM = MessageManagerScript;
 using Consumable = TypeInfoScript::ConsumableType;
 
+/// The built-in content and a kept game state whose mission takes its health table from the level.
+GlobalManager* CombatTestLevelGame() {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
+    auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+    engine::Object::DontDestroyOnLoad(gm->gameObject());
+    gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
+    gm->m_CurrentSelectedMission->m_healthDataKey = "CombatTestLevel";
+    return gm;
+}
+
 /// The sample level with the built-in content, as a mission would load it.
 class CombatTestLevelTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
-        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
-        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
-        auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
-        engine::Object::DontDestroyOnLoad(gm->gameObject());
-        gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
-        gm->m_CurrentSelectedMission->m_healthDataKey = "CombatTestLevel";
+        CombatTestLevelGame();
         MM::SceneObjectDiedEventList.Subscribe(this, 1, [this](GameObject* unit, GameObject* killer) {
             if (unit->name() == "T72_Prefab") tankKiller = killer;
             ++deaths;
@@ -161,12 +167,7 @@ class CombatTestLevelHUDTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
-        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
-        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
-        auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
-        engine::Object::DontDestroyOnLoad(gm->gameObject());
-        gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
-        gm->m_CurrentSelectedMission->m_healthDataKey = "CombatTestLevel";
+        auto* gm = CombatTestLevelGame();
         gm->m_playerProfile = std::make_shared<PlayerProfile>();
         gm->m_playerProfile->SetLastUsedVehicleType(eVehicleType::LOWALITITUDE);
         gm->m_playerProfile->AddConsumables(Consumable::LA_MISSILESTRIKE, 2);

@@ -13,6 +13,7 @@
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/gamevariables/GameBalancingPlugin.h"
 #include "plugins/services/KVPlayerPref.h"
+#include "support/AdResult.h"
 #include "support/RecordingAdSdk.h"
 
 using namespace KVPlugins::AdMediation;
@@ -23,6 +24,9 @@ using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
 namespace {
+
+using Result = testsupport::AdResult;
+using testsupport::Into;
 
 class AdMediationTest : public pluginstest::PluginsTest {
 protected:
@@ -49,16 +53,6 @@ protected:
         doc.merge_patch(extra);
         AdMediationConfig::Initialize(doc.dump());
         ASSERT_NE(AdMediationConfig::GetInstance(), nullptr);
-    }
-    struct Result {
-        int calls = 0;
-        AdRequestInfo last;
-    };
-    static AdMediationManager::OnAdRequestResult Into(Result& r) {
-        return [&r](const AdRequestInfo& info) {
-            ++r.calls;
-            r.last = info;
-        };
     }
 };
 

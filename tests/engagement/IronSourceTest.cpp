@@ -9,12 +9,16 @@
 #include "plugins/country/KVCountryUtil.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "services/AdNetwork.h"
+#include "support/AdResult.h"
 
 using namespace KVPlugins::AdMediation;
 using KVPlugins::KVPlayerPref;
 using Sdk = services::AdNetwork;
 
 namespace {
+
+using Result = testsupport::AdResult;
+using testsupport::Into;
 
 class IronSourceTest : public pluginstest::PluginsTest {
 protected:
@@ -32,16 +36,6 @@ protected:
         AdMediationManager::SaveCurrentAgeIntoPref(age);
         KVIronSourceManager::Initialize();
         Frames(2);  // the first frame starts the SDK, the next delivers its first events
-    }
-    struct Result {
-        int calls = 0;
-        AdRequestInfo last;
-    };
-    static AdMediationManager::OnAdRequestResult Into(Result& r) {
-        return [&r](const AdRequestInfo& info) {
-            ++r.calls;
-            r.last = info;
-        };
     }
 };
 

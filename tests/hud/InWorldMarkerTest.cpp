@@ -4,7 +4,6 @@
 
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
-#include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -15,6 +14,7 @@
 #include "hud/markers/MeshModifier.h"
 #include "hud/markers/UIUnitIdentScript.h"
 #include "support/EngineTest.h"
+#include "support/OrthographicStage.h"
 
 namespace {
 
@@ -111,15 +111,7 @@ TEST_F(InWorldMarkerTest, WithoutTheFallbackNoScreenMarkerExists) {
 }
 
 TEST_F(InWorldMarkerTest, AUnitOutOfViewIsHeldAtTheScreenEdgeUntilItComesBack) {
-    auto* cameraObject = GameObject::Create("Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(4);
-    camera->SetAspect(2);
-    auto* canvas = GameObject::Create("Canvas", engine::TypeInfo::Of<engine::RectTransform>());
-    canvas->SetTag("Canvas");
-    static_cast<engine::RectTransform*>(canvas->transform())->SetSizeDelta(Vector2(1024, 512));
+    testsupport::MakeOrthographicStage();
     auto* screen = GameObject::Create("ScreenMarker", engine::TypeInfo::Of<engine::RectTransform>());
     screen->AddComponent<UIUnitIdentScript>();
     auto* marker = MakeMarker(true, screen);

@@ -5,7 +5,6 @@
 #include "combat/weapons/LockedByWeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/rendering/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +13,7 @@
 #include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "missions/MissionManagerScript.h"
 #include "support/EngineTest.h"
+#include "support/OrthographicStage.h"
 
 namespace {
 
@@ -30,15 +30,7 @@ protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
         D_Panel_HUDMainMenu::CanFireWeapon = true;
-        auto* cameraObject = GameObject::Create("Camera");
-        cameraObject->SetTag("MainCamera");
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(4);
-        camera->SetAspect(2);
-        auto* canvas = GameObject::Create("Canvas", engine::TypeInfo::Of<engine::RectTransform>());
-        canvas->SetTag("Canvas");
-        static_cast<engine::RectTransform*>(canvas->transform())->SetSizeDelta(Vector2(1024, 512));
+        testsupport::MakeOrthographicStage();
         markerTemplate = MakeTemplate("EnemyMarker");
     }
     void TearDown() override {

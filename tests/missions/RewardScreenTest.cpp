@@ -74,6 +74,14 @@ protected:
         screenObject->SetActive(true);
         Frames(1);
     }
+    /// A popup service holding the one popup template, on a canvas of its own.
+    static void AddPopupService(const std::string& popupTemplate) {
+        auto* canvas = GameObject::Create("Canvas");
+        canvas->SetActive(false);
+        canvas->AddComponent<PopupController>()->m_Popups = {
+            engine::Resources::Load<GameObject>(popupTemplate)};
+        canvas->SetActive(true);
+    }
     int Grind() const { return gm->m_playerProfile->Wallet()->m_grindCurrency; }
     int Xp() const { return gm->m_playerProfile->PlayerData()->m_xpAmount; }
 
@@ -320,11 +328,7 @@ class RatingPromptTest : public RewardScreenTest {
 protected:
     void SetUp() override {
         RewardScreenTest::SetUp();
-        auto* canvas = GameObject::Create("Canvas");
-        canvas->SetActive(false);
-        canvas->AddComponent<PopupController>()->m_Popups = {
-            engine::Resources::Load<GameObject>("Prefabs/Menu/RateOrLikeUsPopup")};
-        canvas->SetActive(true);
+        AddPopupService("Prefabs/Menu/RateOrLikeUsPopup");
         gm->m_AppRatingManager = std::make_shared<AppRatingLikeUsManager>("Rate");
         gm->m_AppLikeUsManager = std::make_shared<AppRatingLikeUsManager>("FacebookLike");
         gm->m_playerProfile->Wallet()->m_premiumCurrency = 0;
@@ -419,11 +423,7 @@ class QuitQuestionTest : public RewardScreenTest {
 protected:
     void SetUp() override {
         RewardScreenTest::SetUp();
-        auto* canvas = GameObject::Create("Canvas");
-        canvas->SetActive(false);
-        canvas->AddComponent<PopupController>()->m_Popups = {
-            engine::Resources::Load<GameObject>("Prefabs/Menu/SimpleYesNoPopup")};
-        canvas->SetActive(true);
+        AddPopupService("Prefabs/Menu/SimpleYesNoPopup");
     }
 };
 

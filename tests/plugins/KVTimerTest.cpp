@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "PluginsTest.h"
 #include "engine/core/MonotonicClock.h"
@@ -47,6 +48,20 @@ struct UdpPort {
         port = ntohs(a.sin_port);
     }
     ~UdpPort() { ::close(fd); }
+    /// Answers the first datagram with `replySize` bytes, the first a server's NTP v3 header byte, on a
+    /// thread the test joins.
+    std::thread AnswerOnce(std::size_t replySize) {
+        return std::thread([this, replySize] {
+            std::uint8_t buf[48];
+            sockaddr_in from{};
+            socklen_t len = sizeof from;
+            if (::recvfrom(fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len) > 0) {
+                std::vector<std::uint8_t> reply(replySize, 0);
+                reply[0] = 0x1C;
+                ::sendto(fd, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
+            }
+        });
+    }
 };
 
 /// Debian's chrony serving its own clock on a spare loopback port; the system clock is never touched.
@@ -163,15 +178,7 @@ TEST_F(KVTimerTest, NtpReplyOfARealServerIsTheMachinesTime) {
 
 TEST_F(KVTimerTest, ShortNtpReplyIsAFailure) {
     UdpPort server;
-    std::thread answer([&] {
-        std::uint8_t buf[48];
-        sockaddr_in from{};
-        socklen_t len = sizeof from;
-        if (::recvfrom(server.fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len) > 0) {
-            std::uint8_t reply[40] = {0x1C};
-            ::sendto(server.fd, reply, sizeof reply, 0, reinterpret_cast<sockaddr*>(&from), len);
-        }
-    });
+    std::thread answer = server.AnswerOnce(40);
     KVInternetThread::SetNtpPort(server.port);
     KVInternetThread source(*KVInternetConfigData::GetDefaultData());
     std::int32_t status = 0;
@@ -220,15 +227,7 @@ TEST_F(KVTimerTest, WalkAsksSourcesInOrderUntilADateAnswers) {
 TEST_F(KVTimerTest, AWalkWhoseSourcesAnswerADateBefore1970FindsNoTime) {
     // An NTP source that answers a whole reply of zeros (1900), and a web source dated 1900.
     UdpPort ntp;
-    std::thread answer([&] {
-        std::uint8_t buf[48];
-        sockaddr_in from{};
-        socklen_t len = sizeof from;
-        if (::recvfrom(ntp.fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len) > 0) {
-            std::uint8_t reply[48] = {0x1C};
-            ::sendto(ntp.fd, reply, sizeof reply, 0, reinterpret_cast<sockaddr*>(&from), len);
-        }
-    });
+    std::thread answer = ntp.AnswerOnce(48);
     KVInternetThread::SetNtpPort(ntp.port);
     services::standin::LoopbackServer http;
     http.Options(".*", [](const httplib::Request&, httplib::Response&) {});
