@@ -54,7 +54,7 @@ using controls::Show;
 using controls::Write;
 
 std::string Display(float value, eUprgradableProps prop) {
-    return StringOperations::ShortNumberString(UIManager::GetUpgradeUIValues(value, prop));
+    return StringOperations::SixDigitNumberString(UIManager::GetUpgradeUIValues(value, prop));
 }
 
 WeaponDataManager* Weapons() {

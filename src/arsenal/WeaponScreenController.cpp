@@ -325,7 +325,7 @@ void WeaponScreenController::SetInfoPanel(const WeaponData& weapon, int power, b
         }
         if (!level) level = weapon.GetWeaponUpgrade(prop, 0);
         values +=
-            (level ? StringOperations::ShortNumberString(level->m_upgradeDisplayValue) : std::string()) +
+            (level ? StringOperations::SixDigitNumberString(level->m_upgradeDisplayValue) : std::string()) +
             "\n";
         if (icons && at < static_cast<int>(icons->graphics.size()))
             if (auto* image = icons->GetControl<engine::Image>("", at))

@@ -182,7 +182,7 @@ void WeaponUpgradePopup::SetUpgradePopup() {
             pendingLevel ? weapon.GetWeaponUpgrade(m_WeaponProp, pendingLevel->Index() + 1) : nullptr;
         if (after) {
             Show(m_arrow.get(), true);
-            Write(m_nextValue.get(), StringOperations::ShortNumberString(UIManager::GetUpgradeUIValues(
+            Write(m_nextValue.get(), StringOperations::SixDigitNumberString(UIManager::GetUpgradeUIValues(
                                          after->m_upgradeDisplayValue, m_WeaponProp)));
             ShowGain(after->m_threatRatingUpgrade);
         } else {
@@ -199,7 +199,7 @@ void WeaponUpgradePopup::SetUpgradePopup() {
         const auto next = Purchase::NextLevel(weapon, owned, m_WeaponProp);
         if (next) {
             Show(m_arrow.get(), true);
-            Write(m_nextValue.get(), StringOperations::ShortNumberString(UIManager::GetUpgradeUIValues(
+            Write(m_nextValue.get(), StringOperations::SixDigitNumberString(UIManager::GetUpgradeUIValues(
                                          next->m_upgradeDisplayValue, m_WeaponProp)));
             ShowGain(next->m_threatRatingUpgrade);
         }

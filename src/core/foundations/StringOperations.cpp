@@ -38,7 +38,7 @@ std::string StringOperations::ConvertToTimeString(double inSeconds, int decimalP
     return out;
 }
 
-std::string StringOperations::ShortNumberString(float value) {
+std::string StringOperations::SixDigitNumberString(float value) {
     if (value == static_cast<float>(static_cast<long long>(value)))
         return std::to_string(static_cast<long long>(value));
     char buf[32];

@@ -9,8 +9,9 @@ public:
     static std::string InputCommasIntoNumberString(const std::string& numberString);
     /// "mm:ss" or "hh:mm:ss", with `decimalPlaces` digits of the fraction; exactly 100000 is "DNF".
     static std::string ConvertToTimeString(double inSeconds, int decimalPlaces);
-    /// A whole value without a fraction ("12"), any other in `%g` form ("0.25", "1.5e+07").
-    static std::string ShortNumberString(float value);
+    /// A whole value in full ("1234567"), any other to six significant digits ("0.333333", "1.5e-07"), unlike
+    /// the round trip of `TextHelpers::ShortestText`.
+    static std::string SixDigitNumberString(float value);
 };
 
 }  // namespace GeneralUtils
