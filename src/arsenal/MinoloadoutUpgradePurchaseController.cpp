@@ -47,8 +47,6 @@ using MM = MessageManagerScript;
 
 using controls::Show;
 
-/// The level's value as the shortest text that reads back the same: 12 stays 12, 0.35 is not cut to 0.
-
 void PlaySound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
 }

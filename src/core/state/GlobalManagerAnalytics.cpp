@@ -25,8 +25,6 @@ using Log = KVUtils::Diagnostics::Debug;
 
 namespace {
 
-/// The shortest text that reads back as the same float, in the invariant form.
-
 /// The three weapon slots of a report, each `text(weapon)` or empty. A list of fewer than two weapons is
 /// not what a loadout should hold; the missing slots go out empty with one logged line.
 void FillWeaponSlots(const GlobalManager::WeaponList& weapons, const std::string& report,
