@@ -25,7 +25,8 @@ void KV_Friend::CopyFrom(const Kestrune::KSFriend& f) {
 }
 
 nlohmann::ordered_json KV_Friend::ToJsonObject() const {
-    auto j = SenderJson(type);
+    nlohmann::ordered_json j;
+    WriteSender(j, type);
     j["status"] = static_cast<int>(status);
     j["user"] = user ? user->ToJsonObject() : nlohmann::ordered_json(nullptr);
     return j;

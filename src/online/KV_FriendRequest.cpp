@@ -51,7 +51,8 @@ void KV_FriendRequest::Update(double elapsed) {
 }
 
 nlohmann::ordered_json KV_FriendRequest::ToJsonObject() const {
-    auto j = SenderJson(type);
+    nlohmann::ordered_json j;
+    WriteSender(j, type);
     j["bAccepted"] = bAccepted;
     j["bExpired"] = bExpired;
     j["bReplied"] = bReplied;

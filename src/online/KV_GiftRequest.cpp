@@ -77,7 +77,8 @@ std::string KV_GiftRequest::TimeRemainingStr() const {
 }
 
 nlohmann::ordered_json KV_GiftRequest::ToJsonObject() const {
-    auto j = SenderJson(type);
+    nlohmann::ordered_json j;
+    WriteSender(j, type);
     j["bAccepted"] = bAccepted;
     j["bExpired"] = bExpired;
     j["bReplied"] = bReplied;

@@ -24,8 +24,7 @@ void KV_SenderRecord::OnPicSuccess(const std::shared_ptr<engine::Texture2D>& tex
     if (texture) pic = texture;
 }
 
-nlohmann::ordered_json KV_SenderRecord::SenderJson(const std::string& type) const {
-    nlohmann::ordered_json j;
+void KV_SenderRecord::WriteSender(nlohmann::ordered_json& j, const std::string& type) const {
     j["type"] = type;
     j["id"] = id;
     j["userName"] = userName;
@@ -35,7 +34,6 @@ nlohmann::ordered_json KV_SenderRecord::SenderJson(const std::string& type) cons
     j["firstName"] = firstName;
     j["lastName"] = lastName;
     j["email"] = email;
-    return j;
 }
 
 }  // namespace KV_Async

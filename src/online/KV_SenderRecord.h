@@ -43,8 +43,8 @@ protected:
     KV_SenderFields Fields() {
         return {&userName, &name, &source, &picUrl, &firstName, &lastName, &email, &pic, &user};
     }
-    /// `type`, then the sender members, in the order every record writes them first.
-    nlohmann::ordered_json SenderJson(const std::string& type) const;
+    /// Writes `type`, then the sender members: the start of every such record's JSON.
+    void WriteSender(nlohmann::ordered_json& j, const std::string& type) const;
 };
 
 }  // namespace KV_Async

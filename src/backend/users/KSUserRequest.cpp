@@ -4,7 +4,8 @@
 
 namespace Kestrune {
 
-void KSUserRequest::AddUsersField(const std::string& name, const std::vector<std::shared_ptr<KSUser>>& users) {
+void KSUserRequest::AddUsersField(const std::string& name,
+                                  const std::vector<std::shared_ptr<KSUser>>& users) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& u : users) {
         nlohmann::ordered_json entry = nlohmann::ordered_json::object();
