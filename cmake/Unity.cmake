@@ -61,10 +61,7 @@ set(HOVREN_UNITY_ALONE
   KV_AsyncMultiplayerSessions.cpp
   KV_AsyncMultiplayerSignIn.cpp
   KV_AsyncMultiplayerSocial.cpp
-  KV_FriendRequests.cpp
   KV_Friends.cpp
-  KV_GiftRequests.cpp
-  KV_Gifts.cpp
   KV_ProfileScores.cpp
   KV_RunningLeaguesReply.cpp
   KV_ServerLayer.cpp

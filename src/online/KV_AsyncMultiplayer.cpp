@@ -20,6 +20,7 @@
 #include "backend/storage/StorageEvents.h"
 #include "backend/timer/Timer.h"
 #include "backend/timer/TimerEvents.h"
+#include "backend/users/KSUser.h"
 #include "backend/users/UserProfileEvents.h"
 #include "backend/wallet/WalletEvents.h"
 #include "engine/Debug.h"
@@ -335,6 +336,20 @@ void KV_AsyncMultiplayer::OnFaliure(const Ex& exception, int errorCode, const st
     const int code = errorCode == 0 && errorMsg.find("Connection Error") != std::string::npos ? 1 : errorCode;
     Log("OnFaliure " + std::to_string(code) + " " + errorMsg + " tag " + tag, 2);
     OnFailureEvent.Raise(exception, tag);
+}
+
+std::string KV_AsyncMultiplayer::UserNameOf(const std::shared_ptr<Kestrune::KSUser>& u) {
+    const auto* v = u ? u->_attribs.Find("username") : nullptr;
+    return v ? *v : std::string();
+}
+
+bool KV_AsyncMultiplayer::HasUserName(const std::shared_ptr<Kestrune::KSUser>& u) {
+    return u && u->_attribs.Find("username");
+}
+
+void KV_AsyncMultiplayer::Succeed(const std::string& tag, TagEvent& event) {
+    OnSuccess({}, tag);
+    if (PlayerPresent()) event.Raise(tag);
 }
 
 void KV_AsyncMultiplayer::Fail(const char* handler, const Ex& e, const std::string& tag, FailEvent& event,

@@ -684,6 +684,11 @@ private:
     bool LoggedInPlayer() const;  ///< player with a user name and the backend user
     bool SignedIn() const;        ///< saved sign-in and the backend user
     bool PlayerPresent() const;   ///< player with a user name
+    /// A backend user's "username" attribute; empty when it has none.
+    static std::string UserNameOf(const std::shared_ptr<Kestrune::KSUser>& u);
+    static bool HasUserName(const std::shared_ptr<Kestrune::KSUser>& u);
+    /// Common ends plus the layer's success event when a player is present, for handlers of the usual form.
+    void Succeed(const std::string& tag, TagEvent& event);
     /// Common ends plus the layer's failure event, for handlers of the usual form.
     void Fail(const char* handler, const Ex& e, const std::string& tag, FailEvent& event,
               bool bIgnoreRequestCount = false);

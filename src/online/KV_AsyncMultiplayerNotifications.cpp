@@ -22,13 +22,6 @@
 namespace KV_Async {
 
 namespace {
-std::string UserNameOf(const std::shared_ptr<Kestrune::KSUser>& u) {
-    const auto* v = u ? u->_attribs.Find("username") : nullptr;
-    return v ? *v : std::string();
-}
-bool HasUserName(const std::shared_ptr<Kestrune::KSUser>& u) {
-    return u && u->_attribs.Find("username");
-}
 /// The kind's name as the batch's log lines write it; its number for a value outside the list.
 std::string MsgTypeName(Kestrune::KSMsgType type) {
     using T = Kestrune::KSMsgType;
@@ -272,8 +265,7 @@ void KV_AsyncMultiplayer::UnRegisterDeviceToken(const std::string& tag) {
 
 void KV_AsyncMultiplayer::OnDeviceRegistrationSucceededEvent(const std::string& tag) {
     Log("OnDeviceRegistrationSucceededEvent tag " + tag);
-    OnSuccess({}, tag);
-    if (PlayerPresent()) OnRegisterDeviceTokenSuccessEvent.Raise(tag);
+    Succeed(tag, OnRegisterDeviceTokenSuccessEvent);
 }
 
 void KV_AsyncMultiplayer::OnDeviceRegistrationFailedEvent(const Ex& e, const std::string& tag) {
@@ -282,8 +274,7 @@ void KV_AsyncMultiplayer::OnDeviceRegistrationFailedEvent(const Ex& e, const std
 
 void KV_AsyncMultiplayer::OnDeviceUnregistrationSucceededEvent(const std::string& tag) {
     Log("OnDeviceUnregistrationSucceededEvent tag " + tag);
-    OnSuccess({}, tag);
-    if (PlayerPresent()) OnUnRegisterDeviceTokenSuccessEvent.Raise(tag);
+    Succeed(tag, OnUnRegisterDeviceTokenSuccessEvent);
 }
 
 void KV_AsyncMultiplayer::OnDeviceUnregistrationFailedEvent(const Ex& e, const std::string& tag) {

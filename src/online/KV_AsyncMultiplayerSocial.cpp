@@ -24,16 +24,6 @@
 
 namespace KV_Async {
 
-namespace {
-std::string UserNameOf(const std::shared_ptr<Kestrune::KSUser>& u) {
-    const auto* v = u ? u->_attribs.Find("username") : nullptr;
-    return v ? *v : std::string();
-}
-bool HasUserName(const std::shared_ptr<Kestrune::KSUser>& u) {
-    return u && u->_attribs.Find("username");
-}
-}  // namespace
-
 // ---- friends --------------------------------------------------------------------------------------
 
 void KV_AsyncMultiplayer::GetFriendList(KV_Friend_Status status, int startIndex, int limit,
@@ -154,8 +144,7 @@ void KV_AsyncMultiplayer::OnFriendRequestRepliedEvent(const std::string& tag) {
     Log("OnFriendRequestRepliedEvent  tag " + tag);
     if (PlayerPresent() && player->friendRequests)
         player->friendRequests->SetPendingReplies(player->friendRequests->PendingReplies() - 1);
-    OnSuccess({}, tag);
-    if (PlayerPresent()) OnReplyFriendRequestSuccessEvent.Raise(tag);
+    Succeed(tag, OnReplyFriendRequestSuccessEvent);
 }
 
 void KV_AsyncMultiplayer::OnFriendRequestReplyFailedEvent(const Ex& e, const std::string& tag) {

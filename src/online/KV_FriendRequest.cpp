@@ -5,10 +5,8 @@
 #include "backend/users/KSUser.h"
 #include "engine/rendering/Texture2D.h"
 #include "online/KV_AsyncMultiplayer.h"
-#include "online/KV_SenderFields.h"
 #include "online/KV_Text.h"
 #include "online/KV_User.h"
-#include "online/KV_WWWRequest.h"
 
 namespace KV_Async {
 
@@ -37,7 +35,7 @@ void KV_FriendRequest::CopyFrom(const Kestrune::KSFriendRequest& request) {
                                : MaxDateSeconds;
     if (expiresAt <= -62135596800.0) expiresAt = MaxDateSeconds;  // the minimum date: no expiry
     bExpired = expiresAt < 1;
-    KV_SenderFields fields{&userName, &name, &source, &picUrl, &firstName, &lastName, &email, &pic, &user};
+    auto fields = Fields();
     fields.Fill(request.sender->_attribs, request.sender, request.sender->picture,
                 [this] { return GetKey(); });
 }
@@ -52,36 +50,9 @@ void KV_FriendRequest::Update(double elapsed) {
     }
 }
 
-std::string KV_FriendRequest::GetKey() const {
-    return userName.empty() ? firstName + "_" + lastName : userName;
-}
-
-void KV_FriendRequest::LoadPicture(bool forced) {
-    std::weak_ptr<KV_FriendRequest> weak = weak_from_this();
-    KV_WWWRequest::LoadPicture(GetKey(), picUrl, forced, pic, [weak](std::shared_ptr<engine::Texture2D> t) {
-        if (auto self = weak.lock()) self->OnPicSuccess(t);
-    });
-}
-
-void KV_FriendRequest::SetPic(const std::shared_ptr<engine::Texture2D>& texture) {
-    if (texture) pic = texture;
-}
-
-void KV_FriendRequest::OnPicSuccess(const std::shared_ptr<engine::Texture2D>& texture) {
-    if (texture) pic = texture;
-}
-
 nlohmann::ordered_json KV_FriendRequest::ToJsonObject() const {
     nlohmann::ordered_json j;
-    j["type"] = type;
-    j["id"] = id;
-    j["userName"] = userName;
-    j["name"] = name;
-    j["source"] = source;
-    j["picUrl"] = picUrl;
-    j["firstName"] = firstName;
-    j["lastName"] = lastName;
-    j["email"] = email;
+    WriteSender(j, type);
     j["bAccepted"] = bAccepted;
     j["bExpired"] = bExpired;
     j["bReplied"] = bReplied;

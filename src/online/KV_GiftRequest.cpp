@@ -9,10 +9,8 @@
 #include "engine/rendering/Texture2D.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_GiftData.h"
-#include "online/KV_SenderFields.h"
 #include "online/KV_Text.h"
 #include "online/KV_User.h"
-#include "online/KV_WWWRequest.h"
 
 namespace KV_Async {
 
@@ -40,7 +38,7 @@ void KV_GiftRequest::CopyFrom(const Kestrune::KSGiftRequest& request) {
     picUrl = request.sender->picture_url();
     pic = request.sender->picture;
     id = request.request_id;
-    KV_SenderFields fields{&userName, &name, &source, &picUrl, &firstName, &lastName, &email, &pic, &user};
+    auto fields = Fields();
     for (const auto& [k, v] : request.sender->_attribs) fields.ApplyAttribute(k, v);
     fields.FillFromUser(request.sender, request.sender->picture);
     if (request.items && !request.items->empty() && (*request.items)[0] &&
@@ -78,36 +76,9 @@ std::string KV_GiftRequest::TimeRemainingStr() const {
     return FormatRemaining(timeRemaining);
 }
 
-std::string KV_GiftRequest::GetKey() const {
-    return userName.empty() ? firstName + "_" + lastName : userName;
-}
-
-void KV_GiftRequest::LoadPicture(bool forced) {
-    std::weak_ptr<KV_GiftRequest> weak = weak_from_this();
-    KV_WWWRequest::LoadPicture(GetKey(), picUrl, forced, pic, [weak](std::shared_ptr<engine::Texture2D> t) {
-        if (auto self = weak.lock()) self->OnPicSuccess(t);
-    });
-}
-
-void KV_GiftRequest::SetPic(const std::shared_ptr<engine::Texture2D>& texture) {
-    if (texture) pic = texture;
-}
-
-void KV_GiftRequest::OnPicSuccess(const std::shared_ptr<engine::Texture2D>& texture) {
-    if (texture) pic = texture;
-}
-
 nlohmann::ordered_json KV_GiftRequest::ToJsonObject() const {
     nlohmann::ordered_json j;
-    j["type"] = type;
-    j["id"] = id;
-    j["userName"] = userName;
-    j["name"] = name;
-    j["source"] = source;
-    j["picUrl"] = picUrl;
-    j["firstName"] = firstName;
-    j["lastName"] = lastName;
-    j["email"] = email;
+    WriteSender(j, type);
     j["bAccepted"] = bAccepted;
     j["bExpired"] = bExpired;
     j["bReplied"] = bReplied;

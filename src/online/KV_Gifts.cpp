@@ -14,13 +14,6 @@
 
 namespace KV_Async {
 
-namespace {
-std::string Attr(const std::shared_ptr<Kestrune::KSUser>& u, const char* key) {
-    const auto* v = u ? u->_attribs.Find(key) : nullptr;
-    return v ? *v : std::string();
-}
-}  // namespace
-
 std::string KV_Gifts::GetKey(const std::string& id, const std::string& firstName,
                              const std::string& lastName) {
     return KV_SenderFields::CollectionKey(id, firstName, lastName);
@@ -30,8 +23,7 @@ int KV_Gifts::AddGift(const std::shared_ptr<Kestrune::KSGiftRequest>& request) {
     if (!request || request->request_id.empty() || !request->sender) return -1;
     if (!Ids) Ids = std::make_shared<std::vector<std::string>>();
     if (!giftList) giftList = std::make_shared<std::vector<std::shared_ptr<KV_Gift>>>();
-    const std::string key =
-        GetKey(request->request_id, Attr(request->sender, "first_name"), Attr(request->sender, "last_name"));
+    const std::string key = KV_SenderFields::SenderKey(request->request_id, request->sender);
     if (std::find(Ids->begin(), Ids->end(), key) != Ids->end()) {
         for (std::size_t i = 0; i < giftList->size(); ++i) {
             auto& g = (*giftList)[i];

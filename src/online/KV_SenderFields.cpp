@@ -49,4 +49,13 @@ std::string KV_SenderFields::CollectionKey(const std::string& id, const std::str
     return {};
 }
 
+std::string KV_SenderFields::SenderKey(const std::string& id,
+                                       const std::shared_ptr<Kestrune::KSUser>& sender) {
+    auto attr = [&](const char* key) {
+        const auto* v = sender ? sender->_attribs.Find(key) : nullptr;
+        return v ? *v : std::string();
+    };
+    return CollectionKey(id, attr("first_name"), attr("last_name"));
+}
+
 }  // namespace KV_Async

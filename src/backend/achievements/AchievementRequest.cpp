@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "backend/ReadingResponse.h"
 #include "backend/ReplyMembers.h"
 #include "backend/achievements/AchievementsEvents.h"
 
@@ -11,31 +12,16 @@ using Events::Args;
 using Raise = Events::Achievements;
 using namespace Kestrune::Achievements;
 
-namespace {
-class AchievementsResponse : public BaseResponse {
-public:
-    AchievementsResponse(std::shared_ptr<BaseRequest> request, const char* failure,
-                         std::function<void(const nlohmann::json&)> read)
-        : BaseResponse(std::move(request)), m_failure(failure), m_read(std::move(read)) {}
-    void Parse(const std::string& text) override {
-        BaseResponse::Parse(text);
-        Conclude(&Raise::RaiseEvent, m_failure,
-                 [&] { m_read(ReplyMembers::Array(raw_data, "achievements")); });
-    }
-
-private:
-    const char* m_failure;
-    std::function<void(const nlohmann::json&)> m_read;
-};
-}  // namespace
+using AchievementsResponse = ReadingResponse<Raise>;
 
 AllAchievementsRequest::AllAchievementsRequest(std::string tag)
     : BaseRequest(REQ_TYPE::HTTP_GET, "achievements", std::move(tag)) {}
 
 bool AllAchievementsRequest::ProcessResponse(const std::string& text) {
-    AchievementsResponse(shared_from_this(), "OnAllAchievementsFailed", [this](const nlohmann::json& list) {
+    AchievementsResponse(shared_from_this(), "OnAllAchievementsFailed", [this](const nlohmann::json& reply) {
         std::vector<Achievement> all;
-        for (const auto& object : list) all.push_back(Achievement::Create(object));
+        for (const auto& object : ReplyMembers::Array(reply, "achievements"))
+            all.push_back(Achievement::Create(object));
         Raise::RaiseEvent("OnAllAchievementsRetrieved", Args(all, TAG));
     }).Parse(text);
     return true;
@@ -45,9 +31,10 @@ UserAchievementsRequest::UserAchievementsRequest(std::shared_ptr<KSUser> who, st
     : KSUserRequest(REQ_TYPE::HTTP_GET, "achievements/user/{0}/{1}", std::move(who), std::move(tag)) {}
 
 bool UserAchievementsRequest::ProcessResponse(const std::string& text) {
-    AchievementsResponse(shared_from_this(), "OnUserAchievementsFailed", [this](const nlohmann::json& list) {
+    AchievementsResponse(shared_from_this(), "OnUserAchievementsFailed", [this](const nlohmann::json& reply) {
         std::vector<UserAchievement> mine;
-        for (const auto& object : list) mine.push_back(UserAchievement::Create(user, object));
+        for (const auto& object : ReplyMembers::Array(reply, "achievements"))
+            mine.push_back(UserAchievement::Create(user, object));
         Raise::RaiseEvent("OnUserAchievementsRetrieved", Args(mine, TAG));
     }).Parse(text);
     return true;

@@ -1,5 +1,6 @@
 #include "backend/gifts/GiftRequest.h"
 
+#include "backend/ReadingResponse.h"
 #include "backend/ReplyMembers.h"
 #include "backend/gifts/GiftsEvents.h"
 #include "engine/Debug.h"
@@ -40,27 +41,8 @@ namespace Kestrune::Internal::Modules::Gifts {
 
 using Events::Args;
 using Raise = Events::Gifts;
+using GiftResponse = ReadingResponse<Raise>;
 using nlohmann::json;
-
-namespace {
-
-/// A response whose reading runs inside the failure twin's guard.
-class GiftResponse : public BaseResponse {
-public:
-    GiftResponse(std::shared_ptr<BaseRequest> request, const char* failure,
-                 std::function<void(const json&)> read)
-        : BaseResponse(std::move(request)), m_failure(failure), m_read(std::move(read)) {}
-    void Parse(const std::string& text) override {
-        BaseResponse::Parse(text);
-        Conclude(&Raise::RaiseEvent, m_failure, [&] { m_read(raw_data); });
-    }
-
-private:
-    const char* m_failure;
-    std::function<void(const json&)> m_read;
-};
-
-}  // namespace
 
 NewGiftRequest::NewGiftRequest(std::shared_ptr<KSUser> sender, ItemsPtr list, std::int64_t lifetime,
                                std::string tag)
@@ -141,16 +123,7 @@ SendGiftsRequest::SendGiftsRequest(std::shared_ptr<KSUser> sender, ItemsPtr list
       items(std::move(list)),
       users(std::move(receivers)) {
     if (items) AddField("items", KSGiftItem::ToJsonArray(*items));
-    if (users) {
-        nlohmann::ordered_json to = nlohmann::ordered_json::array();
-        for (const auto& u : *users) {
-            nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-            entry["mode"] = u->mode;
-            entry["id"] = u->id;
-            to.push_back(entry);
-        }
-        AddField("to", to.dump());
-    }
+    if (users) AddUsersField("to", *users);
 }
 
 bool SendGiftsRequest::ProcessResponse(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 
+#include "backend/ReadingResponse.h"
 #include "backend/ReplyMembers.h"
 #include "backend/Utils.h"
 #include "backend/social/SocialEvents.h"
@@ -14,38 +15,8 @@ namespace Kestrune::Internal::Modules::Social {
 
 using Events::Args;
 using Raise = Events::Social;
+using SocialResponse = ReadingResponse<Raise>;
 using nlohmann::json;
-
-namespace {
-
-/// A response whose reading runs inside the failure twin's guard.
-class SocialResponse : public BaseResponse {
-public:
-    SocialResponse(std::shared_ptr<BaseRequest> request, const char* failure,
-                   std::function<void(const json&)> read)
-        : BaseResponse(std::move(request)), m_failure(failure), m_read(std::move(read)) {}
-    void Parse(const std::string& text) override {
-        BaseResponse::Parse(text);
-        Conclude(&Raise::RaiseEvent, m_failure, [&] { m_read(raw_data); });
-    }
-
-private:
-    const char* m_failure;
-    std::function<void(const json&)> m_read;
-};
-
-std::string UsersArray(const std::vector<std::shared_ptr<KSUser>>& users) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const auto& u : users) {
-        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-        entry["mode"] = u->mode;
-        entry["id"] = u->id;
-        list.push_back(entry);
-    }
-    return list.dump();
-}
-
-}  // namespace
 
 SocialGraphRequest::SocialGraphRequest(std::shared_ptr<KSUser> who, SocialFilterMode filter,
                                        std::int32_t start, std::int32_t count, std::string tag)
@@ -109,7 +80,7 @@ AddFriendRequest::AddFriendRequest(std::shared_ptr<KSUser> sender,
                                    const std::vector<std::shared_ptr<KSUser>>& friends, std::string tag)
     : KSUserRequest(REQ_TYPE::HTTP_POST, "social/graph/{0}/{1}/friend_requests", std::move(sender),
                     std::move(tag)) {
-    AddField("friends", UsersArray(friends));
+    AddUsersField("friends", friends);
 }
 
 bool AddFriendRequest::ProcessResponse(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/BaseRequest.h"
 #include "backend/users/KSUser.h"
@@ -18,6 +19,8 @@ public:
     std::string GetURL() override { return FillPath(req_url, {user->mode, user->id}); }
 
 protected:
+    /// Adds the users as the field `name`: an array of their login modes and ids.
+    void AddUsersField(const std::string& name, const std::vector<std::shared_ptr<KSUser>>& users);
     /// Builds the response of type R for this request and parses the reply with it.
     template <class R, class Q>
     bool Respond(const std::string& text) {

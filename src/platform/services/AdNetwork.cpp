@@ -7,7 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
+#include "services/SdkState.h"
 
 ENGINE_COMPONENT(services::AdNetworkEvents) {}
 
@@ -35,18 +35,7 @@ struct Sdk {
     void Queue(std::function<void()> fn) { pending.push_back(std::move(fn)); }
 };
 
-Sdk& S() {
-    static Sdk s;
-    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { AdNetwork::Reset(); });
-    return s;
-}
-
-template <class F>
-auto Locked(F&& f) {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
-    return f(s);
-}
+constexpr detail::SdkState<Sdk, &AdNetwork::Reset> Locked{};
 
 }  // namespace
 
@@ -269,11 +258,7 @@ std::vector<std::string> AdNetwork::Calls() {
     return Locked([](Sdk& s) { return s.calls; });
 }
 int AdNetwork::CountCalls(const std::string& prefix) {
-    return Locked([&](Sdk& s) {
-        int n = 0;
-        for (const auto& c : s.calls) n += c.rfind(prefix, 0) == 0;
-        return n;
-    });
+    return Locked([&](Sdk& s) { return detail::CountWithPrefix(s.calls, prefix); });
 }
 void AdNetwork::Reset() {
     Locked([](Sdk& s) {

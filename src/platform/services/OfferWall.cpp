@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/core/TypeInfo.h"
-#include "engine/core/World.h"
+#include "services/SdkState.h"
 
 ENGINE_COMPONENT(services::OfferWallHost) {}
 
@@ -28,18 +28,7 @@ struct Service {
     std::map<std::string, OfferWallPlacementPtr> shown;
 };
 
-Service& S() {
-    static Service s;
-    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { OfferWall::Reset(); });
-    return s;
-}
-
-template <class F>
-auto Locked(F&& f) {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
-    return f(s);
-}
+constexpr detail::SdkState<Service, &OfferWall::Reset> Locked{};
 
 void Connecting(Service& s) {
     if (s.failConnects > 0) {
@@ -163,11 +152,7 @@ std::vector<std::string> OfferWall::Calls() {
     return Locked([](Service& s) { return s.calls; });
 }
 int OfferWall::CountCalls(const std::string& prefix) {
-    return Locked([&](Service& s) {
-        int n = 0;
-        for (const auto& c : s.calls) n += c.rfind(prefix, 0) == 0;
-        return n;
-    });
+    return Locked([&](Service& s) { return detail::CountWithPrefix(s.calls, prefix); });
 }
 void OfferWall::Reset() {
     Locked([](Service& s) {

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/core/World.h"
+#include "services/SdkState.h"
 
 namespace services {
 namespace {
@@ -21,18 +21,7 @@ struct State {
     std::vector<std::string> permissions, queries;
 };
 
-State& S() {
-    static State s;
-    static const engine::WorldHook hook(engine::World::Phase::Reset, [] { SocialNetwork::Reset(); });
-    return s;
-}
-
-template <class F>
-auto Locked(F&& f) {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
-    return f(s);
-}
+constexpr detail::SdkState<State, &SocialNetwork::Reset> Locked{};
 
 }  // namespace
 

@@ -36,20 +36,8 @@ struct State {
 };
 
 using Locked = detail::LockedState<State>;
-std::mutex& M() {
-    return Locked::Mutex();
-}
-State& St() {
-    return Locked::Get();
-}
-template <typename T>
-T Read(T State::*field) {
-    return Locked::Read(field);
-}
-template <typename T>
-void Write(T State::*field, T value) {
-    Locked::Write(field, std::move(value));
-}
+using detail::Read;
+using detail::Write;
 
 std::string EnsureFolder(const fs::path& dir) {
     std::error_code ec;
@@ -178,8 +166,8 @@ void Application::OpenURL(const std::string& url) {
     const auto query = url.find('?');
     Debug::Log("Application.OpenURL: " +
                (query == std::string::npos ? url : url.substr(0, query) + "?(query not logged)"));
-    std::lock_guard lock(M());
-    St().openedURLs.push_back(url);
+    std::lock_guard lock(Locked::Mutex());
+    Locked::Get().openedURLs.push_back(url);
 }
 
 std::string Application::absoluteURL() {
@@ -188,8 +176,8 @@ std::string Application::absoluteURL() {
 
 void Application::ActivateDeepLink(const std::string& url) {
     {
-        std::lock_guard lock(M());
-        St().absoluteURL = url;
+        std::lock_guard lock(Locked::Mutex());
+        Locked::Get().absoluteURL = url;
     }
     deepLinkActivated.Raise(url);
 }
@@ -259,8 +247,8 @@ std::string Application::UnEscapeURL(std::string_view text) {
 
 void Application::ResetForTests() {
     {
-        std::lock_guard lock(M());
-        St() = State{};
+        std::lock_guard lock(Locked::Mutex());
+        Locked::Get() = State{};
     }
     deepLinkActivated.Clear();
 }

@@ -29,4 +29,14 @@ public:
     }
 };
 
+/// One field of a facade's settings under their lock; the settings type comes from the member pointer.
+template <class State, class T>
+T Read(T State::*field) {
+    return LockedState<State>::Read(field);
+}
+template <class State, class T>
+void Write(T State::*field, T value) {
+    LockedState<State>::Write(field, std::move(value));
+}
+
 }  // namespace engine::detail

@@ -22,20 +22,8 @@ struct State {
 };
 
 using Locked = detail::LockedState<State>;
-std::mutex& M() {
-    return Locked::Mutex();
-}
-State& St() {
-    return Locked::Get();
-}
-template <typename T>
-T Read(T State::*field) {
-    return Locked::Read(field);
-}
-template <typename T>
-void Write(T State::*field, T value) {
-    Locked::Write(field, std::move(value));
-}
+using detail::Read;
+using detail::Write;
 
 }  // namespace
 
@@ -50,9 +38,9 @@ float Screen::dpi() {
 }
 
 void Screen::SetSize(int width, int height) {
-    std::lock_guard lock(M());
-    St().width = width;
-    St().height = height;
+    std::lock_guard lock(Locked::Mutex());
+    Locked::Get().width = width;
+    Locked::Get().height = height;
 }
 
 void Screen::SetDpi(float dpi) {
@@ -60,8 +48,8 @@ void Screen::SetDpi(float dpi) {
 }
 
 void Screen::SetResolution(int width, int height, bool fullscreen) {
-    std::lock_guard lock(M());
-    State& s = St();
+    std::lock_guard lock(Locked::Mutex());
+    State& s = Locked::Get();
     s.width = width;
     s.height = height;
     s.fullScreen = fullscreen;
@@ -92,8 +80,8 @@ void Screen::SetSleepTimeout(int timeout) {
 }
 
 Rect Screen::safeArea() {
-    std::lock_guard lock(M());
-    const State& s = St();
+    std::lock_guard lock(Locked::Mutex());
+    const State& s = Locked::Get();
     if (s.safeArea) return *s.safeArea;
     return Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
 }
@@ -128,8 +116,8 @@ void Screen::SetAutorotateToLandscapeRight(bool allowed) {
 }
 
 void Screen::ResetForTests() {
-    std::lock_guard lock(M());
-    St() = State{};
+    std::lock_guard lock(Locked::Mutex());
+    Locked::Get() = State{};
 }
 
 namespace {

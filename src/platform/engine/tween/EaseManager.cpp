@@ -12,16 +12,21 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
+// The phase shift of an elastic ease; an amplitude below 1 is raised to 1.
+float ElasticShift(float& a, float p) {
+    if (a < 1) {
+        a = 1;
+        return p / 4;
+    }
+    return p / (2 * kPi) * std::asin(1 / a);
+}
+
 // Elastic with an amplitude and period, as tween packages define it (libtweeny fixes both).
 float ElasticOut(float t, float d, float a, float p) {
     if (t <= 0) return 0;
     if ((t /= d) >= 1) return 1;
     if (p == 0) p = d * 0.3f;
-    float s;
-    if (a < 1)
-        a = 1, s = p / 4;
-    else
-        s = p / (2 * kPi) * std::asin(1 / a);
+    const float s = ElasticShift(a, p);
     return a * std::pow(2.0f, -10 * t) * std::sin((t * d - s) * (2 * kPi) / p) + 1;
 }
 
@@ -29,11 +34,7 @@ float ElasticIn(float t, float d, float a, float p) {
     if (t <= 0) return 0;
     if ((t /= d) >= 1) return 1;
     if (p == 0) p = d * 0.3f;
-    float s;
-    if (a < 1)
-        a = 1, s = p / 4;
-    else
-        s = p / (2 * kPi) * std::asin(1 / a);
+    const float s = ElasticShift(a, p);
     t -= 1;
     return -(a * std::pow(2.0f, 10 * t) * std::sin((t * d - s) * (2 * kPi) / p));
 }
@@ -42,11 +43,7 @@ float ElasticInOut(float t, float d, float a, float p) {
     if (t <= 0) return 0;
     if ((t /= d * 0.5f) >= 2) return 1;
     if (p == 0) p = d * (0.3f * 1.5f);
-    float s;
-    if (a < 1)
-        a = 1, s = p / 4;
-    else
-        s = p / (2 * kPi) * std::asin(1 / a);
+    const float s = ElasticShift(a, p);
     if (t < 1) {
         t -= 1;
         return -0.5f * (a * std::pow(2.0f, 10 * t) * std::sin((t * d - s) * (2 * kPi) / p));
