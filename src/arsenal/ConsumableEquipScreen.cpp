@@ -57,10 +57,6 @@ using ClipID = CinematicController::ClipID;
 
 using Global::GM;
 
-std::string Tr(const std::string& key) {
-    return LocalizationManager::GetTranslation(key);
-}
-
 void PlaySound(const char* name) {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
 }

@@ -15,10 +15,6 @@
 namespace {
 using C = TypeInfoScript::ConsumableType;
 
-std::string Tr(const std::string& key) {
-    return LocalizationManager::GetTranslation(key);
-}
-
 std::string FormatCapacity(std::string text, int capacity) {
     const auto at = text.find("{0}");
     if (at != std::string::npos) text.replace(at, 3, std::to_string(capacity));

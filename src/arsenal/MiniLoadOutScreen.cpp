@@ -121,10 +121,6 @@ UIManager* UI() {
     return engine::FindObjectOfType<UIManager>();
 }
 
-std::string Tr(const std::string& key) {
-    return LocalizationManager::GetTranslation(key);
-}
-
 using controls::Write;
 
 void PlaySound(const char* name) {

@@ -45,10 +45,6 @@ namespace {
 using GeneralUtils::StringOperations;
 constexpr int kRevealListener = 1;
 
-std::string Tr(const std::string& key) {
-    return LocalizationManager::GetTranslation(key);
-}
-
 using controls::Show;
 
 using controls::Write;

@@ -36,9 +36,6 @@ ENGINE_COMPONENT(VehicleScreenController) {
 }
 
 namespace {
-std::string Tr(const std::string& key) {
-    return LocalizationManager::GetTranslation(key);
-}
 
 WarehouseData* Catalogue() {
     auto* gm = GlobalManager::Get();

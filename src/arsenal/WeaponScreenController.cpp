@@ -52,9 +52,6 @@ ENGINE_COMPONENT(WeaponScreenController) {
 namespace {
 
 using GeneralUtils::StringOperations;
-std::string Tr(const std::string& key) {
-    return LocalizationManager::GetTranslation(key);
-}
 
 using controls::Show;
 

@@ -12,10 +12,6 @@
 namespace KV_Async {
 
 namespace {
-std::string Attr(const std::shared_ptr<Kestrune::KSUser>& u, const char* key) {
-    const auto* v = u ? u->_attribs.Find(key) : nullptr;
-    return v ? *v : std::string();
-}
 std::string BeforeSeparator(const std::string& tag) {
     auto at = tag.find("|||");
     return at == std::string::npos ? tag : tag.substr(0, at);
@@ -223,7 +219,7 @@ void KV_AsyncMultiplayer::OnProfileUpdatedEvent(const std::shared_ptr<Kestrune::
                                                 const std::string& tag) {
     Log("OnProfileUpdatedEvent tag " + tag);
     if (PlayerPresent() && currentPlayerUser && user &&
-        (Attr(user, "username") == player->userName || bUpdateUserName))
+        (UserNameOf(user) == player->userName || bUpdateUserName))
         InitializePlayer(user);
     OnSuccess(user, tag);
     SettleProfileFlags(true, nullptr, tag);

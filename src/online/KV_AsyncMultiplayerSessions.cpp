@@ -24,15 +24,11 @@ namespace {
 using State = KV_AsyncMultiplayer::KV_Session_State;
 using Result = KV_AsyncMultiplayer::KV_Result_Type;
 
-std::string Attr(const std::shared_ptr<Kestrune::KSUser>& u, const char* key) {
-    const auto* v = u ? u->_attribs.Find(key) : nullptr;
-    return v ? *v : std::string();
-}
 /// Who a backend user is, for the log: its user name, else its id; never its other attributes.
 std::string WhoIs(const std::shared_ptr<Kestrune::KSUser>& u) {
     if (!u) return {};
-    const auto name = Attr(u, "username");
-    return name.empty() ? u->id : name;
+    const auto* name = u->_attribs.Find("username");
+    return name && !name->empty() ? *name : u->id;
 }
 const char* ResultName(Result r) {
     switch (r) {
@@ -283,7 +279,7 @@ void KV_AsyncMultiplayer::OnNewCompletedSessionSentEvent(const std::shared_ptr<K
     Log("OnNewCompletedSessionSentEvent  tag " + tag);
     int index = -1;
     std::shared_ptr<KV_Session> record;
-    if (PlayerPresent() && session && user && Attr(user, "username") == player->userName) {
+    if (PlayerPresent() && session && user && UserNameOf(user) == player->userName) {
         if (!player->sessions) player->sessions = std::make_shared<KV_Sessions>();
         index = player->sessions->AddSession(session.get(), 0);
         if (index >= 0) record = (*player->sessions->sessionList)[static_cast<std::size_t>(index)];
@@ -325,7 +321,7 @@ void KV_AsyncMultiplayer::OnHistoryRetrievedEvent(const std::shared_ptr<Kestrune
                                                   const std::vector<Kestrune::KSHistoryRecord>& records,
                                                   std::int64_t, const std::string& tag) {
     Log("OnHistoryRetrievedEvent  tag " + tag);
-    if (PlayerPresent() && user && Attr(user, "username") == player->userName) {
+    if (PlayerPresent() && user && UserNameOf(user) == player->userName) {
         if (!player->sessions) player->sessions = std::make_shared<KV_Sessions>();
         for (const auto& r : records) {
             const int index = player->sessions->AddSession(&r, -1);

@@ -51,10 +51,6 @@ namespace {
 constexpr const char* kFacebookMark = "FacebookLike_DONE";
 constexpr const char* kRateMark = "Rate_DONE";
 
-std::string Tr(const std::string& key) {
-    return LocalizationManager::GetTranslation(key);
-}
-
 using controls::Show;
 
 using controls::Show;

@@ -5,3 +5,8 @@
 
 using engine::LanguageSource;
 using engine::LocalizationManager;
+
+/// The text of a localisation key in the current language, for screens that write many of them.
+inline std::string Tr(const std::string& key) {
+    return LocalizationManager::GetTranslation(key);
+}

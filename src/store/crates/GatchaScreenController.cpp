@@ -72,10 +72,6 @@ WarehouseData* Warehouse() {
     return gm && gm->m_dataWarehouse ? gm->m_dataWarehouse.get() : nullptr;
 }
 
-std::string Tr(const std::string& key) {
-    return LocalizationManager::GetTranslation(key);
-}
-
 int Balance(const PlayerProfile* profile, eCurrencyType type) {
     auto wallet = profile ? profile->Wallet() : nullptr;
     if (!wallet) return 0;

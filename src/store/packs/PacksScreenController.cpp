@@ -52,10 +52,6 @@ ENGINE_COMPONENT(PacksScreenController) {
 
 namespace {
 
-std::string Tr(const std::string& key) {
-    return LocalizationManager::GetTranslation(key);
-}
-
 int Balance(PlayerProfile* profile, eCurrencyType type) {
     auto wallet = profile ? profile->Wallet() : nullptr;
     if (!wallet) return 0;
