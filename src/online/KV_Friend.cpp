@@ -20,8 +20,7 @@ void KV_Friend::CopyFrom(const Kestrune::KSFriend& f) {
         status = KV_AsyncMultiplayer::KV_Friend_Status::NonPlaying;
     pic = f.picture;
     id = f.id.value_or("");
-    auto fields = Fields();
-    fields.Fill(f.attrs, f.user, f.picture, [this] { return GetKey(); });
+    FillSender(f.attrs, f.user, f.picture);
 }
 
 nlohmann::ordered_json KV_Friend::ToJsonObject() const {

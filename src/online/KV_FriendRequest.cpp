@@ -35,9 +35,7 @@ void KV_FriendRequest::CopyFrom(const Kestrune::KSFriendRequest& request) {
                                : MaxDateSeconds;
     if (expiresAt <= -62135596800.0) expiresAt = MaxDateSeconds;  // the minimum date: no expiry
     bExpired = expiresAt < 1;
-    auto fields = Fields();
-    fields.Fill(request.sender->_attribs, request.sender, request.sender->picture,
-                [this] { return GetKey(); });
+    FillSender(request.sender->_attribs, request.sender, request.sender->picture);
 }
 
 void KV_FriendRequest::Update(double elapsed) {

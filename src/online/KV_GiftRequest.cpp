@@ -38,9 +38,8 @@ void KV_GiftRequest::CopyFrom(const Kestrune::KSGiftRequest& request) {
     picUrl = request.sender->picture_url();
     pic = request.sender->picture;
     id = request.request_id;
-    auto fields = Fields();
-    for (const auto& [k, v] : request.sender->_attribs) fields.ApplyAttribute(k, v);
-    fields.FillFromUser(request.sender, request.sender->picture);
+    for (const auto& [k, v] : request.sender->_attribs) ApplyAttribute(k, v);
+    FillFromUser(request.sender, request.sender->picture);
     if (request.items && !request.items->empty() && (*request.items)[0] &&
         !(*request.items)[0]->attribs.empty()) {
         if (!giftData) giftData = std::make_shared<KV_GiftData>();
@@ -51,7 +50,7 @@ void KV_GiftRequest::CopyFrom(const Kestrune::KSGiftRequest& request) {
         bExpired = diff < 0;
         if (diff < 0) timeRemaining = 0;
     }
-    fields.Finish(GetKey());
+    FinishSender();
 }
 
 void KV_GiftRequest::Update(double elapsed) {

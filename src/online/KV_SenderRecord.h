@@ -2,11 +2,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-
-#include "online/KV_SenderFields.h"
+#include <type_traits>
 
 namespace engine {
 class Texture2D;
+}
+namespace Kestrune {
+class KSUser;
 }
 
 namespace KV_Async {
@@ -40,11 +42,33 @@ protected:
     KV_SenderRecord(const KV_SenderRecord&) = default;
     KV_SenderRecord& operator=(const KV_SenderRecord&) = default;
 
-    KV_SenderFields Fields() {
-        return {&userName, &name, &source, &picUrl, &firstName, &lastName, &email, &pic, &user};
-    }
+    /// Attributes, the user record, the name fill-in, the picture cache under `GetKey()` and the display
+    /// name, in that order.
+    template <class Attrs>
+    void FillSender(const Attrs& attrs, const std::shared_ptr<Kestrune::KSUser>& backendUser,
+                    const std::shared_ptr<engine::Texture2D>& backendPic);
+    void ApplyAttribute(const std::string& key, const std::string& value);
+    void FillFromUser(const std::shared_ptr<Kestrune::KSUser>& backendUser,
+                      const std::shared_ptr<engine::Texture2D>& backendPic);
+    /// Caches a loaded picture under `GetKey()` and sets the display name.
+    void FinishSender();
     /// Writes `type`, then the sender members: the start of every such record's JSON.
     void WriteSender(nlohmann::ordered_json& j, const std::string& type) const;
 };
+
+template <class Attrs>
+void KV_SenderRecord::FillSender(const Attrs& attrs, const std::shared_ptr<Kestrune::KSUser>& backendUser,
+                                 const std::shared_ptr<engine::Texture2D>& backendPic) {
+    for (const auto& [k, v] : attrs) {
+        // Asked of the value's type: clang refuses a structured binding inside a requires-expression.
+        using Value = std::remove_cvref_t<decltype(v)>;
+        if constexpr (requires(const Value& value) { value.has_value(); })
+            ApplyAttribute(k, v ? *v : std::string());
+        else
+            ApplyAttribute(k, v);
+    }
+    FillFromUser(backendUser, backendPic);
+    FinishSender();
+}
 
 }  // namespace KV_Async
