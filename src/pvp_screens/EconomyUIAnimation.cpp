@@ -37,11 +37,6 @@ void Place(const engine::Ref<engine::Text>& t, const engine::Vector3& p) {
     if (auto* text = t.get()) text->transform()->SetLocalPosition(p);
 }
 
-/// The rate as a decimal number, its fraction kept ("2.5", "3").
-std::string Rate(float rate) {
-    return TextHelpers::ShortestText(rate);
-}
-
 bool Recorded(const engine::Vector3& p) {
     return !(p == engine::Vector3::zero());
 }
@@ -147,8 +142,8 @@ void EconomyUIAnimation::SetInfo(const EconomyProgressionData* previousdata,
     Write(vaultValue2Text, std::to_string(currentdata->m_vaultCapacity));
     Write(supplyValue1Text, std::to_string(previousdata->m_intellLimit));
     Write(supplyValue2Text, std::to_string(currentdata->m_intellLimit));
-    Write(intelperhourValue1Text, Rate(previousdata->m_rateOfIntelGeneration));
-    Write(intelperhourValue2Text, Rate(currentdata->m_rateOfIntelGeneration));
+    Write(intelperhourValue1Text, TextHelpers::ShortestText(previousdata->m_rateOfIntelGeneration));
+    Write(intelperhourValue2Text, TextHelpers::ShortestText(currentdata->m_rateOfIntelGeneration));
     ClubValues(true);
 }
 
@@ -158,7 +153,7 @@ void EconomyUIAnimation::SetInfo() {
     for (auto* t : {&vaultValue1Text, &supplyValue1Text, &intelperhourValue1Text}) Write(*t, std::string());
     Write(vaultValue2Text, std::to_string(current->m_vaultCapacity));
     Write(supplyValue2Text, std::to_string(current->m_intellLimit));
-    Write(intelperhourValue2Text, Rate(current->m_rateOfIntelGeneration));
+    Write(intelperhourValue2Text, TextHelpers::ShortestText(current->m_rateOfIntelGeneration));
     Place(vaultValue2Text, LocalPosition(vaultValue1Text));
     Place(supplyValue2Text, LocalPosition(supplyValue1Text));
     Place(intelperhourValue2Text, LocalPosition(intelperhourValue1Text));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "backend/NumberText.h"
 #include "backend/ReplyMembers.h"
 #include "backend/lobby/LobbyEvents.h"
 #include "core/foundations/TextHelpers.h"
@@ -30,7 +29,7 @@ OppnSearchRequest::OppnSearchRequest(std::shared_ptr<KSUser> who, LobbyFilter f,
       start(s),
       limit(l) {
     AddField("compare", LobbyFilterName(filter));
-    AddField("delta", DecimalText(delta));
+    AddField("delta", TextHelpers::ShortestText(delta));
     AddField("start", std::to_string(start));
     AddField("limit", std::to_string(limit));
 }
@@ -51,8 +50,8 @@ RandomOppnSearchRequest::RandomOppnSearchRequest(std::shared_ptr<KSUser> who, Lo
       online_only(online),
       custom_queries(std::move(custom)) {
     AddField("compare", LobbyFilterName(filter));
-    AddField("delta", DecimalText(delta));
-    AddField("epsilon", DecimalText(epsilon));
+    AddField("delta", TextHelpers::ShortestText(delta));
+    AddField("epsilon", TextHelpers::ShortestText(epsilon));
     AddField("limit", std::to_string(limit));
     AddField("exclude_friends", exclude_friends ? "1" : "0");
     if (online_only) AddField("online_only", "1");

@@ -6,10 +6,10 @@
 #include <limits>
 #include <set>
 
-#include "backend/NumberText.h"
 #include "backend/ReplyMembers.h"
 #include "backend/scores/KSProfileScores.h"
 #include "backend/sessions/SessionsEvents.h"
+#include "core/foundations/TextHelpers.h"
 #include "engine/Debug.h"
 
 namespace Kestrune::Internal::Modules::Sessions {
@@ -291,7 +291,7 @@ UserActionRequest::UserActionRequest(std::shared_ptr<KSUser> who, std::shared_pt
       switch_turn(switchTurn),
       send_notification(notify) {
     AddField("action", action);
-    if (score) AddField("score", DecimalText(*score));
+    if (score) AddField("score", TextHelpers::ShortestText(*score));
     if (result) AddField("result", *result);
     AddField("switch_turn", Bool(switch_turn));
     AddField("send_notification", Bool(send_notification));
@@ -340,7 +340,7 @@ namespace {
 void AddChallengeFields(SessionRequest& r, const std::shared_ptr<KSUser>& oppn, double score, bool notify) {
     r.AddField("oppn:mode", oppn->mode);
     r.AddField("oppn:id", oppn->id);
-    r.AddField("score", DecimalText(score));
+    r.AddField("score", TextHelpers::ShortestText(score));
     if (notify) r.AddField("send_notification", "1");
 }
 }  // namespace
@@ -531,8 +531,8 @@ NewCompletedSessionRequest::NewCompletedSessionRequest(std::shared_ptr<KSUser> s
       send_notification(notify) {
     AddField("oppn:mode", oppn->mode);
     AddField("oppn:id", oppn->id);
-    AddField("my_score", DecimalText(my_score));
-    AddField("oppn_score", oppn_score == 0 ? "null" : DecimalText(oppn_score));
+    AddField("my_score", TextHelpers::ShortestText(my_score));
+    AddField("oppn_score", oppn_score == 0 ? "null" : TextHelpers::ShortestText(oppn_score));
     AddField("result", result);
     if (send_notification) AddField("send_notification", "1");
     if (is_reply) AddField("reply", "1");
