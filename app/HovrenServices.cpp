@@ -34,6 +34,12 @@ int main(int argc, char** argv) {
     sigaddset(&stop, SIGINT);
     sigaddset(&stop, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    // Crash tests: with HOVREN_SERVICES_KILL_AT_REQUEST=N the process is killed once the N-th backend
+    // request's changes are saved, before its reply goes out.
+    if (const char* at = std::getenv("HOVREN_SERVICES_KILL_AT_REQUEST"); at && std::atol(at) > 0)
+        options.saved = [left = std::atol(at)]() mutable {
+            if (--left == 0) raise(SIGKILL);
+        };
     try {
         services::standin::ServicesStandIn standIn(options);
         int signal = 0;

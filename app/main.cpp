@@ -395,16 +395,27 @@ void StartServices(const std::string& folder, std::unique_ptr<services::standin:
         std::printf("services: started, backend on %s, web services on %s, data in %s\n",
                     standIn->backendUrl().c_str(), standIn->webUrl().c_str(), folder.c_str());
     } catch (const std::exception& e) {
-        std::printf("services: not started here (%s); playing against the services on the configured ports\n",
-                    e.what());
+        std::printf("services: not started here (%s)\n", e.what());
     }
-    const auto [appId, secret] = standIn ? std::pair(standIn->appId(), standIn->secretKey())
-                                         : ServicesStandIn::Credentials(folder, false);
+    const std::string address =
+        GlobalManager::backendAddress.empty()
+            ? "http://127.0.0.1:" + std::to_string(ServicesStandIn::ConfiguredPorts().first)
+            : GlobalManager::backendAddress;
+    // Whatever listens there gets the folder's key with every request: only once it proved it holds it.
+    std::string why;
+    const auto credentials = standIn ? std::optional(std::pair(standIn->appId(), standIn->secretKey()))
+                                     : ServicesStandIn::ProvenCredentials(folder, address, why);
+    if (!credentials) {
+        std::printf("services: not using the services on %s (%s); playing offline\n", address.c_str(),
+                    why.c_str());
+        return;
+    }
+    if (!standIn)
+        std::printf("services: playing against the stand-in already running on %s\n", address.c_str());
+    const auto& [appId, secret] = *credentials;
     if (!appId.empty()) setenv(Kestrune::KSConfiguration::APP_ID_SETTING, appId.c_str(), 1);
     if (!secret.empty()) setenv(Kestrune::KSConfiguration::SECRET_KEY_SETTING, secret.c_str(), 1);
-    if (GlobalManager::backendAddress.empty())
-        GlobalManager::backendAddress =
-            "http://127.0.0.1:" + std::to_string(ServicesStandIn::ConfiguredPorts().first);
+    GlobalManager::backendAddress = address;
 }
 
 /// Crash tests of the saves: with HOVREN_COMMIT_LOG set, every commit of the preferences store appends a

@@ -79,8 +79,9 @@ int KV_RequestList<Derived, Record>::Add(const std::string& requestId,
     count = static_cast<std::int32_t>(requestList->size());
     Ids->push_back(key);
     record->LoadPicture(false);
-    KVPlugins::KV_ExternDeclarations::NativeLog(record->ToJson(),
-                                                KVPlugins::KV_ExternDeclarations::LogType::Error);
+    // That it arrived, not the record: it holds the other player's name and e-mail.
+    KVPlugins::KV_ExternDeclarations::NativeLog(std::string(Derived::TypeName) + ": a new request arrived",
+                                                KVPlugins::KV_ExternDeclarations::LogType::Normal);
     if (!record->bReplied) SetPendingReplies(pendingReplies + 1);
     return count - 1;
 }

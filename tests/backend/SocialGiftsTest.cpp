@@ -173,6 +173,7 @@ TEST_F(SocialGiftsTest, GiftItemsGoOutInTheirOrderAndCreateRepliesHandBackTheRig
     auto request = std::make_shared<KSGiftRequest>();
     request->request_id = "g7";
     request->items = items;
+    fake.ReplyOnce("gifts/username/pilot7/request/reply", {{"status", "ok"}});  // a request of another's
     me->GiftRequestReply(request, nullptr, true, "r");
     ASSERT_TRUE(HeardAtLeast(4));
     EXPECT_EQ(Sent()[0], (std::pair<std::string, std::string>{"request_id", "g7"}));

@@ -1,4 +1,6 @@
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "OnlineTest.h"
 #include "backend/gifts/KSGiftRequest.h"
@@ -7,6 +9,7 @@
 #include "backend/social/KSFriendRequest.h"
 #include "backend/users/KSHistoryRecord.h"
 #include "backend/users/KSUser.h"
+#include "engine/Debug.h"
 #include "online/KV_FriendRequests.h"
 #include "online/KV_GiftRequests.h"
 #include "online/KV_Gifts.h"
@@ -204,6 +207,39 @@ TEST_F(NotificationsTest, GiftsLandOnlyUnderTheirOwnKindAndDirection) {
     EXPECT_EQ(player->giftRequests->count, 0);
     Batch({Msg(KSMsgType::MSG_TYPE_GIFT_RECEIVED, gift(D::GIFT_REPLY))});  // gifting is off: still recorded
     EXPECT_EQ(player->gifts->count, 1);
+}
+
+// A friend or gift request from another player is logged as arrived, as information, without the
+// sender's name or e-mail that its record holds.
+TEST_F(NotificationsTest, ANewRequestIsLoggedAsArrivedWithoutTheSender) {
+    LoggedIn();
+    std::vector<std::pair<engine::LogType, std::string>> lines;
+    std::mutex lock;
+    auto previous = engine::Debug::SetSink([&](engine::LogType type, std::string_view text) {
+        std::lock_guard guard(lock);
+        lines.emplace_back(type, std::string(text));
+    });
+    auto sender = Backend("friend");
+    sender->_attribs.Set("email", "friend@example.test");
+    sender->_attribs.Set("name", "Fredrika Quist");
+    Kestrune::KSFriendRequest invite;
+    invite.req_id = "r9";
+    invite.sender = sender;
+    auto ask = std::make_shared<Kestrune::KSGiftRequest>();
+    ask->request_id = "g9";
+    ask->sender = sender;
+    ask->dir = Kestrune::KSGiftRequestDirection::GIFT_REQUEST;
+    Batch({Msg(KSMsgType::MSG_TYPE_FRIEND_REQUEST, invite),
+           Msg(KSMsgType::MSG_TYPE_GIFT_REQUEST_RECEIVED, ask)});
+    engine::Debug::SetSink(previous);
+    int arrived = 0;
+    for (const auto& [type, text] : lines) {
+        EXPECT_EQ(text.find("friend@example.test"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Fredrika"), std::string::npos) << text;
+        EXPECT_NE(type, engine::LogType::Error) << text;
+        if (text.find("a new request arrived") != std::string::npos) ++arrived;
+    }
+    EXPECT_EQ(arrived, 2) << "one line for the friend request, one for the gift request";
 }
 
 TEST_F(NotificationsTest, ThePushTokenIsNeitherLoggedNorATag) {

@@ -219,7 +219,8 @@ TEST_F(ServicesRoad, TheAttackIsKeptAcrossARestartAndTheDefenderPaysOnceAndReads
              "online: match reported: attacker attacked defender, Win", "autopilot: the road is done"});
         EXPECT_EQ(standIn.Stop(), 0) << "a terminated stand-in stops cleanly";
         const auto log = ReadAll(fs::path(services) / ServicesStandIn::kLogFile);
-        EXPECT_NE(log.find("backend: POST /v1/app/"), std::string::npos);
+        EXPECT_NE(log.find("backend: POST session/username/*/new_completed user 2 200"), std::string::npos)
+            << "the route and the attacker's number in the store";
         EXPECT_EQ(log.find(ServicesStandIn::Credentials(services, false).second), std::string::npos)
             << "the log keeps no secret key";
     }
@@ -303,7 +304,7 @@ TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheSta
     auto log = ReadAll(fs::path(services) / ServicesStandIn::kLogFile);
     for (const std::string request :
          {"web: GET /gamevariables/ 200", "web: POST /pricing/v2/getItemData2.0 200",
-          "web: HEAD /generate_204 204", "backend: POST /v1/app/"})
+          "web: HEAD /generate_204 204", "web: GET /currency/ 200", "backend: POST "})
         EXPECT_NE(log.find(request), std::string::npos) << request << "\n" << log;
     const auto device = ReadAll(fs::path(Folder("player")) / "device.log");
     EXPECT_EQ(device.find("Unable To get data from server"), std::string::npos)

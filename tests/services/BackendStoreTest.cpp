@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -45,6 +47,34 @@ std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+/// Runs SQL on a database file as another program would, outside the stand-in.
+void Sql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+/// The lines a stand-in logs, for the test to read after it stopped.
+struct Lines {
+    std::vector<std::string> lines;
+    std::mutex lock;
+    std::function<void(const std::string&)> sink() {
+        return [this](const std::string& line) {
+            std::lock_guard guard(lock);
+            lines.push_back(line);
+        };
+    }
+    int Count(const std::string& part) {
+        std::lock_guard guard(lock);
+        int n = 0;
+        for (const auto& l : lines) n += l.find(part) != std::string::npos;
+        return n;
+    }
+};
 
 // Everything a player's runs leave in the backend comes back after a restart: the account and its
 // attributes, scores, wallet, cloud data, a reported match in both players' histories, queued
@@ -188,8 +218,260 @@ TEST(BackendStore, UnreadableValuesGetTheErrorEnvelopeAndTheLogKeepsNoSecret) {
     std::lock_guard guard(lock);
     ASSERT_GE(log.size(), 5u);
     for (const auto& line : log) EXPECT_EQ(line.find(kKey), std::string::npos) << line;
-    EXPECT_NE(log.back().find("GET /v1/app/10001/timer/current_time 200"), std::string::npos) << log.back();
+    EXPECT_NE(log.back().find("GET timer/current_time 200"), std::string::npos) << log.back();
     EXPECT_NE(log.back().find("E_INVALID_SECRET_KEY"), std::string::npos) << log.back();
+}
+
+// A number that is not finite is refused whole (a store would keep it as null, which then no longer reads);
+// a row that does not read at a start is named in one line and kept as it is, never written over.
+TEST(BackendStore, NonFiniteNumbersAreRefusedAndAnUnreadableRowIsNamedAndKept) {
+    testsupport::TempDir dir("store");
+    {
+        FakeBackend fake(Saved(dir));
+        fake.AddUser("username", "ann", {}, {{"x3", 7}}, {{"gems", 1e308}});
+        for (const std::string bad :
+             {"x3=%2Bnan", "x3=nan", "x3=inf", "x3=-inf", "x3=1e999", "x3=%2B1e308%20", "x3="}) {
+            const auto reply = Call(fake, "POST", "scores/profile/username/ann/set", bad);
+            EXPECT_EQ(reply["error"]["code_str"], "E_BAD_REQUEST") << bad << " " << reply.dump();
+        }
+        EXPECT_EQ(Call(fake, "POST", "scores/profile/username/ann/set", "x3=%2B1e308")["status"], "ok")
+            << "a large finite sum is kept";
+        EXPECT_EQ(Call(fake, "POST", "scores/profile/username/ann/set", "x3=%2B1e308")["error"]["code_str"],
+                  "E_BAD_REQUEST")
+            << "a sum that overflows";
+        EXPECT_EQ(Call(fake, "POST", "wallet/username/ann/credit", "gems=1e308")["error"]["code_str"],
+                  "E_BAD_REQUEST");
+    }
+    const auto file = dir.path() / FakeBackend::kDatabaseFile;
+    {
+        FakeBackend again(Saved(dir));
+        const auto ann = again.FindUser("username", "ann");
+        ASSERT_TRUE(ann) << "the account still reads after a restart";
+        EXPECT_EQ(ann->scores, (std::vector<std::pair<std::string, double>>{{"x3", 7 + 1e308}}));
+        EXPECT_EQ(ann->wallet, (std::vector<std::pair<std::string, double>>{{"gems", 1e308}}));
+        again.AddUser("username", "bob");
+    }
+    // A row as an older stand-in wrote a NaN: null where a number belongs.
+    const std::string broken = R"({"mode":"username","id":"ann","scores":[["x3",null]]})";
+    Sql(file, "UPDATE users SET v = CAST('" + broken + "' AS BLOB) WHERE rowid = 1");
+    Lines log;
+    {
+        FakeBackend third(Saved(dir, log.sink()));
+        EXPECT_FALSE(third.FindUser("username", "ann"));
+        EXPECT_TRUE(third.FindUser("username", "bob")) << "the other rows read on";
+        EXPECT_NE(Call(third, "POST", "profile/username/ann/new", "attrib%3Ausername=ann")["status"], "ok")
+            << "a new account is not written over the row that does not read";
+    }
+    EXPECT_EQ(log.Count("row 1 of table users in backend.sqlite does not read"), 1);
+    EXPECT_EQ(log.Count("ann"), 0) << "the line names the row, not the player";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT CAST(v AS TEXT) FROM users WHERE rowid = 1", -1, &row, nullptr);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)), broken) << "kept as it is";
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+}
+
+// A request that is refused part way changes nothing, in memory or in the store: its entries are all read
+// before any applies.
+TEST(BackendStore, ARefusedRequestChangesNothing) {
+    testsupport::TempDir dir("store");
+    // sha1 made outside our code: printf '%s' '<states>' | sha1sum
+    const std::string states = R"([{"key":"a","value":"new"},{"value":"no key"}])";
+    const std::string sha1 = "fb2b00c6ac4ef8e0bf4cf158d473b1b34645555a";
+    struct Case {
+        const char* what;
+        std::string path, fields;
+    };
+    const std::vector<Case> cases = {
+        {"a score that does not read after one that does", "scores/profile/username/ann/set", "x1=5&x2=abc"},
+        {"a debit the second currency cannot pay", "wallet/username/ann/debit", "gold=1&gems=99"},
+        {"an attribute the profile does not take after one it does", "profile/username/ann",
+         "attrib%3Aname=Changed&other=1"},
+        {"a session id that is not one", "session/username/ann/bulk_delete", "sessions=%5B%22s1%22%2C5%5D"},
+        {"a state without a key after one with", "storage/username/ann/latest",
+         "version=latest&checksum_method=sha1&states=" + httplib::detail::encode_query_param(states) +
+             "&checksum=" + sha1},
+    };
+    {
+        FakeBackend fake(Saved(dir));
+        fake.AddUser("username", "ann", {{"name", "Ann"}}, {{"x1", 1}}, {{"gold", 10}, {"gems", 2}});
+        ASSERT_EQ(Call(fake, "POST", "session/username/ann/new")["status"], "ok");
+        const std::string fine = R"([{"key":"a","value":"old"}])";
+        // printf '%s' '[{"key":"a","value":"old"}]' | sha1sum
+        ASSERT_EQ(
+            Call(fake, "POST", "storage/username/ann/latest",
+                 "version=latest&checksum_method=sha1&states=" + httplib::detail::encode_query_param(fine) +
+                     "&checksum=4283c0181ec1654cf0f4eda04ae324467f72d05d")["status"],
+            "ok");
+        for (const auto& c : cases)
+            EXPECT_EQ(Call(fake, "POST", c.path, c.fields)["status"], "error") << c.what;
+        const auto ann = fake.FindUser("username", "ann");
+        EXPECT_EQ(ann->scores, (std::vector<std::pair<std::string, double>>{{"x1", 1}}));
+        EXPECT_EQ(ann->wallet, (std::vector<std::pair<std::string, double>>{{"gold", 10}, {"gems", 2}}));
+        EXPECT_EQ(ann->attribs, (FakeBackend::Fields{{"username", "ann"}, {"name", "Ann"}}));
+    }
+    FakeBackend again(Saved(dir));
+    const auto ann = again.FindUser("username", "ann");
+    EXPECT_EQ(ann->scores, (std::vector<std::pair<std::string, double>>{{"x1", 1}}));
+    EXPECT_EQ(ann->wallet, (std::vector<std::pair<std::string, double>>{{"gold", 10}, {"gems", 2}}));
+    EXPECT_EQ(ann->attribs, (FakeBackend::Fields{{"username", "ann"}, {"name", "Ann"}}));
+    const auto kept = again.State("username", "ann", "latest");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].value, "old");
+    EXPECT_EQ(Call(again, "POST", "session/s1/username/ann/delete")["status"], "ok")
+        << "the session the refused bulk delete named is still there";
+}
+
+// A debit takes a balance down to zero and no further; a credit of a negative amount is a debit.
+TEST(BackendStore, AWalletNeverGoesBelowZero) {
+    FakeBackend fake;
+    fake.AddUser("username", "ann", {}, {}, {{"gems", 5}});
+    struct Case {
+        const char* op;
+        const char* fields;
+        const char* code;  // empty: accepted
+        double after;
+    };
+    const Case cases[] = {
+        {"debit", "gems=6", "E_INSUFFICIENT_FUNDS", 5},
+        {"debit", "gems=5", "", 0},
+        {"debit", "gems=0.5", "E_INSUFFICIENT_FUNDS", 0},
+        {"credit", "gems=-1", "E_INSUFFICIENT_FUNDS", 0},
+        {"credit", "gems=3", "", 3},
+        {"debit", "gold=1", "E_INSUFFICIENT_FUNDS", 3},
+    };
+    for (const auto& c : cases) {
+        const auto reply = Call(fake, "POST", std::string("wallet/username/ann/") + c.op, c.fields);
+        const std::string expected = *c.code ? c.code : "accepted";
+        EXPECT_EQ(reply["status"] == "ok" ? std::string("accepted") : reply["error"].value("code_str", ""),
+                  expected)
+            << c.op << " " << c.fields;
+        const auto wallet = fake.FindUser("username", "ann")->wallet;
+        ASSERT_FALSE(wallet.empty());
+        EXPECT_EQ(wallet[0].second, c.after) << c.op << " " << c.fields;
+        EXPECT_EQ(wallet.size(), 1u) << "a refused debit adds no currency";
+    }
+}
+
+// Another program's database (the game's own preferences) is refused before the stand-in writes anything
+// in it; a file of 0 bytes starts an empty backend and says so.
+TEST(BackendStore, AnotherProgramsDatabaseIsLeftAsItIsAndAnEmptyFileIsNamed) {
+    {
+        testsupport::TempDir dir("store");
+        const auto file = dir.path() / FakeBackend::kDatabaseFile;
+        Sql(file,
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY, value BLOB); INSERT INTO prefs VALUES ('a', 'b');");
+        const std::string before = ReadAll(file);
+        try {
+            FakeBackend refused(Saved(dir));
+            ADD_FAILURE() << "another program's database was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("not the stand-in's"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(ReadAll(file), before) << "not a byte written";
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    }
+    testsupport::TempDir dir("store");
+    const auto file = dir.path() / FakeBackend::kDatabaseFile;
+    std::ofstream(file, std::ios::binary).close();
+    Lines log;
+    {
+        FakeBackend fake(Saved(dir, log.sink()));
+        fake.AddUser("username", "ann");
+    }
+    EXPECT_EQ(log.Count("backend.sqlite is empty (0 bytes); starting an empty backend"), 1);
+    Lines again;
+    FakeBackend second(Saved(dir, again.sink()));
+    EXPECT_TRUE(second.FindUser("username", "ann"));
+    EXPECT_EQ(again.Count("is empty"), 0) << "only a file of 0 bytes is named so";
+}
+
+// A gift request is kept with the rest of the state: the other players list it until they answer it or it
+// expires, and a restart keeps it and the answers.
+TEST(BackendStore, GiftRequestsAreKeptUntilAnsweredOrExpired) {
+    testsupport::TempDir dir("store");
+    std::string asked;
+    {
+        FakeBackend fake(Saved(dir));
+        fake.SetClock(5000);
+        fake.AddUser("username", "ann", {{"name", "Ann"}});
+        fake.AddUser("username", "bob");
+        fake.AddUser("username", "cat");
+        const auto made =
+            Call(fake, "POST", "gifts/username/ann/request/new",
+                 "expiry=3600&items=" +
+                     httplib::detail::encode_query_param(
+                         R"([{"processed":false,"auto_process":true,"item":{"kind":"energy"}}])"));
+        ASSERT_EQ(made["status"], "ok") << made.dump();
+        asked = made["request_id"];
+        EXPECT_EQ(Call(fake, "POST", "gifts/username/cat/request/new", "expiry=0")["status"], "ok")
+            << "a request that expires at once";
+        EXPECT_TRUE(
+            Call(fake, "GET", "gifts/username/ann/list", "start=0&limit=10&sort=asc")["requests"].empty())
+            << "not one's own, nor one expired";
+        EXPECT_EQ(Call(fake, "POST", "gifts/username/bob/request/reply",
+                       "request_id=" + asked + "&resp=accept")["status"],
+                  "ok");
+        EXPECT_EQ(Call(fake, "POST", "gifts/username/bob/request/reply",
+                       "request_id=" + asked + "&resp=deny")["error"]["code_str"],
+                  "E_GIFT_REQUEST_ANSWERED");
+        EXPECT_EQ(Call(fake, "POST", "gifts/username/bob/request/reply",
+                       "request_id=g999&resp=accept")["error"]["code_str"],
+                  "E_GIFT_REQUEST_NOT_FOUND");
+    }
+    FakeBackend again(Saved(dir));
+    again.SetClock(5000 + 3599);
+    const auto listed = Call(again, "GET", "gifts/username/cat/list", "start=0&limit=10&sort=desc");
+    ASSERT_EQ(listed["requests"].size(), 1u) << listed.dump();
+    const auto& request = listed["requests"][0];
+    EXPECT_EQ(request["id"], asked);
+    EXPECT_EQ(request["user"]["name"], "Ann");
+    EXPECT_EQ(request["expiry_time"]["timestamp"], 8600);
+    EXPECT_EQ(request["extra"], json::parse(R"([{"kind":"energy","processed":false,"auto_process":true}])"));
+    EXPECT_TRUE(
+        Call(again, "GET", "gifts/username/bob/list", "start=0&limit=10&sort=asc")["requests"].empty())
+        << "bob answered it before the restart";
+    again.SetClock(8600);
+    EXPECT_TRUE(
+        Call(again, "GET", "gifts/username/cat/list", "start=0&limit=10&sort=asc")["requests"].empty())
+        << "expired at its timestamp";
+}
+
+// A refusal names what was wrong in the request, never its values: the form carries the secret key.
+TEST(BackendStore, ARefusalNamesWhatWasWrongNotTheValuesSent) {
+    FakeBackend fake;
+    httplib::Client client(fake.host());
+    client.set_read_timeout(10);
+    const httplib::Headers accept = {{"Accept", "application/json"}};
+    const std::string form = "secret_key=" + kKey + "&name=%zzsecret-value";
+    struct Case {
+        const char* what;
+        httplib::Result res;
+        const char* names;
+    };
+    Case cases[] = {
+        {"broken form escaping",
+         client.Post("/v1/app/10001/timer/current_time", accept, form, "application/x-www-form-urlencoded"),
+         "form escaping of field 2 (name)"},
+        {"broken path escaping",
+         client.Get("/v1/app/10001/profile/username/%zzsecret-value?secret_key=" + kKey, accept),
+         "path escaping of segment 3"},
+        {"a form of another type",
+         client.Post("/v1/app/10001/timer/current_time", accept, "secret_key=" + kKey + "&name=secret-value",
+                     "text/secret-value"),
+         "POST content type"},
+    };
+    for (auto& c : cases) {
+        ASSERT_TRUE(c.res) << c.what;
+        const auto reply = json::parse(c.res->body, nullptr, false);
+        const std::string message = reply["error"]["message"];
+        EXPECT_NE(message.find(c.names), std::string::npos) << c.what << ": " << message;
+        EXPECT_EQ(c.res->body.find(kKey), std::string::npos) << c.what << ": " << c.res->body;
+        EXPECT_EQ(c.res->body.find("secret-value"), std::string::npos) << c.what << ": " << c.res->body;
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engagement/inbox/ServerResponseData.h"
+#include "plugins/foundation/KVJsonHelper.h"
 #include "plugins/foundation/Util.h"
 #include "plugins/services/CryptoUtil.h"
 #include "services/standin/WebServices.h"
+#include "store/currency/KVCurrencyUtil.h"
 #include "store/pricing/PricingItemCollection.h"
 #include "support/TempDir.h"
 
@@ -158,6 +160,44 @@ TEST_F(WebServicesTest, LeaguesCountryConnectivityAndTheErrorEnvelope) {
     ASSERT_TRUE(shipped);
     EXPECT_EQ(shipped->status, 200);
     EXPECT_TRUE(json::parse(shipped->body, nullptr, false).contains("timeServersList"));
+}
+
+// What a default run asks of the web services besides variables and prices: the exchange rates, read with
+// the game's own reader; the legal pages the legal popup links to; and the sign-in token's information.
+TEST_F(WebServicesTest, RatesLegalPagesAndTokenInformationAreServedFromTheSampleContent) {
+    const auto rates = client.Get("/currency/");
+    ASSERT_TRUE(rates);
+    ASSERT_EQ(rates->status, 200);
+    const auto compressed = CryptoUtil::FromBase64(rates->body);
+    ASSERT_TRUE(compressed);
+    const auto text = KVPlugins::Utilities::Util::DecompressToString(
+        KVPlugins::Utilities::Bytes(compressed->begin(), compressed->end()));
+    ASSERT_TRUE(text);
+    const auto list =
+        KVPlugins::KVJsonHelper::Deserialize<std::vector<KVPlugins::KVCurrencyUtil::CurrencyData>>(*text);
+    ASSERT_TRUE(list && !list->empty()) << *text;
+    bool rupee = false;
+    for (const auto& rate : *list) rupee = rupee || (rate.currencyCode == "INR" && rate.amount == 83.0);
+    EXPECT_TRUE(rupee) << *text;
+
+    for (const char* page : {"/legal/eula", "/legal/privacy", "/legal/terms"}) {
+        const auto res = client.Get(page);
+        ASSERT_TRUE(res) << page;
+        EXPECT_EQ(res->status, 200) << page;
+        EXPECT_NE(res->body.find("<html"), std::string::npos) << page;
+    }
+    for (const char* page : {"/legal/other", "/legal/..%2fREADME", "/legal/"}) {
+        const auto res = client.Get(page);
+        ASSERT_TRUE(res) << page;
+        EXPECT_EQ(res->status, 404) << page;
+    }
+
+    const auto token = client.Get("/oauth2/v1/tokeninfo?access_token=ya29.sample");
+    ASSERT_TRUE(token);
+    EXPECT_EQ(json::parse(token->body, nullptr, false).value("expires_in", 0), 3599);
+    const auto noToken = client.Get("/oauth2/v1/tokeninfo");
+    ASSERT_TRUE(noToken);
+    EXPECT_EQ(noToken->status, 400);
 }
 
 }  // namespace

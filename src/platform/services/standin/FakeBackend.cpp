@@ -1,10 +1,15 @@
 #include "services/standin/FakeBackend.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/TextHelpers.h"
@@ -50,19 +55,46 @@ bool Decode(const std::string& raw, bool plus, const std::string& allowed, std::
     return true;
 }
 
-/// A form as application/x-www-form-urlencoded; false when its escaping is not that form's.
-bool DecodeForm(const std::string& raw, FakeBackend::Fields& out) {
+/// A form as application/x-www-form-urlencoded; false when its escaping is not that form's, with `where`
+/// naming the field by its place and, when it reads, its name.
+bool DecodeForm(const std::string& raw, FakeBackend::Fields& out, std::string& where) {
     if (raw.empty()) return true;
-    for (const auto& pair : engine::TextHelpers::Split(raw, '&')) {
+    const auto pairs = engine::TextHelpers::Split(raw, '&');
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const auto& pair = pairs[i];
         auto eq = pair.find('=');
-        if (eq == std::string::npos) return false;
         std::string name, value;
-        if (!Decode(pair.substr(0, eq), true, "()*", name) ||
-            !Decode(pair.substr(eq + 1), true, "()*", value))
+        const bool named = Decode(pair.substr(0, eq), true, "()*", name);
+        where =
+            "field " + std::to_string(i + 1) + (named && eq != std::string::npos ? " (" + name + ")" : "");
+        if (eq == std::string::npos || !named || !Decode(pair.substr(eq + 1), true, "()*", value))
             return false;
         out.emplace_back(name, value);
     }
     return true;
+}
+
+/// The words the protocol's paths are made of, and the login modes that name whose account follows.
+bool RouteWord(const std::string& segment) {
+    static const std::set<std::string> words = {
+        "profile",      "search",      "new",           "login",         "logout",
+        "history",      "scores",      "set",           "wallet",        "debit",
+        "credit",       "storage",     "keys",          "timer",         "current_time",
+        "add",          "cancel",      "session",       "new_completed", "challenge",
+        "reply",        "bulk_delete", "join",          "leave",         "update",
+        "action",       "switch_turn", "delete",        "lobby",         "random",
+        "leagues",      "running",     "future",        "leaderboards",  "user",
+        "entry",        "nearby",      "notifications", "push",          "register",
+        "unregister",   "post",        "social",        "graph",         "friend_requests",
+        "token",        "gifts",       "request",       "list",          "send",
+        "achievements", "chat"};
+    return words.count(segment) > 0;
+}
+bool ModeWord(const std::string& segment) {
+    static const std::set<std::string> modes = {
+        "guest",  "deviceid",   "username", "email",   "emailid",  "fb", "facebook", "fbid",
+        "google", "googleplus", "g+",       "google+", "googleid", "tw", "twitter",  "twitterid"};
+    return modes.count(segment) > 0;
 }
 
 std::string Sha1Hex(const std::string& bytes) {
@@ -94,6 +126,25 @@ json PairsToObject(const std::vector<std::pair<std::string, double>>& pairs) {
     return o;
 }
 
+/// A request that is refused as a whole: its error envelope names what was wrong, never a value sent.
+struct Refusal : std::runtime_error {
+    Refusal(std::string code, const std::string& what) : std::runtime_error(what), code(std::move(code)) {}
+    std::string code;
+};
+
+/// The whole text as a finite number; a refusal naming the field otherwise (a store cannot keep NaN).
+double FiniteNumber(const std::string& text, const std::string& field) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double value = text.empty() || std::isspace(static_cast<unsigned char>(text[0]))
+                             ? std::nan("")
+                             : std::strtod(start, &end);
+    if (!end || end != start + text.size() || !std::isfinite(value) || errno == ERANGE)
+        throw Refusal("E_BAD_REQUEST", "field " + field + " is not a finite number");
+    return value;
+}
+
 void Apply(std::vector<std::pair<std::string, double>>& pairs, const std::string& key, double value,
            bool add) {
     for (auto& [k, v] : pairs) {
@@ -106,6 +157,17 @@ void Apply(std::vector<std::pair<std::string, double>>& pairs, const std::string
 }
 
 }  // namespace
+
+std::string FakeBackend::Proof(const std::string& secretKey, const std::string& challenge) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    HMAC(EVP_sha256(), secretKey.data(), static_cast<int>(secretKey.size()),
+         reinterpret_cast<const unsigned char*>(challenge.data()), challenge.size(), digest, &size);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < size; ++i) out += {hex[digest[i] >> 4], hex[digest[i] & 15]};
+    return out;
+}
 
 std::vector<std::string> FakeBackend::Request::Values(const std::string& name) const {
     std::vector<std::string> out;
@@ -135,6 +197,7 @@ FakeBackend::FakeBackend(Options options)
     : m_appId(std::move(options.appId)),
       m_secretKey(std::move(options.secretKey)),
       m_log(std::move(options.log)),
+      m_saved(std::move(options.saved)),
       m_liveClock(options.liveClock),
       m_record(options.recordRequests) {
     if (!options.dataDir.empty()) OpenStore(options.dataDir);
@@ -142,6 +205,8 @@ FakeBackend::FakeBackend(Options options)
     m_server.Get(".*", handler);
     m_server.Post(".*", handler);
     m_server.set_payload_max_length(kMaxRequestBytes);
+    m_server.SetRequestDeadline(options.requestDeadline);
+    m_server.SetConnectionsPerAddress(options.connectionsPerAddress);
     if (options.threads > 0)
         m_server.new_task_queue = [n = options.threads] {
             return new httplib::ThreadPool(static_cast<size_t>(n));
@@ -272,8 +337,10 @@ void FakeBackend::Handle(const httplib::Request& req, httplib::Response& res) {
         res.set_content(Error(403, "E_FORBIDDEN", "loopback only").dump(), "application/json");
         return;
     }
-    Answer(req, res);
-    // The path alone: a GET's query carries the secret key.
+    std::string route, user;
+    Answer(req, res, route, user);
+    // The route's name and the account's number in the store: the path's values (an e-mail identity, any
+    // bytes a client sends) and a GET's query (the secret key) stay out of the log.
     if (m_log) {
         std::string outcome;
         const auto parsed = json::parse(res.body, nullptr, false);
@@ -282,21 +349,34 @@ void FakeBackend::Handle(const httplib::Request& req, httplib::Response& res) {
         };
         if (parsed.is_object() && text(parsed, "status") != "ok")
             outcome = " " + text(parsed, "status") + " " + text(parsed.value("error", json()), "code_str");
-        std::string path = req.path;
-        for (char& c : path)
-            if (static_cast<unsigned char>(c) < 0x20) c = '?';  // one request, one line
-        m_log("backend: " + req.method + " " + path + " " + std::to_string(res.status) + " " +
-              std::to_string(res.body.size()) + " bytes" + outcome);
+        m_log("backend: " + req.method + " " + route + (user.empty() ? "" : " user " + user) + " " +
+              std::to_string(res.status) + " " + std::to_string(res.body.size()) + " bytes" + outcome);
     }
 }
 
-void FakeBackend::Answer(const httplib::Request& req, httplib::Response& res) {
+void FakeBackend::Answer(const httplib::Request& req, httplib::Response& res, std::string& route,
+                         std::string& user) {
     Request r;
     r.method = req.method;
     r.target = req.target;
     r.accept = req.get_header_value("Accept");
     r.contentType = req.get_header_value("Content-Type");
+    route = "(not a protocol path)";
+    if (req.path == kProofPath && req.method == "GET") {
+        // Shows a game that finds this stand-in already running that it holds the folder's key, without
+        // the key being sent: the HMAC of the game's fresh challenge under the key.
+        route = kProofPath;
+        const std::string challenge = req.get_param_value("challenge");
+        if (challenge.size() < 16 || challenge.size() > 256) {
+            res.set_content(Error(400, "E_BAD_REQUEST", "challenge of 16 to 256 characters").dump(),
+                            "application/json");
+            return;
+        }
+        res.set_content(Ok({{"proof", Proof(m_secretKey, challenge)}}).dump(), "application/json");
+        return;
+    }
     if (r.target.rfind("/pictures/", 0) == 0) {
+        route = "/pictures/";
         std::lock_guard guard(m_lock);
         m_requests.push_back(r);
         res.set_content(m_picture, "image/png");
@@ -311,26 +391,33 @@ void FakeBackend::Answer(const httplib::Request& req, httplib::Response& res) {
         r.rawForm = req.body;
         if (q != std::string::npos) r.problem = "a POST with a query";
         if (r.contentType != "application/x-www-form-urlencoded")
-            r.problem = "POST content type " + r.contentType;
+            r.problem = "POST content type is not application/x-www-form-urlencoded";
     }
     if (rawPath.rfind(prefix, 0) != 0) {
-        r.problem = "not under " + prefix;
+        r.problem = "the path is not under " + prefix;
     } else {
         r.path = rawPath.substr(prefix.size());
-        for (const auto& raw : engine::TextHelpers::Split(r.path, '/')) {
+        const auto raws = engine::TextHelpers::Split(r.path, '/');
+        for (std::size_t i = 0; i < raws.size(); ++i) {
             std::string seg;
-            if (!Decode(raw, false, "!$&'()*+,;=:@", seg)) r.problem = "path escaping: " + raw;
+            if (!Decode(raws[i], false, "!$&'()*+,;=:@", seg))
+                r.problem = "path escaping of segment " + std::to_string(i + 1);
             r.segments.push_back(seg);
         }
+        route.clear();
+        for (std::size_t i = 0; i < r.segments.size(); ++i) {
+            const bool mode = ModeWord(r.segments[i]);
+            route += (i ? "/" : "") + (mode || RouteWord(r.segments[i]) ? r.segments[i] : std::string("*"));
+            if (mode && i + 1 < r.segments.size()) route += "/*", ++i;
+        }
     }
-    if (!DecodeForm(r.rawForm, r.fields)) r.problem = "form escaping: " + r.rawForm;
+    // Errors name what was wrong, never a value sent: the form holds the secret key.
+    if (std::string field; !DecodeForm(r.rawForm, r.fields, field)) r.problem = "form escaping of " + field;
 
     json reply;
     int status = 200;
     std::optional<Bad> bad;
-    if (r.accept != "application/json") {
-        r.problem = r.problem.empty() ? "Accept " + r.accept : r.problem;
-    }
+    if (r.accept != "application/json" && r.problem.empty()) r.problem = "Accept is not application/json";
     if (r.fields.empty() || r.fields.front().first != "secret_key" ||
         r.fields.front().second != m_secretKey) {
         reply = Error(401, "E_INVALID_SECRET_KEY", "secret_key must come first and be right");
@@ -350,17 +437,38 @@ void FakeBackend::Answer(const httplib::Request& req, httplib::Response& res) {
             reply = scripted->second;
             m_scripted.erase(scripted);
         } else {
-            // A request the routes cannot read (a number that is not one, a missing member) is a bad one.
+            // A request applies whole or not at all: what a refused request changed before its refusal is
+            // put back, and the changes of an accepted one are saved in the same step, before the reply.
+            Snapshot before = Take(r);
             try {
                 reply = Route(r, status);
-            } catch (const std::exception& e) {
+            } catch (const Refusal& e) {
                 status = 200;
-                reply = Error(400, "E_BAD_REQUEST", std::string("unreadable request: ") + e.what());
+                reply = Error(400, e.code, e.what());
+            } catch (const std::exception&) {
+                // A request the routes cannot read (a member of the wrong kind) is a bad one.
+                status = 200;
+                reply = Error(400, "E_BAD_REQUEST", "unreadable request: a value of the wrong kind");
             }
-            Persist();
+            if (!reply.is_object() || reply.value("status", "") != "ok") {
+                Restore(std::move(before));
+            } else if (!Persist()) {
+                Restore(std::move(before));
+                reply = Error(500, "E_STORE", "the backend could not save the change");
+            }
+            if (m_saved) m_saved();
         }
     }
     if (m_record) m_requests.push_back(r);
+    // The account a path names after its login mode, by its place in the store.
+    for (std::size_t i = 0; i + 1 < r.segments.size(); ++i) {
+        if (!ModeWord(r.segments[i])) continue;
+        const std::string attribute = IdentityAttribute(r.segments[i]);
+        for (std::size_t n = 0; n < m_users.size(); ++n)
+            if (m_users[n].mode == attribute && m_users[n].id == r.segments[i + 1])
+                user = std::to_string(n + 1);
+        break;
+    }
     if (bad) {
         switch (*bad) {
             case Bad::ErrorEnvelope:
@@ -408,6 +516,41 @@ void FakeBackend::Answer(const httplib::Request& req, httplib::Response& res) {
         body = Error(413, "E_REPLY_TOO_LARGE", "the reply is over the size bound").dump();
     res.status = status;
     res.set_content(body, "application/json");
+}
+
+FakeBackend::Snapshot FakeBackend::Take(const Request& r) const {
+    Snapshot s{m_users,
+               m_sessions,
+               m_completed.size(),
+               m_notifications,
+               m_leagues,
+               m_nextSession,
+               m_nextTimer,
+               m_clock,
+               m_gifts,
+               {},
+               {},
+               m_dirtyStates};
+    // Of the cloud data, only what a storage request could change: one owner's entries.
+    if (r.segments.size() >= 4 && r.segments[0] == "storage") {
+        s.statesKey = IdentityAttribute(r.segments[1]) + "/" + r.segments[2] + "/" + r.segments[3];
+        if (auto it = m_states.find(s.statesKey); it != m_states.end()) s.states = it->second;
+    }
+    return s;
+}
+
+void FakeBackend::Restore(Snapshot s) {
+    m_users = std::move(s.users);
+    m_sessions = std::move(s.sessions);
+    m_completed.resize(s.completed);
+    m_notifications = std::move(s.notifications);
+    m_leagues = std::move(s.leagues);
+    m_nextSession = s.nextSession;
+    m_nextTimer = s.nextTimer;
+    m_clock = s.clock;
+    m_gifts = std::move(s.gifts);
+    if (!s.statesKey.empty()) m_states[s.statesKey] = std::move(s.states);
+    m_dirtyStates = std::move(s.dirtyStates);
 }
 
 json FakeBackend::Route(Request& r, int& httpStatus) {
@@ -467,11 +610,17 @@ json FakeBackend::Route(Request& r, int& httpStatus) {
         if (!u) return notFound();
         if (s.size() == 4 && get) return Ok({{"profile_scores", PairsToObject(u->scores)}});
         if (s.size() == 5 && s[4] == "set" && !get) {
+            // Every entry is read and every result checked before the profile changes.
+            auto scores = u->scores;
             for (const auto& [name, text] : args) {
                 const bool relative = !text.empty() && (text[0] == '+' || text[0] == '-');
-                double amount = std::stod(relative ? text.substr(1) : text);
-                Apply(u->scores, name, relative && text[0] == '-' ? -amount : amount, relative);
+                const double amount = FiniteNumber(relative ? text.substr(1) : text, name);
+                Apply(scores, name, relative && text[0] == '-' ? -amount : amount, relative);
             }
+            for (const auto& [name, value] : scores)
+                if (!std::isfinite(value))
+                    throw Refusal("E_BAD_REQUEST", "score " + name + " would overflow");
+            u->scores = std::move(scores);
             return m_scoreEcho ? Ok({{"profile_scores", PairsToObject(u->scores)}}) : Ok();
         }
     }
@@ -480,8 +629,16 @@ json FakeBackend::Route(Request& r, int& httpStatus) {
         if (!u) return notFound();
         if (s.size() == 3 && get) return Ok({{"wallet", {{"currencies", PairsToObject(u->wallet)}}}});
         if (s.size() == 4 && (s[3] == "debit" || s[3] == "credit") && !get) {
+            auto wallet = u->wallet;
             for (const auto& [name, amount] : args)
-                Apply(u->wallet, name, (s[3] == "debit" ? -1 : 1) * std::stod(amount), true);
+                Apply(wallet, name, (s[3] == "debit" ? -1 : 1) * FiniteNumber(amount, name), true);
+            for (const auto& [name, value] : wallet) {
+                if (!std::isfinite(value))
+                    throw Refusal("E_BAD_REQUEST", "currency " + name + " would overflow");
+                // The protocol has no overdraft: a balance the backend keeps stays at zero or above.
+                if (value < 0) throw Refusal("E_INSUFFICIENT_FUNDS", "not enough " + name);
+            }
+            u->wallet = std::move(wallet);
             return Ok({{"updated_wallet", {{"currencies", PairsToObject(u->wallet)}}}});
         }
     }
@@ -514,6 +671,9 @@ json FakeBackend::Route(Request& r, int& httpStatus) {
                 return Error(400, "E_CHECKSUM_MISMATCH", "checksum does not match states");
             auto states = json::parse(args[2].second, nullptr, false);
             if (!states.is_array()) return Error(400, "E_BAD_REQUEST", "states");
+            for (const auto& st : states)
+                if (!st.is_object() || !st.contains("key") || !st["key"].is_string() || !st.contains("value"))
+                    return Error(400, "E_BAD_REQUEST", "a state without a text key and a value");
             json updated = json::array();
             for (const auto& st : states) {
                 StateEntry e{st.at("key").get<std::string>(), st.at("value"), "2026-12-28 12:00:00 +00:00"};
@@ -537,7 +697,7 @@ json FakeBackend::Route(Request& r, int& httpStatus) {
     if (!s.empty() && s[0] == "session") return RouteSessions(r, args);
     if (auto answer = RouteModules(r, args); !answer.is_null()) return answer;
     httpStatus = 200;
-    return Error(404, "E_NOT_FOUND", "no such operation: " + r.path);
+    return Error(404, "E_NOT_FOUND", "no such operation");
 }
 
 }  // namespace services::standin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -35,8 +36,13 @@ public:
         int threads = 0;         ///< requests served at once; 0: the HTTP library's default
         bool recordRequests =
             true;  ///< keeps every request for `requests()` (a test's); off, memory stays flat
-        /// Told one line for each request (method, path without its query, status); none when empty.
+        /// From a request's first byte to the end of its body; a request not whole by then is closed.
+        std::chrono::milliseconds requestDeadline{10'000};
+        int connectionsPerAddress = 64;  ///< open at once from one client address
+        /// Told one line for each request (method, route, user, status); none when empty.
         std::function<void(const std::string&)> log;
+        /// Called once a protocol request's changes are saved, before its reply goes out (crash tests).
+        std::function<void()> saved;
     };
     /// The database's file name in the data folder.
     static constexpr const char* kDatabaseFile = "backend.sqlite";
@@ -44,6 +50,11 @@ public:
     static constexpr std::size_t kMaxReplyBytes = 16u << 20;
     /// Request bodies longer than this are refused.
     static constexpr std::size_t kMaxRequestBytes = 8u << 20;
+
+    /// Where a running stand-in proves it holds its key: GET with "challenge", answered with "proof".
+    static constexpr const char* kProofPath = "/standin/proof";
+    /// The proof of holding `secretKey` for a challenge: its HMAC-SHA256 under the key, in hex.
+    static std::string Proof(const std::string& secretKey, const std::string& challenge);
 
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -94,6 +105,14 @@ public:
         Fields custom;  ///< the custom values without their prefix, in the order sent
         std::int64_t start = 0, end = 0;
     };
+    /// A request for gifts, open to every other player until it expires or they answer it.
+    struct GiftAsk {
+        std::string id;
+        std::string senderMode, senderId;  ///< mode as the identity attribute
+        std::int64_t expiry = 0;
+        nlohmann::json extra = nlohmann::json::array();  ///< the items as a list reply holds them
+        std::vector<std::string> answered;               ///< "mode/id" of each player who answered
+    };
     struct StateEntry {
         std::string key;
         nlohmann::json value;
@@ -129,6 +148,8 @@ public:
     void SetClock(std::int64_t timestamp);
     /// The completed sessions reported so far, oldest first.
     std::vector<Completed> CompletedSessions() const;
+    /// The gift requests made so far, oldest first.
+    std::vector<GiftAsk> GiftAsks() const;
     /// Whether a score update's reply carries the server's "profile_scores" (default true).
     void SetScoreUpdateEcho(bool echo);
     std::vector<StateEntry> State(const std::string& mode, const std::string& id,
@@ -156,10 +177,15 @@ private:
     void OpenStore(const std::string& dataDir);
     void LoadStore();
     void CloseStore();
-    /// Writes what changed since the last call, in one commit.
-    void Persist();
+    /// Writes what changed since the last call, in one commit; false when it could not.
+    bool Persist();
+    /// What a request may change, to be put back when the request is refused.
+    struct Snapshot;
+    Snapshot Take(const Request& r) const;
+    void Restore(Snapshot s);
     void Handle(const httplib::Request& req, httplib::Response& res);
-    void Answer(const httplib::Request& req, httplib::Response& res);
+    /// Answers the request; `route` is told the path as the route's name, `user` the account's number.
+    void Answer(const httplib::Request& req, httplib::Response& res, std::string& route, std::string& user);
     nlohmann::json Route(Request& r, int& httpStatus);
     User* Find(const std::string& mode, const std::string& id);
     static nlohmann::json Ok(nlohmann::json members = nlohmann::json::object());
@@ -180,6 +206,19 @@ private:
         Fields attribs;
     };
     Session* FindSession(const std::string& id);
+    struct Snapshot {
+        std::vector<User> users;
+        std::vector<Session> sessions;
+        std::size_t completed = 0;
+        std::map<std::string, std::vector<nlohmann::json>> notifications;
+        std::vector<std::pair<nlohmann::json, bool>> leagues;
+        int nextSession = 0, nextTimer = 0;
+        std::int64_t clock = 0;
+        std::vector<GiftAsk> gifts;
+        std::string statesKey;
+        std::vector<StateEntry> states;
+        std::set<std::string> dirtyStates;
+    };
     nlohmann::json SessionJson(const Session& s) const;
 
     std::string m_appId, m_secretKey;
@@ -200,11 +239,13 @@ private:
     std::map<std::string, std::vector<nlohmann::json>> m_notifications;  // "mode/id"
     std::vector<Session> m_sessions;
     std::vector<Completed> m_completed;
+    std::vector<GiftAsk> m_gifts;
     int m_nextSession = 1;
     std::vector<std::pair<nlohmann::json, bool>> m_leagues;
     std::string m_chatServer = "127.0.0.1:6667";
 
     std::function<void(const std::string&)> m_log;
+    std::function<void()> m_saved;
     bool m_liveClock = false;
     bool m_record = true;
     sqlite3* m_db = nullptr;
@@ -212,6 +253,10 @@ private:
     std::set<std::string> m_dirtyStates;             // "mode/id/version" NUL key
     std::map<std::string, std::string> m_savedRows;  // what the database holds, by table and key
     std::size_t m_savedCompleted = 0;
+    std::set<std::string> m_unreadableRows;  // by table and key, as m_savedRows
 };
+
+/// Makes the folder when it is missing, owner-only whatever the umask: it holds every player's data.
+void OwnerOnlyFolder(const std::string& dir);
 
 }  // namespace services::standin

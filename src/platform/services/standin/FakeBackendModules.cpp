@@ -139,6 +139,11 @@ json FakeBackend::SessionJson(const Session& session) const {
             {"round_scores", roundScores}};
 }
 
+std::vector<FakeBackend::GiftAsk> FakeBackend::GiftAsks() const {
+    std::lock_guard guard(m_lock);
+    return m_gifts;
+}
+
 std::vector<FakeBackend::Completed> FakeBackend::CompletedSessions() const {
     std::lock_guard guard(m_lock);
     return m_completed;
@@ -280,7 +285,9 @@ json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
     }
     if (s.size() == 4 && s[3] == "bulk_delete") {
         auto ids = json::parse(Field(args, "sessions").value_or("[]"), nullptr, false);
-        if (!ids.is_array()) return Error(400, "E_BAD_REQUEST", "sessions");
+        if (!ids.is_array() ||
+            !std::all_of(ids.begin(), ids.end(), [](const json& id) { return id.is_string(); }))
+            return Error(400, "E_BAD_REQUEST", "sessions is not a list of session ids");
         json failed = json::array();
         for (const auto& id : ids) {
             auto* session = FindSession(id.get<std::string>());
@@ -326,7 +333,7 @@ json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
             return Ok();
         }
     }
-    return Error(404, "E_NOT_FOUND", "no such operation: " + r.path);
+    return Error(404, "E_NOT_FOUND", "no such operation");
 }
 
 json FakeBackend::RouteModules(const Request& r, const Fields& args) {
@@ -455,25 +462,67 @@ json FakeBackend::RouteModules(const Request& r, const Fields& args) {
         if (s.size() == 5 && s[4] == "token" && !get) return Ok();
     }
     if (s[0] == "gifts" && s.size() >= 4) {
-        if (!Find(s[1], s[2])) return notFound();
+        User* me = Find(s[1], s[2]);
+        if (!me) return notFound();
+        const std::string who = me->mode + "/" + me->id;
         if (s.size() == 5 && s[3] == "request" && s[4] == "new" && !get) {
-            json request = {
-                {"expiry_time",
-                 {{"timestamp", Clock() + static_cast<std::int64_t>(Number(Field(args, "expiry")))}}}};
+            GiftAsk ask;
+            ask.id = "g" + std::to_string(m_nextSession++);
+            ask.senderMode = me->mode;
+            ask.senderId = me->id;
+            ask.expiry = Clock() + static_cast<std::int64_t>(Number(Field(args, "expiry")));
+            json request = {{"expiry_time", {{"timestamp", ask.expiry}}}};
             if (auto items = Field(args, "items")) {
-                json extra = json::array();
-                for (const auto& item : json::parse(*items, nullptr, false)) {
+                const json list = json::parse(*items, nullptr, false);
+                if (!list.is_array()) return Error(400, "E_BAD_REQUEST", "items is not a list");
+                for (const auto& item : list) {
+                    if (!item.is_object()) return Error(400, "E_BAD_REQUEST", "an item is not an object");
                     json flat = item.value("item", json::object());
                     flat["processed"] = item.value("processed", false);
                     flat["auto_process"] = item.value("auto_process", false);
-                    extra.push_back(flat);
+                    ask.extra.push_back(flat);
                 }
-                request["extra"] = extra;
+                request["extra"] = ask.extra;
             }
-            return Ok({{"request_id", "g" + std::to_string(m_nextSession++)}, {"request", request}});
+            m_gifts.push_back(ask);
+            return Ok({{"request_id", ask.id}, {"request", request}});
         }
-        if (s.size() == 4 && s[3] == "list" && get) return Ok({{"requests", json::array()}});
-        if (s.size() == 5 && s[3] == "request" && s[4] == "reply" && !get) return Ok();
+        if (s.size() == 4 && s[3] == "list" && get) {
+            // The open requests of the other players that this one has not answered.
+            std::vector<const GiftAsk*> open;
+            for (const auto& ask : m_gifts)
+                if ((ask.senderMode != me->mode || ask.senderId != me->id) && ask.expiry > Clock() &&
+                    std::find(ask.answered.begin(), ask.answered.end(), who) == ask.answered.end())
+                    open.push_back(&ask);
+            if (Field(args, "sort").value_or("asc") == "desc") std::reverse(open.begin(), open.end());
+            const auto start = static_cast<std::size_t>(std::max(0.0, Number(Field(args, "start"))));
+            const auto limit = static_cast<std::size_t>(std::max(0.0, Number(Field(args, "limit"), 10)));
+            json requests = json::array();
+            for (std::size_t i = start; i < open.size() && i < start + limit; ++i) {
+                json user = {{open[i]->senderMode, open[i]->senderId}};
+                for (const auto& u : m_users)
+                    if (u.mode == open[i]->senderMode && u.id == open[i]->senderId)
+                        for (const auto& [k, v] : u.attribs) user[k] = v;
+                requests.push_back({{"id", open[i]->id},
+                                    {"user", user},
+                                    {"expiry_time", {{"timestamp", open[i]->expiry}}},
+                                    {"extra", open[i]->extra}});
+            }
+            return Ok({{"requests", requests}});
+        }
+        if (s.size() == 5 && s[3] == "request" && s[4] == "reply" && !get) {
+            const auto id = Field(args, "request_id").value_or("");
+            const auto resp = Field(args, "resp").value_or("");
+            if (resp != "accept" && resp != "deny")
+                return Error(400, "E_BAD_REQUEST", "resp is not accept or deny");
+            auto ask =
+                std::find_if(m_gifts.begin(), m_gifts.end(), [&](const GiftAsk& a) { return a.id == id; });
+            if (ask == m_gifts.end()) return Error(404, "E_GIFT_REQUEST_NOT_FOUND", "no such gift request");
+            if (std::find(ask->answered.begin(), ask->answered.end(), who) != ask->answered.end())
+                return Error(409, "E_GIFT_REQUEST_ANSWERED", "the gift request was answered already");
+            ask->answered.push_back(who);
+            return Ok();
+        }
         if (s.size() == 4 && s[3] == "send" && !get) return Ok({{"gifts", json::array()}});
     }
     if (s[0] == "achievements" && get) {

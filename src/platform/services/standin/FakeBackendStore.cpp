@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 #include "services/standin/FakeBackend.h"
@@ -18,7 +21,7 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kTables[] = {"users",         "states",  "sessions", "completed",
-                                   "notifications", "leagues", "counters"};
+                                   "notifications", "leagues", "counters", "gifts"};
 constexpr int kSchemaVersion = 1;
 
 std::string Dump(const json& j) {
@@ -107,6 +110,13 @@ int LockFolder(const std::string& dataDir) {
 
 }  // namespace
 
+void OwnerOnlyFolder(const std::string& dir) {
+    std::error_code ec;
+    if (std::filesystem::create_directories(dir, ec))
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, ec);
+}
+
 std::int64_t FakeBackend::Clock() const {
     if (!m_liveClock) return m_clock;
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -115,23 +125,39 @@ std::int64_t FakeBackend::Clock() const {
 }
 
 void FakeBackend::OpenStore(const std::string& dataDir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
+    OwnerOnlyFolder(dataDir);
     m_lockFd = LockFolder(dataDir);
     const std::string file = dataDir + "/" + kDatabaseFile;
+    // Every player's profile is in it: owner-only whatever the umask (its journals take its mode).
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    struct stat st {};
+    const bool empty = fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size == 0;
+    if (fd >= 0) ::close(fd);
+    if (empty && m_log)
+        m_log(std::string("backend: ") + file + " is empty (0 bytes); starting an empty backend in it");
     if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         CloseStore();
         throw std::runtime_error("backend stand-in: cannot open " + file);
     }
     try {
-        // A file that is not a database fails here, before anything is written over it.
-        Exec(m_db, "PRAGMA busy_timeout = 5000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+        // Read before anything is written: a file that is not a database fails at the first read, and
+        // another program's database (the game's own preferences) is refused as it stands.
+        Exec(m_db, "PRAGMA busy_timeout = 5000");
+        {
+            Statement tables(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+            int rc;
+            while ((rc = tables.Step()) == SQLITE_ROW)
+                if (std::find(std::begin(kTables), std::end(kTables), tables.Column(0)) == std::end(kTables))
+                    throw std::runtime_error("the database is not the stand-in's: it holds other tables");
+            if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(m_db));
+        }
         {
             Statement version(m_db, "PRAGMA user_version");
             if (version.Step() == SQLITE_ROW && version.Int(0) > kSchemaVersion)
                 throw std::runtime_error("the database is of a newer stand-in");
         }
+        Exec(m_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
         for (const char* table : kTables)
             Exec(m_db, std::string("CREATE TABLE IF NOT EXISTS ") + table +
                            " (k BLOB PRIMARY KEY, v BLOB NOT NULL)");
@@ -152,15 +178,21 @@ void FakeBackend::CloseStore() {
 
 void FakeBackend::LoadStore() {
     auto rows = [this](const char* table, const std::function<void(const std::string&, const json&)>& read) {
-        Statement select(m_db, (std::string("SELECT k, v FROM ") + table + " ORDER BY rowid").c_str());
+        Statement select(m_db, (std::string("SELECT k, v, rowid FROM ") + table + " ORDER BY rowid").c_str());
         int rc;
         while ((rc = select.Step()) == SQLITE_ROW) {
             const std::string key = select.Column(0), text = select.Column(1);
             m_savedRows[std::string(table) + '\0' + key] = text;
-            // A row that does not read is kept in the file as it is and left out of the state.
+            // A row that does not read is kept in the file as it is, never written over, and left out of
+            // the state; the line names it by its row number, as its key may be a player's e-mail.
             try {
                 read(key, json::parse(text));
             } catch (const std::exception&) {
+                m_unreadableRows.insert(std::string(table) + '\0' + key);
+                if (m_log)
+                    m_log(std::string("backend: row ") + std::to_string(select.Int(2)) + " of table " +
+                          table + " in " + kDatabaseFile +
+                          " does not read; it is kept as it is and left out");
             }
         }
         if (rc != SQLITE_DONE) throw std::runtime_error(std::string("reading ") + table);
@@ -211,6 +243,16 @@ void FakeBackend::LoadStore() {
     rows("leagues", [this](const std::string&, const json& j) {
         m_leagues.emplace_back(j.at("league"), j.value("running", false));
     });
+    rows("gifts", [this](const std::string&, const json& j) {
+        GiftAsk ask;
+        ask.id = j.at("id").get<std::string>();
+        ask.senderMode = j.at("senderMode").get<std::string>();
+        ask.senderId = j.at("senderId").get<std::string>();
+        ask.expiry = j.at("expiry").get<std::int64_t>();
+        ask.extra = j.at("extra");
+        ask.answered = j.at("answered").get<std::vector<std::string>>();
+        m_gifts.push_back(std::move(ask));
+    });
     rows("counters", [this](const std::string& key, const json& j) {
         if (key == "nextSession") m_nextSession = j.get<int>();
         if (key == "nextTimer") m_nextTimer = j.get<int>();
@@ -218,8 +260,8 @@ void FakeBackend::LoadStore() {
     });
 }
 
-void FakeBackend::Persist() {
-    if (!m_db) return;
+bool FakeBackend::Persist() {
+    if (!m_db) return true;
     // The rows the state makes, by table and key, in the state's order: a new row's place in its table is
     // the order it is read back in.
     std::vector<std::pair<std::string, std::string>> now;
@@ -268,6 +310,14 @@ void FakeBackend::Persist() {
     for (const auto& [owner, queue] : m_notifications) put("notifications", owner, queue);
     for (std::size_t i = 0; i < m_leagues.size(); ++i)
         put("leagues", std::to_string(i), {{"league", m_leagues[i].first}, {"running", m_leagues[i].second}});
+    for (const auto& ask : m_gifts)
+        put("gifts", ask.id,
+            {{"id", ask.id},
+             {"senderMode", ask.senderMode},
+             {"senderId", ask.senderId},
+             {"expiry", ask.expiry},
+             {"extra", ask.extra},
+             {"answered", ask.answered}});
     put("counters", "nextSession", m_nextSession);
     put("counters", "nextTimer", m_nextTimer);
     put("counters", "clock", m_clock);
@@ -279,8 +329,12 @@ void FakeBackend::Persist() {
     for (auto& [key, text] : now) {
         auto saved = m_savedRows.find(key);
         if (saved == m_savedRows.end() || saved->second != text) changed.emplace_back(key, text);
+        if (m_unreadableRows.count(key)) {
+            if (m_log) m_log("backend: a change would write over a row that does not read; refused");
+            return false;
+        }
     }
-    if (changed.empty() && gone.empty()) return;
+    if (changed.empty() && gone.empty()) return true;
     try {
         Exec(m_db, "BEGIN IMMEDIATE");
         for (const auto& [key, text] : changed) {
@@ -302,12 +356,13 @@ void FakeBackend::Persist() {
     } catch (const std::exception& e) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         if (m_log) m_log(std::string("backend: the state could not be saved: ") + e.what());
-        return;  // the rows stay unsaved, so the next request writes them again
+        return false;  // the rows stay unsaved, so the next request writes them again
     }
     for (auto& [key, text] : changed) m_savedRows[key] = std::move(text);
     for (const auto& key : gone) m_savedRows.erase(key);
     m_savedCompleted = m_completed.size();
     m_dirtyStates.clear();
+    return true;
 }
 
 bool FakeBackend::IntegrityCheck() const {

@@ -1,13 +1,157 @@
 #include "services/standin/LoopbackServer.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <list>
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "services/HttpClient.h"
 
 namespace services::standin {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kMaxHead = 64u << 10;      // the library refuses longer heads itself
+constexpr std::size_t kMaxPending = 256u << 10;  // buffered a direction before its reader is waited for
+constexpr std::size_t kMaxLinks = 768;           // open connections in all, under the usual 1024 files
+
+void NonBlocking(int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    int yes = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+}
+
+/// One client connection and the connection to the library's listener that carries its requests.
+struct Link {
+    enum class Phase { Idle, Head, Body, Stream };
+    int client = -1, inner = -1;
+    std::string address;
+    std::string head, toInner, toClient;
+    Phase phase = Phase::Idle;
+    std::size_t bodyLeft = 0;
+    Clock::time_point deadline;
+    bool clientDone = false, innerDone = false, closed = false;
+};
+
+/// The body length a request head announces; none for a chunked or unreadable one (passed on as a stream).
+std::optional<std::size_t> BodyLength(const std::string& head) {
+    std::string lower(head.size(), '\0');
+    std::transform(head.begin(), head.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.find("\r\ntransfer-encoding:") != std::string::npos) return std::nullopt;
+    const auto at = lower.find("\r\ncontent-length:");
+    if (at == std::string::npos) return 0;
+    std::size_t i = at + 17, length = 0;
+    while (i < lower.size() && lower[i] == ' ') ++i;
+    const std::size_t digits = i;
+    for (; i < lower.size() && std::isdigit(static_cast<unsigned char>(lower[i])); ++i) {
+        if (length > (std::size_t{1} << 40)) return std::nullopt;
+        length = length * 10 + static_cast<std::size_t>(lower[i] - '0');
+    }
+    if (i == digits) return std::nullopt;
+    return length;
+}
+
+/// Whether the link runs against its deadline: a request on its way in, or a connection that sent nothing.
+bool Timed(const Link& link) {
+    return link.phase != Link::Phase::Idle || (link.inner < 0 && !link.innerDone);
+}
+
+/// Takes the client's bytes into the link: a head is held until it is whole, a body passed on as it comes.
+bool Feed(Link& link, std::string data, std::chrono::milliseconds deadline) {
+    while (!data.empty()) {
+        if (link.phase == Link::Phase::Idle) {
+            link.phase = Link::Phase::Head;
+            link.deadline = Clock::now() + deadline;
+        }
+        if (link.phase == Link::Phase::Head) {
+            link.head += data;
+            data.clear();
+            const auto end = link.head.find("\r\n\r\n");
+            if (end == std::string::npos) return link.head.size() <= kMaxHead;
+            data = link.head.substr(end + 4);
+            link.head.resize(end + 4);
+            const auto length = BodyLength(link.head);
+            link.toInner += link.head;
+            link.head.clear();
+            link.phase = !length ? Link::Phase::Stream : *length ? Link::Phase::Body : Link::Phase::Idle;
+            link.bodyLeft = length.value_or(0);
+        } else if (link.phase == Link::Phase::Body) {
+            const std::size_t n = std::min(link.bodyLeft, data.size());
+            link.toInner.append(data, 0, n);
+            data.erase(0, n);
+            link.bodyLeft -= n;
+            if (link.bodyLeft == 0) link.phase = Link::Phase::Idle;
+        } else {
+            link.toInner += data;
+            data.clear();
+        }
+    }
+    return true;
+}
+
+/// Sends what it can of `pending` without waiting; false when the peer is gone.
+bool Flush(int fd, std::string& pending) {
+    while (!pending.empty()) {
+        const ssize_t n = ::send(fd, pending.data(), pending.size(), MSG_NOSIGNAL);
+        if (n > 0) {
+            pending.erase(0, static_cast<std::size_t>(n));
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            return true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Reads what is there; false at the end of the stream or on an error.
+bool Drain(int fd, std::string& into) {
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n > 0) {
+            into.append(buffer, static_cast<std::size_t>(n));
+            if (into.size() >= kMaxPending) return true;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            return true;
+        } else {
+            return false;
+        }
+    }
+}
+
+int ConnectInner(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    NonBlocking(fd);
+    return fd;
+}
+
+}  // namespace
 
 LoopbackServer::LoopbackServer() {
     // The library's default shares the port with any other process that asks for it (SO_REUSEPORT): two
@@ -32,24 +176,196 @@ void LoopbackServer::Start() {
 }
 
 bool LoopbackServer::Start(int port) {
-    if (port == 0) {
-        m_port = bind_to_any_port("127.0.0.1");
-        if (m_port <= 0) return false;
-    } else {
-        if (!bind_to_port("127.0.0.1", port)) return false;
-        m_port = port;
+    const int gate = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (gate < 0) return false;
+    int yes = 1;
+    ::setsockopt(gate, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(port));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    if (::bind(gate, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(gate, 128) != 0 ||
+        ::getsockname(gate, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
+        ::close(gate);
+        return false;
     }
+    m_innerPort = bind_to_any_port("127.0.0.1");
+    if (m_innerPort <= 0 || ::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        ::close(gate);
+        return false;
+    }
+    NonBlocking(gate);
+    m_gateFd = gate;
+    m_port = ntohs(at.sin_port);
     m_thread = std::thread([this] { listen_after_bind(); });
     while (!is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_gateThread = std::thread([this] { Gate(); });
     return true;
 }
 
 void LoopbackServer::Stop() {
+    if (m_gateThread.joinable()) {
+        const char stop = 1;
+        [[maybe_unused]] const auto n = ::write(m_wake[1], &stop, 1);
+        m_gateThread.join();
+        ::close(m_wake[0]);
+        ::close(m_wake[1]);
+        ::close(m_gateFd);
+        m_gateFd = m_wake[0] = m_wake[1] = -1;
+    }
     if (!m_thread.joinable()) return;
     // This process's own client closes what it keeps open here, so the stop waits for none of it.
     HttpClient::CloseIdleConnections();
     stop();
     m_thread.join();
+}
+
+void LoopbackServer::Gate() {
+    std::list<Link> links;
+    std::map<std::string, int> perAddress;
+    auto close = [&](Link& link) {
+        if (link.closed) return;
+        link.closed = true;
+        if (link.client >= 0) ::close(link.client);
+        if (link.inner >= 0) ::close(link.inner);
+        if (--perAddress[link.address] <= 0) perAddress.erase(link.address);
+    };
+    std::vector<pollfd> fds;
+    std::vector<Link*> owners;  // the link of each entry after the first two; null for none
+    for (;;) {
+        fds.clear();
+        owners.clear();
+        fds.push_back({m_wake[0], POLLIN, 0});
+        fds.push_back({m_gateFd, static_cast<short>(links.size() < kMaxLinks ? POLLIN : 0), 0});
+        auto wait = std::chrono::milliseconds(1000);
+        const auto now = Clock::now();
+        for (auto& link : links) {
+            short clientEvents = 0, innerEvents = 0;
+            if (!link.clientDone && link.toInner.size() < kMaxPending) clientEvents |= POLLIN;
+            if (!link.toClient.empty()) clientEvents |= POLLOUT;
+            fds.push_back({link.client, clientEvents, 0});
+            owners.push_back(&link);
+            if (link.inner >= 0) {
+                if (link.toClient.size() < kMaxPending) innerEvents |= POLLIN;
+                if (!link.toInner.empty()) innerEvents |= POLLOUT;
+                fds.push_back({link.inner, innerEvents, 0});
+                owners.push_back(&link);
+            }
+            if (Timed(link))
+                wait = std::min(
+                    wait,
+                    std::max(std::chrono::milliseconds(0),
+                             std::chrono::duration_cast<std::chrono::milliseconds>(link.deadline - now)));
+        }
+        if (::poll(fds.data(), fds.size(), static_cast<int>(wait.count()) + 1) < 0 && errno != EINTR) break;
+        if (fds[0].revents) break;
+        if (fds[1].revents & POLLIN) {
+            for (;;) {
+                sockaddr_in from{};
+                socklen_t size = sizeof from;
+                const int fd = ::accept4(m_gateFd, reinterpret_cast<sockaddr*>(&from), &size, SOCK_CLOEXEC);
+                if (fd < 0) break;
+                char text[INET_ADDRSTRLEN] = {};
+                ::inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
+                const std::string address = text;
+                if (perAddress[address] >= m_perAddress || links.size() >= kMaxLinks) {
+                    ::close(fd);
+                    if (perAddress[address] == 0) perAddress.erase(address);
+                    continue;
+                }
+                ++perAddress[address];
+                NonBlocking(fd);
+                Link link;
+                link.client = fd;
+                link.address = address;
+                link.deadline = Clock::now() + m_deadline;  // a connection that never sends a byte
+                links.push_back(std::move(link));
+            }
+        }
+        for (std::size_t i = 2; i < fds.size(); ++i) {
+            Link& link = *owners[i - 2];
+            if (link.closed || !fds[i].revents) continue;
+            const bool isClient = fds[i].fd == link.client;
+            if (isClient) {
+                if (fds[i].revents & POLLIN) {
+                    std::string data;
+                    const bool open = Drain(link.client, data);
+                    if (!Feed(link, std::move(data), m_deadline)) {
+                        close(link);
+                        continue;
+                    }
+                    if (!open) link.clientDone = true;  // it may have only ended its sending side
+                }
+                if (fds[i].revents & (POLLHUP | POLLERR)) {
+                    close(link);  // gone both ways: no one to answer
+                    continue;
+                }
+                if ((fds[i].revents & POLLOUT) && !Flush(link.client, link.toClient)) {
+                    close(link);
+                    continue;
+                }
+            } else {
+                if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
+                    if (!Drain(link.inner, link.toClient)) {
+                        link.innerDone = true;
+                        ::close(link.inner);
+                        link.inner = -1;
+                    }
+                }
+                if (link.inner >= 0 && (fds[i].revents & POLLOUT) && !Flush(link.inner, link.toInner)) {
+                    link.innerDone = true;
+                    ::close(link.inner);
+                    link.inner = -1;
+                }
+            }
+        }
+        const auto after = Clock::now();
+        for (auto& link : links) {
+            if (link.closed) continue;
+            if (!link.toInner.empty() && link.inner < 0 && !link.innerDone) {
+                link.inner = ConnectInner(m_innerPort);
+                if (link.inner < 0) {
+                    close(link);
+                    continue;
+                }
+            }
+            if (link.inner >= 0 && !link.toInner.empty() && !Flush(link.inner, link.toInner)) {
+                link.innerDone = true;
+                ::close(link.inner);
+                link.inner = -1;
+            }
+            if (!link.toClient.empty() && !Flush(link.client, link.toClient)) {
+                close(link);
+                continue;
+            }
+            if (Timed(link) && after >= link.deadline) {
+                // Not whole in time: a head never passed on gets the timeout's status, a body is cut off.
+                if (link.phase == Link::Phase::Head && link.toClient.empty()) {
+                    std::string reply =
+                        "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+                    Flush(link.client, reply);
+                }
+                close(link);
+                continue;
+            }
+            // The library closed its side (the connection's end or an idle one): the client's goes with it
+            // once the reply is out.
+            if (link.innerDone && link.toClient.empty()) {
+                close(link);
+                continue;
+            }
+            if (link.clientDone) {
+                if (link.inner < 0 && link.toClient.empty()) {
+                    close(link);
+                } else if (link.inner >= 0 && link.toInner.empty()) {
+                    ::shutdown(link.inner, SHUT_WR);
+                }
+            }
+        }
+        links.remove_if([](const Link& link) { return link.closed; });
+    }
+    for (auto& link : links) close(link);
 }
 
 std::string LoopbackServer::url(std::string_view path) const {

@@ -1,6 +1,7 @@
 #include "services/standin/ServicesStandIn.h"
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <unistd.h>
 
@@ -86,7 +87,15 @@ std::pair<int, int> ServicesStandIn::ConfiguredPorts(const std::string& assetsDi
 
 std::pair<std::string, std::string> ServicesStandIn::Credentials(const std::string& dataDir, bool create) {
     const fs::path file = fs::path(dataDir) / kCredentialsFile;
+    std::error_code exists;
     json saved = ReadJson(file);
+    // A folder's key is kept as it is: a new one would lock out every game holding the old one.
+    if (fs::exists(file, exists) &&
+        (!saved.is_object() || !saved.contains("appId") || !saved["appId"].is_string() ||
+         !saved.contains("secretKey") || !saved["secretKey"].is_string()))
+        throw std::runtime_error("services stand-in: " + file.string() +
+                                 " does not read as the folder's app id and secret key; it is kept as it "
+                                 "is (mend or remove it)");
     if (!saved.is_object()) saved = json::object();
     std::string appId = saved.value("appId", ""), secret = saved.value("secretKey", "");
     if (const char* v = std::getenv(kAppIdSetting); v && *v) appId = v;
@@ -97,7 +106,7 @@ std::pair<std::string, std::string> ServicesStandIn::Credentials(const std::stri
     if (appId.empty()) appId = "10001";
     if (secret.empty()) secret = RandomHex(16);
     std::error_code ec;
-    fs::create_directories(dataDir, ec);
+    OwnerOnlyFolder(dataDir);
     const std::string temp = file.string() + ".tmp";
     const std::string text = json{{"appId", appId}, {"secretKey", secret}}.dump(2) + "\n";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -109,11 +118,44 @@ std::pair<std::string, std::string> ServicesStandIn::Credentials(const std::stri
     return {appId, secret};
 }
 
+std::optional<std::pair<std::string, std::string>> ServicesStandIn::ProvenCredentials(
+    const std::string& dataDir, const std::string& backendUrl, std::string& why) {
+    std::pair<std::string, std::string> credentials;
+    try {
+        credentials = Credentials(dataDir, false);
+    } catch (const std::exception& e) {
+        why = e.what();
+        return std::nullopt;
+    }
+    if (credentials.second.empty()) {
+        why = "the folder " + dataDir + " holds no secret key";
+        return std::nullopt;
+    }
+    const std::string challenge = RandomHex(16);
+    httplib::Client client(backendUrl);
+    client.set_connection_timeout(2);
+    client.set_read_timeout(5);
+    const auto res = client.Get(std::string(FakeBackend::kProofPath) + "?challenge=" + challenge);
+    const json reply = res ? json::parse(res->body, nullptr, false) : json();
+    const std::string expected = FakeBackend::Proof(credentials.second, challenge);
+    const std::string proof = reply.is_object() && reply.contains("proof") && reply["proof"].is_string()
+                                  ? reply["proof"].get<std::string>()
+                                  : std::string();
+    if (proof.size() != expected.size() || CRYPTO_memcmp(proof.data(), expected.data(), proof.size()) != 0) {
+        why = res ? "the services there did not prove they hold the folder's key" : "no answer there";
+        return std::nullopt;
+    }
+    return credentials;
+}
+
 ServicesStandIn::ServicesStandIn(Options options) : m_echo(options.echo) {
     if (options.dataDir.empty()) throw std::runtime_error("services stand-in: no data folder");
-    std::error_code ec;
-    fs::create_directories(options.dataDir, ec);
-    m_logFile.open(fs::path(options.dataDir) / kLogFile, std::ios::app);
+    OwnerOnlyFolder(options.dataDir);
+    const std::string logPath = (fs::path(options.dataDir) / kLogFile).string();
+    // The log is made owner-only before the stream appends to it: it names the folder's users.
+    if (const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0)
+        ::close(fd);
+    m_logFile.open(logPath, std::ios::app);
     const auto [backendPort, webPort] = ConfiguredPorts(options.assetsDir);
     const auto [appId, secret] = Credentials(options.dataDir, true);
     auto log = [this](const std::string& line) { Log(line); };
@@ -127,6 +169,7 @@ ServicesStandIn::ServicesStandIn(Options options) : m_echo(options.echo) {
     // Every game keeps a connection open between its requests: enough for a room of players at once.
     backend.threads = 48;
     backend.log = log;
+    backend.saved = std::move(options.saved);
     m_backend = std::make_unique<FakeBackend>(std::move(backend));
     WebServices::Options web;
     web.assetsDir = options.assetsDir;

@@ -1,7 +1,9 @@
 #pragma once
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "services/standin/FakeBackend.h"
@@ -19,6 +21,8 @@ public:
         int webPort = -1;
         std::string assetsDir;  ///< empty: the engine's content folder
         bool echo = false;      ///< also print each log line
+        /// Called once each backend request's changes are saved, before its reply (crash tests).
+        std::function<void()> saved;
     };
     /// The data folder's file of the backend's app id and secret key (owner-only), made on first start.
     static constexpr const char* kCredentialsFile = "backend.json";
@@ -41,6 +45,12 @@ public:
     static std::pair<int, int> ConfiguredPorts(const std::string& assetsDir = {});
     /// The app id and secret key: the environment's settings, else the folder's, else new ones kept there.
     static std::pair<std::string, std::string> Credentials(const std::string& dataDir, bool create);
+
+    /// The folder's app id and secret key when the backend at `backendUrl` (one this process did not
+    /// start) proves it holds that key, without the key being sent; none otherwise, with `why` told why.
+    static std::optional<std::pair<std::string, std::string>> ProvenCredentials(const std::string& dataDir,
+                                                                                const std::string& backendUrl,
+                                                                                std::string& why);
 
 private:
     void Log(const std::string& line);

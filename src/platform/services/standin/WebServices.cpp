@@ -1,6 +1,8 @@
 #include "services/standin/WebServices.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -186,7 +188,9 @@ WebServices::WebServices(Options options) : m_options(std::move(options)) {
     m_redeemPath = path(project, "redeemRewardUrl");
     m_countryPath = path(project, "countryUrl");
     m_newsPath = path(project, "newsFeedPluginUrl");
+    m_currencyPath = path(project, "currencyUrl");
     const auto layer = json::parse(Asset("Resources/Online/KV_ServerLayer.json"), nullptr, false);
+    m_tokenInfoPath = path(layer, "tokenInfoUrl");
     m_leaguePath = path(layer, "runningLeagueUrl_KV_Sandbox");
     m_leagueLivePath = path(layer, "runningLeagueUrl_KV_Live");
     const auto internet = json::parse(
@@ -221,12 +225,13 @@ WebServices::WebServices(Options options) : m_options(std::move(options)) {
         res.set_header("Date", HttpDate());
         if (res.status == -1) res.status = 200;  // the library's own default, set only after the handler
         if (m_options.log)
-            m_options.log("web: " + req.method + " " + req.path + " " + std::to_string(res.status) + " " +
-                          std::to_string(res.body.size()) + " bytes");
+            m_options.log("web: " + req.method + " " + ServiceName(req.path, res.status) + " " +
+                          std::to_string(res.status) + " " + std::to_string(res.body.size()) + " bytes");
     };
     m_server.Get(".*", handler);
     m_server.Post(".*", handler);
     m_server.set_payload_max_length(kMaxRequestBytes);
+    m_server.SetRequestDeadline(m_options.requestDeadline);
     if (!m_server.Start(m_options.port))
         throw std::runtime_error("web services stand-in: port " + std::to_string(m_options.port) +
                                  " on 127.0.0.1 is taken");
@@ -307,9 +312,40 @@ void WebServices::Route(const httplib::Request& req, httplib::Response& res) {
                         "application/json");
         return;
     }
+    if (!m_currencyPath.empty() && p == m_currencyPath && !post) {
+        // The rates as the currency service sends them: a JSON list, deflated, in Base64.
+        const json rates = Content("currency.json");
+        res.set_content(Base64(Deflate((rates.is_array() ? rates : json::array()).dump())), "text/plain");
+        return;
+    }
+    if (!m_tokenInfoPath.empty() && p == m_tokenInfoPath && !post) {
+        if (req.get_param_value("access_token").empty()) {
+            res.status = 400;
+            res.set_content(json{{"error", "invalid_token"}}.dump(), "application/json");
+            return;
+        }
+        const json info = Content("tokeninfo.json");
+        res.set_content((info.is_object() ? info : json{{"expires_in", 3599}}).dump(), "application/json");
+        return;
+    }
+    if (!post && p.rfind("/legal/", 0) == 0) return LegalPage(p.substr(7), res);
     if (!post && p.rfind("/cdn/", 0) == 0) return CdnFile(p.substr(5), res);
     res.status = 404;
-    res.set_content(ErrorEnvelope("no such service: " + p).dump(), "application/json");
+    res.set_content(ErrorEnvelope("no such service").dump(), "application/json");
+}
+
+std::string WebServices::ServiceName(const std::string& path, int status) const {
+    // Only the configured paths and the content files served are named: any other path is a client's
+    // bytes, kept out of the log.
+    for (const std::string* known :
+         {&m_variablesPath, &m_inboxPath, &m_redeemPath, &m_countryPath, &m_newsPath, &m_leaguePath,
+          &m_leagueLivePath, &m_connectivityPath, &m_currencyPath, &m_tokenInfoPath})
+        if (!known->empty() && path == *known) return path;
+    if (path.rfind("/legal/", 0) == 0) return status == 200 ? path : "/legal/(no such page)";
+    for (const std::string* prefix : {&m_pricingPath, &m_pricingV2Path})
+        if (!prefix->empty() && path.rfind(*prefix, 0) == 0 && status == 200) return path;
+    if (path.rfind("/cdn/", 0) == 0) return status == 200 ? path : "/cdn/(no such file)";
+    return "(no such service)";
 }
 
 void WebServices::GameVariables(const httplib::Request& req, httplib::Response& res) {
@@ -372,9 +408,13 @@ void WebServices::Redeem(const httplib::Request& req, httplib::Response& res) {
             mine.push_back(code);
             if (!m_options.redeemedFile.empty()) {
                 const std::string temp = m_options.redeemedFile + ".tmp";
-                std::ofstream(temp, std::ios::binary | std::ios::trunc) << m_redeemed.dump();
+                const std::string text = m_redeemed.dump();
+                const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                const bool written =
+                    fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+                if (fd >= 0) ::close(fd);
                 std::error_code ec;
-                fs::rename(temp, m_options.redeemedFile, ec);
+                if (written) fs::rename(temp, m_options.redeemedFile, ec);
             }
         }
         res.set_content(Encipher(json{{"status", "ok"}}.dump()), "text/plain");
@@ -405,6 +445,21 @@ void WebServices::Country(httplib::Response& res) {
     res.set_content(json{{"country_code", code}, {"country_name", name}}.dump(), "application/json");
 }
 
+void WebServices::LegalPage(const std::string& name, httplib::Response& res) {
+    // The pages the legal popup links to, by a name of letters: "/legal/terms" is "legal/terms.html".
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::islower(c) || std::isdigit(c) || c == '_';
+    });
+    const std::string page =
+        plain ? ReadFile(fs::path(m_options.contentDir) / "legal" / (name + ".html"), kMaxFileBytes) : "";
+    if (page.empty()) {
+        res.status = 404;
+        res.set_content(ErrorEnvelope("no such page").dump(), "application/json");
+        return;
+    }
+    res.set_content(page, "text/html; charset=utf-8");
+}
+
 void WebServices::CdnFile(const std::string& name, httplib::Response& res) {
     // A name of plain characters below the content files' folder only: no climbing out of it.
     bool plain = !name.empty() && name.find("..") == std::string::npos && name[0] != '/';
@@ -414,7 +469,13 @@ void WebServices::CdnFile(const std::string& name, httplib::Response& res) {
         name.rfind("images/", 0) == 0
             ? fs::path(m_options.contentDir)
             : fs::path(m_options.assetsDir) / "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files";
-    const std::string bytes = plain ? ReadFile(root / name, kMaxFileBytes) : std::string();
+    // A link inside the folder may lead out of it: the file's resolved path must lie inside the folder.
+    std::error_code ec;
+    const fs::path folder = fs::canonical(root, ec);
+    const fs::path file = plain && !ec ? fs::canonical(root / name, ec) : fs::path();
+    const auto [end, at] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    const bool inside = !ec && !file.empty() && end == folder.end() && at != file.end();
+    const std::string bytes = inside ? ReadFile(file, kMaxFileBytes) : std::string();
     if (bytes.empty()) {
         res.status = 404;
         res.set_content(ErrorEnvelope("no such file").dump(), "application/json");

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -11,9 +12,10 @@ namespace services::standin {
 /// A loopback stand-in for the game maker's web services, answered from the shipped content: the game
 /// variables (enciphered as the client reads them, with the news feed of the stand-in's content), the two
 /// pricing services from the shipped price lists, the inbox and redeem codes of the stand-in's content
-/// folder, the running-league list, the country, the content files the variables name, and the
-/// connectivity check. Every reply carries a Date header. The paths are those the project configuration
-/// names; anything else gets the services' error envelope.
+/// folder, the running-league list, the country, the exchange rates, the legal pages, the sign-in token's
+/// information, the content files the variables name, and the connectivity check. Every reply carries a Date
+/// header. The paths are those the project configuration names; anything else gets the services' error
+/// envelope.
 class WebServices {
 public:
     struct Options {
@@ -23,6 +25,8 @@ public:
         std::function<void(const std::string&)> log;  ///< one line a request when set
         /// Redeemed codes by device, kept across restarts when set (a file in the stand-in's data folder).
         std::string redeemedFile;
+        /// From a request's first byte to the end of its body; a request not whole by then is closed.
+        std::chrono::milliseconds requestDeadline{10'000};
     };
     static constexpr std::size_t kMaxRequestBytes = 1u << 20;
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
@@ -46,6 +50,8 @@ public:
 
 private:
     void Route(const httplib::Request& req, httplib::Response& res);
+    /// What the request log calls the path.
+    std::string ServiceName(const std::string& path, int status) const;
     std::string Asset(const std::string& path) const;
     nlohmann::json Content(const std::string& file) const;
     void GameVariables(const httplib::Request& req, httplib::Response& res);
@@ -53,12 +59,13 @@ private:
     void Redeem(const httplib::Request& req, httplib::Response& res);
     void Leagues(httplib::Response& res);
     void Country(httplib::Response& res);
+    void LegalPage(const std::string& name, httplib::Response& res);
     void CdnFile(const std::string& name, httplib::Response& res);
 
     Options m_options;
     std::string m_key, m_iv;
     std::string m_variablesPath, m_pricingPath, m_pricingV2Path, m_inboxPath, m_redeemPath, m_countryPath,
-        m_newsPath, m_leaguePath, m_leagueLivePath, m_connectivityPath;
+        m_newsPath, m_leaguePath, m_leagueLivePath, m_connectivityPath, m_currencyPath, m_tokenInfoPath;
     mutable std::mutex m_lock;
     nlohmann::json m_redeemed;  // device id -> codes
     LoopbackServer m_server;

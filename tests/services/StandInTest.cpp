@@ -1,0 +1,305 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "services/standin/FakeBackend.h"
+#include "services/standin/LoopbackServer.h"
+#include "services/standin/ServicesStandIn.h"
+#include "services/standin/WebServices.h"
+#include "support/TempDir.h"
+
+namespace standin_test {
+
+using nlohmann::json;
+using services::standin::FakeBackend;
+using services::standin::LoopbackServer;
+using services::standin::ServicesStandIn;
+using services::standin::WebServices;
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+ServicesStandIn::Options OnFreePorts(const testsupport::TempDir& dir) {
+    ServicesStandIn::Options o;
+    o.dataDir = (dir.path() / "services").string();
+    o.backendPort = 0;
+    o.webPort = 0;
+    return o;
+}
+
+/// A TCP connection to 127.0.0.1:`port` from the loopback address `from` (any of 127/8).
+int ConnectFrom(const char* from, int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int PortOf(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+// An unreadable credentials file stops the stand-in with a line naming it, and is kept: a new key would lock
+// out every game holding the old one. No database is made beside it.
+TEST(StandInFolder, AnUnreadableKeyFileStopsTheStandInAndIsKept) {
+    for (const std::string text :
+         {"{\"appId\": \"10001\", \"secretKey\": ", "", "[]", "{\"appId\": \"10001\"}"}) {
+        testsupport::TempDir dir("standin");
+        const auto options = OnFreePorts(dir);
+        fs::create_directories(options.dataDir);
+        const auto file = fs::path(options.dataDir) / ServicesStandIn::kCredentialsFile;
+        std::ofstream(file, std::ios::binary) << text;
+        try {
+            ServicesStandIn standIn(options);
+            ADD_FAILURE() << "started with " << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Slurp(file), text);
+        EXPECT_FALSE(fs::exists(fs::path(options.dataDir) / FakeBackend::kDatabaseFile)) << text;
+    }
+}
+
+// The folder holds every player's profile and the key: owner-only whatever the umask.
+TEST(StandInFolder, TheFolderAndItsFilesAreOwnerOnlyWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0}, mode_t{022}}) {
+        testsupport::TempDir dir("standin");
+        const auto options = OnFreePorts(dir);
+        const mode_t previous = ::umask(mask);
+        {
+            ServicesStandIn standIn(options);
+            httplib::Client(standIn.backendUrl())
+                .Get("/v1/app/" + standIn.appId() + "/timer/current_time?secret_key=" + standIn.secretKey(),
+                     {{"Accept", "application/json"}});
+            // A redeemed code writes its own file.
+            httplib::Client(standIn.webUrl())
+                .Post("/kvgamesapi/redeemReward", R"({"uniqueId":"d","redeemId":"HOVREN-WELCOME"})",
+                      "application/json");
+        }
+        ::umask(previous);
+        EXPECT_EQ(fs::status(options.dataDir).permissions() & fs::perms::all, fs::perms::owner_all) << mask;
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(options.dataDir)) {
+            ++files;
+            EXPECT_EQ(entry.status().permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write)
+                << entry.path() << " under umask " << mask;
+        }
+        EXPECT_GE(files, 4) << "the database, the key, the lock and the log at least";
+    }
+}
+
+// The request log names the route and the account's number in the store, not the path's values: an e-mail
+// identity and raw bytes from an escape stay out of it.
+TEST(StandInFolder, TheLogNamesTheRouteAndTheUserNotThePathsValues) {
+    testsupport::TempDir dir("standin");
+    const auto options = OnFreePorts(dir);
+    {
+        ServicesStandIn standIn(options);
+        standIn.backend().AddUser("username", "first");
+        standIn.backend().AddUser("email", "ann@example.test");
+        httplib::Client client(standIn.backendUrl());
+        const httplib::Headers accept = {{"Accept", "application/json"}};
+        const std::string key = "?secret_key=" + standIn.secretKey();
+        const std::string app = "/v1/app/" + standIn.appId() + "/";
+        client.Get(app + "profile/email/ann%40example.test" + key, accept);
+        client.Get(app + "wallet/email/ann%40example.test%00x" + key, accept);
+        client.Get(app + "no%00such/path" + key, accept);
+        httplib::Client(standIn.webUrl()).Get("/cdn/a%00b");
+    }
+    const std::string log = Slurp(fs::path(options.dataDir) / ServicesStandIn::kLogFile);
+    EXPECT_NE(log.find("backend: GET profile/email/* user 2 200"), std::string::npos) << log;
+    EXPECT_NE(log.find("backend: GET wallet/email/* 200"), std::string::npos) << "no such user: no number\n"
+                                                                              << log;
+    EXPECT_NE(log.find("backend: GET */* 200"), std::string::npos) << log;
+    EXPECT_NE(log.find("web: GET /cdn/(no such file) 404"), std::string::npos) << log;
+    EXPECT_EQ(log.find("example.test"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\0'), std::string::npos);
+}
+
+// A game that finds the port taken uses what listens there only once it proves it holds the folder's key,
+// and never sends the key to find out.
+TEST(StandInKey, AStandInNotStartedHereIsUsedOnlyOnceItProvesItHoldsTheKey) {
+    testsupport::TempDir dir("standin");
+    const auto options = OnFreePorts(dir);
+    ServicesStandIn standIn(options);
+    std::string why;
+    const auto proven = ServicesStandIn::ProvenCredentials(options.dataDir, standIn.backendUrl(), why);
+    ASSERT_TRUE(proven) << why;
+    EXPECT_EQ(proven->second, standIn.secretKey());
+
+    // Another process on the port: it answers whatever it is asked, and it records what it was sent.
+    std::mutex lock;
+    std::vector<std::string> heard;
+    LoopbackServer impostor;
+    impostor.Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
+        {
+            std::lock_guard guard(lock);
+            heard.push_back(req.target + "\n" + req.body);
+        }
+        res.set_content(R"({"status":"ok","proof":")" + std::string(64, '0') + "\"}", "application/json");
+    });
+    impostor.Start();
+    EXPECT_FALSE(ServicesStandIn::ProvenCredentials(options.dataDir, impostor.url(), why));
+    EXPECT_FALSE(why.empty());
+    // Nothing listening: no answer, no key.
+    const int closedPort = PortOf(impostor.url());
+    impostor.Stop();
+    EXPECT_FALSE(ServicesStandIn::ProvenCredentials(options.dataDir,
+                                                    "http://127.0.0.1:" + std::to_string(closedPort), why));
+    std::lock_guard guard(lock);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].find(standIn.secretKey()), std::string::npos) << heard[0];
+    // A proof is the HMAC-SHA256 of the challenge under the key, made outside our code:
+    // printf '%s' 'challenge-0123456789' | openssl dgst -sha256 -hmac 'key-0123'
+    EXPECT_EQ(FakeBackend::Proof("key-0123", "challenge-0123456789"),
+              "857e4e868fc915d2fd2420e88218fbe1c395e869c473d4c0996c8c0e76e70809");
+}
+
+// Clients that trickle request heads (one byte now and then, never finishing) hold no worker: a hundred of
+// them from one address leave others answered on the backend and on the web port; a head or body not whole
+// by the deadline is closed even while its bytes keep coming.
+TEST(StandInHostile, TricklingClientsLeaveOthersAnswered) {
+    FakeBackend::Options o;
+    o.threads = 4;  // few workers: four held connections would stop the backend
+    o.requestDeadline = std::chrono::milliseconds(1500);
+    FakeBackend backend(o);
+    WebServices web{[] {
+        WebServices::Options w;
+        w.requestDeadline = std::chrono::milliseconds(1500);
+        return w;
+    }()};
+    std::atomic<bool> done{false};
+    std::vector<int> loris;
+    for (const int port : {PortOf(backend.host()), web.port()})
+        for (int i = 0; i < 50; ++i)
+            if (const int fd = ConnectFrom("127.0.0.2", port); fd >= 0) loris.push_back(fd);
+    ASSERT_EQ(loris.size(), 100u);
+    std::thread trickle([&] {
+        const std::string head = "GET /v1/app/10001/timer/current_time HTTP/1.1\r\nHost: x\r\nX-Pad: ";
+        for (std::size_t at = 0; !done; ++at) {
+            for (const int fd : loris) ::send(fd, &head[at % head.size()], 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    httplib::Client backendClient(backend.host()), webClient(web.url());
+    for (auto* client : {&backendClient, &webClient}) {
+        client->set_connection_timeout(5);
+        client->set_read_timeout(8);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const auto time =
+            backendClient.Get("/v1/app/10001/timer/current_time?secret_key=" + backend.secretKey(),
+                              {{"Accept", "application/json"}});
+        ASSERT_TRUE(time) << "backend request " << i << " not answered";
+        EXPECT_EQ(json::parse(time->body)["status"], "ok");
+        const auto online = webClient.Get("/cdn/kv_internet_check_config.json");
+        ASSERT_TRUE(online) << "web request " << i << " not answered";
+    }
+    // The deadline: each trickling connection was closed although no pause between its bytes was long.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int closed = 0;
+    for (const int fd : loris) {
+        // Readable: the timeout's status or the end of the connection; nothing comes before either.
+        pollfd p{fd, POLLIN, 0};
+        closed += ::poll(&p, 1, 2000) == 1;
+    }
+    done = true;
+    trickle.join();
+    for (const int fd : loris) ::close(fd);
+    EXPECT_EQ(closed, 100) << "a request head not whole by its deadline is closed";
+}
+
+// One address holds a bounded number of connections; others are not counted against it.
+TEST(StandInHostile, ConnectionsPerAddressAreBounded) {
+    FakeBackend::Options o;
+    o.connectionsPerAddress = 3;
+    FakeBackend backend(o);
+    const int port = PortOf(backend.host());
+    std::vector<int> held;
+    for (int i = 0; i < 4; ++i) held.push_back(ConnectFrom("127.0.0.3", port));
+    // The fourth is accepted by the kernel, then closed by the server at once.
+    pollfd p{held[3], POLLIN, 0};
+    char byte;
+    ASSERT_EQ(::poll(&p, 1, 5000), 1);
+    EXPECT_LE(::recv(held[3], &byte, 1, 0), 0);
+    p = {held[2], POLLIN, 0};
+    EXPECT_EQ(::poll(&p, 1, 200), 0) << "the third is still open";
+    httplib::Client client(backend.host());
+    client.set_read_timeout(8);
+    EXPECT_TRUE(client.Get("/v1/app/10001/timer/current_time?secret_key=" + backend.secretKey(),
+                           {{"Accept", "application/json"}}))
+        << "another address is served";
+    for (const int fd : held) ::close(fd);
+}
+
+// A content file is served only when its resolved path lies inside the content folder: a link out of it is
+// not followed, a link within it is.
+TEST(StandInHostile, ContentFilesAreServedOnlyFromInsideTheirFolder) {
+    testsupport::TempDir dir("standin");
+    const auto content = dir.path() / "content";
+    fs::create_directories(content / "images");
+    std::ofstream(dir.path() / "outside.txt") << "outside";
+    std::ofstream(content / "images" / "inside.txt") << "inside";
+    fs::create_symlink(dir.path() / "outside.txt", content / "images" / "leak.txt");
+    fs::create_symlink("/etc/passwd", content / "images" / "passwd");
+    fs::create_symlink(content / "images" / "inside.txt", content / "images" / "alias.txt");
+    fs::create_directory_symlink(dir.path(), content / "images" / "up");
+    WebServices::Options o;
+    o.contentDir = content.string();
+    WebServices web(o);
+    httplib::Client client(web.url());
+    client.set_read_timeout(8);
+    struct Case {
+        const char* path;
+        int status;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"/cdn/images/inside.txt", 200, "inside"},    {"/cdn/images/alias.txt", 200, "inside"},
+        {"/cdn/images/leak.txt", 404, nullptr},       {"/cdn/images/passwd", 404, nullptr},
+        {"/cdn/images/up/outside.txt", 404, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto res = client.Get(c.path);
+        ASSERT_TRUE(res) << c.path;
+        EXPECT_EQ(res->status, c.status) << c.path;
+        if (c.body) {
+            EXPECT_EQ(res->body, c.body) << c.path;
+        }
+        EXPECT_EQ(res->body.find("outside"), std::string::npos) << c.path;
+        EXPECT_EQ(res->body.find("root:"), std::string::npos) << c.path;
+    }
+}
+
+}  // namespace standin_test
