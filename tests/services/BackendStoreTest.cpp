@@ -201,7 +201,7 @@ TEST(BackendStore, UnreadableValuesGetTheErrorEnvelopeAndTheLogKeepsNoSecret) {
         }));
         fake.AddUser("username", "ann", {}, {{"rp", 4}});
         for (const std::string bad : {"rp=lots", "rp=%2B", "rp="}) {
-            const auto reply = Call(fake, "POST", "scores/profile/username/ann/set", bad);
+            auto reply = Call(fake, "POST", "scores/profile/username/ann/set", bad);
             EXPECT_EQ(reply["status"], "error") << bad;
             EXPECT_EQ(reply["error"]["code_str"], "E_BAD_REQUEST") << bad;
         }
@@ -231,7 +231,7 @@ TEST(BackendStore, NonFiniteNumbersAreRefusedAndAnUnreadableRowIsNamedAndKept) {
         fake.AddUser("username", "ann", {}, {{"x3", 7}}, {{"gems", 1e308}});
         for (const std::string bad :
              {"x3=%2Bnan", "x3=nan", "x3=inf", "x3=-inf", "x3=1e999", "x3=%2B1e308%20", "x3="}) {
-            const auto reply = Call(fake, "POST", "scores/profile/username/ann/set", bad);
+            auto reply = Call(fake, "POST", "scores/profile/username/ann/set", bad);
             EXPECT_EQ(reply["error"]["code_str"], "E_BAD_REQUEST") << bad << " " << reply.dump();
         }
         EXPECT_EQ(Call(fake, "POST", "scores/profile/username/ann/set", "x3=%2B1e308")["status"], "ok")
@@ -344,7 +344,7 @@ TEST(BackendStore, AWalletNeverGoesBelowZero) {
         {"debit", "gold=1", "E_INSUFFICIENT_FUNDS", 3},
     };
     for (const auto& c : cases) {
-        const auto reply = Call(fake, "POST", std::string("wallet/username/ann/") + c.op, c.fields);
+        auto reply = Call(fake, "POST", std::string("wallet/username/ann/") + c.op, c.fields);
         const std::string expected = *c.code ? c.code : "accepted";
         EXPECT_EQ(reply["status"] == "ok" ? std::string("accepted") : reply["error"].value("code_str", ""),
                   expected)
@@ -466,7 +466,7 @@ TEST(BackendStore, ARefusalNamesWhatWasWrongNotTheValuesSent) {
     };
     for (auto& c : cases) {
         ASSERT_TRUE(c.res) << c.what;
-        const auto reply = json::parse(c.res->body, nullptr, false);
+        auto reply = json::parse(c.res->body, nullptr, false);
         const std::string message = reply["error"]["message"];
         EXPECT_NE(message.find(c.names), std::string::npos) << c.what << ": " << message;
         EXPECT_EQ(c.res->body.find(kKey), std::string::npos) << c.what << ": " << c.res->body;
