@@ -238,23 +238,28 @@ protected:
                                 {{"device_id", device}, {"roles", "Normal"}, {"name", player}});
             }
         }
-        StandIn standIn(services, dir.path() / "services-store.txt", 0);
-        ASSERT_FALSE(standIn.backend().empty()) << standIn.output();
-        const auto store = Road(standIn.backend(), "defender", "pvp-defend", kStart + 3600, "store");
-        ASSERT_TRUE(store.Succeeded()) << store.output;
-        walletBefore = LastIntel(store.output);
-        ASSERT_GE(walletBefore, 0);
+        {
+            StandIn standIn(services, dir.path() / "services-store.txt", 0);
+            ASSERT_FALSE(standIn.backend().empty()) << standIn.output();
+            const auto store = Road(standIn.backend(), "defender", "pvp-defend", kStart + 3600, "store");
+            ASSERT_TRUE(store.Succeeded()) << store.output;
+            walletBefore = LastIntel(store.output);
+            ASSERT_GE(walletBefore, 0);
+        }
         fs::copy(work, pristine, fs::copy_options::recursive);
         // One attack with no kill: what an attack takes from the defender (the runs are seeded).
         {
             StandIn plain(services, dir.path() / "services-measure.txt", 0);
+            ASSERT_FALSE(plain.backend().empty()) << plain.output();
             const auto attack = Road(plain.backend(), "attacker", "pvp-attack", kStart + 3700, "measure");
             ASSERT_TRUE(attack.Succeeded()) << attack.output;
         }
         FakeBackend::Options o;
         o.dataDir = services;
         FakeBackend measured(o);
-        for (const auto& [k, v] : measured.FindUser("username", "defender")->scores)
+        const auto defender = measured.FindUser("username", "defender");
+        ASSERT_TRUE(defender);
+        for (const auto& [k, v] : defender->scores)
             if (k == "x3") loss = static_cast<int>(v);
         ASSERT_GT(loss, 0);
     }
