@@ -39,6 +39,7 @@ std::optional<Autopilot::Road> Autopilot::RoadNamed(const std::string& name) {
     if (name == "campaign") return Road::Campaign;
     if (name == "pvp-attack") return Road::PvPAttack;
     if (name == "pvp-defend") return Road::PvPDefend;
+    if (name == "menu") return Road::Menu;
     return std::nullopt;
 }
 
@@ -185,6 +186,7 @@ void Autopilot::BuildRoad() {
     AddBootSteps();
     if (m_roadKind == Road::PvPAttack) return AddPvPAttackSteps();
     if (m_roadKind == Road::PvPDefend) return AddPvPDefendSteps();
+    if (m_roadKind == Road::Menu) return AddMenuRoadSteps();
     // The road forks on the profile start-up loaded: a new player plays the tutorial, a player past it
     // flies campaign missions from the map.
     m_road.push_back({"road chosen",

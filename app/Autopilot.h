@@ -27,9 +27,11 @@ public:
     };
 
     /// The roads: "campaign" forks on the first scene (the tutorial or a campaign mission); "pvp-attack"
-    /// searches, attacks and fights a stored base; "pvp-defend" signs in and opens the battle log. `Fight`
-    /// only fights the level in progress to its end, for a script whose menus are its own.
-    enum class Road { Campaign, PvPAttack, PvPDefend, Fight };
+    /// searches, attacks and fights a stored base; "pvp-defend" signs in and opens the battle log; "menu"
+    /// claims a level-up and walks the menus' popups, the premium shop's video, the briefing's model and the
+    /// leaderboard. `Fight` only fights the level in progress to its end, for a script whose menus are its
+    /// own.
+    enum class Road { Campaign, PvPAttack, PvPDefend, Menu, Fight };
     static std::optional<Road> RoadNamed(const std::string& name);
 
     /// `boundScale` multiplies every step's bound (a test makes a goal unreachable with a small one).
@@ -85,6 +87,9 @@ private:
     void AddPvPMenuSteps(const std::string& leg, const std::function<void()>& atHome = {});
     void AddPvPAttackSteps();
     void AddPvPDefendSteps();
+    void AddMenuRoadSteps();
+    /// Opens `popup` from the navigation popup's `button`, then closes it by its close button.
+    void AddNavigationPopupStep(const std::string& leg, const std::string& button, const std::string& popup);
     void AddCampaignMapStep(const std::string& leg);
     /// The level's mission fought until it ends, then the fingers lifted.
     void AddFightSteps();

@@ -510,8 +510,9 @@ int main(int argc, char** argv) {
     std::string roadName = "campaign";
     app.add_option("--road", roadName,
                    "The autopilot's road: campaign (default), pvp-attack (search, attack and fight a stored "
-                   "base) or pvp-defend (sign in and open the battle log)")
-        ->check(CLI::IsMember({"campaign", "pvp-attack", "pvp-defend"}));
+                   "base), pvp-defend (sign in and open the battle log) or menu (claim a level-up, walk the "
+                   "menus' popups)")
+        ->check(CLI::IsMember({"campaign", "pvp-attack", "pvp-defend", "menu"}));
     double stepBoundScale = 1.0;
     app.add_option(
            "--step-bound-scale", stepBoundScale,

@@ -15,6 +15,7 @@
 #include "menu/popups/PopupController.h"
 #include "store/SmartIAPSlot.h"
 #include "store/StoreIAPManager.h"
+#include "store/rewards/Rewarder.h"
 #include "store/rewards/RewarderDelegate.h"
 
 ENGINE_COMPONENT(SmartIAPPopup) {
@@ -77,7 +78,27 @@ void SmartIAPPopup::Start() {
     PopUp::Start();
     KVAdSupportManager::ShowInterstitialAd("iap_store");
     FitFrameToBackground();
+    ListenToRewarder();
     if (!m_filled) Fill(m_missing);
+}
+
+void SmartIAPPopup::ListenToRewarder() {
+    // The popup's own rewarder runs the free-premium rules: its events carry the rules and the availability,
+    // which content-set calls cannot pass on.
+    auto* rewarder = gameObject()->GetComponentInChildren<Rewarder>(true);
+    if (!rewarder || m_listening) return;
+    m_listening = true;
+    engine::Ref<SmartIAPPopup> self(this);
+    engine::Ref<Rewarder> source(rewarder);
+    rewarder->RewardAvaliblity.AddListener([self, source](bool available) {
+        if (!self) return;
+        self->OnGoldRewardAvalibility(available);
+        if (available && source) source->ClaimAvaliablity();
+    });
+    rewarder->RewardDelivery.AddListener([self](RewardFilter rules) {
+        if (self) self->OnGoldReward(rules.Rules());
+    });
+    if (rewarder->rewardsAvaliable()) rewarder->ClaimAvaliablity();
 }
 
 void SmartIAPPopup::FitFrameToBackground() {

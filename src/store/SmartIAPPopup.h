@@ -86,6 +86,8 @@ public:
 
 private:
     void MakeSpacer();
+    void ListenToRewarder();
     SmartIAPSlot* MakeSlot(const std::string& name);
     bool m_filled = false;
+    bool m_listening = false;
 };

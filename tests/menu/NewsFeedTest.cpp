@@ -7,6 +7,7 @@
 #include "menu/news/NewsFeedController.h"
 #include "menu/news/NewsFeedUIItem.h"
 #include "menu/services/UIManager.h"
+#include "menu/widgets/RolloutGroup.h"
 
 using namespace menutest;
 
@@ -96,6 +97,26 @@ TEST_F(NewsFeedTest, ATappedCardTurnsToItsBackAndStops) {
     EXPECT_FALSE(card->m_shouldFlip);
     EXPECT_NEAR(card->transform()->localEulerAngles().y, 180.0f, 0.5f);
     EXPECT_FALSE(controller->m_isRightSideUp) << "it passed the edge-on angle at 270";
+}
+
+// The row's out-of-focus event names the card that leaves the focus; a turned card turns back, one showing
+// its front stays.
+TEST_F(NewsFeedTest, ATurnedCardLeavingTheRowsFocusTurnsBack) {
+    auto* row = engine::GameObject::Create("Row");
+    auto* rollout = row->AddComponent<RolloutGroup>();
+    controller->m_parentContentPanel = row;
+    controller->Initialize({Entry(R"({"m_callType":0})")});
+    Frames(2);
+    auto cards = row->GetComponentsInChildren<NewsFeedUIItem>(true);
+    ASSERT_EQ(cards.size(), 1u);
+    auto* card = cards.front();
+    rollout->SpecificOutOfFocus.Invoke(card->gameObject());
+    EXPECT_FALSE(card->m_shouldFlip) << "its front shows";
+    card->OnClick();
+    for (int i = 0; i < 240 && card->m_shouldFlip; ++i) Frames(1);
+    ASSERT_FALSE(controller->m_isRightSideUp);
+    rollout->SpecificOutOfFocus.Invoke(card->gameObject());
+    EXPECT_TRUE(card->m_shouldFlip);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "menu/news/NewsFeedUIItem.h"
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
+#include "menu/widgets/RolloutGroup.h"
 #include "missions/TutorialManager.h"
 
 ENGINE_COMPONENT(NewsFeedController) {
@@ -46,8 +47,20 @@ void NewsFeedController::Start() {
 }
 
 void NewsFeedController::Initialize(const KVPlugins::NewsFeedList& list) {
+    ListenToRow();
     m_newsList = list;
     PopulateNewsFeed();
+}
+
+void NewsFeedController::ListenToRow() {
+    // A content-set call carries no argument: the card leaving the focus reaches us through a listener.
+    auto* rollout = m_parentContentPanel ? m_parentContentPanel->GetComponent<RolloutGroup>() : nullptr;
+    if (!rollout || m_listenedRow.get() == rollout) return;
+    m_listenedRow = rollout;
+    rollout->SpecificOutOfFocus.AddListener(
+        [self = engine::Ref<NewsFeedController>(this)](engine::GameObject* card) {
+            if (self) self->SpecificOutOfFocus(card);
+        });
 }
 
 std::shared_ptr<CallToActionNewsFeed> NewsFeedController::SetupCallToAction(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "plugins/newsfeed/NewsFeed.h"
 
 class NewsFeedUIItem;
+class RolloutGroup;
 
 /// Builds the news cards from the delivered entries and runs their calls to action.
 class NewsFeedController : public engine::Behaviour {
@@ -28,5 +29,7 @@ public:
                                 NewsFeedUIItem* card);
 
 private:
+    void ListenToRow();
+    engine::Ref<RolloutGroup> m_listenedRow;
     void PopulateNewsFeed();
 };
