@@ -112,6 +112,8 @@ private:
     /// The name the objective panel's first objective gives its targets ("ShieldShip" for a shield to
     /// bring down); empty when it names none.
     static std::string ObjectiveTarget();
+    /// Prints the level's objectives once and each kind of unit when one first comes into view.
+    void ReportLevel();
     /// Taps an incoming missile in view not tapped before; true when it tapped.
     bool FireFlares();
     void ChangeWeapon();
@@ -141,7 +143,10 @@ private:
     double m_lastKillTime = 0.0;
     double m_spentSince = -1.0;  ///< when the fire button greyed, below 0 while it is not grey
     int m_kills = 0;
-    std::set<int> m_flared;        ///< missiles already tapped
+    std::set<int> m_flared;       ///< missiles already tapped
+    std::string m_reportedScene;  ///< the level whose objectives and units are being reported
+    std::set<std::string> m_kindsMet;
+    bool m_objectivesReported = false;
     std::function<void()> m_fork;  ///< the road's steps after the fork, once it is known
     std::string m_missionKey;      ///< the mission the road launched last
 

@@ -41,6 +41,7 @@ void Autopilot::Fight() {
     if (!InLevel() ||
         (!TutorialManager::Get() && MissionManagerScript::GetMissionState() != State::InProgress))
         return;
+    ReportLevel();
     const double now = engine::Time::unscaledTime();
     // The fire and aim fingers keep out of a look with a flare's tap: a finger that lands in the same
     // frame as the one that marks the fire button could take the button over.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <future>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,23 @@ TEST(CampaignRoad, APlayerPastTheTutorialWinsAMissionFromTheMapThenLosesTheNextA
          "last mission result: LOSE", "campaign map: focus on ftue_2", "autopilot: the road is done"},
         won + 1);
     const auto lines = run.Lines();
+    // The level reads out its objectives as the panel words them, and the player meets more than tanks:
+    // the helicopter, the launcher, the radar truck, the squad and the depot stand around them.
+    const int level = Find(lines, "scene 'ftue_1' loaded");
+    const int levelEnd = Find(lines, "mission end: ftue_1", level);
+    EXPECT_LT(ExpectInOrder(run,
+                            {"autopilot: objective: Destroy 3 tanks (win)",
+                             "autopilot: objective: Finish before time runs out (lose)"},
+                            level),
+              levelEnd);
+    std::set<std::string> kinds;
+    const std::string meets = "autopilot: meets ";
+    for (int i = Find(lines, meets, level); i >= 0 && i < levelEnd; i = Find(lines, meets, i + 1)) {
+        const std::string& line = lines.at(static_cast<std::size_t>(i));
+        kinds.insert(line.substr(meets.size(), line.find(' ', meets.size()) - meets.size()));
+    }
+    kinds.erase("Tank");
+    EXPECT_GE(kinds.size(), 3u) << run.output;
     EXPECT_EQ(Find(lines, "hud: fire", Find(lines, "scene 'ftue_2' loaded")), -1)
         << "the lost mission is flown without firing";
     int settled = 0;
