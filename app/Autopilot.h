@@ -112,7 +112,8 @@ private:
     /// The name the objective panel's first objective gives its targets ("ShieldShip" for a shield to
     /// bring down); empty when it names none.
     static std::string ObjectiveTarget();
-    /// Prints the level's objectives once and each kind of unit when one first comes into view.
+    /// Prints the level's objectives once, each mission message it shows and each kind of unit when one
+    /// first comes into view.
     void ReportLevel();
     /// Taps an incoming missile in view not tapped before; true when it tapped.
     bool FireFlares();
@@ -146,6 +147,7 @@ private:
     std::set<int> m_flared;       ///< missiles already tapped
     std::string m_reportedScene;  ///< the level whose objectives and units are being reported
     std::set<std::string> m_kindsMet;
+    std::string m_messageShown;  ///< the mission message on the HUD at the last look
     bool m_objectivesReported = false;
     std::function<void()> m_fork;  ///< the road's steps after the fork, once it is known
     std::string m_missionKey;      ///< the mission the road launched last

@@ -6,17 +6,19 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/TypeInfoScript.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/MissionObjectiveBase.h"
 
 void Autopilot::ReportLevel() {
-    // What a player reads and sees of a level is reported once per level: its objectives as the panel
-    // words them, and each kind of unit the first time one comes into view.
+    // What a player reads and sees of a level: its objectives once, as the panel words them, each mission
+    // message as it shows, and each kind of unit the first time one comes into view.
     const std::string scene = SceneName();
     if (scene != m_reportedScene) {
         m_reportedScene = scene;
         m_kindsMet.clear();
         m_objectivesReported = false;
+        m_messageShown.clear();
     }
     if (!m_objectivesReported) {
         auto* holder = engine::GameObject::Find("MissionManager");
@@ -32,6 +34,14 @@ void Autopilot::ReportLevel() {
                             win ? "win" : "lose", objective->ShowInHUD() ? "" : ", not shown");
             }
         }
+    }
+    // The mission's messages as the player reads them on the HUD.
+    auto* label = engine::GameObject::Find("MissionMessageCanvas/Message/Text");
+    auto* text = label && label->activeInHierarchy() ? label->GetComponent<engine::Text>() : nullptr;
+    const std::string message = text ? text->text() : std::string();
+    if (message != m_messageShown) {
+        m_messageShown = message;
+        if (!message.empty()) std::printf("autopilot: message: %s\n", message.c_str());
     }
     for (auto* go : engine::GameObject::AllInScenes(false)) {
         if (!go->activeInHierarchy() || go->CompareTag("Hovren")) continue;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "missions/MissionDataManager.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
+#include "missions/PointObjective.h"
+#include "missions/ProjFiredObjective.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
 #include "support/EngineTest.h"
@@ -166,6 +170,60 @@ TEST_F(MissionCatalogueTest, EveryShippedMissionOfAShippedLevelCanBeWonAndHasIts
                            << " with no win objective";
     }
     EXPECT_GE(checked, 4) << "the combat test level's missions";
+}
+
+/// A scene or template document with the documents of every template it names, as one text.
+std::string WithTemplates(const std::filesystem::path& file, std::set<std::string>& seen) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string all = text.str();
+    const std::string mark = "\"template\": \"";
+    for (auto at = all.find(mark); at != std::string::npos; at = all.find(mark, at + 1)) {
+        const auto start = at + mark.size();
+        const std::string path = all.substr(start, all.find('"', start) - start);
+        if (seen.insert(path).second)
+            all += WithTemplates(std::filesystem::path(HOVREN_ASSETS_DIR) / "Resources" / (path + ".json"),
+                                 seen);
+    }
+    return all;
+}
+
+// Each kind of objective is played in some shipped level, and a level holds what its objectives count: the
+// points a unit must reach, the allies to keep alive, the launchers whose shots lose the mission. An
+// objective whose level lacks them can never be met (or never lost) there.
+TEST_F(MissionCatalogueTest, EveryObjectiveKindIsPlayedInALevelThatHoldsWhatItCounts) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    auto* warehouse = engine::Resources::Load<WarehouseData>("GameData/DataWarehouse_GM");
+    ASSERT_NE(warehouse, nullptr);
+    std::set<eObjectiveType> kinds;
+    for (const auto& mission : warehouse->m_missionDataManager.GetAllMissions()) {
+        const auto scene =
+            std::filesystem::path(HOVREN_ASSETS_DIR) / "scenes" / (mission->LevelToLoad() + ".json");
+        if (mission->LevelToLoad().empty() || !std::filesystem::exists(scene)) continue;
+        std::set<std::string> seen;
+        const std::string level = WithTemplates(scene, seen);
+        std::stringstream keys(mission->WinCondition() + "," + mission->LoseConditions());
+        for (std::string key; std::getline(keys, key, ',');) {
+            auto* objective = engine::Resources::Load<MissionObjectiveBase>("MissionObjectives/" + key);
+            if (!objective) continue;
+            SCOPED_TRACE(mission->m_key + ": " + key);
+            kinds.insert(objective->MyType());
+            if (auto* point = dynamic_cast<PointObjective*>(objective)) {
+                for (const auto& name : point->m_pointNames)
+                    EXPECT_NE(level.find("\"name\": \"" + name + "\""), std::string::npos) << name;
+                if (point->IsAllies) EXPECT_NE(level.find("\"layer\": \"TeamAlly\""), std::string::npos);
+            }
+            if (objective->MyType() == eObjectiveType::DefendAllies)
+                EXPECT_NE(level.find("\"layer\": \"TeamAlly\""), std::string::npos) << "no ally to defend";
+            if (auto* launches = dynamic_cast<ProjFiredObjective*>(objective))
+                EXPECT_NE(level.find("Prefabs/Shots/" + launches->m_projFired + "\""), std::string::npos)
+                    << "nothing fires " << launches->m_projFired;
+        }
+    }
+    for (auto kind : {eObjectiveType::KillUnit, eObjectiveType::TimeChallenge, eObjectiveType::DefendAllies,
+                      eObjectiveType::ReachAPoint, eObjectiveType::UnitsRemaining, eObjectiveType::ProjFired})
+        EXPECT_TRUE(kinds.count(kind)) << "no shipped level plays objective kind " << static_cast<int>(kind);
 }
 
 }  // namespace
