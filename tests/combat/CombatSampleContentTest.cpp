@@ -69,4 +69,30 @@ TEST_F(CombatSampleContentTest, NavalSceneHoldsTheBaseAndPlacesTheDestroyers) {
     EXPECT_NE(engine::GameObject::Find("Sea"), nullptr);
 }
 
+// The escort's jeeps drive their road from the nearest node to its end, where the extraction point waits:
+// a jeep that stands still (no mover driving its physics, no path found) leaves the escort unwinnable.
+TEST_F(CombatSampleContentTest, AnEscortJeepDrivesItsRoadToItsEnd) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    WriteContent("scenes/EscortRoad.json", R"({"objects": [
+      {"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
+       "components": [{"type": "BoxCollider", "size": [600, 1, 600]}]},
+      {"name": "PathNodes", "components": [{"type": "PathNodeManagerScript"}]},
+      {"name": "Road", "components": [{"type": "PathScript", "m_OffsetType": 0}], "children": [
+        {"name": "Road_0", "tag": "PathNode", "position": [0, 0, 0],
+         "components": [{"type": "PathNodeScript", "m_NextPathNode": {"ref": "/Road/Road_1"}}]},
+        {"name": "Road_1", "tag": "PathNode", "position": [0, 0, 40],
+         "components": [{"type": "PathNodeScript", "m_NextPathNode": {"ref": "/Road/Road_2"}}]},
+        {"name": "Road_2", "tag": "PathNode", "position": [40, 0, 80],
+         "components": [{"type": "PathNodeScript"}]}]},
+      {"name": "Jeep", "template": "Prefabs/GameObjects/EscortJeep", "position": [-2, 1, -3]}]})");
+    engine::SceneManager::LoadScene("EscortRoad");
+    Frames(60 * 30, 1.0 / 60.0);
+    auto* jeep = engine::GameObject::Find("Jeep");
+    ASSERT_NE(jeep, nullptr);
+    const auto end = engine::Vector3(40, 1, 80);
+    EXPECT_LT(engine::Vector3::Distance(jeep->transform()->position(), end), 15.0f)
+        << "the jeep stands at " << jeep->transform()->position().x << ", "
+        << jeep->transform()->position().z;
+}
+
 }  // namespace
