@@ -70,13 +70,13 @@ TEST_F(CombatSampleContentTest, NavalSceneHoldsTheBaseAndPlacesTheDestroyers) {
 }
 
 // The escort's jeeps drive their road from the nearest node to its end, where the extraction point waits:
-// a jeep that stands still (no mover driving its physics, no path found) leaves the escort unwinnable.
+// a jeep that stands still (no mover driving its physics, no path found) leaves the escort unwinnable. The
+// level's objects wake in list order, so the node manager comes after its paths and before the units.
 TEST_F(CombatSampleContentTest, AnEscortJeepDrivesItsRoadToItsEnd) {
     engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
     WriteContent("scenes/EscortRoad.json", R"({"objects": [
       {"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
        "components": [{"type": "BoxCollider", "size": [600, 1, 600]}]},
-      {"name": "PathNodes", "components": [{"type": "PathNodeManagerScript"}]},
       {"name": "Road", "components": [{"type": "PathScript", "m_OffsetType": 0}], "children": [
         {"name": "Road_0", "tag": "PathNode", "position": [0, 0, 0],
          "components": [{"type": "PathNodeScript", "m_NextPathNode": {"ref": "/Road/Road_1"}}]},
@@ -84,6 +84,7 @@ TEST_F(CombatSampleContentTest, AnEscortJeepDrivesItsRoadToItsEnd) {
          "components": [{"type": "PathNodeScript", "m_NextPathNode": {"ref": "/Road/Road_2"}}]},
         {"name": "Road_2", "tag": "PathNode", "position": [40, 0, 80],
          "components": [{"type": "PathNodeScript"}]}]},
+      {"name": "PathNodes", "components": [{"type": "PathNodeManagerScript"}]},
       {"name": "Jeep", "template": "Prefabs/GameObjects/EscortJeep", "position": [-2, 1, -3]}]})");
     engine::SceneManager::LoadScene("EscortRoad");
     Frames(60 * 30, 1.0 / 60.0);
