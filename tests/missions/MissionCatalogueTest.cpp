@@ -209,16 +209,19 @@ TEST_F(MissionCatalogueTest, EveryObjectiveKindIsPlayedInALevelThatHoldsWhatItCo
             if (!objective) continue;
             SCOPED_TRACE(mission->m_key + ": " + key);
             kinds.insert(objective->MyType());
+            const bool holdsAllies = level.find("\"layer\": \"TeamAlly\"") != std::string::npos;
             if (auto* point = dynamic_cast<PointObjective*>(objective)) {
-                for (const auto& name : point->m_pointNames)
+                for (const auto& name : point->m_pointNames) {
                     EXPECT_NE(level.find("\"name\": \"" + name + "\""), std::string::npos) << name;
-                if (point->IsAllies) EXPECT_NE(level.find("\"layer\": \"TeamAlly\""), std::string::npos);
+                }
+                EXPECT_TRUE(!point->IsAllies || holdsAllies) << "no ally to bring to the point";
             }
-            if (objective->MyType() == eObjectiveType::DefendAllies)
-                EXPECT_NE(level.find("\"layer\": \"TeamAlly\""), std::string::npos) << "no ally to defend";
-            if (auto* launches = dynamic_cast<ProjFiredObjective*>(objective))
+            EXPECT_TRUE(objective->MyType() != eObjectiveType::DefendAllies || holdsAllies)
+                << "no ally to defend";
+            if (auto* launches = dynamic_cast<ProjFiredObjective*>(objective)) {
                 EXPECT_NE(level.find("Prefabs/Shots/" + launches->m_projFired + "\""), std::string::npos)
                     << "nothing fires " << launches->m_projFired;
+            }
         }
     }
     for (auto kind : {eObjectiveType::KillUnit, eObjectiveType::TimeChallenge, eObjectiveType::DefendAllies,
