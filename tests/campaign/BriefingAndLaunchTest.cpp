@@ -5,6 +5,7 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "menu/widgets/ColorManager.h"
 #include "menu/widgets/PipController.h"
+#include "plugins/PluginsManager.h"
 
 using namespace campaigntest;
 
@@ -30,6 +31,10 @@ protected:
         return *Brief();
     }
     std::string NextLevel() { return DataSaveUtility::Instance().GetString("NextLevelToLoad", ""); }
+    void TearDown() override {
+        PluginsManager::SetGameVariables({});
+        CampaignTest::TearDown();
+    }
 };
 
 TEST_F(LaunchTest, AfterTheTutorialLaunchAlwaysOpensTheConsumableLoadout) {
@@ -151,6 +156,55 @@ TEST_F(LaunchTest, BuyingOffTheCooldownRestoresTheSelectedTiersPlays) {
     EXPECT_EQ(gm->m_playerProfile->Wallet()->PremiumCurrecny(), 15);
     EXPECT_FALSE(timers->IsKeyExist(*UIManager::GetGrindTimerKey(1, eVehicleType::LOWALITITUDE)));
     EXPECT_FALSE(brief.m_isMissionTimeLocked) << "laid out again, playable";
+}
+
+TEST_F(LaunchTest, BuyingOffACooldownChargesThePriceOfItsAltitude) {
+    // The two prices apart, so that one altitude charged the other's price shows.
+    PluginsManager::SetGameVariables({{"HA_Grind_Mission_Cost", "7"}, {"LA_Grind_Mission_Cost", "13"}});
+    struct Case {
+        const char* mission;
+        eVehicleType altitude;
+        int price;
+    };
+    const Case cases[] = {{"t1_ga2", eVehicleType::LOWALITITUDE, 13},
+                          {"t1_gh1", eVehicleType::HIGHALTITUDE, 7}};
+    Own();
+    OpenMap();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        const bool high = c.altitude == eVehicleType::HIGHALTITUDE;
+        auto tier = Tier(1, 1);
+        tier->m_grindLoopsLA = high ? 1 : 0;
+        tier->m_grindLoopsHA = high ? 0 : 1;
+        gm->m_playerProfile->Wallet()->SetPremiumCurrecny(25);
+        auto& brief = OpenBrief(c.mission);
+        ASSERT_TRUE(brief.m_isMissionTimeLocked);
+        brief.UnlockGrindByCurrency();
+        EXPECT_EQ(gm->m_playerProfile->Wallet()->PremiumCurrecny(), 25 - c.price);
+        EXPECT_EQ(tier->m_grindLoopsLA, high ? 1 : 3);
+        EXPECT_EQ(tier->m_grindLoopsHA, high ? 2 : 1) << "only the plays of the mission's altitude";
+        EXPECT_FALSE(brief.m_isMissionTimeLocked);
+    }
+}
+
+TEST_F(LaunchTest, AWonGrindMissionUsesOnePlayOfItsOwnAltitude) {
+    struct Case {
+        const char* mission;
+        bool high;
+    };
+    Own();
+    for (const Case& c : {Case{"t1_ga1", false}, Case{"t1_gh1", true}}) {
+        SCOPED_TRACE(c.mission);
+        OpenMap();
+        auto tier = Tier(1, 1);
+        tier->m_grindLoopsLA = 3;
+        tier->m_grindLoopsHA = 2;
+        OpenBrief(c.mission).EnterGamePlay();
+        gm->OnMissionEnd(true);
+        EXPECT_EQ(tier->m_grindLoopsLA, c.high ? 3 : 2);
+        EXPECT_EQ(tier->m_grindLoopsHA, c.high ? 1 : 2);
+        EXPECT_EQ(c.high ? tier->m_lastPlayerGrindHA : tier->m_lastPlayerGrindLA, c.mission);
+    }
 }
 
 TEST_F(LaunchTest, BuyingOffWithoutEnoughPremiumChangesNothing) {

@@ -210,6 +210,12 @@ TEST_F(InboxScreenTest, AClaimGrantsEachCheckedItemOnceAndDropsTheBadge) {
     EXPECT_TRUE(container->m_isClaimed);
     EXPECT_TRUE(container->m_reward->IsRewardCollected());
     EXPECT_FALSE(Badge()) << "no new reward is left";
+    // The grant is in the stored profile too, not only in memory.
+    PlayerProfile stored;
+    stored.LoadPlayerData();
+    EXPECT_EQ(stored.Wallet()->m_grindCurrency, 600);
+    EXPECT_TRUE(stored.IsWeaponBought("mg_1_normal"));
+    EXPECT_EQ(stored.GetConsumableCount(TypeInfoScript::ConsumableType::HA_MISSILEDAMAGE), 2);
 
     screen->ClaimReward(container);
     EXPECT_EQ(wallet.m_grindCurrency, 600) << "a container is granted once";

@@ -15,6 +15,7 @@
 #include "online/KV_Gifts.h"
 #include "online/KV_Player.h"
 #include "online/KV_ServerLayer.h"
+#include "online/KV_Wallet.h"
 #include "pvp/KV_League.h"
 #include "pvp/KV_Sessions.h"
 #include "support/LoopbackHttp.h"
@@ -88,6 +89,48 @@ TEST_F(SavedDataTest, AnOpponentsFetchLeavesTheSavedDataAlone) {
     Settle();
     ASSERT_EQ(handed.size(), 2u);
     EXPECT_EQ(handed[1], Layer::SavedData());  // the player's own: the merged map
+}
+
+using WalletTest = OnlineTest;
+
+TEST_F(WalletTest, ADebitOrCreditChangesTheStoredWalletAndComesBackAsThePlayers) {
+    fake.AddUser("username", "pilot", {{"first_name", "Pia"}}, {}, {{"gems", 20}, {"gold", 7}});
+    auto& layer = LoggedIn();
+    Listen(Layer::OnDebitWalletSuccessEvent, "debit");
+    Listen(Layer::OnCreditWalletSuccessEvent, "credit");
+    OrderedMap<std::string, float> both;
+    both.Set("gems", 5);
+    both.Set("gold", 2);
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        const char* path;
+        float gems, gold;
+    };
+    const Case cases[] = {
+        {"debit", [&] { layer.DebitWallet("pilot", both, "debit"); }, "wallet/username/pilot/debit", 15, 5},
+        {"debit", [&] { layer.DebitWallet("pilot", "gems", 4, "debit"); }, "wallet/username/pilot/debit", 11,
+         5},
+        {"credit", [&] { layer.CreditWallet("pilot", "gold", 3, "credit"); }, "wallet/username/pilot/credit",
+         11, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto before = heard.size();
+        c.send();
+        Settle();
+        EXPECT_EQ(fake.last().path, c.path);
+        const auto stored = fake.FindUser("username", "pilot");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->wallet,
+                  (std::vector<std::pair<std::string, double>>{{"gems", c.gems}, {"gold", c.gold}}));
+        ASSERT_EQ(heard.size(), before + 1);
+        EXPECT_EQ(heard.back().event, c.name);
+        const auto wallet = layer.CurrentPlayer()->wallet;
+        ASSERT_TRUE(wallet);
+        EXPECT_EQ(wallet->GetValue("gems"), c.gems);
+        EXPECT_EQ(wallet->GetValue("gold"), c.gold);
+    }
 }
 
 class NotificationsTest : public OnlineTest {

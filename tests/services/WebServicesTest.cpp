@@ -2,6 +2,8 @@
 #include <httplib.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -62,6 +64,47 @@ TEST_F(WebServicesTest, GameVariablesAreTheShippedOnesEncipheredWithTheNewsFeedW
     const auto picture = client.Get("/cdn/images/news_banner.png");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->body.substr(1, 3), "PNG");
+}
+
+// Cipher texts made outside this code: `openssl enc -aes-<bits>-cbc -K <key hex> -iv <iv hex> -base64 -A`.
+TEST_F(WebServicesTest, TheVariablesAreReadAndAnsweredInTheCommandLineCipherUnderEveryKeyLength) {
+    const std::string iv = "Ty8-Gw3Lq7Zn2Hvb";
+    struct Case {
+        std::string key;
+        const char* shipped;  // {"gameVariables":{"Legal_Consent_Age":"16"}}
+        const char* reply;    // the same with "status":"ok"
+    };
+    const Case cases[] = {
+        {"Qp7!wLx2Rv9@Hn4#", "s4ZBr204PZIVgvfTIpqLjNPDsGJqDn8KcVznEuhJYTtWH00RCts7q7A07/7sA7wm",
+         "s4ZBr204PZIVgvfTIpqLjNPDsGJqDn8KcVznEuhJYTsRGsupXdrSsOvguj3OAc5xsNvfepCCy7M4kdMB8oq6BQ=="},
+        {"Qp7!wLx2Rv9@Hn4#Tb6$Kc8%", "Xn6U/oLVEsEfeUOqD4nqVJtCeOCUaWdqH4g/8LuRhYu77UER3uCPi7T1pgWFZb7n",
+         "Xn6U/oLVEsEfeUOqD4nqVJtCeOCUaWdqH4g/8LuRhYsMCvJrLoAMNo4NNmMWyqDdR1NjSoy4hhQvg1C0pVGg4g=="},
+        {"Qp7!wLx2Rv9@Hn4#Tb6$Kc8%Md3^Fg5&",
+         "PjZcW7H3E3frcotTDz3akq2qLfLV3RtP1k+4865+TUYd2tCIs/gkTZ6xtsXjYxlz",
+         "PjZcW7H3E3frcotTDz3akq2qLfLV3RtP1k+4865+TUZyjE3QvDvdpGwkm3aP4tGRdDiiHC4BQxXGLYouLb1WqA=="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.key.size() * 8) + "-bit key");
+        testsupport::TempDir assets("webkey");
+        const auto write = [&](const std::string& path, const std::string& text) {
+            std::filesystem::create_directories((assets.path() / path).parent_path());
+            std::ofstream(assets.path() / path) << text;
+        };
+        write("Resources/ZivorivEvedaData/kv_plugins_config_info/kv_cipher_settings.json",
+              json{{"key", c.key}, {"iv", iv}}.dump());
+        write("Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
+              R"({"gameVariableApiUrl":"http://127.0.0.1:8080/gamevariables/"})");
+        write("Resources/ZivorivEvedaData/game_variable_api_files/game_variable_android.txt", c.shipped);
+        WebServices::Options o;
+        o.assetsDir = assets.str();
+        WebServices keyed(o);
+        httplib::Client reader(keyed.url());
+        reader.set_read_timeout(10);
+        const auto res = reader.Get("/gamevariables/?gameId=hovren-android&isNewsFeedRequired=false");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200) << res->body;
+        EXPECT_EQ(res->body, c.reply);
+    }
 }
 
 TEST_F(WebServicesTest, PricingAnswersBothServicesFromTheShippedPriceLists) {
