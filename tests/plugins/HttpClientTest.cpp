@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -136,9 +138,27 @@ public:
         std::lock_guard guard(m_lock);
         return m_hits;
     }
+    /// From now on each request waits (at most 10 s) until `n` are in flight together: requests sent at
+    /// once are then at once at the server, however late their threads start. 0 ends the waits.
+    void HoldUntilInFlight(int n) {
+        std::lock_guard guard(m_lock);
+        m_holdFor = n;
+        m_arrived = 0;
+        m_changed.notify_all();
+    }
+    void Hold() {
+        std::unique_lock lock(m_lock);
+        if (m_holdFor == 0) return;
+        ++m_arrived;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_arrived >= m_holdFor; });
+    }
 
 private:
     mutable std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_holdFor = 0;
+    int m_arrived = 0;
     std::vector<Hit> m_hits;
 };
 
@@ -151,6 +171,7 @@ protected:
     void SetUp() override {
         auto ok = [](RecordingServer& s) {
             return [&s](const httplib::Request& req, httplib::Response& res) {
+                s.Hold();
                 s.Record(req);
                 res.set_content("landed", "text/plain");
             };
@@ -265,18 +286,26 @@ TEST_F(HttpClientTest, ExchangesWithOneHostReuseAConnectionAndExchangesAtOnceEac
     ASSERT_EQ(other.hits().size(), 1u);
     EXPECT_NE(other.hits()[0].clientPort, hits[0].clientPort) << "another port is another connection";
 
-    // Four at once from four threads are each answered; afterwards they are kept and reused.
+    // Four at once from four threads are each answered on a connection of their own; afterwards they are
+    // kept and reused. The server holds them until all four are in: under load the threads start so far
+    // apart that, unheld, one stack could serve several in turn, and the server closes a connection after
+    // its fifth request (the HTTP library's keep-alive count), so the last one could find none kept.
     std::atomic<int> answered{0};
     request.url = home.url("/ok");
+    home.HoldUntilInFlight(4);
     for (int i = 0; i < 4; ++i) HttpClient::Send(request, [&](HttpResponse r) { answered += r.ok; });
     HttpClient::JoinAll();
+    home.HoldUntilInFlight(0);
     EXPECT_EQ(answered, 4);
+    hits = home.hits();
+    ASSERT_EQ(hits.size(), 6u);
+    std::set<int> ports;
+    for (std::size_t i = 2; i < 6; ++i) ports.insert(hits[i].clientPort);
+    EXPECT_EQ(ports.size(), 4u) << "exchanges at once each have their own connection";
     ASSERT_TRUE(HttpClient::Perform(request).ok);
     hits = home.hits();
     ASSERT_EQ(hits.size(), 7u);
-    int reused = 0;
-    for (std::size_t i = 0; i + 1 < hits.size(); ++i) reused += hits[i].clientPort == hits.back().clientPort;
-    EXPECT_GE(reused, 1) << "the last request came on a kept connection";
+    EXPECT_EQ(ports.count(hits.back().clientPort), 1u) << "the last request came on a kept connection";
 
     // A closed kept connection is replaced, not failed.
     HttpClient::CloseIdleConnections();
