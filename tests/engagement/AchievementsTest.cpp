@@ -4,6 +4,7 @@
 #include "engagement/achievements/AchievementManager.h"
 #include "engagement/achievements/AchievementSO.h"
 #include "engagement/achievements/KillAchievement.h"
+#include "engagement/achievements/MissionAchievements.h"
 #include "missions/MissionData.h"
 #include "support/EngineTest.h"
 
@@ -151,7 +152,14 @@ TEST_F(AchievementsTest, NoAssetsTrackNothing) {
     AchievementManager manager;
     EXPECT_TRUE(manager.m_allKillAchs.empty());
     EXPECT_TRUE(manager.m_allMissionAchs.empty());
+    MessageManagerScript::SceneObjectDeactivatedEvent(UnitOf(Unit::Tank, true));
+    const auto mission = Mission("m_1", eMissionCategory::Progression);
+    MessageManagerScript::MissionOverEvent(mission.get());
     manager.SaveAllAchData();
+    // Nothing is stored, not even a record without a name.
+    for (const std::string key : {AchievementData::ProgressStatus, AchievementData::CompleteStatus,
+                                  MissionAchievements::ListCountKey, "MissionKey_0"})
+        EXPECT_FALSE(DataSaveUtility::Instance().HasKey(key)) << key;
 }
 
 }  // namespace

@@ -157,30 +157,30 @@ TEST_F(PVPLeagueDataTest, UnreadablePiecesAreLeftOutAndTheEarlierValuesStay) {
 
 TEST_F(PVPLeagueDataTest, PrizeBandsIncludeBothEndsAndMilestonesFollowTheLastGivenIndex) {
     PVPLeagueData data(testsupport::SampleLeague());
-    ASSERT_NE(data.GetUserReward(100), nullptr);
-    EXPECT_EQ(data.GetUserReward(100)->index, 2);
-    EXPECT_EQ(data.GetUserReward(99)->index, 1);
-    EXPECT_EQ(data.GetUserReward(999)->index, 2);
+    // The index of a band or milestone found, -1 for none: a missing one fails its check alone.
+    const auto index = [](const auto* found) { return found ? found->index : -1; };
+    EXPECT_EQ(index(data.GetUserReward(100)), 2);
+    EXPECT_EQ(index(data.GetUserReward(99)), 1);
+    EXPECT_EQ(index(data.GetUserReward(999)), 2);
     EXPECT_EQ(data.GetUserReward(1000), nullptr);
     EXPECT_EQ(data.GetUserReward(0), nullptr);
     EXPECT_EQ(data.GetUserRewardItem(1000), nullptr);
     ASSERT_NE(data.GetUserRewardItem(1), nullptr);
     EXPECT_EQ(data.GetUserRewardItem(1)->size(), 2u);
 
-    EXPECT_EQ(data.GetUserMileStoneRewardItem(60)->index, 1);
+    EXPECT_EQ(index(data.GetUserMileStoneRewardItem(60)), 1);
     PVPLeagueData::SetLastGivenMileStoneRewardVPindex(1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GIVENMILESTONEREWARDVPindex"), 1);
-    ASSERT_NE(data.GetUserMileStoneRewardItem(120), nullptr);
-    EXPECT_EQ(data.GetUserMileStoneRewardItem(120)->index, 2);
+    EXPECT_EQ(index(data.GetUserMileStoneRewardItem(120)), 2);
     EXPECT_EQ(data.GetUserMileStoneRewardItem(60), nullptr);
-    EXPECT_EQ(data.GetUserMileStoneRewardItem(100)->index, 2);
+    EXPECT_EQ(index(data.GetUserMileStoneRewardItem(100)), 2);
     PVPLeagueData::SetLastGivenMileStoneRewardVPindex(2);
     EXPECT_EQ(data.GetUserMileStoneRewardItem(1000), nullptr);
 
     // A lower threshold after a higher one is still found by its index.
     std::swap(data.milestoneContainer[0].MileStoneVP, data.milestoneContainer[1].MileStoneVP);
     data.milestoneContainer[1].index = 3;
-    EXPECT_EQ(data.GetUserMileStoneRewardItem(60)->index, 3);
+    EXPECT_EQ(index(data.GetUserMileStoneRewardItem(60)), 3);
 
     PVPLeagueData::SetMileStoneRewardVP(77);
     EXPECT_EQ(PVPLeagueData::GetMileStoneRewardVP(), 77);

@@ -141,27 +141,35 @@ TEST_F(PricingTest, BadRepliesKeepTheSavedCopyUnchangedAndStillCallBack) {
     struct Case {
         const char* name;
         std::function<void(PricingTest&)> set;
+        const char* why;  // the line that says how the reply was refused
     };
     const Case cases[] = {
-        {"status FAIL", [](PricingTest& t) { t.status = 500, t.reply = "FAIL"; }},
+        {"status FAIL", [](PricingTest& t) { t.status = 500, t.reply = "FAIL"; },
+         "Error in network connection, Error: HTTP/1.1 500"},
         {"error reply",
-         [](PricingTest& t) { t.reply = Encipher(R"({"status":"FAIL","error":true,"items":{}})"); }},
-        {"truncated", [](PricingTest& t) { t.reply = Encipher(kSaved).substr(0, 40); }},
-        {"not compressed", [](PricingTest& t) { t.reply = Encipher(kSaved, false); }},
-        {"not JSON", [](PricingTest& t) { t.reply = Encipher("<html>busy</html>"); }},
+         [](PricingTest& t) { t.reply = Encipher(R"({"status":"FAIL","error":true,"items":{}})"); },
+         "ServerItemCollection has error"},
+        {"truncated", [](PricingTest& t) { t.reply = Encipher(kSaved).substr(0, 40); },
+         "unable to decrypted server data"},
+        {"not compressed", [](PricingTest& t) { t.reply = Encipher(kSaved, false); },
+         "ServerItemCollection is null"},
+        {"not JSON", [](PricingTest& t) { t.reply = Encipher("<html>busy</html>"); },
+         "ServerItemCollection is null"},
         {"wrong key",
          [](PricingTest& t) {
              auto c = CryptoUtil::EncryptData(Compress(kSaved), std::string(32, 'k'), std::string(16, 'v'),
                                               CryptoUtil::PaddingMode::PKCS7);
              t.reply = *CryptoUtil::FromBase64(*c);
-         }},
+         },
+         "unable to decrypted server data"},
         // The server waits 0.6 s past the 1 s time-out: a real wait, kept until the client's deadline
         // can run on a clock the test steps.
         {"time-out",
          [](PricingTest& t) {
              t.reply = Encipher(R"({"items":{"a":{"0":{"currencies":"{\"grind\":99}"}}}})");
              t.delay = std::chrono::milliseconds(1600);
-         }},
+         },
+         "Error in network connection, Error: Timeout was reached"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +180,14 @@ TEST_F(PricingTest, BadRepliesKeepTheSavedCopyUnchangedAndStillCallBack) {
         status = 200;
         delay = {};
         c.set(*this);
-        ASSERT_TRUE(Refresh(1));
+        const auto sent = Requests().size();
+        const int refused = CountLogged(c.why);
+        bool called = false;
+        Pricing::Instance().RefreshPricingItems([&called] { called = true; }, 1);
+        // Bounded only against a hang: what is checked is what happened, not how soon.
+        ASSERT_TRUE(FramesUntil([&] { return called; }, 20000));
+        EXPECT_EQ(Requests().size(), sent + 1) << "the request reached the service";
+        EXPECT_EQ(CountLogged(c.why), refused + 1) << c.why;
         EXPECT_EQ(Grind("b"), 20);
         std::string after;
         std::getline(std::ifstream(SavedPath()), after);
