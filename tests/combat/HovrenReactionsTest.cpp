@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "rendering/ScanLineEffect.h"
 #include "store/ObjectRotateScript.h"
 #include "support/EngineTest.h"
+#include "support/Printers.h"
 
 namespace {
 
@@ -255,6 +257,11 @@ struct MissionEndCase {
     float delay;  ///< seconds after the end event
 };
 
+void PrintTo(const MissionEndCase& c, std::ostream* os) {
+    *os << testsupport::EnumText(c.state) << " plays " << testsupport::EnumText(c.clip) << " after "
+        << c.delay << " s";
+}
+
 class HovrenMissionEndTest : public HovrenReactionsTest,
                              public ::testing::WithParamInterface<MissionEndCase> {};
 
@@ -286,7 +293,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MissionEndCase{MissionState::Completed_Survival, ClipID::WIN, 2.0f},
                       MissionEndCase{MissionState::Failed_TimeExpired, ClipID::LOSE, 0.0f},
                       MissionEndCase{MissionState::Failed_ProjFired, ClipID::LOSE, 0.0f},
-                      MissionEndCase{MissionState::Failed_HovrenKilled, ClipID::NONE, 0.0f}));
+                      MissionEndCase{MissionState::Failed_HovrenKilled, ClipID::NONE, 0.0f}),
+    [](const ::testing::TestParamInfo<MissionEndCase>& info) {
+        return testsupport::EnumName(info.param.state);
+    });
 
 TEST_F(HovrenReactionsTest, TheHealthShowsAsANumberOnTheGameManagersOverlay) {
     Fly();

@@ -2,10 +2,12 @@
 // in the order comes if, at that moment, it has started and is running.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/EngineTest.h"
+#include "support/Printers.h"
 
 using namespace engine;
 
@@ -103,6 +105,11 @@ struct Case {
     const char* expected;  // the action's frame, then the next
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << testsupport::EnumText(c.act) << " from " << testsupport::EnumText(c.from)
+        << (c.targetFirst ? ", target first" : ", target after") << ": " << c.expected;
+}
+
 class MidFrameChangesTest : public testsupport::EngineTest, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
@@ -161,7 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Act::DestroyNow, From::Update, false, "d.U d.L | d.U d.L"},
                       Case{Act::DestroyNow, From::Update, true, "t.U d.U d.L | d.U d.L"},
                       Case{Act::DestroyComponentNow, From::LateUpdate, false, "d.U t.U d.L | d.U d.L"},
-                      Case{Act::DestroyComponentNow, From::Routine, true, "t.U d.U d.L | d.U d.L"}));
+                      Case{Act::DestroyComponentNow, From::Routine, true, "t.U d.U d.L | d.U d.L"}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return testsupport::EnumName(c.act) + "From" + testsupport::EnumName(c.from) +
+               (c.targetFirst ? "TargetFirst" : "TargetAfter");
+    });
 
 namespace {
 
