@@ -9,6 +9,7 @@
 #include "combat/hovren/HovrenWeaponScript.h"
 #include "combat/hovren/InputManagerScript.h"
 #include "combat/hovren/PlayerWeaponControllerScript.h"
+#include "combat/hovren/VisionModeController.h"
 #include "combat/special/LookAtScript.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "missions/TutorialManager.h"
+#include "rendering/PostProcessing.h"
 #include "store/ObjectRotateScript.h"
 
 using engine::GameObject;
@@ -133,6 +135,11 @@ void PlayerHovrenControllerScript::Start() {
     SetScanLineStatic(false);
     m_CamShakeOffset = Vector3::zero();
     if (m_CameraRef) m_LookAt = m_CameraRef->GetComponent<LookAtScript>();
+    // The shared rig cannot name the level's aim point: the pivot takes it from here.
+    if (m_LookAt && m_CameraTargetRef && !m_LookAt->m_LookTargetRef) {
+        m_LookAt->m_LookTargetRef = m_CameraTargetRef;
+        m_LookAt->m_LookTargetTransform = m_CameraTargetRef->transform();
+    }
     if (m_AnchorRef) m_AnchorRotator = m_AnchorRef->GetComponent<ObjectRotateScript>();
 
     auto* tutorial = TutorialManager::Get();
@@ -489,6 +496,8 @@ ENGINE_COMPONENT(PlayerHovrenControllerScript) {
         .Field("m_CameraAnchor", &C::m_CameraAnchor)
         .Field("m_HovrenAssembly", &C::m_HovrenAssembly)
         .Field("m_CinematicController", &C::m_CinematicController)
+        .Field("m_PostProcessingScript", &C::m_PostProcessingScript)
+        .Field("m_VisionModeController", &C::m_VisionModeController)
         .Field("m_assualtClip", &C::m_assualtClip)
         .Field("m_stealthClip", &C::m_stealthClip)
         .Field("PVP_LA_VehicleHeight", &C::PVP_LA_VehicleHeight)

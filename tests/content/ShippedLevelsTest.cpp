@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "combat/hovren/PlayerHovrenControllerScript.h"
+#include "combat/hovren/VisionModeController.h"
+#include "core/events/MessageManagerScript.h"
+#include "core/state/GlobalManager.h"
+#include "engine/rendering/Shader.h"
+#include "missions/MissionData.h"
+#include "rendering/PostProcessSettings.h"
+#include "rendering/PostProcessingScriptable.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using MM = MessageManagerScript;
+
+const fs::path kAssets = HOVREN_ASSETS_DIR;
+
+/// The shipped levels: every scene that flies the aircraft, found by its orbit anchor.
+std::vector<std::string> ShippedLevels() {
+    std::vector<std::string> levels;
+    for (const auto& e : fs::directory_iterator(kAssets / "scenes")) {
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        if (text.str().find("\"HovrenAnchor\"") != std::string::npos) levels.push_back(e.path().stem().string());
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+/// A shipped level loaded from the tree, as a mission would load it.
+class ShippedLevelsTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetRoot((kAssets / "Resources").string());
+        engine::SceneManager::SetScenesFolder((kAssets / "scenes").string());
+        auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+        engine::Object::DontDestroyOnLoad(gm->gameObject());
+        gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
+    }
+    PlayerHovrenControllerScript* Load(const std::string& level) {
+        if (!engine::SceneManager::LoadSceneNow(level, engine::LoadSceneMode::Single)) return nullptr;
+        Frames(2, 0.02);
+        auto* hovren = GameObject::FindWithTag("Hovren");
+        return hovren ? hovren->GetComponent<PlayerHovrenControllerScript>() : nullptr;
+    }
+};
+
+TEST_F(ShippedLevelsTest, EveryLevelFliesTheSharedRig) {
+    const auto levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 15u);
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level);
+        auto* controller = Load(level);
+        ASSERT_NE(controller, nullptr);
+        EXPECT_NE(controller->m_VisionModeController.get(), nullptr);
+        EXPECT_NE(controller->m_PostProcessingScript.get(), nullptr);
+        EXPECT_EQ(engine::FindObjectsOfType<PlayerHovrenControllerScript>().size(), 1u);
+    }
+}
+
+TEST_F(ShippedLevelsTest, PauseStopsGameTimeInEveryLevelAndResumeLetsItRunOn) {
+    for (const auto& level : ShippedLevels()) {
+        SCOPED_TRACE(level);
+        ASSERT_NE(Load(level), nullptr);
+        ASSERT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        MM::PauseGameEvent();
+        const float paused = engine::Time::time();
+        Frames(30, 0.02);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+        EXPECT_FLOAT_EQ(engine::Time::time(), paused) << "game time stands while paused";
+        MM::UnPauseGameEvent();
+        Frames(30, 0.02);
+        EXPECT_NEAR(engine::Time::time(), paused + 0.6f, 1e-3f) << "and runs on after the resume";
+    }
+}
+
+TEST_F(ShippedLevelsTest, TheVisionToggleSwitchesTheCameraPassToTheAircraftsModeAndBack) {
+    auto* controller = Load("T1_C2_MB_HA");
+    ASSERT_NE(controller, nullptr);
+    auto* pass = controller->m_VisionModeController->GetComponent<PostProcessingScriptable>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_NE(pass->m_PPSettings.get(), nullptr);
+    controller->ActivateNightVision(1.0f);
+    MM::PlayerToggleFLIREvent();
+    EXPECT_EQ(pass->m_PPSettings->m_PPvisionMode, EVisionModes::NightVision);
+    EXPECT_FLOAT_EQ(pass->m_fBrightness, 3.0f) << "the night-vision brightness of a new settings asset";
+    EXPECT_TRUE(engine::Shader::IsKeywordEnabled("NIGHTVISION"));
+    MM::PlayerToggleFLIREvent();
+    EXPECT_EQ(pass->m_PPSettings->m_PPvisionMode, EVisionModes::Simple_Mode);
+    EXPECT_FLOAT_EQ(pass->m_fBrightness, 1.0f);
+    EXPECT_FALSE(engine::Shader::IsKeywordEnabled("NIGHTVISION"));
+}
+
+TEST_F(ShippedLevelsTest, ADazzlerStunFlashesTheScreenAndFadesWithinFourSeconds) {
+    ASSERT_NE(Load("T2_BOSS"), nullptr);
+    MM::DazzlerEvent(true, 1.0f);
+    Frames(1, 0.02);
+    EXPECT_TRUE(engine::Shader::IsKeywordEnabled("STUN_ON"));
+    Frames(190, 0.02);
+    EXPECT_TRUE(engine::Shader::IsKeywordEnabled("STUN_ON")) << "still fading at 3.8 s";
+    Frames(20, 0.02);
+    EXPECT_TRUE(engine::Shader::IsKeywordEnabled("STUN_OFF"));
+    EXPECT_FALSE(engine::Shader::IsKeywordEnabled("STUN_ON"));
+}
+
+}  // namespace
