@@ -8,6 +8,7 @@
 #include "combat/units/HealthScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/weapons/InstigatorScript.h"
+#include "combat/weapons/ProjectileScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/PlayerProfile.h"
@@ -17,7 +18,9 @@
 #include "engine/ui/Text.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
 #include "hud/status/HUDConsumableContainer.h"
+#include "hud/status/HUDConsumableManager.h"
 #include "hud/status/HUDHealth.h"
+#include "hud/weapons/SpecialWeaponController.h"
 #include "menu/settings/PauseMenuPopup.h"
 #include "missions/MissionData.h"
 #include "support/EngineTest.h"
@@ -201,6 +204,37 @@ TEST_F(CombatTestLevelHUDTest, TheEquippedStrikeGetsAButtonTheBoostABadgeAndCrac
     health->m_Health = 0.45f * health->m_HealthMax;
     Frames(1, 0.02);
     EXPECT_EQ(shown(), "...#####") << "cracks 3 to 7 at 45 %";
+}
+
+TEST_F(CombatTestLevelHUDTest, AStrikeIsSpentWhenItFliesAndKeptWhileItCannot) {
+    auto* strike = At("Consumables/LaGrid/LA_MISSILESTRIKE")->GetComponent<HUDConsumableContainer>();
+    auto* profile = GlobalManager::Get()->m_playerProfile.get();
+    auto press = [&] { strike->m_ActiveSelBtn->onClick.Invoke(); };
+    auto shotsInFlight = [] {
+        int n = 0;
+        for (auto* shot : engine::FindObjectsOfType<ProjectileScript>())
+            n += shot->gameObject()->name() == "Proj_SOLCannon_Prefab" ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(shotsInFlight(), 0);
+    press();
+    Frames(5, 0.02);
+    EXPECT_EQ(profile->GetConsumableCount(Consumable::LA_MISSILESTRIKE), 1);
+    EXPECT_EQ(strike->m_CountValue->text(), "1");
+    EXPECT_EQ(shotsInFlight(), 1) << "the missile strike is in the air";
+
+    // Reloading: the request only sounds the alert, and the strike stays in the hangar.
+    engine::FindObjectOfType<HUDConsumableManager>()->ClickedConsumable(Consumable::LA_MISSILESTRIKE);
+    EXPECT_EQ(profile->GetConsumableCount(Consumable::LA_MISSILESTRIKE), 1);
+}
+
+TEST_F(CombatTestLevelHUDTest, AStrikeWithoutItsWeaponIsNotSpent) {
+    // A level whose strike has no weapon (its template missing, or no launcher at all).
+    for (auto* launcher : engine::FindObjectsOfType<SpecialWeaponController>())
+        engine::Object::DestroyImmediate(launcher->gameObject());
+    At("Consumables/LaGrid/LA_MISSILESTRIKE")->GetComponent<HUDConsumableContainer>()->m_ActiveSelBtn->onClick.Invoke();
+    Frames(2, 0.02);
+    EXPECT_EQ(GlobalManager::Get()->m_playerProfile->GetConsumableCount(Consumable::LA_MISSILESTRIKE), 2);
 }
 
 TEST_F(CombatTestLevelHUDTest, ThePauseButtonOpensTheLevelsPauseMenu) {

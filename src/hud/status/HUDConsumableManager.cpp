@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/status/HUDConsumableContainer.h"
+#include "hud/weapons/SpecialWeaponController.h"
 #include "menu/widgets/ColorManager.h"
 #include "missions/MissionData.h"
 #include "missions/TutorialManager.h"
@@ -174,7 +175,12 @@ void HUDConsumableManager::ClickedConsumable(Consumable type) {
         } else if (tutorial->CurrentState() == TutorialManager::S5_GO_TO_MISSION)
             tutorial->SendKVA("FTUE_5", "Click_Airstrike");
     }
-    MM::PlayerFireSpecialWeaponEvent(GlobalManager::GetDurevov1Name(type));
+    const std::string key = GlobalManager::GetDurevov1Name(type);
+    // Asked before the request: a strike that flies greys its button. One that cannot fly (no strike in
+    // the level, or still reloading) leaves the consumable unspent.
+    const bool launches = SpecialWeaponController::CanLaunch(key);
+    MM::PlayerFireSpecialWeaponEvent(key);
+    if (!launches) return;
     if (auto* global = GlobalManager::Get(); global && global->m_playerProfile)
         global->m_playerProfile->UseConsumable(type, 1);
     ++m_ConsumableUsed;

@@ -85,6 +85,13 @@ void SpecialWeaponController::InitializeWeapon(const std::string& specialPK, int
     }
 }
 
+bool SpecialWeaponController::CanLaunch(const std::string& specialPK) {
+    for (auto* c : engine::FindObjectsOfType<SpecialWeaponController>())
+        if (c->specialWeaponPk == specialPK && c->weapon && !(c->buttonIcon && c->buttonIcon->color == kGrey))
+            return true;
+    return false;
+}
+
 void SpecialWeaponController::FireSpecial(const std::string& specialPK) {
     if (specialPK != specialWeaponPk) return;
     if (buttonIcon && buttonIcon->color == kGrey) {

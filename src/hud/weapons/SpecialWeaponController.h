@@ -33,6 +33,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    /// Whether a fire request for `specialPK` launches a strike now: a controller of that key holds its
+    /// weapon and its button is not greyed by a reload or the mission end.
+    static bool CanLaunch(const std::string& specialPK);
+
     void InitializeWeapon(const std::string& specialPK, int id, engine::Image* ammoSprite,
                           engine::Image* ammoSpriteIcon);
     void FireSpecial(const std::string& specialPK);
