@@ -158,9 +158,9 @@ void Autopilot::AddTutorialMissionSteps() {
                       {},
                       20});
     // The fourth mission is flown with the airstrike: the launch opens the consumable loadout, where the
-    // tutorial waits for it to be chosen.
+    // tutorial waits for it to be chosen; in the level it is fired, then the game paused and resumed.
     AddTutorialMissionFlight("fourth mission: ", T::S4_MAPSCREEN_MSG_1_HIDE, T::S4_REWARD_4,
-                             T::S5_MAPSCREEN_MSG_1);
+                             T::S5_MAPSCREEN_MSG_1, "Canvas/HudContainer/Consumables/LaGrid/LA_MISSILESTRIKE/Active");
     AddTutorialUpgradeSteps();
     AddTutorialMissionFlight("fifth mission: ", T::S5_MET_THREAT_RATING, T::S5_REWARDS_5, T::S5_REWARDS_5);
     AddCampaignMissionSteps(true);
@@ -207,7 +207,8 @@ void Autopilot::AddTutorialUpgradeSteps() {
                       20});
 }
 
-void Autopilot::AddTutorialMissionFlight(const std::string& leg, int briefed, int rewarded, int next) {
+void Autopilot::AddTutorialMissionFlight(const std::string& leg, int briefed, int rewarded, int next,
+                                         const std::string& strikeButton) {
     m_road.push_back({leg + "briefing", "the briefing shown, tutorial state " + TutorialStateName(briefed),
                       [this, briefed] {
                           if (const std::string icon = FocusedMissionIcon(); !icon.empty())
@@ -234,6 +235,7 @@ void Autopilot::AddTutorialMissionFlight(const std::string& leg, int briefed, in
                 Press(kBrief + "Launch");
         },
         "the mission in progress in its level");
+    if (!strikeButton.empty()) AddStrikeAndPauseSteps(leg, strikeButton);
     AddVictoryStep(leg);
     m_road.push_back({leg + "reward screen",
                       "screen UGUIResultScreenPanel in MainUI, tutorial state " + TutorialStateName(rewarded),
