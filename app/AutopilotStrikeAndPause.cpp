@@ -62,7 +62,8 @@ void Autopilot::AddStrikeAndPauseSteps(const std::string& leg, const std::string
                       },
                       20});
     // Nothing else fires meanwhile: the fight starts after these steps.
-    m_road.push_back({leg + "strike damage", "8 s of the strike's flight",
+    m_road.push_back({leg + "strike damage",
+                      "8 s of the strike's flight",
                       [this, strike] {
                           if (engine::Time::time() - strike->launched < 8.0) return false;
                           float damage = 0.0f;
@@ -81,7 +82,8 @@ void Autopilot::AddStrikeAndPauseSteps(const std::string& leg, const std::string
                                  " destroyed");
                           return true;
                       },
-                      {}, 20});
+                      {},
+                      20});
 
     struct Pause {
         float at = -1.0f;
@@ -102,14 +104,16 @@ void Autopilot::AddStrikeAndPauseSteps(const std::string& leg, const std::string
                           if (TopPopup().empty()) Back();
                       },
                       10});
-    m_road.push_back({leg + "time stands", "1 s of the clock with game time standing",
+    m_road.push_back({leg + "time stands",
+                      "1 s of the clock with game time standing",
                       [this, pause] {
                           if (engine::Time::unscaledTime() - pause->since < 1.0) return false;
                           if (engine::Time::time() != pause->at) return false;
                           Report("paused: game time stood for 1 s");
                           return true;
                       },
-                      {}, 10});
+                      {},
+                      10});
     m_road.push_back({leg + "resumed", "game time running on, the pause menu closed",
                       [this, pause] {
                           if (engine::Time::timeScale() == 0.0f || engine::Time::time() <= pause->at ||

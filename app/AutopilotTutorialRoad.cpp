@@ -160,7 +160,8 @@ void Autopilot::AddTutorialMissionSteps() {
     // The fourth mission is flown with the airstrike: the launch opens the consumable loadout, where the
     // tutorial waits for it to be chosen; in the level it is fired, then the game paused and resumed.
     AddTutorialMissionFlight("fourth mission: ", T::S4_MAPSCREEN_MSG_1_HIDE, T::S4_REWARD_4,
-                             T::S5_MAPSCREEN_MSG_1, "Canvas/HudContainer/Consumables/LaGrid/LA_MISSILESTRIKE/Active");
+                             T::S5_MAPSCREEN_MSG_1,
+                             "Canvas/HudContainer/Consumables/LaGrid/LA_MISSILESTRIKE/Active");
     AddTutorialUpgradeSteps();
     AddTutorialMissionFlight("fifth mission: ", T::S5_MET_THREAT_RATING, T::S5_REWARDS_5, T::S5_REWARDS_5);
     AddCampaignMissionSteps(true);

@@ -232,7 +232,9 @@ TEST_F(CombatTestLevelHUDTest, AStrikeWithoutItsWeaponIsNotSpent) {
     // A level whose strike has no weapon (its template missing, or no launcher at all).
     for (auto* launcher : engine::FindObjectsOfType<SpecialWeaponController>())
         engine::Object::DestroyImmediate(launcher->gameObject());
-    At("Consumables/LaGrid/LA_MISSILESTRIKE")->GetComponent<HUDConsumableContainer>()->m_ActiveSelBtn->onClick.Invoke();
+    At("Consumables/LaGrid/LA_MISSILESTRIKE")
+        ->GetComponent<HUDConsumableContainer>()
+        ->m_ActiveSelBtn->onClick.Invoke();
     Frames(2, 0.02);
     EXPECT_EQ(GlobalManager::Get()->m_playerProfile->GetConsumableCount(Consumable::LA_MISSILESTRIKE), 2);
 }

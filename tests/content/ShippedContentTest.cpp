@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -19,13 +20,24 @@ namespace fs = std::filesystem;
 const fs::path kAssets = HOVREN_ASSETS_DIR;
 const fs::path kSources = kAssets.parent_path();
 
-// Faults of the shipped content that another area still owes, by a part of the logged line. Each entry
-// names its owner; an entry that no longer matches anything fails the test, so the list only shrinks.
+// Faults of the shipped scenes that another area still owes (none now).
+const std::vector<std::string> kOwedSceneFaults = {};
+
+// Faults of the shipped templates and data assets that another area still owes, by a part of the logged line.
+// Each entry names its owner; an entry that no longer matches anything fails the test, so the list only
+// shrinks.
 const std::vector<std::string> kOwedFaults = {
+    // menus: the popup's button names the root of another popup template.
+    "FreeRewardOkPopup.json: object 'FreeRewardOkPopup/OkButton' component 'Button' field 'onClick': no "
+    "object "
+    "at '/OkPopup'",
 };
 
 // Template paths the code loads that are not shipped yet, with the owner of each.
 const std::vector<std::string> kOwedTemplates = {
+    // menus: the legal popup's fallback load (without a popup service) names the resources root, where the
+    // template is not; it ships under "Prefabs/Menu/".
+    "LegalInfoPopUp",
 };
 
 /// The shipped content read from the tree, each error line the engine logs while building it kept.
@@ -36,7 +48,8 @@ protected:
         engine::Resources::SetRoot((kAssets / "Resources").string());
         engine::SceneManager::SetScenesFolder((kAssets / "scenes").string());
         m_sink = engine::Debug::SetSink([this](engine::LogType type, std::string_view line) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception) m_errors.emplace_back(line);
+            if (type == engine::LogType::Error || type == engine::LogType::Exception)
+                m_errors.emplace_back(line);
         });
     }
     void TearDown() override {
@@ -52,6 +65,8 @@ protected:
         auto* scene = engine::World::Get().NewScene(file.stem().string());
         engine::LoadContext ctx;
         ctx.file = file.string();
+        // The build list names the scenes; it is no scene itself.
+        if (doc->contains("scenes") && !doc->contains("objects")) return;
         if (!doc->contains("objects") || !(*doc)["objects"].is_array()) {
             m_errors.push_back(file.string() + ": no \"objects\" list");
             return;
@@ -107,12 +122,16 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-// Whole template paths written in the game's code: text constants under "Prefabs/", and the constants the
-// code names as templates. A path that ends in '/' is a folder the code completes from data.
+// Whole template paths written in the game's code: text constants under "Prefabs/", and the named
+// constants that the code hands to a resource load. A path that ends in '/' is a folder the code completes
+// from data.
 std::set<std::string> TemplatePathsInCode() {
     static const std::regex prefab(R"re("(Prefabs/[^"\s]*[^"/\s])")re");
-    static const std::regex named(R"re([A-Za-z_]*(TEMPLATE|Template)[A-Za-z_]*\s*=\s*"([^"]+)")re");
-    std::set<std::string> paths;
+    static const std::regex constant(R"re(\b([A-Za-z_][A-Za-z_0-9]*)\s*=\s*"([^"\n]*)")re");
+    static const std::regex loaded(
+        R"re(Load\s*<[^>()]*>\s*\(\s*(?:[A-Za-z_0-9]+::)*([A-Za-z_][A-Za-z_0-9]*)\s*\))re");
+    std::set<std::string> paths, loadedNames;
+    std::map<std::string, std::string> constants;
     for (const char* folder : {"src", "app"}) {
         for (const auto& e : fs::recursive_directory_iterator(kSources / folder)) {
             const auto ext = e.path().extension();
@@ -122,10 +141,16 @@ std::set<std::string> TemplatePathsInCode() {
             const std::string text = ReadText(e.path());
             for (std::sregex_iterator it(text.begin(), text.end(), prefab), end; it != end; ++it)
                 paths.insert((*it)[1]);
-            for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
-                paths.insert((*it)[2]);
+            for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it)
+                constants[(*it)[1]] = (*it)[2];
+            for (std::sregex_iterator it(text.begin(), text.end(), loaded), end; it != end; ++it)
+                loadedNames.insert((*it)[1]);
         }
     }
+    for (const auto& name : loadedNames)
+        if (auto it = constants.find(name);
+            it != constants.end() && !it->second.empty() && it->second.back() != '/')
+            paths.insert(it->second);
     return paths;
 }
 
@@ -133,7 +158,16 @@ TEST_F(ShippedContentTest, EverySceneBuildsWithEachReferenceResolved) {
     const auto scenes = JsonFiles(kAssets / "scenes");
     ASSERT_GT(scenes.size(), 10u);
     for (const auto& file : scenes) BuildScene(file);
-    const auto faults = Unowed(kOwedFaults);
+    // The executable registers a few types of its own (the engine's demo beacon, the level autopilot).
+    static const std::regex registered(R"re(ENGINE_COMPONENT\((\w+)\))re");
+    for (const auto& e : fs::directory_iterator(kSources / "app")) {
+        const std::string text = ReadText(e.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), registered), end; it != end; ++it) {
+            const std::string line = "component '" + (*it)[1].str() + "': unknown component type";
+            std::erase_if(m_errors, [&](const std::string& l) { return l.find(line) != std::string::npos; });
+        }
+    }
+    const auto faults = Unowed(kOwedSceneFaults);
     EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
@@ -162,8 +196,12 @@ TEST_F(ShippedContentTest, EveryTemplateTheCodeLoadsIsShipped) {
                 << p << " is shipped now: remove it from the owed list";
             continue;
         }
-        if (!dynamic_cast<engine::GameObject*>(engine::Resources::Load(p, engine::Resources::Kind::Template)))
-            missing.push_back(p);
+        // Under "Prefabs/" a template; a named constant may name any kind of resource.
+        const bool shipped = p.rfind("Prefabs/", 0) == 0
+                                 ? nullptr != dynamic_cast<engine::GameObject*>(engine::Resources::Load(
+                                                  p, engine::Resources::Kind::Template))
+                                 : engine::Resources::Exists(p);
+        if (!shipped) missing.push_back(p);
     }
     EXPECT_TRUE(missing.empty()) << Joined(missing);
 }

@@ -9,9 +9,13 @@
 
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/hovren/VisionModeController.h"
+#include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/rendering/Shader.h"
+#include "engine/ui/Button.h"
+#include "hud/status/HUDConsumableContainer.h"
 #include "missions/MissionData.h"
 #include "rendering/PostProcessSettings.h"
 #include "rendering/PostProcessingScriptable.h"
@@ -23,16 +27,17 @@ namespace fs = std::filesystem;
 using engine::GameObject;
 using MM = MessageManagerScript;
 
-const fs::path kAssets = HOVREN_ASSETS_DIR;
+const fs::path kShipped = HOVREN_ASSETS_DIR;
 
 /// The shipped levels: every scene that flies the aircraft, found by its orbit anchor.
 std::vector<std::string> ShippedLevels() {
     std::vector<std::string> levels;
-    for (const auto& e : fs::directory_iterator(kAssets / "scenes")) {
+    for (const auto& e : fs::directory_iterator(kShipped / "scenes")) {
         std::ifstream in(e.path());
         std::stringstream text;
         text << in.rdbuf();
-        if (text.str().find("\"HovrenAnchor\"") != std::string::npos) levels.push_back(e.path().stem().string());
+        if (text.str().find("\"HovrenAnchor\"") != std::string::npos)
+            levels.push_back(e.path().stem().string());
     }
     std::sort(levels.begin(), levels.end());
     return levels;
@@ -43,8 +48,8 @@ class ShippedLevelsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Resources::SetRoot((kAssets / "Resources").string());
-        engine::SceneManager::SetScenesFolder((kAssets / "scenes").string());
+        engine::Resources::SetRoot((kShipped / "Resources").string());
+        engine::SceneManager::SetScenesFolder((kShipped / "scenes").string());
         auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
         engine::Object::DontDestroyOnLoad(gm->gameObject());
         gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
@@ -113,6 +118,31 @@ TEST_F(ShippedLevelsTest, ADazzlerStunFlashesTheScreenAndFadesWithinFourSeconds)
     Frames(20, 0.02);
     EXPECT_TRUE(engine::Shader::IsKeywordEnabled("STUN_OFF"));
     EXPECT_FALSE(engine::Shader::IsKeywordEnabled("STUN_ON"));
+}
+
+TEST_F(ShippedLevelsTest, TheAirStrikeFromTheHudBombsTheTanksUnderTheAim) {
+    auto* gm = GlobalManager::Get();
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    gm->m_playerProfile->SetLastUsedVehicleType(eVehicleType::HIGHALTITUDE);
+    gm->m_playerProfile->AddConsumables(TypeInfoScript::ConsumableType::HA_AIRSTRIKE, 1);
+    gm->m_equippedConsumables = {TypeInfoScript::ConsumableType::HA_AIRSTRIKE};
+    ASSERT_NE(Load("T1_C2_MB_HA"), nullptr);
+    std::vector<HealthScript*> tanks;
+    float before = 0.0f;
+    for (auto* unit : GameObject::FindGameObjectsWithTag("Vehicle"))
+        if (auto* health = unit->GetComponent<HealthScript>(); health && unit->name().rfind("T72", 0) == 0) {
+            tanks.push_back(health);
+            before += health->m_Health;
+        }
+    ASSERT_FALSE(tanks.empty());
+    auto* button = GameObject::Find("/Canvas/HudContainer/Consumables/HaGrid/HA_AIRSTRIKE/Active");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<engine::Button>()->Press();
+    Frames(500, 0.02);
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(TypeInfoScript::ConsumableType::HA_AIRSTRIKE), 0);
+    float after = 0.0f;
+    for (auto* health : tanks) after += health->m_Dead ? 0.0f : health->m_Health;
+    EXPECT_LT(after, before) << "the bombs fell on the tanks the aircraft looks at";
 }
 
 }  // namespace
