@@ -78,7 +78,7 @@ private:
     void AddTutorialMissionSteps();
     /// One tutorial campaign mission: from the map to the briefing (tutorial state `briefed`), flown
     /// to a win, the reward screen at `rewarded` and its continue on to `next`.
-    /// With a `strikeButton`, the level first fires that strike and is paused and resumed.
+    /// With a `strikeButton`, the level is first paused and resumed and fires that strike.
     void AddTutorialMissionFlight(const std::string& leg, int briefed, int rewarded, int next,
                                   const std::string& strikeButton = {});
     /// The fifth tutorial mission's briefing and the upgrade bought in its pre-mission loadout.
@@ -98,8 +98,8 @@ private:
     void AddSettleStep(const std::string& leg);
     /// The attack that takes off ("loading" comes), then the level with its mission in progress.
     void AddTakeOffSteps(const std::string& leg, std::function<void()> attack, const std::string& levelGoal);
-    /// In the level: the strike of the HUD's consumable `strikeButton` fired (its count falls by one) and
-    /// its damage reported, then the game paused (game time stands) and resumed (it runs on).
+    /// In the level: the game paused (game time stands) and resumed (it runs on), then the strike of the
+    /// HUD's consumable `strikeButton` fired (its count falls by one) and its damage reported.
     void AddStrikeAndPauseSteps(const std::string& leg, const std::string& strikeButton);
     /// The level's mission fought to a win.
     void AddVictoryStep(const std::string& leg);

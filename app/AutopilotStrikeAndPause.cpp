@@ -40,51 +40,6 @@ Healths EnemyHealths() {
 }  // namespace
 
 void Autopilot::AddStrikeAndPauseSteps(const std::string& leg, const std::string& strikeButton) {
-    struct Strike {
-        int before = -1;
-        Healths healths;
-        double launched = -1.0;
-    };
-    auto strike = std::make_shared<Strike>();
-    m_road.push_back({leg + "strike", "the strike launched and one consumable of it spent",
-                      [this, strike, strikeButton] {
-                          if (strike->before < 0 || CountOn(strikeButton) != strike->before - 1) return false;
-                          Report("strike launched, consumables " + std::to_string(strike->before) + " -> " +
-                                 std::to_string(strike->before - 1));
-                          strike->launched = engine::Time::time();
-                          return true;
-                      },
-                      [strike, strikeButton] {
-                          if (strike->before >= 0 || !Shown(strikeButton)) return;
-                          strike->before = CountOn(strikeButton);
-                          strike->healths = EnemyHealths();
-                          Press(strikeButton);
-                      },
-                      20});
-    // Nothing else fires meanwhile: the fight starts after these steps.
-    m_road.push_back({leg + "strike damage",
-                      "8 s of the strike's flight",
-                      [this, strike] {
-                          if (engine::Time::time() - strike->launched < 8.0) return false;
-                          float damage = 0.0f;
-                          int hit = 0, destroyed = 0;
-                          for (const auto& [unit, before] : strike->healths) {
-                              auto* health = unit ? unit->GetComponent<HealthScript>() : nullptr;
-                              const bool gone = !health || health->m_Dead || !unit->activeInHierarchy();
-                              const float lost = gone ? before : before - health->m_Health;
-                              if (lost <= 0.0f) continue;
-                              damage += lost;
-                              ++hit;
-                              destroyed += gone ? 1 : 0;
-                          }
-                          Report("strike damage: " + std::to_string(static_cast<int>(damage)) + " to " +
-                                 std::to_string(hit) + " enemy units, " + std::to_string(destroyed) +
-                                 " destroyed");
-                          return true;
-                      },
-                      {},
-                      20});
-
     struct Pause {
         float at = -1.0f;
         double since = -1.0;
@@ -127,4 +82,55 @@ void Autopilot::AddStrikeAndPauseSteps(const std::string& leg, const std::string
                           if (Shown(resume)) Press(resume);
                       },
                       10});
+
+    struct Strike {
+        int before = -1;
+        engine::Ref<engine::Text> count;  // kept: the HUD hides when the strike ends the mission
+        Healths healths;
+        double launched = -1.0;
+    };
+    auto strike = std::make_shared<Strike>();
+    m_road.push_back({leg + "strike", "the strike launched and one consumable of it spent",
+                      [this, strike, strikeButton] {
+                          if (strike->before < 0 || !strike->count ||
+                              strike->count->text() != std::to_string(strike->before - 1))
+                              return false;
+                          Report("strike launched, consumables " + std::to_string(strike->before) + " -> " +
+                                 std::to_string(strike->before - 1));
+                          strike->launched = engine::Time::time();
+                          return true;
+                      },
+                      [strike, strikeButton] {
+                          if (strike->before >= 0 || !Shown(strikeButton)) return;
+                          strike->before = CountOn(strikeButton);
+                          if (auto* count = engine::GameObject::Find(strikeButton + "/Count"))
+                              strike->count = count->GetComponent<engine::Text>();
+                          strike->healths = EnemyHealths();
+                          Press(strikeButton);
+                      },
+                      20});
+    // Nothing else fires meanwhile: the fight starts after these steps.
+    m_road.push_back({leg + "strike damage",
+                      "8 s of the strike's flight, or the mission's end",
+                      [this, strike] {
+                          const bool over = MissionManagerScript::GetMissionState() != State::InProgress;
+                          if (!over && engine::Time::time() - strike->launched < 8.0) return false;
+                          float damage = 0.0f;
+                          int hit = 0, destroyed = 0;
+                          for (const auto& [unit, before] : strike->healths) {
+                              auto* health = unit ? unit->GetComponent<HealthScript>() : nullptr;
+                              const bool gone = !health || health->m_Dead || !unit->activeInHierarchy();
+                              const float lost = gone ? before : before - health->m_Health;
+                              if (lost <= 0.0f) continue;
+                              damage += lost;
+                              ++hit;
+                              destroyed += gone ? 1 : 0;
+                          }
+                          Report("strike damage: " + std::to_string(static_cast<int>(damage)) + " to " +
+                                 std::to_string(hit) + " enemy units, " + std::to_string(destroyed) +
+                                 " destroyed");
+                          return true;
+                      },
+                      {},
+                      20});
 }

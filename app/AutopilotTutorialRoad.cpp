@@ -158,7 +158,7 @@ void Autopilot::AddTutorialMissionSteps() {
                       {},
                       20});
     // The fourth mission is flown with the airstrike: the launch opens the consumable loadout, where the
-    // tutorial waits for it to be chosen; in the level it is fired, then the game paused and resumed.
+    // tutorial waits for it to be chosen; in the level the game is paused and resumed, then the strike fired.
     AddTutorialMissionFlight("fourth mission: ", T::S4_MAPSCREEN_MSG_1_HIDE, T::S4_REWARD_4,
                              T::S5_MAPSCREEN_MSG_1,
                              "Canvas/HudContainer/Consumables/LaGrid/LA_MISSILESTRIKE/Active");

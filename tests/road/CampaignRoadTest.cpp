@@ -129,15 +129,16 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
          "autopilot: press Canvas/UGUIConsumables/Attack", "tutorial state: 406 S4_GO_TO_MISSION",
          "consumable loadout: take-off", "scene 'loading' loaded", "scene 'ftue_2' loaded",
          "HovrenAssemblyScript: assembled veh_low1, class LOWALITITUDE", "mission start: ftue_2, InProgress",
-         // The strike the tutorial gave is fired: one spent, its damage counted; then a pause stops game
-         // time until the resume.
-         "autopilot: press Canvas/HudContainer/Consumables/LaGrid/LA_MISSILESTRIKE/Active",
-         "autopilot: strike launched, consumables 1 -> 0",
-         "autopilot: strike damage: ", "autopilot: back key", "autopilot: paused: game time stopped",
+         // A pause stops game time until the resume; then the strike the tutorial gave is fired: one spent,
+         // its damage counted.
+         "autopilot: back key", "autopilot: paused: game time stopped",
          "autopilot: paused: game time stood for 1 s",
          "autopilot: press Canvas/Viewport/UGUIPauseMenu(Clone)/Buttons/Resume",
-         "autopilot: resumed: game time runs on", "mission end: ftue_2, Completed",
-         "result overlay title: VICTORY", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
+         "autopilot: resumed: game time runs on",
+         "autopilot: press Canvas/HudContainer/Consumables/LaGrid/LA_MISSILESTRIKE/Active", "kill: 'T72_",
+         "autopilot: strike launched, consumables 1 -> 0",
+         "autopilot: strike damage: ", "mission end: ftue_2, Completed", "result overlay title: VICTORY",
+         "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
          "autopilot: press Canvas/UGUIResultScreenPanel/PVEResult/Common/Next",
          "tutorial state: 407 S4_REWARD_4",
          "autopilot: press Canvas/UGUIResultScreenPanel/RewardScreen/Continue", "reward paid: 300 and 50 XP",
