@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "hud/status/HUDConsumableContainer.h"
 #include "hud/status/HUDConsumableManager.h"
+#include "hud/weapons/SpecialWeaponController.h"
 #include "missions/MissionData.h"
 #include "missions/TutorialManager.h"
 #include "support/EngineTest.h"
@@ -75,6 +77,15 @@ protected:
         }
         return c;
     }
+    /// The level's launcher of a strike: its controller holds a weapon ready to fire.
+    void Launcher(const std::string& key) {
+        auto* controller = GameObject::Create("Launcher")->AddComponent<SpecialWeaponController>();
+        controller->specialWeaponPk = key;
+        auto* weapon = GameObject::Create("StrikeWeapon")->AddComponent<WeaponScript>();
+        weapon->m_ClipSize = weapon->m_currentClipAmmo = 1;
+        weapon->m_ReloadTime = 1.0f;
+        controller->weapon = weapon;
+    }
     void Start(std::vector<Consumable> equipped) {
         global->m_equippedConsumables = std::move(equipped);
         hud->SetActive(true);
@@ -95,6 +106,7 @@ TEST_F(ConsumablesTest, ATryBeforeBuyMissionCountsFromFiveWhileTheProfileCountFa
     mission->m_consumableToTry = true;
     global->m_CurrentSelectedMission = mission;
     global->m_playerProfile->AddConsumables(Consumable::LA_MISSILESTRIKE, 1);
+    Launcher("SOLCannon");
     Start({Consumable::LA_MISSILESTRIKE, Consumable::LA_ROCKETDAMAGE});
     HUDConsumableContainer* strike = Container(manager->La_lstConsmableCont, 0);
     ASSERT_NE(strike, nullptr);
@@ -129,6 +141,7 @@ TEST_F(ConsumablesTest, ATryBeforeBuyMissionCountsFromFiveWhileTheProfileCountFa
 TEST_F(ConsumablesTest, TheLastStrikeUsedReloadsToAGreyButtonAtZero) {
     global->m_CurrentSelectedMission = std::make_shared<MissionData>();
     global->m_playerProfile->AddConsumables(Consumable::LA_MISSILESTRIKE, 1);
+    Launcher("SOLCannon");
     Start({Consumable::LA_MISSILESTRIKE});
     HUDConsumableContainer* strike = Container(manager->La_lstConsmableCont, 0);
     ASSERT_NE(strike, nullptr);

@@ -88,7 +88,7 @@ void SpecialWeaponController::InitializeWeapon(const std::string& specialPK, int
 bool SpecialWeaponController::CanLaunch(const std::string& specialPK) {
     for (auto* c : engine::FindObjectsOfType<SpecialWeaponController>())
         if (c->specialWeaponPk == specialPK && c->weapon && c->weapon->IsReadyToFire() &&
-            c->weapon->m_currentClipAmmo > 0 && !(c->buttonIcon && c->buttonIcon->color == kGrey))
+            !(c->buttonIcon && c->buttonIcon->color == kGrey))
             return true;
     return false;
 }

@@ -34,7 +34,7 @@ public:
     void OnDestroy() override;
 
     /// Whether a fire request for `specialPK` launches a strike now: a controller of that key holds its
-    /// weapon, ready with a round in its clip, and its button is not greyed by a reload or the mission end.
+    /// weapon, ready to fire (not reloading), and its button is not greyed by a reload or the mission end.
     static bool CanLaunch(const std::string& specialPK);
 
     void InitializeWeapon(const std::string& specialPK, int id, engine::Image* ammoSprite,
