@@ -20,8 +20,12 @@ namespace fs = std::filesystem;
 const fs::path kAssets = HOVREN_ASSETS_DIR;
 const fs::path kSources = kAssets.parent_path();
 
-// Faults of the shipped scenes that another area still owes (none now).
-const std::vector<std::string> kOwedSceneFaults = {};
+// Faults of the shipped scenes that another area still owes.
+const std::vector<std::string> kOwedSceneFaults = {
+    // menus: the home screen's bouncing call to action gives its bounce as one number, not a vector.
+    "MainUI.json: object 'Canvas/UGUIHomeScreenPanel/Base/CallToAction' component 'BounceScript' field "
+    "'BounceAmount': wrong kind of value",
+};
 
 // Faults of the shipped templates and data assets that another area still owes, by a part of the logged line.
 // Each entry names its owner; an entry that no longer matches anything fails the test, so the list only
