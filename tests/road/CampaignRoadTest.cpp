@@ -130,15 +130,14 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
          "consumable loadout: take-off", "scene 'loading' loaded", "scene 'ftue_2' loaded",
          "HovrenAssemblyScript: assembled veh_low1, class LOWALITITUDE", "mission start: ftue_2, InProgress",
          // A pause stops game time until the resume; then the strike the tutorial gave is fired: one spent,
-         // its damage counted.
+         // its damage counted (the mission may end on its kills before the count is read).
          "autopilot: back key", "autopilot: paused: game time stopped",
          "autopilot: paused: game time stood for 1 s",
          "autopilot: press Canvas/Viewport/UGUIPauseMenu(Clone)/Buttons/Resume",
          "autopilot: resumed: game time runs on",
          "autopilot: press Canvas/HudContainer/Consumables/LaGrid/LA_MISSILESTRIKE/Active", "kill: 'T72_",
-         "autopilot: strike launched, consumables 1 -> 0",
-         "autopilot: strike damage: ", "mission end: ftue_2, Completed", "result overlay title: VICTORY",
-         "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
+         "autopilot: strike launched, consumables 1 -> 0", "autopilot: strike damage: ",
+         "result overlay title: VICTORY", "scene 'MainUI' loaded", "menu screen: UGUIResultScreenPanel",
          "autopilot: press Canvas/UGUIResultScreenPanel/PVEResult/Common/Next",
          "tutorial state: 407 S4_REWARD_4",
          "autopilot: press Canvas/UGUIResultScreenPanel/RewardScreen/Continue", "reward paid: 300 and 50 XP",
