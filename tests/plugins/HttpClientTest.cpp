@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/MonotonicClock.h"
 #include "services/HttpClient.h"
 #include "services/standin/LoopbackServer.h"
 #include "support/TempDir.h"
@@ -433,6 +434,40 @@ TEST_F(HttpClientTest, PromptRepliesAreAwaitedAndASilentServiceOnlyForTheGrace) 
     EXPECT_EQ(HttpClient::Unanswered(), 1);
     EXPECT_EQ(completions, 0);
     HttpClient::CancelAll();
+}
+
+// A run that steps a held clock counts a request's time-out on that clock, as a paced run counts it on the
+// wall's: a second short of it the silent exchange is still in flight; stepped to it, the exchange ends as
+// timed out and the prompt-reply wait returns only once its completion has run, so that every such run sees
+// the time-out at the same step.
+TEST_F(HttpClientTest, ATimeOutIsCountedOnAHeldClockAndItsEndIsAwaited) {
+    for (const long seconds : {30L, 10L}) {
+        SCOPED_TRACE(seconds);
+        SilentPort silent;
+        HttpRequest stalled;
+        stalled.url = silent.url("/never");
+        stalled.timeoutSeconds = seconds;
+        std::atomic<int> completions{0};
+        std::atomic<bool> failed{false};
+        engine::MonotonicClock::Freeze();
+        HttpClient::Send(stalled, [&](HttpResponse r) {
+            failed = !r.ok && r.result == "ConnectionError";
+            ++completions;
+        });
+        EXPECT_TRUE(HttpClient::AwaitPromptReplies(std::chrono::milliseconds(200)));
+        engine::MonotonicClock::Advance(std::chrono::seconds(seconds - 1));
+        EXPECT_FALSE(HttpClient::AwaitPromptReplies(std::chrono::milliseconds(200)));
+        EXPECT_EQ(completions, 0);
+        engine::MonotonicClock::Advance(std::chrono::seconds(1));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(HttpClient::AwaitPromptReplies(std::chrono::seconds(3)));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
+            << "not the wall's time-out";
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(failed);
+        engine::MonotonicClock::UseSystem();
+        HttpClient::JoinAll();
+    }
 }
 
 }  // namespace

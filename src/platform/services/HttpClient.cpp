@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/MonotonicClock.h"
 #include "engine/core/OutsideWait.h"
 #include "engine/core/TextHelpers.h"
 
@@ -163,14 +164,20 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 /// Runs the exchange on `multi`, whose kept connections it may reuse and where it leaves its own open,
 /// waking at least every 20 ms to see whether it was cancelled, so a quit never waits for a slow server's
-/// time-out.
-CURLcode PerformOn(CURLM* multi, CURL* curl, const std::atomic<bool>* cancel) {
+/// time-out, and whether the engine's clock has passed `deadline`: a run that steps a held clock counts
+/// the time-out in its own time, as it counts every other wait.
+CURLcode PerformOn(CURLM* multi, CURL* curl, const std::atomic<bool>* cancel,
+                   engine::MonotonicClock::TimePoint deadline) {
     if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK) return curl_easy_perform(curl);
     CURLcode result = CURLE_OK;
     int running = 1;
     while (running) {
         if (cancel && *cancel) {
             result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (engine::MonotonicClock::Now() >= deadline) {
+            result = CURLE_OPERATION_TIMEDOUT;
             break;
         }
         if (curl_multi_perform(multi, &running) != CURLM_OK) {
@@ -238,8 +245,20 @@ bool IsRedirect(long status) {
 
 constexpr int kMaxRedirects = 8;
 
-/// One exchange, redirects followed by hand so that each hop is checked before anything is sent to it.
-HttpResponse PerformExchange(const HttpRequest& request, const std::atomic<bool>* cancel) {
+/// The exchange's whole time-out, redirects included.
+std::chrono::milliseconds TimeoutOf(const HttpRequest& request) {
+    long timeoutMs = request.timeoutMilliseconds > 0 ? request.timeoutMilliseconds
+                     : request.timeoutSeconds > 0    ? request.timeoutSeconds * 1000
+                                                     : HttpClient::limits().timeoutMilliseconds;
+    if (timeoutMs <= 0) timeoutMs = HttpClient::Limits{}.timeoutMilliseconds;
+    return std::chrono::milliseconds(timeoutMs);
+}
+
+/// One exchange, redirects followed by hand so that each hop is checked before anything is sent to it. It
+/// times out at `clockDeadline` on the engine's clock, or after its time-out of real time, whichever
+/// comes first.
+HttpResponse PerformExchange(const HttpRequest& request, const std::atomic<bool>* cancel,
+                             engine::MonotonicClock::TimePoint clockDeadline) {
     EnsureGlobal();
     const HttpClient::Limits limits = HttpClient::limits();
     HttpResponse response;
@@ -250,12 +269,8 @@ HttpResponse PerformExchange(const HttpRequest& request, const std::atomic<bool>
         response.body.clear();
         return response;
     };
-    long timeoutMs = request.timeoutMilliseconds > 0 ? request.timeoutMilliseconds
-                     : request.timeoutSeconds > 0    ? request.timeoutSeconds * 1000
-                                                     : limits.timeoutMilliseconds;
-    if (timeoutMs <= 0) timeoutMs = HttpClient::Limits{}.timeoutMilliseconds;
     const std::size_t maxBytes = request.maxReplyBytes > 0 ? request.maxReplyBytes : limits.maxReplyBytes;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + TimeoutOf(request);
 
     std::string url = request.url;
     std::string method = request.method;
@@ -306,7 +321,7 @@ HttpResponse PerformExchange(const HttpRequest& request, const std::atomic<bool>
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
 
-        const CURLcode code = PerformOn(multi.get(), curl, cancel);
+        const CURLcode code = PerformOn(multi.get(), curl, cancel, clockDeadline);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
         char* location = nullptr;
         curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
@@ -349,11 +364,16 @@ HttpResponse PerformExchange(const HttpRequest& request, const std::atomic<bool>
     }
 }
 
-/// Exchanges in flight, by the time each started: the prompt-reply wait reads them.
+/// Exchanges in flight, by the time each started and the engine-clock time it times out at: the
+/// prompt-reply wait reads them.
 struct InFlightList {
+    struct Exchange {
+        std::chrono::steady_clock::time_point started;
+        engine::MonotonicClock::TimePoint deadline;
+    };
     std::mutex lock;
     std::condition_variable changed;
-    std::list<std::chrono::steady_clock::time_point> started;
+    std::list<Exchange> started;
 };
 
 InFlightList& InFlight() {
@@ -363,10 +383,10 @@ InFlightList& InFlight() {
 
 class InFlightEntry {
 public:
-    InFlightEntry() {
+    explicit InFlightEntry(engine::MonotonicClock::TimePoint deadline) {
         auto& list = InFlight();
         std::lock_guard guard(list.lock);
-        m_at = list.started.insert(list.started.end(), std::chrono::steady_clock::now());
+        m_at = list.started.insert(list.started.end(), {std::chrono::steady_clock::now(), deadline});
     }
     ~InFlightEntry() {
         auto& list = InFlight();
@@ -378,7 +398,7 @@ public:
     InFlightEntry& operator=(const InFlightEntry&) = delete;
 
 private:
-    std::list<std::chrono::steady_clock::time_point>::iterator m_at;
+    std::list<InFlightList::Exchange>::iterator m_at;
 };
 
 }  // namespace
@@ -394,23 +414,25 @@ void HttpClient::SetLimits(const Limits& limits) {
 }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
+    const auto deadline = engine::MonotonicClock::Now() + TimeoutOf(request);
     // Declared in this order: the caller's work counts again before the exchange leaves the list.
-    InFlightEntry entry;
+    InFlightEntry entry(deadline);
     engine::OutsideWait waiting;
-    return PerformExchange(request, cancel);
+    return PerformExchange(request, cancel, deadline);
 }
 
 HttpHandle HttpClient::Send(HttpRequest request, std::function<void(HttpResponse)> done) {
     EnsureGlobal();
     ReapFinished();
     auto state = std::make_shared<HttpHandle::State>();
+    const auto deadline = engine::MonotonicClock::Now() + TimeoutOf(request);
     std::lock_guard lock(WorkersMutex());
     auto& worker = Workers().emplace_back();
     worker.state = state;
     worker.thread =
         std::thread([state, finished = worker.finished, request = std::move(request), done = std::move(done),
-                     entry = std::make_unique<InFlightEntry>()]() mutable {
-            HttpResponse response = PerformExchange(request, &state->cancelled);
+                     deadline, entry = std::make_unique<InFlightEntry>(deadline)]() mutable {
+            HttpResponse response = PerformExchange(request, &state->cancelled, deadline);
             if (!state->cancelled && done) done(std::move(response));
             entry.reset();  // in flight from the send until the completion has run
             *finished = true;
@@ -432,16 +454,24 @@ void HttpClient::JoinFinished() {
 }
 
 bool HttpClient::AwaitPromptReplies(std::chrono::milliseconds grace) {
+    // An exchange past its deadline on the engine's clock ends within its next look at the clock: it is
+    // waited for as a prompt reply, so that its time-out lands at the same frame in every run.
+    constexpr auto kLook = std::chrono::milliseconds(25);
+    const auto clock = engine::MonotonicClock::Now();
     auto& list = InFlight();
     std::unique_lock guard(list.lock);
     bool waited = false;
+    const auto overdueUntil = std::chrono::steady_clock::now() + grace;
     while (true) {
         const auto now = std::chrono::steady_clock::now();
-        auto youngest = std::chrono::steady_clock::time_point::min();
-        for (const auto& at : list.started) youngest = std::max(youngest, at);
-        if (list.started.empty() || youngest + grace <= now) return waited;
+        auto until = std::chrono::steady_clock::time_point::min();
+        for (const auto& e : list.started) {
+            until = std::max(until, e.started + grace);
+            if (e.deadline <= clock) until = std::max(until, std::min(now + kLook, overdueUntil));
+        }
+        if (list.started.empty() || until <= now) return waited;
         waited = true;
-        list.changed.wait_until(guard, youngest + grace);
+        list.changed.wait_until(guard, until);
     }
 }
 
