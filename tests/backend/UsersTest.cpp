@@ -132,7 +132,10 @@ TEST_F(UsersTest, AnUpdateSendsOnlyChangesAndANewIdentityAttributeBecomesTheId) 
 
     user->SetAttribute("nick", "Bolt");
     user->SetAttribute("username", "pilot8");
-    fake.AnswerBadly(FakeBackend::Bad::ErrorEnvelope);
+    // Refused before the backend applied it: the account keeps its name.
+    fake.ReplyOnce(
+        "profile/username/pilot7",
+        {{"status", "error"}, {"error", {{"code", 500}, {"code_str", "E_FAKE"}, {"message", "failed"}}}});
     user->UpdateProfile("u1");
     ASSERT_TRUE(HeardAtLeast(1));
     EXPECT_EQ(HeardNames(), (std::vector<std::string>{"OnProfileUpdateFailed"}));
@@ -150,8 +153,11 @@ TEST_F(UsersTest, AnUpdateSendsOnlyChangesAndANewIdentityAttributeBecomesTheId) 
                   {"secret_key", fake.secretKey()}, {"attrib:nick", "Bolt"}, {"attrib:username", "pilot8"}}));
     EXPECT_EQ(user->id, "pilot8");
     EXPECT_TRUE(user->_changed_attribs.empty());
-    EXPECT_EQ(fake.FindUser("username", "pilot7")->attribs[1],
-              (std::pair<std::string, std::string>{"nick", "Bolt"}));
+    // The backend renamed the account too: the new id addresses it from now on.
+    EXPECT_FALSE(fake.FindUser("username", "pilot7"));
+    const auto renamed = fake.FindUser("username", "pilot8");
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->attribs[1], (std::pair<std::string, std::string>{"nick", "Bolt"}));
 }
 
 TEST_F(UsersTest, CreationSendsTheIdentityAttributeFirstAndRefusesAClashLocally) {

@@ -141,6 +141,54 @@ TEST(BackendStore, ARestartKeepsAccountsScoresWalletsCloudDataMatchesAndNotifica
     EXPECT_TRUE(again.IntegrityCheck());
 }
 
+// A guest who picks a user name renames its account: the update of the identity attribute is refused
+// while another account holds the name, and otherwise the account, its cloud data and its notifications
+// answer under the new name only, across a restart too, and the device still finds one account.
+TEST(BackendStore, ANewUserNameRenamesTheAccountWithItsDataAcrossARestart) {
+    testsupport::TempDir dir("rename");
+    const std::string states = R"([{"key":"PLAYERGAMEDATA","value":"base-of-ann"}])";
+    const std::string stored =
+        "version=latest&checksum_method=sha1&states=" + httplib::detail::encode_query_param(states) +
+        "&checksum=da63e117d1de3138019edfde48ef5ca2bed3dfa7";
+    auto devices = [](const FakeBackend& fake) {
+        return Call(fake, "POST", "profile/search", "query=device_id%3Dd-guest")["count"];
+    };
+    {
+        FakeBackend fake(Saved(dir));
+        fake.AddUser("username", "taken", {{"device_id", "d-other"}});
+        EXPECT_EQ(Call(fake, "POST", "profile/username/guest-1/new",
+                       "attrib%3Ausername=guest-1&attrib%3Adevice_id=d-guest&attrib%3Aroles=Normal%2CGuest")
+                      ["status"],
+                  "ok");
+        EXPECT_EQ(Call(fake, "POST", "storage/username/guest-1/latest", stored)["status"], "ok");
+        fake.QueueNotification("username", "guest-1", {{"msg", "welcome"}});
+        // Saved once under the old name, so that the restart shows what the rename left in the file.
+        EXPECT_EQ(Call(fake, "POST", "profile/username/guest-1", "attrib%3Aname=Guest")["status"], "ok");
+        const auto refused = Call(fake, "POST", "profile/username/guest-1", "attrib%3Ausername=taken");
+        EXPECT_EQ(refused["error"]["code_str"], "E_PROFILE_EXISTS") << refused.dump();
+        EXPECT_TRUE(fake.FindUser("username", "guest-1")) << "a refused rename changes nothing";
+        EXPECT_EQ(Call(fake, "POST", "profile/username/guest-1",
+                       "attrib%3Ausername=ann&attrib%3Aroles=Normal")["status"],
+                  "ok");
+        EXPECT_EQ(Call(fake, "GET", "profile/username/guest-1")["error"]["code_str"], "E_PROFILE_NOT_FOUND");
+        EXPECT_EQ(Call(fake, "GET", "profile/username/ann")["status"], "ok");
+        EXPECT_EQ(devices(fake), 1);
+    }
+    FakeBackend again(Saved(dir));
+    EXPECT_FALSE(again.FindUser("username", "guest-1")) << "the old name's row is gone";
+    const auto ann = again.FindUser("username", "ann");
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(ann->attribs,
+              (FakeBackend::Fields{
+                  {"username", "ann"}, {"device_id", "d-guest"}, {"roles", "Normal"}, {"name", "Guest"}}));
+    const auto base = again.State("username", "ann", "latest");
+    ASSERT_EQ(base.size(), 1u);
+    EXPECT_EQ(base[0].value, "base-of-ann");
+    EXPECT_EQ(again.QueuedNotifications("username", "ann"), 1u);
+    EXPECT_EQ(devices(again), 1);
+    EXPECT_TRUE(again.IntegrityCheck());
+}
+
 // The cloud data the backend stored (a player's base) is read back whole after a restart, with the order
 // of its keys.
 TEST(BackendStore, StoredCloudDataKeepsItsValuesAndOrderAcrossARestart) {

@@ -275,6 +275,31 @@ FakeBackend::User* FakeBackend::Find(const std::string& mode, const std::string&
     return nullptr;
 }
 
+void FakeBackend::Rename(User& u, const std::string& id) {
+    // The account's cloud data and queued notifications are kept under its new id.
+    const std::string from = u.mode + "/" + u.id, to = u.mode + "/" + id;
+    for (auto it = m_states.begin(); it != m_states.end();) {
+        if (it->first.rfind(from + "/", 0) != 0) {
+            ++it;
+            continue;
+        }
+        const std::string owner = to + it->first.substr(from.size());
+        auto& moved = m_states[owner];
+        for (auto& e : it->second) {
+            m_dirtyStates.insert(owner + '\0' + e.key);
+            moved.push_back(std::move(e));
+        }
+        it = m_states.erase(it);
+    }
+    if (auto queued = m_notifications.find(from); queued != m_notifications.end()) {
+        auto& moved = m_notifications[to];
+        moved.insert(moved.end(), queued->second.begin(), queued->second.end());
+        m_notifications.erase(from);
+    }
+    m_renamedFrom.emplace_back(u.mode, u.id);
+    u.id = id;
+}
+
 std::optional<FakeBackend::User> FakeBackend::FindUser(const std::string& mode, const std::string& id) const {
     std::lock_guard guard(m_lock);
     auto* u = const_cast<FakeBackend*>(this)->Find(mode, id);
@@ -530,12 +555,15 @@ FakeBackend::Snapshot FakeBackend::Take(const Request& r) const {
                m_gifts,
                {},
                {},
-               m_dirtyStates};
+               m_dirtyStates,
+               std::nullopt,
+               m_renamedFrom};
     // Of the cloud data, only what a storage request could change: one owner's entries.
     if (r.segments.size() >= 4 && r.segments[0] == "storage") {
         s.statesKey = IdentityAttribute(r.segments[1]) + "/" + r.segments[2] + "/" + r.segments[3];
         if (auto it = m_states.find(s.statesKey); it != m_states.end()) s.states = it->second;
     }
+    if (r.method == "POST" && r.segments.size() == 3 && r.segments[0] == "profile") s.allStates = m_states;
     return s;
 }
 
@@ -551,6 +579,8 @@ void FakeBackend::Restore(Snapshot s) {
     m_gifts = std::move(s.gifts);
     if (!s.statesKey.empty()) m_states[s.statesKey] = std::move(s.states);
     m_dirtyStates = std::move(s.dirtyStates);
+    if (s.allStates) m_states = std::move(*s.allStates);
+    m_renamedFrom = std::move(s.renamedFrom);
 }
 
 json FakeBackend::Route(Request& r, int& httpStatus) {
@@ -595,13 +625,22 @@ json FakeBackend::Route(Request& r, int& httpStatus) {
         if (s.size() == 4 && s[3] == "history" && get) return History(*u, args);
         if (s.size() == 3 && get) return Ok(ProfileJson(*u));
         if (s.size() == 3) {
+            // A new value of the identity attribute renames the account, as the client takes its id to
+            // be after the update: refused while another account holds it.
+            std::string renamed;
             for (const auto& [name, value] : args) {
                 if (name.rfind("attrib:", 0) != 0) return Error(400, "E_BAD_REQUEST", "field " + name);
+                if (name.substr(7) == u->mode && !value.empty() && value != u->id) renamed = value;
+            }
+            if (!renamed.empty() && Find(s[1], renamed))
+                return Error(409, "E_PROFILE_EXISTS", "profile exists");
+            for (const auto& [name, value] : args) {
                 bool set = false;
                 for (auto& [k, v] : u->attribs)
                     if (k == name.substr(7)) v = value, set = true;
                 if (!set) u->attribs.emplace_back(name.substr(7), value);
             }
+            if (!renamed.empty()) Rename(*u, renamed);
             return Ok();
         }
     }

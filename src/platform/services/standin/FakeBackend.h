@@ -188,6 +188,8 @@ private:
     void Answer(const httplib::Request& req, httplib::Response& res, std::string& route, std::string& user);
     nlohmann::json Route(Request& r, int& httpStatus);
     User* Find(const std::string& mode, const std::string& id);
+    /// Gives the account the id `id`; its cloud data and queued notifications go with it.
+    void Rename(User& u, const std::string& id);
     static nlohmann::json Ok(nlohmann::json members = nlohmann::json::object());
     static nlohmann::json Error(int code, const std::string& codeStr, const std::string& message);
     static nlohmann::json ProfileJson(const User& u);
@@ -218,6 +220,9 @@ private:
         std::string statesKey;
         std::vector<StateEntry> states;
         std::set<std::string> dirtyStates;
+        /// All cloud data, for a profile update, which may rename an account and move its data.
+        std::optional<std::map<std::string, std::vector<StateEntry>>> allStates;
+        std::vector<std::pair<std::string, std::string>> renamedFrom;
     };
     nlohmann::json SessionJson(const Session& s) const;
 
@@ -230,7 +235,8 @@ private:
     std::vector<Request> m_requests;
     std::vector<std::optional<Bad>> m_bad;  // an empty entry answers well
     std::vector<User> m_users;
-    std::map<std::string, std::vector<StateEntry>> m_states;  // "mode/id/version"
+    std::map<std::string, std::vector<StateEntry>> m_states;         // "mode/id/version"
+    std::vector<std::pair<std::string, std::string>> m_renamedFrom;  // accounts' old ids, until saved
     std::int64_t m_clock = 1000;
     bool m_scoreEcho = true;
     int m_nextTimer = 1;

@@ -324,6 +324,8 @@ bool FakeBackend::Persist() {
     for (const auto& [key, text] : m_savedRows)
         if (key.rfind(std::string("sessions") + '\0', 0) == 0 && !sessions.count(KeyParts(key)[1]))
             gone.insert(key);
+    for (const auto& [mode, id] : m_renamedFrom)
+        if (m_savedRows.count(Key({"users", mode, id}))) gone.insert(Key({"users", mode, id}));
 
     std::vector<std::pair<std::string, std::string>> changed;
     for (auto& [key, text] : now) {
@@ -362,6 +364,7 @@ bool FakeBackend::Persist() {
     for (const auto& key : gone) m_savedRows.erase(key);
     m_savedCompleted = m_completed.size();
     m_dirtyStates.clear();
+    m_renamedFrom.clear();
     return true;
 }
 
