@@ -8,6 +8,7 @@
 
 #include "AutopilotShared.h"
 #include "TutorialStateNames.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/InputDriver.h"
@@ -184,25 +185,87 @@ void Autopilot::Frame() {
 void Autopilot::BuildRoad() {
     if (m_roadKind == Road::Fight) return AddFightSteps();
     AddBootSteps();
-    if (m_roadKind == Road::PvPAttack) return AddPvPAttackSteps();
-    if (m_roadKind == Road::PvPDefend) return AddPvPDefendSteps();
     if (m_roadKind == Road::Menu) return AddMenuRoadSteps();
-    // The road forks on the profile start-up loaded: a new player plays the tutorial, a player past it
-    // flies campaign missions from the map.
+    // The road forks on the profile start-up loaded: a player in the tutorial plays it on from where it
+    // stands, a player past it flies campaign missions from the map; a PvP road then plays on to PvP.
     m_road.push_back({"road chosen",
                       "the first scene after start-up",
                       [this] {
-                          if (SceneLoaded("TutorialScene1_NEW"))
-                              m_fork = [this] { AddFirstTutorialLevelSteps(); };
-                          else if (SceneLoaded("MainUI"))
-                              m_fork = [this] {
+                          std::string first;
+                          for (const char* scene : {"TutorialScene1_NEW", "TutorialScene2", "MainUI"})
+                              if (SceneLoaded(scene)) {
+                                  first = scene;
+                                  break;
+                              }
+                          if (first.empty()) return false;
+                          const int state = TutorialState();
+                          const bool tutorial =
+                              first != "MainUI" || (state > 0 && state < TutorialManager::PVE_ENDS);
+                          m_fork = [this, tutorial] {
+                              if (tutorial) AddTutorialSteps();
+                              if (m_roadKind == Road::Campaign) {
                                   AddCampaignMissionSteps(true);
                                   AddCampaignMissionSteps(false);
-                              };
-                          return static_cast<bool>(m_fork);
+                              } else {
+                                  AddStepsToPvP([this] {
+                                      if (m_roadKind == Road::PvPAttack)
+                                          AddPvPAttackSteps();
+                                      else
+                                          AddPvPDefendSteps();
+                                  });
+                              }
+                          };
+                          return true;
                       },
                       {},
                       30});
+}
+
+void Autopilot::PickUpAt(int state) {
+    m_pickUps.emplace_back(m_road.size(), state);
+}
+
+void Autopilot::AddTutorialSteps() {
+    const std::size_t first = m_road.size();
+    m_pickUps.clear();
+    AddFirstTutorialLevelSteps();
+    // A restarted game stands at the checkpoint it saved last, or a little past it: the road goes on from
+    // the last pick-up point that state has reached.
+    const int state = TutorialState();
+    std::size_t from = first;
+    for (const auto& [step, at] : m_pickUps)
+        if (at <= state) from = step;
+    m_pickUps.clear();
+    if (from == first) return;
+    Report("the tutorial stands at " + TutorialStateName(state) + ": the road picks up at " +
+           (from < m_road.size() ? "step '" + m_road[from].name + "'" : "its end"));
+    m_road.erase(m_road.begin() + static_cast<std::ptrdiff_t>(first),
+                 m_road.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
+void Autopilot::AddStepsToPvP(std::function<void()> then) {
+    // A mission's XP shows once its reward is paid: the level is read back on the map.
+    m_road.push_back({"pvp level",
+                      "the player's level read",
+                      [this, then] {
+                          auto* gm = GlobalManager::Get();
+                          auto data = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
+                          const int level = data ? data->Level() : 0;
+                          if (level >= kPvPLevel) {
+                              Report("level " + std::to_string(level) + ": PvP is open");
+                              m_fork = then;
+                          } else {
+                              Report("level " + std::to_string(level) + ": PvP opens at level " +
+                                     std::to_string(kPvPLevel) + ", a campaign mission first");
+                              m_fork = [this, then] {
+                                  AddCampaignMissionSteps(true);
+                                  AddStepsToPvP(then);
+                              };
+                          }
+                          return true;
+                      },
+                      {},
+                      10});
 }
 
 void Autopilot::AddBootSteps() {
@@ -272,6 +335,14 @@ bool Autopilot::PressResultNext() {
         if (Shown(next)) return Press(next);
     }
     return false;
+}
+
+void Autopilot::ClaimLevelUp(const std::string& popup) {
+    const std::string claim = "Canvas/Viewport/" + popup + "/RewardInfo/Claim";
+    if (Shown(claim))
+        Press(claim);
+    else
+        Back();
 }
 
 void Autopilot::PressThroughResult(const std::string& button) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -29,8 +30,10 @@ public:
     /// The roads: "campaign" forks on the first scene (the tutorial or a campaign mission); "pvp-attack"
     /// searches, attacks and fights a stored base; "pvp-defend" signs in and opens the battle log; "menu"
     /// claims a level-up and walks the menus' popups, the premium shop's video, the briefing's model and the
-    /// leaderboard. `Fight` only fights the level in progress to its end, for a script whose menus are its
-    /// own.
+    /// leaderboard. The campaign and PvP roads pick up where the saved game stands: the tutorial at the
+    /// point its state has reached, and a PvP road on a player who has not reached PvP first plays what
+    /// opens it (the tutorial, campaign wins up to PvP's level, a user name chosen at the PvP button).
+    /// `Fight` only fights the level in progress to its end, for a script whose menus are its own.
     enum class Road { Campaign, PvPAttack, PvPDefend, Menu, Fight };
     static std::optional<Road> RoadNamed(const std::string& name);
 
@@ -71,6 +74,12 @@ private:
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
     void BuildRoad();
     void AddBootSteps();
+    /// The tutorial's steps from the point its saved state has reached (all of them on a first game).
+    void AddTutorialSteps();
+    /// The road may pick up at the step added next once the tutorial stands at `state` or later.
+    void PickUpAt(int state);
+    /// Campaign missions won until PvP is open, then `then`'s steps.
+    void AddStepsToPvP(std::function<void()> then);
     void AddFirstTutorialLevelSteps();
     /// From the first level's reward screen through the second level to the home screen.
     void AddSecondTutorialLevelSteps();
@@ -87,6 +96,8 @@ private:
     /// Signed in with the profile loaded, then from the home screen (where `atHome` adds its steps) to
     /// the PvP menu.
     void AddPvPMenuSteps(const std::string& leg, const std::function<void()>& atHome = {});
+    /// On the login popup at `popup`: the user name typed (another one after a refusal) and created.
+    void ChooseUserName(const std::string& popup);
     void AddPvPAttackSteps();
     void AddPvPDefendSteps();
     void AddMenuRoadSteps();
@@ -108,6 +119,8 @@ private:
     void LeaveResultOverlay();
     /// On the menu's result view: presses its next (PvE or PvP) while shown; false when none is.
     static bool PressResultNext();
+    /// On the level-up popup `popup` (the object's name): its reward claimed once shown, else the back key.
+    static void ClaimLevelUp(const std::string& popup);
     /// The result view's next while it shows, then the reward screen's `button` once it shows.
     static void PressThroughResult(const std::string& button);
     /// Fights the level: aims at the nearest enemy in view, holds fire, changes weapon when the current one
@@ -159,4 +172,8 @@ private:
 
     /// The map's open progression icons when the road chose its mission.
     std::set<std::string> m_progressionIcons;
+    /// The tutorial's pick-up points while its steps are added: step index and tutorial state.
+    std::vector<std::pair<std::size_t, int>> m_pickUps;
+    int m_namesTried = 0;  ///< user names typed so far
+    std::string m_nameTyped;
 };

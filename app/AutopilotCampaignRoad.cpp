@@ -27,10 +27,10 @@ using namespace autopilot;
 
 namespace {
 
-/// The open progression missions on the map: a progression icon reads apart from the others, and a won
-/// one wears its tick mark.
-std::set<std::string> OpenProgressionIcons() {
-    std::set<std::string> shown;
+/// The open missions on the map, in the map's order, progression missions first: a won one wears its tick
+/// mark.
+std::vector<std::string> OpenMissionIcons(bool progressionOnly) {
+    std::vector<std::string> shown, others;
     auto* icons = engine::GameObject::Find(kIcons);
     if (!icons || !icons->activeInHierarchy()) return shown;
     for (int i = 0; i < icons->transform()->childCount(); ++i) {
@@ -41,11 +41,20 @@ std::set<std::string> OpenProgressionIcons() {
         auto* tickImage = tick ? tick->GetComponent<engine::Image>() : nullptr;
         const bool ticked = tick && tick->activeInHierarchy() && tickImage && tickImage->enabled() &&
                             tick->transform()->localScale().x > 0.0f;
-        if (icon->activeInHierarchy() && c && c->m_missionInfo && !ticked &&
-            c->m_missionInfo->m_missionCategory == eMissionCategory::Progression)
-            shown.insert(icon->name());
+        if (!icon->activeInHierarchy() || !c || !c->m_missionInfo || ticked) continue;
+        if (c->m_missionInfo->m_missionCategory == eMissionCategory::Progression)
+            shown.push_back(icon->name());
+        else if (!progressionOnly)
+            others.push_back(icon->name());
     }
+    shown.insert(shown.end(), others.begin(), others.end());
     return shown;
+}
+
+/// The open progression missions on the map: a progression icon reads apart from the others.
+std::set<std::string> OpenProgressionIcons() {
+    const auto icons = OpenMissionIcons(true);
+    return {icons.begin(), icons.end()};
 }
 
 }  // namespace
@@ -68,17 +77,26 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                       },
                       30});
     AddCampaignMapStep(leg);
-    // The tier's intro, when it plays, is closed; then the map focuses a mission.
+    // The tier's intro, when it plays, is closed; then the map focuses a mission. A map whose progression
+    // missions are all won focuses none: once its icons have come in, the road chooses the first open
+    // mission, as a player would.
+    constexpr double kMapSettle = 3.0;
     m_road.push_back({leg + "focused mission", "a selected mission icon and no popup",
                       [this] {
                           m_missionKey = TopPopup().empty() ? FocusedMissionIcon() : std::string();
                           if (!m_missionKey.empty()) m_progressionIcons = OpenProgressionIcons();
                           return !m_missionKey.empty();
                       },
-                      [] {
+                      [this] {
                           const std::string popup = TopPopup();
-                          if (popup.rfind("TierUnlockedPopUp", 0) == 0)
+                          if (popup.rfind("TierUnlockedPopUp", 0) == 0) {
                               Press("Canvas/Viewport/" + popup + "/TapToClose");
+                              return;
+                          }
+                          const auto open = OpenMissionIcons(false);
+                          if (popup.empty() && !open.empty() &&
+                              engine::Time::unscaledTime() - m_stepStart >= kMapSettle)
+                              Press(kIcons + "/" + open.front());
                       },
                       30});
     // A tap on the selected icon clears it, the next one chooses it.
@@ -133,10 +151,18 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
     if (win)
         m_road.push_back(
             {leg + "completion replayed",
-             "another mission focused and no popup; after the cluster's last mission the next cluster's",
+             "another mission focused and no popup; after the cluster's last mission the next cluster's, "
+             "after the tier's last none",
              [this] {
                  const std::string focused = FocusedMissionIcon();
-                 if (!TopPopup().empty() || focused.empty() || focused == m_missionKey) return false;
+                 if (!TopPopup().empty()) return false;
+                 // The tier's last progression mission: its cluster goes and the map focuses nothing.
+                 if (m_progressionIcons == std::set<std::string>{m_missionKey} && focused.empty() &&
+                     OpenProgressionIcons().empty() && !Shown(kIcons + "/" + m_missionKey)) {
+                     Report("the tier's progression missions are won");
+                     return true;
+                 }
+                 if (focused.empty() || focused == m_missionKey) return false;
                  const bool clusterDone = m_progressionIcons == std::set<std::string>{m_missionKey};
                  if (!clusterDone) return true;
                  const auto now = OpenProgressionIcons();
@@ -146,6 +172,13 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                  Report("the cluster changed: " + m_missionKey + " out, " + in + " in");
                  return true;
              },
-             {},
+             // A level or a tier reached on the win is announced over the map.
+             [] {
+                 const std::string popup = TopPopup();
+                 if (popup.rfind("TierUnlockedPopUp", 0) == 0)
+                     Press("Canvas/Viewport/" + popup + "/TapToClose");
+                 else if (popup.rfind("LevelUpPopUp", 0) == 0)
+                     ClaimLevelUp(popup);
+             },
              20});
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/Screen.h"
 #include "engine/rendering/Camera.h"
@@ -43,28 +46,63 @@ bool SignedIn() {
 }  // namespace
 
 void Autopilot::AddPvPMenuSteps(const std::string& leg, const std::function<void()>& atHome) {
-    m_road.push_back({leg + "menu", "scene 'MainUI'", [this] { return SceneLoaded("MainUI"); }, {}, 30});
-    // The sign-in may load the profile from the cloud and the menu again: the road waits for it.
+    // The sign-in may load the profile from the cloud and the menu again: the road waits for it. After
+    // the missions that opened PvP the navigation leaves the map for the home screen.
     m_road.push_back({leg + "signed in", "signed in, on the home screen, no popup",
                       [] { return SignedIn() && Screen() == "UGUIHomeScreenPanel" && TopPopup().empty(); },
                       [] {
-                          if (!TopPopup().empty()) Back();
+                          const std::string popup = TopPopup();
+                          if (popup.rfind("GlobalNavigationPopup", 0) == 0)
+                              Press("Canvas/Viewport/" + popup + "/Home");
+                          else if (popup.rfind("LevelUpPopUp", 0) == 0)
+                              ClaimLevelUp(popup);
+                          else if (!popup.empty())
+                              Back();
+                          else if (SignedIn() && Screen() == "UGUIMapScreen")
+                              Press("Canvas/Header/Navigation");
                       },
                       30});
     if (atHome) atHome();
     AddCampaignMapStep(leg);
+    // A guest's first press asks for a user name; the account then greets the player and offers a social
+    // sign-in, which the road declines.
     m_road.push_back({leg + "pvp menu", "screen UGUIPVPScreenPanel",
-                      [] { return Shown(kMap + "UGUIPVPScreenPanel"); },
-                      [] {
+                      [] { return Shown(kMap + "UGUIPVPScreenPanel") && TopPopup().empty(); },
+                      [this] {
                           const std::string popup = TopPopup();
+                          const std::string at = "Canvas/Viewport/" + popup + "/";
                           if (popup.rfind("TierUnlockedPopUp", 0) == 0)
-                              Press("Canvas/Viewport/" + popup + "/TapToClose");
+                              Press(at + "TapToClose");
+                          else if (popup.rfind("LoginPopup", 0) == 0)
+                              ChooseUserName(at);
+                          else if (popup.rfind("OkPopup", 0) == 0)
+                              Press(at + "OkButton");
+                          else if (popup.rfind("SocialLoginNotificationPopup", 0) == 0)
+                              Press(at + "CloseButton");
                           else if (!popup.empty())
                               Back();
-                          else
+                          else if (!Shown(kMap + "UGUIPVPScreenPanel"))
                               Press(kMap + "TierList/PvpButton");
                       },
-                      30});
+                      60});
+}
+
+void Autopilot::ChooseUserName(const std::string& popup) {
+    // The name is the data folder's, as far as a user name may hold it; a taken one gets a number.
+    if (Shown(popup + "Loading")) return;
+    if (!m_nameTyped.empty() && !Shown(popup + "Error")) return;
+    if (!m_nameTyped.empty()) Report("the user name " + m_nameTyped + " is refused");
+    std::string name;
+    for (char c : std::filesystem::path(engine::Application::persistentDataPath()).filename().string())
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') name += c;
+    if (name.size() < 3) name = "pilot" + name;
+    const std::string suffix = m_namesTried == 0 ? "" : std::to_string(m_namesTried + 1);
+    name = name.substr(0, 16 - suffix.size()) + suffix;
+    ++m_namesTried;
+    m_nameTyped = name;
+    std::printf("autopilot: type '%s' into %sNameField\n", name.c_str(), popup.c_str());
+    engine::UIDriver::Type(popup + "NameField", std::string(32, '\b') + name);
+    Press(popup + "CreateButton");
 }
 
 void Autopilot::AddPvPAttackSteps() {

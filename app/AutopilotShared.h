@@ -23,6 +23,7 @@ inline constexpr double kBeamTime = 6.0;         // seconds a shield ship's beam
 // Seconds a greyed fire button is waited out before the weapon is changed: longer than the cannon's reload.
 inline constexpr double kSpentWait = 4.0;
 inline const engine::Vector2 kScreenCentre(960, 540);
+inline constexpr int kPvPLevel = 3;  // the player level at which the map's PvP button opens PvP
 
 inline const std::string kHud = "Canvas/HudContainer/QM7_HUDMainMenuPanel/";
 inline const std::string kMap = "Canvas/UGUIMapScreen/";

@@ -73,9 +73,11 @@ void Autopilot::AddSecondTutorialLevelSteps() {
     m_road.push_back({"tutorial reward screen continue", "scene 'loading'",
                       [this] { return SceneLoaded("loading"); },
                       [rewardContinue] { PressThroughResult(rewardContinue); }, 30});
+    // A game restarted after the first level's reward starts in the second level.
+    PickUpAt(T::REWARDS_CURRENCY_INFO);
     m_road.push_back({"second tutorial level",
                       "scene 'TutorialScene2', tutorial state PVP_LEVEL_2",
-                      [this] { return SceneLoaded("TutorialScene2") && TutorialState() >= T::PVP_LEVEL_2; },
+                      [] { return SceneName() == "TutorialScene2" && TutorialState() >= T::PVP_LEVEL_2; },
                       {},
                       30});
     m_road.push_back({"vehicle switch", "tutorial state ATTACK_MSG", StateAtLeast(T::ATTACK_MSG), {}, 30});
@@ -116,6 +118,7 @@ void Autopilot::AddSecondTutorialLevelSteps() {
                                  Shown(rewardPopup + "/Continue");
                       },
                       [] { Tap(kScreenCentre); }, 20});
+    PickUpAt(T::S3_GO_TO_HOMESCREEN);
     m_road.push_back(
         {"home screen", "screen UGUIHomeScreenPanel, tutorial state S3_GO_TO_HOMESCREEN",
          [] { return Screen() == "UGUIHomeScreenPanel" && TutorialState() >= T::S3_GO_TO_HOMESCREEN; },
@@ -137,6 +140,8 @@ void Autopilot::AddTutorialMissionSteps() {
                           if (TutorialState() == T::S3_HOMESCREEN_MSG_1 && Shown(collect)) Press(collect);
                       },
                       30});
+    // Restarted with the intel collected, the game opens the map.
+    PickUpAt(T::S3_HOMESCREEN_MSG_2);
     m_road.push_back({"tutorial map", "screen UGUIMapScreen, tutorial state S3_MAPSCREEN_MSG_1",
                       [] { return Screen() == "UGUIMapScreen" && TutorialState() >= T::S3_MAPSCREEN_MSG_1; },
                       [campaign] {
@@ -164,8 +169,8 @@ void Autopilot::AddTutorialMissionSteps() {
                              "Canvas/HudContainer/Consumables/LaGrid/LA_MISSILESTRIKE/Active");
     AddTutorialUpgradeSteps();
     AddTutorialMissionFlight("fifth mission: ", T::S5_MET_THREAT_RATING, T::S5_REWARDS_5, T::S5_REWARDS_5);
-    AddCampaignMissionSteps(true);
-    AddCampaignMissionSteps(false);
+    // Past the last reward the tutorial has no step of its own left: the campaign's take over.
+    PickUpAt(T::S5_REWARDS_5);
 }
 
 void Autopilot::AddTutorialUpgradeSteps() {
@@ -250,6 +255,8 @@ void Autopilot::AddTutorialMissionFlight(const std::string& leg, int briefed, in
                           PressResultNext();
                       },
                       60});
+    // Restarted after the reward, the game opens the map at the reward's checkpoint.
+    PickUpAt(rewarded);
     m_road.push_back({leg + "reward paid", "screen UGUIMapScreen, tutorial state " + TutorialStateName(next),
                       [next] { return TutorialState() >= next && Screen() == "UGUIMapScreen"; },
                       [] {

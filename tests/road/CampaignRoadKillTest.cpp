@@ -82,7 +82,8 @@ std::string WalletLine(const std::string& saved) {
 // The new player's road through the tutorial, its missions (the airstrike granted, the upgrade bought, the
 // intel collected, the rewards paid) and a win and a loss on the map, killed right after a commit of the
 // store: the next start loads a profile the game held at one of the commits of an unkilled road, never a
-// mix of two (a price paid without what it bought, intel both in the wallet and uncollected).
+// mix of two (a price paid without what it bought, intel both in the wallet and uncollected), and the road
+// started again picks up where that game stands and plays on to its end.
 TEST(CampaignRoad, AKillAfterAnyCommitOfTheRoadStartsAgainWithAProfileTheRoadHeldAtACommit) {
     testsupport::TempDir dir("road-kill");
     const std::string logFile = (dir.path() / "commits.txt").string();
@@ -128,8 +129,9 @@ TEST(CampaignRoad, AKillAfterAnyCommitOfTheRoadStartsAgainWithAProfileTheRoadHel
         // Started again on a copy, so that the store the kill left is still there to be read.
         const std::string copy = k.data + "-again";
         std::filesystem::copy(k.data, copy, std::filesystem::copy_options::recursive);
-        k.again = apptest::RunGame({"--data-dir", copy, "--seconds", "6"}, {"ASAN_OPTIONS=detect_leaks=0"},
-                                   copy + ".txt");
+        k.again =
+            apptest::RunGame({"--autopilot", "--data-dir", copy, "--seed", "5", "--start-time", "1767225600"},
+                             {"ASAN_OPTIONS=detect_leaks=0"}, copy + ".txt");
         return k;
     };
     // Three roads at a time: a road under the sanitizers takes one core and about 1.5 GB.
@@ -144,6 +146,7 @@ TEST(CampaignRoad, AKillAfterAnyCommitOfTheRoadStartsAgainWithAProfileTheRoadHel
             ASSERT_TRUE(WIFSIGNALED(k.run.status) && WTERMSIG(k.run.status) == SIGKILL) << k.run.output;
             const std::string loaded = Loaded(k.data);
             ASSERT_TRUE(k.again.Succeeded()) << k.again.output;
+            EXPECT_GE(apptest::FindLine(k.again.Lines(), "autopilot: the road is done"), 0) << k.again.output;
             if (loaded.empty()) {
                 // Killed before the first game was marked as saved: the start plays a first game again.
                 EXPECT_GE(apptest::FindLine(k.again.Lines(), "scene 'TutorialScene1_NEW' loaded"), 0);

@@ -257,6 +257,16 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
     EXPECT_EQ(Find(again.Lines(), "scene 'TutorialScene"), -1) << again.output;
     EXPECT_EQ(Find(again.Lines(), "tutorial state"), -1) << again.output;
 
+    // The road run again on the folder plays on from where the game stands: the win of the cluster's
+    // last progression mission leaves the map focusing none, and the road chooses the tier's open mini boss.
+    const std::string boss = "T1_C2_MB_HA";
+    const auto onward = Autopilot(data, (dir.path() / "onward.txt").string());
+    ASSERT_TRUE(onward.Succeeded()) << onward.output;
+    ExpectInOrder(onward, {"launch: " + next, "mission end: " + next + ", Completed", "all missions done",
+                           "autopilot: the tier's progression missions are won",
+                           "autopilot: press Canvas/UGUIMapScreen/Map/Content/Scale/Icons/" + boss,
+                           "launch: " + boss, "autopilot: the road is done"});
+
     const auto second = twin.get();
     ASSERT_TRUE(second.Succeeded()) << second.output;
     EXPECT_EQ(WithoutFolder(run, data), WithoutFolder(second, twinData));

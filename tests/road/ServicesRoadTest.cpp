@@ -2,12 +2,14 @@
 // `hovren --services` run against the stand-in it starts inside the game.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +71,43 @@ int LastIntel(const Lines& lines) {
             intel = value;
     }
     return intel;
+}
+
+/// A free port on 127.0.0.1 at the moment of asking.
+int FreePort() {
+    const int sock = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t size = sizeof addr;
+    getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &size);
+    close(sock);
+    return ntohs(addr.sin_port);
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+/// A copy of the content with the shipped loopback services moved to other ports, so that no other test's
+/// run meets the server a test starts there.
+fs::path MovedAssets(const fs::path& dir, const std::string& backendPort, const std::string& webPort) {
+    const fs::path assets = dir / "assets";
+    fs::copy(HOVREN_ASSETS_DIR, assets, fs::copy_options::recursive);
+    for (const char* file :
+         {"Resources/Backend/KSConfiguration.json", "Resources/Online/KV_ServerLayer.json",
+          "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
+          "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/kv_internet_check_config.json",
+          "Resources/Prefabs/Menu/LegalInfoPopUp.json"}) {
+        std::string text = ReadAll(assets / file);
+        text = Replace(Replace(text, "127.0.0.1:8480", "127.0.0.1:" + backendPort), "127.0.0.1:8080",
+                       "127.0.0.1:" + webPort);
+        std::ofstream(assets / file, std::ios::trunc) << text;
+    }
+    return assets;
 }
 
 /// hovren-services as a process of its own on free ports, its output in a file; stopped as a player stops
@@ -255,41 +294,12 @@ TEST_F(ServicesRoad, TheAttackIsKeptAcrossARestartAndTheDefenderPaysOnceAndReads
     });
 }
 
-/// A free port on 127.0.0.1 at the moment of asking.
-int FreePort() {
-    const int sock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t size = sizeof addr;
-    getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &size);
-    close(sock);
-    return ntohs(addr.sin_port);
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 // A default run with --services on a fresh folder: the shipped configuration's services, moved to free ports
 // in a copy of the content so that no other test's run meets this stand-in, are answered by the stand-in the
 // game starts, and the game takes the variables, prices and league list from it instead of falling back.
 TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheStandIn) {
-    const fs::path assets = dir.path() / "assets";
-    fs::copy(HOVREN_ASSETS_DIR, assets, fs::copy_options::recursive);
     const std::string backendPort = std::to_string(FreePort()), webPort = std::to_string(FreePort());
-    for (const char* file :
-         {"Resources/Backend/KSConfiguration.json", "Resources/Online/KV_ServerLayer.json",
-          "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
-          "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/kv_internet_check_config.json"}) {
-        std::string text = ReadAll(assets / file);
-        text = Replace(Replace(text, "127.0.0.1:8480", "127.0.0.1:" + backendPort), "127.0.0.1:8080",
-                       "127.0.0.1:" + webPort);
-        std::ofstream(assets / file, std::ios::trunc) << text;
-    }
+    const fs::path assets = MovedAssets(dir.path(), backendPort, webPort);
     std::vector<std::string> env = kQuiet;
     env.push_back("HOVREN_ASSETS=" + assets.string());
     auto run = [&](const std::string& player) {
@@ -320,6 +330,134 @@ TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheSta
     ASSERT_TRUE(leagues.Succeeded()) << leagues.output;
     log = ReadAll(fs::path(services) / ServicesStandIn::kLogFile);
     EXPECT_NE(log.find("web: POST /kvgamesapi/fetchRunningLeague 200"), std::string::npos) << log;
+}
+
+// The README's three PvP commands as printed, on two fresh data folders, the stand-in started inside the
+// game on the configured ports (moved to free ones) and its folder the default one: each new player plays
+// what opens PvP (the tutorial, campaign wins to level 3, a user name chosen at the PvP button), the
+// defender stores its base, the attacker finds it and wins, and the defender pays once and reads the attack.
+TEST_F(ServicesRoad, TheReadmePvPCommandsPlayAsPrintedOnFreshFolders) {
+    const fs::path assets = MovedAssets(dir.path(), std::to_string(FreePort()), std::to_string(FreePort()));
+    std::vector<std::string> env = kQuiet;
+    env.push_back("HOVREN_ASSETS=" + assets.string());
+    env.push_back("XDG_DATA_HOME=" + dir.path().string());
+    services = (dir.path() / "hovren-services").string();
+    auto command = [&](const std::string& road, const std::string& player, const std::string& label) {
+        return apptest::RunGame({"--services", "--autopilot", "--road", road, "--data-dir", Folder(player)},
+                                env, (dir.path() / (label + ".txt")).string());
+    };
+    const auto store = command("pvp-defend", "defender", "defend-1");
+    ASSERT_TRUE(store.Succeeded()) << store.output;
+    ExpectInOrder(
+        store,
+        {"scene 'TutorialScene1_NEW' loaded", "tutorial state: 1000 TUTORIAL_COMPLETED",
+         "autopilot: level 2: PvP opens at level 3, a campaign mission first", "player XP: level 3, ",
+         "autopilot: level 3: PvP is open", "popup opened: LoginPopup",
+         "autopilot: type 'defender' into Canvas/Viewport/LoginPopup(Clone)/NameField",
+         "menu screen: UGUIPVPScreenPanel", "autopilot: no attacks to show", "autopilot: the road is done"});
+    const int walletBefore = LastIntel(store.Lines());
+    ASSERT_GE(walletBefore, 0);
+    Inspect([&](FakeBackend& backend) {
+        EXPECT_TRUE(backend.FindUser("username", "defender")) << "the defender's account is named as typed";
+    });
+
+    const auto attack = command("pvp-attack", "attacker", "attack");
+    ASSERT_TRUE(attack.Succeeded()) << attack.output;
+    ExpectInOrder(attack,
+                  {"autopilot: level 3: PvP is open",
+                   "autopilot: type 'attacker' into Canvas/Viewport/LoginPopup(Clone)/NameField",
+                   "find match: opponent 'defender'", "mission ended: Completed",
+                   "online: match reported: attacker attacked defender, Win", "autopilot: the road is done"});
+    int loss = -1;
+    Inspect([&](FakeBackend& backend) {
+        const auto matches = backend.CompletedSessions();
+        ASSERT_EQ(matches.size(), 1u);
+        EXPECT_EQ(matches[0].senderId, "attacker");
+        EXPECT_EQ(matches[0].oppnId, "defender");
+        loss = static_cast<int>(Score(*backend.FindUser("username", "defender"), "x3"));
+    });
+    ASSERT_GE(loss, 0);
+
+    const auto collect = command("pvp-defend", "defender", "defend-2");
+    ASSERT_TRUE(collect.Succeeded()) << collect.output;
+    const auto lines = collect.Lines();
+    EXPECT_EQ(Find(lines, "scene 'TutorialScene"), -1) << "the second run starts where PvP is open";
+    // Runs that follow each other at once leave the intel generator no time: a base stored with nothing
+    // uncollected loses nothing, and its row shows no amount.
+    const std::string lost = loss > 0 ? "-" + std::to_string(loss) : "";
+    ExpectInOrder(collect, {"autopilot: level 3: PvP is open", "menu screen: UGUIPVPScreenPanel",
+                            "autopilot: battle log row: attacker, ATTACK WON, " + lost + ", revenge",
+                            "autopilot: the road is done"});
+    EXPECT_EQ(Find(lines, "popup opened: LoginPopup"), -1) << "signed in under its name";
+    EXPECT_EQ(LastIntel(lines), std::max(0, walletBefore - loss)) << "charged once";
+}
+
+/// A server on 127.0.0.1 that takes every connection and never answers; stopped when destroyed.
+class SilentServer {
+public:
+    SilentServer() {
+        m_socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof addr;
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&addr), size) != 0 || listen(m_socket, 64) != 0 ||
+            getsockname(m_socket, reinterpret_cast<sockaddr*>(&addr), &size) != 0)
+            return;
+        m_port = ntohs(addr.sin_port);
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                pollfd wait{m_socket, POLLIN, 0};
+                if (poll(&wait, 1, 50) <= 0) continue;
+                const int held = accept(m_socket, nullptr, nullptr);
+                if (held >= 0) m_held.push_back(held);
+            }
+        });
+    }
+    ~SilentServer() {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+        for (int held : m_held) close(held);
+        close(m_socket);
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_socket = -1, m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::vector<int> m_held;
+    std::thread m_thread;
+};
+
+// The plug-ins' server takes the requests and never answers. A run as fast as it can goes on past the
+// variables request's 10 s time-out and the content wait after it, in game time as a paced run would, and
+// reaches the tutorial within its seconds; two such runs print the same lines.
+TEST_F(ServicesRoad, AnUnpacedRunAgainstASilentServerLeavesTheFirstScene) {
+    SilentServer silent;
+    ASSERT_GT(silent.port(), 0);
+    const fs::path assets =
+        MovedAssets(dir.path(), std::to_string(FreePort()), std::to_string(silent.port()));
+    std::vector<std::string> env = kQuiet;
+    env.push_back("HOVREN_ASSETS=" + assets.string());
+    auto run = [&](const std::string& player) {
+        return apptest::RunGame({"--data-dir", Folder(player), "--seconds", "40", "--seed", "5",
+                                 "--start-time", std::to_string(kStart)},
+                                env, (dir.path() / (player + ".txt")).string());
+    };
+    auto twin = std::async(std::launch::async, [&] { return run("twin"); });
+    const auto first = run("player");
+    ASSERT_TRUE(first.Succeeded()) << first.output;
+    ExpectInOrder(first, {"scene 'AndroidPermission' loaded", "scene 'bootstrap' loaded",
+                          "scene 'TutorialScene1_NEW' loaded"});
+    const auto second = twin.get();
+    ASSERT_TRUE(second.Succeeded()) << second.output;
+    auto withoutFolder = [](const apptest::GameRun& r, const std::string& folder) {
+        Lines out;
+        for (const auto& line : r.Lines())
+            if (line.find(folder) == std::string::npos) out.push_back(line);
+        return out;
+    };
+    EXPECT_EQ(withoutFolder(first, Folder("player")), withoutFolder(second, Folder("twin")));
 }
 
 /// Runs `road` for every player at once; the runs in the players' order.
