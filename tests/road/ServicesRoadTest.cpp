@@ -236,6 +236,20 @@ public:
         EXPECT_TRUE(backend.IntegrityCheck());
         read(backend);
     }
+
+    /// The one match the stand-in's folder holds, the attacker's on the defender, and the intel it took
+    /// from the defender; -1 without it.
+    int DefendersLoss() {
+        int loss = -1;
+        Inspect([&](FakeBackend& backend) {
+            const auto matches = backend.CompletedSessions();
+            ASSERT_EQ(matches.size(), 1u);
+            EXPECT_EQ(matches[0].senderId, "attacker");
+            EXPECT_EQ(matches[0].oppnId, "defender");
+            loss = static_cast<int>(Score(*backend.FindUser("username", "defender"), "x3"));
+        });
+        return loss;
+    }
 };
 
 TEST_F(ServicesRoad, TheAttackIsKeptAcrossARestartAndTheDefenderPaysOnceAndReadsIt) {
@@ -265,14 +279,7 @@ TEST_F(ServicesRoad, TheAttackIsKeptAcrossARestartAndTheDefenderPaysOnceAndReads
     }
     ASSERT_GE(walletBefore, 0);
     // Between the runs, the folder holds the match and the defender's loss.
-    int loss = 0;
-    Inspect([&](FakeBackend& backend) {
-        const auto matches = backend.CompletedSessions();
-        ASSERT_EQ(matches.size(), 1u);
-        EXPECT_EQ(matches[0].senderId, "attacker");
-        EXPECT_EQ(matches[0].oppnId, "defender");
-        loss = static_cast<int>(Score(*backend.FindUser("username", "defender"), "x3"));
-    });
+    const int loss = DefendersLoss();
     ASSERT_GT(loss, 0);
 
     ServicesProcess again(services, dir.path() / "services-2.txt");
@@ -368,14 +375,7 @@ TEST_F(ServicesRoad, TheReadmePvPCommandsPlayAsPrintedOnFreshFolders) {
                    "autopilot: type 'attacker' into Canvas/Viewport/LoginPopup(Clone)/NameField",
                    "find match: opponent 'defender'", "mission ended: Completed",
                    "online: match reported: attacker attacked defender, Win", "autopilot: the road is done"});
-    int loss = -1;
-    Inspect([&](FakeBackend& backend) {
-        const auto matches = backend.CompletedSessions();
-        ASSERT_EQ(matches.size(), 1u);
-        EXPECT_EQ(matches[0].senderId, "attacker");
-        EXPECT_EQ(matches[0].oppnId, "defender");
-        loss = static_cast<int>(Score(*backend.FindUser("username", "defender"), "x3"));
-    });
+    const int loss = DefendersLoss();
     ASSERT_GE(loss, 0);
 
     const auto collect = command("pvp-defend", "defender", "defend-2");
