@@ -338,10 +338,13 @@ bool Autopilot::PressResultNext() {
 }
 
 void Autopilot::ClaimLevelUp(const std::string& popup) {
+    // The popup reveals the level's reward before it offers the claim; one that offers none is left by
+    // the back key.
+    constexpr double kReveal = 5.0;
     const std::string claim = "Canvas/Viewport/" + popup + "/RewardInfo/Claim";
     if (Shown(claim))
         Press(claim);
-    else
+    else if (engine::Time::unscaledTime() - m_stepStart >= kReveal)
         Back();
 }
 

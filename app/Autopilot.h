@@ -119,8 +119,8 @@ private:
     void LeaveResultOverlay();
     /// On the menu's result view: presses its next (PvE or PvP) while shown; false when none is.
     static bool PressResultNext();
-    /// On the level-up popup `popup` (the object's name): its reward claimed once shown, else the back key.
-    static void ClaimLevelUp(const std::string& popup);
+    /// On the level-up popup `popup` (the object's name): its reward claimed once offered.
+    void ClaimLevelUp(const std::string& popup);
     /// The result view's next while it shows, then the reward screen's `button` once it shows.
     static void PressThroughResult(const std::string& button);
     /// Fights the level: aims at the nearest enemy in view, holds fire, changes weapon when the current one

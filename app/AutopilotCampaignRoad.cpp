@@ -173,7 +173,7 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                  return true;
              },
              // A level or a tier reached on the win is announced over the map.
-             [] {
+             [this] {
                  const std::string popup = TopPopup();
                  if (popup.rfind("TierUnlockedPopUp", 0) == 0)
                      Press("Canvas/Viewport/" + popup + "/TapToClose");

@@ -50,7 +50,7 @@ void Autopilot::AddPvPMenuSteps(const std::string& leg, const std::function<void
     // the missions that opened PvP the navigation leaves the map for the home screen.
     m_road.push_back({leg + "signed in", "signed in, on the home screen, no popup",
                       [] { return SignedIn() && Screen() == "UGUIHomeScreenPanel" && TopPopup().empty(); },
-                      [] {
+                      [this] {
                           const std::string popup = TopPopup();
                           if (popup.rfind("GlobalNavigationPopup", 0) == 0)
                               Press("Canvas/Viewport/" + popup + "/Home");
