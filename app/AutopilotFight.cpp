@@ -76,13 +76,32 @@ void Autopilot::Fight() {
     }
 }
 
+namespace {
+
+/// Whether an enemy unit whose name starts with the prefix is still in the level.
+bool AnyAlive(const std::string& prefix) {
+    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
+             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy)))
+        if (unit->name().rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string Autopilot::ObjectiveTarget() {
-    // The panel's first line, as the player reads it; a shield objective names the shield's ships.
-    auto* go = engine::GameObject::Find(kHud + "ObjectivePanel/Objective0/Description");
-    auto* text = go && go->activeInHierarchy() ? go->GetComponent<engine::Text>() : nullptr;
-    if (!text) return {};
-    const std::string line = TextHelpers::ToLower(text->text());
-    return line.find("shield") != std::string::npos ? "ShieldShip" : std::string();
+    // The panel's lines, as the player reads them: a first line about the shield names the shield's ships;
+    // a line that forbids launches names the launchers, whose launches lose the mission.
+    std::string target;
+    for (int row = 0; row < 4; ++row) {
+        auto* go = engine::GameObject::Find(kHud + "ObjectivePanel/Objective" + std::to_string(row) +
+                                            "/Description");
+        auto* text = go && go->activeInHierarchy() ? go->GetComponent<engine::Text>() : nullptr;
+        if (!text) continue;
+        const std::string line = TextHelpers::ToLower(text->text());
+        if (row == 0 && line.find("shield") != std::string::npos) return "ShieldShip";
+        if (line.find("launches") != std::string::npos && AnyAlive("Scud")) target = "Scud";
+    }
+    return target;
 }
 
 void Autopilot::Aim() {
