@@ -8,9 +8,11 @@ FUZZ_SECONDS ?= 60
 deps:
 	@scripts/install-deps
 
+# Only the two executables a player runs (the game and the services stand-in), not the test suites,
+# benchmarks and fuzz replays that `test` builds.
 build: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
+	@cmake --build --preset release -j $(JOBS) --target hovren hovren-services
 
 run: build
 	@build/release/app/hovren $(ARGS)
@@ -23,7 +25,7 @@ test: deps
 
 bench: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
+	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
 # Not part of `test`: builds the libFuzzer targets with clang in build/fuzz and runs each FUZZ_SECONDS.

@@ -13,6 +13,20 @@
 
 namespace Kestrune {
 
+// Named, not file-local: the exchange routine keeps one in its frame, and a frame type has linkage.
+namespace baserequest {
+/// The reply in flight: the worker fills it, the routine polls `done` on the main thread.
+struct PendingReply {
+    std::mutex lock;
+    services::HttpResponse response;  // guarded by `lock` until `done`
+    std::atomic<bool> done{false};
+    services::HttpHandle handle;
+    ~PendingReply() { handle.Cancel(); }
+};
+}  // namespace baserequest
+
+using baserequest::PendingReply;
+
 namespace {
 
 constexpr const char* kSecretField = "secret_key";
@@ -28,15 +42,6 @@ void AppendEscaped(std::string& out, unsigned char c) {
     out += hex[c >> 4];
     out += hex[c & 15];
 }
-
-/// The reply in flight: the worker fills it, the routine polls `done` on the main thread.
-struct PendingReply {
-    std::mutex lock;
-    services::HttpResponse response;  // guarded by `lock` until `done`
-    std::atomic<bool> done{false};
-    services::HttpHandle handle;
-    ~PendingReply() { handle.Cancel(); }
-};
 
 std::shared_ptr<PendingReply> StartExchange(services::HttpRequest request) {
     auto pending = std::make_shared<PendingReply>();
@@ -179,7 +184,9 @@ engine::Routine BaseRequest::Exchange(services::HttpRequest request,
                                       std::shared_ptr<services::HttpResponse> reply) {
     auto pending = StartExchange(std::move(request));
     PendingReply* waiting = pending.get();
-    co_await engine::WaitUntil([waiting] { return waiting->done.load(); });
+    // Built before the await, so that the condition's closure is not a temporary kept in the frame.
+    engine::WaitUntil replied([waiting] { return waiting->done.load(); });
+    co_await replied;
     std::lock_guard guard(waiting->lock);
     *reply = std::move(waiting->response);
 }

@@ -732,6 +732,18 @@ void CampaignDetailsScreen::GotoMiniLoadOut(int index) {
     StartCoroutine(StartMiniloadoutCalc(index));
 }
 
+namespace {
+// A function, not a closure in the routine below: a closure kept in a routine's frame has no linkage.
+void SendRecommendationConversion(const PlayerProfile& profile, const char* kind) {
+    KVAEvent e;
+    e.EventName = "Recommendation_Popup";
+    e.Param_0 = kind;
+    e.Param_1 = "Conversion";
+    e.FillLastPlayed(profile);
+    e.SendEvent();
+}
+}  // namespace
+
 engine::Routine CampaignDetailsScreen::StartMiniloadoutCalc(int index) {
     co_await engine::NextFrame{};
     auto* gm = campaign::Game();
@@ -747,19 +759,11 @@ engine::Routine CampaignDetailsScreen::StartMiniloadoutCalc(int index) {
     const auto* slot = SlotWidget(static_cast<std::size_t>(index));
     const bool highlighted =
         slot && slot->m_buttonCTA && slot->m_buttonCTA->tween && slot->m_buttonCTA->tween->IsPlaying();
-    auto conversion = [profile](const char* kind) {
-        KVAEvent e;
-        e.EventName = "Recommendation_Popup";
-        e.Param_0 = kind;
-        e.Param_1 = "Conversion";
-        e.FillLastPlayed(*profile);
-        e.SendEvent();
-    };
     if (auto equipped = profile->GetEquippedWeaponOfType(group)) {
         ui->m_selectedKey = equipped->WeaponKey;
-        if (m_SuggestiveUpgradeCTA && highlighted) conversion("Upgrade");
+        if (m_SuggestiveUpgradeCTA && highlighted) SendRecommendationConversion(*profile, "Upgrade");
     } else if (gm->m_dataWarehouse) {
-        if (m_SuggestiveWeaponCTA && highlighted) conversion("Buy");
+        if (m_SuggestiveWeaponCTA && highlighted) SendRecommendationConversion(*profile, "Buy");
         auto list = gm->m_dataWarehouse->m_weaponDataManager.GetWeaponsOfType(group);
         if (m_showcaseUnpurchasedWeaponIndex >= 0 &&
             m_showcaseUnpurchasedWeaponIndex < static_cast<int>(list.size()))

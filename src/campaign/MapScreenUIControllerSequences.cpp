@@ -132,7 +132,9 @@ engine::Routine MapScreenUIController::RefreshClusterAndAminate(float delay, eMi
         }
     } else if (category == eMissionCategory::Mini_Boss) {
         m_PlayPopInMiniBossUnlock = true;
-        auto eligible = [&](eMissionCategory c) {
+        // A function object, not a bare closure: the routine's frame keeps it, and a closure type has no
+        // linkage.
+        const std::function<MissionList(eMissionCategory)> eligible = [&](eMissionCategory c) {
             MissionList out;
             if (!missions || !gm) return out;
             const int cluster = profile ? profile->GetCurrentClusterForTier(tier) : 0;

@@ -203,6 +203,15 @@ void MissionVOScript::PlayEnemyInbound(const std::string& objectName) {
     StartCoroutine(EnemyInbound(objectName));
 }
 
+// Named, not local to the routine below: it keeps the rules in its frame, and a frame type has linkage.
+namespace missionvoscript {
+/// The announcement for an object whose name holds one of `names`.
+struct InboundRule {
+    std::vector<const char*> names;
+    engine::AudioClip* clip;
+};
+}  // namespace missionvoscript
+
 engine::Routine MissionVOScript::EnemyInbound(std::string objectName) {
     co_await engine::WaitForSeconds(1.0f);
     while (true) {
@@ -212,11 +221,7 @@ engine::Routine MissionVOScript::EnemyInbound(std::string objectName) {
         co_await engine::WaitForSeconds(1.0f);
         co_await engine::WaitForSeconds(1.0f);
     }
-    struct Rule {
-        std::vector<const char*> names;
-        engine::AudioClip* clip;
-    };
-    const Rule rules[] = {
+    const missionvoscript::InboundRule rules[] = {
         {{"Vehicle_Scud_Prefab"}, m_scudInbound.get()},
         {{"Vehicle_T72_Prefab", "Vehicle_T90_Prefab"}, m_tankInbound.get()},
         {{"Vehicle_Tunguska_Prefab", "Vehicle_Tunguska_NoDamage_Prefab"}, m_tunguskaInbound.get()},

@@ -8,13 +8,16 @@
 
 namespace KV_Async {
 
-namespace {
+// Named, not file-local: the exchange routine keeps one in its frame, and a frame type has linkage.
+namespace kv_http {
 struct Pending {
     std::mutex lock;
     services::HttpResponse response;
     std::atomic<bool> done{false};
 };
-}  // namespace
+}  // namespace kv_http
+
+using kv_http::Pending;
 
 engine::Routine HttpExchange(services::HttpRequest request, std::shared_ptr<services::HttpResponse> reply) {
     if (request.timeoutMilliseconds == 0 && request.timeoutSeconds == 0)
@@ -30,7 +33,9 @@ engine::Routine HttpExchange(services::HttpRequest request, std::shared_ptr<serv
         }
     });
     Pending* waiting = pending.get();
-    co_await engine::WaitUntil([waiting] { return waiting->done.load(); });
+    // Built before the await, so that the condition's closure is not a temporary kept in the frame.
+    engine::WaitUntil replied([waiting] { return waiting->done.load(); });
+    co_await replied;
     std::lock_guard guard(waiting->lock);
     *reply = std::move(waiting->response);
 }

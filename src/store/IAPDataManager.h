@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/persistence/BaseDataManager.h"
+#include "core/persistence/JsonRecord.h"
 
 class PaidObjectData;
 

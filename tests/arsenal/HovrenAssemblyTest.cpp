@@ -181,8 +181,9 @@ TEST_F(HovrenAssemblyTest, TheMissionStartReportsTheLoadoutAndAPvpStartCountsThe
                 const std::map<std::string, std::string> aircraft = {
                     {"PVP_Mission_Start_Stats_HA", "veh_high1."},
                     {"PVP_Mission_Start_Stats_LA", "veh_low1."}};
-                if (auto it = aircraft.find(name); it != aircraft.end())
+                if (auto it = aircraft.find(name); it != aircraft.end()) {
                     EXPECT_EQ(params[1].rfind(it->second, 0), 0u) << name << " " << params[1];
+                }
             }
         }
     }

@@ -32,8 +32,9 @@ struct M {
     int cluster = 1;
     int vehicle = 4;
     int tr = 10;
-    std::string linked;
-    std::string extra;  // further JSON members
+    // Defaulted like the others: most rows of the tables stop before these two.
+    std::string linked{};
+    std::string extra{};  // further JSON members
 };
 
 /// The menu scene with the map container, its map (icon template, anchors, content), the briefing and the

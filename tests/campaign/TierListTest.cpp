@@ -163,7 +163,9 @@ TEST_F(TierListTest, TheStarterPackNeedsTheStoreProductAndItsLengthComesFromItsV
         OpenMap();
         Reshow();
         EXPECT_EQ(List().StarterPackShown(), c.shown);
-        if (c.shown) EXPECT_NEAR(timers->GetTimeRemainingInSeconds(id), c.seconds, 2);
+        if (c.shown) {
+            EXPECT_NEAR(timers->GetTimeRemainingInSeconds(id), c.seconds, 2);
+        }
         engine::Object::DestroyImmediate(StoreIAPManager::Instance()->gameObject());
     }
 }

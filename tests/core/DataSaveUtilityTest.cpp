@@ -36,8 +36,6 @@ struct Sample {
     }
 };
 
-}  // namespace
-
 TEST_F(DataSaveUtilityTest, BooleansAreTrueOnlyForAStoredOne) {
     PlayerPrefs::SetInt("b2", 2);
     PlayerPrefs::SetInt("b1", 1);
@@ -142,3 +140,5 @@ TEST_F(DataSaveUtilityTest, AWorldResetStartsWithEmptyCopies) {
     engine::World::Reset();
     EXPECT_EQ(save().GetIntDataFromMap("k", -1), -1);
 }
+
+}  // namespace

@@ -144,8 +144,6 @@ TEST(MemoryManagerNames, TexturesMatchByCaseSensitiveSubstring) {
     EXPECT_FALSE(MemoryManager::CheckToRemove("spriteatlastexture-hud", list));
 }
 
-}  // namespace
-
 TEST_F(LoadingScreenTest, TheTierContentScreenTargetsItsSceneByItsExactName) {
     // Scene names are case-sensitive: the target must be spelt as the scene is.
     WriteContent("scenes/TierWiseAssetBundle.json", R"({"objects":[{"name":"Tier"},
@@ -155,3 +153,5 @@ TEST_F(LoadingScreenTest, TheTierContentScreenTargetsItsSceneByItsExactName) {
     ASSERT_NE(mm, nullptr);
     EXPECT_EQ(mm->m_levelToLoad, "TierWiseAssetBundle");
 }
+
+}  // namespace

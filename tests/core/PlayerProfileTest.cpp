@@ -106,8 +106,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(PlayerProfileTest, RoundTripsThroughTheStoreKeyByKey) {
     auto saved = Filled();
     saved->SavePlayerData();
@@ -429,8 +427,6 @@ TEST(PlayerDataManagerTest, LevelXpRankAndRewardLookups) {
     EXPECT_EQ(PlayerDataManager().PlayerDataArr().size(), 100u);
 }
 
-namespace {
-
 /// Rewrites one row of the store file in `dir` as a damaged save would hold it (type 0 int, 1 float, 2 text).
 void Damage(const std::string& dir, const std::string& key, int type, const std::string& sqlValue) {
     PlayerPrefs::Close();
@@ -460,8 +456,6 @@ std::string Row(const std::string& dir, const std::string& key) {
     sqlite3_close(db);
     return out;
 }
-
-}  // namespace
 
 TEST_F(PlayerProfileTest, AWalletSavedAsTextOrAnotherTypeOrSixtyFourBitsLoadsAsZeroAndIsKeptUntilItChanges) {
     struct Case {
@@ -583,8 +577,6 @@ TEST_F(PlayerProfileTest, AnUnreadableTutorialStateResumesAtTheCheckpointTheProg
         EXPECT_EQ(p.Wallet()->m_grindCurrency, 500) << "the rest of the profile is kept";
     }
 }
-
-namespace {
 
 TEST_F(PlayerProfileTest, PackedTextKeepsDeclarationOrderAndShortSingleFloats) {
     auto p = Filled();

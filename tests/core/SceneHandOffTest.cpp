@@ -13,8 +13,6 @@ namespace {
 
 class SceneHandOffTest : public testsupport::EngineTest {};
 
-}  // namespace
-
 TEST_F(SceneHandOffTest, HandlerKeepsItselfAndAnEndedLevelAsksForTheResultScreen) {
     auto* go = engine::GameObject::Create("RawData");
     auto* first = go->AddComponent<RawDataHandler>();
@@ -77,3 +75,5 @@ TEST_F(SceneHandOffTest, TheStartUpHandlerLooksWeaponsUpInTheBuiltInCatalogue) {
     EXPECT_FALSE(raw->GetMachineGun());
     EXPECT_TRUE(raw->GetEquippedWeapons({"mg_1_normal"}).empty());
 }
+
+}  // namespace

@@ -54,8 +54,6 @@ ENGINE_COMPONENT(TimelyReceiver) {
     type.Method("TimelyUpdate", &TimelyReceiver::TimelyUpdate);
 }
 
-}  // namespace
-
 TEST_F(SharedHelpersTest, OfferTimingFollowsTheGameClock) {
     FakePricingItem item;
     item.Extra_4 = "12/26/2026 09:00:00;12/26/2026 11:00:00";
@@ -229,3 +227,5 @@ TEST_F(SharedHelpersTest, ComponentCopiesTakeTheTypesOwnFields) {
     auto* different = other->AddComponent<TimeManagerScript>();
     EXPECT_EQ(SceneObjectExtension::GetCopyOf<Timer>(different, src), nullptr);
 }
+
+}  // namespace

@@ -90,8 +90,6 @@ UpgradeTierData Tier(int index) {
     return t;
 }
 
-}  // namespace
-
 TEST_F(PlayerProfileEncryptorTest, PacksUnpacksAndRatesTheBaseOfTheCarriersTier) {
     auto* tool = engine::GameObject::Create("tool")->AddComponent<PlayerProfileEncryptor>();
     tool->m_dataWarehouse = std::make_shared<PVPProgressionManager>();
@@ -123,3 +121,5 @@ TEST_F(PlayerProfileEncryptorTest, PacksUnpacksAndRatesTheBaseOfTheCarriersTier)
     EXPECT_EQ(PlayerProfileEncryptor::TotalUserBaseTR({Tier(1)}, nullptr), -1);
     EXPECT_EQ(PlayerProfileEncryptor::TotalUserBaseTR({Tier(5)}, std::make_shared<PlayerProfile>()), 0);
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ protected:
     TimerTicker* ticker = nullptr;
 };
 
-}  // namespace
-
 TEST_F(TimerManagerTest, ZeroSecondsFiresAtOnceWhileZeroMinutesWaitsForATick) {
     int fired = 0;
     mgr->RegisterTimeEvent(
@@ -204,3 +202,5 @@ TEST(DateTimeTextTest, FormatsAndParsesEachForm) {
     for (const char* bad : {"", "13/40/2026 10:00:00", "3/7/2026 13:00:00 PM", "3/7/2026 10:00", "nonsense"})
         EXPECT_FALSE(DateTimeText::Parse(bad)) << bad;
 }
+
+}  // namespace

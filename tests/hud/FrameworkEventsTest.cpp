@@ -108,7 +108,7 @@ TEST_F(FrameworkEventsTest, AnEventComponentListensWhileEnabledAndRejoinsAtTheEn
         return c;
     };
     Counter* a = make("a");
-    Counter* b = make("b");
+    make("b");
     a->SetEnabled(false);
     F_Event::Log(1, {});
     a->SetEnabled(true);

@@ -86,9 +86,10 @@ TEST_F(HomeScreenTest, CollectingFillsTheVaultAndLeavesWhatDoesNotFit) {
         EXPECT_FLOAT_EQ(Uncollected(), c.uncollectedAfter);
         EXPECT_EQ(home->m_vaultLimitMaxedInfo->enabled(), c.wallet >= 1000) << "only with a full vault";
         Frames(60);
-        if (c.wallet < 1000 && c.uncollected > 0)
+        if (c.wallet < 1000 && c.uncollected > 0) {
             EXPECT_EQ(home->m_playerIntelVal->text(), std::to_string(static_cast<int>(c.uncollectedAfter)))
                 << "the counter ends at what is left";
+        }
     }
 }
 

@@ -84,7 +84,9 @@ TEST_F(PauseMenuTest, TheLayoutFollowsTheTutorialAndPvp) {
         const float resumeX = p->m_BtnResume->transform()->position().x;
         EXPECT_FLOAT_EQ(resumeX,
                         c.restart ? (c.pvpPosition ? 500.0f : 0.0f) : (c.pvpPosition ? 600.0f : 100.0f));
-        if (!c.quit) EXPECT_FLOAT_EQ(p->m_SndContainer->transform()->position().x, 200.0f);
+        if (!c.quit) {
+            EXPECT_FLOAT_EQ(p->m_SndContainer->transform()->position().x, 200.0f);
+        }
         EXPECT_FLOAT_EQ(p->gameObject()->transform()->position().y, c.pvpPosition ? 50.0f : 0.0f);
         engine::Object::DestroyImmediate(p->gameObject());
     }

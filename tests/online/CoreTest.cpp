@@ -201,7 +201,9 @@ TEST_F(CoreTest, UniqueIdsHaveThirtySixCharactersAndOneSeparatorChoice) {
         for (std::size_t at : {8u, 13u, 18u, 23u}) separators.insert(id[at]);
         EXPECT_EQ(separators.size(), 1u) << id;
         EXPECT_NE(std::string("_-+:<>.(){}[]").find(*separators.begin()), std::string::npos) << id;
-        if (*separators.begin() != '-') EXPECT_EQ(id.find('-'), std::string::npos) << id;
+        if (*separators.begin() != '-') {
+            EXPECT_EQ(id.find('-'), std::string::npos) << id;
+        }
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 200u);

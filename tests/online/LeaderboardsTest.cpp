@@ -189,7 +189,9 @@ TEST_F(LeaderboardsTest, ProfileScoresReachOnlyTheEntriesOfTheirUserAndBoard) {
     EXPECT_NE(ace->profileScores, before["ace"]);
     EXPECT_EQ(ace->profileScores->userName, "ace");
     for (const auto& e : *view->global)
-        if (e != ace) EXPECT_EQ(e->profileScores, before[e->userName]) << e->userName;
+        if (e != ace) {
+            EXPECT_EQ(e->profileScores, before[e->userName]) << e->userName;
+        }
 
     auto scores = std::make_shared<KV_ProfileScores>();
     scores->userName = "ace";

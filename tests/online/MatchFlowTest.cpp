@@ -144,8 +144,11 @@ TEST_F(MatchFlowTest, ALeagueWinTakesVictoryPointsOnlyFromAHumanOfTheSameLeague)
             EXPECT_FALSE(done[i].oppnScore) << order[i];
     }
     const auto human = fake.FindUser("username", "human");
-    for (const auto& [k, v] : human->scores)
-        if (k == "rp") EXPECT_EQ(v, 8);
+    for (const auto& [k, v] : human->scores) {
+        if (k == "rp") {
+            EXPECT_EQ(v, 8);
+        }
+    }
 }
 
 class MatchReportTest : public MatchFlowTest {

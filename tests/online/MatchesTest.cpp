@@ -243,8 +243,9 @@ TEST_F(MatchesTest, TheReportCarriesItsAttributesInOrderAndLogsNoPersonalData) {
     EXPECT_TRUE(Logged("KV_Async:: oppn := rival"));
     for (const auto& line : log())
         if (line.find("sender := ") != std::string::npos || line.find("oppn := ") != std::string::npos ||
-            line.find("custom_attribs := ") != std::string::npos)
+            line.find("custom_attribs := ") != std::string::npos) {
             EXPECT_EQ(line.find("example.invalid"), std::string::npos) << line;
+        }
     ASSERT_TRUE(sent);
     EXPECT_EQ(sentIndex, 0);
     EXPECT_EQ(layer.CurrentPlayer()->sessions->sessionList->front(), sent);

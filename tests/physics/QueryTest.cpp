@@ -170,7 +170,9 @@ TEST_F(QueryTest, OverlapSphereAgainstTurnedBoxAndScaledBall) {
         ASSERT_LE(found.size(), 1u);
         EXPECT_EQ(found.size() == 1, c.found)
             << c.name << " at " << c.centre.x << "," << c.centre.z << " r " << c.radius;
-        if (!found.empty()) EXPECT_EQ(found[0]->gameObject()->name(), c.name);
+        if (!found.empty()) {
+            EXPECT_EQ(found[0]->gameObject()->name(), c.name);
+        }
     }
 }
 

@@ -166,7 +166,9 @@ TEST_F(PVPMatchMakingAlgorithmTest, SkillValueFromTheOwnAttackWindow) {
         rules.SkillLevelCalculation(&list);
         EXPECT_FLOAT_EQ(rules.parm_SL_B, c.b) << c.own << " own, " << c.wins << " wins";
         EXPECT_FLOAT_EQ(gm->m_playerProfile->m_PVPMatchMakingSLValueB, c.b);
-        if (c.b == -1.0f) EXPECT_EQ(rules.GetSKillLevel(), 0);
+        if (c.b == -1.0f) {
+            EXPECT_EQ(rules.GetSKillLevel(), 0);
+        }
     }
 }
 

@@ -42,8 +42,6 @@ protected:
     LevelUpUIAnimation panel;
 };
 
-}  // namespace
-
 TEST_F(LevelUpTest, TheLevelUpEventFiresOncePerSetting) {
     LevelUpUIAnimation::LevelUpEventCallBack();
     int fired = 0;
@@ -167,3 +165,5 @@ TEST_F(LevelUpTest, AShipStepCoversAtMostSpeedTimesTheFrame) {
     ship.ShipExit();
     EXPECT_NEAR(ship.shipTransform->position().x, 4.0f, 1e-4f);
 }
+
+}  // namespace

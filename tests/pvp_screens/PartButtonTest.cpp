@@ -40,8 +40,6 @@ protected:
     std::shared_ptr<PlayerShieldUpgradeData> part;
 };
 
-}  // namespace
-
 TEST_F(PartButtonTest, TheButtonShowsThePartAndFollowsTheSharedSwitch) {
     part->InitUI(false);
     EXPECT_EQ(button.upgradeNametxt->text(), "Key_Shield");
@@ -79,3 +77,5 @@ TEST_F(PartButtonTest, ThePartsEntryThroughItsButtonSwitchesEveryButtonBackOnAtI
     EXPECT_TRUE(button.button->interactable());
     EXPECT_TRUE(Logged("VirtualCalledKey_Shield"));
 }
+
+}  // namespace

@@ -166,7 +166,9 @@ TEST_F(ResultScreenSceneTest, TheResultViewShowsThePvpIntelWonAsGemsStolenAndThe
         EXPECT_FALSE(Shown(std::string(kPanel) + "PVEResult"));
         EXPECT_FALSE(Shown(std::string(kPanel) + "RewardScreen")) << "the reward screen waits for next";
         const int stolen = win ? std::stoi(TextAt(view + "/Victory/GemsStolen")) : 0;
-        if (win) EXPECT_GT(stolen, 0);
+        if (win) {
+            EXPECT_GT(stolen, 0);
+        }
         EXPECT_EQ(profile->PlayerData()->GemsStolen(), 7 + stolen);
 
         At(view + "/Common/Next")->GetComponent<engine::Button>()->Press();

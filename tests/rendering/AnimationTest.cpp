@@ -47,8 +47,6 @@ AnimationEvent At(float time, std::string fn) {
     return e;
 }
 
-}  // namespace
-
 TEST_F(AnimationTest, EventAtHalfASecondCallsItsMethodOnceWhenAOneSecondClipPlays) {
     AnimationClip clip("Shoot", 1.0f);
     clip.AddEvent(At(0.5f, "Fire"));
@@ -149,7 +147,6 @@ TEST_F(AnimationTest, ClipFromContentPlaysAutomatically) {
     EXPECT_EQ(GameObject::Find("Guy")->GetComponent<AnimReceiver>()->got, std::vector<std::string>{"Fire"});
 }
 
-namespace {
 class AnimatorTest : public AnimationTest {
 protected:
     void SetUp() override {
@@ -171,7 +168,6 @@ protected:
     }
     Animator* animator = nullptr;
 };
-}  // namespace
 
 TEST_F(AnimatorTest, TriggerMovesToTheClipStateWhoseLengthComesFromItsClip) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Wait"));
@@ -210,3 +206,5 @@ TEST_F(AnimatorTest, ConditionsPlayAndUnknownNames) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Intro"));
     EXPECT_EQ(Animator::StringToHash("Intro"), animator->GetCurrentAnimatorStateInfo(0).shortNameHash);
 }
+
+}  // namespace

@@ -25,8 +25,6 @@ protected:
     AudioClip twoSeconds{"explosion", 2.0f};
 };
 
-}  // namespace
-
 TEST_F(AudioTest, ClipStopsPlayingAtItsEndUnlessItLoops) {
     AudioSource* once = MakeSource(&twoSeconds);
     AudioSource* looping = MakeSource(&twoSeconds, true);
@@ -155,3 +153,5 @@ TEST_F(AudioTest, SnapshotTransitionFollowsGameTimeUnlessTheMixerRunsOnUnscaledT
     EXPECT_NEAR(vb, -5.0f, 1e-3f);
     Time::SetTimeScale(1.0f);
 }
+
+}  // namespace

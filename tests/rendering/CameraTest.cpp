@@ -25,8 +25,6 @@ float DistanceToRay(const Ray& ray, const Vector3& p) {
     return Vector3::Cross(ray.direction, d).magnitude();
 }
 
-}  // namespace
-
 TEST_F(CameraTest, ScreenPointCastBackAsRayPassesThroughTheWorldPoint) {
     Screen::SetSize(1280, 720);
     struct Case {
@@ -91,3 +89,5 @@ TEST_F(CameraTest, MainCameraIsTheEnabledOneTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
     (void)other;
 }
+
+}  // namespace

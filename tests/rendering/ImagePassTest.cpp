@@ -68,8 +68,6 @@ protected:
 
 using K = RenderCommand::Kind;
 
-}  // namespace
-
 TEST_F(ImagePassTest, PassesRunInComponentOrderEachFrameAndChainTheirTargets) {
     for (int frame = 0; frame < 3; ++frame) {
         Calls().clear();
@@ -146,3 +144,5 @@ TEST_F(ImagePassTest, LastPassDrawsIntoTheCameraTargetAndManualRenderRunsTheChai
     EXPECT_EQ(Camera::current(), nullptr);
     cam->SetTargetTexture(nullptr);
 }
+
+}  // namespace

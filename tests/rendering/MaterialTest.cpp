@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 class MaterialTest : public testsupport::EngineTest {};
-}  // namespace
 
 TEST_F(MaterialTest, CopyHasItsOwnPropertiesAndKeywords) {
     Material original(Shader::Find("Mobile/Diffuse"));
@@ -124,3 +123,5 @@ TEST_F(MaterialTest, MaterialTexturesLoadFromContentByPropertyName) {
     EXPECT_NE(Resources::Load<Material>("Mats/Bad"), nullptr);  // the rest of the material still loads
     EXPECT_TRUE(Logged("expected a table of names"));
 }
+
+}  // namespace

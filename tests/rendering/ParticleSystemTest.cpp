@@ -19,8 +19,6 @@ protected:
     void Seconds(double s) { Frames(static_cast<int>(s * 10 + 0.5), 0.1); }
 };
 
-}  // namespace
-
 TEST_F(ParticleSystemTest, LiveCountFollowsRateAndLifetimeAndAOneShotSystemFinishes) {
     ParticleSystem* ps = Make();
     ps->SetLoop(false);
@@ -80,3 +78,5 @@ TEST_F(ParticleSystemTest, PlayOnAwakeFromContentButNotForTemplates) {
     EXPECT_EQ(ps->particleCount(), 6);
     EXPECT_EQ(tpl->GetComponent<ParticleSystem>()->particleCount(), 0);
 }
+
+}  // namespace

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 class RenderTextureTest : public testsupport::EngineTest {};
-}  // namespace
 
 TEST_F(RenderTextureTest, ReleasedTemporaryIsHandedOutAgainForTheSameSizeAndFormat) {
     RenderTexture* a = RenderTexture::GetTemporary(320, 180, 0, RenderTextureFormat::ARGBHalf);
@@ -131,3 +130,5 @@ TEST_F(RenderTextureTest, ReadPixelsWithNoActiveTargetReadsTheScreenACameraDrewH
     EXPECT_EQ(Color32(shot.GetPixel(w / 2 - 1, h - 1)), Color32(0, 0, 255, 255));
     EXPECT_EQ(Color32(shot.GetPixel(w / 2, 0)), Color32(0, 0, 0, 0));  // nothing drew the right half
 }
+
+}  // namespace

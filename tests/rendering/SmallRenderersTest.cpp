@@ -43,8 +43,6 @@ void ExpectBounds(const Bounds& b, const Vector3& center, const Vector3& extents
 
 class SmallRenderersTest : public testsupport::EngineTest {};
 
-}  // namespace
-
 TEST_F(SmallRenderersTest, RendererIsVisibleWhileACameraWhoseMaskHoldsItsLayerDrawsIt) {
     GameObject* camGo = GameObject::Create("Cam");
     Camera* cam = camGo->AddComponent<Camera>();
@@ -235,3 +233,5 @@ TEST_F(SmallRenderersTest, RendererOutsideEveryFrustumIsInvisibleAndCallbacksFir
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(counter->shown, 3);
 }
+
+}  // namespace

@@ -7,7 +7,6 @@ using namespace engine;
 
 namespace {
 class TextureTest : public testsupport::EngineTest {};
-}  // namespace
 
 TEST_F(TextureTest, PixelsWrittenComeBackThroughPngEncoding) {
     Texture2D tex(3, 2);
@@ -40,3 +39,5 @@ TEST_F(TextureTest, BadSizesAndDataAreRefusedWithoutChangingThePicture) {
     EXPECT_EQ(tex.width(), 2);
     EXPECT_TRUE(Texture2D().EncodeToPNG().empty());
 }
+
+}  // namespace

@@ -61,8 +61,11 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
     ASSERT_TRUE(run.Succeeded()) << run.output;
     // Every screen of the road shows words; analytics events name objectives by their keys, as reports
     // expect.
-    for (const auto& line : run.Lines())
-        if (line.rfind("analytics: ", 0) != 0) EXPECT_FALSE(roadtest::HoldsABareKey(line)) << line;
+    for (const auto& line : run.Lines()) {
+        if (line.rfind("analytics: ", 0) != 0) {
+            EXPECT_FALSE(roadtest::HoldsABareKey(line)) << line;
+        }
+    }
     ExpectInOrder(
         run,
         {"scene 'AndroidPermission' loaded", "autopilot: step 1 'start-up' reached",

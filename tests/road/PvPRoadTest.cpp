@@ -168,9 +168,13 @@ protected:
         if (const auto attacker = CloudProfile("attacker"))
             won.attackerTier = attacker->m_carrierUpgrade->m_tierIndex;
         // Both roads' screens show words; analytics events name objectives by their keys.
-        for (const auto* lines : {&won.defendLines, &won.attackLines})
-            for (const auto& line : *lines)
-                if (line.rfind("analytics: ", 0) != 0) EXPECT_FALSE(roadtest::HoldsABareKey(line)) << line;
+        for (const auto* lines : {&won.defendLines, &won.attackLines}) {
+            for (const auto& line : *lines) {
+                if (line.rfind("analytics: ", 0) != 0) {
+                    EXPECT_FALSE(roadtest::HoldsABareKey(line)) << line;
+                }
+            }
+        }
         return won;
     }
 

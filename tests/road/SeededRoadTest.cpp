@@ -52,8 +52,11 @@ TEST(SeededRoad, TwoAutopilotRunsWithOneSeedPrintTheSameLines) {
         ASSERT_EQ(lines[i], twinLines[i]) << "line " << i + 1;
     EXPECT_EQ(lines.size(), twinLines.size());
     // Analytics events name objectives by their keys, as the reports expect; no player reads them.
-    for (const auto& line : lines)
-        if (line.rfind("analytics: ", 0) != 0) EXPECT_FALSE(roadtest::HoldsABareKey(line)) << line;
+    for (const auto& line : lines) {
+        if (line.rfind("analytics: ", 0) != 0) {
+            EXPECT_FALSE(roadtest::HoldsABareKey(line)) << line;
+        }
+    }
 }
 
 }  // namespace

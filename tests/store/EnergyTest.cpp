@@ -118,7 +118,9 @@ TEST_F(EnergyTest, ACountdownSavedInOneRunCompletesInTheNextWithTheCatchUp) {
         Timers()->Update();
         EXPECT_EQ(e->PlayerEnergy(), c.energy) << c.away.count();
         EXPECT_EQ(e->IsTimerRunning(), c.running) << c.away.count();
-        if (c.running) EXPECT_FLOAT_EQ(e->GetRemainingTimeInSeconds(), 600.0f) << "no carried remainder";
+        if (c.running) {
+            EXPECT_FLOAT_EQ(e->GetRemainingTimeInSeconds(), 600.0f) << "no carried remainder";
+        }
     }
 }
 

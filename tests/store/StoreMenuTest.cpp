@@ -412,7 +412,9 @@ TEST_F(StoreMenuTest, ThePremiumShopNamesAMissingAmountOnlyWhenOpenedForAShortag
         ASSERT_EQ(TopPopup(), "SmartIAPPopup(Clone)") << c.via;
         auto* shop = PopupController::Instance()->popUpHistory.back()->GetComponent<SmartIAPPopup>();
         EXPECT_EQ(shop->m_missing.has_value(), c.shortage) << c.via;
-        if (c.shortage) EXPECT_EQ(shop->m_missing->value, 1500);
+        if (c.shortage) {
+            EXPECT_EQ(shop->m_missing->value, 1500);
+        }
         EXPECT_EQ(shop->issmartchoose, c.shortage) << c.via;
         EXPECT_EQ(shop->emptySlots.size(), c.shortage ? 4u : 0u)
             << c.via << ": the shortage layout's spacers";
@@ -454,7 +456,9 @@ TEST_F(StoreMenuTest, ThePreselectedPackOrCrateTabShowsSelected) {
             const bool chosen = tile->name() == c.key;
             EXPECT_EQ(container->m_selectStateOverlay->activeSelf(), chosen)
                 << c.screen << " " << tile->name();
-            if (chosen) EXPECT_EQ(container->m_header->color, ColorManager::GreenColor()) << c.key;
+            if (chosen) {
+                EXPECT_EQ(container->m_header->color, ColorManager::GreenColor()) << c.key;
+            }
             selected += chosen;
         }
         EXPECT_EQ(selected, 1) << c.screen << " " << c.key;

@@ -53,8 +53,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ImmediateGuiTest, ControlsAreRecordedPerFrameWithWindowOffsetDepthAndTint) {
     GameObject::Create("gm")->AddComponent<Overlay>();
     Frames(2);
@@ -117,3 +115,5 @@ TEST_F(ImmediateGuiTest, DraggingTheTitleAreaMovesTheWindow) {
     EXPECT_EQ(overlay->window, Rect(150, 120, 200, 120));
     EXPECT_EQ(overlay->presses, 0);
 }
+
+}  // namespace

@@ -37,8 +37,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(LayoutTest, HorizontalGroupWithFixedChildrenCentresTheRow) {
     auto* g = MakeRow<HorizontalLayoutGroup>();
     g->childControlWidth = g->childControlHeight = false;
@@ -284,3 +282,5 @@ TEST_F(LayoutTest, TheFramePassReachesGroupsWhereverTheyAreMovedCopiedAddedOrRem
     Frames(1);
     EXPECT_TRUE(stacked(copy));
 }
+
+}  // namespace

@@ -29,8 +29,6 @@ ENGINE_COMPONENT(Arrival) {
 
 class ListAndMoveTest : public testsupport::EngineTest {};
 
-}  // namespace
-
 TEST_F(ListAndMoveTest, ListBindsOnlyTheCellsInViewAndRecyclesThemWhileScrolling) {
     auto* canvas = MakeCanvas();
     auto* view = MakeRect("Inbox", canvas->transform(), {500, 500}, {300, 250});
@@ -93,3 +91,5 @@ TEST_F(ListAndMoveTest, MoveToReachesThePositionAndCallsTheNamedMethodOnTheTarge
     ArgTween::MoveTo(plane, ArgTween::Args{{"time", 1.0f}});
     EXPECT_TRUE(Logged("no \"position\""));
 }
+
+}  // namespace

@@ -19,8 +19,6 @@ const char* kTable =
 
 class LocalizationTest : public testsupport::EngineTest {};
 
-}  // namespace
-
 TEST_F(LocalizationTest, QuotedCommaAndLineBreakStayInOneEntry) {
     auto src = LocalizationManager::AddSource();
     ASSERT_EQ(src->ImportCSV(kTable), "");
@@ -74,3 +72,5 @@ TEST_F(LocalizationTest, ComparisonFollowsTheLanguagesCollation) {
     EXPECT_LT(LocalizationManager::CompareStrings("apple", "Banana", "en"), 0);  // not byte order
     EXPECT_EQ(LocalizationManager::CompareStrings("same", "same"), 0);
 }
+
+}  // namespace

@@ -67,8 +67,6 @@ Button* MakeButton(const std::string& name, Transform* parent, Vector2 center, V
 
 class PointerRoutingTest : public testsupport::EngineTest {};
 
-}  // namespace
-
 TEST_F(PointerRoutingTest, ButtonUnderANonInteractableGroupIgnoresClicksAndStillBlocksWhatIsBelow) {
     auto* canvas = MakeCanvas();
     int below = 0, clicks = 0;
@@ -255,3 +253,5 @@ TEST_F(PointerRoutingTest, ADisabledGraphicRaycasterTurnsItsCanvasDeafToPointers
     EXPECT_FALSE(UIDriver::Click("Canvas/Ok"));
     EXPECT_EQ(clicks, 2);
 }
+
+}  // namespace

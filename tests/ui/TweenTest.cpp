@@ -34,8 +34,6 @@ protected:
     void Step(int n) { Frames(n, 0.1); }
 };
 
-}  // namespace
-
 TEST_F(TweenTest, PopInPlaysCompletesOnceRewindsAndPlaysBackward) {
     WriteContent("scenes/build.json", R"({"scenes": ["popup"]})");
     WriteContent("scenes/popup.json", R"({"name": "popup", "objects": [
@@ -169,3 +167,5 @@ TEST_F(TweenTest, ADelaySetBeforeTheFirstFrameStaggersAnAutoplayedAnimation) {
     Step(2);
     EXPECT_EQ(second->transform()->localScale(), Vector3(1, 1, 1));
 }
+
+}  // namespace

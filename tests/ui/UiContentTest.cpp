@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 class UiContentTest : public testsupport::EngineTest {};
-}  // namespace
 
 TEST_F(UiContentTest, ObjectsTakeARectTransformFromCodeOrContentWithColoursAndSprites) {
     auto* go = GameObject::Create("Panel", TypeInfo::Of<RectTransform>());
@@ -40,3 +39,5 @@ TEST_F(UiContentTest, ObjectsTakeARectTransformFromCodeOrContentWithColoursAndSp
     image->SetNativeSize();
     EXPECT_EQ(image->rectTransform()->sizeDelta(), Vector2(64, 32));
 }
+
+}  // namespace

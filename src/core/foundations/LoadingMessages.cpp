@@ -28,12 +28,12 @@ void LoadingMessages::ShowCompleteMessage() {
 }
 
 engine::Routine LoadingMessages::ShowMessage() {
-    const auto count = [this] { return static_cast<int>(m_Messages.size()); };
-    // With no message to step through only the completion message is left to show.
-    while (m_Count >= 0 && m_Count < count()) {
+    // With no message to step through only the completion message is left to show. The count is read anew
+    // after each wait: the list may change meanwhile.
+    while (m_Count >= 0 && m_Count < static_cast<int>(m_Messages.size())) {
         Show(m_Messages[static_cast<std::size_t>(m_Count)]);
         co_await engine::WaitForSeconds(kSecondsPerMessage);
-        if (m_Count + 1 >= count()) break;
+        if (m_Count + 1 >= static_cast<int>(m_Messages.size())) break;
         ++m_Count;
     }
     Show(m_CompeleteMessages);

@@ -238,7 +238,8 @@ engine::Routine GlobalManager::InitializeSDKs() {
 
 engine::Routine GlobalManager::LoadPriceOnline() {
     auto initialised = std::make_shared<bool>(false);
-    auto done = [initialised] {
+    // A function object, not a bare closure: the routine's frame keeps it, and a closure type has no linkage.
+    const std::function<void()> done = [initialised] {
         *initialised = true;
         Log::Log("GlobalManager: pricing initialised");
     };

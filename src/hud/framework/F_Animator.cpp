@@ -95,7 +95,8 @@ float F_Animator::TimeStep() const {
     return useUnscaledDeltaTime ? F_Timer::UnscaledDeltaTime() : engine::Time::smoothDeltaTime();
 }
 
-namespace {
+// Named, not file-local: each wait is kept in the play routine's frame, and a frame type has linkage.
+namespace f_animator {
 
 /// One frame of a play: the next frame in real time, the end of this frame in game time.
 struct FrameWait {
@@ -110,7 +111,9 @@ struct FrameWait {
     void await_resume() const noexcept {}
 };
 
-}  // namespace
+}  // namespace f_animator
+
+using f_animator::FrameWait;
 
 engine::Routine F_Animator::Animate(int index) {
     if (_isAnimating || index < 0 || index >= static_cast<int>(animations.size())) co_return;

@@ -3,6 +3,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "menu/animation/AnimationsCustom.h"
 
+// Here, not in the header: the reference needs the whole parent type, whose header includes this one.
+void Anim::SetParent(AnimationsCustom* parent) {
+    m_parentRef = parent;
+}
+
 void Anim::CheckAndFireEvent(float time) {
     if (!m_isEventFired && time >= m_startTime) FireEvent();
 }

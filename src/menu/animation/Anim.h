@@ -37,7 +37,7 @@ public:
     void SetAnimGO(engine::GameObject* go) { m_animGo = go; }
     bool IsGOAlreadyVisible() const { return m_isVisibleAtStart; }
     void SetIsGOAlreadyVisible(bool v) { m_isVisibleAtStart = v; }
-    void SetParent(AnimationsCustom* parent) { m_parentRef = parent; }
+    void SetParent(AnimationsCustom* parent);
     float AnimStartTime() const { return m_startTime; }
     void SetAnimStartTime(float t) { m_startTime = t; }
     /// Repeat steps are listed and not all reached. Nothing advances the step, so an element with repeat

@@ -32,12 +32,17 @@ bool Empty(const std::optional<std::string>& s) {
     return !s || s->empty();
 }
 
+}  // namespace
+
+// Named, not file-local: the location routine keeps one in its frame, and a frame type has linkage.
+namespace kvcountryutil {
 struct Found {
     std::chrono::steady_clock::time_point start = engine::MonotonicClock::Now();
     std::optional<std::string> code, name;
 };
+}  // namespace kvcountryutil
 
-}  // namespace
+using kvcountryutil::Found;
 
 KVCountryUtil& KVCountryUtil::Instance() {
     if (!_instance) {

@@ -410,6 +410,18 @@ void GameVariableAPI::GetNewsFeedList(OnNewsFeedDownload onNewsFeedDownloadCallb
         PrepareNewsFeedList(std::move(onNewsFeedDownloadCallback), shouldLoadImagesInMemory));
 }
 
+// Named, not local to the routine below: it keeps the pictures in its frame, and a frame type has linkage.
+namespace gamevariableapi {
+/// One of a news feed's three pictures, as the preparation walks them.
+struct Picture {
+    const char* label;
+    const std::string& address;
+    const char* stem;
+    bool downloaded;
+    bool loaded;
+};
+}  // namespace gamevariableapi
+
 engine::Routine GameVariableAPI::PrepareNewsFeedList(OnNewsFeedDownload callback,
                                                      bool shouldLoadImagesInMemory) {
     // Holds the document for the whole preparation, even when a newer one replaces it meanwhile.
@@ -429,14 +441,7 @@ engine::Routine GameVariableAPI::PrepareNewsFeedList(OnNewsFeedDownload callback
     NewsFeedList result;
     for (const auto& entry : *schema->newsFeeds) {
         if (Util::IsNetworkAvailable()) {
-            struct Picture {
-                const char* label;
-                const std::string& address;
-                const char* stem;
-                bool downloaded;
-                bool loaded;
-            };
-            const Picture pictures[] = {
+            const gamevariableapi::Picture pictures[] = {
                 {"Banner", entry->urlBanner, NewsFeed::FILE_NAME_BANNER, entry->IsBannerImageDownloaded(),
                  entry->textureBanner != nullptr},
                 {"Thumbnail", entry->urlThumbnail, NewsFeed::FILE_NAME_THUMBNAIL,

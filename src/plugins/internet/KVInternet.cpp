@@ -27,6 +27,10 @@ std::list<std::thread>& Workers() {
     return w;
 }
 
+}  // namespace
+
+// Named, not file-local: the refresh routine keeps one in its frame, and a frame type has linkage.
+namespace kvinternet {
 /// What one refresh's fetches report; written on worker threads, read by the routine.
 struct Slot {
     std::mutex lock;
@@ -46,8 +50,9 @@ struct Slot {
         return isRequestComplete;
     }
 };
+}  // namespace kvinternet
 
-}  // namespace
+using kvinternet::Slot;
 
 KVInternet* KVInternet::Instance() {
     if (instance) return instance.get();

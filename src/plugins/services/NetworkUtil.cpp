@@ -13,12 +13,8 @@ namespace KVPlugins {
 
 using KVUtils::Diagnostics::Debug;
 
-namespace {
-
-std::string& CaFile() {
-    static std::string ca;
-    return ca;
-}
+// Named, not file-local: the request routines keep an exchange in their frames, and a frame type has linkage.
+namespace networkutil {
 
 /// The worker's result, handed to the main thread through the queue.
 struct Exchange {
@@ -27,6 +23,17 @@ struct Exchange {
     services::HttpHandle handle;
     ~Exchange() { handle.Cancel(); }
 };
+
+}  // namespace networkutil
+
+using networkutil::Exchange;
+
+namespace {
+
+std::string& CaFile() {
+    static std::string ca;
+    return ca;
+}
 
 /// Sends the request on a worker; `done` turns true on the main thread once the reply is there.
 std::shared_ptr<Exchange> Start(services::HttpRequest request) {
@@ -108,7 +115,9 @@ engine::Routine NetworkUtil::Run(std::string url, std::string dataToSend, int ti
     if (exchange) {
         // The awaited condition holds a plain pointer: the routine's own reference keeps the exchange alive.
         Exchange* pending = exchange.get();
-        co_await engine::WaitUntil([pending] { return pending->done; });
+        // Built before the await, so that the condition's closure is not a temporary kept in the frame.
+        engine::WaitUntil replied([pending] { return pending->done; });
+        co_await replied;
         const auto& r = exchange->response;
         header = quiet ? ResponseHeader(r) : ResponseHeader(r.headers, r.statusCode);
         if (r.ok) {
@@ -183,7 +192,8 @@ engine::Routine NetworkUtil::HeadRequest(std::string url, HeadCallback callback,
     request.caFile = CaFile();
     auto exchange = Start(std::move(request));
     Exchange* pending = exchange.get();
-    co_await engine::WaitUntil([pending] { return pending->done; });
+    engine::WaitUntil replied([pending] { return pending->done; });
+    co_await replied;
     Debug::Log(logMsg + "Error Msg : " + exchange->response.error);
     std::optional<ResponseHeader::Headers> headers;
     if (exchange->response.statusCode != 0) headers = exchange->response.headers;

@@ -96,8 +96,6 @@ protected:
 
 using DelayedCalls = std::vector<std::string>;
 
-}  // namespace
-
 TEST_F(CallsTest, MessageReachesEveryComponentThatHandlesItAndOthersIgnoreIt) {
     GameObject* go = GameObject::Create("unit");
     auto* a = go->AddComponent<Target>();
@@ -316,3 +314,5 @@ TEST(EngineEvent, SnapshotOrderAndIdentity) {
     ev.Unsubscribe(&r, &R::A);
     EXPECT_TRUE(ev.empty());
 }
+
+}  // namespace

@@ -61,8 +61,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ContentTest, SceneBuildsObjectsFieldsAndReferences) {
     SceneManager::LoadScene("first");
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "first");
@@ -208,8 +206,6 @@ TEST_F(ContentTest, ColoursAndRectsReadFromArraysAndHtml) {
     EXPECT_TRUE(Logged("field 'm_area'"));
 }
 
-namespace {
-
 std::string Nested(int depth, const std::string& bottom = R"({"name": "Bottom"})") {
     std::string s;
     for (int i = 0; i < depth; ++i) s += R"({"name": "L", "children": [)";
@@ -224,8 +220,6 @@ struct BadDocument {
     std::vector<std::string> templates;  // Resources/Prefabs/<n>.json files, as "name|document"
     std::vector<std::string> lineParts;  // what the one logged line holds
 };
-
-}  // namespace
 
 TEST_F(ContentTest, HostileDocumentsLogOneLineAndTheRestLoads) {
     const std::vector<BadDocument> cases = {
@@ -301,3 +295,5 @@ TEST_F(ContentTest, ResourcesRefuseAbsolutePathsAndParentSteps) {
     WriteContent("Resources/Inside.json", R"({"object": {"name": "Inside"}})");
     EXPECT_NE(Resources::Load<GameObject>("Inside"), nullptr);
 }
+
+}  // namespace

@@ -25,8 +25,6 @@ ENGINE_COMPONENT(CopyDerived) {
 
 class FieldCopyTest : public testsupport::EngineTest {};
 
-}  // namespace
-
 TEST_F(FieldCopyTest, RegisteredFieldsCopyBetweenObjectsOfTheType) {
     auto* a = engine::GameObject::Create("a")->AddComponent<CopyDerived>();
     auto* b = engine::GameObject::Create("b")->AddComponent<CopyDerived>();
@@ -43,3 +41,5 @@ TEST_F(FieldCopyTest, RegisteredFieldsCopyBetweenObjectsOfTheType) {
     EXPECT_EQ(b->m_target.get(), a->gameObject());
     EXPECT_EQ(b->m_base, 0);  // the base type's fields are registered on the base
 }
+
+}  // namespace

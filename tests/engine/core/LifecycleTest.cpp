@@ -59,8 +59,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(LifecycleTest, CallbackOrderFromCreationThroughFramesToDestruction) {
     GameObject* go = GameObject::Create("a");
     go->AddComponent<Recorder>();
@@ -336,3 +334,5 @@ TEST_F(LifecycleTest, WithinAFrameDelayedCallsAndRoutinesRunAfterUpdateAndBefore
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"Update", "invoke", "routine", "LateUpdate", "end of frame"}));
 }
+
+}  // namespace

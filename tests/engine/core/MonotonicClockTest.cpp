@@ -14,8 +14,6 @@ protected:
     void TearDown() override { MonotonicClock::UseSystem(); }
 };
 
-}  // namespace
-
 TEST_F(MonotonicClockTest, ATimeOutOnTheHeldClockExpiresWhenAdvancedPastItWithoutWaiting) {
     MonotonicClock::Freeze();
     ASSERT_TRUE(MonotonicClock::frozen());
@@ -44,3 +42,5 @@ TEST_F(MonotonicClockTest, ReleasedClockContinuesFromTheHeldReadingAndRunsFree) 
     EXPECT_GE(after, held);  // no step back to the system's own reading
     EXPECT_LT(after - held, 1min);
 }
+
+}  // namespace

@@ -16,8 +16,6 @@ ENGINE_COMPONENT(KindTestAsset) {
 
 class ResourcesKindTest : public testsupport::EngineTest {};
 
-}  // namespace
-
 TEST_F(ResourcesKindTest, OneFileGivesOneAssetWhetherLoadedTypedOrThroughAReference) {
     WriteContent("Resources/Data/Thing.json", R"({"type": "KindTestAsset", "m_value": 3})");
     Object* any = Resources::Load("Data/Thing");  // as references in content load it
@@ -30,3 +28,5 @@ TEST_F(ResourcesKindTest, OneFileGivesOneAssetWhetherLoadedTypedOrThroughARefere
     ASSERT_NE(text, nullptr);
     EXPECT_NE(static_cast<Object*>(text), any);
 }
+
+}  // namespace

@@ -73,8 +73,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenResumesOnScaledTime) {
     host->StartCoroutine(host->Timed());
     EXPECT_EQ(host->steps, (std::vector<std::string>{"begin"}));
@@ -186,3 +184,5 @@ TEST_F(RoutineTest, WaitUntilAndAsyncOperations) {
     Frames(1);
     EXPECT_EQ(Count("op"), 1);
 }
+
+}  // namespace

@@ -363,8 +363,6 @@ TEST_F(PlayerPrefsTest, WorkerThreadsReadWhileTheMainThreadCommits) {
     EXPECT_EQ(CommittedRows(File()).at("counter"), "40");
 }
 
-}  // namespace
-
 TEST_F(PlayerPrefsTest, RowsTheCacheCannotHoldExistReadAsMissingAndStayUntilWritten) {
     ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
     PlayerPrefs::SetInt("keep", 1);
@@ -420,3 +418,5 @@ TEST_F(PlayerPrefsTest, WritingWhatAKeyHoldsCommitsNothing) {
     ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
     EXPECT_EQ(PlayerPrefs::FindFloat("i"), 3.0f);
 }
+
+}  // namespace
