@@ -1,6 +1,7 @@
 #include "StoreScreensTest.h"
 #include "store/ButtonController.h"
 #include "store/ButtonInstigator.h"
+#include "store/StoreIAPManager.h"
 #include "store/offers/OfferManager.h"
 #include "store/packs/PacksScreenController.h"
 
@@ -71,6 +72,14 @@ TEST_F(PacksTest, AFeaturedPackCostsItsDiscountedPriceHereAndIsEquipped) {
     // Not buyable again: an owned label.
     EXPECT_EQ(Spawned(), ButtonInstigator::GOTOBUTTON);
     EXPECT_EQ(gm->m_playerProfile->PacksBought(), std::vector<std::string>{"featured"});
+}
+
+TEST_F(PacksTest, TheStoresDeliveryReachesTheScreenWithoutABottomBar) {
+    ASSERT_FALSE(screen->m_bottomBarControllerRef);
+    screen->SetSelectedpack("featured");
+    ASSERT_EQ(Spawned(), ButtonInstigator::DISCOUNTBUTTON);
+    StoreIAPManager::ProductGranted.Raise(std::string("featured"));
+    EXPECT_EQ(Spawned(), ButtonInstigator::GOTOBUTTON) << "owned for good";
 }
 
 TEST_F(PacksTest, ARebuyablePackIsListedPerPurchaseAndKeepsItsButton) {
