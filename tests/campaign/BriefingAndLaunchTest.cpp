@@ -218,6 +218,14 @@ struct GrindPrice {
 
 class GrindPriceTest : public LaunchTest, public ::testing::WithParamInterface<GrindPrice> {
 protected:
+    void SetUp() override {
+        LaunchTest::SetUp();
+        m_briefExtra =
+            R"(,"m_grindMissionUnlockContainer":{"ref":"GrindPrice","component":"CurrencyContainer"})";
+        m_briefChildrenExtra = R"({"name":"GrindPrice","transform":{"type":"RectTransform"},"components":[
+            {"type":"CurrencyContainer","m_PremiumCurrencyValue":{"ref":"Premium","component":"Text"}}],
+           "children":[{"name":"Premium","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]},)";
+    }
 };
 
 TEST_P(GrindPriceTest, TheUnlockChargesThePriceTheWidgetShows) {

@@ -1,4 +1,6 @@
 #include "StoreScreensTest.h"
+#include "engine/platform/InputDriver.h"
+#include "menu/navigation/BaseUIController.h"
 #include "store/ButtonController.h"
 #include "store/ButtonInstigator.h"
 #include "store/StoreIAPManager.h"
@@ -80,6 +82,27 @@ TEST_F(PacksTest, TheStoresDeliveryReachesTheScreenWithoutABottomBar) {
     ASSERT_EQ(Spawned(), ButtonInstigator::DISCOUNTBUTTON);
     StoreIAPManager::ProductGranted.Raise(std::string("featured"));
     EXPECT_EQ(Spawned(), ButtonInstigator::GOTOBUTTON) << "owned for good";
+}
+
+TEST_F(PacksTest, TheBackKeyLeavesThePacksScreenAsItLeavesAPlainScreen) {
+    auto* store = engine::GameObject::Create("Store")->AddComponent<BaseUIController>();
+    auto* plain = engine::GameObject::Create("Plain");
+    plain->AddComponent<BaseUIController>();
+    for (auto* child : {plain, screen->gameObject()}) {
+        child->transform()->SetParent(store->transform(), false);
+        child->SetActive(false);
+        child->GetComponent<BaseUIController>()->ParentManager = store;
+        store->m_templates.emplace_back(child);
+    }
+    Frames(1);
+    for (auto* child : {plain, screen->gameObject()}) {
+        store->SwitchState(child->name(), true, false, false);
+        Frames(2);
+        ASSERT_TRUE(child->activeInHierarchy()) << child->name();
+        engine::InputDriver::TapKey(engine::KeyCode::Escape);
+        Frames(2);
+        EXPECT_FALSE(child->activeInHierarchy()) << child->name();
+    }
 }
 
 TEST_F(PacksTest, ARebuyablePackIsListedPerPurchaseAndKeepsItsButton) {

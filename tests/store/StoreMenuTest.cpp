@@ -10,7 +10,6 @@
 #include "core/persistence/TimerManager.h"
 #include "core/state/GameDataManager.h"
 #include "engine/content/Resources.h"
-#include "engine/platform/InputDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "menu/navigation/Mainscript.h"
@@ -420,25 +419,6 @@ TEST_F(StoreMenuTest, ThePremiumShopNamesAMissingAmountOnlyWhenOpenedForAShortag
         EXPECT_EQ(shop->m_playerNeedCurrencyText->gameObject()->activeSelf(), c.shortage) << c.via;
         PopupController::Instance()->DeactivatePopup();
         Frames(60);
-    }
-}
-
-TEST_F(StoreMenuTest, TheBackKeyLeavesTheStoresPackAndCrateScreens) {
-    auto pack = std::make_shared<PacksData>();
-    pack->m_key = "pack_a";
-    pack->m_canShowInStore = true;
-    pack->m_costOfObject = CurrencyHolder(0, 10, 0);
-    warehouse.m_packsDataManager.m_allPacks.push_back(pack);
-    OpenStore();
-    for (const char* name : {"GatchaScreen", "PacksScreen"}) {
-        Store()->SwitchState(name, true, false, false);
-        Frames(2);
-        auto* shown = StoreObject()->transform()->Find(name);
-        ASSERT_TRUE(shown && shown->gameObject()->activeInHierarchy()) << name;
-        engine::InputDriver::TapKey(engine::KeyCode::Escape);
-        Frames(2);
-        EXPECT_FALSE(shown->gameObject()->activeInHierarchy()) << name;
-        EXPECT_TRUE(StoreObject()->activeInHierarchy()) << name << ": one step back, the store stays";
     }
 }
 

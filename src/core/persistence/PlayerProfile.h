@@ -57,6 +57,8 @@ public:
     std::shared_ptr<PvPUpgradeData> m_shieldUpgradeData = std::make_shared<PvPUpgradeData>();
     std::string m_pendingUpgradeLevelkey;
     float m_PVPMatchMakingSLValueB = 0.0f;
+    // What this device still owes the server's loss scores: stored with the profile on the device, not in
+    // its exchange form, which other players read.
     /// Intel a beaten defender loses, kept until the server has added it to the defender's loss score.
     struct DefenderLossOwed {
         std::string m_userName;
@@ -212,9 +214,7 @@ public:
                             JsonField("m_destroyerUpgrade", &P::m_destroyerUpgrade),
                             JsonField("m_shieldUpgradeData", &P::m_shieldUpgradeData),
                             JsonField("m_pendingUpgradeLevelkey", &P::m_pendingUpgradeLevelkey),
-                            JsonField("m_PVPMatchMakingSLValueB", &P::m_PVPMatchMakingSLValueB),
-                            JsonField("m_defenderLossesOwed", &P::m_defenderLossesOwed),
-                            JsonField("m_lossChargeUnacknowledged", &P::m_lossChargeUnacknowledged)),
+                            JsonField("m_PVPMatchMakingSLValueB", &P::m_PVPMatchMakingSLValueB)),
             std::make_tuple(JsonField("EquippedHAVehicle", &P::m_equippedHAVehicle),
                             JsonField("EquippedLAVehicle", &P::m_equippedLAVehicle),
                             JsonField("EquippedWeapons", &P::m_equippedWeapons),

@@ -92,6 +92,11 @@ void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_As
             UpdatePlayerGameData();
         } else {
             Log::Log("AsyncController: playing with the cloud profile");
+            // The loss-score updates this device has not had confirmed stay owed whichever copy wins.
+            if (gm->m_playerProfile) {
+                cloud->m_defenderLossesOwed = gm->m_playerProfile->m_defenderLossesOwed;
+                cloud->m_lossChargeUnacknowledged = gm->m_playerProfile->m_lossChargeUnacknowledged;
+            }
             gm->m_playerProfile = cloud;
             gm->m_playerProfile->SavePlayerData();
         }
