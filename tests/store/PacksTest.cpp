@@ -85,17 +85,21 @@ TEST_F(PacksTest, TheStoresDeliveryReachesTheScreenWithoutABottomBar) {
 }
 
 TEST_F(PacksTest, TheBackKeyLeavesThePacksScreenAsItLeavesAPlainScreen) {
+    // Both screens first start inside the store, so each takes the back key from it.
     auto* store = engine::GameObject::Create("Store")->AddComponent<BaseUIController>();
     auto* plain = engine::GameObject::Create("Plain");
     plain->AddComponent<BaseUIController>();
-    for (auto* child : {plain, screen->gameObject()}) {
+    auto* packs = engine::GameObject::Create("Packs");
+    packs->SetActive(false);
+    packs->AddComponent<PacksScreenController>();
+    for (auto* child : {plain, packs}) {
         child->transform()->SetParent(store->transform(), false);
         child->SetActive(false);
         child->GetComponent<BaseUIController>()->ParentManager = store;
         store->m_templates.emplace_back(child);
     }
     Frames(1);
-    for (auto* child : {plain, screen->gameObject()}) {
+    for (auto* child : {plain, packs}) {
         store->SwitchState(child->name(), true, false, false);
         Frames(2);
         ASSERT_TRUE(child->activeInHierarchy()) << child->name();
