@@ -258,7 +258,11 @@ const std::map<std::string, std::string> kGrindCosts = {{"HA_Grind_Mission_Cost"
 INSTANTIATE_TEST_SUITE_P(Altitudes, GrindPriceTest,
                          ::testing::Values(GrindPrice{"t1_ga2", {}, 10, 10},
                                            GrindPrice{"t1_ga2", kGrindCosts, 10, 40},
-                                           GrindPrice{"t1_gh1", kGrindCosts, 10, 25}));
+                                           GrindPrice{"t1_gh1", kGrindCosts, 10, 25}),
+                         [](const ::testing::TestParamInfo<GrindPrice>& info) {
+                             return info.param.mission +
+                                    (info.param.variables.empty() ? "_Defaults" : "_Variables");
+                         });
 
 TEST_F(LaunchTest, BuyingOffWithoutEnoughPremiumChangesNothing) {
     Own();
