@@ -168,7 +168,7 @@ bool PreparePvPRun(const std::string& scene) {
     engine::Object::DontDestroyOnLoad(holder);
     auto* gm = holder->AddComponent<GlobalManager>();
     gm->m_dataWarehouse = warehouse;
-    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    gm->LoadStoredProfile();
     gm->m_currentOpponentProfile = opponent;
     gm->m_IsPVP = true;
     using Type = PVPMissionData::PVPMissionType;

@@ -377,9 +377,10 @@ void CampaignDetailsScreen::TryBeforeBuyLayout(const MissionData& mission) {
         e.EventName = "TBB_Menu";
         e.Param_0 = "Vehicle_Trial";
         e.Param_1 = mission.m_vehicleToTry;
+        e.FillLastPlayed(*profile);
         e.SendEvent();
         auto lent = wh.m_vehicleDataManager.GetVehicleForKey(mission.m_vehicleToTry);
-        if (lent) ShowModel("UIModels/Vehicles/", lent->m_3dModelName, m_3DVehicleTransformRef.get(), false);
+        ShowChosenModel(lent.get());
         Show(m_tbbVehicleFeaturePanel.get(), true);
         if (auto owned = profile->GetVehicleLoadoutForKey(mission.m_vehicleToTry))
             gm->m_inGamePlayerVehicle =
@@ -466,6 +467,7 @@ void CampaignDetailsScreen::TBBWeaponFeatureDataLoad(const MissionData& mission,
     e.EventName = "TBB_Menu";
     e.Param_0 = "Weapon_Trial";
     e.Param_1 = mission.m_weaponsToTry;
+    e.FillLastPlayed(*profile);
     e.SendEvent();
     auto trial = wh.m_weaponDataManager.GetWeaponForKey(mission.m_weaponsToTry);
     if (!gm->m_inGamePlayerVehicle || !trial) return;
@@ -566,7 +568,12 @@ void CampaignDetailsScreen::UnlockGrindByCurrency() {
     auto* profile = campaign::Profile();
     auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
     const bool high = mission && mission->m_requiredVehicleType == eVehicleType::HIGHALTITUDE;
-    const CurrencyItem price(eCurrencyType::PREMIUM, high ? m_grindHAUnlockCost : m_grindLAUnlockCost);
+    // The price the widget shows: the first layout of a menu scene runs before Start reads the game
+    // variables, so the cost fields may already differ from what the player agreed to.
+    const CurrencyItem price =
+        m_grindMissionUnlockContainer
+            ? m_grindMissionUnlockContainer->GetCurrencyItem()
+            : CurrencyItem(eCurrencyType::PREMIUM, high ? m_grindHAUnlockCost : m_grindLAUnlockCost);
     if (!profile) return;
     if (!profile->CanBuy(price)) {
         if (auto* popups = PopupController::Instance())
@@ -594,9 +601,11 @@ void CampaignDetailsScreen::UnlockGrindByCurrency() {
     e.EventName = "Grind_Unlock";
     e.Param_0 = "Skip_Timer";
     e.Param_10 = "Sink";
-    e.currencyID = "3";
+    e.FillLastPlayed(*profile);
+    e.currencyID = CurrencyByType::AnalyticsId(price.type);
     e.currencyAmount = std::to_string(price.value);
-    e.accountBalance = profile->Wallet() ? std::to_string(profile->Wallet()->PremiumCurrecny()) : "";
+    if (auto wallet = profile->Wallet(); wallet && !e.currencyID.empty())
+        e.accountBalance = std::to_string(CurrencyByType::Balance(*wallet, price.type));
     e.SendEvent();
 }
 

@@ -661,8 +661,10 @@ void MapScreenUIController::SetCurrentFocusedMission() {
             engine::Debug::Log("GRIND ENABLED SO FOCUSING TO IT " +
                                (icon ? icon->name() : std::string("none")));
             SelectWithoutZoom(icon);
-            if (auto m = missions->GetMissionForKey(focus, tier))
-                MapMoveToPosition(Anchor(*m), m_zoomOutForCenterPoistionOffSet, 0.0f);
+            // An icon that is not on the map selects nothing, so the map stays where it is.
+            if (icon)
+                if (auto m = missions->GetMissionForKey(focus, tier))
+                    MapMoveToPosition(Anchor(*m), m_zoomOutForCenterPoistionOffSet, 0.0f);
             return;
         }
     }
@@ -691,7 +693,9 @@ void MapScreenUIController::SetCurrentFocusedMission() {
         MapMoveToPosition(Anchor(*first), m_zoomOutForCenterPoistionOffSet, 0.0f);
         return;
     }
-    SelectWithoutZoom(FindIcon(m_randomHALAGrindKey));
+    auto* grind = FindIcon(m_randomHALAGrindKey);
+    SelectWithoutZoom(grind);
+    if (!grind) return;
     if (auto m = missions->GetMissionForKey(m_randomHALAGrindKey))
         MapMoveToPosition(Anchor(*m), m_zoomOutForCenterPoistionOffSet, 0.0f);
 }

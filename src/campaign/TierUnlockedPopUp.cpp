@@ -42,9 +42,16 @@ std::string TierUnlockedPopUp::TwoColourTierName(int tier, int cut, const engine
     auto record = missions ? missions->GetTierForIndex(tier) : nullptr;
     if (!record) return "";
     const std::string name = campaign::Localize(record->m_tierName);
-    if (cut < 0 || static_cast<std::size_t>(cut) > name.size()) return "";
-    return ColorManager::SetColor(first, name.substr(0, static_cast<std::size_t>(cut))) +
-           ColorManager::SetColor(second, name.substr(static_cast<std::size_t>(cut)));
+    if (cut < 0) return "";
+    // Cut after `cut` characters, not bytes: a translated name must not be split inside a character.
+    std::size_t at = 0;
+    for (int left = cut; left > 0; --left) {
+        if (at >= name.size()) return "";
+        ++at;
+        while (at < name.size() && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) ++at;
+    }
+    return ColorManager::SetColor(first, name.substr(0, at)) +
+           ColorManager::SetColor(second, name.substr(at));
 }
 
 void TierUnlockedPopUp::ShowTierPicture(engine::Image* image, int tier, const std::string& suffix) {

@@ -67,6 +67,10 @@ public:
                 std::pair{"m_time", &VOTimed::m_time}, std::pair{"m_isPlayed", &VOTimed::m_isPlayed});
         }
     };
+    /// The last played clip of an event; unused, the audio service keeps that index per event.
+    struct VOPlayData {
+        int LastPlayIndex = 0;
+    };
 
     /// The voice shared by all levels; the level's own list overrides it event by event.
     engine::Ref<GeneralVOInfoClips> m_GeneralVO;

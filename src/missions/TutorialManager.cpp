@@ -614,12 +614,8 @@ void TutorialManager::OnTutorialProgression() {
             m_UnitsToKill = 2;
             break;
         case S5_PURCHASE_POPUP:
-            // One gift per entry into the purchase step: later progression events of the same step (every
-            // listener's own refresh raises one) must not pay again.
-            if (m_paidPurchaseGiftAtIndex != currentIndex) {
-                m_paidPurchaseGiftAtIndex = currentIndex;
-                if (auto* gm = GlobalManager::Get()) gm->AddCurrency(CurrencyHolder(0, 2, 0));
-            }
+            // Each progression event in this step pays the gift; in play only the entry raises one.
+            if (auto* gm = GlobalManager::Get()) gm->AddCurrency(CurrencyHolder(0, 2, 0));
             StartCoroutine(ChangeTutorialPopupIndex());
             break;
         case S6_LOADOUT_MSG:
@@ -637,7 +633,6 @@ void TutorialManager::OnTutorialProgression() {
         default:
             break;
     }
-    if (state != S5_PURCHASE_POPUP) m_paidPurchaseGiftAtIndex = -1;
     if (auto* audio = AudioController::Instance()) {
         audio->PlayFTUEVo(state);
         if (state >= S3_HOMESCREEN_MSG_1) audio->ClearFtueVo();

@@ -206,5 +206,4 @@ private:
     FTUEStateHandler m_ownStatehandler;
     int m_statehandlerIndex = -1;  ///< the checkpoint record in use; -1: the manager's own
     bool m_subscribed = false;
-    int m_paidPurchaseGiftAtIndex = -1;  ///< the purchase step's gift was paid on this entry
 };

@@ -22,20 +22,25 @@ public:
     static constexpr const char* BUILD_VERSION_KEY = "kv_plugin_build_version";
 
     static inline engine::Event<bool> OnApplicationPaused;
-    static inline engine::Event<> onBuildVersionChanged;
-    static inline engine::Event<std::string> onDeepLinkActivated;
-    static inline engine::Event<std::string> onGPGSUserInfoFetched;
-    /// Downloads waiting to be disposed; nothing in the game adds to it.
-    static inline std::vector<KVPlugins::WWWInfo> wwwToDestroyList;
     static inline engine::Ref<PluginsManager> _instance;
     static inline bool hasInitilized = false;
     static inline std::string gameId;
+    /// Downloads waiting to be disposed; nothing in the game adds to it.
+    static inline std::vector<KVPlugins::WWWInfo> wwwToDestroyList;
     static inline bool isBuildVersionChanged = false;
     static inline std::shared_ptr<KVPlugins::ProjectManager> projectManager;
+    static inline engine::Event<std::string> onGPGSUserInfoFetched;
+    static inline engine::Event<> onBuildVersionChanged;
+    static inline engine::Event<std::string> onDeepLinkActivated;
     static inline bool IsApplicationQuit = false;
 
     /// The remote game variable's text; absent for an unknown name or while no document exists.
     static std::optional<std::string> GetVariableValue(const std::string& name);
+    /// The remote game variable as T; T's default when missing, empty or not convertible (logged).
+    template <class T>
+    static T GetVariableValue(const std::string& name) {
+        return KVPlugins::GameBalancing::GameBalancingPlugin::GetVariableValue<T>(name, T{});
+    }
     /// The game variable as T: absent when missing or empty, and when malformed, which `reader` then
     /// reports as a warning (the caller's built-in value stays).
     template <class T>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -40,6 +41,26 @@ TEST(PvPRunTest, TheAutopilotAttacksTheSampleBaseAndTheWinGoesToTheAccountContro
         EXPECT_GT(at, last) << "missing or out of order: " << part << "\n" << run.output;
         last = at;
     }
+}
+
+TEST(PvPRunTest, ADirectRunPlaysWithTheStoredProfileAndQuitsWithoutBlankingIt) {
+    testsupport::TempDir dir("pvpstored");
+    const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
+    ASSERT_TRUE(apptest::FirstRunAfterTheTutorial(data, out).Succeeded());
+    engine::PlayerPrefs::Open(data);
+    engine::PlayerPrefs::SetInt("Player1XP", 2000);
+    engine::PlayerPrefs::SetInt("Player1Level", 3);
+    const int vehicles = engine::PlayerPrefs::GetInt("Player1VehicleCount", 0);
+    engine::PlayerPrefs::Close();
+    ASSERT_GT(vehicles, 0);
+    const auto run = apptest::RunGame({"--scene", "PVPScene", "--seconds", "2", "--data-dir", data},
+                                      {"ASAN_OPTIONS=detect_leaks=0"}, out);
+    ASSERT_TRUE(run.Succeeded()) << run.output;
+    engine::PlayerPrefs::Open(data);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Player1XP", 0), 2000);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Player1Level", 0), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Player1VehicleCount", 0), vehicles);
+    engine::PlayerPrefs::Close();
 }
 
 }  // namespace

@@ -282,6 +282,25 @@ TEST_F(HovrenAssemblyTest, HealthFollowsTheOwnedLevelsRowOfTheProgressionTable) 
     EXPECT_FLOAT_EQ(gm->m_inGamePlayerVehicle->m_baseHealth, 800) << "the mission record is not changed";
 }
 
+TEST_F(HovrenAssemblyTest, AircraftXpIsAddedOnceWhetherTheEquippedRecordIsTheOwnedOneOrASeparateOne) {
+    auto& profile = *gm->m_playerProfile;
+    auto owned = profile.GetVehicleLoadoutForKey("veh_low1");
+    ASSERT_NE(owned, nullptr);
+    auto table = gm->m_dataWarehouse->m_vehicleProgressionManager.GetVehicleProgressionDataForKey("xp_low1");
+    ASSERT_NE(table, nullptr);
+    // Equipped in this run the records are one; read back from the store they are two.
+    for (bool separate : {false, true}) {
+        if (separate) profile.SetEquippedLAVehicle(std::make_shared<VehicleLoadout>(*owned));
+        ASSERT_EQ(profile.EquippedLAVehicle() == owned, !separate);
+        const int before = owned->VehicleXp;
+        gm->AddVehicleXp(150, eVehicleType::LOWALITITUDE);
+        EXPECT_EQ(owned->VehicleXp, before + 150) << "separate " << separate;
+        EXPECT_EQ(profile.EquippedLAVehicle()->VehicleXp, before + 150) << "separate " << separate;
+        EXPECT_EQ(profile.EquippedLAVehicle()->VehicleLevel, table->GetLevel(before + 150))
+            << "separate " << separate;
+    }
+}
+
 TEST_F(HovrenAssemblyTest, AStealthAircraftGetsItsComponentAndItsModBeforeTheVisionMods) {
     auto warehouse = engine::DataAsset::CreateInstance<WarehouseData>();
     auto mod = [](const std::string& key, const std::string& op) {

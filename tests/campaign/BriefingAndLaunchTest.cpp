@@ -6,6 +6,7 @@
 #include "menu/widgets/ColorManager.h"
 #include "menu/widgets/PipController.h"
 #include "plugins/PluginsManager.h"
+#include "store/CurrencyContainer.h"
 
 using namespace campaigntest;
 
@@ -206,6 +207,62 @@ TEST_F(LaunchTest, AWonGrindMissionUsesOnePlayOfItsOwnAltitude) {
         EXPECT_EQ(c.high ? tier->m_lastPlayerGrindHA : tier->m_lastPlayerGrindLA, c.mission);
     }
 }
+
+/// A grind briefing on a fresh menu scene, whose first layout runs before its first frame reads the
+/// game variables: the prices shown by that layout and by a later one, each what the unlock charges.
+struct GrindPrice {
+    std::string mission;
+    std::map<std::string, std::string> variables;
+    int firstShown, laterShown;
+};
+
+class GrindPriceTest : public LaunchTest, public ::testing::WithParamInterface<GrindPrice> {
+protected:
+    void SetUp() override {
+        LaunchTest::SetUp();
+        m_briefExtra =
+            R"(,"m_grindMissionUnlockContainer":{"ref":"GrindPrice","component":"CurrencyContainer"})";
+        m_briefChildrenExtra = R"({"name":"GrindPrice","transform":{"type":"RectTransform"},"components":[
+            {"type":"CurrencyContainer","m_PremiumCurrencyValue":{"ref":"Premium","component":"Text"}}],
+           "children":[{"name":"Premium","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]},)";
+    }
+};
+
+TEST_P(GrindPriceTest, TheUnlockChargesThePriceTheWidgetShows) {
+    const auto& c = GetParam();
+    PluginsManager::SetGameVariables(c.variables);
+    Own();
+    auto locked = [&] {
+        Tier(1, 1)->m_grindLoopsLA = 0;
+        Tier(1, 1)->m_grindLoopsHA = 0;
+    };
+    locked();
+    auto& wallet = *gm->m_playerProfile->Wallet();
+    OpenMap();
+    auto& brief = OpenBrief(c.mission);
+    ASSERT_TRUE(brief.m_isMissionTimeLocked);
+    ASSERT_TRUE(brief.m_grindMissionUnlockContainer);
+    EXPECT_EQ(brief.m_grindMissionUnlockContainer->GetCurrencyItem().value, c.firstShown);
+    wallet.SetPremiumCurrecny(100);
+    brief.UnlockGrindByCurrency();
+    EXPECT_EQ(wallet.PremiumCurrecny(), 100 - c.firstShown) << "the first layout's price";
+    locked();
+    brief.SetAllUIInfo();
+    EXPECT_EQ(brief.m_grindMissionUnlockContainer->GetCurrencyItem().value, c.laterShown);
+    brief.UnlockGrindByCurrency();
+    EXPECT_EQ(wallet.PremiumCurrecny(), 100 - c.firstShown - c.laterShown) << "a later layout's price";
+}
+
+const std::map<std::string, std::string> kGrindCosts = {{"HA_Grind_Mission_Cost", "25"},
+                                                        {"LA_Grind_Mission_Cost", "40"}};
+INSTANTIATE_TEST_SUITE_P(Altitudes, GrindPriceTest,
+                         ::testing::Values(GrindPrice{"t1_ga2", {}, 10, 10},
+                                           GrindPrice{"t1_ga2", kGrindCosts, 10, 40},
+                                           GrindPrice{"t1_gh1", kGrindCosts, 10, 25}),
+                         [](const ::testing::TestParamInfo<GrindPrice>& info) {
+                             return info.param.mission +
+                                    (info.param.variables.empty() ? "_Defaults" : "_Variables");
+                         });
 
 TEST_F(LaunchTest, BuyingOffWithoutEnoughPremiumChangesNothing) {
     Own();

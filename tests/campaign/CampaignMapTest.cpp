@@ -174,6 +174,23 @@ TEST_F(CampaignTest, AForcedFocusOnAMissionMissingFromTheMapLeavesTheNextTapOpen
     }
 }
 
+TEST_F(CampaignTest, AFocusStepWithoutAnIconToSelectLeavesTheMapWhereItIs) {
+    Tier(1, 2, {"ftue_1", "ftue_2", "ftue_3"});
+    OpenMap();
+    Frames(40, 0.05);
+    const auto before = ContentPosition();
+    // No candidate, and a grind whose anchor exists but whose icon is not on this tier's map.
+    Map().m_tierBossMission.clear();
+    Map().m_tierMiniBossMissions.clear();
+    Tier(1, 9);
+    Map().m_randomHALAGrindKey = "t2_g1";
+    ASSERT_EQ(Icon("t2_g1"), nullptr);
+    Map().SetCurrentFocusedMission();
+    Frames(40, 0.05);
+    EXPECT_EQ(ContentPosition(), before) << "nothing selected, nothing pans";
+    EXPECT_FALSE(Map().m_disableMapZoomOnStart);
+}
+
 TEST_F(CampaignTest, ABaseNotYetVisitedReturnsTheTutorialToTheEndOfTheCampaignPart) {
     for (bool visitedBefore : {false, true}) {
         SCOPED_TRACE(visitedBefore);

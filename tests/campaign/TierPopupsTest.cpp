@@ -3,7 +3,9 @@
 #include "CampaignFixture.h"
 #include "campaign/TierLockedPopUp.h"
 #include "campaign/TierRewardPopup.h"
+#include "campaign/TierUnlockedPopUp.h"
 #include "engine/ui/Slider.h"
+#include "menu/widgets/ColorManager.h"
 #include "missions/TierRewardManager.h"
 #include "services/NativePlugins.h"
 
@@ -47,6 +49,34 @@ protected:
     std::string Pct(TierRewardPopup& p) { return p.m_tierProgressionText->text(); }
     int Premium() { return gm->m_playerProfile->Wallet()->PremiumCurrecny(); }
 };
+
+TEST_F(TierPopupsTest, TheTwoColourTierNameIsCutAfterCharactersNotBytes) {
+    auto tier = gm->m_dataWarehouse->m_missionDataManager.GetTierForIndex(1);
+    ASSERT_TRUE(tier);
+    const engine::Color a(1, 0, 0, 1), b(0, 0, 1, 1);
+    struct Case {
+        std::string name;
+        int cut;
+        std::string head, tail;
+        bool shown;
+    };
+    // "\u00c9" is two bytes, each CJK character three.
+    const Case cases[] = {
+        {"Tier One", 4, "Tier", " One", true},
+        {"\u00c9vora", 1, "\u00c9", "vora", true},
+        {"\u00c9vora", 2, "\u00c9v", "ora", true},
+        {"\u65e5\u672c\u8a9e", 2, "\u65e5\u672c", "\u8a9e", true},
+        {"\u65e5\u672c\u8a9e", 3, "\u65e5\u672c\u8a9e", "", true},
+        {"\u65e5\u672c\u8a9e", 4, "", "", false},
+        {"Tier", 0, "", "Tier", true},
+    };
+    for (const auto& c : cases) {
+        tier->m_tierName = c.name;
+        const auto text = TierUnlockedPopUp::TwoColourTierName(1, c.cut, a, b);
+        EXPECT_EQ(text, c.shown ? ColorManager::SetColor(a, c.head) + ColorManager::SetColor(b, c.tail) : "")
+            << c.name << " cut " << c.cut;
+    }
+}
 
 TEST_F(TierPopupsTest, OnlyExactlyCompleteOffersTheClaim) {
     const std::tuple<float, const char*, bool> cases[] = {

@@ -534,6 +534,30 @@ TEST_F(PlayerProfileTest, DamagedListCountsReadTheStoredEntriesAsFarAsTheCatalog
     }
 }
 
+TEST_F(PlayerProfileTest, ADamagedMissionCountReadsTheStoredMissionsAndWritesNoMoreBack) {
+    const int bound = MissionProgressData::s_missionBound;
+    // 9999 is below the hard cap but beyond any catalogue; 30 is the catalogue's missions here.
+    for (const char* value : {"9999", "31", "-3"}) {
+        SCOPED_TRACE(value);
+        testsupport::TempDir dir("profile-missions");
+        ASSERT_TRUE(PlayerPrefs::Open(dir.str()));
+        Filled()->SavePlayerData();
+        MissionProgressData::s_missionBound = 30;
+        Damage(dir.str(), "Player10MissionCount", 0, value);
+        PlayerProfile p;
+        p.LoadPlayerData();
+        ASSERT_EQ(p.MissionProgressList().size(), 1u);
+        EXPECT_EQ(p.MissionProgressList().front()->m_completedMissions,
+                  (std::vector<std::string>{"m1", "m2"}));
+        p.SavePlayerData();
+        EXPECT_NE(Row(dir.str(), "Player10Mission1_1_2"), "missing");
+        EXPECT_EQ(Row(dir.str(), "Player10Mission2_1_2"), "missing") << "no entries are made up";
+        PlayerPrefs::Close();
+        DataSaveUtility::ResetInstance();
+        MissionProgressData::s_missionBound = bound;
+    }
+}
+
 TEST_F(PlayerProfileTest, AnUnreadableTutorialStateResumesAtTheCheckpointTheProgressImplies) {
     using T = TutorialManager;
     struct Case {

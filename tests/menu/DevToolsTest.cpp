@@ -32,6 +32,16 @@ TEST_F(DevToolsTest, FrameRateReadingsTakeTheirBandsColour) {
     Frames(20, 1.0 / 10.0);
     EXPECT_EQ(counter->FramesPerSec, 10);
     EXPECT_EQ(label->color, FPSCounter::ColorFor(10));
+
+    // The interval is game time: stopped, the counter keeps its reading; at double speed it counts real
+    // frames per real second all the same.
+    engine::Time::SetTimeScale(0.0f);
+    Frames(60, 1.0 / 30.0);
+    EXPECT_EQ(counter->FramesPerSec, 10);
+    engine::Time::SetTimeScale(2.0f);
+    Frames(60, 1.0 / 30.0);
+    EXPECT_EQ(counter->FramesPerSec, 30);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

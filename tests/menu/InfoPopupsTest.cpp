@@ -100,8 +100,8 @@ TEST_F(InfoPopupsTest, AScrollListMakesOneNamedButtonPerItemThatPassesItsName) {
     list->prefferedWidth = 200;
     list->prefferedHeight = 40;
     std::vector<std::string> clicked;
-    list->itemList = {{"Credits", {}, [&](const std::string& n) { clicked.push_back(n); }},
-                      {"Music", {}, nullptr}};
+    list->itemList = {{"Credits", {}, {}, [&](const std::string& n) { clicked.push_back(n); }},
+                      {"Music", {}, {}, nullptr}};
     host->SetActive(true);
     Frames(1);
 
@@ -116,6 +116,7 @@ TEST_F(InfoPopupsTest, AScrollListMakesOneNamedButtonPerItemThatPassesItsName) {
     EXPECT_EQ(first->name(), "Credits");
     EXPECT_EQ(first->GetComponent<UISampleBtnTemplate>()->m_btnChildTextref->text(), "Credits");
     EXPECT_EQ(first->GetComponent<engine::LayoutElement>()->preferredWidth(), 200.0f);
+    EXPECT_EQ(list->itemList[0].m_btnRef.get(), first->GetComponent<engine::Button>()) << "the item's button";
     first->GetComponent<engine::Button>()->Press();
     content->transform()->GetChild(1)->GetComponent<engine::Button>()->Press();
     EXPECT_EQ(clicked, std::vector<std::string>{"Credits"}) << "an item without a call has no action";

@@ -11,6 +11,7 @@
 #include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
+#include "engagement/social/FacebookController.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "menu/settings/SettingsScreenPopup.h"
 #include "missions/TutorialManager.h"
 #include "plugins/push/KVPushNotification.h"
+#include "services/SocialNetwork.h"
 #include "store/pricing/ItemCollection.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
@@ -225,8 +227,14 @@ TEST_F(ScreensTest, ALevelRewardShowsItsFirstCurrencyAndTheClaimPaysAll) {
     EXPECT_EQ(levelUp->m_rewardValue->text(), "5");
     EXPECT_TRUE(levelUp->m_imgPremiumCurrencyReward->gameObject()->activeSelf());
     EXPECT_FALSE(levelUp->m_imgGrindCurrencyReward->gameObject()->activeSelf());
+    services::SocialNetwork::SetRememberedLogin("R9", "token-r9");
+    FacebookController::Instance().FBInit();
     levelUp->ClaimReward();
     EXPECT_EQ(*gm->m_playerProfile->Wallet(), CurrencyHolder(60, 6, 0));
+    const auto& events = services::SocialNetwork::Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "fb_mobile_level_achieved");
+    EXPECT_EQ(std::get<int>(events.back().parameters.at("fb_level")), 2) << "the level reached";
 }
 
 TEST_F(ScreensTest, WeaponOffersAreNewOnTheFirstRunOnlyAndRespectTheTier) {

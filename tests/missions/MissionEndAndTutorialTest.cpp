@@ -280,19 +280,23 @@ TEST_F(TutorialTest, JumpsToUnknownStatesChangeNothingAndToCompletedDestroyTheMa
     EXPECT_FALSE(TutorialManager::Get());
 }
 
-TEST_F(TutorialTest, ThePurchaseStepPaysItsGiftOncePerEntry) {
+TEST_F(TutorialTest, ThePurchaseStepPaysItsGiftOnEveryProgressionEventInIt) {
     auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
     gm->m_playerProfile = std::make_shared<PlayerProfile>();
     auto* tutorial = Make({TS::S5_LOADOUT_ARROW, TS::S5_PURCHASE_POPUP, TS::S5_PURCHASE_MSG});
     Frames(1);
-    const int before = gm->m_playerProfile->Wallet()->m_premiumCurrency;
+    const int& premium = gm->m_playerProfile->Wallet()->m_premiumCurrency;
+    const int before = premium;
     tutorial->SetNextState();
+    EXPECT_EQ(premium, before + 2) << "the entry";
     MM::TutorialProgressionEvent();
     MM::TutorialProgressionEvent();
-    EXPECT_EQ(gm->m_playerProfile->Wallet()->m_premiumCurrency, before + 2);
+    EXPECT_EQ(premium, before + 6) << "each further event in the step";
     tutorial->SetNextState();
+    MM::TutorialProgressionEvent();
+    EXPECT_EQ(premium, before + 6) << "nothing once the step is left";
     tutorial->GoToState(TS::S5_PURCHASE_POPUP, false, false);
-    EXPECT_EQ(gm->m_playerProfile->Wallet()->m_premiumCurrency, before + 4) << "a new entry pays again";
+    EXPECT_EQ(premium, before + 8) << "a new entry pays again";
 }
 
 }  // namespace

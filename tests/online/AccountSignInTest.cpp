@@ -54,6 +54,28 @@ TEST_F(AccountSignInTest, AFirstStartWithoutAProfileMakesAndSignsInAGuestWithout
     EXPECT_FALSE(c.bInitialLoginCheck);
 }
 
+TEST_F(AccountSignInTest, ANewAccountStartsFromTheDevicesProfileAndUploadsIt) {
+    auto& profile = *gm->m_playerProfile;
+    profile.PlayerData()->m_xpAmount = 2000;
+    profile.PlayerData()->m_level = 3;
+    profile.PlayerData()->m_tutorialCompleted = true;
+    profile.Wallet()->SetIntelCurrency(100);
+    profile.SavePlayerData();
+    Started();
+    const auto guests = Guests();
+    ASSERT_EQ(guests.size(), 1u);
+    for (const auto& p : {gm->m_playerProfile, CloudProfile(guests[0].id)}) {
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->PlayerData()->m_xpAmount, 2000);
+        EXPECT_EQ(p->PlayerData()->m_level, 3);
+        EXPECT_TRUE(p->PlayerData()->m_tutorialCompleted);
+        EXPECT_EQ(p->Wallet()->IntelCurrency(), 100);
+    }
+    PlayerProfile stored;
+    stored.LoadPlayerData();
+    EXPECT_EQ(stored.PlayerData()->m_xpAmount, 2000);
+}
+
 TEST_F(AccountSignInTest, ADebugBuildMarksTheGuestAsATestProfile) {
     Started();
     const auto guests = Guests();

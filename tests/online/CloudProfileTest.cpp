@@ -3,6 +3,7 @@
 #include "ControllerTest.h"
 #include "engine/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "online/KV_Login.h"
 #include "online/KV_Player.h"
 
 using onlinetest::ControllerTest;
@@ -134,6 +135,26 @@ TEST_F(CloudProfileTest, TheAccountResetLeavesADefaultProfileInTheCloudAndReload
     EXPECT_FALSE(AsyncController::ISRELOADGAME);
     EXPECT_EQ(PlayerPrefs::GetString(AsyncController::RELOAD_EXISTING_USERNAME), "");
     EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 1000) << "the default profile from the cloud";
+}
+
+TEST_F(CloudProfileTest, TheReloadWithAnotherProfileKeepsOnlyTheWalletAndUploadsNothingMore) {
+    Grind(777);
+    Started();
+    ASSERT_EQ(CloudGrind(), 777);
+    gm->m_playerProfile->PlayerData()->m_xpAmount = 2000;
+    auto other = std::make_shared<KV_Async::KV_Login>();
+    other->userName = "other";
+    controller().existing_login = other;
+    const int before = Uploads();
+    controller().LoadsaveData();
+    Settle();
+    Frames(2);
+    EXPECT_EQ(Uploads(), before) << "the account being left gets no second copy";
+    EXPECT_EQ(CloudGrind(), 777);
+    EXPECT_EQ(PlayerPrefs::GetInt("Player1Grind", -1), 777) << "the wallet is written back";
+    EXPECT_FALSE(PlayerPrefs::HasKey("Player1XP")) << "the rest of the old profile is not";
+    EXPECT_FALSE(PlayerPrefs::HasKey("Player1VehicleCount"));
+    EXPECT_EQ(PlayerPrefs::GetString(AsyncController::RELOAD_EXISTING_USERNAME), "other");
 }
 
 TEST_F(CloudProfileTest, APackedProfileStartsWithTheZlibHeaderAndReadsBack) {

@@ -246,6 +246,7 @@ TEST_F(MatchReportTest, TheLoginChargeTakesTheWholeLossAndClearsTheServersLoss) 
     ASSERT_TRUE(scores);
     scores->x3 = 150;
     scores->x4 = 5;
+    fake.AddToScore("username", "pilot", "x3", 150);
     const auto before = RequestsTo("scores/profile/username/pilot/set").size();
     ctl.SetPlayerProfileScore(scores);
     EXPECT_EQ(profile.Wallet()->IntelCurrency(), -50) << "the wallet owes what it could not pay";
@@ -255,9 +256,11 @@ TEST_F(MatchReportTest, TheLoginChargeTakesTheWholeLossAndClearsTheServersLoss) 
         << "a purchase is still refused";
     EXPECT_EQ(profile.Wallet()->IntelCurrency(), -50);
     Settle();
+    Settle();
     const auto sets = RequestsTo("scores/profile/username/pilot/set");
-    ASSERT_EQ(sets.size(), before + 1);
-    EXPECT_EQ(sets.back().Values("x3"), (std::vector<std::string>{"0"}));
+    ASSERT_GT(sets.size(), before);
+    EXPECT_EQ(sets.back().Values("x3"), (std::vector<std::string>{"-150"})) << "cleared by the charge";
+    EXPECT_EQ(profile.m_lossChargeUnacknowledged, 0) << "the server took it";
 
     // A number no wallet can hold is charged as far as the wallet goes, without overflow.
     scores->x3 = 1e40;
@@ -320,6 +323,109 @@ TEST_F(MatchReportTest, ANegativeLossHeldByTheServerLeavesTheWalletAlone) {
     scores->x3 = 30;
     controller().SetPlayerProfileScore(scores);
     EXPECT_EQ(profile.Wallet()->IntelCurrency(), 70) << "a positive loss is still charged";
+}
+
+/// The defender's side of the loss score: the server holds `held` in x3 and the login sees it.
+class LossScoreTest : public MatchReportTest {
+protected:
+    void SetUp() override {
+        MatchReportTest::SetUp();
+        scores = Layer::Instance()->CurrentPlayer()->profileScores;
+        ASSERT_TRUE(scores);
+        profile().Wallet()->SetIntelCurrency(100);
+    }
+    PlayerProfile& profile() { return *gm->m_playerProfile; }
+    /// A sign-in seeing what the server holds now; the own-scores push then finds nothing else to send.
+    void SignIn() {
+        *scores = KV_Async::KV_ProfileScores();
+        scores->userName = "pilot";
+        scores->x3 = Score("pilot", "x3");
+        scores->x2 = gm->GetPlayerPVPBaseThreatRating();
+        scores->x5 = gm->GetCurrentSkillLevel();
+        scores->rp = profile().m_pvpVictoryPoints;
+        controller().SetPlayerProfileScore(scores);
+    }
+    static nlohmann::json Refused() {
+        return {{"status", "error"},
+                {"error", {{"code", -100001}, {"code_str", "E_FAILED"}, {"message", "refused"}}}};
+    }
+    std::shared_ptr<KV_Async::KV_ProfileScores> scores;
+};
+
+TEST_F(LossScoreTest, TheChargeReachesTheCloudFirstAndAnAttackDuringTheClearKeepsItsLoss) {
+    fake.AddToScore("username", "pilot", "x3", 40);
+    SignIn();
+    EXPECT_EQ(profile().Wallet()->IntelCurrency(), 60);
+    fake.AddToScore("username", "pilot", "x3", 25);  // an attack lands while the clear is under way
+    Settle();
+    Settle();
+    EXPECT_EQ(Score("pilot", "x3"), 25) << "cleared by what was charged, not to 0";
+    EXPECT_EQ(profile().m_lossChargeUnacknowledged, 0);
+    auto cloud = CloudProfile("pilot");
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->Wallet()->IntelCurrency(), 60)
+        << "a later login playing the cloud profile keeps the charge";
+    // The upload that carries the charge goes out before the clear.
+    int upload = -1, clear = -1;
+    const auto all = fake.requests();
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+        if (upload < 0 && all[i].path.find("storage/username/pilot") != std::string::npos) upload = i;
+        if (all[i].path == "scores/profile/username/pilot/set" && !all[i].Values("x3").empty()) clear = i;
+    }
+    ASSERT_GE(upload, 0);
+    EXPECT_LT(upload, clear);
+
+    SignIn();
+    Settle();
+    Settle();
+    EXPECT_EQ(profile().Wallet()->IntelCurrency(), 35) << "the later attack is charged once";
+    EXPECT_EQ(Score("pilot", "x3"), 0);
+}
+
+TEST_F(LossScoreTest, AClearTheServerRefusesIsNotChargedAgainAtTheNextLogin) {
+    fake.AddToScore("username", "pilot", "x3", 40);
+    fake.ReplyOnce("scores/profile/username/pilot/set", Refused());
+    SignIn();
+    Settle();
+    Settle();
+    EXPECT_EQ(Score("pilot", "x3"), 40);
+    EXPECT_EQ(profile().Wallet()->IntelCurrency(), 60);
+    EXPECT_EQ(profile().m_lossChargeUnacknowledged, 40);
+    // A restart reads what was charged back from the saved profile.
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    profile().LoadPlayerData();
+    ASSERT_EQ(profile().m_lossChargeUnacknowledged, 40);
+    for (int login = 0; login < 2; ++login) {
+        SignIn();
+        Settle();
+        Settle();
+        EXPECT_EQ(profile().Wallet()->IntelCurrency(), 60) << "login " << login;
+        EXPECT_EQ(Score("pilot", "x3"), 0) << "login " << login;
+        EXPECT_EQ(profile().m_lossChargeUnacknowledged, 0) << "login " << login;
+    }
+}
+
+TEST_F(LossScoreTest, ADefendersLossTheServerRefusesIsOwedAndSentAtTheNextSignIn) {
+    auto& ctl = controller();
+    ctl.SendSession(opponent, Result::Win, false, false);
+    const int lost = ctl.intelopplost = 30;  // what a fifth of 150 uncollected intel makes
+    fake.ReplyOnce("scores/profile/username/c1/set", Refused());
+    Layer::OnSendSessionSuccessEvent.Raise(sent, 0, std::string("c1"));
+    Settle();
+    EXPECT_EQ(Score("c1", "x3"), 10);
+    ASSERT_EQ(profile().m_defenderLossesOwed.size(), 1u);
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    profile().LoadPlayerData();
+    ASSERT_EQ(profile().m_defenderLossesOwed.size(), 1u) << "kept over a restart";
+    for (int login = 0; login < 2; ++login) {
+        SignIn();
+        Settle();
+        EXPECT_EQ(Score("c1", "x3"), 10 + lost) << "login " << login;
+        EXPECT_TRUE(profile().m_defenderLossesOwed.empty()) << "login " << login;
+    }
+    const auto sets = RequestsTo("scores/profile/username/c1/set");
+    ASSERT_EQ(sets.size(), 2u) << "the refused update and its one retry";
+    EXPECT_EQ(sets.back().Values("x3"), (std::vector<std::string>{"+" + std::to_string(lost)}));
 }
 
 TEST_F(MatchReportTest, NoChangedScoreSendsNothing) {

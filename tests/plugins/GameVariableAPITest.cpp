@@ -289,3 +289,24 @@ TEST_F(GameVariableAPITest, FirstOfflineStartUsesTheShippedDocumentWithoutDownlo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameVariableAPITest, ATypedVariableConvertsItsTextOrGivesTheDefault) {
+    using KVPlugins::GameBalancing::GameBalancingPlugin;
+    PluginsManager::SetGameVariables(
+        {{"n", "42"}, {"f", " 2.5"}, {"b", "true"}, {"bad", "4x"}, {"empty", ""}});
+    EXPECT_EQ(PluginsManager::GetVariableValue<int>("n"), 42);
+    EXPECT_FLOAT_EQ(PluginsManager::GetVariableValue<float>("f"), 2.5f);
+    EXPECT_TRUE(PluginsManager::GetVariableValue<bool>("b"));
+    EXPECT_EQ(PluginsManager::GetVariableValue<std::string>("n"), "42");
+    for (const char* name : {"bad", "empty", "missing"}) {
+        EXPECT_EQ(PluginsManager::GetVariableValue<int>(name), 0) << name;
+        EXPECT_EQ(GameBalancingPlugin::GetVariableValue<int>(name, 7), 7) << name;
+    }
+    EXPECT_EQ(GameBalancingPlugin::GetVariableValue<int>("n", 7), 42);
+    EXPECT_TRUE(Logged("String '4x' was not recognized as a valid value."));
+    PluginsManager::SetGameVariables({});
+}
+
+}  // namespace

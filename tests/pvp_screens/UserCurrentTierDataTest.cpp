@@ -331,6 +331,7 @@ TEST_F(TierStateTest, WithoutTheScreenAnEndedCountdownIsWrittenToTheProfile) {
     EXPECT_EQ(Saved("ShieldUpgrade").m_upgradeLevel, 0);
     EXPECT_EQ(Saved("ShieldUpgrade").m_upgradeKey, "");
     EXPECT_EQ(Saved("EconomyUpgrade").m_upgradeKey, "E1_1");
+    // Cleared, the key would leave the base without its economy row: no intel made, no vault cap.
     EXPECT_EQ(profile->m_pendingUpgradeLevelkey, "");
 
     // A malformed key is logged and changes nothing.

@@ -298,7 +298,7 @@ TEST_F(PvPRoad, TheBeatenDefenderPaysAtItsNextLoginOnceAndSeesTheAttackInItsBatt
     const auto again = Road("defender", "pvp-defend", kStart + 3800, "run3");
     ASSERT_TRUE(again.Succeeded()) << again.output;
     const auto lines = again.Lines();
-    const int charged = std::max(0, walletBefore - won.loss);
+    const int charged = walletBefore - won.loss;  // no floor: a larger loss leaves the wallet owing
     EXPECT_EQ(IntelOf(WalletBefore(lines, -1)), charged) << again.output;
     ExpectInOrder(again, {"online: signed in as defender", "online: scores of defender pushed: ",
                           "menu screen: UGUIPVPScreenPanel", row, "autopilot: the road is done"});
@@ -307,8 +307,8 @@ TEST_F(PvPRoad, TheBeatenDefenderPaysAtItsNextLoginOnceAndSeesTheAttackInItsBatt
     bool cleared = false;
     for (const auto& r : fake.requests())
         if (r.path.find("scores/profile/username/defender/set") != std::string::npos)
-            for (const auto& v : r.Values("x3")) cleared = cleared || v == "0";
-    EXPECT_TRUE(cleared) << "x3 = 0 is pushed";
+            for (const auto& v : r.Values("x3")) cleared = cleared || v == "-" + std::to_string(won.loss);
+    EXPECT_TRUE(cleared) << "x3 is lowered by the amount charged";
 
     // A fourth start charges nothing more and shows the same row.
     const auto fourth = Road("defender", "pvp-defend", kStart + 3900, "run4");

@@ -540,7 +540,8 @@ TEST_F(ServicesLoad, DISABLED_ManyGamesAtOnceRecordEveryAttackOnceAndEveryDefend
             ASSERT_TRUE(collected[i].Succeeded()) << p << "\n" << collected[i].output;
             const auto lines = collected[i].Lines();
             EXPECT_EQ(Count(lines, "autopilot: battle log row: "), attacksOn[p]) << collected[i].output;
-            EXPECT_EQ(LastIntel(lines), std::max(0, walletBefore[p] - lossOf[p])) << p << " pays once";
+            // The charge has no floor: a loss beyond the wallet leaves it owing.
+            EXPECT_EQ(LastIntel(lines), walletBefore[p] - lossOf[p]) << p << " pays once";
         }
         EXPECT_EQ(standIn.Stop(), 0);
     }

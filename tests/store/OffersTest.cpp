@@ -13,6 +13,8 @@
 #include "online/account/AsyncController.h"
 #include "store/offers/OfferManager.h"
 #include "store/offers/OneTimeOfferController.h"
+#include "store/pricing/PricingItem.h"
+#include "support/PricingSetUp.h"
 
 namespace {
 
@@ -200,6 +202,7 @@ TEST_F(OffersTest, OneTimeOfferBuysAtTheDiscountedPrice) {
     EXPECT_FALSE(Shown("BuyButton"));
     EXPECT_EQ(Label("DiscountButton"), "212");
     EXPECT_EQ(Label("DiscountButton", "OldPrice"), "250");
+    EXPECT_EQ(Label("DiscountButton", "Discount").rfind("15%", 0), 0u);
     Wallet() = CurrencyHolder(300, 0, 0);
     gm->m_playerProfile->AddConsumables(TypeInfoScript::ConsumableType::HA_AIRSTRIKE, 997);
     Child("DiscountButton")->Press();
@@ -222,6 +225,27 @@ TEST_F(OffersTest, OneTimeOfferBuysAtTheDiscountedPrice) {
     EXPECT_TRUE(PopupController::Instance()->popUpHistory.empty());
     EXPECT_FALSE(gm->m_displayOTO);
     EXPECT_FALSE(Mainscript::OverrideBackKey);
+}
+
+TEST_F(OffersTest, ADiscountedStoreProductShowsItsOnePriceTextWithTheDiscountAndNoStruckPrice) {
+    auto entry = std::make_shared<KVPlugins::Pricing::PricingItem>();
+    entry->currencies = R"({"premium":0,"grind":250,"intel":0})";
+    entry->extrasDict = std::map<std::string, std::optional<std::string>>{{"Extra_2", "1"}};
+    testsupport::SetPricing({{"A", entry}});
+    auto pack = warehouse.m_packsDataManager.GetPackForKey("A");
+    pack->m_AndroidIapId = "com.kv.duskharrow2.pack_a";
+    ASSERT_TRUE(pack->IsDirectIap());
+    offers->m_currentPack = pack;
+    offers->m_currDiscount = 15;
+    offers->StartOTOPopUp();
+    Frames(2);
+    ASSERT_NE(Popup(), nullptr);
+    ASSERT_TRUE(Shown("DiscountButton"));
+    EXPECT_EQ(Label("DiscountButton"), "key_getWeapon") << "no store price known: the fallback text";
+    EXPECT_FALSE(Popup()->transform()->Find("DiscountButton")->Find("OldPrice")->gameObject()->activeSelf())
+        << "one price text is not struck through beside itself";
+    EXPECT_EQ(Label("DiscountButton", "Discount").rfind("15%", 0), 0u);
+    testsupport::SetPricing({});
 }
 
 TEST_F(OffersTest, ShortOfCurrencyOpensTheConversionAndGrantsNothing) {

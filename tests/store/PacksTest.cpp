@@ -1,6 +1,9 @@
 #include "StoreScreensTest.h"
+#include "engine/platform/InputDriver.h"
+#include "menu/navigation/BaseUIController.h"
 #include "store/ButtonController.h"
 #include "store/ButtonInstigator.h"
+#include "store/StoreIAPManager.h"
 #include "store/offers/OfferManager.h"
 #include "store/packs/PacksScreenController.h"
 
@@ -71,6 +74,39 @@ TEST_F(PacksTest, AFeaturedPackCostsItsDiscountedPriceHereAndIsEquipped) {
     // Not buyable again: an owned label.
     EXPECT_EQ(Spawned(), ButtonInstigator::GOTOBUTTON);
     EXPECT_EQ(gm->m_playerProfile->PacksBought(), std::vector<std::string>{"featured"});
+}
+
+TEST_F(PacksTest, TheStoresDeliveryReachesTheScreenWithoutABottomBar) {
+    ASSERT_FALSE(screen->m_bottomBarControllerRef);
+    screen->SetSelectedpack("featured");
+    ASSERT_EQ(Spawned(), ButtonInstigator::DISCOUNTBUTTON);
+    StoreIAPManager::ProductGranted.Raise(std::string("featured"));
+    EXPECT_EQ(Spawned(), ButtonInstigator::GOTOBUTTON) << "owned for good";
+}
+
+TEST_F(PacksTest, TheBackKeyLeavesThePacksScreenAsItLeavesAPlainScreen) {
+    // Both screens first start inside the store, so each takes the back key from it.
+    auto* store = engine::GameObject::Create("Store")->AddComponent<BaseUIController>();
+    auto* plain = engine::GameObject::Create("Plain");
+    plain->AddComponent<BaseUIController>();
+    auto* packs = engine::GameObject::Create("Packs");
+    packs->SetActive(false);
+    packs->AddComponent<PacksScreenController>();
+    for (auto* child : {plain, packs}) {
+        child->transform()->SetParent(store->transform(), false);
+        child->SetActive(false);
+        child->GetComponent<BaseUIController>()->ParentManager = store;
+        store->m_templates.emplace_back(child);
+    }
+    Frames(1);
+    for (auto* child : {plain, packs}) {
+        store->SwitchState(child->name(), true, false, false);
+        Frames(2);
+        ASSERT_TRUE(child->activeInHierarchy()) << child->name();
+        engine::InputDriver::TapKey(engine::KeyCode::Escape);
+        Frames(2);
+        EXPECT_FALSE(child->activeInHierarchy()) << child->name();
+    }
 }
 
 TEST_F(PacksTest, ARebuyablePackIsListedPerPurchaseAndKeepsItsButton) {

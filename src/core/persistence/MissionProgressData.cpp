@@ -1,6 +1,9 @@
 #include "core/persistence/MissionProgressData.h"
 
+#include <algorithm>
+
 #include "core/persistence/DataSaveUtility.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "plugins/foundation/Debug.h"
 
 std::string MissionProgressData::MissionKey(const std::string& key, int j, int tier, int cluster) {
@@ -28,10 +31,19 @@ void MissionProgressData::LoadData(const std::string& key) {
     m_clusterIndex = save.GetInt(key + "ClusterIndex", 0);
     m_tierIndex = save.GetInt(key + "TierIndex", 0);
     m_completedMissionCount = save.GetInt(key + "MissionCount", 0);
-    if (m_completedMissionCount < 0 || m_completedMissionCount > kMaxStoredCount) {
-        KVUtils::Diagnostics::Debug::Log("MissionProgressData: stored count " + key +
-                                         "MissionCount is out of range");
-        m_completedMissionCount = 0;
+    const int bound = std::min(s_missionBound, kMaxStoredCount);
+    if (m_completedMissionCount < 0 || m_completedMissionCount > bound) {
+        // A damaged count reads the entries that are there, as many as the catalogue can fill, so neither
+        // the load nor the next save runs away with it.
+        const int stored = m_completedMissionCount;
+        int found = 0;
+        while (found < bound &&
+               engine::PlayerPrefs::HasKey(MissionKey(key, found, m_tierIndex, m_clusterIndex)))
+            ++found;
+        save.KeepUnreadable(key + "MissionCount", std::to_string(found),
+                            "= " + std::to_string(stored) + " is out of range (at most " +
+                                std::to_string(bound) + "), " + std::to_string(found) + " entries read");
+        m_completedMissionCount = found;
     }
     m_grindLoopsLA = save.GetInt(key + "GrindCountLA", 0);
     m_grindLoopsHA = save.GetInt(key + "GrindCountHA", 0);

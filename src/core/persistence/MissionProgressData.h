@@ -10,6 +10,8 @@ class MissionProgressData {
 public:
     /// Upper bound of a stored mission count; a larger (damaged) count is refused.
     static constexpr int kMaxStoredCount = 10000;
+    /// How many missions one tier's list can hold at most: the catalogue's missions (set once it loads).
+    static inline int s_missionBound = kMaxStoredCount;
 
     int m_tierIndex = 0;
     int m_clusterIndex = 0;

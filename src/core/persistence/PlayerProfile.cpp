@@ -131,6 +131,8 @@ void PlayerProfile::SavePvpData() {
     s.SetInt(Key("PlayerEnergy"), m_PlayerEnergy);
     s.SetInt(Key("StockedEnergy"), m_PlayerStockedEnergy);
     s.SetFloat(Key("PvpMatchMakingAlgo_B"), m_PVPMatchMakingSLValueB);
+    s.SetString(Key("DefenderLossesOwed"), JsonRecord::Write(m_defenderLossesOwed).dump());
+    s.SetInt(Key("LossChargeUnacknowledged"), m_lossChargeUnacknowledged);
     if (m_economyUpgrade) m_economyUpgrade->SaveData(Key("EconomyUpgrade"));
     if (m_carrierUpgrade) m_carrierUpgrade->SaveData(Key("CannonUpgrade"));
     if (m_shieldUpgradeData) m_shieldUpgradeData->SaveData(Key("ShieldUpgrade"));
@@ -268,6 +270,17 @@ void PlayerProfile::LoadPlayerData() {
     m_PlayerEnergy = s.GetInt(Key("PlayerEnergy"), 0);
     m_PlayerStockedEnergy = s.GetInt(Key("StockedEnergy"), 0);
     m_PVPMatchMakingSLValueB = s.GetFloat(Key("PvpMatchMakingAlgo_B"), 0.0f);
+    m_defenderLossesOwed.clear();
+    {
+        // A damaged list is dropped: the worst is a defender who keeps intel it lost.
+        auto owed = nlohmann::json::parse(s.GetString(Key("DefenderLossesOwed"), "[]"), nullptr, false);
+        if (owed.is_array()) try {
+                JsonRecord::Read(owed, m_defenderLossesOwed, "DefenderLossesOwed");
+            } catch (const nlohmann::json::exception&) {
+                m_defenderLossesOwed.clear();
+            }
+    }
+    m_lossChargeUnacknowledged = std::max(0, s.GetInt(Key("LossChargeUnacknowledged"), 0));
 
     if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
     auto& d = *m_playerData;

@@ -57,6 +57,21 @@ public:
     std::shared_ptr<PvPUpgradeData> m_shieldUpgradeData = std::make_shared<PvPUpgradeData>();
     std::string m_pendingUpgradeLevelkey;
     float m_PVPMatchMakingSLValueB = 0.0f;
+    // What this device still owes the server's loss scores: stored with the profile on the device, not in
+    // its exchange form, which other players read.
+    /// Intel a beaten defender loses, kept until the server has added it to the defender's loss score.
+    struct DefenderLossOwed {
+        std::string m_userName;
+        int m_intel = 0;
+        static auto JsonFields() {
+            return std::make_tuple(JsonField("m_userName", &DefenderLossOwed::m_userName),
+                                   JsonField("m_intel", &DefenderLossOwed::m_intel));
+        }
+    };
+    std::vector<DefenderLossOwed> m_defenderLossesOwed;
+    /// Intel charged at a login for attacks while away, kept until the server has taken it off this
+    /// player's loss score: the next login charges only what the score holds beyond it.
+    int m_lossChargeUnacknowledged = 0;
 
     // Properties.
     VehicleRef EquippedHAVehicle() const { return m_equippedHAVehicle; }

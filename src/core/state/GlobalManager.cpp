@@ -153,6 +153,8 @@ void GlobalManager::DataWarehouseReady() {
         bounds.vehicles = bound(m_dataWarehouse->m_vehicleDataManager.AllVehicleData().size());
         bounds.consumables = bound(std::size(kConsumableKinds));
         bounds.tiers = bound(m_dataWarehouse->m_missionDataManager.TierMissions().size());
+        MissionProgressData::s_missionBound =
+            bound(m_dataWarehouse->m_missionDataManager.GetAllMissions().size());
     } else
         engine::Debug::LogError(std::string("GlobalManager: the data warehouse ") + kWarehousePath +
                                 " did not load; the catalogue is empty");
@@ -335,14 +337,25 @@ void GlobalManager::PopupButtonPressed(const std::optional<std::string>& button,
 // ---------------------------------------------------------------------------------------------------------
 // Profile load, first game, after-profile set-up and the first scene.
 
+bool GlobalManager::HasStoredProfile() {
+    const int xp = Prefs().HasKey("Player1XP") ? Prefs().GetInt("Player1XP") : 0;
+    return !GetIsFirstGame() || xp != 0;
+}
+
+void GlobalManager::LoadStoredProfile() {
+    m_playerProfile = std::make_shared<PlayerProfile>();
+    if (!HasStoredProfile()) return;
+    m_playerProfile->LoadPlayerData();
+    RefreshVehicleWeaponLoadout();
+}
+
 void GlobalManager::LoadGameDataFromPrefs() {
     if (!Timers()) {
         auto timers = std::make_shared<TimerManager>(engine::WallClock::Now());
         AsyncController::Instance().m_timeManager = timers;
         timers->Init();
     }
-    const int xp = Prefs().HasKey("Player1XP") ? Prefs().GetInt("Player1XP") : 0;
-    if (!GetIsFirstGame() || xp != 0) {
+    if (HasStoredProfile()) {
         if (!m_playerProfile) m_playerProfile = std::make_shared<PlayerProfile>();
         m_playerProfile->LoadPlayerData();
         RefreshVehicleWeaponLoadout();

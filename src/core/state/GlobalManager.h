@@ -188,7 +188,12 @@ public:
         const std::shared_ptr<KVPlugins::GameUpdate::GameUpdateConfigData>& config);
     void PopupButtonPressed(const std::optional<std::string>& button, bool toggle);
     void LoadGameDataFromPrefs();
+    /// The stored profile for a run that skips the start-up (a blank one while none is stored): the quit
+    /// writes the game state's profile whole, so it must be the one the store holds.
+    void LoadStoredProfile();
     bool GetIsFirstGame();
+    /// Whether the store holds a profile of an earlier run.
+    bool HasStoredProfile();
     void SetDefaultDataForPlayer();
     void SetDefaultCurrency();
     void AfterPlayerProfileLoaded();

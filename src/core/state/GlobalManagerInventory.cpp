@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "arsenal/VehicleData.h"
 #include "arsenal/WeaponData.h"
 #include "core/events/MessageManagerScript.h"
@@ -115,7 +117,18 @@ void GlobalManager::AddVehicleXp(int amount, eVehicleType type) {
     auto loadout = type == eVehicleType::LOWALITITUDE ? m_playerProfile->EquippedLAVehicle()
                                                       : m_playerProfile->EquippedHAVehicle();
     if (!loadout) return;
-    loadout->VehicleXp += amount;
+    // After an equip in this run the equipped record is the owned one itself, which the profile's own
+    // step below raises: only a separate equipped record (one read from the store) is raised here.
+    const auto& owned = m_playerProfile->OwnedVehicles();
+    if (std::find(owned.begin(), owned.end(), loadout) == owned.end()) {
+        loadout->VehicleXp += amount;
+        const auto& vehicles = m_dataWarehouse->m_vehicleDataManager;
+        auto entry = vehicles.GetVehicleForKey(loadout->VehicleKey);
+        auto table = entry ? m_dataWarehouse->m_vehicleProgressionManager.GetVehicleProgressionDataForKey(
+                                 entry->m_xpTableKey)
+                           : nullptr;
+        if (table) loadout->VehicleLevel = table->GetLevel(loadout->VehicleXp);
+    }
     m_playerProfile->AddVehicleXP(loadout->VehicleKey, amount, m_dataWarehouse->m_vehicleDataManager,
                                   m_dataWarehouse->m_vehicleProgressionManager);
 }

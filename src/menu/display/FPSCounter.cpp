@@ -24,7 +24,7 @@ engine::Routine FPSCounter::FPS() {
     for (;;) {
         const int frames = engine::Time::frameCount();
         const double since = engine::Time::realtimeSinceStartupAsDouble();
-        co_await engine::WaitForSecondsRealtime(frequency);
+        co_await engine::WaitForSeconds(frequency);  // game time: a paused game keeps its reading
         const double elapsed = engine::Time::realtimeSinceStartupAsDouble() - since;
         if (elapsed > 0)
             FramesPerSec = static_cast<int>(std::nearbyint((engine::Time::frameCount() - frames) / elapsed));

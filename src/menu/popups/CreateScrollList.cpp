@@ -62,9 +62,10 @@ void CreateScrollList::SetAxis(bool horizontal) {
 
 void CreateScrollList::PopulateList() {
     if (!sampleButton || !scrollViewContentPanel) return;
-    for (const auto& item : itemList) {
+    for (auto& item : itemList) {
         auto* copy = engine::Instantiate(sampleButton.get());
         if (auto* parts = copy->GetComponent<UISampleBtnTemplate>()) {
+            item.m_btnRef = parts->m_btnnref;
             if (parts->m_btnChildTextref) parts->m_btnChildTextref->SetText(item.m_btnChildText);
             if (parts->m_btnChildImageref) parts->m_btnChildImageref->sprite = item.m_btnChildImage;
             if (item.buttonClickMethod && parts->m_btnnref) {

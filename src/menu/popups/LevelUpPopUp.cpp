@@ -8,6 +8,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
+#include "engagement/social/FacebookController.h"
 
 ENGINE_COMPONENT(LevelUpPopUp) {
     type.Base<DoneButtonPopup>();
@@ -114,6 +115,7 @@ void LevelUpPopUp::ClaimReward() {
     if (auto* gm = GlobalManager::Get()) gm->AddCurrency(Reward());
     SendKVAforLevelUp();
     CloseCurrentPopup();
+    FacebookController::Instance().LogAchievedLevelEvent(Level());
 }
 
 void LevelUpPopUp::SendKVAforLevelUp() {

@@ -7,6 +7,7 @@
 
 #include "core/foundations/OrderedMap.h"
 #include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/persistence/StringCompressor.h"
 #include "core/persistence/TimerManager.h"
 #include "engine/core/Behaviour.h"
@@ -69,6 +70,10 @@ public:
     static constexpr const char* FindMatchTag = "FIND MATCH TAG";
     static constexpr const char* HackScoresTag = "GET_PROFILESCORE_MATCHMAKING_HACK";
     static constexpr const char* MilestoneTag = "FORMILESTONEREWARD";
+    /// Tags of the loss-score updates kept until acknowledged: the defender's loss ("+" amount "_" user)
+    /// and the clear of this player's own charged loss ("+" amount).
+    static constexpr const char* DefenderLossTag = "DEFENDER_LOSS_";
+    static constexpr const char* LossChargeTag = "LOSS_CHARGED_";
     /// The built-in stand-by opponent of the tutorial's find-match step.
     static constexpr const char* StandByOpponent = "hovren_standby_pilot";
 
@@ -313,6 +318,14 @@ public:
     void UpdatePlayerProfileScores(int xp, int attackRating, int baseRating, int intelDeduction,
                                    int vpDeduction, Result result);
     void SetPlayerProfileScore(const std::shared_ptr<KV_Async::KV_ProfileScores>& scores);
+    /// Sends one owed defender's loss as a relative raise of its x3, with `scores` beside it.
+    void SendDefenderLoss(const PlayerProfile::DefenderLossOwed& owed,
+                          OrderedMap<std::string, std::string> scores);
+    void SendOwedDefenderLosses();
+    /// Takes the loss charged at login off this player's x3 ("-" amount).
+    void ClearChargedLoss();
+    /// Drops what a confirmed loss-score update settled; false for another tag.
+    bool OnLossScoreAcknowledged(const std::string& tag);
     void LaunchUpdatePlayerProfileScores();
     void SendGlobalEventVP(int victoryPoints);
     void OnGetUsersSuccessEvent(const std::vector<std::shared_ptr<KV_Async::KV_User>>& users,

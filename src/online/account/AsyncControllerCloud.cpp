@@ -73,10 +73,16 @@ void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_As
     const std::string* packed = saved ? saved->Find(constPlayerData) : nullptr;
     if (packed) {
         auto cloud = DecompressDataObject<PlayerProfile>(*packed);
-        if (!cloud || packed->empty() || Layer::bIsNewUser) {
+        const bool deviceProfile = gm->m_playerProfile && gm->HasStoredProfile();
+        if (!cloud || packed->empty() || (Layer::bIsNewUser && !deviceProfile)) {
             Log::Log("AsyncController: no usable cloud profile; the first-game profile is kept");
             ProfileOf(*gm);
             gm->SetDefaultDataForPlayer();
+            gm->m_playerProfile->SavePlayerData();
+            UpdatePlayerGameData();
+        } else if (Layer::bIsNewUser) {
+            // The new account's cloud copy is the device's profile it started from: kept, not reset.
+            Log::Log("AsyncController: a new account plays on with the device's profile");
             gm->m_playerProfile->SavePlayerData();
             UpdatePlayerGameData();
         } else if (engine::PlayerPrefs::GetInt(HAS_LOCAL_MODIFICATIONS, 0) == 1) {
@@ -86,6 +92,11 @@ void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_As
             UpdatePlayerGameData();
         } else {
             Log::Log("AsyncController: playing with the cloud profile");
+            // The loss-score updates this device has not had confirmed stay owed whichever copy wins.
+            if (gm->m_playerProfile) {
+                cloud->m_defenderLossesOwed = gm->m_playerProfile->m_defenderLossesOwed;
+                cloud->m_lossChargeUnacknowledged = gm->m_playerProfile->m_lossChargeUnacknowledged;
+            }
             gm->m_playerProfile = cloud;
             gm->m_playerProfile->SavePlayerData();
         }
@@ -170,7 +181,7 @@ void AsyncController::ResetProfileScores() {
 
 void AsyncController::OnUpdateProfileScoresSuccessEvent(const std::shared_ptr<KV_Async::KV_ProfileScores>&,
                                                         const std::string& tag) {
-    if (tag != RESETSERVERDATATAG) return;
+    if (OnLossScoreAcknowledged(tag) || tag != RESETSERVERDATATAG) return;
     auto* gm = GlobalManager::Get();
     if (!gm) return;
     gm->m_playerProfile = std::make_shared<PlayerProfile>();
@@ -183,6 +194,7 @@ void AsyncController::OnUpdatePlayerSavedDataSuccessEvent(const std::shared_ptr<
                                                           const std::shared_ptr<SavedMap>&,
                                                           const std::string& tag) {
     engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 0);
+    if (tag == LossChargeTag) ClearChargedLoss();
     if (tag.find(RESETSERVERDATATAG) != std::string::npos) ResetGame();
 }
 
@@ -227,7 +239,9 @@ void AsyncController::ReLoadGame() {
 void AsyncController::LoadsaveData() {
     engine::PlayerPrefs::DeleteAll();
     PluginsManager::DeleteKVPluginsData();
-    UpdatePlayerGameData();
+    // The wallet alone: the whole profile written back here would be the account being left, saved into
+    // the next one's store and uploaded to the old account once more (ReLoadGame has just uploaded it).
+    if (auto* gm = GlobalManager::Get(); gm && gm->m_playerProfile) gm->m_playerProfile->SavePlayerCurrency();
     DestroyObjectOf(TutorialManager::Get());
     if (existing_login) {
         engine::PlayerPrefs::SetString(RELOAD_EXISTING_USERNAME, existing_login->userName);

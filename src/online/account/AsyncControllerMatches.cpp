@@ -2,6 +2,8 @@
 // match report with the defender's losses, the player's own scores and the charge at login.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -10,6 +12,7 @@
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_GameData.h"
@@ -318,12 +321,83 @@ void AsyncController::UpdateOpponentPlayerProfile(const std::string& opponentUse
     auto& s = *currentOpponentProfileScore;
     s.rp -= victoryPoints;
     if (s.rp < 0) s.rp = 0;
-    OrderedMap<std::string, std::string> scores;
-    // The change is sent, not the total: attacks at once each add their loss to the server's value.
-    scores.Set("x3", "+" + std::to_string(intel));
-    scores.Set("rp", NumberText(s.rp));
     s.x3 += intel;
+    OrderedMap<std::string, std::string> scores;
+    scores.Set("rp", NumberText(s.rp));
+    auto* gm = GlobalManager::Get();
+    if (intel > 0 && gm && gm->m_playerProfile) {
+        // The loss is owed until the server confirms it: a failed or lost update goes out again at the
+        // next sign-in, so the attack never stands without its loss.
+        auto& profile = *gm->m_playerProfile;
+        profile.m_defenderLossesOwed.push_back({opponentUserName, intel});
+        profile.SavePvpData();
+        engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
+        SendDefenderLoss(profile.m_defenderLossesOwed.back(), scores);
+        return;
+    }
+    scores.Set("x3", "+" + std::to_string(intel));
     if (auto* layer = Layer::Instance()) layer->UpdateProfileScores(opponentUserName, scores);
+}
+
+void AsyncController::SendDefenderLoss(const PlayerProfile::DefenderLossOwed& owed,
+                                       OrderedMap<std::string, std::string> scores) {
+    auto* layer = Layer::Instance();
+    if (!layer) return;
+    // The change is sent, not the total: attacks at once each add their loss to the server's value.
+    scores.Set("x3", "+" + std::to_string(owed.m_intel));
+    layer->UpdateProfileScores(owed.m_userName, scores,
+                               DefenderLossTag + std::to_string(owed.m_intel) + "_" + owed.m_userName);
+}
+
+void AsyncController::SendOwedDefenderLosses() {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !gm->m_playerProfile) return;
+    for (const auto& owed : gm->m_playerProfile->m_defenderLossesOwed) SendDefenderLoss(owed, {});
+}
+
+void AsyncController::ClearChargedLoss() {
+    auto* gm = GlobalManager::Get();
+    auto* layer = Layer::Instance();
+    if (!gm || !gm->m_playerProfile || !layer || !LoggedIn()) return;
+    const int charged = gm->m_playerProfile->m_lossChargeUnacknowledged;
+    if (charged <= 0) return;
+    // By the amount charged, not to 0: an attack landing meanwhile keeps its loss for the next login.
+    OrderedMap<std::string, std::string> scores;
+    scores.Set("x3", "-" + std::to_string(charged));
+    layer->UpdateProfileScores(m_Username, scores, LossChargeTag + std::to_string(charged));
+}
+
+bool AsyncController::OnLossScoreAcknowledged(const std::string& tag) {
+    auto* gm = GlobalManager::Get();
+    auto amount = [&](std::size_t from) {
+        return static_cast<int>(std::strtol(tag.c_str() + from, nullptr, 10));
+    };
+    if (tag.rfind(LossChargeTag, 0) == 0) {
+        if (gm && gm->m_playerProfile) {
+            auto& profile = *gm->m_playerProfile;
+            profile.m_lossChargeUnacknowledged =
+                std::max(0, profile.m_lossChargeUnacknowledged - amount(std::strlen(LossChargeTag)));
+            profile.SavePvpData();
+            engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
+            UpdatePlayerGameData();
+        }
+        return true;
+    }
+    if (tag.rfind(DefenderLossTag, 0) != 0) return false;
+    const auto from = std::strlen(DefenderLossTag);
+    const auto separator = tag.find('_', from);
+    if (separator == std::string::npos || !gm || !gm->m_playerProfile) return true;
+    const int intel = amount(from);
+    const std::string user = tag.substr(separator + 1);
+    auto& owed = gm->m_playerProfile->m_defenderLossesOwed;
+    auto it = std::find_if(owed.begin(), owed.end(),
+                           [&](const auto& o) { return o.m_userName == user && o.m_intel == intel; });
+    if (it != owed.end()) {
+        owed.erase(it);
+        gm->m_playerProfile->SavePvpData();
+        engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
+    }
+    return true;
 }
 
 void AsyncController::UpdatePlayerProfileScores(int intelDeduction, int vpDeduction, Result result) {
@@ -358,7 +432,8 @@ void AsyncController::UpdatePlayerProfileScores(int xp, int attackRating, int ba
     const bool low = !data || data->Level() < 3;
     add("x1", attackRating, now.x1, low ? "0" : std::to_string(attackRating));
     add("x2", baseRating, now.x2, std::to_string(baseRating));
-    add("x3", intelDeduction, now.x3, std::to_string(intelDeduction));
+    // Lowered by the deduction, never set: attackers raise x3 while this request is under way.
+    if (intelDeduction > 0) scores.Set("x3", "-" + std::to_string(intelDeduction));
     if (gm && gm->m_PVPmatchmakingalgorithm) {
         const int skill = gm->GetCurrentSkillLevel();
         add("x5", skill, now.x5, std::to_string(skill));
@@ -378,16 +453,28 @@ void AsyncController::SetPlayerProfileScore(const std::shared_ptr<KV_Async::KV_P
     if (gm && gm->m_PVPmatchmakingalgorithm && gm->m_dataWarehouse && gm->m_playerProfile) {
         auto& profile = *gm->m_playerProfile;
         if (scores) {
-            // Attackers' clients write x3, so a negative loss would be a gift: it is not charged.
-            const int lost = std::max(0, Whole(scores->x3));
+            // Attackers' clients write x3, so a negative loss would be a gift: it is not charged. What an
+            // earlier login charged and the server has not yet cleared is still in x3: not charged again.
+            const int held = std::max(0, Whole(scores->x3));
+            const int lost = std::max(0, held - profile.m_lossChargeUnacknowledged);
             if (lost > 0) profile.ChargeLostToAttacks(CurrencyItem(eCurrencyType::INTEL, lost));
+            profile.m_lossChargeUnacknowledged = static_cast<int>(
+                std::min<long long>(std::numeric_limits<int>::max(),
+                                    static_cast<long long>(profile.m_lossChargeUnacknowledged) + lost));
             profile.m_pvpVictoryPoints = static_cast<int>(
                 std::clamp<long long>(static_cast<long long>(profile.m_pvpVictoryPoints) - Whole(scores->x4),
                                       0, std::numeric_limits<int>::max()));
             Log::Log("AsyncController: lost to attacks while away: " + std::to_string(lost) + " intel");
         }
         profile.SavePvpData();
+        if (profile.m_lossChargeUnacknowledged > 0) {
+            // The cloud copy takes the charge before the server's loss score is cleared: cleared with the
+            // cloud still holding the intel, the next login that plays the cloud profile would give it back.
+            engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
+            if (LoggedIn()) UpdatePlayerGameData(LossChargeTag);
+        }
         UpdatePlayerProfileScores(0, 0, Result::Win);
+        SendOwedDefenderLosses();
         return;
     }
     PVPMatchMakingAlgorithm::pvpObjectReadyEvent.Unsubscribe(

@@ -282,8 +282,12 @@ void AsyncController::OnLoginSuccess(const std::shared_ptr<KV_Async::KV_Player>&
     auto* gm = GlobalManager::Get();
     if (Layer::bIsNewUser) {
         if (gm) {
-            gm->m_playerProfile = std::make_shared<PlayerProfile>();
-            gm->SetDefaultDataForPlayer();
+            // A new account starts from the device's profile, which goes up as its first save; only a
+            // device without one starts from the first-game defaults.
+            if (!gm->m_playerProfile || !gm->HasStoredProfile()) {
+                gm->m_playerProfile = std::make_shared<PlayerProfile>();
+                gm->SetDefaultDataForPlayer();
+            }
             gm->m_playerProfile->SavePlayerData();
             gm->AfterPlayerProfileLoaded();
         }

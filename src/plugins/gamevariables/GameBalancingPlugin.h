@@ -23,6 +23,12 @@ public:
     static void Initialize(const std::string& language, bool shouldDownloadNewsFeedImages,
                            std::function<void()> callback, bool isNewsFeedsEnabled);
     static std::optional<std::string> GetVariableValue(const std::string& variableName);
+    /// The variable's text as T: `defaultValue` when missing or empty, and when it does not convert
+    /// (logged).
+    template <class T>
+    static T GetVariableValue(const std::string& variableName, T defaultValue) {
+        return Utilities::Util::ConvertStringTo<T>(GetVariableValue(variableName), defaultValue);
+    }
     static std::optional<std::string> GetFileData(const std::string& fileName, bool isLocalFileEncrypted);
     static std::optional<std::string> GetDefaultFileData(const std::string& fileName,
                                                          bool isLocalFileEncrypted);

@@ -23,6 +23,7 @@
 #include "online/account/AsyncController.h"
 #include "plugins/foundation/AndroidUtil.h"
 #include "plugins/foundation/Debug.h"
+#include "store/ButtonController.h"
 #include "store/StoreIAPManager.h"
 #include "store/StoreItemGrant.h"
 #include "store/offers/OfferManager.h"
@@ -199,8 +200,19 @@ void OneTimeOfferController::EnableNormalPopup() {
         Show(m_discBtn.get(), d > 0.0f);
         Show(m_BuyBtn.get(), d <= 0.0f);
         if (d > 0.0f) {
-            SetLabel(m_discBtn.get(), "Price", PriceText(d));
-            SetLabel(m_discBtn.get(), "OldPrice", PriceText(0.0f));
+            if (auto* look = m_discBtn ? m_discBtn->GetComponent<ButtonController>() : nullptr) {
+                // A store product has one price text, the store's own: it shows with the discount text
+                // and without a struck-through old price.
+                if (pack->IsDirectIap())
+                    look->SetIAPButton(PriceText(0.0f), d);
+                else {
+                    if (look->m_originalPrice) look->m_originalPrice->gameObject()->SetActive(true);
+                    look->SetButton(pack->Cost().GetNonZeroCurrency(), d);
+                }
+            } else {
+                SetLabel(m_discBtn.get(), "Price", PriceText(d));
+                SetLabel(m_discBtn.get(), "OldPrice", pack->IsDirectIap() ? std::string() : PriceText(0.0f));
+            }
         } else {
             SetLabel(m_BuyBtn.get(), "Price", PriceText(0.0f));
         }

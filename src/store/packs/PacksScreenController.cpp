@@ -79,8 +79,12 @@ void PacksScreenController::OnEnable() {
     StoreUIController::OnEnable();
     if (m_bottomBarControllerRef && !m_subscribed) {
         m_bottomBarControllerRef->ButtonPressEvent.Subscribe(this, &PacksScreenController::SetSelectedpack);
-        StoreIAPManager::ProductGranted.Subscribe(this, &PacksScreenController::OnProductDelivered);
         m_subscribed = true;
+    }
+    // A pack bought as a store product is delivered later, whether or not the screen has a bar.
+    if (!m_listensForDelivery) {
+        StoreIAPManager::ProductGranted.Subscribe(this, &PacksScreenController::OnProductDelivered);
+        m_listensForDelivery = true;
     }
     Profile();
 }
@@ -91,8 +95,11 @@ void PacksScreenController::OnDisable() {
         if (m_bottomBarControllerRef)
             m_bottomBarControllerRef->ButtonPressEvent.Unsubscribe(this,
                                                                    &PacksScreenController::SetSelectedpack);
-        StoreIAPManager::ProductGranted.Unsubscribe(this, &PacksScreenController::OnProductDelivered);
         m_subscribed = false;
+    }
+    if (m_listensForDelivery) {
+        StoreIAPManager::ProductGranted.Unsubscribe(this, &PacksScreenController::OnProductDelivered);
+        m_listensForDelivery = false;
     }
     if (m_infiniteScroll) {
         m_infiniteScroll->ReInitiate();

@@ -38,7 +38,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override {}
     void PopulateBottomBar() override;
     void OnDone() override;
     void OnBuy() override;
@@ -64,4 +63,5 @@ private:
     void SendEvent(const char* name, const std::string& p0, const std::string& p1, const std::string& p2,
                    const CurrencyItem* paid, bool storeTail);
     bool m_subscribed = false;
+    bool m_listensForDelivery = false;
 };

@@ -63,6 +63,7 @@ std::string TemplateForOTOPacks::GetName(const PackItem& item) {
             return w ? LocalizationManager::GetTranslation(w->m_name) : std::string();
         }
         case ItemType::Vehicle: {
+            engine::Debug::Log("Setting vehicle sprite");
             auto v = Vehicle(item.m_itemKey);
             return v ? LocalizationManager::GetTranslation(v->m_name) : std::string();
         }
@@ -121,6 +122,7 @@ engine::Sprite* TemplateForOTOPacks::SetItemImages(const PackItem& item) {
                      : nullptr;
         }
         case ItemType::Vehicle: {
+            engine::Debug::Log("Setting vehicle sprite");
             auto v = Vehicle(item.m_itemKey);
             return v ? UtilityClass::Load<engine::Sprite>("UIIcons/VehiclesIcon/" + v->m_iconName) : nullptr;
         }
