@@ -435,6 +435,10 @@ TEST(BackendStore, AnotherProgramsDatabaseIsLeftAsItIsAndAnEmptyFileIsNamed) {
     FakeBackend second(Saved(dir, again.sink()));
     EXPECT_TRUE(second.FindUser("username", "ann"));
     EXPECT_EQ(again.Count("is empty"), 0) << "only a file of 0 bytes is named so";
+    testsupport::TempDir fresh("store");
+    Lines none;
+    FakeBackend first(Saved(fresh, none.sink()));
+    EXPECT_EQ(none.Count("is empty"), 0) << "a new folder has no file to name";
 }
 
 // A gift request is kept with the rest of the state: the other players list it until they answer it or it

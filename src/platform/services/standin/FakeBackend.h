@@ -38,7 +38,8 @@ public:
             true;  ///< keeps every request for `requests()` (a test's); off, memory stays flat
         /// From a request's first byte to the end of its body; a request not whole by then is closed.
         std::chrono::milliseconds requestDeadline{10'000};
-        int connectionsPerAddress = 64;  ///< open at once from one client address
+        /// Open at once from one client address: every player on this machine shares 127.0.0.1.
+        int connectionsPerAddress = 128;
         /// Told one line for each request (method, route, user, status); none when empty.
         std::function<void(const std::string&)> log;
         /// Called once a protocol request's changes are saved, before its reply goes out (crash tests).

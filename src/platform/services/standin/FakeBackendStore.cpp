@@ -129,10 +129,9 @@ void FakeBackend::OpenStore(const std::string& dataDir) {
     m_lockFd = LockFolder(dataDir);
     const std::string file = dataDir + "/" + kDatabaseFile;
     // Every player's profile is in it: owner-only whatever the umask (its journals take its mode).
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     struct stat st {};
-    const bool empty = fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size == 0;
-    if (fd >= 0) ::close(fd);
+    const bool empty = ::stat(file.c_str(), &st) == 0 && st.st_size == 0;
+    if (const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
     if (empty && m_log)
         m_log(std::string("backend: ") + file + " is empty (0 bytes); starting an empty backend in it");
     if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,

@@ -46,7 +46,7 @@ private:
     int m_gateFd = -1;
     int m_wake[2] = {-1, -1};
     std::chrono::milliseconds m_deadline{10'000};
-    int m_perAddress = 64;
+    int m_perAddress = 128;
     std::thread m_thread, m_gateThread;
 };
 
