@@ -22,7 +22,7 @@ const fs::path kSources = kAssets.parent_path();
 
 // Faults of the shipped scenes that another area still owes.
 const std::vector<std::string> kOwedSceneFaults = {
-    // menus: the home screen's bouncing call to action gives its bounce as one number, not a vector.
+    // Menu shell: the home screen's bouncing call to action gives its bounce as one number, not a vector.
     "MainUI.json: object 'Canvas/UGUIHomeScreenPanel/Base/CallToAction' component 'BounceScript' field "
     "'BounceAmount': wrong kind of value",
 };
@@ -31,7 +31,7 @@ const std::vector<std::string> kOwedSceneFaults = {
 // Each entry names its owner; an entry that no longer matches anything fails the test, so the list only
 // shrinks.
 const std::vector<std::string> kOwedFaults = {
-    // menus: the popup's button names the root of another popup template.
+    // Menu shell: the popup's button names the root of another popup template.
     "FreeRewardOkPopup.json: object 'FreeRewardOkPopup/OkButton' component 'Button' field 'onClick': no "
     "object "
     "at '/OkPopup'",
@@ -39,7 +39,7 @@ const std::vector<std::string> kOwedFaults = {
 
 // Template paths the code loads that are not shipped yet, with the owner of each.
 const std::vector<std::string> kOwedTemplates = {
-    // menus: the legal popup's fallback load (without a popup service) names the resources root, where the
+    // Menu shell: the legal popup's fallback load (without a popup service) names the resources root, where the
     // template is not; it ships under "Prefabs/Menu/".
     "LegalInfoPopUp",
 };
