@@ -39,7 +39,8 @@ const std::vector<std::string> kOwedFaults = {
 
 // Template paths the code loads that are not shipped yet, with the owner of each.
 const std::vector<std::string> kOwedTemplates = {
-    // Menu shell: the legal popup's fallback load (without a popup service) names the resources root, where the
+    // Menu shell: the legal popup's fallback load (without a popup service) names the resources root, where
+    // the
     // template is not; it ships under "Prefabs/Menu/".
     "LegalInfoPopUp",
 };
