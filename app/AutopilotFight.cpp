@@ -148,11 +148,11 @@ void Autopilot::Aim() {
         const float d = (*point - centre).magnitude();
         if (d < best || (isNamed && !bestNamed)) best = d, nearest = unit, at = point, bestNamed = isNamed;
     }
-    // An objective to clear the area counts every enemy: the soldiers too, once no vehicle is in view, and
-    // while any is left out of view the view looks around for it.
+    // An objective to clear the area counts every enemy, the soldiers too, and while any is left out of
+    // view the view looks around for it.
     const bool clearArea = named.empty() && ObjectivesClearTheArea();
     bool enemiesLeft = false;
-    if (clearArea && !nearest) {
+    if (clearArea) {
         const auto soldiers = MissionManagerScript::FindSceneObjectsWithTagInLayer("Soldier", enemy);
         enemiesLeft = !soldiers.empty() ||
                       !MissionManagerScript::FindSceneObjectsWithTagInLayer("Vehicle", enemy).empty();
@@ -188,7 +188,7 @@ void Autopilot::Aim() {
     m_searching = clearArea && (markerWay.has_value() || lookAround);
     if (markerWay) {
         // The marker at the screen's edge shows the way to what is looked for.
-        at = centre + *markerWay * kSweepReach;
+        at = centre + *markerWay * kMarkerReach;
         nearest = nullptr;
     } else if (lookAround) {
         // What is looked for is out of view and shows no marker: the view turns one way and then, further,

@@ -343,10 +343,9 @@ TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheSta
 // game on the configured ports (moved to free ones) and its folder the default one: each new player plays
 // what opens PvP (the tutorial, campaign wins to level 3, a user name chosen at the PvP button), the
 // defender stores its base, the attacker finds it and wins, and the defender pays once and reads the attack.
-// Off until the autopilot clears the tier's mini boss (the third campaign win, which reaches level 3) within
-// its victory step: it brings both launchers down before they launch twice, but the level's last soldiers or
-// its helicopter still stand when the step's 120 s are up.
-TEST_F(ServicesRoad, DISABLED_TheReadmePvPCommandsPlayAsPrintedOnFreshFolders) {
+// The third campaign win, which reaches level 3, is the tier's mini boss: its launchers must fall before they
+// launch twice, and every enemy, soldiers included, within the victory step.
+TEST_F(ServicesRoad, TheReadmePvPCommandsPlayAsPrintedOnFreshFolders) {
     const fs::path assets = MovedAssets(dir.path(), std::to_string(FreePort()), std::to_string(FreePort()));
     std::vector<std::string> env = kQuiet;
     env.push_back("HOVREN_ASSETS=" + assets.string());
