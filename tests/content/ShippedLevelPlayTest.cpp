@@ -138,7 +138,7 @@ TEST_F(ShippedLevelPlayTest, AWonMissionShowsTheEndPanelAndLeavesThroughTheClosi
     ASSERT_TRUE(fade->gameObject()->activeSelf());
     EXPECT_NEAR(frames * kStep, 9.0, 0.2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "T1_C1_P1_HA_Annihilate");
-    Frames(40, kStep);
+    Frames(10, kStep);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "T1_C1_P1_HA_Annihilate") << "still fading";
     Frames(20, kStep);
     EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "T1_C1_P1_HA_Annihilate")
