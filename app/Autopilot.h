@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <set>
@@ -127,9 +128,11 @@ private:
     /// is hot or empty (or kills nothing) and fires flares at incoming missiles.
     void Fight();
     void Aim();
-    /// The name the objective panel's first objective gives its targets ("ShieldShip" for a shield to
-    /// bring down); empty when it names none.
-    static std::string ObjectiveTarget();
+    /// The name of the units the objectives ask for first ("ShieldShip" for a shield to bring down,
+    /// "Scud" while launches lose the mission and a launcher stands); empty when they name none.
+    std::string ObjectiveTarget();
+    /// Whether an objective read on the panel asks for the area to be cleared: every enemy counts.
+    bool ObjectivesClearTheArea() const;
     /// Prints the level's objectives once, each mission message it shows and each kind of unit when one
     /// first comes into view.
     void ReportLevel();
@@ -156,8 +159,9 @@ private:
     std::string m_aimTarget;  ///< the unit the aim follows, for the log
     int m_sweepDir = 1;       ///< the way the view turns while looking for the objective's targets
     int m_sweepLooks = 0;
-    int m_sweepTurns = 0;  ///< turns of the sweep so far
-    int m_sweepSpan = 12;  ///< looks before the sweep turns back, doubled at each turn
+    int m_sweepTurns = 0;      ///< turns of the sweep so far
+    int m_sweepSpan = 12;      ///< looks before the sweep turns back, doubled at each turn
+    bool m_searching = false;  ///< the last look turned the view to find what the objectives need
     double m_lastWeaponChange = 0.0;
     double m_lastKillTime = 0.0;
     double m_spentSince = -1.0;  ///< when the fire button greyed, below 0 while it is not grey
@@ -167,6 +171,9 @@ private:
     std::set<std::string> m_kindsMet;
     std::string m_messageShown;  ///< the mission message on the HUD at the last look
     bool m_objectivesReported = false;
+    /// The objective panel's lines as last read while shown: a closed tab hides its line, which a player
+    /// still remembers.
+    std::array<std::string, 4> m_objectiveLines;
     std::function<void()> m_fork;  ///< the road's steps after the fork, once it is known
     std::string m_missionKey;      ///< the mission the road launched last
 

@@ -15,9 +15,11 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIDriver.h"
+#include "hud/markers/UIUnitScript.h"
 #include "menu/navigation/Mainscript.h"
 #include "menu/popups/PopupController.h"
 #include "missions/MissionManagerScript.h"
@@ -52,10 +54,14 @@ void Autopilot::Fight() {
         return;
     }
     Aim();
-    const int enemies =
-        static_cast<int>(MissionManagerScript::FindSceneObjectsWithTagInLayer(
-                             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))
-                             .size());
+    // Time spent looking for a target is no weapon's failure.
+    if (m_searching) m_lastKillTime = now;
+    const int enemy = static_cast<int>(MissionManagerScript::LayerType::Enemy);
+    int enemies =
+        static_cast<int>(MissionManagerScript::FindSceneObjectsWithTagInLayer("Vehicle", enemy).size());
+    if (ObjectivesClearTheArea())
+        enemies +=
+            static_cast<int>(MissionManagerScript::FindSceneObjectsWithTagInLayer("Soldier", enemy).size());
     if (enemies != m_kills) {
         m_kills = enemies;
         m_lastKillTime = now;
@@ -86,22 +92,40 @@ bool AnyAlive(const std::string& prefix) {
     return false;
 }
 
+/// The way from the screen's centre to where a unit's marker shows at the screen's edge while the unit is
+/// out of view: the way a player turns to find it. Empty for a unit whose marker does not show.
+std::optional<engine::Vector2> MarkerWay(const engine::GameObject& unit) {
+    auto* binding = unit.GetComponent<UIUnitScript>();
+    auto* marker = binding ? dynamic_cast<engine::RectTransform*>(binding->m_IdentMarkerRef.get()) : nullptr;
+    if (!marker || !marker->gameObject()->activeInHierarchy()) return {};
+    const engine::Vector2 way = marker->anchoredPosition();
+    if (way.magnitude() < 1.0f) return {};
+    return way.normalized();
+}
+
 }  // namespace
 
 std::string Autopilot::ObjectiveTarget() {
     // The panel's lines, as the player reads them: a first line about the shield names the shield's ships;
-    // a line that forbids launches names the launchers, whose launches lose the mission.
+    // a line that forbids launches names the launchers, whose launches lose the mission. The panel's intro
+    // closes every tab but the first after a few seconds, which hides its line: the line read before counts.
     std::string target;
     for (int row = 0; row < 4; ++row) {
         auto* go = engine::GameObject::Find(kHud + "ObjectivePanel/Objective" + std::to_string(row) +
                                             "/Description");
         auto* text = go && go->activeInHierarchy() ? go->GetComponent<engine::Text>() : nullptr;
-        if (!text) continue;
-        const std::string line = TextHelpers::ToLower(text->text());
+        auto& line = m_objectiveLines[static_cast<std::size_t>(row)];
+        if (text) line = TextHelpers::ToLower(text->text());
         if (row == 0 && line.find("shield") != std::string::npos) return "ShieldShip";
         if (line.find("launches") != std::string::npos && AnyAlive("Scud")) target = "Scud";
     }
     return target;
+}
+
+bool Autopilot::ObjectivesClearTheArea() const {
+    return std::any_of(m_objectiveLines.begin(), m_objectiveLines.end(), [](const std::string& line) {
+        return line.find("clear the area") != std::string::npos;
+    });
 }
 
 void Autopilot::Aim() {
@@ -115,8 +139,8 @@ void Autopilot::Aim() {
     std::optional<engine::Vector2> at;
     float best = std::numeric_limits<float>::max();
     bool bestNamed = false;
-    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
-             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))) {
+    const int enemy = static_cast<int>(MissionManagerScript::LayerType::Enemy);
+    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer("Vehicle", enemy)) {
         const auto point = InView(*unit);
         if (!point) continue;
         const bool isNamed = !named.empty() && unit->name().rfind(named, 0) == 0;
@@ -124,9 +148,51 @@ void Autopilot::Aim() {
         const float d = (*point - centre).magnitude();
         if (d < best || (isNamed && !bestNamed)) best = d, nearest = unit, at = point, bestNamed = isNamed;
     }
-    if (!named.empty() && !bestNamed) {
-        // What the objective names is out of view: the view turns one way and then, further, the other
-        // until it shows, as a player looks around for it.
+    // An objective to clear the area counts every enemy, the soldiers too, and while any is left out of
+    // view the view looks around for it.
+    const bool clearArea = named.empty() && ObjectivesClearTheArea();
+    bool enemiesLeft = false;
+    if (clearArea) {
+        const auto soldiers = MissionManagerScript::FindSceneObjectsWithTagInLayer("Soldier", enemy);
+        enemiesLeft = !soldiers.empty() ||
+                      !MissionManagerScript::FindSceneObjectsWithTagInLayer("Vehicle", enemy).empty();
+        // Soldiers run side by side: the aim stays on the one it follows while it shows, or it would swing
+        // between two and hit neither.
+        for (auto* soldier : soldiers)
+            if (const auto point = InView(*soldier)) {
+                const float d = soldier->name() == m_aimTarget ? 0.0f : (*point - centre).magnitude();
+                if (d < best) best = d, nearest = soldier, at = point;
+            }
+    }
+    const std::string wanted = !named.empty() ? named : enemiesLeft ? "the area's last enemies" : "";
+    const bool lookAround = !named.empty() ? !bestNamed : enemiesLeft && !nearest;
+    // What is looked for out of view: the units the objective names, or, to clear the area, every enemy.
+    std::optional<engine::Vector2> markerWay;
+    std::vector<engine::GameObject*> sought;
+    if (lookAround) {
+        sought = MissionManagerScript::FindSceneObjectsWithTagInLayer("Vehicle", enemy);
+        if (clearArea)
+            for (auto* soldier : MissionManagerScript::FindSceneObjectsWithTagInLayer("Soldier", enemy))
+                sought.push_back(soldier);
+    }
+    for (auto* unit : sought)
+        if (named.empty() || unit->name().rfind(named, 0) == 0)
+            if ((markerWay = MarkerWay(*unit))) {
+                if (m_aimTarget != "the marker of " + unit->name()) {
+                    m_aimTarget = "the marker of " + unit->name();
+                    std::printf("autopilot: turn toward %s\n", m_aimTarget.c_str());
+                }
+                break;
+            }
+    // Where every enemy must fall the weapons are judged only while a target shows.
+    m_searching = clearArea && (markerWay.has_value() || lookAround);
+    if (markerWay) {
+        // The marker at the screen's edge shows the way to what is looked for.
+        at = centre + *markerWay * kMarkerReach;
+        nearest = nullptr;
+    } else if (lookAround) {
+        // What is looked for is out of view and shows no marker: the view turns one way and then, further,
+        // the other until it shows, as a player looks around for it.
         if (++m_sweepLooks > m_sweepSpan) {
             m_sweepLooks = 0;
             m_sweepSpan *= 2;
@@ -135,7 +201,7 @@ void Autopilot::Aim() {
         }
         if (m_aimTarget != "a sweep") {
             m_aimTarget = "a sweep";
-            std::printf("autopilot: look around for %s\n", named.c_str());
+            std::printf("autopilot: look around for %s\n", wanted.c_str());
         }
         // The view keeps its tilt toward the ground where the base's ships sail (the horizon drifts while
         // the view turns), every other way steeper, for what sails below the aircraft.
@@ -149,11 +215,13 @@ void Autopilot::Aim() {
         if (m_aimHeld) Lift(kAimFinger);
         m_aimHeld = false;
         return;
-    } else if (bestNamed) {
-        // A look around starts afresh from each of the objective's targets, first the way it began.
+    } else if (bestNamed || clearArea) {
+        // A look around starts afresh from each of the objective's targets, first the way it began; for the
+        // area's last enemies, the way the target was last seen going: the view drifts while the aircraft
+        // circles, and a soldier it loses at one edge is found again beyond that edge.
         m_sweepLooks = 0;
         m_sweepSpan = kSweepSpan;
-        m_sweepDir = 1;
+        m_sweepDir = clearArea && at->x < centre.x ? -1 : 1;
     }
     if (nearest && nearest->name() != m_aimTarget) {
         m_aimTarget = nearest->name();

@@ -19,6 +19,7 @@ void Autopilot::ReportLevel() {
         m_kindsMet.clear();
         m_objectivesReported = false;
         m_messageShown.clear();
+        m_objectiveLines = {};
     }
     if (!m_objectivesReported) {
         auto* holder = engine::GameObject::Find("MissionManager");

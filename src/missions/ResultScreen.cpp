@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
+#include "hud/panels/D_Panel_HUDFadeToBlack.h"
 #include "missions/MissionCategoryName.h"
 #include "missions/MissionData.h"
 #include "missions/MissionObjectiveBase.h"
@@ -25,6 +26,13 @@ namespace {
 void LeaveFor(const std::string& screen) {
     if (auto* raw = RawDataHandler::Instance()) raw->ForceState = screen;
     engine::PlayerPrefs::SetString("NextLevelToLoad", "MainUI");
+    // A level with a closing fade leaves through it: the fade empties the pool while it darkens the screen
+    // and loads the menu once it has played.
+    for (auto* fade : engine::FindObjectsOfType<D_Panel_HUDFadeToBlack>(true))
+        if (!fade->gameObject()->activeSelf()) {
+            fade->TurnOnPanel();
+            return;
+        }
     engine::SceneManager::LoadScene("loading");
 }
 

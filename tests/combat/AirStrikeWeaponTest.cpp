@@ -6,6 +6,7 @@
 #include "combat/weapons/AirStrikeWeapon.h"
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/PoolManagerScript.h"
+#include "combat/weapons/ProjectileScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "support/EngineTest.h"
 
@@ -77,6 +78,31 @@ TEST_F(AirStrikeWeaponTest, BombsDropEvenlyOverTheRunTheFirstAtOnce) {
     EXPECT_EQ(bomb->GetComponent<InstigatorScript>()->GetWeapon(), launcher->gameObject());
     Frames(160, 0.02);
     EXPECT_TRUE(strike->droppedBombs.empty()) << "handed back 3 s after the run";
+}
+
+TEST_F(AirStrikeWeaponTest, ABombThatBurstsInTheAirLeavesItsBlastWhereItIsNotAtTheOrigin) {
+    WriteContent("Resources/Prefabs/Blast.json", R"({"object": {"name": "Blast"}})");
+    WriteContent("Resources/Prefabs/Bomb.json", R"({"object": {"name": "Bomb",
+        "components": [{"type": "Rigidbody", "useGravity": false}, {"type": "DamageCauseScript"},
+                       {"type": "ProjectileScript", "m_InitialSpeed": 10,
+                        "m_ExplosionAOETemplate": {"asset": "Prefabs/Blast"}}]}})");
+    WeaponScript* launcher = Launcher(0);
+    launcher->transform()->SetPosition(Vector3(200, 80, 0));
+    launcher->OnStartFiring();
+    AirStrikeWeapon* strike = ActiveStrike();
+    ASSERT_NE(strike, nullptr);
+    Frames(5, 0.02);
+    ASSERT_FALSE(strike->droppedBombs.empty());
+    auto* bomb = strike->droppedBombs.front()->GetComponent<ProjectileScript>();
+    EXPECT_EQ(bomb->m_TargetPos, Vector3::zero()) << "straight down is a heading, not a point";
+    const Vector3 at = bomb->transform()->position();
+    ASSERT_GT(at.x, 150.0f);
+    bomb->Explode();
+    GameObject* blast = nullptr;
+    for (auto* go : GameObject::AllInScenes(false))
+        if (go->activeInHierarchy() && go->name().rfind("Blast", 0) == 0) blast = go;
+    ASSERT_NE(blast, nullptr);
+    EXPECT_LT(Vector3::Distance(blast->transform()->position(), at), 0.01f);
 }
 
 TEST_F(AirStrikeWeaponTest, ADelayedRunStartsLater) {

@@ -343,9 +343,9 @@ TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheSta
 // game on the configured ports (moved to free ones) and its folder the default one: each new player plays
 // what opens PvP (the tutorial, campaign wins to level 3, a user name chosen at the PvP button), the
 // defender stores its base, the attacker finds it and wins, and the defender pays once and reads the attack.
-// Off until the autopilot wins the tier's mini boss (the third campaign win, which reaches level 3) as the
-// level now holds its units: it ends "Failed_ProjFired".
-TEST_F(ServicesRoad, DISABLED_TheReadmePvPCommandsPlayAsPrintedOnFreshFolders) {
+// The third campaign win, which reaches level 3, is the tier's mini boss: its launchers must fall before they
+// launch twice, and every enemy, soldiers included, within the victory step.
+TEST_F(ServicesRoad, TheReadmePvPCommandsPlayAsPrintedOnFreshFolders) {
     const fs::path assets = MovedAssets(dir.path(), std::to_string(FreePort()), std::to_string(FreePort()));
     std::vector<std::string> env = kQuiet;
     env.push_back("HOVREN_ASSETS=" + assets.string());

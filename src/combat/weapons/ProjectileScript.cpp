@@ -122,8 +122,8 @@ void ProjectileScript::NotifyIncomingFireVoice() {
 
 void ProjectileScript::OnFired(WeaponScript* weapon) {
     NotifyIncomingFireVoice();
+    const bool down = weapon && weapon->m_TargetPos == Vector3(0, -1, 0);
     if (m_RigidBody) {
-        const bool down = weapon && weapon->m_TargetPos == Vector3(0, -1, 0);
         m_RigidBody->SetVelocity((down ? Vector3::down() : transform()->forward()) * m_InitialSpeed);
         m_RigidBody->SetAngularVelocity(Vector3::zero());
     }
@@ -135,9 +135,11 @@ void ProjectileScript::OnFired(WeaponScript* weapon) {
             Layer((engine::LayerMask::LayerToName(weapon->gameObject()->layer()) + "Proj").c_str());
         if (projLayer >= 0) gameObject()->SetLayer(projLayer);
         gameObject()->SendMessage("OnChangedLayer", previous);
+        // The down vector of an air strike's drop only says "straight down": taken as a target point, a
+        // bomb that bursts in the air would end at the world's origin.
         if (weapon->m_Target)
             SetTarget(weapon->m_Target.get());
-        else if (weapon->m_TargetPos != Vector3::zero())
+        else if (weapon->m_TargetPos != Vector3::zero() && !down)
             m_TargetPos = weapon->m_TargetPos;
     }
     DestroyedByAPS = false;

@@ -12,10 +12,23 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
+#include "hud/panels/D_Panel_HUDMissionEndMenu.h"
 #include "missions/CinematicController.h"
 #include "missions/ResultScreen.h"
 
 using State = MissionManagerScript::MissionState;
+
+namespace {
+
+/// The level's mission-end panel takes the HUD's place: the outcome with its reason, and quit and restart.
+void ShowMissionEndPanel(State endState) {
+    for (auto* panel : engine::FindObjectsOfType<D_Panel_HUDMissionEndMenu>(true)) {
+        panel->TurnOnPanel();
+        panel->OnMissionEnd(endState);
+    }
+}
+
+}  // namespace
 
 void D_Panel_HUDMainMenu::OnMissionEnd(State endState) {
     AudioManagerScript::PlayAmbient(MenuAudioClipTypes::AmbientMenu, 0, 1.0f);
@@ -39,11 +52,14 @@ void D_Panel_HUDMainMenu::OnMissionEnd(State endState) {
         gm->lastplayedMissionScene = engine::PlayerPrefs::GetString("NextLevelToLoad", "MainUI");
     if (endState == State::Invalid) {
         if (HudContainer) HudContainer->SetActive(false);
+        ShowMissionEndPanel(endState);
         if (resultScreen) resultScreen->SetPlayEndAnimation(State::Invalid);
         return;
     }
     if (!host || !host->gameObject()->activeInHierarchy()) {
+        // Nothing hands the end on to an overlay: the mission-end panel's buttons are the way out.
         engine::Debug::LogError("HUD: no active HUD or result overlay to end the mission on");
+        ShowMissionEndPanel(endState);
         return;
     }
     host->StartCoroutine(SetResultScreen(endState));
@@ -67,6 +83,7 @@ engine::Routine D_Panel_HUDMainMenu::SetResultScreen(State endState) {
     }
     co_await engine::NextFrame{};
     if (HudContainer) HudContainer->SetActive(false);
+    ShowMissionEndPanel(endState);
     const int state = static_cast<int>(endState);
     co_await engine::WaitForSeconds(state >= 5 && state <= 9 ? 0.5f : 3.0f);
     SetPlayEndAnimation();

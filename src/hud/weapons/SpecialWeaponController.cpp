@@ -16,6 +16,9 @@ void SpecialWeaponController::Awake() {
     MM::PlayerFireSpecialWeaponEventList.Subscribe(this, &SpecialWeaponController::FireSpecial);
     MM::InitializeSpecialWeaponEventList.Subscribe(this, &SpecialWeaponController::InitializeWeapon);
     MM::MissionEndEventList.Subscribe(this, &SpecialWeaponController::MissionEnd);
+    // The enemy's strike has no HUD button and no loadout to set its slot up: a controller the level
+    // configures for it makes its weapon itself, before the level's first frame fires it.
+    if (specialWeaponPk == "EAirStrike") InitializeWeapon(specialWeaponPk, weaponID, nullptr, nullptr);
 }
 
 void SpecialWeaponController::OnDestroy() {

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/special/StealthUnit.h"
+#include "combat/units/HealthScript.h"
+#include "combat/weapons/AirStrikeWeapon.h"
+#include "combat/weapons/WeaponScript.h"
+#include "core/state/GlobalManager.h"
+#include "engine/platform/InputDriver.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Text.h"
+#include "hud/panels/D_Panel_HUDFadeToBlack.h"
+#include "hud/panels/D_Panel_HUDMissionEndMenu.h"
+#include "hud/weapons/SpecialWeaponController.h"
+#include "missions/MissionData.h"
+#include "missions/MissionManagerScript.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using State = MissionManagerScript::MissionState;
+constexpr double kStep = 0.02;
+
+/// A shipped level loaded from the tree as the mission record `win` / `lose` would load it, played on.
+class ShippedLevelPlayTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
+        engine::InputDriver::Reset();
+        gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+        engine::Object::DontDestroyOnLoad(gm->gameObject());
+        gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
+    }
+    void TearDown() override {
+        engine::InputDriver::Reset();
+        EngineTest::TearDown();
+    }
+    bool Load(const std::string& level, const std::string& win = "", const std::string& lose = "") {
+        gm->m_CurrentSelectedMission->m_key = level;
+        gm->m_CurrentSelectedMission->m_winConditionKeys = win;
+        gm->m_CurrentSelectedMission->m_loseConditionsKeys = lose;
+        if (!engine::SceneManager::LoadSceneNow(level, engine::LoadSceneMode::Single)) return false;
+        Frames(2, kStep);
+        return true;
+    }
+    static HealthScript* Health(const std::string& name) {
+        auto* unit = GameObject::Find(name);
+        return unit ? unit->GetComponent<HealthScript>() : nullptr;
+    }
+    template <class T>
+    static T* Only() {
+        const auto found = engine::FindObjectsOfType<T>(true);
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+
+    GlobalManager* gm = nullptr;
+};
+
+TEST_F(ShippedLevelPlayTest, TheEnemyAirStrikeFliesItsRunOverTheOutpostAndBombsIt) {
+    ASSERT_TRUE(Load("T2_BOSS"));
+    auto* strike = GameObject::Find("EnemyAirStrike")->GetComponent<SpecialWeaponController>();
+    ASSERT_TRUE(strike->weapon) << "the level's enemy strike is set up without a HUD button";
+    EXPECT_EQ(strike->weapon->transform()->parent(), GameObject::Find("EnemyAirStrike/LaunchPoint")->transform());
+    std::vector<HealthScript*> outpost = {Health("Outpost_1"), Health("Outpost_2")};
+    std::vector<HealthScript*> tanks = {Health("T72_1"), Health("T72_2"), Health("T72_3")};
+    for (auto* h : outpost) ASSERT_NE(h, nullptr);
+    for (auto* h : tanks) ASSERT_NE(h, nullptr);
+
+    bool flown = false;
+    float westmost = 1e9f, eastmost = -1e9f;
+    for (int i = 0; i < 450; ++i) {
+        Frames(1, kStep);
+        for (auto* run : engine::FindObjectsOfType<AirStrikeWeapon>())
+            if (run->started && run->airplane && run->airplane->activeSelf()) {
+                flown = true;
+                const float x = run->transform()->position().x;
+                westmost = std::min(westmost, x);
+                eastmost = std::max(eastmost, x);
+            }
+    }
+    ASSERT_TRUE(flown) << "the aeroplane showed on its run";
+    EXPECT_GT(eastmost - westmost, 300.0f) << "a straight run east, from the launch point towards the outpost";
+    for (auto* h : outpost) EXPECT_TRUE(h->m_Dead || h->m_Health < h->m_HealthMax) << h->gameObject()->name();
+    for (auto* h : tanks) EXPECT_FLOAT_EQ(h->m_Health, h->m_HealthMax) << "nothing falls off the run's line";
+}
+
+TEST_F(ShippedLevelPlayTest, StealthTanksHideTheirMarkersUntilTheAimFindsOne) {
+    ASSERT_TRUE(Load("T2_C1_P1_HA_Escort"));
+    std::vector<StealthUnit*> stealth;
+    for (const char* name : {"Stealth_1", "Stealth_2"}) {
+        auto* unit = GameObject::Find(name);
+        ASSERT_NE(unit, nullptr) << name;
+        stealth.push_back(unit->GetComponent<StealthUnit>());
+        ASSERT_TRUE(stealth.back()->m_IdentMarkerRef) << name << " has a unit marker";
+        EXPECT_TRUE(stealth.back()->m_StealthOn);
+        EXPECT_FALSE(stealth.back()->m_IdentMarkerRef->activeSelf()) << name << "'s marker hidden";
+    }
+    // The view's centre held on the first tank while a finger is down.
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    engine::InputDriver::TouchBegin(0, {100, 100});
+    for (int i = 0; i < 5; ++i) {
+        camera->transform()->LookAt(stealth[0]->transform()->position());
+        Frames(1, kStep);
+    }
+    EXPECT_TRUE(stealth[0]->m_IdentMarkerRef->activeSelf());
+    EXPECT_FALSE(stealth[0]->m_StealthOn);
+    EXPECT_FALSE(stealth[1]->m_IdentMarkerRef->activeSelf()) << "the other one stays hidden";
+}
+
+TEST_F(ShippedLevelPlayTest, AWonMissionShowsTheEndPanelAndLeavesThroughTheClosingFade) {
+    ASSERT_TRUE(Load("T1_C1_P1_HA_Annihilate", "KillTanks3", "TimeOut90"));
+    auto* endPanel = Only<D_Panel_HUDMissionEndMenu>();
+    auto* fade = Only<D_Panel_HUDFadeToBlack>();
+    ASSERT_NE(endPanel, nullptr);
+    ASSERT_NE(fade, nullptr);
+    ASSERT_FALSE(endPanel->gameObject()->activeSelf());
+    ASSERT_FALSE(fade->gameObject()->activeSelf());
+
+    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
+             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy)))
+        if (auto* health = unit->GetComponent<HealthScript>()) health->OnTakeDamageAmount(1e6f);
+    Frames(3, kStep);
+    ASSERT_EQ(MissionManagerScript::GetMissionState(), State::Completed);
+    EXPECT_TRUE(endPanel->gameObject()->activeSelf()) << "the end panel takes the HUD's place";
+    EXPECT_TRUE(endPanel->m_MissionCompleteRef->activeSelf());
+    EXPECT_FALSE(endPanel->m_MissionFailedRef->activeSelf());
+    EXPECT_FALSE(fade->gameObject()->activeSelf()) << "the fade waits for the result to be read";
+
+    // Hand-over 3 s on, the title 1 s later, its fade-in 1 s after that, then the 4 s before leaving.
+    int frames = 0;
+    while (!fade->gameObject()->activeSelf() && frames < 600) Frames(1, kStep), ++frames;
+    ASSERT_TRUE(fade->gameObject()->activeSelf());
+    EXPECT_NEAR(frames * kStep, 9.0, 0.2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "T1_C1_P1_HA_Annihilate");
+    Frames(10, kStep);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "T1_C1_P1_HA_Annihilate") << "still fading";
+    Frames(20, kStep);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "T1_C1_P1_HA_Annihilate")
+        << "the fade played and the level is left";
+}
+
+}  // namespace
