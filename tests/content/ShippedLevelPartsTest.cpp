@@ -5,10 +5,13 @@
 #include <string>
 
 #include "combat/units/HealthScript.h"
+#include "combat/units/StatManagerScript.h"
 #include "combat/units/TankPhysicsScript.h"
 #include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/platform/InputDriver.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Shader.h"
 #include "engine/ui/Image.h"
 #include "hud/markers/UIUnitIdentScript.h"
@@ -128,6 +131,40 @@ TEST_F(ShippedLevelPartsTest, TheFindTheTargetBossLevelSearchesItsVIPsOnFlaggedM
         ASSERT_NE(unit->m_IdentMarker.get(), nullptr);
         EXPECT_TRUE(unit->m_IdentMarker->isChallengeObjective) << "so that aiming at it can count it";
     }
+}
+
+TEST_F(ShippedLevelPartsTest, HoldingTheAimOnTwoVIPsForTwoSecondsEachCompletesTheSearch) {
+    ASSERT_TRUE(Load("T1_BOSS"));
+    auto* search = GameObject::FindWithTag("Hovren")->GetComponent<FindVIP>();
+    ASSERT_NE(search, nullptr);
+    const float before = StatManagerScript::GetStat("FindVIPs");
+    // The VIP is kept where the aim meets the ground, so that the aim rests on it for the whole hold.
+    const auto holdOn = [&](const char* vip, float seconds) {
+        engine::Transform* unit = GameObject::Find(vip)->transform();
+        const auto keepUnderAim = [&] {
+            const engine::Ray ray =
+                engine::Camera::main()->ViewportPointToRay(engine::Vector3(0.5f, 0.5f, 0.0f));
+            unit->SetPosition(ray.origin + ray.direction * ((ray.origin.y - 1.0f) / -ray.direction.y));
+        };
+        engine::InputDriver::TouchBegin(5, engine::Vector2(960, 540));
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
+            keepUnderAim();
+            Frames(1, 0.02);
+        }
+        engine::InputDriver::TouchEnd(5);
+        Frames(2, 0.02);
+        unit->SetPosition(engine::Vector3(0, 1, 400));  // out of the aim again
+        Frames(2, 0.02);
+    };
+    holdOn("VIP_Car_1", 1.5f);
+    EXPECT_EQ(search->m_noOfVIPFound, 0) << "a hold shorter than the wait counts nothing";
+    holdOn("VIP_Car_1", 2.2f);
+    EXPECT_EQ(search->m_noOfVIPFound, 1);
+    EXPECT_FALSE(search->m_allVIPFounds);
+    holdOn("VIP_Car_2", 2.2f);
+    EXPECT_EQ(search->m_noOfVIPFound, 2);
+    EXPECT_TRUE(search->m_allVIPFounds);
+    EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FindVIPs"), before + 2.0f);
 }
 
 TEST_F(ShippedLevelPartsTest, TheCommandCentreTutorialLoadsTheTimeOfDaySetOfTheQualityLevel) {
