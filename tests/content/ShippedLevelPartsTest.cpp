@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "arsenal/VehicleData.h"
 #include "combat/units/HealthScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/units/TankPhysicsScript.h"
 #include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/rendering/Camera.h"
@@ -17,6 +19,7 @@
 #include "hud/markers/UIUnitIdentScript.h"
 #include "hud/markers/UIUnitScript.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
+#include "menu/home/HomeScreenUIController.h"
 #include "missions/FindVIP.h"
 #include "missions/MissionData.h"
 #include "store/WeaponGrpIconsManager.h"
@@ -165,6 +168,20 @@ TEST_F(ShippedLevelPartsTest, HoldingTheAimOnTwoVIPsForTwoSecondsEachCompletesTh
     EXPECT_EQ(search->m_noOfVIPFound, 2);
     EXPECT_TRUE(search->m_allVIPFounds);
     EXPECT_FLOAT_EQ(StatManagerScript::GetStat("FindVIPs"), before + 2.0f);
+}
+
+TEST_F(ShippedLevelPartsTest, TheHomeScreensAircraftIsShownWithItsCollisionMeshSwitchedOff) {
+    auto vehicle = std::make_shared<VehicleData>();
+    vehicle->m_3dModelName = "Gunship_High1";
+    m_gm->m_currentEquippedVehicle = vehicle;
+    ASSERT_TRUE(Load("MainUI"));
+    auto* home = engine::FindObjectOfType<HomeScreenUIController>(true);
+    ASSERT_NE(home, nullptr);
+    home->SetAllUIInfo();
+    ASSERT_NE(home->m_instantiated3DVehicle.get(), nullptr);
+    const auto meshes = home->m_instantiated3DVehicle->GetComponentsInChildren<engine::MeshCollider>(true);
+    ASSERT_EQ(meshes.size(), 1u);
+    EXPECT_FALSE(meshes[0]->enabled());
 }
 
 TEST_F(ShippedLevelPartsTest, TheCommandCentreTutorialLoadsTheTimeOfDaySetOfTheQualityLevel) {
