@@ -5,9 +5,11 @@
 void PostProcessingCopier::Awake() {
     if (auto* main = engine::GameObject::FindWithTag("MainCamera"))
         if (auto* pp = main->GetComponent<PostProcessingScriptable>()) CopyComponent(pp, gameObject());
-    engine::Debug::LogError("PostProcessingCopier layer before: " + std::to_string(gameObject()->layer()));
+    // The layer is a diagnostic of the re-tag, not a fault: it goes to the ordinary log, so that a level
+    // whose cinematic camera copies the pipeline runs without error lines.
+    engine::Debug::Log("PostProcessingCopier layer before: " + std::to_string(gameObject()->layer()));
     gameObject()->SetTag("GameController");
-    engine::Debug::LogError("PostProcessingCopier layer after: " + std::to_string(gameObject()->layer()));
+    engine::Debug::Log("PostProcessingCopier layer after: " + std::to_string(gameObject()->layer()));
 }
 
 void PostProcessingCopier::Start() {

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "hud/controls/F_Button.h"
 #include "hud/controls/F_Carousel.h"
+#include "hud/controls/F_CarouselCollider.h"
 #include "hud/controls/F_Grid.h"
 #include "hud/controls/F_Sort.h"
 #include "hud/controls/InputManager.h"
@@ -292,6 +293,24 @@ TEST_F(PanelFrameworkTest, PointerBindingsPressButtonsAndTouchesRememberTheirFir
     EXPECT_EQ(panels->previousObjects.size(), 2u);
     EXPECT_EQ(panels->previousObjects[0].get(), box) << "the first hit stays";
     EXPECT_EQ(panels->previousObjects[1].get(), other);
+}
+
+TEST_F(PanelFrameworkTest, TheSampleCarouselIsHeldOnlyWhileItsTouchAreaIsPressed) {
+    auto* carousel = GameObject::Find("Carousel")->GetComponent<F_Carousel>();
+    ASSERT_TRUE(carousel->requireCollider);
+    panels->Masks = ~0;
+    panels->SendTouchInfo(0, Vector3(960, 540, 0));
+    ASSERT_EQ(panels->previousObjects.size(), 1u);
+    GameObject* area = panels->previousObjects[0].get();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->GetComponent<F_CarouselCollider>(), carousel->collider.get())
+        << "a touch on the strip finds it";
+    panels->OnPointerDownEvent(area);
+    Frames(1, kFrame);
+    EXPECT_TRUE(carousel->isDown);
+    panels->OnPointerUpEvent(area);
+    Frames(1, kFrame);
+    EXPECT_FALSE(carousel->isDown);
 }
 
 TEST_F(PanelFrameworkTest, SampleLayoutsSortByNameAndFillGridRows) {

@@ -332,7 +332,17 @@ TEST_F(PostProcessingPipelineTest, TheCopierGivesASecondCameraTheMainCamerasSett
     second->SetActive(false);
     second->AddComponent<engine::Camera>();
     second->AddComponent<PostProcessingCopier>();
+    second->SetLayer(5);
+    std::vector<std::string> errors, layers;
+    const auto previous = engine::Debug::SetSink([&](engine::LogType type, std::string_view line) {
+        if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.emplace_back(line);
+        if (line.find("PostProcessingCopier layer") != std::string_view::npos) layers.emplace_back(line);
+    });
     second->SetActive(true);
+    engine::Debug::SetSink(previous);
+    EXPECT_EQ(errors, std::vector<std::string>{}) << "the layer is a diagnostic, not an error line";
+    EXPECT_EQ(layers, (std::vector<std::string>{"PostProcessingCopier layer before: 5",
+                                                "PostProcessingCopier layer after: 5"}));
     auto* copy = second->GetComponent<PostProcessingScriptable>();
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, main);
