@@ -106,7 +106,8 @@ TEST_F(RewardScreenSceneTest, TheShippedPanelOffersTheVideoOnlyForAMissionWithAM
 }
 
 // The reward screen's bound widgets: its title repeats the mission report's as that changes, its vault notice
-// reads as the header's, and its no-reward notice shows only while the reward reads 0.
+// reads as the header's, the result titles read their localised keys, and its no-reward notice shows only
+// while the reward reads 0.
 TEST_F(RewardScreenSceneTest, TheRewardScreensBoundWidgetsFollowTheReportTheHeaderAndTheReward) {
     ASSERT_NE(Open("T1_C1_P1_HA_Annihilate"), nullptr);
     // Found from the canvas, shown or not (the report and the header are hidden behind the reward screen).
@@ -129,6 +130,14 @@ TEST_F(RewardScreenSceneTest, TheRewardScreensBoundWidgetsFollowTheReportTheHead
     Frames(1);
     EXPECT_EQ(title->text(), "Strike report");
     EXPECT_EQ(text(root + "RewardScreen/Wallet/VaultFull")->text(), text("Header/VaultFull")->text());
+    for (const auto& [title, shown] :
+         {std::pair{"PVEResult/Victory/Title", "VICTORY"}, std::pair{"PVPResult/Defeat/Title", "DEFEAT"}}) {
+        // A copy made active reads its key when created, as the title does when its view first shows.
+        auto* copy = engine::Instantiate(under(root + title));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetComponent<engine::Text>()->text(), shown) << title;
+        engine::Object::DestroyImmediate(copy);
+    }
 
     auto* reward = text(root + "RewardScreen/PVE/Reward");
     auto* none = under(root + "RewardScreen/PVE/NoReward");
