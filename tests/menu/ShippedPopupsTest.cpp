@@ -10,12 +10,14 @@
 #include "menu/animation/ScaleAnimation.h"
 #include "menu/display/AspectRatioHandler.h"
 #include "menu/display/ImmersiveUIControl.h"
+#include "menu/home/UIHeaderConstant.h"
 #include "menu/navigation/Mainscript.h"
 #include "menu/navigation/MenuScreenNames.h"
 #include "menu/navigation/PopupNames.h"
 #include "menu/popups/LegalInfoPopUp.h"
 #include "menu/popups/LevelUpPopUp.h"
 #include "menu/popups/PopupController.h"
+#include "menu/widgets/CounterIncrementDecrement.h"
 #include "missions/TutorialManager.h"
 #include "plugins/internet/KVInternetConfigData.h"
 #include "plugins/update/GameUpdateConfigData.h"
@@ -190,6 +192,21 @@ TEST_F(ShippedPopupsTest, TheHomeScreenRevealsItsReadOutsAndTheTutorialShowsTheM
     EXPECT_FALSE(hint->GetComponent<ScaleAnimation>()->isPlaying);
     tutorial->GoToState(TutorialManager::S3_MAPSCREEN_MSG_1, false);
     EXPECT_FALSE(hint->activeSelf());
+}
+
+// The header finds the counter on its intel text when it starts.
+TEST_F(ShippedPopupsTest, TheHeaderFindsTheCounterOnItsIntelText) {
+    OpenMenu();
+    auto* header = engine::GameObject::Find("/Canvas/Header")->GetComponent<UIHeaderConstant>();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->m_intelCounterAnim.get(), nullptr);
+    EXPECT_EQ(header->m_intelCounterAnim->gameObject(), header->m_playerIntel->gameObject());
+    auto* counter = header->m_intelCounterAnim.get();
+    counter->m_counterEndValue = 3;
+    counter->m_incrementSpeed = 0.1f;
+    counter->StartCounterAnim();
+    Frames(30, 0.1);
+    EXPECT_FLOAT_EQ(counter->GetCounterValue(), 3.0f) << "counted up to its end and stopped there";
 }
 
 // The level-up popup's own animation reveals the reward, and its claim pays the level's reward from the
