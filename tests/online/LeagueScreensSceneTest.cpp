@@ -8,6 +8,7 @@
 #include "core/state/RawDataHandler.h"
 #include "core/state/WarehouseData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionManagerScript.h"
 #include "pvp/PVPLeagueData.h"
@@ -127,6 +128,34 @@ TEST_F(LeagueScreensSceneTest, ThePvPMenuOpensTheLeaguePanelAndItsMilestones) {
 
     Press(panel + "/Close");
     EXPECT_FALSE(Shown(panel));
+}
+
+// A chosen tab draws over the others, and the rules hide the banner's pictures and labels while they are shown.
+TEST_F(LeagueScreensSceneTest, TheChosenLeagueTabDrawsOnTopAndTheRulesHideTheBanner) {
+    OpenMenu("UGUIMapScreen");
+    const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";
+    At(menu)->SetActive(true);
+    Frames(2);
+    const std::string panel = menu + "/LeagueEvent";
+    Press(menu + "/League");
+    auto* tabs = At(panel + "/Tabs")->transform();
+    auto lastTab = [&] { return tabs->GetChild(tabs->childCount() - 1)->gameObject()->name(); };
+    EXPECT_EQ(lastTab(), "Rules") << "the holder's own order at first";
+    auto* icon = At(panel + "/League/Icon")->GetComponent<engine::Image>();
+    auto* kind = At(panel + "/League/Kind")->GetComponent<engine::Text>();
+    ASSERT_TRUE(icon->enabled() && kind->enabled());
+
+    Press(panel + "/Tabs/Milestones");
+    EXPECT_EQ(lastTab(), "Milestones");
+    Press(panel + "/Tabs/Rules");
+    EXPECT_EQ(lastTab(), "Rules");
+    EXPECT_FALSE(icon->enabled());
+    EXPECT_FALSE(kind->enabled());
+    EXPECT_TRUE(Shown(panel + "/League")) << "only its pictures and labels are hidden";
+    Press(panel + "/Tabs/Prizes");
+    EXPECT_EQ(lastTab(), "Prizes");
+    EXPECT_TRUE(icon->enabled() && kind->enabled()) << "shown again off the rules";
+    EXPECT_EQ(tabs->childCount(), 4) << "the tabs stay under their holder";
 }
 
 }  // namespace
