@@ -1,5 +1,6 @@
 #include "pvp/PVPEventItem.h"
 
+#include "core/foundations/binding/BindableType.h"
 #include "pvp_screens/EventSubItem.h"
 
 ENGINE_COMPONENT(PVPEventItem) {
@@ -9,6 +10,13 @@ ENGINE_COMPONENT(PVPEventItem) {
         .Field("m_vfxForLevelUp", &PVPEventItem::m_vfxForLevelUp);
     type.Method("OnSlideIn", &PVPEventItem::OnSlideIn);
     type.Method("OnClaim", &PVPEventItem::OnClaim);
+}
+
+BINDABLE_TYPE(PVPEventItem) {
+    type.Field("targetVP", &PVPEventItem::targetVP)
+        .Field("userVP", &PVPEventItem::userVP)
+        .Field("showStatus", &PVPEventItem::showStatus)
+        .Field("acheived", &PVPEventItem::acheived);
 }
 
 void PVPEventItem::OnSlideIn() {

@@ -1,6 +1,7 @@
 #include "pvp/PVPLeagueMilestoneScreen.h"
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/binding/BindableType.h"
 #include "menu/widgets/ColorManager.h"
 #include "online/account/AsyncController.h"
 #include "plugins/foundation/Debug.h"
@@ -11,6 +12,10 @@
 ENGINE_COMPONENT(PVPLeagueMilestoneScreen) {
     type.Field("incompleteColor", &PVPLeagueMilestoneScreen::incompleteColor)
         .Field("completedColor", &PVPLeagueMilestoneScreen::completedColor);
+}
+
+BINDABLE_TYPE(PVPLeagueMilestoneScreen) {
+    type.Field("prizes", &PVPLeagueMilestoneScreen::prizes).Field("userVP", &PVPLeagueMilestoneScreen::userVP);
 }
 
 void PVPLeagueMilestoneScreen::Awake() {
@@ -25,12 +30,12 @@ void PVPLeagueMilestoneScreen::Awake() {
     if (data->milestoneContainer.empty()) KVUtils::Diagnostics::Debug::Log("Prize : Null");
     for (const auto& milestone : data->milestoneContainer) {
         seperators.push_back({userVP < milestone.MileStoneVP ? incompleteColor : completedColor});
-        EventItem entry;
-        entry.headerTitle =
+        auto entry = std::make_shared<EventItem>();
+        entry->headerTitle =
             vpLabel + " " + ColorManager::SetColor(white, std::to_string(milestone.MileStoneVP));
-        entry.showStatus = true;
-        entry.targetVP = milestone.MileStoneVP;
-        PVPLeagueExtension::FillRewards(entry, milestone.rewardName, milestone.RewardArray);
+        entry->showStatus = true;
+        entry->targetVP = milestone.MileStoneVP;
+        PVPLeagueExtension::FillRewards(*entry, milestone.rewardName, milestone.RewardArray);
         prizes.push_back(std::move(entry));
     }
     m_progressStatus =

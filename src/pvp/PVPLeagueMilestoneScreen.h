@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -17,7 +18,8 @@ public:
         engine::Color barColor = engine::Color::white();
     };
 
-    std::vector<EventItem> prizes;
+    /// Shared so that the list's rows can be bound to them.
+    std::vector<std::shared_ptr<EventItem>> prizes;
     std::vector<Seperator> seperators;
     int userVP = 0;
     int maxVP = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -8,7 +9,8 @@ class EventItem;
 /// The prize bands of the current league.
 class PVPLeaguePrizeScreen : public engine::Behaviour {
 public:
-    std::vector<EventItem> prizes;
+    /// Shared so that the list's rows can be bound to them.
+    std::vector<std::shared_ptr<EventItem>> prizes;
 
     void OnEnable() override;
 };

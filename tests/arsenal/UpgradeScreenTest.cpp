@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "UpgradeFixture.h"
 #include "arsenal/UpgradeScreen.h"
 #include "arsenal/UpgradeStoreContainer.h"
@@ -5,6 +8,7 @@
 #include "arsenal/WeaponUpgradePurchase.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "menu/animation/WeaponScanline.h"
 #include "menu/widgets/ColorManager.h"
 #include "menu/widgets/InformationPanel.h"
 
@@ -227,6 +231,32 @@ TEST_F(UpgradeScreenTest, AWeaponNotOwnedBuildsNothing) {
     UI().m_selectedKey = "mg_y";
     Show();
     EXPECT_TRUE(screen->m_upgradeContainers.empty());
+}
+
+// A finished upgrade sweeps the scanline over the weapon's model: the shipped model of its kind, whose mesh
+// carries the material the sweep writes.
+TEST_F(UpgradeScreenTest, AFinishedUpgradeSweepsTheScanlineOverTheWeaponsShippedModel) {
+    for (const char* path :
+         {"Prefabs/GameObjects/UI/Weapon_MachineGun", "UIModels/Weapons/ScanlineMaterial"}) {
+        std::ifstream in(std::string(HOVREN_ASSETS_DIR) + "/Resources/" + path + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << path << " is shipped";
+        WriteContent(std::string("Resources/") + path + ".json", text.str());
+    }
+    Catalogue()->m_3dModelName = "Weapon_MachineGun";
+    screen->m_modelAnchor = Child(screen->gameObject(), "ModelAnchor");
+    Show();
+    ASSERT_TRUE(screen->ref3Dgo);
+    auto* sweep = screen->ref3Dgo->GetComponentInChildren<WeaponScanline>(true);
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_EQ(sweep->mat.size(), 1u);
+    EXPECT_FLOAT_EQ(sweep->mat[0]->GetFloat("_MaskOffset"), 0.0f);
+    screen->OnUpgradeComplete({"mg_x"});
+    Frames(10, 0.05);  // half way up the one-second rise from 0.2 to 0.6
+    EXPECT_GT(sweep->m_value, 0.35f);
+    EXPECT_LT(sweep->m_value, 0.45f);
+    EXPECT_FLOAT_EQ(sweep->mat[0]->GetFloat("_MaskOffset"), sweep->m_value);
 }
 
 }  // namespace

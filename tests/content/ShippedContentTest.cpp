@@ -21,29 +21,15 @@ const fs::path kAssets = HOVREN_ASSETS_DIR;
 const fs::path kSources = kAssets.parent_path();
 
 // Faults of the shipped scenes that another area still owes.
-const std::vector<std::string> kOwedSceneFaults = {
-    // Menu shell: the home screen's bouncing call to action gives its bounce as one number, not a vector.
-    "MainUI.json: object 'Canvas/UGUIHomeScreenPanel/Base/CallToAction' component 'BounceScript' field "
-    "'BounceAmount': wrong kind of value",
-};
+const std::vector<std::string> kOwedSceneFaults = {};
 
 // Faults of the shipped templates and data assets that another area still owes, by a part of the logged line.
 // Each entry names its owner; an entry that no longer matches anything fails the test, so the list only
 // shrinks.
-const std::vector<std::string> kOwedFaults = {
-    // Menu shell: the popup's button names the root of another popup template.
-    "FreeRewardOkPopup.json: object 'FreeRewardOkPopup/OkButton' component 'Button' field 'onClick': no "
-    "object "
-    "at '/OkPopup'",
-};
+const std::vector<std::string> kOwedFaults = {};
 
 // Template paths the code loads that are not shipped yet, with the owner of each.
-const std::vector<std::string> kOwedTemplates = {
-    // Menu shell: the legal popup's fallback load (without a popup service) names the resources root, where
-    // the
-    // template is not; it ships under "Prefabs/Menu/".
-    "LegalInfoPopUp",
-};
+const std::vector<std::string> kOwedTemplates = {};
 
 /// The shipped content read from the tree, each error line the engine logs while building it kept.
 class ShippedContentTest : public testsupport::EngineTest {

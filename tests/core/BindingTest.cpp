@@ -29,6 +29,7 @@
 #include "core/foundations/binding/iWeb.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "plugins/services/KVRuntarMainThreadHelper.h"
 #include "services/HttpClient.h"
 #include "support/EngineTest.h"
@@ -47,6 +48,19 @@ BINDABLE_TYPE(ProbeRecord) {
     type.Field("m_key", &ProbeRecord::m_key).Field("m_amount", &ProbeRecord::m_amount);
 }
 
+/// An interface of the tests' list elements, and a class of them with a member of its own.
+struct ProbeItem {
+    virtual ~ProbeItem() = default;
+};
+struct ProbeGift : ProbeItem {
+    std::string m_note;
+};
+
+BINDABLE_TYPE(ProbeItem) {}
+BINDABLE_TYPE(ProbeGift) {
+    type.Implements<ProbeItem>().Field("m_note", &ProbeGift::m_note);
+}
+
 /// A bindable component of the tests: fields, a counting property, a list of records and a by-name method.
 class BindingProbe : public engine::Behaviour {
 public:
@@ -54,6 +68,7 @@ public:
     std::string m_label;
     std::vector<std::shared_ptr<ProbeRecord>> m_records;
     std::shared_ptr<ProbeRecord> m_record;
+    std::vector<std::shared_ptr<ProbeItem>> m_items;
     int writes = 0;
     std::vector<std::string> received;
 
@@ -70,6 +85,7 @@ BINDABLE_TYPE(BindingProbe) {
         .Field("m_label", &BindingProbe::m_label)
         .Field("m_records", &BindingProbe::m_records)
         .Field("m_record", &BindingProbe::m_record)
+        .Field("m_items", &BindingProbe::m_items)
         .Property<std::string>(
             "Label", [](const BindingProbe& p) { return p.m_label; },
             [](BindingProbe& p, const std::string& v) {
@@ -389,6 +405,33 @@ TEST_F(BindingTest, ACoupledLinkWritesWhenEnabledAndThenOnlyWhenItsSourceChanges
     Frames(2);
     EXPECT_EQ(target->m_label, "two");
     EXPECT_EQ(target->writes, 2);
+}
+
+// Elements held through their interface show their own class's members, and an engine label takes them as
+// its text.
+TEST_F(BindingTest, ACellShowsAMemberOfItsElementsOwnClassOnALabel) {
+    auto* source = Probe("Gifts");
+    for (const char* note : {"first", "second"}) {
+        auto gift = std::make_shared<ProbeGift>();
+        gift->m_note = note;
+        source->m_items.push_back(gift);
+    }
+    auto* templ = engine::GameObject::Create("Row");
+    templ->AddComponent<engine::Text>();
+    ComponentCoupler::LinkRecord link;
+    link.attributePath = "Text/text";
+    link.genericAttributePath = "m_note";
+    templ->AddComponent<ComponentCoupler>()->linkRecords.push_back(link);
+    auto* groupObject = engine::GameObject::Create("Rows");
+    groupObject->SetActive(false);
+    auto* group = groupObject->AddComponent<GroupConstructor>();
+    group->collection.m_Object = source->gameObject();
+    group->collection.attributePath = "BindingProbe/m_items";
+    group->TemplateCell = templ;
+    groupObject->SetActive(true);
+    std::vector<std::string> labels;
+    for (auto& cell : group->collectionItems) labels.push_back(cell->GetComponent<engine::Text>()->text());
+    EXPECT_EQ(labels, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(BindingTest, AnActivatorAndATriggerActOnTheirReferencedObjects) {

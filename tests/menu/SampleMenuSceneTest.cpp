@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/navigation/Mainscript.h"
 #include "menu/widgets/ColorManager.h"
@@ -74,6 +75,31 @@ TEST_F(SampleMenuSceneTest, TheCarouselLaysOutFiveItemsAndTheDotsFollowIt) {
     EXPECT_EQ(dots->m_index, 1);
     EXPECT_NEAR(row->items()[1]->localPosition().x, 0.0f, 0.05f);
     EXPECT_LT(row->items()[0]->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+}
+
+// The information panel drags up and down through its scroll anchor, and its close button hides it through
+// its panel event once the panel has come in.
+TEST_F(SampleMenuSceneTest, TheInformationPanelDragsOnItsAnchorAndItsButtonHidesIt) {
+    auto* root = Find<Mainscript>("Canvas");
+    ASSERT_NE(root, nullptr);
+    root->SwitchState("UIGUIStoreScreen");
+    Frames(120);
+    auto* panel = Find<Panel>("InfoPanel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+    ASSERT_FALSE(panel->transitioning);
+    const float z = panel->transform()->localPosition().z;
+    engine::PointerEventData pointer;
+    pointer.position = {0.0f, 10.0f};
+    panel->OnPointerDown(pointer);
+    pointer.position = {0.0f, 60.0f};
+    panel->OnDrag(pointer);
+    EXPECT_NEAR(panel->transform()->localPosition().z, z + 10.0f, 1e-4f) << "a fifth of the pointer's travel";
+    panel->OnPointerUp(pointer);
+
+    Object("Close")->GetComponent<engine::Button>()->Press();
+    Frames(120);
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "hidden at the end of its move out";
 }
 
 }  // namespace

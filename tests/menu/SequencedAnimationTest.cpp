@@ -242,7 +242,13 @@ TEST_F(SequencedAnimationTest, ScaleBounceAndEventComponents) {
     EXPECT_EQ(grow->transform()->localScale(), engine::Vector3(2.0f, 1.0f, 1.0f));
     scale->StartAnimation();
     Frames(4, 0.25);
-    EXPECT_EQ(grow->transform()->localScale(), engine::Vector3(3.0f, 1.5f, 1.5f)) << "scale x speed x time";
+    EXPECT_EQ(grow->transform()->localScale(), engine::Vector3(3.0f, 1.5f, 1.0f))
+        << "scale x speed x time, x at its target, z with its target behind it unchanged";
+    EXPECT_TRUE(scale->isPlaying);
+    Frames(12, 0.25);
+    EXPECT_EQ(grow->transform()->localScale(), engine::Vector3(3.0f, 3.0f, 1.0f))
+        << "the growth ends at the target";
+    EXPECT_FALSE(scale->isPlaying);
 
     auto* ball = engine::GameObject::Create("Ball");
     ball->transform()->SetLocalPosition({1.0f, 2.0f, 0.0f});

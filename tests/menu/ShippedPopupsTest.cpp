@@ -7,9 +7,19 @@
 #include "core/state/RawDataHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "menu/animation/ScaleAnimation.h"
+#include "menu/display/AspectRatioHandler.h"
+#include "menu/display/ImmersiveUIControl.h"
+#include "menu/home/UIHeaderConstant.h"
+#include "menu/navigation/Mainscript.h"
+#include "menu/navigation/MenuScreenNames.h"
 #include "menu/navigation/PopupNames.h"
+#include "menu/popups/LegalInfoPopUp.h"
 #include "menu/popups/LevelUpPopUp.h"
 #include "menu/popups/PopupController.h"
+#include "menu/widgets/CounterIncrementDecrement.h"
+#include "missions/TutorialManager.h"
+#include "plugins/internet/KVInternetConfigData.h"
 #include "plugins/update/GameUpdateConfigData.h"
 #include "pvp_screens/PvPGameStateFixture.h"
 
@@ -98,6 +108,107 @@ TEST_F(ShippedPopupsTest, EveryNamedPopupOpensFromTheMenuWithItsOwnComponent) {
     }
 }
 
+// The navigation popup's buttons jump to the menu's main screens, the inbox screen among them, and open its
+// popups, the mail among them.
+TEST_F(ShippedPopupsTest, TheNavigationPopupJumpsToEachMainScreenAndOpensEachOfItsPopups) {
+    profile->PlayerData()->m_level = 3;
+    OpenMenu();
+    struct Case {
+        const char* button;
+        const char* screen;
+        const char* popup;
+    };
+    const std::vector<Case> cases = {
+        {"Campaign", MenuScreenNames::MAPSCREEN, nullptr},
+        {"Store", MenuScreenNames::HANGARSCREEN, nullptr},
+        {"Base", MenuScreenNames::PLAYERBASE, nullptr},
+        {"InboxScreen", MenuScreenNames::INBOXMAINSCREEN, nullptr},
+        {"Home", MenuScreenNames::HOMESCREEN, nullptr},
+        {"Settings", nullptr, PopupNames::SETTINGS_POPUP},
+        {"Mail", nullptr, PopupNames::MAIL_POPUP},
+        {"Inbox", nullptr, PopupNames::INBOX_CLOSED_POPUP},
+        {"Redeem", nullptr, PopupNames::REDEEM_POPUP},
+        {"Profile", nullptr, PopupNames::PlayerProfileScreenPopUp},
+        {"News", nullptr, PopupNames::NEWSFEED_POPUP},
+    };
+    auto* service = PopupController::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* nav = service->ActivatePopup(PopupNames::GLOBALNAVIGATION_POPUP, nullptr, SlideFrom::RIGHTSIDE);
+        ASSERT_NE(nav, nullptr);
+        Frames(2);
+        auto* button = Under(nav->gameObject(), c.button);
+        ASSERT_NE(button, nullptr) << "the navigation popup has no such button";
+        button->GetComponent<engine::Button>()->Press();
+        Frames(30);
+        if (c.screen) {
+            EXPECT_EQ(Mainscript::ActiveScreen, c.screen);
+            auto* screen = engine::GameObject::Find(std::string("/Canvas/") + c.screen);
+            ASSERT_NE(screen, nullptr);
+            EXPECT_TRUE(screen->activeInHierarchy());
+        } else {
+            // Found anywhere in the history: a popup may open its busy popup over itself while it loads.
+            const std::string clone = std::string(c.popup) + "(Clone)";
+            engine::GameObject* shown = nullptr;
+            for (const auto& p : service->popUpHistory)
+                if (p && p->name() == clone) shown = p.get();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->activeInHierarchy());
+        }
+        for (int i = 0; i < 5 && !service->popUpHistory.empty(); ++i) {
+            service->DeactivatePopup();
+            Frames(30);
+        }
+    }
+}
+
+// The home screen brings its title and aircraft read-outs in one after another each time it opens; the map
+// button's hint shows while the tutorial sends the player to the map, grows once to its size and goes when
+// the map is reached.
+TEST_F(ShippedPopupsTest, TheHomeScreenRevealsItsReadOutsAndTheTutorialShowsTheMapHint) {
+    OpenMenu();
+    auto* home = engine::GameObject::Find("/Canvas/UGUIHomeScreenPanel");
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->activeInHierarchy());
+    EXPECT_TRUE(Under(home, "Title")->activeSelf()) << "the first read-out comes at once";
+    EXPECT_FALSE(Under(home, "Aircraft/Rating")->activeSelf()) << "the last comes 0.4 seconds on";
+    Frames(40);
+    EXPECT_TRUE(Under(home, "Aircraft/Name")->activeSelf());
+    EXPECT_TRUE(Under(home, "Aircraft/Rating")->activeSelf());
+
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    for (auto state : {TutorialManager::S3_GO_TO_MAPSCREEN, TutorialManager::S3_MAPSCREEN_MSG_1})
+        tutorial->tutorialSteps.emplace_back().state = state;
+    auto* hint = Under(home, "Map/Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->activeSelf());
+    tutorial->GoToState(TutorialManager::S3_GO_TO_MAPSCREEN, false);
+    ASSERT_TRUE(hint->activeSelf());
+    EXPECT_EQ(hint->transform()->localScale(), engine::Vector3::one());
+    Frames(120);
+    const auto scale = hint->transform()->localScale();
+    EXPECT_NEAR(scale.x, 1.2f, 1e-4f) << "grown by its 20 percent, and no further";
+    EXPECT_NEAR(scale.y, 1.2f, 1e-4f);
+    EXPECT_FALSE(hint->GetComponent<ScaleAnimation>()->isPlaying);
+    tutorial->GoToState(TutorialManager::S3_MAPSCREEN_MSG_1, false);
+    EXPECT_FALSE(hint->activeSelf());
+}
+
+// The header finds the counter on its intel text when it starts.
+TEST_F(ShippedPopupsTest, TheHeaderFindsTheCounterOnItsIntelText) {
+    OpenMenu();
+    auto* header = engine::GameObject::Find("/Canvas/Header")->GetComponent<UIHeaderConstant>();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->m_intelCounterAnim.get(), nullptr);
+    EXPECT_EQ(header->m_intelCounterAnim->gameObject(), header->m_playerIntel->gameObject());
+    auto* counter = header->m_intelCounterAnim.get();
+    counter->m_counterEndValue = 3;
+    counter->m_incrementSpeed = 0.1f;
+    counter->StartCounterAnim();
+    Frames(30, 0.1);
+    EXPECT_FLOAT_EQ(counter->GetCounterValue(), 3.0f) << "counted up to its end and stopped there";
+}
+
 // The level-up popup's own animation reveals the reward, and its claim pays the level's reward from the
 // shipped table (level 3: 150 grind and 5 premium) and closes.
 TEST_F(ShippedPopupsTest, TheLevelUpPopupRevealsAndPaysTheLevelsReward) {
@@ -147,6 +258,34 @@ TEST_F(BootstrapSceneTest, AForcedUpdateShowsItsPopupInTheStartUpScene) {
     EXPECT_TRUE(popup->activeInHierarchy());
     EXPECT_TRUE(popup->transform()->Find("Forced")->gameObject()->activeSelf());
     EXPECT_FALSE(popup->transform()->Find("Optional")->gameObject()->activeSelf());
+}
+
+// The first scene holds a popup service of its own, so that the start-up can open the legal popup on it.
+TEST_F(BootstrapSceneTest, TheFirstScenesPopupServiceOpensTheLegalPopup) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
+    KVPlugins::Internet::KVInternetConfigData::SetDefaultServerList({});  // the clock asks no one
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("AndroidPermission", engine::LoadSceneMode::Single));
+    ASSERT_NE(PopupController::Instance(), nullptr);
+    auto* popup = PopupController::Instance()->ActivatePopup(PopupNames::LEGAL_INFO_POPUP, nullptr,
+                                                             SlideFrom::RIGHTSIDE);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->gameObject()->GetComponent<LegalInfoPopUp>(), nullptr);
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+}
+
+// The start-up scene's persistent objects come from templates, made only when missing: loading the scene
+// again keeps one of each.
+TEST_F(BootstrapSceneTest, LoadedAgainTheStartUpSceneKeepsOneOfEachPersistentObject) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("bootstrap", engine::LoadSceneMode::Single));
+        Frames(1);
+    }
+    EXPECT_EQ(engine::FindObjectsOfType<AspectRatioHandler>(true).size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<ImmersiveUIControl>(true).size(), 1u);
+    ASSERT_NE(engine::GameObject::Find("AspectRatioHandler"), nullptr) << "made under its template's name";
 }
 
 }  // namespace

@@ -12,11 +12,14 @@
 #include "engagement/InitiateADRewards.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/RewardScreenController.h"
 #include "online/account/AsyncController.h"
 #include "store/rewards/MultiplierReward.h"
+#include "store/rewards/PVEConsumableReward.h"
 #include "store/rewards/RewardPreference.h"
+#include "store/rewards/Rewarder.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -100,6 +103,76 @@ TEST_F(RewardScreenSceneTest, TheShippedPanelOffersTheVideoOnlyForAMissionWithAM
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->videoRewardAvaliable);
     EXPECT_FALSE(screen->videoAdBtn->activeInHierarchy());
+}
+
+// The reward screen's bound widgets: its title repeats the mission report's as that changes, its vault notice
+// reads as the header's, the result titles read their localised keys, and its no-reward notice shows only
+// while the reward reads 0.
+TEST_F(RewardScreenSceneTest, TheRewardScreensBoundWidgetsFollowTheReportTheHeaderAndTheReward) {
+    ASSERT_NE(Open("T1_C1_P1_HA_Annihilate"), nullptr);
+    // Found from the canvas, shown or not (the report and the header are hidden behind the reward screen).
+    auto* canvas = engine::GameObject::Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto under = [&](const std::string& path) {
+        auto* t = canvas->transform()->Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t ? t->gameObject() : nullptr;
+    };
+    auto text = [&](const std::string& path) {
+        auto* go = under(path);
+        return go ? go->GetComponent<engine::Text>() : nullptr;
+    };
+    const std::string root = "UGUIResultScreenPanel/";
+    auto* title = text(root + "RewardScreen/Title");
+    auto* report = text(root + "PVEResult/Common/Title");
+    ASSERT_TRUE(title && report);
+    report->SetText("Strike report");
+    Frames(1);
+    EXPECT_EQ(title->text(), "Strike report");
+    EXPECT_EQ(text(root + "RewardScreen/Wallet/VaultFull")->text(), text("Header/VaultFull")->text());
+    for (const auto& [title, shown] :
+         {std::pair{"PVEResult/Victory/Title", "VICTORY"}, std::pair{"PVPResult/Defeat/Title", "DEFEAT"}}) {
+        // A copy made active reads its key when created, as the title does when its view first shows.
+        auto* copy = engine::Instantiate(under(root + title));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetComponent<engine::Text>()->text(), shown) << title;
+        engine::Object::DestroyImmediate(copy);
+    }
+
+    auto* reward = text(root + "RewardScreen/PVE/Reward");
+    auto* none = under(root + "RewardScreen/PVE/NoReward");
+    ASSERT_TRUE(reward && none);
+    Frames(300);  // the count-up ends on the mission's reward
+    EXPECT_NE(reward->text(), "0");
+    EXPECT_FALSE(none->activeSelf());
+    reward->SetText("0");
+    Frames(1);
+    EXPECT_TRUE(none->activeSelf());
+    reward->SetText("10");
+    Frames(1);
+    EXPECT_FALSE(none->activeSelf());
+}
+
+// The map lists the free consumable reward's rules read from their cache, one row each with its amount.
+TEST_F(RewardScreenSceneTest, TheMapListsTheFreeRewardsRulesWithTheirAmounts) {
+    RawDataHandler::Instance()->ForceState = "UGUIMapScreen";
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("MainUI", engine::LoadSceneMode::Single));
+    Frames(2);
+    auto* holder = engine::GameObject::Find("Canvas/UGUIMapScreen/Map/PVERewarder");
+    auto* rows = engine::GameObject::Find("Canvas/UGUIMapScreen/Map/FreeRewardRows");
+    ASSERT_TRUE(holder && rows);
+    ASSERT_TRUE(rows->activeInHierarchy());
+    const auto& rules = holder->GetComponent<Rewarder>()->rewards;
+    ASSERT_FALSE(rules.empty()) << "the shipped rules are in the cache";
+    ASSERT_EQ(rows->transform()->childCount(), static_cast<int>(rules.size()));
+    for (int i = 0; i < rows->transform()->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        auto* rule = dynamic_cast<PVEConsumableReward*>(rules[i].get());
+        ASSERT_NE(rule, nullptr);
+        auto* label = rows->transform()->GetChild(i)->gameObject()->GetComponent<engine::Text>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), std::to_string(rule->amount));
+    }
 }
 
 }  // namespace

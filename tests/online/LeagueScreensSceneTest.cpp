@@ -7,11 +7,15 @@
 #include "core/persistence/TimerManager.h"
 #include "core/state/RawDataHandler.h"
 #include "core/state/WarehouseData.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionManagerScript.h"
+#include "pvp/PVPEventItem.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueMilestoneScreen.h"
+#include "pvp/PVPLeagueRulesScreen.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"
 #include "pvp_screens/EventItem.h"
 #include "pvp_screens/EventSubItem.h"
@@ -127,6 +131,86 @@ TEST_F(LeagueScreensSceneTest, ThePvPMenuOpensTheLeaguePanelAndItsMilestones) {
 
     Press(panel + "/Close");
     EXPECT_FALSE(Shown(panel));
+}
+
+// A chosen tab draws over the others, and the rules hide the banner's pictures and labels while they are shown.
+TEST_F(LeagueScreensSceneTest, TheChosenLeagueTabDrawsOnTopAndTheRulesHideTheBanner) {
+    OpenMenu("UGUIMapScreen");
+    const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";
+    At(menu)->SetActive(true);
+    Frames(2);
+    const std::string panel = menu + "/LeagueEvent";
+    Press(menu + "/League");
+    auto* tabs = At(panel + "/Tabs")->transform();
+    auto lastTab = [&] { return tabs->GetChild(tabs->childCount() - 1)->gameObject()->name(); };
+    EXPECT_EQ(lastTab(), "Rules") << "the holder's own order at first";
+    auto* icon = At(panel + "/League/Icon")->GetComponent<engine::Image>();
+    auto* kind = At(panel + "/League/Kind")->GetComponent<engine::Text>();
+    ASSERT_TRUE(icon->enabled() && kind->enabled());
+
+    Press(panel + "/Tabs/Milestones");
+    EXPECT_EQ(lastTab(), "Milestones");
+    Press(panel + "/Tabs/Rules");
+    EXPECT_EQ(lastTab(), "Rules");
+    EXPECT_FALSE(icon->enabled());
+    EXPECT_FALSE(kind->enabled());
+    EXPECT_TRUE(Shown(panel + "/League")) << "only its pictures and labels are hidden";
+    Press(panel + "/Tabs/Prizes");
+    EXPECT_EQ(lastTab(), "Prizes");
+    EXPECT_TRUE(icon->enabled() && kind->enabled()) << "shown again off the rules";
+    EXPECT_EQ(tabs->childCount(), 4) << "the tabs stay under their holder";
+}
+
+// Each list of the league panel shows one row of the shipped row template per entry.
+TEST_F(LeagueScreensSceneTest, TheLeagueListsShowARowPerEntry) {
+    engine::PlayerPrefs::SetInt(PVPLeagueData::GIVENMILESTONEREWARDVP, 60);
+    OpenMenu("UGUIMapScreen");
+    const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";
+    At(menu)->SetActive(true);
+    Frames(2);
+    const std::string panel = menu + "/LeagueEvent";
+    Press(menu + "/League");
+    auto rows = [&](const std::string& list) {
+        std::vector<engine::GameObject*> out;
+        auto* t = At(panel + "/" + list + "/Rows")->transform();
+        for (int i = 0; i < t->childCount(); ++i) out.push_back(t->GetChild(i)->gameObject());
+        return out;
+    };
+    auto label = [](engine::GameObject* row, const std::string& name) {
+        auto* t = row->transform()->Find(name);
+        auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : std::string("<none>");
+    };
+
+    Press(panel + "/Tabs/Milestones");
+    auto* milestones = At(panel + "/Milestones")->GetComponent<PVPLeagueMilestoneScreen>();
+    const auto milestoneRows = rows("Milestones");
+    ASSERT_EQ(milestoneRows.size(), 2u) << "the sample league's two milestones";
+    for (std::size_t i = 0; i < milestoneRows.size(); ++i) {
+        auto* row = milestoneRows[i]->GetComponent<PVPEventItem>();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->targetVP, milestones->prizes[i]->targetVP);
+        EXPECT_EQ(row->userVP, 60);
+        EXPECT_TRUE(row->showStatus);
+        EXPECT_EQ(label(milestoneRows[i], "Header"), milestones->prizes[i]->headerTitle);
+    }
+    EXPECT_TRUE(milestoneRows[0]->GetComponent<PVPEventItem>()->acheived) << "60 of 50 points";
+    EXPECT_FALSE(milestoneRows[1]->GetComponent<PVPEventItem>()->acheived) << "60 of 100 points";
+
+    Press(panel + "/Tabs/Rules");
+    const auto ruleRows = rows("Rules");
+    ASSERT_EQ(ruleRows.size(), 2u);
+    EXPECT_EQ(label(ruleRows[0], "Header"), "Win points");
+    EXPECT_EQ(label(ruleRows[0], "Tailer"), "Attack bases\nDefend yours");
+    EXPECT_FALSE(ruleRows[0]->GetComponent<PVPEventItem>()->showStatus);
+
+    Press(panel + "/Tabs/Prizes");
+    const auto prizeRows = rows("Prizes");
+    ASSERT_EQ(prizeRows.size(), 3u) << "the sample league's three prize bands";
+    EXPECT_EQ(label(prizeRows[2], "Header"), "5000+");
+    Frames(3);
+    EXPECT_EQ(rows("Prizes").size(), 3u) << "the rows are made once, not every frame";
+    EXPECT_EQ(rows("Prizes")[0], prizeRows[0]);
 }
 
 }  // namespace

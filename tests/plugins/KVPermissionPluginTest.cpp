@@ -28,7 +28,7 @@ protected:
             R"({"objects":[{"name":"KVPermissionPlugin","components":[{"type":"KVPermissionPlugin"}]}]})");
         WriteContent("scenes/bootstrap.json", R"({"objects":[{"name":"Boot"}]})");
         WriteContent("scenes/build.json", R"({"scenes":["AndroidPermission","bootstrap"]})");
-        WriteContent("Resources/LegalInfoPopUp.json",
+        WriteContent("Resources/Prefabs/Menu/LegalInfoPopUp.json",
                      R"({"object":{"name":"LegalInfoPopUp","components":[{"type":"LegalInfoPopUp"}]}})");
     }
     void OnGameStart() override {

@@ -55,20 +55,20 @@ TEST_F(PVPLeagueScreensTest, PrizeBandsShowTheirRanksOrTheirPlusNameAndTheirPriz
     league->prizeContainer.push_back({4, 7, 7, "Lucky seven", {}});
     auto* screen = Screen<PVPLeaguePrizeScreen>();
     ASSERT_EQ(screen->prizes.size(), 4u);
-    EXPECT_EQ(screen->prizes[0].headerTitle, "Rank 1 - 99");
-    EXPECT_EQ(screen->prizes[2].headerTitle, "5000+");
-    EXPECT_EQ(screen->prizes[3].headerTitle, "Rank 7");
+    EXPECT_EQ(screen->prizes[0]->headerTitle, "Rank 1 - 99");
+    EXPECT_EQ(screen->prizes[2]->headerTitle, "5000+");
+    EXPECT_EQ(screen->prizes[3]->headerTitle, "Rank 7");
     // Several rewards go by the band's name and show their amounts.
-    EXPECT_EQ(screen->prizes[0].tailerTitle, "Top 99");
-    EXPECT_EQ(screen->prizes[0].headerSubTitle, "");
-    ASSERT_EQ(screen->prizes[0].subItems.size(), 2u);
-    EXPECT_EQ(screen->prizes[0].subItems[0].amount, "500");
+    EXPECT_EQ(screen->prizes[0]->tailerTitle, "Top 99");
+    EXPECT_EQ(screen->prizes[0]->headerSubTitle, "");
+    ASSERT_EQ(screen->prizes[0]->subItems.size(), 2u);
+    EXPECT_EQ(screen->prizes[0]->subItems[0].amount, "500");
     // A single reward names itself and shows no amount.
-    EXPECT_EQ(screen->prizes[1].tailerTitle, "Cash");
-    EXPECT_EQ(screen->prizes[1].headerSubTitle, "X2000");
-    ASSERT_EQ(screen->prizes[1].subItems.size(), 1u);
-    EXPECT_EQ(screen->prizes[1].subItems[0].amount, "");
-    EXPECT_EQ(screen->prizes[2].tailerTitle, "Energy");
+    EXPECT_EQ(screen->prizes[1]->tailerTitle, "Cash");
+    EXPECT_EQ(screen->prizes[1]->headerSubTitle, "X2000");
+    ASSERT_EQ(screen->prizes[1]->subItems.size(), 1u);
+    EXPECT_EQ(screen->prizes[1]->subItems[0].amount, "");
+    EXPECT_EQ(screen->prizes[2]->tailerTitle, "Energy");
     EXPECT_EQ(MenuEvents(), std::vector<std::string>{"Prizes"});
 }
 
@@ -86,10 +86,10 @@ TEST_F(PVPLeagueScreensTest, AMilestoneReachedExactlyCountsAsCompleted) {
     EXPECT_EQ(screen->seperators[0].barColor, engine::Color::green());
     EXPECT_EQ(screen->seperators[1].barColor, engine::Color::red());
     ASSERT_EQ(screen->prizes.size(), 2u);
-    EXPECT_EQ(screen->prizes[0].headerTitle, std::string("VP ") + kWhite + "50</color>");
-    EXPECT_TRUE(screen->prizes[0].showStatus);
-    EXPECT_EQ(screen->prizes[1].targetVP, 100);
-    EXPECT_EQ(screen->prizes[1].tailerTitle, "Veteran");
+    EXPECT_EQ(screen->prizes[0]->headerTitle, std::string("VP ") + kWhite + "50</color>");
+    EXPECT_TRUE(screen->prizes[0]->showStatus);
+    EXPECT_EQ(screen->prizes[1]->targetVP, 100);
+    EXPECT_EQ(screen->prizes[1]->tailerTitle, "Veteran");
     EXPECT_EQ(screen->progressStatus(), std::string("VP ") + kWhite + "50/100</color>");
     EXPECT_EQ(MenuEvents(), std::vector<std::string>{"Milestones"});
 
@@ -106,9 +106,9 @@ TEST_F(PVPLeagueScreensTest, AMilestoneReachedExactlyCountsAsCompleted) {
 TEST_F(PVPLeagueScreensTest, ARuleBodyBreaksItsLinesAtEachHash) {
     auto* screen = Screen<PVPLeagueRulesScreen>();
     ASSERT_EQ(screen->prizes.size(), 2u);
-    EXPECT_EQ(screen->prizes[0].headerTitle, "Win points");
-    EXPECT_EQ(screen->prizes[0].tailerTitle, "Attack bases\nDefend yours");
-    EXPECT_EQ(screen->prizes[1].tailerTitle, "Rank high");
+    EXPECT_EQ(screen->prizes[0]->headerTitle, "Win points");
+    EXPECT_EQ(screen->prizes[0]->tailerTitle, "Attack bases\nDefend yours");
+    EXPECT_EQ(screen->prizes[1]->tailerTitle, "Rank high");
     EXPECT_EQ(MenuEvents(), std::vector<std::string>{"Rules"});
 }
 

@@ -23,6 +23,11 @@ BindingValue objectExtension::GetValue(const BindingValue& obj, const std::strin
     BindingValue target = obj;
     if (path.find('/') == std::string::npos) {
         member = GetMemberInfo(obj, path);
+        // An element held through an interface: the member of its own class.
+        if (const auto* r = obj.record(); !member && r) {
+            target = BindingValue(BindableType::AsItsOwnClass(*r));
+            member = GetMemberInfo(target, path);
+        }
     } else if (auto* o = obj.object()) {
         target = BindingValue(RuntarEngine::Extension::Object::GetComponent(o, path));
         member = RuntarEngine::Extension::Object::GetMemberInfo(o, path);

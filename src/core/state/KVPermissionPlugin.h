@@ -9,7 +9,7 @@
 class KVPermissionPlugin : public engine::Behaviour {
 public:
     static constexpr const char* NEXT_SCENE = "bootstrap";
-    static constexpr const char* LEGAL_POPUP_TEMPLATE = "LegalInfoPopUp";
+    static constexpr const char* LEGAL_POPUP_TEMPLATE = "Prefabs/Menu/LegalInfoPopUp";
     static constexpr int DEFAULT_CONSENT_AGE = 16;
 
     void Awake() override;

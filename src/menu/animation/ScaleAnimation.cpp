@@ -1,5 +1,7 @@
 #include "menu/animation/ScaleAnimation.h"
 
+#include <algorithm>
+
 ENGINE_COMPONENT(ScaleAnimation) {
     type.Field("ScalePercentage", &ScaleAnimation::ScalePercentage)
         .Field("ScaleSpeed", &ScaleAnimation::ScaleSpeed)
@@ -16,6 +18,19 @@ void ScaleAnimation::Start() {
 
 void ScaleAnimation::Update() {
     if (!isPlaying) return;
-    transform()->SetLocalScale(transform()->localScale() +
-                               CurrentScale * (ScaleSpeed * engine::Time::deltaTime()));
+    // Each axis grows toward its target and stops there; an axis whose target is not ahead stays. The growth
+    // ends once no axis moves, so a hint that grows once keeps its size.
+    const engine::Vector3 step = CurrentScale * (ScaleSpeed * engine::Time::deltaTime());
+    engine::Vector3 scale = transform()->localScale();
+    bool moving = false;
+    auto grow = [&](float& value, float by, float target) {
+        if (by == 0.0f || (by > 0.0f ? value >= target : value <= target)) return;
+        value = by > 0.0f ? std::min(value + by, target) : std::max(value + by, target);
+        moving = moving || value != target;
+    };
+    grow(scale.x, step.x, ScaleTo.x);
+    grow(scale.y, step.y, ScaleTo.y);
+    grow(scale.z, step.z, ScaleTo.z);
+    transform()->SetLocalScale(scale);
+    if (!moving) isPlaying = false;
 }

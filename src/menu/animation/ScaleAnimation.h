@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/math/Vector3.h"
 
-/// Grows its object's scale at a steady rate once started.
+/// Grows its object's scale at a steady rate once started, up to `ScaleTo`.
 class ScaleAnimation : public engine::Behaviour {
 public:
     float ScalePercentage = 0.0f;

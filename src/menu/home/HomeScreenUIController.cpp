@@ -25,6 +25,7 @@
 #include "menu/popups/SimpleYesNoPopup.h"
 #include "menu/services/MenuAccount.h"
 #include "menu/services/UIManager.h"
+#include "menu/widgets/CounterIncrementDecrement.h"
 #include "missions/TutorialManager.h"
 #include "online/account/AsyncController.h"
 #include "pvp/BaseUpgradeLevels.h"
@@ -132,6 +133,8 @@ void HomeScreenUIController::Start() {
         gm->IsGameLaunch = true;
     }
     tmpKv = KVAEvent();
+    if (m_sliderIntelCurrency)
+        m_intelCounterAnim = m_sliderIntelCurrency->GetComponent<CounterIncrementDecrement>();
     if (m_IntialTemplate) SwitchState(m_IntialTemplate->name(), false, false, false);
     RefreshIntelData();
     BaseUIController::Start();

@@ -12,6 +12,8 @@
 #include "menu/navigation/BaseUIController.h"
 #include "menu/widgets/PVPLeagueDisplayGroup.h"
 
+class CounterIncrementDecrement;
+
 class EconomyProgressionData;
 class SwipeAndRotate;
 
@@ -26,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> m_imgDiamondIntelAnimation;
     engine::Ref<engine::Text> m_vaultLimitMaxedInfo;
     engine::Ref<engine::Slider> m_sliderIntelCurrency;
+    /// The intel slider's counter, found on the first frame.
+    engine::Ref<CounterIncrementDecrement> m_intelCounterAnim;
     engine::Ref<engine::Text> m_playerCollectibleIntelInfo, m_playerIntelVal, m_intelCollectedPerHour;
     engine::Ref<engine::TweenAnimation> m_collectBtnCTA;
     engine::Ref<engine::Button> m_collectBtn;

@@ -14,6 +14,7 @@
 #include "menu/popups/PlayerProfilePopUp.h"
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
+#include "menu/widgets/CounterIncrementDecrement.h"
 #include "missions/TutorialManager.h"
 #include "online/account/AsyncController.h"
 #include "store/DedidaZeridov.h"
@@ -81,6 +82,7 @@ void UIHeaderConstant::OnDisable() {
 void UIHeaderConstant::Start() {
     BaseUIController::Start();
     isZudShown = false;
+    if (m_playerIntel) m_intelCounterAnim = m_playerIntel->GetComponent<CounterIncrementDecrement>();
     OnUpdateGlobalNavigation(false);
     MessageManagerScript::IntellCollectButtonClickEvent.Subscribe(
         this, &UIHeaderConstant::IntelCollectButtonEventFromHomeScreen);

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "menu/navigation/BaseUIController.h"
 
+class CounterIncrementDecrement;
+
 /// The menu's header bar: player name, level and XP, the wallet, the global navigation and shop buttons.
 /// Redraws on every profile or wallet announcement while enabled.
 class UIHeaderConstant : public BaseUIController {
@@ -19,6 +21,8 @@ public:
     engine::Ref<engine::Image> m_imgGLobalNavigation, m_imgBackArrow, m_imgAlert;
     engine::Ref<engine::GameObject> globalNavigationObj, headerObj, m_objZud, m_iapBtn;
     bool isZudShown = false;
+    /// The intel text's counter, found when the header starts.
+    engine::Ref<CounterIncrementDecrement> m_intelCounterAnim;
 
     void OnEnable() override;
     void OnDisable() override;

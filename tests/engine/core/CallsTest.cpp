@@ -44,6 +44,19 @@ public:
     EventEntries onClick;
 };
 
+/// Content-set entries and the calls they make, for scenes and templates read from text.
+class EntryOwner : public Behaviour {
+public:
+    EventEntries onClick;
+};
+ENGINE_COMPONENT(EntryOwner) {
+    type.Field("onClick", &EntryOwner::onClick);
+}
+class EntryTarget : public Target {};
+ENGINE_COMPONENT(EntryTarget) {
+    type.Base<Target>();
+}
+
 /// Delayed calls that note themselves in one shared list, and change the pending calls as they run.
 std::vector<std::string> g_delayedCalls;
 class DelayedCaller : public Behaviour {
@@ -284,6 +297,44 @@ TEST_F(CallsTest, AnEntrysTextArgumentReachesNumberAndTruthParametersWhenItReads
     EXPECT_EQ(t->got, (std::vector<std::string>{"slot 2", "amount 2", "slot -1", "amount -1", "next",
                                                 "previous", "amount 25"}));
     EXPECT_EQ(log().size(), 8u) << "each text that does not read as the parameter is logged once";
+}
+
+TEST_F(CallsTest, ContentSetEntriesPassAnObjectArgumentResolvedLikeTheirTarget) {
+    WriteContent("scenes/build.json", R"({"scenes": ["menu"]})");
+    const char* call = R"({"target": {"ref": "/Logic", "component": "EntryTarget"}, "method": "OnTakeDamage", "arg": )";
+    WriteContent("scenes/menu.json", std::string(R"({"name": "menu", "objects": [
+        {"name": "Logic", "components": [{"type": "EntryTarget"}]},
+        {"name": "Enemy", "children": [{"name": "Turret"}]},
+        {"name": "Button", "components": [{"type": "EntryOwner", "onClick": [)") +
+        call + R"({"ref": "/Enemy/Turret"}}, )" + call + R"({"ref": "/Nowhere"}}, )" + call + R"("Turret"},
+        {"target": {"ref": "/Logic", "component": "EntryTarget"}, "method": "Fire", "arg": {"ref": "/Enemy"}}]}]}]})");
+    SceneManager::LoadScene("menu");
+    ASSERT_EQ(log().size(), 1u) << "the reference that names nothing";
+    auto* logic = GameObject::Find("Logic")->GetComponent<Target>();
+    GameObject::Find("Button")->GetComponent<EntryOwner>()->onClick.Invoke();
+    // The missing object passes as none; a text cannot stand for an object; a method without a parameter
+    // ignores the object.
+    EXPECT_EQ(logic->got, (std::vector<std::string>{"damage from Turret", "damage from none", "fire"}));
+    EXPECT_EQ(log().size(), 2u) << "the text argument for an object parameter";
+
+    // Destroyed after loading: the call passes none.
+    logic->got.clear();
+    Object::DestroyImmediate(GameObject::Find("Enemy"));
+    GameObject::Find("Button")->GetComponent<EntryOwner>()->onClick.Invoke();
+    EXPECT_EQ(logic->got.front(), "damage from none");
+}
+
+TEST_F(CallsTest, AnObjectArgumentInsideATemplateNamesTheCopysOwnObject) {
+    WriteContent("Resources/Row.json", R"({"object": {"name": "Row", "components": [{"type": "EntryTarget"},
+        {"type": "EntryOwner", "onClick": [{"target": {"ref": "", "component": "EntryTarget"}, "method": "OnTakeDamage",
+                                       "arg": {"ref": "Badge"}}]}],
+        "children": [{"name": "Badge"}]}})");
+    auto* original = Resources::Load<GameObject>("Row");
+    ASSERT_NE(original, nullptr);
+    auto* copy = Instantiate(original);
+    copy->transform()->GetChild(0)->gameObject()->SetName("Copied badge");
+    copy->GetComponent<EntryOwner>()->onClick.Invoke();
+    EXPECT_EQ(copy->GetComponent<Target>()->got, (std::vector<std::string>{"damage from Copied badge"}));
 }
 
 TEST(EngineEvent, SnapshotOrderAndIdentity) {

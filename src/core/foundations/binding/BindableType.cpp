@@ -42,6 +42,35 @@ const BindableType& BindableType::Color() {
     return t;
 }
 
+namespace {
+std::mutex& ClassLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::map<std::type_index, const BindableType*>& Classes() {
+    static std::map<std::type_index, const BindableType*> classes;
+    return classes;
+}
+}  // namespace
+
+void BindableType::RememberClass(std::type_index cls, const BindableType* type) {
+    std::lock_guard guard(ClassLock());
+    Classes().emplace(cls, type);
+}
+
+BindingRecord BindableType::AsItsOwnClass(const BindingRecord& record) {
+    if (!record.ptr || !record.type || !record.type->dynamicType) return record;
+    const std::type_index own = record.type->dynamicType(record.ptr.get());
+    const BindableType* ownType = nullptr;
+    {
+        std::lock_guard guard(ClassLock());
+        auto it = Classes().find(own);
+        if (it != Classes().end()) ownType = it->second;
+    }
+    if (!ownType || ownType == record.type || !ownType->IsA(record.type)) return record;
+    return {std::shared_ptr<void>(record.ptr, record.type->wholeObject(record.ptr.get())), ownType};
+}
+
 const BindableType* BindableType::ListOf(const BindableType* element) {
     if (!element) return nullptr;
     static std::mutex lock;

@@ -34,6 +34,10 @@ public:
         std::function<std::shared_ptr<void>(const std::shared_ptr<void>&)> cast;
     };
     std::vector<Interface> interfaces;
+    /// For a polymorphic class: the class of the instance at an address of this type, and the address of
+    /// that whole instance, so that an element held through an interface reaches its own class's members.
+    std::function<std::type_index(const void*)> dynamicType;
+    std::function<void*(void*)> wholeObject;
 
     /// Whether instances of this class may stand where `other` is expected.
     bool IsA(const BindableType* other) const;
@@ -49,6 +53,11 @@ public:
     static const BindableType& String();
     static const BindableType& Vector3();
     static const BindableType& Color();
+    /// The record as an instance of its own class when that class is bindable and more derived than the
+    /// record's type; otherwise the record itself.
+    static BindingRecord AsItsOwnClass(const BindingRecord& record);
+    /// Records the descriptor made for a C++ class (done by `Of`).
+    static void RememberClass(std::type_index cls, const BindableType* type);
     /// The list type of `element`, made once.
     static const BindableType* ListOf(const BindableType* element);
     /// The descriptor of a C++ class, made on first use (named after the class until it registers).
@@ -212,6 +221,13 @@ BindableType& BindableType::Of() {
                 t->create = [] {
                     return BindingValue(BindingRecord{std::make_shared<T>(), &BindableType::Of<T>()});
                 };
+            if constexpr (std::is_polymorphic_v<T>) {
+                t->dynamicType = [](const void* p) {
+                    return std::type_index(typeid(*static_cast<const T*>(p)));
+                };
+                t->wholeObject = [](void* p) { return dynamic_cast<void*>(static_cast<T*>(p)); };
+            }
+            RememberClass(typeid(T), t);
         }
         return t;
     }();

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// [{"target": {"ref": path, "component": T}, "method": name, "arg": text}, ...]
+/// [{"target": {"ref": path, "component": T}, "method": name, "arg": text}, ...]; "arg" may instead be a
+/// reference like the target's ({"ref": path} or {"asset": path}, a scene object unless "component" names a type).
 template <>
 struct FieldCodec<EventEntries> {
     static void Read(const nlohmann::json& j, EventEntries& out, LoadContext& ctx) {
@@ -19,6 +20,17 @@ struct FieldCodec<EventEntries> {
             out.entries[i].method = e["method"].get<std::string>();
             if (e.contains("arg") && e["arg"].is_string())
                 out.entries[i].argument = e["arg"].get<std::string>();
+            else if (e.contains("arg") && e["arg"].is_object()) {
+                out.entries[i].hasObjectArgument = true;
+                LoadSite where = ctx;
+                Ref<Object>* slot = &out.entries[i].objectArgument;
+                nlohmann::json spec = e["arg"];
+                ctx.Defer([slot, spec, where] {
+                    *slot = where.ResolveAny(spec, spec.value("component", std::string("GameObject")));
+                });
+            } else if (e.contains("arg")) {
+                ctx.Error("a call's \"arg\" is a text or a reference");
+            }
             if (e.contains("target")) {
                 LoadSite where = ctx;
                 Ref<Object>* slot = &out.entries[i].target;
@@ -30,8 +42,10 @@ struct FieldCodec<EventEntries> {
         }
     }
     static void Remap(EventEntries& v, const RemapTable& t) {
-        for (auto& e : v.entries)
+        for (auto& e : v.entries) {
             if (auto it = t.find(e.target.raw()); it != t.end()) e.target = it->second;
+            if (auto it = t.find(e.objectArgument.raw()); it != t.end()) e.objectArgument = it->second;
+        }
     }
     static constexpr bool isRef = true;
 };

@@ -18,7 +18,15 @@ void EventEntries::Invoke() const {
             continue;
         }
         MessageArg arg;
-        if (e.argument) arg = *e.argument;
+        if (e.hasObjectArgument) {
+            Object* o = e.objectArgument.get();
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                arg = go;
+            else
+                arg = o;
+        } else if (e.argument) {
+            arg = *e.argument;
+        }
         if (auto* go = dynamic_cast<GameObject*>(target)) {
             if (e.method == "SetActive")
                 go->SetActive(e.argument.value_or("true") != "false");

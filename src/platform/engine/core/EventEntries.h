@@ -9,11 +9,13 @@
 namespace engine {
 
 /// One content-set call: a target (a component, or a scene object for "SetActive"), a by-name method and an
-/// optional text argument.
+/// optional argument: a text, or an object reference (`hasObjectArgument`; the object may be gone by the call).
 struct EventEntry {
     Ref<Object> target;
     std::string method;
     std::optional<std::string> argument;
+    Ref<Object> objectArgument{};
+    bool hasObjectArgument = false;
 };
 
 /// The calls a button or trigger makes: content-set entries, then code-added listeners.

@@ -1,0 +1,13 @@
+#include "core/foundations/binding/BindableType.h"
+#include "engine/ui/Text.h"
+
+// Engine components whose members the binding components reach by member path: a label by its text.
+
+namespace {
+using Text = engine::Text;  // registered under the engine's own type name, as content names it
+}  // namespace
+
+BINDABLE_TYPE(Text) {
+    type.Property<std::string>(
+        "text", [](const Text& t) { return t.text(); }, [](Text& t, const std::string& v) { t.SetText(v); });
+}
