@@ -428,6 +428,51 @@ TEST_F(LossScoreTest, ADefendersLossTheServerRefusesIsOwedAndSentAtTheNextSignIn
     EXPECT_EQ(sets.back().Values("x3"), (std::vector<std::string>{"+" + std::to_string(lost)}));
 }
 
+// The backend records the report and its answer is lost: the report stays pending over a restart and the
+// next sign-in sends it again under the same attack id, so the backend answers with the session it holds
+// and the defender's loss follows once; a later sign-in sends nothing more.
+TEST_F(LossScoreTest, AReportWhoseAnswerIsLostIsSentAgainUnderItsAttackIdAndItsLossFollowsOnce) {
+    AsyncController::layerCalls = AsyncController::DefaultLayerCalls();
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+    ASSERT_TRUE(gm->m_dataWarehouse);
+    gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+    opponent->m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";
+    opponent->m_uncollectedIntel = 150;
+    fake.AnswerBadly(services::standin::FakeBackend::Bad::Drop);
+    controller().SendSession(opponent, Result::Win, false, false);
+    const int lost = controller().intelopplost;
+    ASSERT_GT(lost, 0);
+    Settle();
+    Settle();
+    ASSERT_EQ(fake.CompletedSessions().size(), 1u) << "recorded before the answer was lost";
+    EXPECT_EQ(Score("c1", "x3"), 10) << "no answer, no loss yet";
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    profile().LoadPlayerData();
+    ASSERT_EQ(profile().m_matchReportsPending.size(), 1u) << "kept over a restart";
+    const std::string attack = profile().m_matchReportsPending[0].m_attackId;
+    for (int login = 0; login < 2; ++login) {
+        SignIn();
+        Settle();
+        Settle();
+        EXPECT_EQ(fake.CompletedSessions().size(), 1u) << "login " << login;
+        EXPECT_EQ(Score("c1", "x3"), 10 + lost) << "login " << login;
+        EXPECT_TRUE(profile().m_matchReportsPending.empty()) << "login " << login;
+        EXPECT_TRUE(profile().m_defenderLossesOwed.empty()) << "login " << login;
+    }
+    std::vector<std::vector<std::string>> ids;
+    for (const auto& r : fake.requests())
+        if (r.path.find("new_completed") != std::string::npos) ids.push_back(r.Values("custom:customData"));
+    EXPECT_EQ(ids, (std::vector<std::vector<std::string>>(2, {attack}))) << "the report and its one resend";
+    // The next attack is another one.
+    controller().currentSession->customData.clear();
+    controller().SendSession(opponent, Result::Win, false, false);
+    Settle();
+    Settle();
+    EXPECT_EQ(fake.CompletedSessions().size(), 2u);
+    EXPECT_NE(controller().m_reportAttackId, attack);
+}
+
 TEST_F(MatchReportTest, NoChangedScoreSendsNothing) {
     auto& ctl = controller();
     ctl.UpdatePlayerProfileScores(0, 0, Result::Win);

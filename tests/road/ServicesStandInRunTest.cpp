@@ -263,6 +263,70 @@ protected:
             if (k == "x3") loss = static_cast<int>(v);
         ASSERT_GT(loss, 0);
     }
+
+    struct Pass {
+        bool killed = false;
+        int attacks = 0;
+    };
+    /// From the prepared folders: the attack, then the defender's collection, with the stand-in killed at
+    /// its `n`-th backend request; restarted, each road runs on from where its game stands. Checks the
+    /// store: every recorded attack's loss paid once.
+    Pass KillAt(long n, int walletBefore, int loss) {
+        Pass pass;
+        fs::remove_all(work);
+        fs::copy(pristine, work, fs::copy_options::recursive);
+        const std::string services = (work / "services").string();
+        const std::string label = "k" + std::to_string(n);
+        std::string defence;
+        {
+            StandIn doomed(services, dir.path() / (label + "-services-1.txt"), n);
+            EXPECT_FALSE(doomed.backend().empty()) << doomed.output();
+            if (doomed.backend().empty()) return pass;
+            Road(doomed.backend(), "attacker", "pvp-attack", kStart + 3700, label + "-attack-1");
+            pass.killed = !doomed.Alive();
+            if (!pass.killed) {
+                defence =
+                    Road(doomed.backend(), "defender", "pvp-defend", kStart + 3800, label + "-collect-1")
+                        .output;
+                pass.killed = !doomed.Alive();
+            }
+        }
+        if (!pass.killed) return pass;
+        {
+            StandIn again(services, dir.path() / (label + "-services-2.txt"), 0);
+            EXPECT_FALSE(again.backend().empty()) << again.output();
+            if (again.backend().empty()) return pass;
+            if (defence.empty()) {
+                const auto attack =
+                    Road(again.backend(), "attacker", "pvp-attack", kStart + 3750, label + "-attack-2");
+                EXPECT_TRUE(attack.Succeeded()) << attack.output;
+            }
+            // The collection comes last.
+            const auto collect =
+                Road(again.backend(), "defender", "pvp-defend", kStart + 3850, label + "-collect-2");
+            EXPECT_TRUE(collect.Succeeded()) << collect.output;
+            defence = collect.output;
+        }
+        FakeBackend::Options o;
+        o.dataDir = services;
+        FakeBackend store(o);
+        EXPECT_TRUE(store.IntegrityCheck());
+        for (const auto& m : store.CompletedSessions()) pass.attacks += m.oppnId == "defender";
+        const auto defender = store.FindUser("username", "defender");
+        EXPECT_TRUE(defender);
+        if (!defender) return pass;
+        double owed = 0;
+        for (const auto& [k, v] : defender->scores)
+            if (k == "x3") owed = v;
+        const int paid = walletBefore - LastIntel(defence);
+        EXPECT_LE(pass.attacks, 2) << "at most the attack and one played after the restart";
+        EXPECT_EQ(owed, 0) << "every loss recorded was charged and cleared";
+        EXPECT_EQ(paid, std::min(walletBefore, pass.attacks * loss))
+            << "each recorded attack's loss, paid once (" << pass.attacks << " attacks of " << loss << ")";
+        std::printf("sweep: killed at %ld: %d attacks recorded, %d intel paid, %g owed\n", n, pass.attacks,
+                    paid, owed);
+        return pass;
+    }
 };
 
 // Heavy (three to five game runs for each request of the two roads): run with
@@ -277,60 +341,39 @@ TEST_F(ServicesKillSweep, DISABLED_AKillAtAnyRequestLosesNoLossAndChargesNoneTwi
     const long first = from ? std::max(1L, std::atol(from)) : 1, last = to ? std::atol(to) : 1000;
     for (long n = first; n <= last; ++n) {
         SCOPED_TRACE("killed at backend request " + std::to_string(n));
-        fs::remove_all(work);
-        fs::copy(pristine, work, fs::copy_options::recursive);
-        const std::string services = (work / "services").string();
-        const std::string label = "k" + std::to_string(n);
-        bool killed = false;
-        std::string defence;
-        {
-            StandIn doomed(services, dir.path() / (label + "-services-1.txt"), n);
-            ASSERT_FALSE(doomed.backend().empty()) << doomed.output();
-            Road(doomed.backend(), "attacker", "pvp-attack", kStart + 3700, label + "-attack-1");
-            killed = !doomed.Alive();
-            if (!killed) {
-                defence =
-                    Road(doomed.backend(), "defender", "pvp-defend", kStart + 3800, label + "-collect-1")
-                        .output;
-                killed = !doomed.Alive();
-            }
-        }
-        if (!killed) {
+        const auto pass = KillAt(n, walletBefore, loss);
+        if (HasFatalFailure()) return;
+        if (!pass.killed) {
             std::printf("sweep: the roads made fewer than %ld backend requests; the sweep is whole\n", n);
             break;
         }
-        // After the restart each road runs on from where its game stands; the collection comes last.
-        {
-            StandIn again(services, dir.path() / (label + "-services-2.txt"), 0);
-            ASSERT_FALSE(again.backend().empty()) << again.output();
-            if (defence.empty()) {
-                const auto attack =
-                    Road(again.backend(), "attacker", "pvp-attack", kStart + 3750, label + "-attack-2");
-                EXPECT_TRUE(attack.Succeeded()) << attack.output;
-            }
-            const auto collect =
-                Road(again.backend(), "defender", "pvp-defend", kStart + 3850, label + "-collect-2");
-            EXPECT_TRUE(collect.Succeeded()) << collect.output;
-            defence = collect.output;
+    }
+}
+
+// The kills around the match report: at the report itself (recorded, its answer lost: the next sign-in
+// sends it again, and the attack stands once with its loss beside the one the restarted road plays) and at
+// the request before it (the report meets no backend).
+TEST_F(ServicesKillSweep, AKillAtTheMatchReportKeepsTheAttackOnceWithItsLoss) {
+    int walletBefore = -1, loss = 0;
+    Prepare(walletBefore, loss);
+    if (HasFatalFailure()) return;
+    // The report's place among the requests of an attack that met no kill.
+    long report = 0, n = 0;
+    std::istringstream log(Slurp(dir.path() / "services-measure.txt"));
+    for (std::string line; report == 0 && std::getline(log, line);) {
+        if (line.rfind("backend: ", 0) != 0 || line.find(" /") != std::string::npos) continue;
+        ++n;
+        if (line.find("/new_completed ") != std::string::npos) report = n;
+    }
+    ASSERT_GT(report, 1) << "the attack made no match report";
+    for (const long at : {report, report - 1}) {
+        SCOPED_TRACE("killed at backend request " + std::to_string(at));
+        const auto pass = KillAt(at, walletBefore, loss);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(pass.killed);
+        if (at == report) {
+            EXPECT_EQ(pass.attacks, 2) << "the reported attack and the one played after";
         }
-        FakeBackend::Options o;
-        o.dataDir = services;
-        FakeBackend store(o);
-        EXPECT_TRUE(store.IntegrityCheck());
-        int attacks = 0;
-        for (const auto& m : store.CompletedSessions()) attacks += m.oppnId == "defender";
-        const auto defender = store.FindUser("username", "defender");
-        ASSERT_TRUE(defender);
-        double owed = 0;
-        for (const auto& [k, v] : defender->scores)
-            if (k == "x3") owed = v;
-        const int paid = walletBefore - LastIntel(defence);
-        EXPECT_LE(attacks, 2) << "at most the attack and one replayed after the restart";
-        EXPECT_EQ(owed, 0) << "every loss recorded was charged and cleared";
-        EXPECT_EQ(paid, std::min(walletBefore, attacks * loss))
-            << "each recorded attack's loss, paid once (" << attacks << " attacks of " << loss << ")";
-        std::printf("sweep: killed at %ld: %d attacks recorded, %d intel paid, %g owed\n", n, attacks, paid,
-                    owed);
     }
 }
 

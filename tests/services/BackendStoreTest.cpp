@@ -141,6 +141,46 @@ TEST(BackendStore, ARestartKeepsAccountsScoresWalletsCloudDataMatchesAndNotifica
     EXPECT_TRUE(again.IntegrityCheck());
 }
 
+// A match report sent again after its answer was lost carries the attack's session-wide custom data: the
+// backend answers it with the session it recorded the first time, across a restart too, so the attack
+// stands once in both players' histories. Another attack, or a report without that mark, is recorded anew.
+TEST(BackendStore, AReportSentAgainUnderItsAttackIdIsRecordedOnce) {
+    testsupport::TempDir dir("replay");
+    const std::string report =
+        "oppn%3Amode=username&oppn%3Aid=ann&result=win&my_score=4&oppn_score=null"
+        "&custom%3AcustomData=attack-1&custom%3Auser_customData=False_False_40";
+    json first;
+    {
+        FakeBackend fake(Saved(dir));
+        fake.AddUser("username", "ann");
+        fake.AddUser("username", "bob");
+        first = Call(fake, "POST", "session/username/bob/new_completed", report);
+        ASSERT_EQ(first["status"], "ok") << first.dump();
+        const auto again = Call(fake, "POST", "session/username/bob/new_completed", report);
+        EXPECT_EQ(again, first) << "the same answer, the same session";
+        EXPECT_EQ(fake.CompletedSessions().size(), 1u);
+    }
+    FakeBackend restarted(Saved(dir));
+    const auto replayed = Call(restarted, "POST", "session/username/bob/new_completed", report);
+    EXPECT_EQ(replayed["sess_id"], first["sess_id"]) << replayed.dump();
+    EXPECT_EQ(replayed["custom"], first["custom"]);
+    ASSERT_EQ(restarted.CompletedSessions().size(), 1u);
+    EXPECT_EQ(Call(restarted, "GET", "profile/username/ann/history")["history"]["count"], 1)
+        << "the defender sees the attack once";
+    // The mark is the sender's: another attacker's report with the same text is its own attack.
+    restarted.AddUser("username", "cid");
+    const auto other = Call(restarted, "POST", "session/username/cid/new_completed", report);
+    EXPECT_NE(other["sess_id"], first["sess_id"]);
+    const auto next = Call(restarted, "POST", "session/username/bob/new_completed",
+                           "oppn%3Amode=username&oppn%3Aid=ann&result=win&my_score=4&oppn_score=null"
+                           "&custom%3AcustomData=attack-2");
+    EXPECT_NE(next["sess_id"], first["sess_id"]);
+    const std::string unmarked = "oppn%3Amode=username&oppn%3Aid=ann&result=loss&my_score=0&oppn_score=null";
+    EXPECT_NE(Call(restarted, "POST", "session/username/bob/new_completed", unmarked)["sess_id"],
+              Call(restarted, "POST", "session/username/bob/new_completed", unmarked)["sess_id"]);
+    EXPECT_EQ(restarted.CompletedSessions().size(), 5u);
+}
+
 // A guest who picks a user name renames its account: the update of the identity attribute is refused
 // while another account holds the name, and otherwise the account, its cloud data and its notifications
 // answer under the new name only, across a restart too, and the device still finds one account.

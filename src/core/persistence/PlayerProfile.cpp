@@ -133,6 +133,7 @@ void PlayerProfile::SavePvpData() {
     s.SetFloat(Key("PvpMatchMakingAlgo_B"), m_PVPMatchMakingSLValueB);
     s.SetString(Key("DefenderLossesOwed"), JsonRecord::Write(m_defenderLossesOwed).dump());
     s.SetInt(Key("LossChargeUnacknowledged"), m_lossChargeUnacknowledged);
+    s.SetString(Key("MatchReportsPending"), JsonRecord::Write(m_matchReportsPending).dump());
     if (m_economyUpgrade) m_economyUpgrade->SaveData(Key("EconomyUpgrade"));
     if (m_carrierUpgrade) m_carrierUpgrade->SaveData(Key("CannonUpgrade"));
     if (m_shieldUpgradeData) m_shieldUpgradeData->SaveData(Key("ShieldUpgrade"));
@@ -281,6 +282,16 @@ void PlayerProfile::LoadPlayerData() {
             }
     }
     m_lossChargeUnacknowledged = std::max(0, s.GetInt(Key("LossChargeUnacknowledged"), 0));
+    m_matchReportsPending.clear();
+    {
+        // A damaged list is dropped: its attacks stay unreported, and no defender pays for them.
+        auto pending = nlohmann::json::parse(s.GetString(Key("MatchReportsPending"), "[]"), nullptr, false);
+        if (pending.is_array()) try {
+                JsonRecord::Read(pending, m_matchReportsPending, "MatchReportsPending");
+            } catch (const nlohmann::json::exception&) {
+                m_matchReportsPending.clear();
+            }
+    }
 
     if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
     auto& d = *m_playerData;

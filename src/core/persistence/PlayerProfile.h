@@ -69,6 +69,21 @@ public:
         }
     };
     std::vector<DefenderLossOwed> m_defenderLossesOwed;
+    /// A match report the backend has not confirmed, kept to be sent again under the same attack id (its
+    /// session-wide custom data), so a report whose answer was lost is recorded once and its loss follows.
+    struct MatchReportPending {
+        std::string m_attackId;
+        std::string m_userName;  ///< the defender
+        int m_intel = 0;         ///< what the defender loses once the report is confirmed
+        std::string m_session;   ///< the match record as JSON
+        static auto JsonFields() {
+            return std::make_tuple(JsonField("m_attackId", &MatchReportPending::m_attackId),
+                                   JsonField("m_userName", &MatchReportPending::m_userName),
+                                   JsonField("m_intel", &MatchReportPending::m_intel),
+                                   JsonField("m_session", &MatchReportPending::m_session));
+        }
+    };
+    std::vector<MatchReportPending> m_matchReportsPending;
     /// Intel charged at a login for attacks while away, kept until the server has taken it off this
     /// player's loss score: the next login charges only what the score holds beyond it.
     int m_lossChargeUnacknowledged = 0;

@@ -74,6 +74,8 @@ public:
     /// and the clear of this player's own charged loss ("+" amount).
     static constexpr const char* DefenderLossTag = "DEFENDER_LOSS_";
     static constexpr const char* LossChargeTag = "LOSS_CHARGED_";
+    /// Tag of a match report sent again at sign-in: the prefix and the attack id.
+    static constexpr const char* MatchReportTag = "MATCH_REPORT_";
     /// The built-in stand-by opponent of the tutorial's find-match step.
     static constexpr const char* StandByOpponent = "hovren_standby_pilot";
 
@@ -129,6 +131,8 @@ public:
     engine::Ref<PopUp> editusernamepopup;
     std::int32_t intelgained = 0, intelopplost = 0;
     std::string sendingsessionOppUser;
+    /// The attack id of the report last sent by `SendSession`.
+    std::string m_reportAttackId;
     std::vector<std::string> hackusernames{StandByOpponent};
     std::int32_t hackIndex = 0;
     bool hack_MatchMaking = true;
@@ -322,6 +326,10 @@ public:
     void SendDefenderLoss(const PlayerProfile::DefenderLossOwed& owed,
                           OrderedMap<std::string, std::string> scores);
     void SendOwedDefenderLosses();
+    /// Sends again, each under its attack id, the match reports the backend has not confirmed.
+    void SendPendingMatchReports();
+    /// Settles the pending report of `attackId`: confirmed, its loss becomes owed and goes out.
+    void SettleMatchReport(const std::string& attackId, bool confirmed);
     /// Takes the loss charged at login off this player's x3 ("-" amount).
     void ClearChargedLoss();
     /// Drops what a confirmed loss-score update settled; false for another tag.

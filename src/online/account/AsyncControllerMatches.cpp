@@ -2,6 +2,7 @@
 // match report with the defender's losses, the player's own scores and the charge at login.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -45,6 +46,13 @@ std::string NumberText(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.15g", v);
     return buf;
+}
+/// An id no other attack shares, from any device: what makes a report sent again the same report.
+std::string NewAttackId() {
+    std::random_device random;
+    char id[40];
+    std::snprintf(id, sizeof id, "%08x%08x%08x%08x", random(), random(), random(), random());
+    return id;
 }
 /// The whole part, held inside the integers (a server may hold any number).
 int Whole(double v) {
@@ -251,11 +259,22 @@ void AsyncController::SendSession(std::shared_ptr<PlayerProfile> opponent, Resul
                                (perfectWin ? "True" : "False") + "_" + std::to_string(intelopplost);
     currentSession->fromCustomData = custom;
     currentSession->toCustomData = custom;
+    // The report is kept until the backend confirms it and sent again at the next sign-in under the same
+    // attack id (its session-wide custom data): an answer lost after the backend recorded it neither loses
+    // the defender's loss nor records the attack twice.
+    m_reportAttackId = NewAttackId();
+    currentSession->customData = m_reportAttackId;
     Log::Log("AsyncController: reporting the match against " + sendingsessionOppUser);
     if (layerCalls.SendSession)
         layerCalls.SendSession(currentSession, sendingsessionOppUser);
     else
         Log::Log("AsyncController::SendSession: the online layer cannot report matches yet");
+    if (gm && gm->m_playerProfile) {
+        gm->m_playerProfile->m_matchReportsPending.push_back(
+            {m_reportAttackId, sendingsessionOppUser, intelopplost, currentSession->ToJson()});
+        gm->m_playerProfile->SavePvpData();
+        engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
+    }
     RemoveCurrentOpponentUserInList();
 }
 
@@ -295,6 +314,24 @@ void AsyncController::dummysessions(const std::string& opponentUserName) {
 void AsyncController::OnSendSessionSuccessEvent(const std::shared_ptr<KV_Session>& session, int,
                                                 const std::string& tag) {
     Log::Log("AsyncController: match reported, league " + (session ? session->leagueId : std::string()));
+    if (tag.rfind(MatchReportTag, 0) == 0) {
+        SettleMatchReport(tag.substr(std::strlen(MatchReportTag)), true);
+        Log::Log("OnSendSessionSuccessEvent" + tag);
+        return;
+    }
+    if (tag == sendingsessionOppUser) {
+        // The loss goes out below, with the victory points: the pending report is only dropped.
+        const std::string id =
+            session && !session->customData.empty() ? session->customData : m_reportAttackId;
+        auto* gm = GlobalManager::Get();
+        if (gm && gm->m_playerProfile) {
+            auto& pending = gm->m_playerProfile->m_matchReportsPending;
+            if (std::erase_if(pending, [&](const auto& p) { return p.m_attackId == id; }) > 0) {
+                gm->m_playerProfile->SavePvpData();
+                engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
+            }
+        }
+    }
     if (session && tag == sendingsessionOppUser && session->result == Result::Win) {
         auto* gm = GlobalManager::Get();
         UpdateOpponentPlayerProfile(
@@ -307,7 +344,45 @@ void AsyncController::OnSendSessionSuccessEvent(const std::shared_ptr<KV_Session
 }
 
 void AsyncController::OnSendSessionFailureEvent(int, const std::string&, const std::string& tag) {
+    // A report the backend refused is dropped, not repeated; one that got no answer stays pending.
+    if (tag.rfind(MatchReportTag, 0) == 0)
+        SettleMatchReport(tag.substr(std::strlen(MatchReportTag)), false);
+    else if (tag == sendingsessionOppUser)
+        SettleMatchReport(m_reportAttackId, false);
     Log::Log("OnSendSessionFailureEvent" + tag);
+}
+
+void AsyncController::SendPendingMatchReports() {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !gm->m_playerProfile || !layerCalls.SendSession || !LoggedIn()) return;
+    const auto pending = gm->m_playerProfile->m_matchReportsPending;
+    for (const auto& report : pending) {
+        auto session = KV_Session::Create(report.m_session);
+        if (!session || session->to_user.empty()) {
+            Log::Log("AsyncController: a pending match report does not read; it is dropped");
+            SettleMatchReport(report.m_attackId, false);
+            continue;
+        }
+        session->customData = report.m_attackId;
+        session->PopulateSessionUserInfo();
+        Log::Log("AsyncController: reporting again the match against " + report.m_userName);
+        layerCalls.SendSession(session, MatchReportTag + report.m_attackId);
+    }
+}
+
+void AsyncController::SettleMatchReport(const std::string& attackId, bool confirmed) {
+    auto* gm = GlobalManager::Get();
+    if (!gm || !gm->m_playerProfile || attackId.empty()) return;
+    auto& profile = *gm->m_playerProfile;
+    auto it = std::find_if(profile.m_matchReportsPending.begin(), profile.m_matchReportsPending.end(),
+                           [&](const auto& p) { return p.m_attackId == attackId; });
+    if (it == profile.m_matchReportsPending.end()) return;
+    const PlayerProfile::DefenderLossOwed owed{it->m_userName, it->m_intel};
+    profile.m_matchReportsPending.erase(it);
+    if (confirmed && owed.m_intel > 0) profile.m_defenderLossesOwed.push_back(owed);
+    profile.SavePvpData();
+    engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
+    if (confirmed && owed.m_intel > 0) SendDefenderLoss(owed, {});
 }
 
 void AsyncController::UpdateOpponentPlayerProfile(const std::string& opponentUserName, int intel,
@@ -475,6 +550,7 @@ void AsyncController::SetPlayerProfileScore(const std::shared_ptr<KV_Async::KV_P
         }
         UpdatePlayerProfileScores(0, 0, Result::Win);
         SendOwedDefenderLosses();
+        SendPendingMatchReports();
         return;
     }
     PVPMatchMakingAlgorithm::pvpObjectReadyEvent.Unsubscribe(

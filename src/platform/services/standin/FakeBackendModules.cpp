@@ -219,9 +219,33 @@ json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
     if (s.size() == 4 && s[3] == "new_completed") {
         User* sender = Find(s[1], s[2]);
         if (!sender) return notFound();
+        auto replyFor = [&](const Completed& c) {
+            json score = {{"you", Score(c.myScore)}};
+            if (c.oppnScore) score["oppn"] = Score(*c.oppnScore);
+            json reply = {
+                {"sess_id", c.id},
+                {"result", c.result},
+                {"states", {{"you", "game_over"}, {"oppn", "game_over"}}},
+                {"your_profile_scores", scoresOf(*sender)},
+                {"sess_scores", {{"you", Score(c.myScore)}, {"oppn", Score(c.oppnScore.value_or(0))}}},
+                {"score", score},
+                {"custom", Prefixed(c.custom, "")},
+                {"start_time", "2026-12-28 12:00:00 +00:00"},
+                {"start_time_timestamp", c.start},
+                {"end_time", "2026-12-28 12:05:00 +00:00"},
+                {"end_time_timestamp", c.end}};
+            if (!c.leagueId.empty()) reply["league_id"] = c.leagueId;
+            return Ok(reply);
+        };
+        // The game marks each attack's report with its own session-wide custom data: the same report
+        // sent again after its answer was lost is answered with the session recorded the first time.
+        const auto attack = Field(args, "custom:customData");
+        if (attack && !attack->empty())
+            for (const auto& c : m_completed)
+                if (c.senderMode == sender->mode && c.senderId == sender->id &&
+                    Field(c.custom, "customData") == attack)
+                    return replyFor(c);
         const auto oppnScore = Field(args, "oppn_score");
-        json score = {{"you", Score(Number(Field(args, "my_score")))}};
-        if (oppnScore && *oppnScore != "null") score["oppn"] = Score(Number(oppnScore));
         Completed record;
         record.id = "c" + std::to_string(m_nextSession++);
         record.senderMode = sender->mode;
@@ -238,20 +262,7 @@ json FakeBackend::RouteSessions(const Request& r, const Fields& args) {
         record.start = Clock();
         record.end = Clock() + 300;
         m_completed.push_back(record);
-        json reply = {{"sess_id", record.id},
-                      {"result", Field(args, "result").value_or("")},
-                      {"states", {{"you", "game_over"}, {"oppn", "game_over"}}},
-                      {"your_profile_scores", scoresOf(*sender)},
-                      {"sess_scores",
-                       {{"you", Score(Number(Field(args, "my_score")))}, {"oppn", Score(Number(oppnScore))}}},
-                      {"score", score},
-                      {"custom", Prefixed(args, "custom:")},
-                      {"start_time", "2026-12-28 12:00:00 +00:00"},
-                      {"start_time_timestamp", Clock()},
-                      {"end_time", "2026-12-28 12:05:00 +00:00"},
-                      {"end_time_timestamp", Clock() + 300}};
-        if (auto league = Field(args, "league_id")) reply["league_id"] = *league;
-        return Ok(reply);
+        return replyFor(record);
     }
     if (s.size() == 5 && s[1] == "challenge" && s[4] == "new") {
         User* sender = Find(s[2], s[3]);
