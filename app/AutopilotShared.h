@@ -16,7 +16,7 @@ inline constexpr float kEdge = 60.0f;     // the aim finger keeps this far from 
 inline constexpr float kAimGain = 0.1f;
 // How far beside the centre the aim reaches while looking around: the finger moves a tenth of it a look.
 inline constexpr float kSweepReach = 200.0f;
-inline constexpr float kMarkerReach = 600.0f;  // the turn toward a marker at the screen's edge goes faster
+inline constexpr float kMarkerReach = 600.0f;    // the turn toward a marker at the screen's edge goes faster
 inline constexpr float kSweepTilt = 0.5f;        // the view's downward slope while looking around,
 inline constexpr float kSweepSteepTilt = 0.75f;  // and every other turn, for what sails below the aircraft
 inline constexpr int kSweepSpan = 12;            // looks of the first turn while looking around

@@ -15,7 +15,8 @@ ENGINE_COMPONENT(PVPLeagueMilestoneScreen) {
 }
 
 BINDABLE_TYPE(PVPLeagueMilestoneScreen) {
-    type.Field("prizes", &PVPLeagueMilestoneScreen::prizes).Field("userVP", &PVPLeagueMilestoneScreen::userVP);
+    type.Field("prizes", &PVPLeagueMilestoneScreen::prizes)
+        .Field("userVP", &PVPLeagueMilestoneScreen::userVP);
 }
 
 void PVPLeagueMilestoneScreen::Awake() {

@@ -25,9 +25,9 @@ void PVPLeaguePrizeScreen::OnEnable() {
             entry->headerTitle = band.rewardName;
         else
             entry->headerTitle = LocalizationManager::GetTranslation("Key_Rank") + " " +
-                                (band.startRank == band.endRank
-                                     ? std::to_string(band.startRank)
-                                     : std::to_string(band.startRank) + " - " + std::to_string(band.endRank));
+                                 (band.startRank == band.endRank ? std::to_string(band.startRank)
+                                                                 : std::to_string(band.startRank) + " - " +
+                                                                       std::to_string(band.endRank));
         PVPLeagueExtension::FillRewards(*entry, band.rewardName, band.RewardArray);
         prizes.push_back(std::move(entry));
     }

@@ -65,7 +65,8 @@ TEST_F(ShippedLevelPlayTest, TheEnemyAirStrikeFliesItsRunOverTheOutpostAndBombsI
     ASSERT_TRUE(Load("T2_BOSS"));
     auto* strike = GameObject::Find("EnemyAirStrike")->GetComponent<SpecialWeaponController>();
     ASSERT_TRUE(strike->weapon) << "the level's enemy strike is set up without a HUD button";
-    EXPECT_EQ(strike->weapon->transform()->parent(), GameObject::Find("EnemyAirStrike/LaunchPoint")->transform());
+    EXPECT_EQ(strike->weapon->transform()->parent(),
+              GameObject::Find("EnemyAirStrike/LaunchPoint")->transform());
     std::vector<HealthScript*> outpost = {Health("Outpost_1"), Health("Outpost_2")};
     std::vector<HealthScript*> tanks = {Health("T72_1"), Health("T72_2"), Health("T72_3")};
     for (auto* h : outpost) ASSERT_NE(h, nullptr);
@@ -84,7 +85,8 @@ TEST_F(ShippedLevelPlayTest, TheEnemyAirStrikeFliesItsRunOverTheOutpostAndBombsI
             }
     }
     ASSERT_TRUE(flown) << "the aeroplane showed on its run";
-    EXPECT_GT(eastmost - westmost, 300.0f) << "a straight run east, from the launch point towards the outpost";
+    EXPECT_GT(eastmost - westmost, 300.0f)
+        << "a straight run east, from the launch point towards the outpost";
     for (auto* h : outpost) EXPECT_TRUE(h->m_Dead || h->m_Health < h->m_HealthMax) << h->gameObject()->name();
     for (auto* h : tanks) EXPECT_FLOAT_EQ(h->m_Health, h->m_HealthMax) << "nothing falls off the run's line";
 }

@@ -133,7 +133,8 @@ TEST_F(LeagueScreensSceneTest, ThePvPMenuOpensTheLeaguePanelAndItsMilestones) {
     EXPECT_FALSE(Shown(panel));
 }
 
-// A chosen tab draws over the others, and the rules hide the banner's pictures and labels while they are shown.
+// A chosen tab draws over the others, and the rules hide the banner's pictures and labels while they are
+// shown.
 TEST_F(LeagueScreensSceneTest, TheChosenLeagueTabDrawsOnTopAndTheRulesHideTheBanner) {
     OpenMenu("UGUIMapScreen");
     const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";

@@ -301,12 +301,14 @@ TEST_F(CallsTest, AnEntrysTextArgumentReachesNumberAndTruthParametersWhenItReads
 
 TEST_F(CallsTest, ContentSetEntriesPassAnObjectArgumentResolvedLikeTheirTarget) {
     WriteContent("scenes/build.json", R"({"scenes": ["menu"]})");
-    const char* call = R"({"target": {"ref": "/Logic", "component": "EntryTarget"}, "method": "OnTakeDamage", "arg": )";
+    const char* call =
+        R"({"target": {"ref": "/Logic", "component": "EntryTarget"}, "method": "OnTakeDamage", "arg": )";
     WriteContent("scenes/menu.json", std::string(R"({"name": "menu", "objects": [
         {"name": "Logic", "components": [{"type": "EntryTarget"}]},
         {"name": "Enemy", "children": [{"name": "Turret"}]},
         {"name": "Button", "components": [{"type": "EntryOwner", "onClick": [)") +
-        call + R"({"ref": "/Enemy/Turret"}}, )" + call + R"({"ref": "/Nowhere"}}, )" + call + R"("Turret"},
+                                         call + R"({"ref": "/Enemy/Turret"}}, )" + call +
+                                         R"({"ref": "/Nowhere"}}, )" + call + R"("Turret"},
         {"target": {"ref": "/Logic", "component": "EntryTarget"}, "method": "Fire", "arg": {"ref": "/Enemy"}}]}]}]})");
     SceneManager::LoadScene("menu");
     ASSERT_EQ(log().size(), 1u) << "the reference that names nothing";

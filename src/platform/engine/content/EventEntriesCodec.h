@@ -5,7 +5,8 @@
 namespace engine {
 
 /// [{"target": {"ref": path, "component": T}, "method": name, "arg": text}, ...]; "arg" may instead be a
-/// reference like the target's ({"ref": path} or {"asset": path}, a scene object unless "component" names a type).
+/// reference like the target's ({"ref": path} or {"asset": path}, a scene object unless "component" names a
+/// type).
 template <>
 struct FieldCodec<EventEntries> {
     static void Read(const nlohmann::json& j, EventEntries& out, LoadContext& ctx) {

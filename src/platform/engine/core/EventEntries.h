@@ -9,7 +9,8 @@
 namespace engine {
 
 /// One content-set call: a target (a component, or a scene object for "SetActive"), a by-name method and an
-/// optional argument: a text, or an object reference (`hasObjectArgument`; the object may be gone by the call).
+/// optional argument: a text, or an object reference (`hasObjectArgument`; the object may be gone by the
+/// call).
 struct EventEntry {
     Ref<Object> target;
     std::string method;
