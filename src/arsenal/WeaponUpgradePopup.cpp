@@ -133,7 +133,7 @@ void WeaponUpgradePopup::ShowState(engine::GameObject* shown) {
 }
 
 void WeaponUpgradePopup::ShowGain(int gain) {
-    Write(m_powerGain.get(), "+" + std::to_string(gain));
+    Write(m_powerGain.get(), std::string("+").append(std::to_string(gain)));
     if (m_powerGain) m_powerGain->color = ColorManager::GreenColor();
 }
 

@@ -47,7 +47,7 @@ void Invoke(const engine::Event<P...>& event, const std::string& name, const Eve
             std::index_sequence<I...>) {
     if (args.size() != sizeof...(P)) return LogMismatch(name);
     std::tuple<const std::decay_t<P>*...> values{std::any_cast<std::decay_t<P>>(&args[I])...};
-    if (((std::get<I>(values) == nullptr) || ...)) return LogMismatch(name);
+    if ((!std::get<I>(values) || ...)) return LogMismatch(name);
     auto handlers = event.Snapshot();
     if (!handlers) return;
     // A failing handler is logged and the raise goes on, so one subscriber cannot starve the others.

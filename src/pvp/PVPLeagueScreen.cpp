@@ -130,8 +130,11 @@ std::string PVPLeagueScreen::GetSubTitle(const PVPRewardItem& item) {
             return isConumableItemActive(static_cast<int>(c->MyType())) ? "ACTIVE CONSUMABLE"
                                                                         : "PASSIVE CONSUMABLE";
         }
-        case PVPRewardType::Currency:
-            return "X" + std::to_string(item.ItemCount());
+        case PVPRewardType::Currency: {
+            std::string count = "X";
+            count += std::to_string(item.ItemCount());
+            return count;
+        }
         default:
             return Invalid(item);
     }

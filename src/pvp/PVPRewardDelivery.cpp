@@ -7,6 +7,7 @@
 #include "arsenal/ConsumableDataManager.h"
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/CurrencyItem.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
@@ -550,7 +551,7 @@ void PVPRewardDelivery::SendKVAOnPVPReward(const std::string& kind, const Items&
         e.Param_8 = profile ? profile->LastPlayedWinMission() : std::string();
         e.Param_9 = std::to_string(attempt - 1);
         e.Param_10 = "Sink";
-        e.currencyID = "2";
+        e.currencyID = CurrencyByType::AnalyticsId(eCurrencyType::INTEL);
         e.currencyAmount = std::to_string(attempt);
         e.accountBalance = std::to_string(intel);
         e.SendEvent();

@@ -38,7 +38,7 @@ void PVPUpgradeUICommonGroup::Update(UserCurrentTierData& tierState) {
     const int count = tierState.totalTiercount;
     playercurrentTierObj.setText(Big(tier));
     playerPreviousTierObj.setText(Big(tier - 1));
-    totalTierObj.setText("/" + std::to_string(count));
+    totalTierObj.setText(std::string("/").append(std::to_string(count)));
     Write(playerTotaltrtxt, basetext::Orange(LocalizationManager::GetTranslation("key_BasePower")) +
                                 "  <size=50>" + Extensions::ToUnit(tierState.totalTierplayerthreatrating, 2) +
                                 "</size>");

@@ -104,8 +104,10 @@ std::string stringExtension::ToFormat(int value, const std::string& format) {
         if (spec.size() > 2 && spec[0] == ':' && (spec[1] == 'D' || spec[1] == 'd'))
             width = std::atoi(spec.c_str() + 2);
         std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-        while (static_cast<int>(digits.size()) < width) digits.insert(0, "0");
-        out += (value < 0 ? "-" : "") + digits;
+        if (value < 0) out += '-';
+        if (width > static_cast<int>(digits.size()))
+            out.append(static_cast<std::size_t>(width) - digits.size(), '0');
+        out += digits;
         i = close;
     }
     return out;

@@ -18,8 +18,10 @@ using Utilities::KVImageUtil;
 
 namespace {
 std::string WithLineBreaks(std::string& text) {
-    for (std::size_t at = text.find("[br]"); at != std::string::npos; at = text.find("[br]", at + 1))
-        text.replace(at, 4, "\n");
+    for (std::size_t at = text.find("[br]"); at != std::string::npos; at = text.find("[br]", at + 1)) {
+        text[at] = '\n';
+        text.erase(at + 1, 3);
+    }
     return text;
 }
 

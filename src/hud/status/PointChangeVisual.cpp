@@ -74,7 +74,7 @@ void PointChangeVisual::Update() {
     // Nearest whole number, halves to even: the count eases in and never overshoots.
     if (setToScore != target)
         setToScore = std::min(target, std::nearbyint(setToScore + 1.0f + (target - setToScore) * 0.05f));
-    if (PointsGainedVisual) PointsGainedVisual->SetText("+" + Whole(setToScore));
+    if (PointsGainedVisual) PointsGainedVisual->SetText(std::string("+").append(Whole(setToScore)));
 }
 
 engine::Routine PointChangeVisual::DisplayScoreAddition() {

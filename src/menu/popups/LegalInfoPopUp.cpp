@@ -110,7 +110,10 @@ void LegalInfoPopUp::OnBackBtnClick() {
 void LegalInfoPopUp::PopulateContent(int index) {
     if (index < 0 || index >= static_cast<int>(m_scrollContentSequenceWise.size())) return;
     std::string page = m_scrollContentSequenceWise[static_cast<std::size_t>(index)];
-    for (std::size_t at; (at = page.find("\\n")) != std::string::npos;) page.replace(at, 2, "\n");
+    for (std::size_t at; (at = page.find("\\n")) != std::string::npos;) {
+        page[at] = '\n';
+        page.erase(at + 1, 1);
+    }
     if (m_scrollContent) m_scrollContent->SetText(page);
     auto* content =
         m_contentForScroll ? dynamic_cast<engine::RectTransform*>(m_contentForScroll->transform()) : nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engagement/KVAEvent.h"
@@ -113,7 +114,7 @@ void RateOrLikeUsPopup::SendKVAonRateOrLikeUs(const std::string& RorLeve, const 
     if (gm && gm->m_playerProfile) e.FillLastPlayed(*gm->m_playerProfile);
     e.Param_10 = "Source";
     if (item > 0 && gm && gm->m_playerProfile && gm->m_playerProfile->Wallet()) {
-        e.currencyID = "3";
+        e.currencyID = CurrencyByType::AnalyticsId(eCurrencyType::PREMIUM);
         e.currencyAmount = std::to_string(item);
         e.accountBalance = std::to_string(gm->m_playerProfile->Wallet()->m_premiumCurrency);
     }

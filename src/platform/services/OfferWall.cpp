@@ -96,7 +96,7 @@ OfferWallPlacementPtr OfferWall::CreatePlacement(const std::string& name) {
 }
 void OfferWall::GetCurrencyBalance() {
     Locked([](Service& s) {
-        s.calls.push_back("GetCurrencyBalance");
+        s.calls.emplace_back("GetCurrencyBalance");
         if (s.balanceFails || !s.connected) {
             s.pending.push_back(
                 [] { OfferWall::OnGetCurrencyBalanceResponseFailure.Raise("Balance unavailable"); });

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/MessageArg.h"
@@ -95,7 +96,11 @@ private:
 namespace detail {
 template <class T>
 bool ConvertsTo(const Object& o) {
-    return dynamic_cast<const T*>(&o) != nullptr;
+    // Every object is an Object: no cast to test, and none whose null check the compiler would flag.
+    if constexpr (std::is_convertible_v<const Object*, const T*>)
+        return true;
+    else
+        return dynamic_cast<const T*>(&o) != nullptr;
 }
 }  // namespace detail
 
