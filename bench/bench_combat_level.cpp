@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "combat/units/AITankPhysicsMoveScript.h"
 #include "combat/units/AITargetSelectionScript.h"
 #include "combat/units/AITurretControl.h"
@@ -24,26 +23,6 @@
 #include "engine/physics/SphereCollider.h"
 
 using namespace engine;
-
-namespace {
-long long g_allocations = 0;  // the engine runs on one thread
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -102,9 +81,9 @@ void BM_CombatLevelFrame(benchmark::State& state) {
     long long allocations = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const long long before = g_allocations;
+        const long before = AllocationCount();
         World::Get().Frame(1.0 / 60.0);
-        allocations += g_allocations - before;
+        allocations += AllocationCount() - before;
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     const double frames = static_cast<double>(state.iterations());

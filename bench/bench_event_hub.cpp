@@ -1,33 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "CountingAllocator.h"
 #include "core/events/MessageManagerScript.h"
-
-// The replaced operators below pair malloc with free; GCC cannot see that and warns where they inline.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-// Every allocation in the program is counted, so a benchmark can report how many its loop made.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -39,7 +15,7 @@ struct Reticle {
 };
 
 void ReportAllocations(benchmark::State& state, long before) {
-    const long made = g_allocations.load() - before;
+    const long made = AllocationCount() - before;
     state.counters["allocs_per_raise"] =
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }
@@ -47,7 +23,7 @@ void ReportAllocations(benchmark::State& state, long before) {
 // The per-frame input raise with nobody listening: one list read, nothing else.
 void BM_RaiseWithoutSubscriber(benchmark::State& state) {
     const engine::Vector3 pos(120, 80, 0);
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) MM::InputDragEvent(0, pos);
     ReportAllocations(state, before);
 }
@@ -56,7 +32,7 @@ BENCHMARK(BM_RaiseWithoutSubscriber);
 // A rule-carrying raise with nobody listening must not reach its setting or build its list.
 void BM_RuleRaiseWithoutSubscriber(benchmark::State& state) {
     const std::string name = "Tier2";
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         MM::SearchCampaignCarousel(name);
         MM::PlaySoundEvent(nullptr);
@@ -70,7 +46,7 @@ void BM_RaiseWithSubscribers(benchmark::State& state) {
     std::vector<Reticle> reticles(static_cast<std::size_t>(state.range(0)));
     for (auto& r : reticles) MM::InputDragEventList.Subscribe(&r, &Reticle::OnDrag);
     const engine::Vector3 pos(120, 80, 0);
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) MM::InputDragEvent(0, pos);
     ReportAllocations(state, before);
     for (auto& r : reticles) MM::InputDragEventList.Unsubscribe(&r, &Reticle::OnDrag);
