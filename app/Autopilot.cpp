@@ -319,9 +319,10 @@ void Autopilot::AddFightSteps() {
 }
 
 void Autopilot::AddVictoryStep(const std::string& leg) {
+    // As long as the fight step: clearing an area without a time limit takes a slow aim that long.
     m_road.push_back({leg + "victory", "mission state Completed",
                       [] { return MissionManagerScript::GetMissionState() == State::Completed; },
-                      [this] { Fight(); }, 120});
+                      [this] { Fight(); }, 180});
 }
 
 void Autopilot::LeaveResultOverlay() {
