@@ -18,6 +18,19 @@ std::string N(int i) {
     return std::to_string(i);
 }
 
+/// A list stored as one JSON text under `key`, its records read as `name`; a damaged list reads as empty.
+template <typename Record>
+void ReadStoredList(DataSaveUtility& s, const std::string& key, const char* name, std::vector<Record>& list) {
+    list.clear();
+    auto json = nlohmann::json::parse(s.GetString(key, "[]"), nullptr, false);
+    if (!json.is_array()) return;
+    try {
+        JsonRecord::Read(json, list, name);
+    } catch (const nlohmann::json::exception&) {
+        list.clear();
+    }
+}
+
 }  // namespace
 
 int PlayerProfile::ReadCount(const std::string& suffix, int bound, const std::string& entryPrefix,
@@ -271,27 +284,11 @@ void PlayerProfile::LoadPlayerData() {
     m_PlayerEnergy = s.GetInt(Key("PlayerEnergy"), 0);
     m_PlayerStockedEnergy = s.GetInt(Key("StockedEnergy"), 0);
     m_PVPMatchMakingSLValueB = s.GetFloat(Key("PvpMatchMakingAlgo_B"), 0.0f);
-    m_defenderLossesOwed.clear();
-    {
-        // A damaged list is dropped: the worst is a defender who keeps intel it lost.
-        auto owed = nlohmann::json::parse(s.GetString(Key("DefenderLossesOwed"), "[]"), nullptr, false);
-        if (owed.is_array()) try {
-                JsonRecord::Read(owed, m_defenderLossesOwed, "DefenderLossesOwed");
-            } catch (const nlohmann::json::exception&) {
-                m_defenderLossesOwed.clear();
-            }
-    }
+    // A damaged list is dropped: the worst is a defender who keeps intel it lost.
+    ReadStoredList(s, Key("DefenderLossesOwed"), "DefenderLossesOwed", m_defenderLossesOwed);
     m_lossChargeUnacknowledged = std::max(0, s.GetInt(Key("LossChargeUnacknowledged"), 0));
-    m_matchReportsPending.clear();
-    {
-        // A damaged list is dropped: its attacks stay unreported, and no defender pays for them.
-        auto pending = nlohmann::json::parse(s.GetString(Key("MatchReportsPending"), "[]"), nullptr, false);
-        if (pending.is_array()) try {
-                JsonRecord::Read(pending, m_matchReportsPending, "MatchReportsPending");
-            } catch (const nlohmann::json::exception&) {
-                m_matchReportsPending.clear();
-            }
-    }
+    // A damaged list is dropped: its attacks stay unreported, and no defender pays for them.
+    ReadStoredList(s, Key("MatchReportsPending"), "MatchReportsPending", m_matchReportsPending);
 
     if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
     auto& d = *m_playerData;
