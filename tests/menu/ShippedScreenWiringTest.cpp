@@ -79,7 +79,8 @@ protected:
 
 // Both tier popups show the tier's picture and its name in two colours (the first three letters white, the
 // rest orange), fade their info in after the picture has grown in, then pulse the tap hint, and speak the
-// tier's voice through the menu's voice manager.
+// tier's voice through the menu's voice manager; the finished tier's tap leads to the next tier's intro, the
+// intro's slides it out and then closes it.
 TEST_F(ShippedScreenWiringTest, TheTierPopupsShowTheTierPictureATwoColourNameFadeTheirInfoInAndSpeak) {
     OpenMenu();
     struct Case {
@@ -98,7 +99,8 @@ TEST_F(ShippedScreenWiringTest, TheTierPopupsShowTheTierPictureATwoColourNameFad
         ASSERT_TRUE(popup->m_tierImage && popup->m_tierInfoContainerCanvasGrp && popup->m_tapToCloseDG);
         Frames(1);
         EXPECT_EQ(popup->m_tierImage->sprite.get(), Picture("TierInfoRelatedImages/Tier1_Image"));
-        EXPECT_EQ(popup->m_tierName->text(), "<color=#FFFFFFFF>NOR</color><color=#FFCC33FF>THERN DESERT</color>");
+        EXPECT_EQ(popup->m_tierName->text(),
+                  "<color=#FFFFFFFF>NOR</color><color=#FFCC33FF>THERN DESERT</color>");
         auto* info = popup->m_tierInfoContainerCanvasGrp.get();
         EXPECT_EQ(info->alpha, 0.0f) << "the info waits for the picture";
         EXPECT_FALSE(Playing(popup->m_tapToCloseDG.get()));
@@ -113,8 +115,21 @@ TEST_F(ShippedScreenWiringTest, TheTierPopupsShowTheTierPictureATwoColourNameFad
 
         ASSERT_NE(voiceSource->clip(), nullptr);
         EXPECT_EQ(voiceSource->clip()->name(), c.voice);
-        popup->CloseCurrentPopup();
+        popup->m_tapToClose->Press();
+        Frames(1);
+        if (popup->m_isTierCompletePopUp) {
+            EXPECT_EQ(TopPopup(), "TierUnlockedPopUp_2(Clone)") << "the tier's intro follows";
+            PopupController::Instance()
+                ->popUpHistory.back()
+                ->GetComponent<TierUnlockedPopUp>()
+                ->CloseCurrentPopup();
+        } else {
+            EXPECT_EQ(TopPopup(), "TierUnlockedPopUp_2(Clone)") << "the intro slides out first";
+            Frames(30);
+            EXPECT_EQ(TopPopup(), "") << "and closes at the end of its slide";
+        }
         Frames(60);
+        ASSERT_EQ(TopPopup(), "");
     }
     EXPECT_FALSE(Logged("Scene does not contain Mission VO Manager"));
     EXPECT_FALSE(Logged("Please add VOInfo"));
@@ -143,8 +158,9 @@ TEST_F(ShippedScreenWiringTest, TheMissionDescriptionShowsThePictureOfTheMission
     ASSERT_NE(panel, nullptr);
     auto* picture = Under(canvas, "UGUIMapScreen/UGUICampaignDetailsMissionBreif/Description/Picture")
                         ->GetComponent<engine::Image>();
-    for (const auto& [mission, icon] : {std::pair{"T1_C1_P1_HA_Annihilate", "annihilate"},
-                                        std::pair{"T1_C2_P1_LA_Defend", "defend"}, std::pair{"T1_BOSS", "boss"}}) {
+    for (const auto& [mission, icon] :
+         {std::pair{"T1_C1_P1_HA_Annihilate", "annihilate"}, std::pair{"T1_C2_P1_LA_Defend", "defend"},
+          std::pair{"T1_BOSS", "boss"}}) {
         SCOPED_TRACE(mission);
         gm->m_CurrentSelectedMission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(mission);
         ASSERT_NE(gm->m_CurrentSelectedMission, nullptr);
@@ -155,12 +171,15 @@ TEST_F(ShippedScreenWiringTest, TheMissionDescriptionShowsThePictureOfTheMission
 
 // With the tutorial done the home screen shows the globe's ripple and the news, hides the base building,
 // cross-promotion and platform-service buttons, and its shop button opens the premium-currency shop.
-TEST_F(ShippedScreenWiringTest, TheHomeScreenShowsItsRippleAndNewsHidesItsExtrasAndItsShopButtonOpensTheShop) {
+TEST_F(ShippedScreenWiringTest,
+       TheHomeScreenShowsItsRippleAndNewsHidesItsExtrasAndItsShopButtonOpensTheShop) {
     OpenMenu();
-    auto* home = engine::GameObject::Find("/Canvas/UGUIHomeScreenPanel")->GetComponent<HomeScreenUIController>();
+    auto* home =
+        engine::GameObject::Find("/Canvas/UGUIHomeScreenPanel")->GetComponent<HomeScreenUIController>();
     ASSERT_NE(home, nullptr);
     for (const auto& [name, object, shown] :
-         {std::tuple{"ripple", home->m_GlobeBtnRipple.get(), true}, std::tuple{"news", home->m_newsFeed.get(), true},
+         {std::tuple{"ripple", home->m_GlobeBtnRipple.get(), true},
+          std::tuple{"news", home->m_newsFeed.get(), true},
           std::tuple{"base building", home->m_BaseBuildingContainer.get(), false},
           std::tuple{"cross-promotion", home->m_crossPromotionSection.get(), false},
           std::tuple{"banner", home->m_crossPromotionBanner.get(), false},
@@ -190,14 +209,16 @@ TEST_F(ShippedScreenWiringTest, TheHomeIntelSliderPulseDiamondAndVaultNoticeFoll
         OpenMenu();
         auto* home =
             engine::GameObject::Find("/Canvas/UGUIHomeScreenPanel")->GetComponent<HomeScreenUIController>();
-        ASSERT_TRUE(home && home->m_sliderIntelCurrency && home->m_collectBtnCTA && home->m_imgDiamondIntelAnimation);
+        ASSERT_TRUE(home && home->m_sliderIntelCurrency && home->m_collectBtnCTA &&
+                    home->m_imgDiamondIntelAnimation);
         EXPECT_NE(home->m_intelCounterAnim.get(), nullptr) << "the slider carries its counter";
         EXPECT_EQ(home->m_sliderIntelCurrency->maxValue(), static_cast<float>(limit));
         EXPECT_EQ(home->m_sliderIntelCurrency->value(), static_cast<float>(uncollected));
         EXPECT_EQ(Playing(home->m_collectBtnCTA.get()), pulses);
     }
 
-    auto* home = engine::GameObject::Find("/Canvas/UGUIHomeScreenPanel")->GetComponent<HomeScreenUIController>();
+    auto* home =
+        engine::GameObject::Find("/Canvas/UGUIHomeScreenPanel")->GetComponent<HomeScreenUIController>();
     auto* diamond = home->m_imgDiamondIntelAnimation.get();
     EXPECT_FALSE(diamond->activeSelf());
     home->m_collectBtn->Press();
@@ -236,13 +257,15 @@ TEST_F(ShippedScreenWiringTest, TheNavigationMenuHidesItsBadgesAndShowsTheDefaul
     }
     auto* picture = Under(nav, "ProfilePicture");
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->GetComponent<engine::Image>()->sprite.get(), Picture("UIIcons/Profile/DefaultPlayerPic"));
+    EXPECT_EQ(picture->GetComponent<engine::Image>()->sprite.get(),
+              Picture("UIIcons/Profile/DefaultPlayerPic"));
 }
 
 // The help popup pages through its three pictures with its buttons, stopping at both ends, one dot per page.
 TEST_F(ShippedScreenWiringTest, TheHelpPopupPagesThroughItsPicturesWithItsDots) {
     OpenMenu();
-    auto* popup = PopupController::Instance()->ActivatePopup(PopupNames::HelpPopUp, nullptr, SlideFrom::RIGHTSIDE);
+    auto* popup =
+        PopupController::Instance()->ActivatePopup(PopupNames::HelpPopUp, nullptr, SlideFrom::RIGHTSIDE);
     ASSERT_NE(popup, nullptr);
     Frames(1);
     auto* help = popup->GetComponent<HelpPopUp>();
@@ -272,13 +295,15 @@ TEST_F(ShippedScreenWiringTest, EveryStoreStarRowShowsTheRatedNumberOfStars) {
     gm->m_ratingData = engine::Resources::Load<StarRatingData>("GameData/StarRatingData");
     ASSERT_NE(gm->m_ratingData, nullptr);
     OpenMenu();
-    auto* store = Under(engine::GameObject::Find("/Canvas")->GetComponent<engine::Canvas>(), "UIGUIStoreScreen");
+    auto* store =
+        Under(engine::GameObject::Find("/Canvas")->GetComponent<engine::Canvas>(), "UIGUIStoreScreen");
     ASSERT_NE(store, nullptr);
     std::vector<StarRating*> rows;
     for (auto* row : engine::FindObjectsOfType<StarRating>(true))
         if (row->transform()->IsChildOf(store->transform())) rows.push_back(row);
     ASSERT_GE(rows.size(), 3u) << "the weapon screen, its tabs and the upgrade screen";
-    for (const auto& [power, stars] : {std::pair{199, 1}, std::pair{400, 3}, std::pair{599, 3}, std::pair{800, 5}}) {
+    for (const auto& [power, stars] :
+         {std::pair{199, 1}, std::pair{400, 3}, std::pair{599, 3}, std::pair{800, 5}}) {
         for (auto* row : rows) {
             row->SetRating(power);
             int shown = 0;
