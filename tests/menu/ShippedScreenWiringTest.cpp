@@ -109,9 +109,11 @@ TEST_F(ShippedScreenWiringTest, TheTierPopupsShowTheTierPictureATwoColourNameFad
         EXPECT_GT(info->alpha, 0.2f);
         EXPECT_LT(info->alpha, 0.8f);
         EXPECT_FALSE(Playing(popup->m_tapToCloseDG.get()));
+        EXPECT_FALSE(popup->m_tapToClose->IsInteractable()) << "no tap before the info is in";
         Frames(40);
         EXPECT_EQ(info->alpha, 1.0f);
         EXPECT_TRUE(Playing(popup->m_tapToCloseDG.get())) << "the hint pulses once the info is in";
+        EXPECT_TRUE(popup->m_tapToClose->IsInteractable());
 
         ASSERT_NE(voiceSource->clip(), nullptr);
         EXPECT_EQ(voiceSource->clip()->name(), c.voice);
