@@ -87,4 +87,27 @@ TEST(HomeRun, TheHomeScreenCollectsIntelClaimsAnInboxRewardAndQuitsThroughTheCon
     EXPECT_GE(Find(again.Lines(), "inbox: 0 messages listed"), 0) << again.output;
 }
 
+// In the shipped game the home screen's shop button opens the premium-currency shop, and the map's
+// introduction of tier 1 speaks through the menu's voice manager.
+TEST(HomeRun, TheShopButtonOpensThePremiumShopAndTheTierIntroductionSpeaks) {
+    testsupport::TempDir dir("homeshop");
+    const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
+    ASSERT_TRUE(apptest::FirstRunAfterTheTutorial(data, out).Succeeded());
+    const auto run = apptest::RunGame(
+        {"--data-dir", data, "--seconds", "10", "--at", "6=press Canvas/UGUIHomeScreenPanel/Shop", "--at",
+         "6.5=back", "--at", "7=press Canvas/UGUIHomeScreenPanel/Map"},
+        {}, out);
+    ASSERT_TRUE(run.Succeeded()) << run.output;
+    const auto lines = run.Lines();
+    const int pressed = Find(lines, "input at 6.00 s: press Canvas/UGUIHomeScreenPanel/Shop");
+    ASSERT_GE(pressed, 0) << run.output;
+    const int shop = Find(lines, "popup opened: SmartIAPPopup", pressed);
+    EXPECT_GT(shop, pressed) << run.output;
+    EXPECT_LT(shop, Find(lines, "input at 6.50 s: back", pressed)) << "opened by the press";
+    const int intro = Find(lines, "popup opened: TierUnlockedPopUp_2", shop);
+    ASSERT_GT(intro, shop) << run.output;
+    EXPECT_GT(Find(lines, "Event : TierIntro_1", intro), intro) << run.output;
+    EXPECT_EQ(Find(lines, "Scene does not contain Mission VO Manager"), -1) << run.output;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
@@ -12,6 +13,7 @@
 #include "engagement/InitiateADRewards.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/RewardScreenController.h"
@@ -151,6 +153,48 @@ TEST_F(RewardScreenSceneTest, TheRewardScreensBoundWidgetsFollowTheReportTheHead
     reward->SetText("10");
     Frames(1);
     EXPECT_FALSE(none->activeSelf());
+}
+
+// The objective rows come in transparent with their status hidden; the reveal fades them in from the last
+// row to the first, one every 0.3 seconds (the reveal clip's step), each over 0.3 seconds, and shows each
+// row's status once its fade is done.
+TEST_F(RewardScreenSceneTest, TheObjectiveRowsFadeInFromTheLastOneEveryStepAndThenShowTheirStatus) {
+    for (int i = 0; i < 3; ++i)
+        gm->m_ResultScreenObjectives.push_back({true, "Tank", 1.0f, 1.0f, "key_objective"});
+    auto* screen = Open("T1_C1_P1_HA_Annihilate");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->m_lstObjectives.size(), 3u);
+    std::vector<engine::CanvasGroup*> groups;
+    std::vector<engine::GameObject*> statuses;
+    for (auto& row : screen->m_lstObjectives) {
+        groups.push_back(row->GetComponent<engine::CanvasGroup>());
+        ASSERT_NE(groups.back(), nullptr) << row->name();
+        auto* status = row->transform()->Find("Status");
+        ASSERT_NE(status, nullptr);
+        statuses.push_back(status->gameObject());
+    }
+    constexpr double kFrame = 1.0 / 60.0;
+    std::vector<int> started(3, -1), done(3, -1), shown(3, -1);
+    for (int frame = 0; frame < 180; ++frame) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (started[i] < 0 && groups[i]->alpha > 0.0f) started[i] = frame;
+            if (done[i] < 0 && groups[i]->alpha >= 1.0f) done[i] = frame;
+            if (shown[i] < 0 && statuses[i]->activeSelf()) shown[i] = frame;
+            if (shown[i] < 0) {
+                EXPECT_LT(groups[i]->alpha, 1.0f) << "row " << i << " frame " << frame;
+            }
+        }
+        Frames(1, kFrame);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GE(started[i], 0);
+        ASSERT_GE(done[i], 0);
+        EXPECT_NEAR((done[i] - started[i]) * kFrame, 0.3, 2.5 * kFrame) << "the fade's length";
+        EXPECT_NEAR(shown[i], done[i], 1) << "the status shows when the fade ends";
+    }
+    EXPECT_NEAR((started[1] - started[2]) * kFrame, 0.3, 1.5 * kFrame) << "the last row first";
+    EXPECT_NEAR((started[0] - started[1]) * kFrame, 0.3, 1.5 * kFrame);
 }
 
 // The map lists the free consumable reward's rules read from their cache, one row each with its amount.

@@ -29,9 +29,9 @@ Lines WithoutFolder(const apptest::GameRun& run, const std::string& folder) {
 const std::vector<std::string> kQuiet = {"ASAN_OPTIONS=detect_leaks=0"};
 
 apptest::GameRun Autopilot(const std::string& data, const std::string& out,
-                           std::vector<std::string> extra = {}) {
+                           std::vector<std::string> extra = {}, const std::string& seed = "5") {
     std::vector<std::string> args = {"--autopilot", "--data-dir",   data,        "--seed",
-                                     "5",           "--start-time", "1767225600"};
+                                     seed,          "--start-time", "1767225600"};
     args.insert(args.end(), extra.begin(), extra.end());
     return apptest::RunGame(args, kQuiet, out);
 }
@@ -300,6 +300,8 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
             << lines.at(static_cast<std::size_t>(i));
 }
 
+constexpr const char* kSightSeed = "1";
+
 TEST(CampaignRoad, APlayerPastTheTutorialWinsAMissionFromTheMapThenLosesTheNextAndIsBackOnTheMap) {
     testsupport::TempDir dir("road-campaign");
     auto fixture = [&](const std::string& name) {
@@ -310,7 +312,9 @@ TEST(CampaignRoad, APlayerPastTheTutorialWinsAMissionFromTheMapThenLosesTheNextA
         return data;
     };
     const std::string first = fixture("a"), second = fixture("b");
-    const auto run = Autopilot(first, (dir.path() / "a.txt").string());
+    // Which units come into view before the tanks fall rests on the run's random draws (the menu's voice
+    // draws among them); this seed's fight lasts long enough to turn past the others.
+    const auto run = Autopilot(first, (dir.path() / "a.txt").string(), {}, kSightSeed);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const std::string brief = "Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif/";
     const int won = ExpectInOrder(
@@ -382,7 +386,7 @@ TEST(CampaignRoad, APlayerPastTheTutorialWinsAMissionFromTheMapThenLosesTheNextA
     EXPECT_EQ(Find(again.Lines(), "scene 'TutorialScene"), -1) << again.output;
 
     // The same seed and start time play the same road.
-    const auto twin = Autopilot(second, (dir.path() / "b.txt").string());
+    const auto twin = Autopilot(second, (dir.path() / "b.txt").string(), {}, kSightSeed);
     ASSERT_TRUE(twin.Succeeded()) << twin.output;
     EXPECT_EQ(WithoutFolder(run, first), WithoutFolder(twin, second));
 }
