@@ -109,7 +109,8 @@ double MedianFrameMs(int frames) {
 }
 
 // The same level with 400 and then 800 enemies, in one run: "ratio" is the 800-enemy frame over the
-// 400-enemy one (medians; linear growth is 2, the goal at most 2.1).
+// 400-enemy one (medians; linear growth is 2, the goal at most 2.1). One pair of runs swings with the
+// machine's load, so the figure to read is the median of seven repetitions.
 void BM_CombatLevelEnemyScaling(benchmark::State& state) {
     double small = 0, large = 0;
     for (auto _ : state) {
@@ -127,6 +128,10 @@ void BM_CombatLevelEnemyScaling(benchmark::State& state) {
     state.counters["ratio"] = small > 0 ? large / small : 0;
     World::Reset();
 }
-BENCHMARK(BM_CombatLevelEnemyScaling)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CombatLevelEnemyScaling)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

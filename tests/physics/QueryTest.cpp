@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "PhysicsFixture.h"
@@ -94,6 +95,40 @@ TEST_F(QueryTest, DisabledAndInactiveCollidersAreNotHit) {
     EXPECT_EQ(NameOf(hit), "Far");
     Object::DestroyImmediate(GameObject::Find("Far"));
     EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward(), 100));
+}
+
+// The single-hit ray keeps no list of its own: it must name the same collider, point and distance as the
+// nearest of the full list, in a crowded field with triggers, masks and rays that start inside a box.
+TEST_F(QueryTest, RaycastAgreesWithTheNearestOfRaycastAllInACrowdedField) {
+    for (const unsigned seed : {1u, 7u, 42u}) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<float> coord(-20.0f, 20.0f), size(0.5f, 4.0f);
+        for (int i = 0; i < 60; ++i) {
+            auto* box = Box("B" + std::to_string(i), {coord(rng), coord(rng) / 4, coord(rng)},
+                            {size(rng), size(rng), size(rng)}, i % 3 == 0 ? 8 : 0);
+            box->SetIsTrigger(i % 5 == 0);
+        }
+        Steps(1);
+        int hits = 0;
+        for (int r = 0; r < 200; ++r) {
+            const Vector3 from{coord(rng), coord(rng) / 4, coord(rng)};
+            const Vector3 dir = Vector3{coord(rng), coord(rng) / 8, coord(rng)}.normalized();
+            const int mask = r % 4 == 0 ? ~(1 << 8) : Physics::AllLayers;
+            const auto q = r % 3 == 0 ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
+            const auto all = Physics::RaycastAll(Ray(from, dir), 30, mask, q);
+            RaycastHit hit;
+            const bool found = Physics::Raycast(from, dir, hit, 30, mask, q);
+            ASSERT_EQ(found, !all.empty()) << "seed " << seed << " ray " << r;
+            if (!found) continue;
+            ++hits;
+            EXPECT_EQ(hit.collider(), all.front().collider()) << "seed " << seed << " ray " << r;
+            EXPECT_FLOAT_EQ(hit.distance(), all.front().distance());
+            EXPECT_LT((hit.point() - all.front().point()).magnitude(), 1e-5f);
+            EXPECT_EQ(Physics::Raycast(from, dir, 30, mask, q), true);
+        }
+        EXPECT_GT(hits, 20) << "seed " << seed;  // the field is crowded enough to test anything
+        World::Reset();
+    }
 }
 
 TEST_F(QueryTest, SphereCastFindsWhatTheRayMisses) {

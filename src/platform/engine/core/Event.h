@@ -6,11 +6,12 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace engine {
 
-/// A multicast event: an immutable handler list swapped atomically.
+/// A multicast event: a handler list whose raises each call an immutable snapshot of it.
 ///
 /// A raise calls the list as it stood when the raise began, oldest subscription first; handlers added or
 /// removed meanwhile take effect from the next raise. Handlers are identified by (object, method) so that a
@@ -48,21 +49,31 @@ public:
     }
     void Unsubscribe(const void* owner, int tag) { Remove(Entry{owner, KeyOf(tag), {}}); }
 
-    /// Calls every handler of the current list; with none subscribed it reads one pointer and returns.
+    /// Calls every handler of the current list; with none subscribed it reads one counter and returns.
     template <class... A>
     void Raise(A&&... args) const {
-        auto list = m_list.load(std::memory_order_acquire);
+        if (m_count.load(std::memory_order_acquire) == 0) return;
+        auto list = Snapshot();
         if (!list) return;
         for (const Entry& e : *list) e.fn(args...);
     }
     /// The current list (empty pointer when nobody is subscribed).
-    std::shared_ptr<const List> Snapshot() const { return m_list.load(std::memory_order_acquire); }
-    bool empty() const { return !m_list.load(std::memory_order_acquire); }
-    std::size_t size() const {
-        auto l = Snapshot();
-        return l ? l->size() : 0;
+    std::shared_ptr<const List> Snapshot() const {
+        if (m_count.load(std::memory_order_acquire) == 0) return nullptr;
+        std::lock_guard lock(m_mutex);
+        // Built on the first read after a change, so that many subscriptions between two raises copy the
+        // handlers once rather than once each.
+        if (!m_snapshot && !m_entries.empty()) m_snapshot = std::make_shared<const List>(m_entries);
+        return m_snapshot;
     }
-    void Clear() { m_list.store(nullptr); }
+    bool empty() const { return m_count.load(std::memory_order_acquire) == 0; }
+    std::size_t size() const { return m_count.load(std::memory_order_acquire); }
+    void Clear() {
+        std::lock_guard lock(m_mutex);
+        m_entries.clear();
+        m_snapshot.reset();
+        m_count.store(0, std::memory_order_release);
+    }
 
 private:
     template <class M>
@@ -74,32 +85,26 @@ private:
     }
 
     void Add(Entry e) {
-        auto cur = m_list.load();
-        for (;;) {
-            auto next = std::make_shared<List>(cur ? *cur : List{});
-            next->push_back(e);
-            std::shared_ptr<const List> n = next;
-            if (m_list.compare_exchange_weak(cur, n)) return;
-        }
+        std::lock_guard lock(m_mutex);
+        m_entries.push_back(std::move(e));
+        m_snapshot.reset();
+        m_count.store(m_entries.size(), std::memory_order_release);
     }
 
     void Remove(const Entry& e) {
-        auto cur = m_list.load();
-        for (;;) {
-            if (!cur) return;
-            auto it = std::find(cur->rbegin(), cur->rend(), e);
-            if (it == cur->rend()) return;
-            std::shared_ptr<const List> n;
-            if (cur->size() > 1) {
-                auto next = std::make_shared<List>(*cur);
-                next->erase(next->begin() + (std::distance(it, cur->rend()) - 1));
-                n = next;
-            }
-            if (m_list.compare_exchange_weak(cur, n)) return;
-        }
+        std::lock_guard lock(m_mutex);
+        auto it = std::find(m_entries.rbegin(), m_entries.rend(), e);
+        if (it == m_entries.rend()) return;
+        m_entries.erase(std::next(it).base());
+        m_snapshot.reset();
+        m_count.store(m_entries.size(), std::memory_order_release);
     }
 
-    std::atomic<std::shared_ptr<const List>> m_list;
+    // Raises read a snapshot; changes go to the working list and are seen from the next raise on.
+    mutable std::mutex m_mutex;
+    List m_entries;
+    mutable std::shared_ptr<const List> m_snapshot;
+    std::atomic<std::size_t> m_count{0};
 };
 
 }  // namespace engine

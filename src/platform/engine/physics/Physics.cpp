@@ -40,11 +40,11 @@ void Physics::SyncTransforms() {
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction q) {
-    return First(W().RayAll(origin, direction, maxDistance, layerMask, q, true), nullptr);
+    return W().RayFirst(origin, direction, maxDistance, layerMask, q, nullptr);
 }
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo, float maxDistance,
                       int layerMask, QueryTriggerInteraction q) {
-    return First(W().RayAll(origin, direction, maxDistance, layerMask, q, true), &hitInfo);
+    return W().RayFirst(origin, direction, maxDistance, layerMask, q, &hitInfo);
 }
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q) {
     return Raycast(ray.origin, ray.direction, maxDistance, layerMask, q);

@@ -875,6 +875,55 @@ std::vector<RaycastHit> PhysicsWorld::RayAll(const Vector3& origin, const Vector
     return hits;
 }
 
+bool PhysicsWorld::RayFirst(const Vector3& origin, const Vector3& dir, float maxDistance, int mask,
+                            QueryTriggerInteraction q, RaycastHit* out) {
+    Sync();
+    btVector3 unit;
+    float length = 0;
+    if (!Direction(dir, maxDistance, unit, length)) return false;
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = from + unit * length;
+
+    // The same hits as RayAll's, kept only while nearer than the best so far (the first of equals wins, as
+    // RayAll's stable order gives it).
+    struct Callback : btCollisionWorld::RayResultCallback {
+        PhysicsWorld* world;
+        int mask;
+        QueryTriggerInteraction q;
+        btVector3 from;
+        float length;
+        Collider* best = nullptr;
+        float bestDistance = 0;
+        btVector3 bestNormal;
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            Collider* c = world->ColliderOf(r.m_collisionObject, child);
+            if (!world->PassesQuery(c, mask, q)) return m_closestHitFraction;
+            if (StartsInside(*c->m_state, from)) return m_closestHitFraction;
+            const float d = static_cast<float>(r.m_hitFraction) * length;
+            if (best && !(d < bestDistance)) return m_closestHitFraction;
+            best = c;
+            bestDistance = d;
+            bestNormal = normalInWorldSpace
+                             ? r.m_hitNormalLocal
+                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            return m_closestHitFraction;
+        }
+    } cb;
+    cb.world = this;
+    cb.mask = mask;
+    cb.q = q;
+    cb.from = from;
+    cb.length = length;
+    m_world->rayTest(from, to, cb);
+    if (!cb.best) return false;
+    if (out)
+        *out = RaycastHit(cb.best, FromBt(from + unit * cb.bestDistance), FromBt(cb.bestNormal.normalized()),
+                          cb.bestDistance);
+    return true;
+}
+
 std::vector<Collider*> PhysicsWorld::Overlap(const Vector3& position, float radius, int mask,
                                              QueryTriggerInteraction q) {
     Sync();

@@ -85,6 +85,9 @@ public:
     // Queries (results nearest first).
     std::vector<RaycastHit> RayAll(const Vector3& origin, const Vector3& dir, float maxDistance, int mask,
                                    QueryTriggerInteraction q, bool skipInside);
+    /// The nearest hit of RayAll without building the list (the game's every line-of-sight test).
+    bool RayFirst(const Vector3& origin, const Vector3& dir, float maxDistance, int mask,
+                  QueryTriggerInteraction q, RaycastHit* out);
     std::vector<RaycastHit> SphereAll(const Vector3& origin, float radius, const Vector3& dir,
                                       float maxDistance, int mask, QueryTriggerInteraction q,
                                       bool withInitialOverlaps);
