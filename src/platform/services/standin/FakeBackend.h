@@ -176,6 +176,8 @@ public:
 private:
     std::int64_t Clock() const;
     void OpenStore(const std::string& dataDir);
+    /// Throws unless the open file is new or the stand-in's own, before anything is written in it.
+    void CheckOwnFile();
     void LoadStore();
     void CloseStore();
     /// Writes what changed since the last call, in one commit; false when it could not.
