@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <iterator>
@@ -23,7 +24,8 @@ using nlohmann::json;
 constexpr const char* kTables[] = {"users",         "states",  "sessions", "completed",
                                    "notifications", "leagues", "counters", "gifts"};
 constexpr int kSchemaVersion = 1;
-// Written in the file's header with the schema ("HvSt"): a file that carries another program's id is not ours.
+// Written in the file's header with the schema ("HvSt"): a file that carries another program's id is not
+// ours.
 constexpr int kApplicationId = 0x48765374;
 
 std::string TableSql(const std::string& table) {
@@ -101,6 +103,8 @@ void Exec(sqlite3* db, const std::string& sql) {
     }
 }
 
+}  // namespace
+
 // Holds the folder for one stand-in: a second one on the same folder would overwrite the first's rows.
 int LockFolder(const std::string& dataDir) {
     const std::string path = dataDir + "/backend.lock";
@@ -114,7 +118,14 @@ int LockFolder(const std::string& dataDir) {
     return fd;
 }
 
-}  // namespace
+bool FolderHeld(const std::string& dataDir) {
+    const std::string path = dataDir + "/backend.lock";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // also lets go of the shared lock when it was taken
+    return held;
+}
 
 void OwnerOnlyFolder(const std::string& dir) {
     std::error_code ec;
@@ -130,9 +141,9 @@ std::int64_t FakeBackend::Clock() const {
         .count();
 }
 
-void FakeBackend::OpenStore(const std::string& dataDir) {
+void FakeBackend::OpenStore(const std::string& dataDir, int folderLock) {
     OwnerOnlyFolder(dataDir);
-    m_lockFd = LockFolder(dataDir);
+    m_lockFd = folderLock >= 0 ? folderLock : LockFolder(dataDir);
     const std::string file = dataDir + "/" + kDatabaseFile;
     // Every player's profile is in it: owner-only whatever the umask (its journals take its mode).
     struct stat st {};

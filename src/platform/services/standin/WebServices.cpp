@@ -462,8 +462,8 @@ void WebServices::LegalPage(const std::string& name, httplib::Response& res) {
     const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
         return std::islower(c) || std::isdigit(c) || c == '_';
     });
-    const fs::path file = plain ? ContainedFile(fs::path(m_options.contentDir) / "legal", name + ".html")
-                                : fs::path();
+    const fs::path file =
+        plain ? ContainedFile(fs::path(m_options.contentDir) / "legal", name + ".html") : fs::path();
     const std::string page = file.empty() ? std::string() : ReadFile(file, kMaxFileBytes);
     if (page.empty()) {
         res.status = 404;
@@ -481,9 +481,9 @@ void WebServices::CdnFile(const std::string& name, httplib::Response& res) {
     // Each route is held in its own folder, links resolved: a picture cannot reach the content's other
     // files (the redeem codes) beside its folder.
     const bool picture = name.rfind("images/", 0) == 0;
-    const fs::path root =
-        picture ? fs::path(m_options.contentDir) / "images"
-                : fs::path(m_options.assetsDir) / "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files";
+    const fs::path root = picture ? fs::path(m_options.contentDir) / "images"
+                                  : fs::path(m_options.assetsDir) /
+                                        "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files";
     const fs::path file = plain ? ContainedFile(root, picture ? name.substr(7) : name) : fs::path();
     const std::string bytes = file.empty() ? std::string() : ReadFile(file, kMaxFileBytes);
     if (bytes.empty()) {
