@@ -430,6 +430,39 @@ TEST(StandInHostile, ConnectionsAreNotCountedByAddressAndAFullGateDropsTheOldest
     for (const int fd : heads) ::close(fd);
 }
 
+// A client that asks and then does not take its reply holds the gate's bytes and the library's worker only
+// until the reply deadline: its connection is closed before the reply is whole, while one that reads takes it
+// all.
+TEST(StandInHostile, AReplyNotTakenInTimeIsCutOff) {
+    const std::string big(32u << 20, 'r');
+    LoopbackServer server;
+    server.SetRequestDeadline(std::chrono::milliseconds(1000));
+    server.Get("/big", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(big, "application/octet-stream");
+    });
+    server.Start();
+    auto fetch = [&](std::chrono::milliseconds pause) {
+        const int fd = ConnectFrom("127.0.0.1", server.port());
+        const std::string request = "GET /big HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(pause);
+        std::size_t got = 0;
+        std::vector<char> buffer(1 << 16);
+        for (;;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 8000) != 1) break;
+            const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        return got;
+    };
+    EXPECT_GT(fetch(std::chrono::milliseconds(0)), big.size()) << "a client that reads gets it all";
+    EXPECT_LT(fetch(std::chrono::milliseconds(3500)), big.size())
+        << "one that stalls past the deadline is cut";
+}
+
 // A content file is served only when its resolved path lies inside the content folder: a link out of it is
 // not followed, a link within it is.
 TEST(StandInHostile, ContentFilesAreServedOnlyFromInsideTheirFolder) {
