@@ -28,6 +28,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMaxHead = 64u << 10;      // the library refuses longer heads itself
 constexpr std::size_t kMaxPending = 256u << 10;  // buffered a direction before its reader is waited for
+// Buffered by all connections together before the gate reads more of any client (and more of a reply whose
+// client has not taken the last bytes): a full gate of large requests stays within a bounded memory.
+constexpr std::size_t kMaxBuffered = 64u << 20;
 // Each connection costs three descriptors (the client's, the gate's to the library, the library's); some are
 // kept for the rest of the process.
 constexpr std::size_t kFilesPerLink = 3, kFilesKept = 128, kMostLinks = 4096;
@@ -290,14 +293,19 @@ void LoopbackServer::Gate() {
         fds.push_back({m_gateFd, static_cast<short>(room(false) ? POLLIN : 0), 0});
         auto wait = std::chrono::milliseconds(1000);
         const auto now = Clock::now();
+        std::size_t buffered = 0;
+        for (const auto& link : links)
+            buffered += link.head.size() + link.toInner.size() + link.toClient.size();
+        const bool full = buffered >= kMaxBuffered;
         for (auto& link : links) {
             short clientEvents = 0, innerEvents = 0;
-            if (!link.clientDone && link.toInner.size() < kMaxPending) clientEvents |= POLLIN;
+            if (!link.clientDone && link.toInner.size() < kMaxPending && !full) clientEvents |= POLLIN;
             if (!link.toClient.empty()) clientEvents |= POLLOUT;
             fds.push_back({link.client, clientEvents, 0});
             owners.push_back(&link);
             if (link.inner >= 0) {
-                if (link.toClient.size() < kMaxPending) innerEvents |= POLLIN;
+                if (link.toClient.size() < kMaxPending && !(full && !link.toClient.empty()))
+                    innerEvents |= POLLIN;
                 if (!link.toInner.empty()) innerEvents |= POLLOUT;
                 fds.push_back({link.inner, innerEvents, 0});
                 owners.push_back(&link);
