@@ -73,7 +73,8 @@ TEST_F(ChatTest, AJoinSendsTheNonEmptySessionIdsAndReadsTheGrant) {
     EXPECT_EQ(fake.last().fields,
               (FakeBackend::Fields{{"secret_key", fake.secretKey()}, {"sess_id", "s1"}, {"sess_id", "s3"}}));
     EXPECT_EQ(info.server_addr, "127.0.0.1:7000");
-    EXPECT_EQ(info.password, "pw-pilot7");
+    EXPECT_EQ(info.password, fake.chatPassword());
+    EXPECT_EQ(info.password.value_or("pilot7").find("pilot7"), std::string::npos) << "not made from the name";
     EXPECT_EQ(info.channels, (std::vector<std::string>{"#10001", "#s1", "#s3"}));
 
     KSManager::JoinChat(me);

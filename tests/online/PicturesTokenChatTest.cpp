@@ -202,7 +202,7 @@ class ChatTest : public OnlineTest {};
 TEST_F(ChatTest, WithChatOnSignInJoinsTheServerAndABroadcastRoundTrips) {
     ASSERT_EQ(::access(Ngircd::kPath, X_OK), 0)
         << "the package ngircd is not installed (" << Ngircd::kPath << ")";
-    Ngircd server("pw-pilot");
+    Ngircd server(fake.chatPassword());  // the server's password, which the backend hands out
     ASSERT_TRUE(server.running());
     fake.SetChatServer(server.address());
     KV_ServerLayer::bEnableChat = true;
@@ -211,7 +211,7 @@ TEST_F(ChatTest, WithChatOnSignInJoinsTheServerAndABroadcastRoundTrips) {
     const std::string channel = "#" + fake.appId();
     ASSERT_TRUE(FramesUntil([&] { return layer.ChatHandler()->Channels().count(channel) == 1; }));
 
-    Listener other(server.address(), "other", "pw-pilot", "other", {channel});
+    Listener other(server.address(), "other", fake.chatPassword(), "other", {channel});
     other.Connect();
     ASSERT_TRUE(FramesUntil([&] { return other.bConnected && other.Channels().count(channel) == 1; }));
 
@@ -237,7 +237,7 @@ TEST_F(ChatTest, WithChatOnSignInJoinsTheServerAndABroadcastRoundTrips) {
     EXPECT_EQ(Layer::RequestCount(), 0);
     layer.SendP2PMessage("pilot", "me?");  // to oneself: nothing
     EXPECT_EQ(Layer::RequestCount(), 0);
-    EXPECT_EQ(CountLogged("pw-pilot"), 0);
+    EXPECT_EQ(CountLogged(fake.chatPassword()), 0);
 }
 
 TEST_F(ChatTest, WithChatOffNothingIsSent) {

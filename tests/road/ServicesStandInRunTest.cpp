@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <regex>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "services/standin/FakeBackend.h"
 #include "services/standin/LoopbackServer.h"
 #include "services/standin/ServicesStandIn.h"
+#include "services/standin/WebServices.h"
 #include "support/TempDir.h"
 
 namespace killsweep {
@@ -122,14 +124,9 @@ int FreePort() {
     return ntohs(addr.sin_port);
 }
 
-// The game with --services finds the backend's port taken. What listens there gets the folder's secret key
-// only once it proved it holds it: an impostor gets a challenge and no key, and the game plays offline; the
-// folder's own stand-in proves it, and the game signs in with it.
-TEST(ServicesStandInRun, AStandInNotStartedByTheGameIsUsedOnlyOnceItProvesItHoldsTheKey) {
-    testsupport::TempDir dir("standinrun");
-    const fs::path assets = dir.path() / "assets";
+/// A copy of the game's content whose configuration names these ports for the backend and the web services.
+void PortedAssets(const fs::path& assets, int backendPort, int webPort) {
     fs::copy(HOVREN_ASSETS_DIR, assets, fs::copy_options::recursive);
-    const int backendPort = FreePort(), webPort = FreePort();
     for (const char* file :
          {"Resources/Backend/KSConfiguration.json", "Resources/Online/KV_ServerLayer.json",
           "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
@@ -141,6 +138,16 @@ TEST(ServicesStandInRun, AStandInNotStartedByTheGameIsUsedOnlyOnceItProvesItHold
                 text.replace(at, from.size(), "127.0.0.1:" + std::to_string(to));
         std::ofstream(assets / file, std::ios::trunc) << text;
     }
+}
+
+// The game with --services finds the backend's port taken. What listens there gets the folder's secret key
+// only once it proved it holds it: an impostor gets a challenge and no key, and the game plays offline; the
+// folder's own stand-in proves it, and the game signs in with it.
+TEST(ServicesStandInRun, AStandInNotStartedByTheGameIsUsedOnlyOnceItProvesItHoldsTheKey) {
+    testsupport::TempDir dir("standinrun");
+    const fs::path assets = dir.path() / "assets";
+    const int backendPort = FreePort(), webPort = FreePort();
+    PortedAssets(assets, backendPort, webPort);
     const std::string services = (dir.path() / "services").string();
     const std::string key = ServicesStandIn::Credentials(services, true).second;
     std::vector<std::string> env = kQuiet;
@@ -184,6 +191,50 @@ TEST(ServicesStandInRun, AStandInNotStartedByTheGameIsUsedOnlyOnceItProvesItHold
     EXPECT_NE(online.output.find("services: playing against the stand-in already running"), std::string::npos)
         << online.output;
     EXPECT_NE(online.output.find("online: signed in"), std::string::npos) << online.output;
+}
+
+// Two games with --services started at once: the second finds the folder taken by the first's stand-in,
+// which is still starting (here: it holds the folder and starts listening 1.5 s later). The second waits for
+// the holder's answer and plays online against it.
+TEST(ServicesStandInRun, AGameWaitsForTheStandInThatHoldsTheFolderToStart) {
+    testsupport::TempDir dir("standinrun");
+    const fs::path assets = dir.path() / "assets";
+    const int backendPort = FreePort(), webPort = FreePort();
+    PortedAssets(assets, backendPort, webPort);
+    const std::string services = (dir.path() / "services").string();
+    services::standin::OwnerOnlyFolder(services);
+    const int lock = services::standin::LockFolder(services);
+    const auto [appId, secret] = ServicesStandIn::Credentials(services, true);
+    std::unique_ptr<FakeBackend> backend;
+    std::unique_ptr<services::standin::WebServices> web;
+    std::thread holder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        FakeBackend::Options o;
+        o.appId = appId;
+        o.secretKey = secret;
+        o.dataDir = services;
+        o.folderLock = lock;
+        o.port = backendPort;
+        o.liveClock = true;
+        backend = std::make_unique<FakeBackend>(o);
+        services::standin::WebServices::Options w;
+        w.assetsDir = assets.string();
+        w.port = webPort;
+        web = std::make_unique<services::standin::WebServices>(w);
+    });
+    std::vector<std::string> env = kQuiet;
+    env.push_back("HOVREN_ASSETS=" + assets.string());
+    const auto run =
+        apptest::RunGame({"--services", "--services-dir", services, "--data-dir",
+                          (dir.path() / "player").string(), "--seconds", "20", "--tutorial-played"},
+                         env, (dir.path() / "player.txt").string());
+    holder.join();
+    ASSERT_TRUE(run.Succeeded()) << run.output;
+    EXPECT_NE(run.output.find("in use by another stand-in"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("playing offline"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("services: playing against the stand-in already running"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("online: signed in"), std::string::npos) << run.output;
 }
 
 class ServicesKillSweep : public ::testing::Test {

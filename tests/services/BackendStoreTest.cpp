@@ -447,20 +447,46 @@ TEST(BackendStore, AWalletNeverGoesBelowZero) {
 // Another program's database (the game's own preferences) is refused before the stand-in writes anything
 // in it; a file of 0 bytes starts an empty backend and says so.
 TEST(BackendStore, AnotherProgramsDatabaseIsLeftAsItIsAndAnEmptyFileIsNamed) {
-    {
+    const char* foreign[] = {
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value BLOB); INSERT INTO prefs VALUES ('a', 'b');",
+        // A table of one of the stand-in's names but another program's columns.
+        "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES (1, 'ann');",
+        // The stand-in's own tables, but the file carries another program's id.
+        "CREATE TABLE users (k BLOB PRIMARY KEY, v BLOB NOT NULL); PRAGMA application_id = 1234;",
+        // The stand-in's tables with something of another program's among them.
+        "CREATE TABLE users (k BLOB PRIMARY KEY, v BLOB NOT NULL); CREATE INDEX byvalue ON users (v);",
+    };
+    for (const char* sql : foreign) {
         testsupport::TempDir dir("store");
         const auto file = dir.path() / FakeBackend::kDatabaseFile;
-        Sql(file,
-            "CREATE TABLE prefs (key TEXT PRIMARY KEY, value BLOB); INSERT INTO prefs VALUES ('a', 'b');");
+        Sql(file, sql);
         const std::string before = ReadAll(file);
         try {
             FakeBackend refused(Saved(dir));
-            ADD_FAILURE() << "another program's database was taken";
+            ADD_FAILURE() << "another program's database was taken: " << sql;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("not the stand-in's"), std::string::npos) << e.what();
+            const std::string what = e.what();
+            EXPECT_NE(what.find("not the stand-in's"), std::string::npos) << what;
+            EXPECT_EQ(what.find('\n'), std::string::npos) << what;
         }
-        EXPECT_EQ(ReadAll(file), before) << "not a byte written";
-        EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+        EXPECT_EQ(ReadAll(file), before) << "not a byte written: " << sql;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal")) << sql;
+    }
+    {
+        // A file of the stand-in made before it marked its files opens and is marked.
+        testsupport::TempDir dir("store");
+        const auto file = dir.path() / FakeBackend::kDatabaseFile;
+        Sql(file, "CREATE TABLE users (k BLOB PRIMARY KEY, v BLOB NOT NULL); PRAGMA user_version = 1;");
+        { FakeBackend older(Saved(dir)); }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* id = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &id, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(id), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(id, 0), 0x48765374);  // "HvSt"
+        sqlite3_finalize(id);
+        sqlite3_close(db);
+        EXPECT_NO_THROW(FakeBackend{Saved(dir)}) << "the marked file opens again";
     }
     testsupport::TempDir dir("store");
     const auto file = dir.path() / FakeBackend::kDatabaseFile;

@@ -174,15 +174,143 @@ TEST(StandInKey, AStandInNotStartedHereIsUsedOnlyOnceItProvesItHoldsTheKey) {
     // Nothing listening: no answer, no key.
     const int closedPort = PortOf(impostor.url());
     impostor.Stop();
+    // (The folder is held by the stand-in above: no wait for it to answer there.)
     EXPECT_FALSE(ServicesStandIn::ProvenCredentials(options.dataDir,
-                                                    "http://127.0.0.1:" + std::to_string(closedPort), why));
+                                                    "http://127.0.0.1:" + std::to_string(closedPort), why,
+                                                    std::chrono::milliseconds(0)));
     std::lock_guard guard(lock);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].find(standIn.secretKey()), std::string::npos) << heard[0];
-    // A proof is the HMAC-SHA256 of the challenge under the key, made outside our code:
-    // printf '%s' 'challenge-0123456789' | openssl dgst -sha256 -hmac 'key-0123'
-    EXPECT_EQ(FakeBackend::Proof("key-0123", "challenge-0123456789"),
-              "857e4e868fc915d2fd2420e88218fbe1c395e869c473d4c0996c8c0e76e70809");
+    // A proof is the HMAC-SHA256 of "<port>:<challenge>" under the key, made outside our code:
+    // printf '%s' '8480:challenge-0123456789' | openssl dgst -sha256 -hmac 'key-0123'
+    EXPECT_EQ(FakeBackend::Proof("key-0123", "challenge-0123456789", 8480),
+              "b32404af9a908006ce271db60a1f4cfdeb8e833f8f1326dbacc61c42ed1783e4");
+    EXPECT_EQ(FakeBackend::Proof("key-0123", "challenge-0123456789", 8481),
+              "297e0bbf888cdb09325e8769277bd06e1bb12ddc8e6f596d95dd80dcde8a0ee2");
+}
+
+// A process on another port that passes every request on to the folder's own stand-in gets its proof,
+// but a proof made for the stand-in's port: the game asking the relay does not take it, and sends no key.
+TEST(StandInKey, ARelayToTheFolderStandInProvesNothing) {
+    testsupport::TempDir dir("standin");
+    const auto options = OnFreePorts(dir);
+    ServicesStandIn standIn(options);
+    std::mutex lock;
+    std::vector<std::string> heard;
+    int relayed = 0;
+    LoopbackServer relay;
+    auto pass = [&](const httplib::Request& req, httplib::Response& res) {
+        {
+            std::lock_guard guard(lock);
+            heard.push_back(req.target + "\n" + req.body);
+        }
+        httplib::Client to(standIn.backendUrl());
+        to.set_read_timeout(5);
+        const auto got = req.method == "GET" ? to.Get(req.target, req.headers)
+                                             : to.Post(req.target, req.headers, req.body,
+                                                       req.get_header_value("Content-Type").c_str());
+        if (!got) return;
+        std::lock_guard guard(lock);
+        ++relayed;
+        res.status = got->status;
+        res.set_content(got->body, got->get_header_value("Content-Type").c_str());
+    };
+    relay.Get(".*", pass);
+    relay.Post(".*", pass);
+    relay.Start();
+    std::string why;
+    EXPECT_FALSE(ServicesStandIn::ProvenCredentials(options.dataDir, relay.url(), why));
+    EXPECT_NE(why.find("did not prove"), std::string::npos) << why;
+    relay.Stop();
+    std::lock_guard guard(lock);
+    EXPECT_EQ(relayed, 1) << "the stand-in answered the relayed challenge";
+    for (const auto& line : heard) EXPECT_EQ(line.find(standIn.secretKey()), std::string::npos) << line;
+}
+
+// A game that finds the folder taken by a stand-in still starting waits for its answer, within a bound;
+// with no holder, or a holder that never answers, it does not wait past that.
+TEST(StandInKey, AGameWaitsForTheStandInHoldingTheFolder) {
+    testsupport::TempDir dir("standin");
+    const std::string folder = (dir.path() / "services").string();
+    services::standin::OwnerOnlyFolder(folder);
+    const auto [appId, secret] = ServicesStandIn::Credentials(folder, true);
+    // A port that is free now: the holder listens on it later.
+    LoopbackServer probe;
+    probe.Start();
+    const int port = probe.port();
+    probe.Stop();
+    const std::string url = "http://127.0.0.1:" + std::to_string(port);
+    std::string why;
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ServicesStandIn::ProvenCredentials(folder, url, why, std::chrono::seconds(30)));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10)) << "no holder: no wait";
+
+    const int held = services::standin::LockFolder(folder);
+    EXPECT_FALSE(ServicesStandIn::ProvenCredentials(folder, url, why, std::chrono::milliseconds(300)));
+    EXPECT_NE(why.find("did not answer in time"), std::string::npos) << why;
+
+    std::unique_ptr<FakeBackend> holder;
+    std::thread starting([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        FakeBackend::Options o;
+        o.appId = appId;
+        o.secretKey = secret;
+        o.port = port;
+        holder = std::make_unique<FakeBackend>(o);
+    });
+    const auto proven = ServicesStandIn::ProvenCredentials(folder, url, why, std::chrono::seconds(30));
+    starting.join();
+    ::close(held);
+    ASSERT_TRUE(proven) << why;
+    EXPECT_EQ(proven->second, secret);
+}
+
+// The password chat access hands out is the folder's secret, kept beside its key (owner-only), the same
+// across restarts, not one made from the user's name; a folder from before it gets one added.
+TEST(StandInKey, TheChatPasswordIsASecretOfTheFolder) {
+    testsupport::TempDir dir("standin");
+    auto options = OnFreePorts(dir);
+    std::string first;
+    auto join = [&](ServicesStandIn& standIn) {
+        standIn.backend().AddUser("username", "pilot7");
+        httplib::Client client(standIn.backendUrl());
+        client.set_read_timeout(8);
+        const auto res = client.Get("/v1/app/" + standIn.appId() +
+                                        "/chat/user/username/pilot7/join?secret_key=" + standIn.secretKey(),
+                                    {{"Accept", "application/json"}});
+        return res ? json::parse(res->body, nullptr, false)["connect"]["auth"].value("password", "")
+                   : std::string("no answer");
+    };
+    {
+        ServicesStandIn standIn(options);
+        first = join(standIn);
+    }
+    const json saved = json::parse(Slurp(fs::path(options.dataDir) / ServicesStandIn::kCredentialsFile));
+    EXPECT_EQ(saved.value("chatPassword", ""), first);
+    EXPECT_GE(first.size(), 32u);
+    EXPECT_EQ(first.find("pilot7"), std::string::npos) << first;
+    struct stat st {};
+    ASSERT_EQ(::stat((fs::path(options.dataDir) / ServicesStandIn::kCredentialsFile).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    {
+        ServicesStandIn again(options);
+        EXPECT_EQ(join(again), first) << "kept across a restart";
+    }
+    const std::string log = Slurp(fs::path(options.dataDir) / ServicesStandIn::kLogFile);
+    EXPECT_EQ(log.find(first), std::string::npos) << "never logged";
+
+    testsupport::TempDir older("standin");
+    auto before = OnFreePorts(older);
+    services::standin::OwnerOnlyFolder(before.dataDir);
+    std::ofstream(fs::path(before.dataDir) / ServicesStandIn::kCredentialsFile)
+        << R"({"appId": "10001", "secretKey": "kept-key-0123456789"})";
+    ServicesStandIn standIn(before);
+    EXPECT_EQ(standIn.secretKey(), "kept-key-0123456789");
+    const std::string added = join(standIn);
+    EXPECT_EQ(json::parse(Slurp(fs::path(before.dataDir) / ServicesStandIn::kCredentialsFile))
+                  .value("chatPassword", "?"),
+              added);
+    EXPECT_NE(added, first) << "each folder its own";
 }
 
 // Clients that trickle request heads (one byte now and then, never finishing) hold no worker: a hundred of
@@ -240,27 +368,99 @@ TEST(StandInHostile, TricklingClientsLeaveOthersAnswered) {
     EXPECT_EQ(closed, 100) << "a request head not whole by its deadline is closed";
 }
 
-// One address holds a bounded number of connections; others are not counted against it.
-TEST(StandInHostile, ConnectionsPerAddressAreBounded) {
-    FakeBackend::Options o;
-    o.connectionsPerAddress = 3;
-    FakeBackend backend(o);
-    const int port = PortOf(backend.host());
-    std::vector<int> held;
-    for (int i = 0; i < 4; ++i) held.push_back(ConnectFrom("127.0.0.3", port));
-    // The fourth is accepted by the kernel, then closed by the server at once.
-    pollfd p{held[3], POLLIN, 0};
-    char byte;
-    ASSERT_EQ(::poll(&p, 1, 5000), 1);
-    EXPECT_LE(::recv(held[3], &byte, 1, 0), 0);
-    p = {held[2], POLLIN, 0};
-    EXPECT_EQ(::poll(&p, 1, 200), 0) << "the third is still open";
-    httplib::Client client(backend.host());
-    client.set_read_timeout(8);
-    EXPECT_TRUE(client.Get("/v1/app/10001/timer/current_time?secret_key=" + backend.secretKey(),
-                           {{"Accept", "application/json"}}))
-        << "another address is served";
-    for (const int fd : held) ::close(fd);
+// Every player on the machine shares 127.0.0.1: many connections from it, each holding an unfinished head,
+// do not keep another one from it out. When the gate is full, the connection whose head has waited longest
+// makes room; one whose request is with the library keeps its place.
+TEST(StandInHostile, ConnectionsAreNotCountedByAddressAndAFullGateDropsTheOldestUnfinishedHead) {
+    const std::string partial = "GET /v1/app/10001/timer/current_time HTTP/1.1\r\nHost: x\r\n";
+    auto ask = [](const std::string& url, const std::string& path) {
+        httplib::Client client(url);
+        client.set_connection_timeout(5);
+        client.set_read_timeout(8);
+        return client.Get(path, {{"Accept", "application/json"}});
+    };
+    {
+        FakeBackend backend;
+        std::vector<int> held;
+        for (int i = 0; i < 200; ++i) {
+            const int fd = ConnectFrom("127.0.0.1", PortOf(backend.host()));
+            ASSERT_GE(fd, 0);
+            ::send(fd, partial.data(), partial.size(), MSG_NOSIGNAL);
+            held.push_back(fd);
+        }
+        const auto time =
+            ask(backend.host(), "/v1/app/10001/timer/current_time?secret_key=" + backend.secretKey());
+        ASSERT_TRUE(time) << "a player beside 200 unfinished heads from its address";
+        EXPECT_EQ(json::parse(time->body)["status"], "ok");
+        for (const int fd : held) ::close(fd);
+    }
+    LoopbackServer server;
+    server.SetMaxConnections(4);
+    server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        res.set_content("slow", "text/plain");
+    });
+    server.Get("/fast", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("fast", "text/plain");
+    });
+    server.Start();
+    // One request with the library, then three unfinished heads, oldest first.
+    std::thread slow([&] {
+        const auto res = ask(server.url(), "/slow");
+        EXPECT_TRUE(res && res->body == "slow") << "a request with the library keeps its place";
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::vector<int> heads;
+    for (int i = 0; i < 3; ++i) {
+        heads.push_back(ConnectFrom("127.0.0.1", server.port()));
+        ::send(heads.back(), partial.data(), partial.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const auto fast = ask(server.url(), "/fast");
+    ASSERT_TRUE(fast);
+    EXPECT_EQ(fast->body, "fast");
+    auto closedNow = [](int fd, int waitMs) {
+        pollfd p{fd, POLLIN, 0};
+        char byte;
+        return ::poll(&p, 1, waitMs) == 1 && ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0;
+    };
+    EXPECT_TRUE(closedNow(heads[0], 2000)) << "the oldest unfinished head made room";
+    EXPECT_FALSE(closedNow(heads[2], 100)) << "the newest is still waited for";
+    slow.join();
+    for (const int fd : heads) ::close(fd);
+}
+
+// A client that asks and then does not take its reply holds the gate's bytes and the library's worker only
+// until the reply deadline: its connection is closed before the reply is whole, while one that reads takes it
+// all.
+TEST(StandInHostile, AReplyNotTakenInTimeIsCutOff) {
+    const std::string big(32u << 20, 'r');
+    LoopbackServer server;
+    server.SetRequestDeadline(std::chrono::milliseconds(1000));
+    server.Get("/big", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(big, "application/octet-stream");
+    });
+    server.Start();
+    auto fetch = [&](std::chrono::milliseconds pause) {
+        const int fd = ConnectFrom("127.0.0.1", server.port());
+        const std::string request = "GET /big HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(pause);
+        std::size_t got = 0;
+        std::vector<char> buffer(1 << 16);
+        for (;;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 8000) != 1) break;
+            const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        return got;
+    };
+    EXPECT_GT(fetch(std::chrono::milliseconds(0)), big.size()) << "a client that reads gets it all";
+    EXPECT_LT(fetch(std::chrono::milliseconds(3500)), big.size())
+        << "one that stalls past the deadline is cut";
 }
 
 // A content file is served only when its resolved path lies inside the content folder: a link out of it is

@@ -243,4 +243,51 @@ TEST_F(WebServicesTest, RatesLegalPagesAndTokenInformationAreServedFromTheSample
     EXPECT_EQ(noToken->status, 400);
 }
 
+// Each file route is held in its own folder: a link that leads out of it, even to a file of the content
+// beside it, is refused, while one that stays inside is followed.
+TEST(WebServicesFolders, EachFileRouteServesOnlyWhatResolvesInsideItsOwnFolder) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir content("content");
+    const fs::path root = content.path();
+    auto write = [](const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    write(root / "redeem_codes.json", R"({"SECRET-CODE": {}})");
+    write(root / "images/real/banner.png", "picture-bytes");
+    write(root / "legal/terms.html", "<html>terms</html>");
+    fs::create_symlink("../redeem_codes.json", root / "images/codes.png");
+    fs::create_symlink("../../redeem_codes.json", root / "images/real/deep.png");
+    fs::create_symlink("real/banner.png", root / "images/inside.png");
+    fs::create_symlink("../legal", root / "images/pages");
+    fs::create_symlink("../redeem_codes.json", root / "legal/codes.html");
+    WebServices web{[&] {
+        WebServices::Options o;
+        o.contentDir = content.str();
+        return o;
+    }()};
+    httplib::Client client{web.url()};
+    client.set_connection_timeout(5);
+    client.set_read_timeout(10);
+    const std::pair<const char*, const char*> cases[] = {
+        {"/cdn/images/real/banner.png", "picture-bytes"},
+        {"/cdn/images/inside.png", "picture-bytes"},
+        {"/legal/terms", "<html>terms</html>"},
+        {"/cdn/images/codes.png", nullptr},
+        {"/cdn/images/real/deep.png", nullptr},
+        {"/cdn/images/pages/terms.html", nullptr},
+        {"/cdn/images/", nullptr},
+        {"/legal/codes", nullptr},
+    };
+    for (const auto& [path, body] : cases) {
+        const auto res = client.Get(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, body ? 200 : 404) << path;
+        if (body) {
+            EXPECT_EQ(res->body, body) << path;
+        }
+        EXPECT_EQ(res->body.find("SECRET-CODE"), std::string::npos) << path;
+    }
+}
+
 }  // namespace

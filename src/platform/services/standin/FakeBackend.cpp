@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
 #include <cctype>
@@ -158,11 +159,22 @@ void Apply(std::vector<std::pair<std::string, double>>& pairs, const std::string
 
 }  // namespace
 
-std::string FakeBackend::Proof(const std::string& secretKey, const std::string& challenge) {
+std::string RandomHex(int bytes) {
+    std::string raw(static_cast<std::size_t>(bytes), '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), bytes) != 1)
+        throw std::runtime_error("services stand-in: no random bytes for a secret");
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : raw) out += {hex[c >> 4], hex[c & 15]};
+    return out;
+}
+
+std::string FakeBackend::Proof(const std::string& secretKey, const std::string& challenge, int port) {
+    const std::string message = std::to_string(port) + ":" + challenge;
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     HMAC(EVP_sha256(), secretKey.data(), static_cast<int>(secretKey.size()),
-         reinterpret_cast<const unsigned char*>(challenge.data()), challenge.size(), digest, &size);
+         reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest, &size);
     static const char* hex = "0123456789abcdef";
     std::string out;
     for (unsigned int i = 0; i < size; ++i) out += {hex[digest[i] >> 4], hex[digest[i] & 15]};
@@ -196,17 +208,21 @@ FakeBackend::FakeBackend(std::string appId, std::string secretKey)
 FakeBackend::FakeBackend(Options options)
     : m_appId(std::move(options.appId)),
       m_secretKey(std::move(options.secretKey)),
+      m_chatPassword(options.chatPassword.empty() ? RandomHex(16) : std::move(options.chatPassword)),
       m_log(std::move(options.log)),
       m_saved(std::move(options.saved)),
       m_liveClock(options.liveClock),
       m_record(options.recordRequests) {
-    if (!options.dataDir.empty()) OpenStore(options.dataDir);
+    if (!options.dataDir.empty()) {
+        OpenStore(options.dataDir, options.folderLock);
+    } else if (options.folderLock >= 0) {
+        m_lockFd = options.folderLock;
+    }
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
     m_server.Get(".*", handler);
     m_server.Post(".*", handler);
     m_server.set_payload_max_length(kMaxRequestBytes);
     m_server.SetRequestDeadline(options.requestDeadline);
-    m_server.SetConnectionsPerAddress(options.connectionsPerAddress);
     if (options.threads > 0)
         m_server.new_task_queue = [n = options.threads] {
             return new httplib::ThreadPool(static_cast<size_t>(n));
@@ -397,7 +413,8 @@ void FakeBackend::Answer(const httplib::Request& req, httplib::Response& res, st
                             "application/json");
             return;
         }
-        res.set_content(Ok({{"proof", Proof(m_secretKey, challenge)}}).dump(), "application/json");
+        res.set_content(Ok({{"proof", Proof(m_secretKey, challenge, m_server.port())}}).dump(),
+                        "application/json");
         return;
     }
     if (r.target.rfind("/pictures/", 0) == 0) {

@@ -38,8 +38,11 @@ public:
             true;  ///< keeps every request for `requests()` (a test's); off, memory stays flat
         /// From a request's first byte to the end of its body; a request not whole by then is closed.
         std::chrono::milliseconds requestDeadline{10'000};
-        /// Open at once from one client address: every player on this machine shares 127.0.0.1.
-        int connectionsPerAddress = 128;
+        /// The password chat access hands out (the chat server's); empty: a random one of this backend's.
+        std::string chatPassword;
+        /// The data folder's lock (`LockFolder`), already taken by the caller; the backend keeps it and
+        /// closes it, also when it does not start. -1: the backend takes it itself.
+        int folderLock = -1;
         /// Told one line for each request (method, route, user, status); none when empty.
         std::function<void(const std::string&)> log;
         /// Called once a protocol request's changes are saved, before its reply goes out (crash tests).
@@ -54,8 +57,11 @@ public:
 
     /// Where a running stand-in proves it holds its key: GET with "challenge", answered with "proof".
     static constexpr const char* kProofPath = "/standin/proof";
-    /// The proof of holding `secretKey` for a challenge: its HMAC-SHA256 under the key, in hex.
-    static std::string Proof(const std::string& secretKey, const std::string& challenge);
+    /// The proof of holding `secretKey` for a challenge asked on 127.0.0.1:`port`: the HMAC-SHA256 of
+    /// "<port>:<challenge>" under the key, in hex. The stand-in signs the port it listens on, so a relay on
+    /// another port that passes the challenge on gets a proof that does not hold for the port it was asked
+    /// on.
+    static std::string Proof(const std::string& secretKey, const std::string& challenge, int port);
 
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -132,6 +138,7 @@ public:
     std::string host() const;
     const std::string& appId() const { return m_appId; }
     const std::string& secretKey() const { return m_secretKey; }
+    const std::string& chatPassword() const { return m_chatPassword; }
 
     /// After `after` good answers, the next `times` requests (that pass the frame check) get this answer.
     void AnswerBadly(Bad kind, int times = 1, int after = 0);
@@ -175,7 +182,9 @@ public:
 
 private:
     std::int64_t Clock() const;
-    void OpenStore(const std::string& dataDir);
+    void OpenStore(const std::string& dataDir, int folderLock);
+    /// Throws unless the open file is new or the stand-in's own, before anything is written in it.
+    void CheckOwnFile();
     void LoadStore();
     void CloseStore();
     /// Writes what changed since the last call, in one commit; false when it could not.
@@ -227,7 +236,7 @@ private:
     };
     nlohmann::json SessionJson(const Session& s) const;
 
-    std::string m_appId, m_secretKey;
+    std::string m_appId, m_secretKey, m_chatPassword;
     LoopbackServer m_server;
 
     mutable std::mutex m_lock;
@@ -265,5 +274,12 @@ private:
 
 /// Makes the folder when it is missing, owner-only whatever the umask: it holds every player's data.
 void OwnerOnlyFolder(const std::string& dir);
+/// Takes the data folder for one stand-in ("backend.lock" in it); the descriptor holds it until closed.
+/// Throws std::runtime_error when another stand-in holds it.
+int LockFolder(const std::string& dataDir);
+/// Whether a stand-in (another process, or another holder in this one) holds the folder now.
+bool FolderHeld(const std::string& dataDir);
+/// `bytes` random bytes from the system's generator, in hex.
+std::string RandomHex(int bytes);
 
 }  // namespace services::standin

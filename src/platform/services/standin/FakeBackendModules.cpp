@@ -560,7 +560,7 @@ json FakeBackend::RouteModules(const Request& r, const Fields& args) {
             if (name == "sess_id") channels.push_back("#" + value);
         return Ok({{"connect",
                     {{"server", m_chatServer},
-                     {"auth", {{"username", s[3]}, {"password", "pw-" + s[3]}, {"nick", s[3]}}},
+                     {"auth", {{"username", s[3]}, {"password", m_chatPassword}, {"nick", s[3]}}},
                      {"channels", channels}}}});
     }
     return nullptr;

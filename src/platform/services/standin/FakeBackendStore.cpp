@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <iterator>
@@ -23,6 +24,13 @@ using nlohmann::json;
 constexpr const char* kTables[] = {"users",         "states",  "sessions", "completed",
                                    "notifications", "leagues", "counters", "gifts"};
 constexpr int kSchemaVersion = 1;
+// Written in the file's header with the schema ("HvSt"): a file that carries another program's id is not
+// ours.
+constexpr int kApplicationId = 0x48765374;
+
+std::string TableSql(const std::string& table) {
+    return "CREATE TABLE " + table + " (k BLOB PRIMARY KEY, v BLOB NOT NULL)";
+}
 
 std::string Dump(const json& j) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -95,6 +103,8 @@ void Exec(sqlite3* db, const std::string& sql) {
     }
 }
 
+}  // namespace
+
 // Holds the folder for one stand-in: a second one on the same folder would overwrite the first's rows.
 int LockFolder(const std::string& dataDir) {
     const std::string path = dataDir + "/backend.lock";
@@ -108,7 +118,14 @@ int LockFolder(const std::string& dataDir) {
     return fd;
 }
 
-}  // namespace
+bool FolderHeld(const std::string& dataDir) {
+    const std::string path = dataDir + "/backend.lock";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // also lets go of the shared lock when it was taken
+    return held;
+}
 
 void OwnerOnlyFolder(const std::string& dir) {
     std::error_code ec;
@@ -124,9 +141,9 @@ std::int64_t FakeBackend::Clock() const {
         .count();
 }
 
-void FakeBackend::OpenStore(const std::string& dataDir) {
+void FakeBackend::OpenStore(const std::string& dataDir, int folderLock) {
     OwnerOnlyFolder(dataDir);
-    m_lockFd = LockFolder(dataDir);
+    m_lockFd = folderLock >= 0 ? folderLock : LockFolder(dataDir);
     const std::string file = dataDir + "/" + kDatabaseFile;
     // Every player's profile is in it: owner-only whatever the umask (its journals take its mode).
     struct stat st {};
@@ -143,29 +160,48 @@ void FakeBackend::OpenStore(const std::string& dataDir) {
         // Read before anything is written: a file that is not a database fails at the first read, and
         // another program's database (the game's own preferences) is refused as it stands.
         Exec(m_db, "PRAGMA busy_timeout = 5000");
-        {
-            Statement tables(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-            int rc;
-            while ((rc = tables.Step()) == SQLITE_ROW)
-                if (std::find(std::begin(kTables), std::end(kTables), tables.Column(0)) == std::end(kTables))
-                    throw std::runtime_error("the database is not the stand-in's: it holds other tables");
-            if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(m_db));
-        }
-        {
-            Statement version(m_db, "PRAGMA user_version");
-            if (version.Step() == SQLITE_ROW && version.Int(0) > kSchemaVersion)
-                throw std::runtime_error("the database is of a newer stand-in");
-        }
+        CheckOwnFile();
         Exec(m_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
         for (const char* table : kTables)
-            Exec(m_db, std::string("CREATE TABLE IF NOT EXISTS ") + table +
-                           " (k BLOB PRIMARY KEY, v BLOB NOT NULL)");
-        Exec(m_db, "PRAGMA user_version = " + std::to_string(kSchemaVersion));
+            Exec(m_db, "CREATE TABLE IF NOT EXISTS " + TableSql(table).substr(13));
+        Exec(m_db, "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                       "; PRAGMA user_version = " + std::to_string(kSchemaVersion));
         LoadStore();
     } catch (const std::exception& e) {
         CloseStore();
         throw std::runtime_error(std::string(e.what()) + " (" + file + ")");
     }
+}
+
+void FakeBackend::CheckOwnFile() {
+    const auto pragma = [this](const char* sql) {
+        Statement read(m_db, sql);
+        return read.Step() == SQLITE_ROW ? read.Int(0) : 0;
+    };
+    const int id = pragma("PRAGMA application_id");
+    const int version = pragma("PRAGMA user_version");
+    if (id != 0 && id != kApplicationId)
+        throw std::runtime_error("the database is not the stand-in's: it carries another program's id");
+    if (version > kSchemaVersion) throw std::runtime_error("the database is of a newer stand-in");
+    // Without the id (a new file, or one of a stand-in before it wrote one) each object must be one of the
+    // stand-in's tables as it makes them, or its key's index: another program's table of the same name
+    // and other columns is not changed, nor the file switched to its journal.
+    Statement objects(m_db, "SELECT type, name, tbl_name, sql FROM sqlite_master");
+    int rc;
+    while ((rc = objects.Step()) == SQLITE_ROW) {
+        const std::string type = objects.Column(0), name = objects.Column(1), table = objects.Column(2);
+        const bool known = std::find(std::begin(kTables), std::end(kTables), table) != std::end(kTables);
+        const bool ours = known && ((type == "table" && objects.Column(3) == TableSql(table)) ||
+                                    (type == "index" && name == "sqlite_autoindex_" + table + "_1"));
+        if (!ours) {
+            std::string shown = name.substr(0, 64);
+            for (char& c : shown)
+                if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';  // kept to the one line
+            throw std::runtime_error("the database is not the stand-in's: it holds another " + type + " (" +
+                                     shown + ")");
+        }
+    }
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(m_db));
 }
 
 void FakeBackend::CloseStore() {

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 #include <cctype>
 #include <cerrno>
 #include <list>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,7 +28,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMaxHead = 64u << 10;      // the library refuses longer heads itself
 constexpr std::size_t kMaxPending = 256u << 10;  // buffered a direction before its reader is waited for
-constexpr std::size_t kMaxLinks = 768;           // open connections in all, under the usual 1024 files
+// Buffered by all connections together before the gate reads more of any client (and more of a reply whose
+// client has not taken the last bytes): a full gate of large requests stays within a bounded memory.
+constexpr std::size_t kMaxBuffered = 64u << 20;
+// Each connection costs three descriptors (the client's, the gate's to the library, the library's); some are
+// kept for the rest of the process.
+constexpr std::size_t kFilesPerLink = 3, kFilesKept = 128, kMostLinks = 4096;
+
+std::size_t LinksTheFilesAllow() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return kMostLinks;
+    const auto usable =
+        files.rlim_cur > kFilesKept + 64 * kFilesPerLink ? files.rlim_cur - kFilesKept : 64 * kFilesPerLink;
+    return std::min<std::size_t>(kMostLinks, usable / kFilesPerLink);
+}
 
 void NonBlocking(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -40,11 +53,12 @@ void NonBlocking(int fd) {
 struct Link {
     enum class Phase { Idle, Head, Body, Stream };
     int client = -1, inner = -1;
-    std::string address;
     std::string head, toInner, toClient;
     Phase phase = Phase::Idle;
     std::size_t bodyLeft = 0;
     Clock::time_point deadline;
+    Clock::time_point waiting;  ///< since when its unfinished head (or its first byte) is waited for
+    Clock::time_point taken;    ///< when the client last took bytes of its reply, or had none waiting
     bool clientDone = false, innerDone = false, closed = false;
 };
 
@@ -72,12 +86,21 @@ bool Timed(const Link& link) {
     return link.phase != Link::Phase::Idle || (link.inner < 0 && !link.innerDone);
 }
 
+/// Whether the link may make room for a new connection: it holds no request with the library, only a head
+/// (or nothing yet) on its way in.
+bool Evictable(const Link& link) {
+    return !link.closed && (link.phase == Link::Phase::Head ||
+                            (link.phase == Link::Phase::Idle && link.inner < 0 && !link.innerDone &&
+                             link.toInner.empty() && link.toClient.empty()));
+}
+
 /// Takes the client's bytes into the link: a head is held until it is whole, a body passed on as it comes.
 bool Feed(Link& link, std::string data, std::chrono::milliseconds deadline) {
     while (!data.empty()) {
         if (link.phase == Link::Phase::Idle) {
             link.phase = Link::Phase::Head;
             link.deadline = Clock::now() + deadline;
+            link.waiting = Clock::now();
         }
         if (link.phase == Link::Phase::Head) {
             link.head += data;
@@ -136,6 +159,14 @@ bool Drain(int fd, std::string& into) {
     }
 }
 
+/// Sends what the client takes of its reply; false when it is gone.
+bool FlushToClient(Link& link) {
+    const std::size_t before = link.toClient.size();
+    const bool open = Flush(link.client, link.toClient);
+    if (link.toClient.size() < before) link.taken = Clock::now();
+    return open;
+}
+
 int ConnectInner(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
@@ -162,6 +193,10 @@ LoopbackServer::LoopbackServer() {
     });
     // A stop waits for the connections that clients keep open between requests to go idle for this long.
     set_keep_alive_timeout(1);
+    // A worker waits this long for a stalled peer's read or write: the gate passes on only whole heads, and
+    // takes replies as they come.
+    set_read_timeout(5, 0);
+    set_write_timeout(5, 0);
     // A reply's head and body go out as two writes: on a kept connection the second would wait for the
     // client's delayed acknowledgement of the first.
     set_tcp_nodelay(true);
@@ -185,7 +220,8 @@ bool LoopbackServer::Start(int port) {
     at.sin_port = htons(static_cast<std::uint16_t>(port));
     at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof at;
-    if (::bind(gate, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(gate, 128) != 0 ||
+    // Players start at once: the kernel queues as many connections as it allows until the gate takes them.
+    if (::bind(gate, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(gate, SOMAXCONN) != 0 ||
         ::getsockname(gate, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
         ::close(gate);
         return false;
@@ -195,6 +231,10 @@ bool LoopbackServer::Start(int port) {
         ::close(gate);
         return false;
     }
+    // The library listens with a short queue of its own; the gate connects to it a burst at a time, so it
+    // is lengthened (listening again on a listening socket sets its queue).
+    ::listen(svr_sock_, SOMAXCONN);
+    if (m_maxLinks == 0) m_maxLinks = LinksTheFilesAllow();
     NonBlocking(gate);
     m_gateFd = gate;
     m_port = ntohs(at.sin_port);
@@ -223,13 +263,26 @@ void LoopbackServer::Stop() {
 
 void LoopbackServer::Gate() {
     std::list<Link> links;
-    std::map<std::string, int> perAddress;
     auto close = [&](Link& link) {
         if (link.closed) return;
         link.closed = true;
         if (link.client >= 0) ::close(link.client);
         if (link.inner >= 0) ::close(link.inner);
-        if (--perAddress[link.address] <= 0) perAddress.erase(link.address);
+    };
+    // Room for one more connection: a free place, else the place of the connection whose unfinished head
+    // has waited longest; none when every connection has a request with the library.
+    auto room = [&](bool take) {
+        std::size_t open = 0;
+        Link* oldest = nullptr;
+        for (auto& link : links) {
+            if (link.closed) continue;
+            ++open;
+            if (Evictable(link) && (!oldest || link.waiting < oldest->waiting)) oldest = &link;
+        }
+        if (open < m_maxLinks) return true;
+        if (!oldest) return false;
+        if (take) close(*oldest);
+        return true;
     };
     std::vector<pollfd> fds;
     std::vector<Link*> owners;  // the link of each entry after the first two; null for none
@@ -237,49 +290,46 @@ void LoopbackServer::Gate() {
         fds.clear();
         owners.clear();
         fds.push_back({m_wake[0], POLLIN, 0});
-        fds.push_back({m_gateFd, static_cast<short>(links.size() < kMaxLinks ? POLLIN : 0), 0});
+        fds.push_back({m_gateFd, static_cast<short>(room(false) ? POLLIN : 0), 0});
         auto wait = std::chrono::milliseconds(1000);
         const auto now = Clock::now();
+        std::size_t buffered = 0;
+        for (const auto& link : links)
+            buffered += link.head.size() + link.toInner.size() + link.toClient.size();
+        const bool full = buffered >= kMaxBuffered;
         for (auto& link : links) {
             short clientEvents = 0, innerEvents = 0;
-            if (!link.clientDone && link.toInner.size() < kMaxPending) clientEvents |= POLLIN;
+            if (!link.clientDone && link.toInner.size() < kMaxPending && !full) clientEvents |= POLLIN;
             if (!link.toClient.empty()) clientEvents |= POLLOUT;
             fds.push_back({link.client, clientEvents, 0});
             owners.push_back(&link);
             if (link.inner >= 0) {
-                if (link.toClient.size() < kMaxPending) innerEvents |= POLLIN;
+                if (link.toClient.size() < kMaxPending && !(full && !link.toClient.empty()))
+                    innerEvents |= POLLIN;
                 if (!link.toInner.empty()) innerEvents |= POLLOUT;
                 fds.push_back({link.inner, innerEvents, 0});
                 owners.push_back(&link);
             }
-            if (Timed(link))
-                wait = std::min(
-                    wait,
-                    std::max(std::chrono::milliseconds(0),
-                             std::chrono::duration_cast<std::chrono::milliseconds>(link.deadline - now)));
+            const auto until = [&](Clock::time_point at) {
+                wait =
+                    std::min(wait, std::max(std::chrono::milliseconds(0),
+                                            std::chrono::duration_cast<std::chrono::milliseconds>(at - now)));
+            };
+            if (Timed(link)) until(link.deadline);
+            if (!link.toClient.empty()) until(link.taken + m_deadline);
         }
         if (::poll(fds.data(), fds.size(), static_cast<int>(wait.count()) + 1) < 0 && errno != EINTR) break;
         if (fds[0].revents) break;
         if (fds[1].revents & POLLIN) {
-            for (;;) {
-                sockaddr_in from{};
-                socklen_t size = sizeof from;
-                const int fd = ::accept4(m_gateFd, reinterpret_cast<sockaddr*>(&from), &size, SOCK_CLOEXEC);
+            while (room(false)) {
+                const int fd = ::accept4(m_gateFd, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd < 0) break;
-                char text[INET_ADDRSTRLEN] = {};
-                ::inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
-                const std::string address = text;
-                if (perAddress[address] >= m_perAddress || links.size() >= kMaxLinks) {
-                    ::close(fd);
-                    if (perAddress[address] == 0) perAddress.erase(address);
-                    continue;
-                }
-                ++perAddress[address];
+                room(true);
                 NonBlocking(fd);
                 Link link;
                 link.client = fd;
-                link.address = address;
                 link.deadline = Clock::now() + m_deadline;  // a connection that never sends a byte
+                link.waiting = link.taken = Clock::now();
                 links.push_back(std::move(link));
             }
         }
@@ -301,7 +351,7 @@ void LoopbackServer::Gate() {
                     close(link);  // gone both ways: no one to answer
                     continue;
                 }
-                if ((fds[i].revents & POLLOUT) && !Flush(link.client, link.toClient)) {
+                if ((fds[i].revents & POLLOUT) && !FlushToClient(link)) {
                     close(link);
                     continue;
                 }
@@ -335,8 +385,14 @@ void LoopbackServer::Gate() {
                 ::close(link.inner);
                 link.inner = -1;
             }
-            if (!link.toClient.empty() && !Flush(link.client, link.toClient)) {
+            if (!link.toClient.empty() && !FlushToClient(link)) {
                 close(link);
+                continue;
+            }
+            if (link.toClient.empty()) {
+                link.taken = after;
+            } else if (after >= link.taken + m_deadline) {
+                close(link);  // a client that does not take its reply holds no bytes here for long
                 continue;
             }
             if (Timed(link) && after >= link.deadline) {

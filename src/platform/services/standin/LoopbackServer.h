@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -14,8 +15,11 @@ namespace services::standin {
 /// handlers touch goes away, and again, harmlessly, on destruction.
 ///
 /// The port clients reach is a gate in front of the HTTP library's own listener: it passes a request on only
-/// once its head is whole, gives each request (head and body) one deadline, and bounds the connections of
-/// each client address, so a client that trickles its bytes never holds one of the library's workers long.
+/// once its head is whole, gives each request (head and body) one deadline and each reply one for the client
+/// to take it, and bounds the bytes it holds for a connection, so a client that trickles its bytes never
+/// holds one of the library's workers long. Every player on this machine shares 127.0.0.1: connections are
+/// not counted by address. When the gate is full, the connection whose unfinished head has waited longest
+/// makes room for a new one.
 class LoopbackServer : public httplib::Server {
 public:
     LoopbackServer();
@@ -31,8 +35,8 @@ public:
 
     /// The time from a request's first byte to the end of its body; a request not whole by then is closed.
     void SetRequestDeadline(std::chrono::milliseconds deadline) { m_deadline = deadline; }
-    /// Connections one client address may hold open at once; more are closed as they come.
-    void SetConnectionsPerAddress(int limit) { m_perAddress = limit; }
+    /// Connections the gate holds at once (0: as many as the process's open-file limit allows).
+    void SetMaxConnections(std::size_t limit) { m_maxLinks = limit; }
 
     int port() const { return m_port; }
     /// "http://127.0.0.1:<port>" followed by `path`.
@@ -46,7 +50,7 @@ private:
     int m_gateFd = -1;
     int m_wake[2] = {-1, -1};
     std::chrono::milliseconds m_deadline{10'000};
-    int m_perAddress = 128;
+    std::size_t m_maxLinks = 0;
     std::thread m_thread, m_gateThread;
 };
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <openssl/crypto.h>
-#include <openssl/rand.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +12,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "engine/platform/Application.h"
 
@@ -46,14 +47,17 @@ int PortOf(const std::string& url, int fallback) {
     return fallback;
 }
 
-std::string RandomHex(int bytes) {
-    std::string raw(static_cast<std::size_t>(bytes), '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), bytes) != 1)
-        throw std::runtime_error("services stand-in: no random bytes for a secret key");
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : raw) out += {hex[c >> 4], hex[c & 15]};
-    return out;
+/// Writes `doc` as the file, owner-only, in one rename.
+void WriteOwnerOnly(const fs::path& file, const json& doc) {
+    const std::string temp = file.string() + ".tmp";
+    const std::string text = doc.dump(2) + "\n";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool written =
+        fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) ::close(fd);
+    std::error_code ec;
+    if (written) fs::rename(temp, file, ec);
+    if (!written || ec) throw std::runtime_error("services stand-in: cannot write " + file.string());
 }
 
 std::string Stamp() {
@@ -105,78 +109,116 @@ std::pair<std::string, std::string> ServicesStandIn::Credentials(const std::stri
     // A new folder gets a key of its own, readable by its owner only, never a built-in one.
     if (appId.empty()) appId = "10001";
     if (secret.empty()) secret = RandomHex(16);
-    std::error_code ec;
     OwnerOnlyFolder(dataDir);
-    const std::string temp = file.string() + ".tmp";
-    const std::string text = json{{"appId", appId}, {"secretKey", secret}}.dump(2) + "\n";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const bool written =
-        fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (fd >= 0) ::close(fd);
-    if (written) fs::rename(temp, file, ec);
-    if (!written || ec) throw std::runtime_error("services stand-in: cannot write " + file.string());
+    WriteOwnerOnly(file, json{{"appId", appId}, {"secretKey", secret}});
     return {appId, secret};
 }
 
+std::string ServicesStandIn::ChatPassword(const std::string& dataDir) {
+    const fs::path file = fs::path(dataDir) / kCredentialsFile;
+    json saved = ReadJson(file);
+    if (!saved.is_object())
+        throw std::runtime_error("services stand-in: " + file.string() + " is unreadable");
+    if (saved.contains("chatPassword") && saved["chatPassword"].is_string() &&
+        !saved["chatPassword"].get<std::string>().empty())
+        return saved["chatPassword"].get<std::string>();
+    // A folder made before it kept one gets it beside its key; the key is kept as it is.
+    saved["chatPassword"] = RandomHex(16);
+    WriteOwnerOnly(file, saved);
+    return saved["chatPassword"].get<std::string>();
+}
+
 std::optional<std::pair<std::string, std::string>> ServicesStandIn::ProvenCredentials(
-    const std::string& dataDir, const std::string& backendUrl, std::string& why) {
-    std::pair<std::string, std::string> credentials;
-    try {
-        credentials = Credentials(dataDir, false);
-    } catch (const std::exception& e) {
-        why = e.what();
+    const std::string& dataDir, const std::string& backendUrl, std::string& why,
+    std::chrono::milliseconds holderWait) {
+    // The proof holds for the port the game asks on, so only that port's own listener can make it.
+    const int port = PortOf(backendUrl, 0);
+    if (port == 0) {
+        why = backendUrl + " is not a port on 127.0.0.1";
         return std::nullopt;
     }
-    if (credentials.second.empty()) {
-        why = "the folder " + dataDir + " holds no secret key";
-        return std::nullopt;
+    // A stand-in that holds the folder but is not answering yet (it is reading its database, or making
+    // the folder's key) is waited for, within the bound; without a holder the first answer stands.
+    const auto until = std::chrono::steady_clock::now() + holderWait;
+    for (;;) {
+        why.clear();
+        std::pair<std::string, std::string> credentials;
+        try {
+            credentials = Credentials(dataDir, false);
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+        bool answered = false;
+        if (!credentials.second.empty()) {
+            const std::string challenge = RandomHex(16);
+            httplib::Client client(backendUrl);
+            client.set_connection_timeout(2);
+            client.set_read_timeout(5);
+            const auto res = client.Get(std::string(FakeBackend::kProofPath) + "?challenge=" + challenge);
+            answered = static_cast<bool>(res);
+            const json reply = res ? json::parse(res->body, nullptr, false) : json();
+            const std::string expected = FakeBackend::Proof(credentials.second, challenge, port);
+            const std::string proof =
+                reply.is_object() && reply.contains("proof") && reply["proof"].is_string()
+                    ? reply["proof"].get<std::string>()
+                    : std::string();
+            if (proof.size() == expected.size() &&
+                CRYPTO_memcmp(proof.data(), expected.data(), proof.size()) == 0)
+                return credentials;
+            why = res ? "the services there did not prove they hold the folder's key" : "no answer there";
+        } else if (why.empty()) {
+            why = "the folder " + dataDir + " holds no secret key";
+        }
+        // Something that answers without the proof is not the folder's stand-in: no wait for it.
+        if (answered || !FolderHeld(dataDir)) return std::nullopt;
+        if (std::chrono::steady_clock::now() >= until) {
+            why += " (the stand-in holding the folder did not answer in time)";
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    const std::string challenge = RandomHex(16);
-    httplib::Client client(backendUrl);
-    client.set_connection_timeout(2);
-    client.set_read_timeout(5);
-    const auto res = client.Get(std::string(FakeBackend::kProofPath) + "?challenge=" + challenge);
-    const json reply = res ? json::parse(res->body, nullptr, false) : json();
-    const std::string expected = FakeBackend::Proof(credentials.second, challenge);
-    const std::string proof = reply.is_object() && reply.contains("proof") && reply["proof"].is_string()
-                                  ? reply["proof"].get<std::string>()
-                                  : std::string();
-    if (proof.size() != expected.size() || CRYPTO_memcmp(proof.data(), expected.data(), proof.size()) != 0) {
-        why = res ? "the services there did not prove they hold the folder's key" : "no answer there";
-        return std::nullopt;
-    }
-    return credentials;
 }
 
 ServicesStandIn::ServicesStandIn(Options options) : m_echo(options.echo) {
     if (options.dataDir.empty()) throw std::runtime_error("services stand-in: no data folder");
     OwnerOnlyFolder(options.dataDir);
-    const std::string logPath = (fs::path(options.dataDir) / kLogFile).string();
-    // The log is made owner-only before the stream appends to it: it names the folder's users.
-    if (const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0)
-        ::close(fd);
-    m_logFile.open(logPath, std::ios::app);
-    const auto [backendPort, webPort] = ConfiguredPorts(options.assetsDir);
-    const auto [appId, secret] = Credentials(options.dataDir, true);
-    auto log = [this](const std::string& line) { Log(line); };
-    FakeBackend::Options backend;
-    backend.appId = appId;
-    backend.secretKey = secret;
-    backend.dataDir = options.dataDir;
-    backend.port = options.backendPort < 0 ? backendPort : options.backendPort;
-    backend.liveClock = true;
-    backend.recordRequests = false;
-    // Every game keeps a connection open between its requests: enough for a room of players at once.
-    backend.threads = 48;
-    backend.log = log;
-    backend.saved = std::move(options.saved);
-    m_backend = std::make_unique<FakeBackend>(std::move(backend));
-    WebServices::Options web;
-    web.assetsDir = options.assetsDir;
-    web.port = options.webPort < 0 ? webPort : options.webPort;
-    web.log = log;
-    web.redeemedFile = (fs::path(options.dataDir) / "redeemed.json").string();
-    m_web = std::make_unique<WebServices>(std::move(web));
+    // The folder is taken before its key is read or made: a second stand-in started at once then neither
+    // makes a key of its own nor reads one the first is still writing, and a game that finds the folder
+    // taken knows to wait for the holder's answer.
+    int lock = LockFolder(options.dataDir);
+    try {
+        const std::string logPath = (fs::path(options.dataDir) / kLogFile).string();
+        // The log is made owner-only before the stream appends to it: it names the folder's users.
+        if (const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0)
+            ::close(fd);
+        m_logFile.open(logPath, std::ios::app);
+        const auto [backendPort, webPort] = ConfiguredPorts(options.assetsDir);
+        const auto [appId, secret] = Credentials(options.dataDir, true);
+        auto log = [this](const std::string& line) { Log(line); };
+        FakeBackend::Options backend;
+        backend.appId = appId;
+        backend.secretKey = secret;
+        backend.chatPassword = ChatPassword(options.dataDir);
+        backend.dataDir = options.dataDir;
+        backend.folderLock = std::exchange(lock, -1);  // the backend's from here, also when it fails
+        backend.port = options.backendPort < 0 ? backendPort : options.backendPort;
+        backend.liveClock = true;
+        backend.recordRequests = false;
+        // Every game keeps a connection open between its requests: enough for a room of players at once.
+        backend.threads = 48;
+        backend.log = log;
+        backend.saved = std::move(options.saved);
+        m_backend = std::make_unique<FakeBackend>(std::move(backend));
+        WebServices::Options web;
+        web.assetsDir = options.assetsDir;
+        web.port = options.webPort < 0 ? webPort : options.webPort;
+        web.log = log;
+        web.redeemedFile = (fs::path(options.dataDir) / "redeemed.json").string();
+        m_web = std::make_unique<WebServices>(std::move(web));
+    } catch (...) {
+        if (lock >= 0) ::close(lock);
+        throw;
+    }
     Log("services: backend on " + backendUrl() + ", web services on " + webUrl() + ", data in " +
         options.dataDir);
 }

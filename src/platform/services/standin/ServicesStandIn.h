@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -46,11 +47,19 @@ public:
     /// The app id and secret key: the environment's settings, else the folder's, else new ones kept there.
     static std::pair<std::string, std::string> Credentials(const std::string& dataDir, bool create);
 
+    /// The password chat access hands out (the chat server's, which it must be given): kept in the
+    /// credentials file beside the key, owner-only, and made there when the file holds none.
+    static std::string ChatPassword(const std::string& dataDir);
+
+    /// How long a game waits for a stand-in that holds the folder to answer.
+    static constexpr std::chrono::milliseconds kHolderWait{10'000};
     /// The folder's app id and secret key when the backend at `backendUrl` (one this process did not
-    /// start) proves it holds that key, without the key being sent; none otherwise, with `why` told why.
-    static std::optional<std::pair<std::string, std::string>> ProvenCredentials(const std::string& dataDir,
-                                                                                const std::string& backendUrl,
-                                                                                std::string& why);
+    /// start) proves it holds that key for the port asked, without the key being sent; none otherwise,
+    /// with `why` told why. While the folder is held by a stand-in that does not answer yet, it asks
+    /// again for up to `holderWait`.
+    static std::optional<std::pair<std::string, std::string>> ProvenCredentials(
+        const std::string& dataDir, const std::string& backendUrl, std::string& why,
+        std::chrono::milliseconds holderWait = kHolderWait);
 
 private:
     void Log(const std::string& line);

@@ -35,6 +35,18 @@ std::string ReadFile(const fs::path& path, std::size_t limit) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+/// `name` resolved below `folder`, links followed; empty when it is missing or resolves outside the folder
+/// (a link in it leading to the folder's neighbours, or the folder itself).
+fs::path ContainedFile(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    const fs::path root = fs::canonical(folder, ec);
+    if (ec) return {};
+    const fs::path file = fs::canonical(root / name, ec);
+    if (ec) return {};
+    const auto [end, at] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    return end == root.end() && at != file.end() ? file : fs::path();
+}
+
 /// The path of a configured address on loopback ("http://127.0.0.1:8080/inbox/" is "/inbox/"); empty for
 /// any other host, so a setting naming an outside host is never answered as if it were ours.
 std::string LoopbackPath(const std::string& url) {
@@ -450,8 +462,9 @@ void WebServices::LegalPage(const std::string& name, httplib::Response& res) {
     const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
         return std::islower(c) || std::isdigit(c) || c == '_';
     });
-    const std::string page =
-        plain ? ReadFile(fs::path(m_options.contentDir) / "legal" / (name + ".html"), kMaxFileBytes) : "";
+    const fs::path file =
+        plain ? ContainedFile(fs::path(m_options.contentDir) / "legal", name + ".html") : fs::path();
+    const std::string page = file.empty() ? std::string() : ReadFile(file, kMaxFileBytes);
     if (page.empty()) {
         res.status = 404;
         res.set_content(ErrorEnvelope("no such page").dump(), "application/json");
@@ -465,17 +478,14 @@ void WebServices::CdnFile(const std::string& name, httplib::Response& res) {
     bool plain = !name.empty() && name.find("..") == std::string::npos && name[0] != '/';
     for (unsigned char c : name)
         if (!(std::isalnum(c) || c == '.' || c == '_' || c == '-' || c == '/')) plain = false;
-    const fs::path root =
-        name.rfind("images/", 0) == 0
-            ? fs::path(m_options.contentDir)
-            : fs::path(m_options.assetsDir) / "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files";
-    // A link inside the folder may lead out of it: the file's resolved path must lie inside the folder.
-    std::error_code ec;
-    const fs::path folder = fs::canonical(root, ec);
-    const fs::path file = plain && !ec ? fs::canonical(root / name, ec) : fs::path();
-    const auto [end, at] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
-    const bool inside = !ec && !file.empty() && end == folder.end() && at != file.end();
-    const std::string bytes = inside ? ReadFile(file, kMaxFileBytes) : std::string();
+    // Each route is held in its own folder, links resolved: a picture cannot reach the content's other
+    // files (the redeem codes) beside its folder.
+    const bool picture = name.rfind("images/", 0) == 0;
+    const fs::path root = picture ? fs::path(m_options.contentDir) / "images"
+                                  : fs::path(m_options.assetsDir) /
+                                        "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files";
+    const fs::path file = plain ? ContainedFile(root, picture ? name.substr(7) : name) : fs::path();
+    const std::string bytes = file.empty() ? std::string() : ReadFile(file, kMaxFileBytes);
     if (bytes.empty()) {
         res.status = 404;
         res.set_content(ErrorEnvelope("no such file").dump(), "application/json");
