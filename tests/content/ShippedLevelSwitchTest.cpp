@@ -68,7 +68,8 @@ protected:
 
 TEST_F(ShippedLevelSwitchTest, TheShieldsFallSwitchesToTheLowAircraftAndOnlyThenTheDeckVehiclesTakeDamage) {
     using Type = PVPMissionData::PVPMissionType;
-    for (const auto& [scene, type] : {std::pair{"PVPSceneLand", Type::Land}, std::pair{"PVPScene", Type::Water}}) {
+    for (const auto& [scene, type] :
+         {std::pair{"PVPSceneLand", Type::Land}, std::pair{"PVPScene", Type::Water}}) {
         SCOPED_TRACE(scene);
         if (gm) engine::Object::DestroyImmediate(gm->gameObject());
         Attack(scene, type);
@@ -78,7 +79,8 @@ TEST_F(ShippedLevelSwitchTest, TheShieldsFallSwitchesToTheLowAircraftAndOnlyThen
                      std::function<void(ClipID)>([&](ClipID clip) {
                          heard.heard.back().tag = std::to_string(static_cast<int>(clip));
                      }));
-        heard.Listen(MM::PVPVehicleAlterdEventList, "switched", std::function<void(eVehicleType)>([&](eVehicleType t) {
+        heard.Listen(MM::PVPVehicleAlterdEventList, "switched",
+                     std::function<void(eVehicleType)>([&](eVehicleType t) {
                          heard.heard.back().tag = std::to_string(static_cast<int>(t));
                      }));
 
