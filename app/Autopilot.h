@@ -101,6 +101,8 @@ private:
     void ChooseUserName(const std::string& popup);
     void AddPvPAttackSteps();
     void AddPvPDefendSteps();
+    /// After a won match: the aircraft switches to the low one as the shield falls.
+    void AddPvPSwitchStep(const std::string& leg);
     void AddMenuRoadSteps();
     /// Opens `popup` from the navigation popup's `button`, then closes it by its close button.
     void AddNavigationPopupStep(const std::string& leg, const std::string& button, const std::string& popup);

@@ -8,7 +8,9 @@
 #include "Autopilot.h"
 #include "AutopilotShared.h"
 #include "TutorialStateNames.h"
+#include "combat/units/HealthScript.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/shared/eVehicleType.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
@@ -25,6 +27,7 @@
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_AsyncMultiplayer.h"
+#include "pvp/DeckPlayerVehicles.h"
 #include "pvp/PVPLevelController.h"
 
 using namespace autopilot;
@@ -147,6 +150,7 @@ void Autopilot::AddPvPAttackSteps() {
                                   gm->m_isPVEMissionWon);
                       },
                       [this] { Fight(); }, 180});
+    AddPvPSwitchStep(leg);
     m_road.push_back({leg + "result screen", "screen UGUIResultScreenPanel in MainUI",
                       [] { return Screen() == "UGUIResultScreenPanel"; }, [this] { LiftFingers(); }, 60});
     // The result view's next opens the reward screen; its continue shows once the reveal has counted the
@@ -155,6 +159,27 @@ void Autopilot::AddPvPAttackSteps() {
                       [] { return Screen() == "UGUIMapScreen"; },
                       [] { PressThroughResult(kRewardScreen + "PVP/Buttons/Continue"); }, 20});
     AddSettleStep(leg);
+}
+
+void Autopilot::AddPvPSwitchStep(const std::string& leg) {
+    // The shield's fall forces the aircraft down: its switching clip plays, and from the switch on the
+    // defender's deck vehicles can be hurt.
+    m_road.push_back(
+        {leg + "switch to the low aircraft",
+         "the low aircraft flown, the deck vehicles open to fire",
+         [this] {
+             auto* gm = GlobalManager::Get();
+             if (!gm || gm->GetLastUsedVehicleType() != eVehicleType::LOWALITITUDE) return false;
+             const auto decks = engine::FindObjectsOfType<DeckPlayerVehicles>();
+             int open = 0;
+             for (auto* deck : decks)
+                 if (auto* health = deck->GetComponent<HealthScript>(); health && !health->m_GodMode) ++open;
+             if (decks.empty() || open < static_cast<int>(decks.size())) return false;
+             Report("switched to the low aircraft; " + std::to_string(open) + " deck vehicles open to fire");
+             return true;
+         },
+         {},
+         20});
 }
 
 void Autopilot::AddPvPDefendSteps() {

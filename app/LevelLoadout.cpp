@@ -1,5 +1,6 @@
 #include "LevelLoadout.h"
 
+#include "LevelAutopilot.h"
 #include "arsenal/HovrenAssemblyScript.h"
 #include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
@@ -38,8 +39,16 @@ void LevelLoadout::Prepare() {
     }
     gm->m_equippedConsumables = {C::LA_ROCKETDAMAGE, C::LA_MISSILESTRIKE};
     if (!gm->m_CurrentSelectedMission) {
+        // No mission of the catalogue plays the developer level: it is flown with tanks to kill and allies
+        // to keep.
         gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
+        gm->m_CurrentSelectedMission->m_key = "CombatTestLevel";
         gm->m_CurrentSelectedMission->m_healthDataKey = "CombatTestLevel";
+        gm->m_CurrentSelectedMission->m_winConditionKeys = "KillTanks3";
+        gm->m_CurrentSelectedMission->m_loseConditionsKeys = "Defend2";
+        auto* pilot = engine::GameObject::Create("LevelAutopilot");
+        engine::Object::DontDestroyOnLoad(pilot);
+        pilot->AddComponent<LevelAutopilot>();
     }
     if (!RawDataHandler::Instance()) {
         auto* raw = engine::GameObject::Create("RawDataHandler");

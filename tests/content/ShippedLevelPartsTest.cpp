@@ -8,6 +8,8 @@
 #include "combat/units/HealthScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/units/TankPhysicsScript.h"
+#include "core/events/MessageManagerScript.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GameDataManager.h"
 #include "core/state/GlobalManager.h"
 #include "engine/physics/MeshCollider.h"
@@ -16,6 +18,11 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Shader.h"
 #include "engine/ui/Image.h"
+#include "hud/controls/F_Timer.h"
+#include "hud/controls/InputManager.h"
+#include "hud/framework/F_PanelManager.h"
+#include "hud/framework/F_StateManager.h"
+#include "hud/framework/HOVREN_PanelManager.h"
 #include "hud/markers/UIUnitIdentScript.h"
 #include "hud/markers/UIUnitScript.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
@@ -208,6 +215,52 @@ TEST_F(ShippedLevelPartsTest, TheGrindLevelAddsItsBackdropSceneAndDropsItWithThe
     EXPECT_NE(GameObject::Find("Backdrop"), nullptr);
     ASSERT_TRUE(Load("T1_C1_P1_HA_Annihilate"));
     EXPECT_EQ(GameObject::Find("Backdrop"), nullptr);
+}
+
+TEST_F(ShippedLevelPartsTest, TheHudsConsumableBadgesSitInTheirGridsCellsInNameOrder) {
+    using C = TypeInfoScript::ConsumableType;
+    m_gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    m_gm->m_playerProfile->SetLastUsedVehicleType(eVehicleType::HIGHALTITUDE);
+    // Equipped in the order opposite to their names' order.
+    m_gm->m_equippedConsumables = {C::HA_RAPIDCANNON, C::HA_MISSILEDAMAGE};
+    ASSERT_TRUE(Load("T1_C2_MB_HA"));
+    auto* grid = GameObject::Find("/Canvas/HudContainer/Consumables/PassiveHaGrid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->transform()->childCount(), 2);
+    const std::pair<const char*, float> cells[] = {{"HA_MISSILEDAMAGE", 0.0f}, {"HA_RAPIDCANNON", 90.0f}};
+    for (const auto& [name, x] : cells) {
+        SCOPED_TRACE(name);
+        auto* badge = grid->transform()->Find(name);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_FLOAT_EQ(badge->localPosition().x, x);
+        EXPECT_FLOAT_EQ(badge->localPosition().y, 0.0f);
+    }
+}
+
+TEST_F(ShippedLevelPartsTest, TheLevelsPanelManagerCarriesItsStateManagerAndItsTimerRunsThroughAPause) {
+    for (const char* level : {"T1_C1_P1_HA_Annihilate", "T2_C1_G_HA"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(Load(level));
+        auto* panels = F_PanelManager::Self<HOVREN_PanelManager>();
+        ASSERT_NE(panels, nullptr);
+        ASSERT_NE(panels->stateManager.get(), nullptr);
+        EXPECT_EQ(panels->stateManager.get(), F_StateManager::self.get());
+        EXPECT_EQ(panels->gameObject()->scene()->name, level) << "the level's own, not one kept from before";
+        // A request to let input through is carried out at the next physics step of the level's component.
+        panels->ToggleInput(true);
+        EXPECT_TRUE(InputManager::unlock);
+        Frames(1, 0.02);
+        EXPECT_FALSE(InputManager::unlock);
+        EXPECT_TRUE(InputManager::isActive());
+
+        MessageManagerScript::PauseGameEvent();
+        for (const double step : {0.02, 0.05}) {
+            Frames(3, step);
+            ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+            EXPECT_NEAR(F_Timer::UnscaledDeltaTime(), step, 1e-4) << "real frame time, measured while paused";
+        }
+        MessageManagerScript::UnPauseGameEvent();
+    }
 }
 
 }  // namespace

@@ -6,10 +6,15 @@
 #include "combat/special/StealthUnit.h"
 #include "combat/units/HealthScript.h"
 #include "combat/weapons/AirStrikeWeapon.h"
+#include "combat/weapons/ExplosionIncendiaryScript.h"
+#include "combat/weapons/ProjectileScript.h"
 #include "combat/weapons/WeaponScript.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hud/panels/D_Panel_HUDFadeToBlack.h"
 #include "hud/panels/D_Panel_HUDMissionEndMenu.h"
@@ -145,6 +150,44 @@ TEST_F(ShippedLevelPlayTest, AWonMissionShowsTheEndPanelAndLeavesThroughTheClosi
     Frames(20, kStep);
     EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "T1_C1_P1_HA_Annihilate")
         << "the fade played and the level is left";
+}
+
+TEST_F(ShippedLevelPlayTest, TheAirStrikesBombsLeaveFiresThatHitTheirAreaAgainEachSecond) {
+    auto* bomb = engine::Resources::Load<GameObject>("Prefabs/Shots/Proj_Bomb_AirStrike");
+    ASSERT_NE(bomb, nullptr);
+    auto* shot = bomb->GetComponent<ProjectileScript>();
+    ASSERT_TRUE(shot && shot->m_ExplosionAOETemplate);
+    ASSERT_NE(shot->m_ExplosionAOETemplate->GetComponent<ExplosionIncendiaryScript>(), nullptr);
+
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    gm->m_playerProfile->SetLastUsedVehicleType(eVehicleType::HIGHALTITUDE);
+    gm->m_playerProfile->AddConsumables(TypeInfoScript::ConsumableType::HA_AIRSTRIKE, 1);
+    gm->m_equippedConsumables = {TypeInfoScript::ConsumableType::HA_AIRSTRIKE};
+    ASSERT_TRUE(Load("T1_C2_MB_HA"));
+    GameObject::Find("/Canvas/HudContainer/Consumables/HaGrid/HA_AIRSTRIKE/Active")
+        ->GetComponent<engine::Button>()
+        ->Press();
+    ExplosionIncendiaryScript* fire = nullptr;
+    for (int i = 0; i < 500 && !fire; ++i) {
+        Frames(1, kStep);
+        for (auto* f : engine::FindObjectsOfType<ExplosionIncendiaryScript>())
+            if (f->isActiveAndEnabled()) fire = f;
+    }
+    ASSERT_NE(fire, nullptr) << "a bomb's end takes a burning explosion from the pool";
+    // A target set down in the fire before its first hit: the template burns 4 s at 30 a hit, a hit a second.
+    auto* target = GameObject::Create("Target");
+    target->transform()->SetPosition(fire->transform()->position());
+    target->AddComponent<engine::BoxCollider>();
+    auto* health = target->AddComponent<HealthScript>();
+    health->SetHealthMax(1000);
+    const auto healthAfter = [&](double seconds) {
+        Frames(static_cast<int>(seconds / kStep + 0.5), kStep);
+        return health->m_Health;
+    };
+    const float first = healthAfter(0.5);
+    EXPECT_LT(first, 1000.0f) << "the first hit 0.1 s after it spread";
+    EXPECT_LT(healthAfter(1.0), first) << "and again a second later";
+    EXPECT_LE(healthAfter(2.5), 1000.0f - 4 * 30.0f) << "four hits in its four seconds";
 }
 
 }  // namespace

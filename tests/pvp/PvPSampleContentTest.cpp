@@ -23,6 +23,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
+#include "missions/CinematicController.h"
 #include "missions/MissionHealthData.h"
 #include "missions/MissionObjectiveBase.h"
 #include "missions/ObjectiveIndicator.h"
@@ -66,6 +67,11 @@ protected:
         }
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single));
         Frames(2);
+        // The match opens with the aircraft's intro clip, whose end shows the HUD.
+        auto* intro = GameObject::FindWithTag("Hovren")->GetComponent<CinematicController>();
+        ASSERT_NE(intro, nullptr);
+        for (int i = 0; i < 400 && intro->m_IsPlaying; ++i) Frames(1, 0.02);
+        ASSERT_FALSE(intro->m_IsPlaying);
     }
     static float HealthOf(const std::string& name) {
         auto* gob = GameObject::Find(name);

@@ -216,6 +216,16 @@ TEST_F(PvPRoad, TheDefenderStoresItsBaseAndTheAttackerFindsItThroughTheLobby) {
     EXPECT_GT(landed, takeOff);
     EXPECT_LT(landed, Find(lines, "PVPLevelController: deck vehicle "));
     EXPECT_EQ(Find(lines, "no clip template"), -1) << attack.output;
+    // The match opens with the aircraft's intro clip; the shield's fall then switches it to the low
+    // aircraft through its switching clip, which frees every deck vehicle.
+    const int intro = Find(lines, "StartCinematic name _AND__PVP_INTRO");
+    EXPECT_GT(intro, Find(lines, "PVPLevelController: deck vehicle ")) << attack.output;
+    EXPECT_GT(Find(lines, "EndCinematic 6", intro), intro);
+    ExpectInOrder(attack, {"mission ended: Completed", "StartCinematic name _AND__HA_TO_LA", "EndCinematic 5",
+                           "autopilot: switched to the low aircraft; " +
+                               std::to_string(won.defenderProfile->OwnedVehicles().size()) +
+                               " deck vehicles open to fire",
+                           "menu screen: UGUIResultScreenPanel"});
 
     // One completed session, attacker to defender, won, its custom attributes in the record's order.
     const auto reported = fake.CompletedSessions();
