@@ -534,6 +534,59 @@ TEST_F(PlayerProfileTest, DamagedListCountsReadTheStoredEntriesAsFarAsTheCatalog
     }
 }
 
+// A stored list with damage reads its good entries, says so in one line naming the key and keeps the stored
+// text until the list changes; the change then saves the good entries with the new one.
+TEST_F(PlayerProfileTest, ADamagedStoredListReadsItsGoodEntriesAndKeepsTheStoredTextUntilItChanges) {
+    const std::string good = R"({"m_userName":"d1","m_intel":40})";
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::size_t read;
+    };
+    for (const char* key : {"Player1DefenderLossesOwed", "Player1MatchReportsPending", "Player1AttackPrizesOwed"}) {
+        for (const Case& c : {Case{"an entry of the wrong kind", "[" + good + R"(,{"m_intel":"lots"}])", 1},
+                              Case{"an entry that is no record", "[3," + good + "]", 1},
+                              Case{"a list cut short", "[" + good + ",", 0},
+                              Case{"a record in place of a list", good, 0},
+                              Case{"two good entries", "[" + good + "," + good + "]", 2}}) {
+            SCOPED_TRACE(std::string(key) + ": " + c.what);
+            DataSaveUtility::ResetInstance();
+            PlayerPrefs::DeleteAll();
+            PlayerPrefs::SetString(key, c.stored);
+            const int lines = CountLogged(std::string("\"") + key + "\"");
+            PlayerProfile p;
+            p.LoadPlayerData();
+            const std::size_t read = std::string(key) == "Player1DefenderLossesOwed" ? p.m_defenderLossesOwed.size()
+                                     : std::string(key) == "Player1AttackPrizesOwed"
+                                         ? p.m_attackPrizesOwed.size()
+                                         : p.m_matchReportsPending.size();
+            EXPECT_EQ(read, c.read);
+            if (!p.m_defenderLossesOwed.empty()) {
+                EXPECT_EQ(p.m_defenderLossesOwed[0].m_userName, "d1");
+                EXPECT_EQ(p.m_defenderLossesOwed[0].m_intel, 40);
+            }
+            const bool damaged = c.read != 2;
+            EXPECT_EQ(CountLogged(std::string("\"") + key + "\"") - lines, damaged ? 1 : 0);
+            p.SavePvpData();
+            p.SavePvpData();
+            if (damaged)
+                EXPECT_EQ(PlayerPrefs::GetString(key), c.stored) << "saved again without a change";
+            else
+                EXPECT_EQ(nlohmann::json::parse(PlayerPrefs::GetString(key)).size(), 2u);
+            EXPECT_EQ(CountLogged(std::string("\"") + key + "\"") - lines, damaged ? 1 : 0) << "said once";
+            // The list changes: what was read goes out with the new entry.
+            p.m_defenderLossesOwed.push_back({"d2", 5});
+            p.m_matchReportsPending.push_back({"a2", "d2", 5, "{}"});
+            p.m_attackPrizesOwed.push_back({"a2", 5, 1});
+            p.SavePvpData();
+            const auto saved = nlohmann::json::parse(PlayerPrefs::GetString(key), nullptr, false);
+            ASSERT_TRUE(saved.is_array());
+            EXPECT_EQ(saved.size(), c.read + 1);
+        }
+    }
+    DataSaveUtility::ResetInstance();
+}
+
 TEST_F(PlayerProfileTest, ADamagedMissionCountReadsTheStoredMissionsAndWritesNoMoreBack) {
     const int bound = MissionProgressData::s_missionBound;
     // 9999 is below the hard cap but beyond any catalogue; 30 is the catalogue's missions here.

@@ -18,17 +18,33 @@ std::string N(int i) {
     return std::to_string(i);
 }
 
-/// A list stored as one JSON text under `key`, its records read as `name`; a damaged list reads as empty.
+/// A list stored as one JSON text under `key`, its records read as `name`. A damaged entry is left out
+/// and a list that does not parse reads as empty; either way one line names the key and the stored text
+/// stays until the list changes, so the next save neither writes the entries left out away nor repeats.
 template <typename Record>
 void ReadStoredList(DataSaveUtility& s, const std::string& key, const char* name, std::vector<Record>& list) {
     list.clear();
-    auto json = nlohmann::json::parse(s.GetString(key, "[]"), nullptr, false);
-    if (!json.is_array()) return;
-    try {
-        JsonRecord::Read(json, list, name);
-    } catch (const nlohmann::json::exception&) {
-        list.clear();
+    const std::string text = s.GetString(key, "[]");
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    std::string damage;
+    if (!json.is_array()) {
+        damage = json.is_discarded() ? "does not parse" : "is not a list";
+    } else {
+        int bad = 0;
+        for (const auto& entry : json) {
+            Record record{};
+            try {
+                JsonRecord::Read(entry, record, name);
+                list.push_back(std::move(record));
+            } catch (const nlohmann::json::exception&) {
+                ++bad;
+            }
+        }
+        if (bad > 0) damage = "has " + N(bad) + " unreadable entries of " + N(static_cast<int>(json.size()));
     }
+    if (!damage.empty())
+        s.KeepUnreadable(key, JsonRecord::Write(list).dump(),
+                         damage + ", " + N(static_cast<int>(list.size())) + " entries read");
 }
 
 }  // namespace
@@ -147,6 +163,7 @@ void PlayerProfile::SavePvpData() {
     s.SetString(Key("DefenderLossesOwed"), JsonRecord::Write(m_defenderLossesOwed).dump());
     s.SetInt(Key("LossChargeUnacknowledged"), m_lossChargeUnacknowledged);
     s.SetString(Key("MatchReportsPending"), JsonRecord::Write(m_matchReportsPending).dump());
+    s.SetString(Key("AttackPrizesOwed"), JsonRecord::Write(m_attackPrizesOwed).dump());
     if (m_economyUpgrade) m_economyUpgrade->SaveData(Key("EconomyUpgrade"));
     if (m_carrierUpgrade) m_carrierUpgrade->SaveData(Key("CannonUpgrade"));
     if (m_shieldUpgradeData) m_shieldUpgradeData->SaveData(Key("ShieldUpgrade"));
@@ -284,11 +301,10 @@ void PlayerProfile::LoadPlayerData() {
     m_PlayerEnergy = s.GetInt(Key("PlayerEnergy"), 0);
     m_PlayerStockedEnergy = s.GetInt(Key("StockedEnergy"), 0);
     m_PVPMatchMakingSLValueB = s.GetFloat(Key("PvpMatchMakingAlgo_B"), 0.0f);
-    // A damaged list is dropped: the worst is a defender who keeps intel it lost.
     ReadStoredList(s, Key("DefenderLossesOwed"), "DefenderLossesOwed", m_defenderLossesOwed);
     m_lossChargeUnacknowledged = std::max(0, s.GetInt(Key("LossChargeUnacknowledged"), 0));
-    // A damaged list is dropped: its attacks stay unreported, and no defender pays for them.
     ReadStoredList(s, Key("MatchReportsPending"), "MatchReportsPending", m_matchReportsPending);
+    ReadStoredList(s, Key("AttackPrizesOwed"), "AttackPrizesOwed", m_attackPrizesOwed);
 
     if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
     auto& d = *m_playerData;

@@ -84,6 +84,19 @@ public:
         }
     };
     std::vector<MatchReportPending> m_matchReportsPending;
+    /// What a won match owes the attacker, saved with its report and kept until it is paid: the result
+    /// screen pays it, or the next start when the game ended before the screen did.
+    struct AttackPrizeOwed {
+        std::string m_attackId;
+        int m_intel = 0;
+        int m_victoryPoints = 0;
+        static auto JsonFields() {
+            return std::make_tuple(JsonField("m_attackId", &AttackPrizeOwed::m_attackId),
+                                   JsonField("m_intel", &AttackPrizeOwed::m_intel),
+                                   JsonField("m_victoryPoints", &AttackPrizeOwed::m_victoryPoints));
+        }
+    };
+    std::vector<AttackPrizeOwed> m_attackPrizesOwed;
     /// Intel charged at a login for attacks while away, kept until the server has taken it off this
     /// player's loss score: the next login charges only what the score holds beyond it.
     int m_lossChargeUnacknowledged = 0;

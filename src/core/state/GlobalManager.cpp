@@ -371,6 +371,7 @@ void GlobalManager::LoadGameDataFromPrefs() {
     if (m_OfferMgr) m_OfferMgr->IntailiseTimerVariables();
     if (!m_intelGenerator) m_intelGenerator = std::make_shared<IntelGenerator>();
     AfterPlayerProfileLoaded();
+    PayOwedAttackPrizes();
     LoadGame();
     InitializeAsyncController();
 }
