@@ -231,6 +231,7 @@ void PlayerProfile::SavePlayerFTUEState() {
     s.SetBool(Key("BaseButtonClicked"), m_playerData->m_isBaseButtonClicked);
     s.SetBool(Key("IsPvpFtueVisited"), m_playerData->m_isPvpFtueVisited);
     s.SetBool(Key("TutorialCompleted"), m_playerData->m_tutorialCompleted);
+    s.SetBool(Key("PurchaseGiftPaid"), m_playerData->m_purchaseGiftPaid);
 }
 
 // ---- loading ----
@@ -322,6 +323,7 @@ void PlayerProfile::LoadPlayerData() {
     d.m_isBaseVisited = s.GetBool(Key("IsBaseVisited"), false);
     d.m_isBaseButtonClicked = s.GetBool(Key("BaseButtonClicked"), false);
     d.m_isPvpFtueVisited = s.GetBool(Key("IsPvpFtueVisited"), false);
+    d.m_purchaseGiftPaid = s.GetBool(Key("PurchaseGiftPaid"), false);
     d.m_tutorialCompleted = s.GetBool(Key("TutorialCompleted"), false);
     if (!state) {
         // A damaged tutorial record neither restarts the tutorial (its rewards would pay twice) nor loses
