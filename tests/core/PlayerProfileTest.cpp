@@ -208,6 +208,50 @@ TEST_F(PlayerProfileTest, EquippedWeaponsBeyondSixAndStaleCountsAreNotRead) {
     EXPECT_EQ(loaded.OwnedWeapons().size(), 3u);
 }
 
+// An empty slot before an equipped one is damage: it loads the first game's weapon of that slot when that
+// is owned and its group free, else stays empty; one line per slot, and loads and saves never grow the list.
+TEST_F(PlayerProfileTest, DamagedEquippedSlotsLoadTheirDefaultsAndNothingGrowsOverRestarts) {
+    struct Case {
+        const char* what;
+        std::vector<int> emptied;
+        bool ownsRocket;
+        std::vector<std::string> equipped;
+    };
+    const std::vector<std::string> all{"mg_1_normal", "cannon_1_normal", "rocket_1_normal", "missile_1_normal"};
+    for (const Case& c : {Case{"slots 0, 1 and 3", {0, 1, 3}, true, all},
+                          Case{"the last slot", {3}, true, all},
+                          Case{"a slot whose default is not owned", {2}, false,
+                               {"mg_1_normal", "cannon_1_normal", "missile_1_normal"}},
+                          Case{"none", {}, true, all}}) {
+        SCOPED_TRACE(c.what);
+        DataSaveUtility::ResetInstance();
+        PlayerPrefs::DeleteAll();
+        {
+            PlayerProfile p;
+            p.AddWeaponToInventory(Weapon("mg_1_normal", G::Machinegun));
+            p.AddWeaponToInventory(Weapon("cannon_1_normal", G::Cannon));
+            p.AddWeaponToInventory(Weapon(c.ownsRocket ? "rocket_1_normal" : "rocket_2", G::Rocket));
+            p.AddWeaponToInventory(Weapon("missile_1_normal", G::Missile));
+            for (const auto& w : p.OwnedWeapons()) p.SetEquippedWeapon(w->WeaponKey);
+            p.SavePlayerData();
+        }
+        for (int slot : c.emptied) PlayerPrefs::SetString("Player1_EquippedWeapon_" + std::to_string(slot), "");
+        const int lines = CountLogged("is an empty equipped-weapon slot");
+        for (int start = 0; start < 3; ++start) {
+            PlayerProfile p;
+            p.LoadPlayerData();
+            std::vector<std::string> keys;
+            for (const auto& w : p.EquippedWeapons()) keys.push_back(w->WeaponKey);
+            EXPECT_EQ(keys, c.equipped) << "start " << start;
+            p.SavePlayerData();
+        }
+        EXPECT_EQ(CountLogged("is an empty equipped-weapon slot") - lines, static_cast<int>(c.emptied.size()))
+            << "one line for each damaged slot";
+        EXPECT_FALSE(PlayerPrefs::HasKey("Player1_EquippedWeapon_4")) << "nothing written past the list";
+    }
+    DataSaveUtility::ResetInstance();
+}
+
 TEST_F(PlayerProfileTest, DamagedStoredValuesFallBackWithoutLosingTheRest) {
     Filled()->SavePlayerData();
     PlayerPrefs::SetString("Player1PlayerTutorialState", "{\"state\":");

@@ -144,9 +144,13 @@ void PlayerProfile::SaveOwnedWeaponData() {
 
 void PlayerProfile::SaveEquippedWeaponData() {
     m_unsaved = true;
-    for (std::size_t i = 0; i < m_equippedWeapons.size(); ++i) {
-        const auto& w = m_equippedWeapons[i];
-        if (w && !w->WeaponKey.empty()) w->SaveData(Key("_EquippedWeapon_" + N(static_cast<int>(i))));
+    int slot = 0;
+    for (const auto& w : m_equippedWeapons)
+        if (w && !w->WeaponKey.empty()) w->SaveData(Key("_EquippedWeapon_" + N(slot++)));
+    // A slot the list no longer reaches is removed: left as it was, the next load would read it again.
+    for (; slot < kEquippedWeaponSlots; ++slot) {
+        const std::string key = Key("_EquippedWeapon_" + N(slot));
+        if (engine::PlayerPrefs::HasKey(key)) Save().DeletePrefKey(key);
     }
 }
 
@@ -261,12 +265,7 @@ void PlayerProfile::LoadPlayerData() {
         w->LoadData(Key("_Weapon_" + N(i)));
         m_ownedWeapons.push_back(w);
     }
-    m_equippedWeapons.clear();
-    for (int i = 0; i < 6; ++i) {
-        auto w = std::make_shared<WeaponLoadout>();
-        w->LoadData(Key("_EquippedWeapon_" + N(i)));
-        if (!w->WeaponKey.empty()) m_equippedWeapons.push_back(w);
-    }
+    LoadEquippedWeapons();
     if (!m_equippedHAVehicle) m_equippedHAVehicle = std::make_shared<VehicleLoadout>();
     if (!m_equippedLAVehicle) m_equippedLAVehicle = std::make_shared<VehicleLoadout>();
     m_equippedHAVehicle->LoadData(Key("_EquippedHAVehicle_"));
@@ -343,6 +342,40 @@ void PlayerProfile::LoadPlayerData() {
 
     m_myWallet = std::make_shared<CurrencyHolder>();
     m_myWallet->LoadCurrency(m_playerKey);
+}
+
+void PlayerProfile::LoadEquippedWeapons() {
+    std::vector<WeaponRef> slots(kEquippedWeaponSlots);
+    std::vector<bool> present(kEquippedWeaponSlots);
+    int last = -1;
+    for (int i = 0; i < kEquippedWeaponSlots; ++i) {
+        const std::string key = Key("_EquippedWeapon_" + N(i));
+        present[i] = engine::PlayerPrefs::HasKey(key);
+        auto w = std::make_shared<WeaponLoadout>();
+        w->LoadData(key);
+        if (w->WeaponKey.empty()) continue;
+        slots[i] = w;
+        last = i;
+    }
+    auto held = [&](Group group) {
+        return std::any_of(slots.begin(), slots.end(), [&](const auto& w) { return w && w->MyWeaponType == group; });
+    };
+    // The slots are written in order, without gaps and never empty: a stored slot that reads empty, or a
+    // missing one before an equipped one, is damage. It takes the first game's weapon of that slot when
+    // owned and its group is free, else stays empty.
+    for (int i = 0; i < kEquippedWeaponSlots; ++i) {
+        if (slots[i] || (!present[i] && i > last)) continue;
+        WeaponRef fill;
+        if (i < static_cast<int>(std::size(kDefaultEquippedWeapons)))
+            if (auto owned = GetWeaponLoadoutForKey(kDefaultEquippedWeapons[i]); owned && !held(owned->MyWeaponType))
+                fill = owned;
+        Save().KeepUnreadable(Key("_EquippedWeapon_" + N(i)), fill ? fill->WeaponKey : "",
+                              "is an empty equipped-weapon slot");
+        slots[i] = fill;
+    }
+    m_equippedWeapons.clear();
+    for (auto& w : slots)
+        if (w) m_equippedWeapons.push_back(std::move(w));
 }
 
 void PlayerProfile::LoadPacksData() {

@@ -45,6 +45,12 @@ public:
     static inline StoredListBounds s_listBounds{kMaxStoredCount, kMaxStoredCount, kMaxStoredCount,
                                                 kMaxStoredCount, kMaxStoredCount};
 
+    /// The weapons a first game equips, one per slot in slot order; a damaged slot loads its own.
+    static constexpr const char* kDefaultEquippedWeapons[] = {"mg_1_normal", "cannon_1_normal",
+                                                              "rocket_1_normal", "missile_1_normal"};
+    /// How many equipped-weapon slots the store holds.
+    static constexpr int kEquippedWeaponSlots = 6;
+
     // Public fields.
     int m_pvpAttemptVal = 0;
     float m_uncollectedIntel = 0.0f;
@@ -195,6 +201,8 @@ public:
     void AddWeaponToInventory(const WeaponData& weapon);
     bool IsWeaponBought(const std::string& key) const;
     WeaponRef GetWeaponLoadoutForKey(const std::string& key) const;
+    /// Reads the equipped-weapon slots (after the owned weapons).
+    void LoadEquippedWeapons();
     void SetEquippedWeapon(const std::string& key);
     bool IsWeaponTypeEquipped(Group group) const;
     WeaponRef GetEquippedWeaponOfType(Group group) const;
