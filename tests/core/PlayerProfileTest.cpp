@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -534,6 +535,36 @@ TEST_F(PlayerProfileTest, AWalletSavedAsTextOrAnotherTypeOrSixtyFourBitsLoadsAsZ
         PlayerPrefs::Close();
         DataSaveUtility::ResetInstance();
     }
+}
+
+// Grind and premium never go below zero, so a negative stored balance is damage (intel may be owed).
+TEST_F(PlayerProfileTest, ANegativeGrindOrPremiumBalanceLoadsAsZeroWithOneLineAndIsKept) {
+    struct Case {
+        const char* key;
+        int stored, loaded;
+        bool damaged;
+    };
+    for (const Case& c : {Case{"Player1Grind", std::numeric_limits<int>::min(), 0, true},
+                          Case{"Player1Premium", -1, 0, true}, Case{"Player1Grind", 0, 0, false},
+                          Case{"Player1Intel", -140, -140, false}}) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        DataSaveUtility::ResetInstance();
+        PlayerPrefs::DeleteAll();
+        Filled()->SavePlayerData();
+        PlayerPrefs::SetInt(c.key, c.stored);
+        const int lines = CountLogged(std::string("\"") + c.key + "\"");
+        PlayerProfile p;
+        p.LoadPlayerData();
+        const auto& w = *p.Wallet();
+        const int loaded = std::string(c.key) == "Player1Grind"     ? w.m_grindCurrency
+                           : std::string(c.key) == "Player1Premium" ? w.m_premiumCurrency
+                                                                    : w.m_intelCurrency;
+        EXPECT_EQ(loaded, c.loaded);
+        EXPECT_EQ(CountLogged(std::string("\"") + c.key + "\"") - lines, c.damaged ? 1 : 0);
+        p.SavePlayerData();
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.stored) << "kept until the balance changes";
+    }
+    DataSaveUtility::ResetInstance();
 }
 
 TEST_F(PlayerProfileTest, DamagedListCountsReadTheStoredEntriesAsFarAsTheCatalogueGoes) {
