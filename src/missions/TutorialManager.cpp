@@ -614,8 +614,20 @@ void TutorialManager::OnTutorialProgression() {
             m_UnitsToKill = 2;
             break;
         case S5_PURCHASE_POPUP:
-            // Each progression event in this step pays the gift; in play only the entry raises one.
-            if (auto* gm = GlobalManager::Get()) gm->AddCurrency(CurrencyHolder(0, 2, 0));
+            // Each progression event in this step pays the gift; in play only the entry raises one. The
+            // checkpoint lies before the step, so a restart replays the entry: a gift an earlier run paid
+            // (saved in the same commit as the premium) is not paid again.
+            if (auto* gm = GlobalManager::Get()) {
+                auto data = Player();
+                const bool paidEarlier = data && data->m_purchaseGiftPaid && !m_purchaseGiftMet;
+                m_purchaseGiftMet = true;
+                if (paidEarlier) {
+                    engine::Debug::Log("tutorial: the purchase gift was paid before the restart");
+                } else {
+                    if (data) data->m_purchaseGiftPaid = true;
+                    gm->AddCurrency(CurrencyHolder(0, 2, 0));
+                }
+            }
             StartCoroutine(ChangeTutorialPopupIndex());
             break;
         case S6_LOADOUT_MSG:

@@ -106,6 +106,8 @@ public:
     bool m_ftue2KVATapMissionSent = false;
     bool m_ftue3KVATapMissionSent = false;
     bool m_ftue4KVATapMissionSent = false;
+    /// Whether this run has met the purchase step's gift: a gift an earlier run paid is skipped once.
+    bool m_purchaseGiftMet = false;
     TutorialState checkPoint = PVP_LEVEL_1;
     float typewritingdelay = 0.2f;
     std::vector<engine::Ref<engine::GameObject>> tutorialPopUp;

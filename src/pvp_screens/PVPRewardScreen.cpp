@@ -182,9 +182,16 @@ void PVPRewardScreen::AddRewardToWallet() {
     auto* gm = GlobalManager::Get();
     if (m_paid || !gm || !IsWin(gm->lastmissionState)) return;
     m_paid = true;
-    gm->SetPlayerVictoryPoints();
-    gm->AddCurrencyItem(CurrencyItem(eCurrencyType::INTEL, rewardIntelvalue));
-    AsyncController::Instance().UpdatePlayerProfileScores(0, 0, AsyncController::Result::Win);
+    auto& async = AsyncController::Instance();
+    // The prize the match's report saved; a match not reported yet (offline) is paid from the screen's
+    // own numbers, and its report, when it goes out, owes nothing more.
+    const auto& session = async.CurrentSession();
+    if (!gm->PayAttackPrize(session ? session->customData : std::string())) {
+        gm->SetPlayerVictoryPoints();
+        gm->AddCurrencyItem(CurrencyItem(eCurrencyType::INTEL, rewardIntelvalue));
+        async.m_prizePaidSession = async.CurrentSession();
+    }
+    async.UpdatePlayerProfileScores(0, 0, AsyncController::Result::Win);
     auto wallet = gm->m_playerProfile ? gm->m_playerProfile->Wallet() : nullptr;
     engine::Debug::Log("pvp result: paid " + std::to_string(rewardIntelvalue) + " intel and " +
                        std::to_string(rewardVPvalue) + " victory points; wallet " +

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/foundations/binding/ConditionalMessager.h"
 #include "core/foundations/binding/Container.h"
 #include "core/foundations/binding/GroupConstructor.h"
+#include "core/foundations/binding/MemberInfoExtension.h"
 #include "core/foundations/binding/ObjectExtensions.h"
 #include "core/foundations/binding/ReferenceIterator.h"
 #include "core/foundations/binding/ReferenceProperty.h"
@@ -516,6 +518,43 @@ TEST_F(BindingTest, AnAssignmentCopiesWhenItsFlagsSayAndAMessengerWithoutGroupSe
     screen->SetActive(true);
     messenger->ExitFromScreen();
     EXPECT_EQ(receiver->received, (std::vector<std::string>{"in", "out"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A number read from outside converts only when the member's type can hold it; the boundaries convert.
+TEST(MemberConversionTest, ANumberOutsideTheTypesRangeConvertsToNothing) {
+    struct Case {
+        BindingValue value;
+        const BindableType& type;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {BindingValue(std::string("7.8e53")), BindableType::Int(), std::nullopt},
+        {BindingValue(std::string("-7.8e53")), BindableType::Int(), std::nullopt},
+        {BindingValue(std::string("2147483647")), BindableType::Int(), 2147483647.0},
+        {BindingValue(std::string("-2147483648")), BindableType::Int(), -2147483648.0},
+        {BindingValue(std::string("2147483648")), BindableType::Int(), std::nullopt},
+        {BindingValue(std::string("inf")), BindableType::Int(), std::nullopt},
+        {BindingValue(2.5e38f), BindableType::Int(), std::nullopt},
+        {BindingValue(std::string("1e39")), BindableType::Float(), std::nullopt},
+        {BindingValue(std::string("3e38")), BindableType::Float(), 3e38},
+        {BindingValue(std::string("12.4")), BindableType::Int(), 12.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.ToText());
+        const BindingValue out = MemberInfoExtension::Convert(c.value, c.type);
+        ASSERT_EQ(out.present(), c.expected.has_value());
+        if (!c.expected) continue;
+        if (auto* i = out.get<int>())
+            EXPECT_EQ(*i, static_cast<int>(*c.expected));
+        else if (auto* f = out.get<float>())
+            EXPECT_FLOAT_EQ(*f, static_cast<float>(*c.expected));
+        else
+            ADD_FAILURE() << "not a number";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -206,6 +207,50 @@ TEST_F(PlayerProfileTest, EquippedWeaponsBeyondSixAndStaleCountsAreNotRead) {
     EXPECT_EQ(loaded.EquippedWeapons().size(), 6u);
     EXPECT_EQ(loaded.weaponCount(), 3);
     EXPECT_EQ(loaded.OwnedWeapons().size(), 3u);
+}
+
+// An empty slot before an equipped one is damage: it loads the first game's weapon of that slot when that
+// is owned and its group free, else stays empty; one line per slot, and loads and saves never grow the list.
+TEST_F(PlayerProfileTest, DamagedEquippedSlotsLoadTheirDefaultsAndNothingGrowsOverRestarts) {
+    struct Case {
+        const char* what;
+        std::vector<int> emptied;
+        bool ownsRocket;
+        std::vector<std::string> equipped;
+    };
+    const std::vector<std::string> all{"mg_1_normal", "cannon_1_normal", "rocket_1_normal", "missile_1_normal"};
+    for (const Case& c : {Case{"slots 0, 1 and 3", {0, 1, 3}, true, all},
+                          Case{"the last slot", {3}, true, all},
+                          Case{"a slot whose default is not owned", {2}, false,
+                               {"mg_1_normal", "cannon_1_normal", "missile_1_normal"}},
+                          Case{"none", {}, true, all}}) {
+        SCOPED_TRACE(c.what);
+        DataSaveUtility::ResetInstance();
+        PlayerPrefs::DeleteAll();
+        {
+            PlayerProfile p;
+            p.AddWeaponToInventory(Weapon("mg_1_normal", G::Machinegun));
+            p.AddWeaponToInventory(Weapon("cannon_1_normal", G::Cannon));
+            p.AddWeaponToInventory(Weapon(c.ownsRocket ? "rocket_1_normal" : "rocket_2", G::Rocket));
+            p.AddWeaponToInventory(Weapon("missile_1_normal", G::Missile));
+            for (const auto& w : p.OwnedWeapons()) p.SetEquippedWeapon(w->WeaponKey);
+            p.SavePlayerData();
+        }
+        for (int slot : c.emptied) PlayerPrefs::SetString("Player1_EquippedWeapon_" + std::to_string(slot), "");
+        const int lines = CountLogged("is an empty equipped-weapon slot");
+        for (int start = 0; start < 3; ++start) {
+            PlayerProfile p;
+            p.LoadPlayerData();
+            std::vector<std::string> keys;
+            for (const auto& w : p.EquippedWeapons()) keys.push_back(w->WeaponKey);
+            EXPECT_EQ(keys, c.equipped) << "start " << start;
+            p.SavePlayerData();
+        }
+        EXPECT_EQ(CountLogged("is an empty equipped-weapon slot") - lines, static_cast<int>(c.emptied.size()))
+            << "one line for each damaged slot";
+        EXPECT_FALSE(PlayerPrefs::HasKey("Player1_EquippedWeapon_4")) << "nothing written past the list";
+    }
+    DataSaveUtility::ResetInstance();
 }
 
 TEST_F(PlayerProfileTest, DamagedStoredValuesFallBackWithoutLosingTheRest) {
@@ -492,6 +537,36 @@ TEST_F(PlayerProfileTest, AWalletSavedAsTextOrAnotherTypeOrSixtyFourBitsLoadsAsZ
     }
 }
 
+// Grind and premium never go below zero, so a negative stored balance is damage (intel may be owed).
+TEST_F(PlayerProfileTest, ANegativeGrindOrPremiumBalanceLoadsAsZeroWithOneLineAndIsKept) {
+    struct Case {
+        const char* key;
+        int stored, loaded;
+        bool damaged;
+    };
+    for (const Case& c : {Case{"Player1Grind", std::numeric_limits<int>::min(), 0, true},
+                          Case{"Player1Premium", -1, 0, true}, Case{"Player1Grind", 0, 0, false},
+                          Case{"Player1Intel", -140, -140, false}}) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        DataSaveUtility::ResetInstance();
+        PlayerPrefs::DeleteAll();
+        Filled()->SavePlayerData();
+        PlayerPrefs::SetInt(c.key, c.stored);
+        const int lines = CountLogged(std::string("\"") + c.key + "\"");
+        PlayerProfile p;
+        p.LoadPlayerData();
+        const auto& w = *p.Wallet();
+        const int loaded = std::string(c.key) == "Player1Grind"     ? w.m_grindCurrency
+                           : std::string(c.key) == "Player1Premium" ? w.m_premiumCurrency
+                                                                    : w.m_intelCurrency;
+        EXPECT_EQ(loaded, c.loaded);
+        EXPECT_EQ(CountLogged(std::string("\"") + c.key + "\"") - lines, c.damaged ? 1 : 0);
+        p.SavePlayerData();
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.stored) << "kept until the balance changes";
+    }
+    DataSaveUtility::ResetInstance();
+}
+
 TEST_F(PlayerProfileTest, DamagedListCountsReadTheStoredEntriesAsFarAsTheCatalogueGoes) {
     struct Case {
         const char* key;
@@ -532,6 +607,59 @@ TEST_F(PlayerProfileTest, DamagedListCountsReadTheStoredEntriesAsFarAsTheCatalog
         DataSaveUtility::ResetInstance();
         PlayerProfile::s_listBounds = bounds;
     }
+}
+
+// A stored list with damage reads its good entries, says so in one line naming the key and keeps the stored
+// text until the list changes; the change then saves the good entries with the new one.
+TEST_F(PlayerProfileTest, ADamagedStoredListReadsItsGoodEntriesAndKeepsTheStoredTextUntilItChanges) {
+    const std::string good = R"({"m_userName":"d1","m_intel":40})";
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::size_t read;
+    };
+    for (const char* key : {"Player1DefenderLossesOwed", "Player1MatchReportsPending", "Player1AttackPrizesOwed"}) {
+        for (const Case& c : {Case{"an entry of the wrong kind", "[" + good + R"(,{"m_intel":"lots"}])", 1},
+                              Case{"an entry that is no record", "[3," + good + "]", 1},
+                              Case{"a list cut short", "[" + good + ",", 0},
+                              Case{"a record in place of a list", good, 0},
+                              Case{"two good entries", "[" + good + "," + good + "]", 2}}) {
+            SCOPED_TRACE(std::string(key) + ": " + c.what);
+            DataSaveUtility::ResetInstance();
+            PlayerPrefs::DeleteAll();
+            PlayerPrefs::SetString(key, c.stored);
+            const int lines = CountLogged(std::string("\"") + key + "\"");
+            PlayerProfile p;
+            p.LoadPlayerData();
+            const std::size_t read = std::string(key) == "Player1DefenderLossesOwed" ? p.m_defenderLossesOwed.size()
+                                     : std::string(key) == "Player1AttackPrizesOwed"
+                                         ? p.m_attackPrizesOwed.size()
+                                         : p.m_matchReportsPending.size();
+            EXPECT_EQ(read, c.read);
+            if (!p.m_defenderLossesOwed.empty()) {
+                EXPECT_EQ(p.m_defenderLossesOwed[0].m_userName, "d1");
+                EXPECT_EQ(p.m_defenderLossesOwed[0].m_intel, 40);
+            }
+            const bool damaged = c.read != 2;
+            EXPECT_EQ(CountLogged(std::string("\"") + key + "\"") - lines, damaged ? 1 : 0);
+            p.SavePvpData();
+            p.SavePvpData();
+            if (damaged)
+                EXPECT_EQ(PlayerPrefs::GetString(key), c.stored) << "saved again without a change";
+            else
+                EXPECT_EQ(nlohmann::json::parse(PlayerPrefs::GetString(key)).size(), 2u);
+            EXPECT_EQ(CountLogged(std::string("\"") + key + "\"") - lines, damaged ? 1 : 0) << "said once";
+            // The list changes: what was read goes out with the new entry.
+            p.m_defenderLossesOwed.push_back({"d2", 5});
+            p.m_matchReportsPending.push_back({"a2", "d2", 5, "{}"});
+            p.m_attackPrizesOwed.push_back({"a2", 5, 1});
+            p.SavePvpData();
+            const auto saved = nlohmann::json::parse(PlayerPrefs::GetString(key), nullptr, false);
+            ASSERT_TRUE(saved.is_array());
+            EXPECT_EQ(saved.size(), c.read + 1);
+        }
+    }
+    DataSaveUtility::ResetInstance();
 }
 
 TEST_F(PlayerProfileTest, ADamagedMissionCountReadsTheStoredMissionsAndWritesNoMoreBack) {

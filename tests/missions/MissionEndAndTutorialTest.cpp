@@ -299,4 +299,40 @@ TEST_F(TutorialTest, ThePurchaseStepPaysItsGiftOnEveryProgressionEventInIt) {
     EXPECT_EQ(premium, before + 8) << "a new entry pays again";
 }
 
+// The checkpoint lies before the purchase step: a restart after the gift replays the step's entry, which
+// pays nothing, whether the run ended with a save or not.
+TEST_F(TutorialTest, ThePurchaseGiftAnEarlierRunPaidIsNotPaidAgainWhenARestartReplaysTheStep) {
+    engine::PlayerPrefs::DeleteAll();
+    auto* gm = GameObject::Create("GlobalManager")->AddComponent<GlobalManager>();
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    gm->m_playerProfile->Wallet()->m_premiumCurrency = 5;
+    gm->m_playerProfile->SavePlayerData();
+    auto run = [&](bool savedBeforeTheStep) {
+        if (savedBeforeTheStep) {
+            gm->m_playerProfile = std::make_shared<PlayerProfile>();
+            gm->m_playerProfile->LoadPlayerData();
+        }
+        auto* tutorial = Make({TS::S5_LOADOUT_ARROW, TS::S5_PURCHASE_POPUP, TS::S5_PURCHASE_MSG});
+        Frames(1);
+        tutorial->SetNextState();
+        gm->m_playerProfile->SavePlayerData();  // the frame's commit
+        engine::Object::DestroyImmediate(tutorial->gameObject());
+        // Killed: the next start reads the store.
+        gm->m_playerProfile = std::make_shared<PlayerProfile>();
+        gm->m_playerProfile->LoadPlayerData();
+        return gm->m_playerProfile->Wallet()->m_premiumCurrency;
+    };
+    EXPECT_EQ(run(false), 7) << "the first run pays the gift";
+    EXPECT_EQ(run(false), 7) << "the restart replays the entry";
+    EXPECT_EQ(run(true), 7) << "and again";
+    // Within the run that skipped the replayed gift, a further event in the step still pays (as in play
+    // it never comes).
+    auto* tutorial = Make({TS::S5_LOADOUT_ARROW, TS::S5_PURCHASE_POPUP, TS::S5_PURCHASE_MSG});
+    Frames(1);
+    tutorial->SetNextState();
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->m_premiumCurrency, 7);
+    MM::TutorialProgressionEvent();
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->m_premiumCurrency, 9);
+}
+
 }  // namespace

@@ -473,6 +473,64 @@ TEST_F(LossScoreTest, AReportWhoseAnswerIsLostIsSentAgainUnderItsAttackIdAndItsL
     EXPECT_NE(controller().m_reportAttackId, attack);
 }
 
+// The attacker's prize is saved with the report: the game ending before the result screen pays it is paid
+// once at the next start; a prize the screen paid is not paid again; a match the screen paid before its
+// report went out (offline) owes nothing when the report follows.
+TEST_F(LossScoreTest, AWonMatchsPrizeIsPaidOnceWhetherTheGameEndsBeforeTheResultScreenOrNot) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+    ASSERT_TRUE(gm->m_dataWarehouse);
+    gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+    opponent->m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";
+    opponent->m_uncollectedIntel = 150;
+    profile().m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";  // a vault of 1000 intel
+    profile().m_pvpVictoryPoints = 4;
+    const int prize = gm->PlayerWinIntelReward(opponent.get());
+    const int points = gm->PlayerWinVictoryPoints();
+    ASSERT_GT(prize, 0);
+    ASSERT_GT(points, 0);
+    auto restart = [&] {
+        profile().SavePlayerData();
+        gm->m_playerProfile = std::make_shared<PlayerProfile>();
+        profile().LoadPlayerData();
+        gm->PayOwedAttackPrizes();
+    };
+    auto expectWallet = [&](int intel, int victoryPoints, const std::string& when) {
+        EXPECT_EQ(profile().Wallet()->IntelCurrency(), intel) << when;
+        EXPECT_EQ(profile().m_pvpVictoryPoints, victoryPoints) << when;
+    };
+    profile().SavePlayerData();
+
+    controller().SendSession(opponent, Result::Win, false, false);
+    ASSERT_EQ(reports.size(), 1u);
+    expectWallet(100, 4, "the report alone pays nothing");
+    restart();
+    expectWallet(100 + prize, 4 + points, "the first start after the report");
+    restart();
+    expectWallet(100 + prize, 4 + points, "the second start");
+
+    // The result screen pays the prize its report saved: the next start finds nothing owed.
+    controller().currentSession->customData.clear();
+    controller().SendSession(opponent, Result::Win, false, false);
+    ASSERT_EQ(profile().m_attackPrizesOwed.size(), 1u);
+    EXPECT_TRUE(gm->PayAttackPrize(controller().currentSession->customData));
+    EXPECT_FALSE(gm->PayAttackPrize(controller().currentSession->customData));
+    expectWallet(100 + 2 * prize, 4 + 2 * points, "paid by the screen");
+    restart();
+    expectWallet(100 + 2 * prize, 4 + 2 * points, "the start after the screen paid");
+
+    // Paid before its report went out: the report records the attack but no prize.
+    controller().currentSession->customData.clear();
+    controller().m_prizePaidSession = controller().currentSession;
+    controller().SendSession(opponent, Result::Win, false, false);
+    EXPECT_TRUE(profile().m_attackPrizesOwed.empty());
+    EXPECT_EQ(profile().m_matchReportsPending.size(), 3u) << "each report stays until the backend answers";
+    // A lost match owes no prize.
+    controller().m_prizePaidSession.reset();
+    controller().SendSession(opponent, Result::Loss, false, false);
+    EXPECT_TRUE(profile().m_attackPrizesOwed.empty());
+}
+
 TEST_F(MatchReportTest, NoChangedScoreSendsNothing) {
     auto& ctl = controller();
     ctl.UpdatePlayerProfileScores(0, 0, Result::Win);

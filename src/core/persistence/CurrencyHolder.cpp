@@ -24,7 +24,14 @@ void CurrencyHolder::SaveCurrency(const std::string& key) const {
 
 void CurrencyHolder::LoadCurrency(const std::string& key) {
     auto& store = DataSaveUtility::Instance();
-    m_grindCurrency = store.GetInt(key + "Grind", 0);
-    m_premiumCurrency = store.GetInt(key + "Premium", 0);
+    // No purchase takes grind or premium below zero, so a negative balance is damage; intel may be owed.
+    auto balance = [&store](const std::string& name) {
+        const int value = store.GetInt(name, 0);
+        if (value >= 0) return value;
+        store.KeepUnreadable(name, "0", "= " + std::to_string(value) + " is below zero");
+        return 0;
+    };
+    m_grindCurrency = balance(key + "Grind");
+    m_premiumCurrency = balance(key + "Premium");
     m_intelCurrency = store.GetInt(key + "Intel", 0);
 }

@@ -31,6 +31,9 @@ public:
     std::uint32_t m_ftueState = 0;
     bool m_tutorialCompleted = false;
     bool m_isPaidUser = false;
+    /// Whether the tutorial's purchase step has paid its premium gift; kept on the device (not in the
+    /// exchange form), so a restart that replays the step from its earlier checkpoint does not pay again.
+    bool m_purchaseGiftPaid = false;
 
     int Level() const { return m_level; }
     void SetLevel(int v) { m_level = v; }

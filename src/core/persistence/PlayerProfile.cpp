@@ -18,17 +18,33 @@ std::string N(int i) {
     return std::to_string(i);
 }
 
-/// A list stored as one JSON text under `key`, its records read as `name`; a damaged list reads as empty.
+/// A list stored as one JSON text under `key`, its records read as `name`. A damaged entry is left out
+/// and a list that does not parse reads as empty; either way one line names the key and the stored text
+/// stays until the list changes, so the next save neither writes the entries left out away nor repeats.
 template <typename Record>
 void ReadStoredList(DataSaveUtility& s, const std::string& key, const char* name, std::vector<Record>& list) {
     list.clear();
-    auto json = nlohmann::json::parse(s.GetString(key, "[]"), nullptr, false);
-    if (!json.is_array()) return;
-    try {
-        JsonRecord::Read(json, list, name);
-    } catch (const nlohmann::json::exception&) {
-        list.clear();
+    const std::string text = s.GetString(key, "[]");
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    std::string damage;
+    if (!json.is_array()) {
+        damage = json.is_discarded() ? "does not parse" : "is not a list";
+    } else {
+        int bad = 0;
+        for (const auto& entry : json) {
+            Record record{};
+            try {
+                JsonRecord::Read(entry, record, name);
+                list.push_back(std::move(record));
+            } catch (const nlohmann::json::exception&) {
+                ++bad;
+            }
+        }
+        if (bad > 0) damage = "has " + N(bad) + " unreadable entries of " + N(static_cast<int>(json.size()));
     }
+    if (!damage.empty())
+        s.KeepUnreadable(key, JsonRecord::Write(list).dump(),
+                         damage + ", " + N(static_cast<int>(list.size())) + " entries read");
 }
 
 }  // namespace
@@ -128,9 +144,13 @@ void PlayerProfile::SaveOwnedWeaponData() {
 
 void PlayerProfile::SaveEquippedWeaponData() {
     m_unsaved = true;
-    for (std::size_t i = 0; i < m_equippedWeapons.size(); ++i) {
-        const auto& w = m_equippedWeapons[i];
-        if (w && !w->WeaponKey.empty()) w->SaveData(Key("_EquippedWeapon_" + N(static_cast<int>(i))));
+    int slot = 0;
+    for (const auto& w : m_equippedWeapons)
+        if (w && !w->WeaponKey.empty()) w->SaveData(Key("_EquippedWeapon_" + N(slot++)));
+    // A slot the list no longer reaches is removed: left as it was, the next load would read it again.
+    for (; slot < kEquippedWeaponSlots; ++slot) {
+        const std::string key = Key("_EquippedWeapon_" + N(slot));
+        if (engine::PlayerPrefs::HasKey(key)) Save().DeletePrefKey(key);
     }
 }
 
@@ -147,6 +167,7 @@ void PlayerProfile::SavePvpData() {
     s.SetString(Key("DefenderLossesOwed"), JsonRecord::Write(m_defenderLossesOwed).dump());
     s.SetInt(Key("LossChargeUnacknowledged"), m_lossChargeUnacknowledged);
     s.SetString(Key("MatchReportsPending"), JsonRecord::Write(m_matchReportsPending).dump());
+    s.SetString(Key("AttackPrizesOwed"), JsonRecord::Write(m_attackPrizesOwed).dump());
     if (m_economyUpgrade) m_economyUpgrade->SaveData(Key("EconomyUpgrade"));
     if (m_carrierUpgrade) m_carrierUpgrade->SaveData(Key("CannonUpgrade"));
     if (m_shieldUpgradeData) m_shieldUpgradeData->SaveData(Key("ShieldUpgrade"));
@@ -214,6 +235,7 @@ void PlayerProfile::SavePlayerFTUEState() {
     s.SetBool(Key("BaseButtonClicked"), m_playerData->m_isBaseButtonClicked);
     s.SetBool(Key("IsPvpFtueVisited"), m_playerData->m_isPvpFtueVisited);
     s.SetBool(Key("TutorialCompleted"), m_playerData->m_tutorialCompleted);
+    s.SetBool(Key("PurchaseGiftPaid"), m_playerData->m_purchaseGiftPaid);
 }
 
 // ---- loading ----
@@ -243,12 +265,7 @@ void PlayerProfile::LoadPlayerData() {
         w->LoadData(Key("_Weapon_" + N(i)));
         m_ownedWeapons.push_back(w);
     }
-    m_equippedWeapons.clear();
-    for (int i = 0; i < 6; ++i) {
-        auto w = std::make_shared<WeaponLoadout>();
-        w->LoadData(Key("_EquippedWeapon_" + N(i)));
-        if (!w->WeaponKey.empty()) m_equippedWeapons.push_back(w);
-    }
+    LoadEquippedWeapons();
     if (!m_equippedHAVehicle) m_equippedHAVehicle = std::make_shared<VehicleLoadout>();
     if (!m_equippedLAVehicle) m_equippedLAVehicle = std::make_shared<VehicleLoadout>();
     m_equippedHAVehicle->LoadData(Key("_EquippedHAVehicle_"));
@@ -284,11 +301,10 @@ void PlayerProfile::LoadPlayerData() {
     m_PlayerEnergy = s.GetInt(Key("PlayerEnergy"), 0);
     m_PlayerStockedEnergy = s.GetInt(Key("StockedEnergy"), 0);
     m_PVPMatchMakingSLValueB = s.GetFloat(Key("PvpMatchMakingAlgo_B"), 0.0f);
-    // A damaged list is dropped: the worst is a defender who keeps intel it lost.
     ReadStoredList(s, Key("DefenderLossesOwed"), "DefenderLossesOwed", m_defenderLossesOwed);
     m_lossChargeUnacknowledged = std::max(0, s.GetInt(Key("LossChargeUnacknowledged"), 0));
-    // A damaged list is dropped: its attacks stay unreported, and no defender pays for them.
     ReadStoredList(s, Key("MatchReportsPending"), "MatchReportsPending", m_matchReportsPending);
+    ReadStoredList(s, Key("AttackPrizesOwed"), "AttackPrizesOwed", m_attackPrizesOwed);
 
     if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
     auto& d = *m_playerData;
@@ -306,6 +322,7 @@ void PlayerProfile::LoadPlayerData() {
     d.m_isBaseVisited = s.GetBool(Key("IsBaseVisited"), false);
     d.m_isBaseButtonClicked = s.GetBool(Key("BaseButtonClicked"), false);
     d.m_isPvpFtueVisited = s.GetBool(Key("IsPvpFtueVisited"), false);
+    d.m_purchaseGiftPaid = s.GetBool(Key("PurchaseGiftPaid"), false);
     d.m_tutorialCompleted = s.GetBool(Key("TutorialCompleted"), false);
     if (!state) {
         // A damaged tutorial record neither restarts the tutorial (its rewards would pay twice) nor loses
@@ -325,6 +342,40 @@ void PlayerProfile::LoadPlayerData() {
 
     m_myWallet = std::make_shared<CurrencyHolder>();
     m_myWallet->LoadCurrency(m_playerKey);
+}
+
+void PlayerProfile::LoadEquippedWeapons() {
+    std::vector<WeaponRef> slots(kEquippedWeaponSlots);
+    std::vector<bool> present(kEquippedWeaponSlots);
+    int last = -1;
+    for (int i = 0; i < kEquippedWeaponSlots; ++i) {
+        const std::string key = Key("_EquippedWeapon_" + N(i));
+        present[i] = engine::PlayerPrefs::HasKey(key);
+        auto w = std::make_shared<WeaponLoadout>();
+        w->LoadData(key);
+        if (w->WeaponKey.empty()) continue;
+        slots[i] = w;
+        last = i;
+    }
+    auto held = [&](Group group) {
+        return std::any_of(slots.begin(), slots.end(), [&](const auto& w) { return w && w->MyWeaponType == group; });
+    };
+    // The slots are written in order, without gaps and never empty: a stored slot that reads empty, or a
+    // missing one before an equipped one, is damage. It takes the first game's weapon of that slot when
+    // owned and its group is free, else stays empty.
+    for (int i = 0; i < kEquippedWeaponSlots; ++i) {
+        if (slots[i] || (!present[i] && i > last)) continue;
+        WeaponRef fill;
+        if (i < static_cast<int>(std::size(kDefaultEquippedWeapons)))
+            if (auto owned = GetWeaponLoadoutForKey(kDefaultEquippedWeapons[i]); owned && !held(owned->MyWeaponType))
+                fill = owned;
+        Save().KeepUnreadable(Key("_EquippedWeapon_" + N(i)), fill ? fill->WeaponKey : "",
+                              "is an empty equipped-weapon slot");
+        slots[i] = fill;
+    }
+    m_equippedWeapons.clear();
+    for (auto& w : slots)
+        if (w) m_equippedWeapons.push_back(std::move(w));
 }
 
 void PlayerProfile::LoadPacksData() {

@@ -45,6 +45,12 @@ public:
     static inline StoredListBounds s_listBounds{kMaxStoredCount, kMaxStoredCount, kMaxStoredCount,
                                                 kMaxStoredCount, kMaxStoredCount};
 
+    /// The weapons a first game equips, one per slot in slot order; a damaged slot loads its own.
+    static constexpr const char* kDefaultEquippedWeapons[] = {"mg_1_normal", "cannon_1_normal",
+                                                              "rocket_1_normal", "missile_1_normal"};
+    /// How many equipped-weapon slots the store holds.
+    static constexpr int kEquippedWeaponSlots = 6;
+
     // Public fields.
     int m_pvpAttemptVal = 0;
     float m_uncollectedIntel = 0.0f;
@@ -84,6 +90,19 @@ public:
         }
     };
     std::vector<MatchReportPending> m_matchReportsPending;
+    /// What a won match owes the attacker, saved with its report and kept until it is paid: the result
+    /// screen pays it, or the next start when the game ended before the screen did.
+    struct AttackPrizeOwed {
+        std::string m_attackId;
+        int m_intel = 0;
+        int m_victoryPoints = 0;
+        static auto JsonFields() {
+            return std::make_tuple(JsonField("m_attackId", &AttackPrizeOwed::m_attackId),
+                                   JsonField("m_intel", &AttackPrizeOwed::m_intel),
+                                   JsonField("m_victoryPoints", &AttackPrizeOwed::m_victoryPoints));
+        }
+    };
+    std::vector<AttackPrizeOwed> m_attackPrizesOwed;
     /// Intel charged at a login for attacks while away, kept until the server has taken it off this
     /// player's loss score: the next login charges only what the score holds beyond it.
     int m_lossChargeUnacknowledged = 0;
@@ -182,6 +201,8 @@ public:
     void AddWeaponToInventory(const WeaponData& weapon);
     bool IsWeaponBought(const std::string& key) const;
     WeaponRef GetWeaponLoadoutForKey(const std::string& key) const;
+    /// Reads the equipped-weapon slots (after the owned weapons).
+    void LoadEquippedWeapons();
     void SetEquippedWeapon(const std::string& key);
     bool IsWeaponTypeEquipped(Group group) const;
     WeaponRef GetEquippedWeaponOfType(Group group) const;

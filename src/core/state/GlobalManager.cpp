@@ -371,6 +371,7 @@ void GlobalManager::LoadGameDataFromPrefs() {
     if (m_OfferMgr) m_OfferMgr->IntailiseTimerVariables();
     if (!m_intelGenerator) m_intelGenerator = std::make_shared<IntelGenerator>();
     AfterPlayerProfileLoaded();
+    PayOwedAttackPrizes();
     LoadGame();
     InitializeAsyncController();
 }
@@ -386,7 +387,7 @@ void GlobalManager::SetDefaultDataForPlayer() {
     if (!m_playerProfile) return;
     engine::PlayerPrefs::SetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", 0);
     UnlockTriersForPlayer({{1, 1}});
-    for (const char* key : {"mg_1_normal", "cannon_1_normal", "rocket_1_normal", "missile_1_normal"}) {
+    for (const char* key : PlayerProfile::kDefaultEquippedWeapons) {
         AddWeaponToInventory(key);
         SetEquippedWeapon(key);
     }

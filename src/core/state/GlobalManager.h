@@ -305,6 +305,11 @@ public:
     int GetMatchMakingFetchUsersCount() const;
     int GetCurrentSkillLevel() const;
     void SetPlayerVictoryPoints();
+    /// Pays the prize the report of `attackId` saved (its intel within the vault, its victory points) and
+    /// drops it, both in the frame's commit; false when no such prize is owed.
+    bool PayAttackPrize(const std::string& attackId);
+    /// At start: pays each prize a recorded match still owes (the game ended before its result screen).
+    void PayOwedAttackPrizes();
 
     // Analytics reports.
     void SendKVAOnResult(bool won, bool aborted);

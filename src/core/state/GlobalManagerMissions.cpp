@@ -261,6 +261,31 @@ void GlobalManager::SetPlayerVictoryPoints() {
         m_playerProfile->m_pvpVictoryPoints += m_PVPmatchmakingalgorithm->winVPDebit;
 }
 
+bool GlobalManager::PayAttackPrize(const std::string& attackId) {
+    if (!m_playerProfile || attackId.empty()) return false;
+    auto& owed = m_playerProfile->m_attackPrizesOwed;
+    auto it = std::find_if(owed.begin(), owed.end(), [&](const auto& p) { return p.m_attackId == attackId; });
+    if (it == owed.end()) return false;
+    const auto prize = *it;
+    owed.erase(it);
+    m_playerProfile->m_pvpVictoryPoints += std::max(0, prize.m_victoryPoints);
+    // Capped by the vault like every intel reward; marks the profile, so the frame's commit carries the
+    // payment and the dropped record together.
+    AddCurrencyItem(CurrencyItem(eCurrencyType::INTEL, std::max(0, prize.m_intel)));
+    return true;
+}
+
+void GlobalManager::PayOwedAttackPrizes() {
+    if (!m_playerProfile) return;
+    const auto owed = m_playerProfile->m_attackPrizesOwed;
+    for (const auto& prize : owed) {
+        Log::Log("GlobalManager: paying the prize of a match recorded before the game ended: " +
+                 std::to_string(prize.m_intel) + " intel and " + std::to_string(prize.m_victoryPoints) +
+                 " victory points");
+        PayAttackPrize(prize.m_attackId);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Mission health and damage tables.
 

@@ -133,6 +133,9 @@ public:
     std::string sendingsessionOppUser;
     /// The attack id of the report last sent by `SendSession`.
     std::string m_reportAttackId;
+    /// The match whose prize the result screen paid before its report went out (offline): its report
+    /// then records no prize, which the next start would pay again.
+    std::weak_ptr<KV_Session> m_prizePaidSession;
     std::vector<std::string> hackusernames{StandByOpponent};
     std::int32_t hackIndex = 0;
     bool hack_MatchMaking = true;

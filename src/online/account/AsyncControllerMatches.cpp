@@ -272,6 +272,11 @@ void AsyncController::SendSession(std::shared_ptr<PlayerProfile> opponent, Resul
     if (gm && gm->m_playerProfile) {
         gm->m_playerProfile->m_matchReportsPending.push_back(
             {m_reportAttackId, sendingsessionOppUser, intelopplost, currentSession->ToJson()});
+        // Saved in the same commit as the report: once the attack stands, its prize is owed.
+        const bool prizePaid = m_prizePaidSession.lock() == currentSession;
+        const int points = result == Result::Win ? gm->PlayerWinVictoryPoints() : 0;
+        if (!prizePaid && (intelgained > 0 || points > 0))
+            gm->m_playerProfile->m_attackPrizesOwed.push_back({m_reportAttackId, intelgained, points});
         gm->m_playerProfile->SavePvpData();
         engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/binding/BindableType.h"
@@ -53,12 +54,22 @@ BindingValue MemberInfoExtension::Convert(const BindingValue& value, const Binda
         if (auto n = Number(value)) return *n != 0.0;
         return {};
     }
+    // A number from outside that the type cannot hold (or not a number at all) converts to nothing: the
+    // cast would be undefined.
     if (&type == &BindableType::Int()) {
-        if (auto n = Number(value)) return static_cast<int>(std::nearbyint(*n));
+        if (auto n = Number(value)) {
+            const double r = std::nearbyint(*n);
+            if (std::isfinite(r) && r >= static_cast<double>(std::numeric_limits<int>::min()) &&
+                r <= static_cast<double>(std::numeric_limits<int>::max()))
+                return static_cast<int>(r);
+        }
         return {};
     }
     if (&type == &BindableType::Float()) {
-        if (auto n = Number(value)) return static_cast<float>(*n);
+        if (auto n = Number(value)) {
+            if (std::isnan(*n) || std::fabs(*n) <= static_cast<double>(std::numeric_limits<float>::max()))
+                return static_cast<float>(*n);
+        }
         return {};
     }
     if (auto* s = value.get<std::string>()) {
