@@ -9,6 +9,7 @@
 #include "core/state/WarehouseData.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_Player.h"
@@ -471,6 +472,51 @@ TEST_F(LossScoreTest, AReportWhoseAnswerIsLostIsSentAgainUnderItsAttackIdAndItsL
     Settle();
     EXPECT_EQ(fake.CompletedSessions().size(), 2u);
     EXPECT_NE(controller().m_reportAttackId, attack);
+}
+
+// A login settles which profile the game plays with; the report the device sent and never had confirmed is
+// the device's alone, so whether the cloud copy wins (no local changes) or the device's own, it is sent again
+// and the defender pays once.
+TEST_F(LossScoreTest, AReportLeftPendingIsSentAgainWhicheverProfileTheLoginKeeps) {
+    AsyncController::layerCalls = AsyncController::DefaultLayerCalls();
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+    ASSERT_TRUE(gm->m_dataWarehouse);
+    gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+    opponent->m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";
+    opponent->m_uncollectedIntel = 150;
+    controller().UpdatePlayerGameData("");  // the cloud holds a copy of this player
+    Settle();
+    ASSERT_TRUE(CloudProfile("pilot"));
+    double x3 = Score("c1", "x3");
+    for (int localChanges : {0, 1}) {
+        SCOPED_TRACE(localChanges);
+        controller().currentSession->customData.clear();
+        fake.AnswerBadly(services::standin::FakeBackend::Bad::Drop);
+        const auto recorded = fake.CompletedSessions().size();
+        controller().SendSession(opponent, Result::Win, false, false);
+        const int lost = controller().intelopplost;
+        ASSERT_GT(lost, 0);
+        Settle();
+        Settle();
+        ASSERT_EQ(fake.CompletedSessions().size(), recorded + 1) << "recorded before the answer was lost";
+        ASSERT_EQ(profile().m_matchReportsPending.size(), 1u);
+        EXPECT_EQ(Score("c1", "x3"), x3) << "no answer, no loss yet";
+
+        gm->m_playerProfile = std::make_shared<PlayerProfile>();  // the game started again
+        profile().LoadPlayerData();
+        engine::PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, localChanges);
+        const char* kept =
+            localChanges ? "the local profile has newer changes" : "playing with the cloud profile";
+        const int keptBefore = CountLogged(kept);
+        controller().FetchAndSaveLocal();
+        for (int i = 0; i < 4; ++i) Settle();
+        EXPECT_EQ(CountLogged(kept), keptBefore + 1);
+        EXPECT_EQ(fake.CompletedSessions().size(), recorded + 1) << "the resend is the same report";
+        EXPECT_EQ(Score("c1", "x3"), x3 + lost) << "the defender pays once";
+        EXPECT_TRUE(profile().m_matchReportsPending.empty());
+        x3 = Score("c1", "x3");
+    }
 }
 
 TEST_F(MatchReportTest, NoChangedScoreSendsNothing) {
