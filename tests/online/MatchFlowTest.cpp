@@ -103,6 +103,30 @@ TEST_F(MatchFlowTest, TheTutorialsSearchNeverAsksTheLobby) {
     EXPECT_EQ(ctl.currentOpponentuser->userName, AsyncController::StandByOpponent);
 }
 
+TEST_F(MatchFlowTest, TheTutorialsSearchEndsWithoutAMatchWhenItsStandByOpponentIsMissing) {
+    // No such account (its scores fail), or an account without a saved base: either ends the search once,
+    // without asking the lobby or for the stand-by opponent again.
+    fake.AddUser("username", "c1");
+    auto& ctl = Started();
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    tutorial->m_currentState = TutorialManager::S6_FIND_MATCH;
+    const std::string scores = std::string("scores/profile/username/") + AsyncController::StandByOpponent;
+    for (bool accountExists : {false, true}) {
+        SCOPED_TRACE(accountExists ? "no saved base" : "no account");
+        found.clear();
+        if (accountExists) {
+            fake.AddUser("username", AsyncController::StandByOpponent, {}, {{"x2", 50}});
+            NoBase(AsyncController::StandByOpponent);
+        }
+        const auto asked = RequestsTo(scores).size();
+        ctl.FindMatch(10);
+        for (int i = 0; i < 4; ++i) Settle();
+        EXPECT_EQ(found, (std::vector<int>{-1})) << "one answer: no match";
+        EXPECT_EQ(LobbySearches(), 0);
+        EXPECT_EQ(RequestsTo(scores).size(), asked + 1);
+    }
+}
+
 TEST_F(MatchFlowTest, ALeagueWinTakesVictoryPointsOnlyFromAHumanOfTheSameLeague) {
     const std::string spring = R"({"type_S":"S1"})";
     fake.AddUser("username", "human", {{"existingLeagues", spring}}, {{"rp", 10}});
