@@ -210,7 +210,9 @@ void FindMatchScreen::FindNewOpponent(bool isinitialsearch) {
         UpdateIntelCost();
     }
     if (auto* timers = Timers()) timers->RemoveTimerForKey(timerkey);
-    if (!InState({TS::S6_FIND_MATCH, TS::S6_OPPONENT_INFO})) Invoke("OnMatchNotFound", matchfindingexpirysec);
+    // The tutorial's search waits for its stand-by opponent as long as any other search: an opponent that
+    // never comes must not hold it for ever. Once the opponent is shown (603) there is nothing to wait for.
+    if (!InState({TS::S6_OPPONENT_INFO})) Invoke("OnMatchNotFound", matchfindingexpirysec);
     RewindWarning();
 }
 
@@ -241,6 +243,7 @@ void FindMatchScreen::OnMatchFound(const std::shared_ptr<KV_Session>& session,
                                    const std::shared_ptr<PlayerProfile>& opponent, const std::string&) {
     if (!session || !opponent) {
         ShowView(matchNotfoundobj.get());
+        RefundTutorialSearch();
         return;
     }
     if (auto* tutorial = TutorialManager::Get(); tutorial && tutorial->CurrentState() == TS::S6_FIND_MATCH)
@@ -332,6 +335,13 @@ void FindMatchScreen::OnMatchNotFound() {
     RewindWarning();
     ShowView(matchNotfoundobj.get());
     SendKVA("PVP_Mission_Match_Not_Found", false);
+    RefundTutorialSearch();
+}
+
+void FindMatchScreen::RefundTutorialSearch() {
+    // The tutorial's search that found no stand-by opponent gives its price back with the not-found view;
+    // the refund is once, so the view's own refund control then has nothing left to give.
+    if (InState({TS::S6_FIND_MATCH})) RefundMatchNotFound();
 }
 
 void FindMatchScreen::NetworkIssueHandler(NETWORK_SERVER_STATUS status) {

@@ -82,6 +82,7 @@ public:
                              engine::RawImage* picture);
 
 private:
+    void RefundTutorialSearch();
     void UpdateIntelCost();
     void FindNewOpponent(bool isinitialsearch);
     void SetOpponentData(const std::shared_ptr<KV_Session>& session,

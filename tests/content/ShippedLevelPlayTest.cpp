@@ -9,13 +9,18 @@
 #include "combat/weapons/ExplosionIncendiaryScript.h"
 #include "combat/weapons/ProjectileScript.h"
 #include "combat/weapons/WeaponScript.h"
+#include "core/events/MessageManagerScript.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/RawDataHandler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/InputDriver.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/rendering/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hud/controls/F_Button.h"
 #include "hud/panels/D_Panel_HUDFadeToBlack.h"
 #include "hud/panels/D_Panel_HUDMissionEndMenu.h"
 #include "hud/weapons/SpecialWeaponController.h"
@@ -28,6 +33,20 @@ namespace {
 using engine::GameObject;
 using State = MissionManagerScript::MissionState;
 constexpr double kStep = 0.02;
+
+/// Presses a button from inside a frame, where a player's press lands.
+class FramePress : public engine::Behaviour {
+public:
+    engine::Ref<F_Button> button;
+    void Update() override {
+        if (auto* pressed = button.get()) {
+            button = nullptr;
+            pressed->ExcecuteFunction();
+        }
+    }
+};
+
+ENGINE_COMPONENT(FramePress) {}
 
 /// A shipped level loaded from the tree as the mission record `win` / `lose` would load it, played on.
 class ShippedLevelPlayTest : public testsupport::EngineTest {
@@ -188,6 +207,59 @@ TEST_F(ShippedLevelPlayTest, TheAirStrikesBombsLeaveFiresThatHitTheirAreaAgainEa
     EXPECT_LT(first, 1000.0f) << "the first hit 0.1 s after it spread";
     EXPECT_LT(healthAfter(1.0), first) << "and again a second later";
     EXPECT_LE(healthAfter(2.5), 1000.0f - 4 * 30.0f) << "four hits in its four seconds";
+}
+
+TEST_F(ShippedLevelPlayTest, QuitOnTheEndPanelLeavesForTheResultScreenWithTheOutcome) {
+    // Pressed before the result overlay takes over, the end panel's Quit must not load the level again (the
+    // level's name is still in "NextLevelToLoad") and must hand the menu the outcome the overlay would have.
+    struct Case {
+        const char* name;
+        bool won;
+        State state;
+    };
+    auto* raw = GameObject::Create("RawData")->AddComponent<RawDataHandler>();
+    for (const Case& c :
+         {Case{"win", true, State::Completed}, Case{"loss", false, State::Failed_HovrenKilled}}) {
+        SCOPED_TRACE(c.name);
+        raw->ForceState.clear();
+        engine::PlayerPrefs::SetString("NextLevelToLoad", "T1_C1_P1_HA_Annihilate");
+        ASSERT_TRUE(Load("T1_C1_P1_HA_Annihilate", "KillTanks3", "TimeOut90"));
+        auto* endPanel = Only<D_Panel_HUDMissionEndMenu>();
+        ASSERT_NE(endPanel, nullptr);
+        if (c.won) {
+            for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
+                     "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy)))
+                if (auto* health = unit->GetComponent<HealthScript>()) health->OnTakeDamageAmount(1e6f);
+        } else {
+            auto* hovren = GameObject::FindWithTag("Hovren");
+            ASSERT_NE(hovren, nullptr);
+            ASSERT_TRUE(MissionManagerScript::IsHovren(hovren));
+            MessageManagerScript::SceneObjectDiedEvent(hovren, nullptr);
+        }
+        int frames = 0;
+        while (!endPanel->gameObject()->activeSelf() && frames < 600) Frames(1, kStep), ++frames;
+        ASSERT_EQ(MissionManagerScript::GetMissionState(), c.state);
+        ASSERT_TRUE(endPanel->gameObject()->activeSelf());
+        EXPECT_EQ(gm->lastmissionState, State::InProgress) << "the overlay has not taken over yet";
+
+        auto* quit = endPanel->gameObject()->transform()->Find("Quit");
+        ASSERT_NE(quit, nullptr);
+        std::vector<std::string> scenes;
+        std::string forced;  // the menu's root takes it once it opens
+        engine::SceneManager::sceneLoaded.Subscribe(&scenes, 0, [&](engine::Scene s, engine::LoadSceneMode) {
+            scenes.push_back(s.name());
+            if (scenes.size() == 1) forced = raw->ForceState;
+        });
+        auto* press = GameObject::Create("Press")->AddComponent<FramePress>();
+        engine::Object::DontDestroyOnLoad(press->gameObject());
+        press->button = quit->GetComponent<F_Button>();
+        for (int i = 0; i < 60 && scenes.size() < 2; ++i) Frames(1, kStep);
+        engine::SceneManager::sceneLoaded.Unsubscribe(&scenes, 0);
+        EXPECT_EQ(scenes, (std::vector<std::string>{"loading", "MainUI"}));
+        EXPECT_EQ(engine::PlayerPrefs::GetString("GoToScreen"), "ResultsScreen");
+        EXPECT_EQ(gm->lastmissionState, c.state) << "the result screen reads the outcome from here";
+        EXPECT_EQ(forced, "UGUIResultScreenPanel");
+    }
 }
 
 }  // namespace

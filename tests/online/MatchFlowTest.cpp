@@ -9,6 +9,7 @@
 #include "core/state/WarehouseData.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_Player.h"
@@ -100,6 +101,30 @@ TEST_F(MatchFlowTest, TheTutorialsSearchNeverAsksTheLobby) {
     ASSERT_TRUE(ctl.currentOpponentProfileScore);
     EXPECT_EQ(ctl.currentOpponentProfileScore->x2, 50);
     EXPECT_EQ(ctl.currentOpponentuser->userName, AsyncController::StandByOpponent);
+}
+
+TEST_F(MatchFlowTest, TheTutorialsSearchEndsWithoutAMatchWhenItsStandByOpponentIsMissing) {
+    // No such account (its scores fail), or an account without a saved base: either ends the search once,
+    // without asking the lobby or for the stand-by opponent again.
+    fake.AddUser("username", "c1");
+    auto& ctl = Started();
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    tutorial->m_currentState = TutorialManager::S6_FIND_MATCH;
+    const std::string scores = std::string("scores/profile/username/") + AsyncController::StandByOpponent;
+    for (bool accountExists : {false, true}) {
+        SCOPED_TRACE(accountExists ? "no saved base" : "no account");
+        found.clear();
+        if (accountExists) {
+            fake.AddUser("username", AsyncController::StandByOpponent, {}, {{"x2", 50}});
+            NoBase(AsyncController::StandByOpponent);
+        }
+        const auto asked = RequestsTo(scores).size();
+        ctl.FindMatch(10);
+        for (int i = 0; i < 4; ++i) Settle();
+        EXPECT_EQ(found, (std::vector<int>{-1})) << "one answer: no match";
+        EXPECT_EQ(LobbySearches(), 0);
+        EXPECT_EQ(RequestsTo(scores).size(), asked + 1);
+    }
 }
 
 TEST_F(MatchFlowTest, ALeagueWinTakesVictoryPointsOnlyFromAHumanOfTheSameLeague) {
@@ -529,6 +554,51 @@ TEST_F(LossScoreTest, AWonMatchsPrizeIsPaidOnceWhetherTheGameEndsBeforeTheResult
     controller().m_prizePaidSession.reset();
     controller().SendSession(opponent, Result::Loss, false, false);
     EXPECT_TRUE(profile().m_attackPrizesOwed.empty());
+}
+
+// A login settles which profile the game plays with; the report the device sent and never had confirmed is
+// the device's alone, so whether the cloud copy wins (no local changes) or the device's own, it is sent again
+// and the defender pays once.
+TEST_F(LossScoreTest, AReportLeftPendingIsSentAgainWhicheverProfileTheLoginKeeps) {
+    AsyncController::layerCalls = AsyncController::DefaultLayerCalls();
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+    ASSERT_TRUE(gm->m_dataWarehouse);
+    gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+    opponent->m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";
+    opponent->m_uncollectedIntel = 150;
+    controller().UpdatePlayerGameData("");  // the cloud holds a copy of this player
+    Settle();
+    ASSERT_TRUE(CloudProfile("pilot"));
+    double x3 = Score("c1", "x3");
+    for (int localChanges : {0, 1}) {
+        SCOPED_TRACE(localChanges);
+        controller().currentSession->customData.clear();
+        fake.AnswerBadly(services::standin::FakeBackend::Bad::Drop);
+        const auto recorded = fake.CompletedSessions().size();
+        controller().SendSession(opponent, Result::Win, false, false);
+        const int lost = controller().intelopplost;
+        ASSERT_GT(lost, 0);
+        Settle();
+        Settle();
+        ASSERT_EQ(fake.CompletedSessions().size(), recorded + 1) << "recorded before the answer was lost";
+        ASSERT_EQ(profile().m_matchReportsPending.size(), 1u);
+        EXPECT_EQ(Score("c1", "x3"), x3) << "no answer, no loss yet";
+
+        gm->m_playerProfile = std::make_shared<PlayerProfile>();  // the game started again
+        profile().LoadPlayerData();
+        engine::PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, localChanges);
+        const char* kept =
+            localChanges ? "the local profile has newer changes" : "playing with the cloud profile";
+        const int keptBefore = CountLogged(kept);
+        controller().FetchAndSaveLocal();
+        for (int i = 0; i < 4; ++i) Settle();
+        EXPECT_EQ(CountLogged(kept), keptBefore + 1);
+        EXPECT_EQ(fake.CompletedSessions().size(), recorded + 1) << "the resend is the same report";
+        EXPECT_EQ(Score("c1", "x3"), x3 + lost) << "the defender pays once";
+        EXPECT_TRUE(profile().m_matchReportsPending.empty());
+        x3 = Score("c1", "x3");
+    }
 }
 
 TEST_F(MatchReportTest, NoChangedScoreSendsNothing) {

@@ -242,6 +242,36 @@ TEST_F(PvPScreensTest, TheRefundOfTheLastPaidSearchIsGivenOnce) {
     EXPECT_EQ(Intel(), 0);
 }
 
+TEST_F(PvPScreensTest, TheTutorialsSearchWithoutItsStandByOpponentEndsNotFoundAndGivesItsPriceBack) {
+    // No online layer here: the stand-by opponent's fetch goes nowhere unless the controller answers.
+    struct Case {
+        const char* name;
+        bool controllerAnswersNoMatch;
+        int secondsToNotFound;
+    };
+    for (const Case& c : {Case{"no answer", false, 60}, Case{"the fetch failed", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        auto* tutorial = AddTutorial(TutorialManager::S6_LOADOUT_MSG);
+        profile->Wallet()->m_intelCurrency = 100;
+        StartSearch();
+        ASSERT_EQ(tutorial->CurrentState(), TutorialManager::S6_FIND_MATCH);
+        ASSERT_LT(Intel(), 100) << "the menu charged the search";
+        if (c.controllerAnswersNoMatch) AsyncController::OnMatchFoundEvent.Raise(nullptr, nullptr, "");
+        if (c.secondsToNotFound > 0) {
+            Seconds(c.secondsToNotFound - 1);
+            EXPECT_EQ(Search()->ShownView(), "searching");
+            Seconds(2);
+        }
+        EXPECT_EQ(Search()->ShownView(), "not found");
+        EXPECT_EQ(Intel(), 100) << "the price came back";
+        Search()->RefundMatchNotFound();
+        Seconds(61);
+        EXPECT_EQ(Intel(), 100) << "and only once";
+        FindAny("UGUIFindMatchScreen(New)")->SetActive(false);
+        engine::Object::DestroyImmediate(tutorial->gameObject());
+    }
+}
+
 TEST_F(PvPScreensTest, InTutorialState603TheClockReadsZeroAndTheWarningStartsAtOnce) {
     AddTutorial(TutorialManager::S6_OPPONENT_INFO);
     StartSearch();

@@ -217,12 +217,12 @@ public:
     }
 
     apptest::GameRun Road(const std::string& backend, const std::string& player, const std::string& road,
-                          long long startTime, const std::string& label) {
+                          long long startTime, const std::string& label, const std::string& seed = "5") {
         const auto [appId, secret] = ServicesStandIn::Credentials(services, false);
         std::vector<std::string> env = kQuiet;
         env.push_back(std::string(Kestrune::KSConfiguration::APP_ID_SETTING) + "=" + appId);
         env.push_back(std::string(Kestrune::KSConfiguration::SECRET_KEY_SETTING) + "=" + secret);
-        return apptest::RunGame({"--autopilot", "--road", road, "--data-dir", Folder(player), "--seed", "5",
+        return apptest::RunGame({"--autopilot", "--road", road, "--data-dir", Folder(player), "--seed", seed,
                                  "--start-time", std::to_string(startTime), "--backend", backend},
                                 env, (dir.path() / (label + ".txt")).string());
     }
@@ -251,6 +251,34 @@ public:
         return loss;
     }
 };
+
+// The attack's fight is won whatever the seed: the shield's ships show their markers out of view, and the
+// autopilot turns toward them as a player would.
+TEST_F(ServicesRoad, TheAttackWinsItsFightAtEachOfSeveralSeeds) {
+    const std::vector<std::string> seeds = {"2", "4", "7"};
+    std::vector<std::string> players = {"defender"};
+    for (const auto& seed : seeds) players.push_back("attacker" + seed);
+    Fixture(players);
+    if (HasFatalFailure()) return;
+    ServicesProcess standIn(services, dir.path() / "services-1.txt");
+    ASSERT_TRUE(standIn.running()) << standIn.output();
+    const auto defend = Road(standIn.backend(), "defender", "pvp-defend", kStart + 3600, "defend");
+    ASSERT_TRUE(defend.Succeeded()) << defend.output;
+    std::vector<std::future<apptest::GameRun>> attacks;
+    for (const auto& seed : seeds)
+        attacks.push_back(std::async(std::launch::async, [&, seed] {
+            return Road(standIn.backend(), "attacker" + seed, "pvp-attack", kStart + 3700, "attack" + seed,
+                        seed);
+        }));
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        SCOPED_TRACE("seed " + seeds[i]);
+        const auto attack = attacks[i].get();
+        EXPECT_TRUE(attack.Succeeded()) << attack.output;
+        ExpectInOrder(attack,
+                      {"find match: opponent '", "mission ended: Completed", "autopilot: the road is done"});
+    }
+    EXPECT_EQ(standIn.Stop(), 0);
+}
 
 TEST_F(ServicesRoad, TheAttackIsKeptAcrossARestartAndTheDefenderPaysOnceAndReadsIt) {
     Fixture({"defender", "attacker"});

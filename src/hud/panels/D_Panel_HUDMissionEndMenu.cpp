@@ -1,8 +1,11 @@
 #include "hud/panels/D_Panel_HUDMissionEndMenu.h"
 
+#include "core/state/GlobalManager.h"
+#include "core/state/RawDataHandler.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "menu/navigation/MenuScreenNames.h"
 #include "missions/MissionManagerScript.h"
 
 using State = MissionManagerScript::MissionState;
@@ -27,6 +30,7 @@ const char* Reason(State s) {
 }  // namespace
 
 void D_Panel_HUDMissionEndMenu::OnMissionEnd(State endState) {
+    m_endState = endState;
     const bool won = endState == State::Completed;
     if (m_MissionCompleteRef) m_MissionCompleteRef->SetActive(won);
     if (!m_MissionFailedRef) return;
@@ -36,7 +40,12 @@ void D_Panel_HUDMissionEndMenu::OnMissionEnd(State endState) {
 }
 
 void D_Panel_HUDMissionEndMenu::QuitGame(const Parameters&) {
+    // During the level "NextLevelToLoad" still names it, and the result overlay, which would have handed the
+    // end state to the menu, goes with the scene: the press does both itself.
+    if (auto* gm = GlobalManager::Get()) gm->lastmissionState = m_endState;
+    if (auto* raw = RawDataHandler::Instance()) raw->ForceState = MenuScreenNames::RESULTSCREEN;
     engine::PlayerPrefs::SetString("GoToScreen", "ResultsScreen");
+    engine::PlayerPrefs::SetString("NextLevelToLoad", "MainUI");
     engine::SceneManager::LoadScene("loading");
 }
 

@@ -11,9 +11,14 @@ public:
     engine::Ref<engine::GameObject> m_MissionFailedRef;
 
     void OnMissionEnd(MissionState endState);
+    /// Leaves for the menu's result screen with the end state shown here, so a win keeps its reward.
     void QuitGame(const Parameters& parameters);
     void RestartGame(const Parameters& parameters);
 
 protected:
     const FunctionTable& PanelMembers() const override;
+
+private:
+    /// The last end state shown; a quit before any counts as an abort.
+    MissionState m_endState = MissionState::Invalid;
 };

@@ -138,6 +138,8 @@ public:
     std::weak_ptr<KV_Session> m_prizePaidSession;
     std::vector<std::string> hackusernames{StandByOpponent};
     std::int32_t hackIndex = 0;
+    /// The stand-by opponent's user name; empty when `hackIndex` names none.
+    std::string StandByUserName() const;
     bool hack_MatchMaking = true;
     std::vector<std::shared_ptr<KV_Async::KV_User>> OpponentUsersList;
     std::shared_ptr<PVPLeagueData> currentleaguedata;
@@ -357,7 +359,7 @@ public:
     void OnGetSessionsFailureEvent(int, const std::string&, const std::string&) {}
     void OnGetProfileScoreSuccessEvent(const std::shared_ptr<KV_Async::KV_ProfileScores>& scores,
                                        const std::string& tag);
-    void OnGetProfileScoreFailedEvent(int, const std::string&, const std::string&) {}
+    void OnGetProfileScoreFailedEvent(int code, const std::string& error, const std::string& tag);
     void OnGetMyGameScoreSuccessEvent(const std::shared_ptr<KV_Async::KV_GameScore>& entry,
                                       const std::string& tag);
     void OnGetMyGameScoreFailureEvent(int, const std::string&, const std::string&) {}

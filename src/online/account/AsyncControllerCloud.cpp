@@ -92,8 +92,10 @@ void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_As
             UpdatePlayerGameData();
         } else {
             Log::Log("AsyncController: playing with the cloud profile");
-            // The loss-score updates this device has not had confirmed stay owed whichever copy wins.
+            // What this device has sent and not had confirmed (match reports, loss-score updates) is kept
+            // on it alone, so it stays owed whichever copy wins.
             if (gm->m_playerProfile) {
+                cloud->m_matchReportsPending = gm->m_playerProfile->m_matchReportsPending;
                 cloud->m_defenderLossesOwed = gm->m_playerProfile->m_defenderLossesOwed;
                 cloud->m_lossChargeUnacknowledged = gm->m_playerProfile->m_lossChargeUnacknowledged;
             }

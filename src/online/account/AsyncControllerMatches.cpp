@@ -96,15 +96,26 @@ void AsyncController::RemoveCurrentOpponentUserInList() {
     currentOpponentuser.reset();
 }
 
+std::string AsyncController::StandByUserName() const {
+    return hackIndex >= 0 && static_cast<std::size_t>(hackIndex) < hackusernames.size()
+               ? hackusernames[static_cast<std::size_t>(hackIndex)]
+               : std::string();
+}
+
 void AsyncController::Create_HAck_KV_User() {
-    if (auto* layer = Layer::Instance())
-        layer->GetProfileScores(hackusernames.at(static_cast<std::size_t>(hackIndex)), HackScoresTag);
+    const std::string name = StandByUserName();
+    if (name.empty()) {
+        engine::Debug::LogError("AsyncController: no stand-by opponent at index " +
+                                std::to_string(hackIndex) + "; no match");
+        return OnMatchFoundEvent.Raise(nullptr, nullptr, HackScoresTag);
+    }
+    if (auto* layer = Layer::Instance()) layer->GetProfileScores(name, HackScoresTag);
 }
 
 void AsyncController::SelectHAckOpponent(const std::shared_ptr<KV_Async::KV_ProfileScores>& scores) {
     currentOpponentProfileScore = scores;
     auto user = std::make_shared<KV_Async::KV_User>();
-    user->userName = hackusernames.at(static_cast<std::size_t>(hackIndex));
+    user->userName = StandByUserName();
     user->name = Layer::GetName(user->userName, "", "", "");
     if (scores) {
         scores->userName = user->userName;
@@ -166,6 +177,14 @@ void AsyncController::OnOpponentSavedData(const std::shared_ptr<KV_Async::KV_Use
 void AsyncController::OnOpponentSavedDataMissing(int, const std::string&, const std::string& tag) {
     if (!Contains(tag, FindMatchTag) || !currentOpponentuser || !Contains(tag, currentOpponentuser->userName))
         return;
+    if (currentOpponentuser->userName == StandByUserName() &&
+        std::find(OpponentUsersList.begin(), OpponentUsersList.end(), currentOpponentuser) ==
+            OpponentUsersList.end()) {
+        // The tutorial's search has no one else to try: going on would ask for the stand-by opponent again.
+        Log::Log("AsyncController: the stand-by opponent has no saved base; no match");
+        currentOpponentuser.reset();
+        return OnMatchFoundEvent.Raise(nullptr, nullptr, tag);
+    }
     Log::Log("AsyncController: " + currentOpponentuser->userName + " has no saved base; trying the next one");
     auto* gm = GlobalManager::Get();
     const int limit = gm && gm->m_PVPmatchmakingalgorithm ? gm->GetMatchMakingFetchUsersCount() : 10;
@@ -194,6 +213,15 @@ void AsyncController::OnOpponentSelectedSuccessEvent(const std::shared_ptr<KV_Se
 }
 
 void AsyncController::OnOpponentSelectedFailureEvent(int, const std::string&, const std::string& tag) {
+    OnMatchFoundEvent.Raise(nullptr, nullptr, tag);
+}
+
+void AsyncController::OnGetProfileScoreFailedEvent(int code, const std::string& error,
+                                                   const std::string& tag) {
+    if (!Contains(tag, HackScoresTag)) return;
+    // Without the stand-by opponent's scores the tutorial's search has no one to offer.
+    Log::Log("AsyncController: the stand-by opponent's scores failed (" + std::to_string(code) + " " + error +
+             "); no match");
     OnMatchFoundEvent.Raise(nullptr, nullptr, tag);
 }
 
