@@ -11,9 +11,9 @@ function(hovren_header_check)
   set(dir ${CMAKE_BINARY_DIR}/header-check)
   set(flags ${dir}/flags.rsp)
   # An empty translation unit of our own: /dev/null's time changes at every write to it, which would make
-  # every stamp look stale.
+  # every stamp look stale. Written only when missing or changed, so a new configure keeps the stamps.
   set(empty ${dir}/empty.cpp)
-  file(WRITE ${empty} "")
+  file(CONFIGURE OUTPUT ${empty} CONTENT "")
   set(system "$<TARGET_PROPERTY:hovren_engine,INTERFACE_SYSTEM_INCLUDE_DIRECTORIES>")
   set(includes "$<TARGET_PROPERTY:hovren,INCLUDE_DIRECTORIES>")
   set(defines "$<TARGET_PROPERTY:hovren,COMPILE_DEFINITIONS>")
