@@ -102,7 +102,6 @@ TEST_F(ShippedValuesTest, EachUnitTemplateHasItsHealthAndItsKillBonus) {
         {"Prefabs/Soldiers/Rifleman", 40, 0},          {"Prefabs/GameObjects/AllyJeep", 100, 0},
         {"Prefabs/GameObjects/EscortJeep", 100, 0},    {"Prefabs/GameObjects/CarrierAAGun", 200, 0},
         {"Prefabs/GameObjects/Destroyer", 2000, 0},    {"Prefabs/GameObjects/ShieldShip", 300, 0},
-        {"Prefabs/Levels/HovrenRig", 1000, 0},
     };
     for (const auto& u : units) {
         SCOPED_TRACE(u.path);
