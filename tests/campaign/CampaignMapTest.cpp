@@ -295,7 +295,8 @@ TEST_F(CampaignTest, TheVaultPopupShowsTheIntelARewardWouldLose) {
         int intel;
         int lost;  // -1: no popup
     };
-    for (const Case c : {Case{600, -1}, Case{900, 200}, Case{1000, 300}}) {
+    // 700: the reward fills the vault exactly and loses nothing.
+    for (const Case c : {Case{600, -1}, Case{700, -1}, Case{900, 200}, Case{1000, 300}}) {
         SCOPED_TRACE(c.intel);
         *gm->m_playerProfile->Wallet() = CurrencyHolder(0, 0, c.intel);
         Map().InvokeVaultLimitReachedPopUp();

@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "combat/special/StealthUnit.h"
+#include "combat/units/DamageCauseScript.h"
 #include "combat/units/HealthScript.h"
 #include "combat/weapons/AirStrikeWeapon.h"
 #include "combat/weapons/ExplosionIncendiaryScript.h"
+#include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/ProjectileScript.h"
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/RawDataHandler.h"
+#include "core/state/WarehouseData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -26,6 +29,7 @@
 #include "hud/weapons/SpecialWeaponController.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManagerScript.h"
+#include "store/CurrencyManagerScript.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -80,6 +84,17 @@ protected:
     static T* Only() {
         const auto found = engine::FindObjectsOfType<T>(true);
         return found.size() == 1 ? found.front() : nullptr;
+    }
+
+    /// A shot of `amount` fired by a weapon of the aircraft, as the aircraft's own shots are made.
+    static GameObject* HovrenShot(GameObject* hovren, float amount) {
+        auto* launcher = GameObject::Create("Launcher");
+        launcher->AddComponent<WeaponScript>();
+        launcher->AddComponent<InstigatorScript>()->SetInstigator(hovren);
+        auto* shot = GameObject::Create("Shot");
+        shot->AddComponent<DamageCauseScript>()->m_DamageAmount = amount;
+        shot->AddComponent<InstigatorScript>()->SetInstigator(launcher);
+        return shot;
     }
 
     GlobalManager* gm = nullptr;
@@ -259,6 +274,57 @@ TEST_F(ShippedLevelPlayTest, QuitOnTheEndPanelLeavesForTheResultScreenWithTheOut
         EXPECT_EQ(engine::PlayerPrefs::GetString("GoToScreen"), "ResultsScreen");
         EXPECT_EQ(gm->lastmissionState, c.state) << "the result screen reads the outcome from here";
         EXPECT_EQ(forced, "UGUIResultScreenPanel");
+    }
+}
+
+// A shipped level played from its catalogue record: every enemy lives until exactly the health its record
+// gives it (the level's health table for the tanks, the template for the rest), dies
+// at that health by the aircraft's shot and adds its kill bonus; the mission is won at the kill count that
+// its win objective's key names, not one kill before.
+TEST_F(ShippedLevelPlayTest, EachEnemyDiesAtItsRecordsHealthPaysItsBonusAndTheKillCountWins) {
+    auto* warehouse = engine::Resources::Load<WarehouseData>("GameData/DataWarehouse_GM");
+    ASSERT_NE(warehouse, nullptr);
+    struct Unit {
+        const char* name;
+        float health;
+        int premium;
+    };
+    struct Level {
+        const char* key;
+        std::vector<Unit> killed;  // in order; the last one wins the mission
+    };
+    const Level levels[] = {
+        {"T1_C1_P1_HA_Annihilate",
+         {{"Heli_1", 120, 3}, {"T72_1", 60, 2}, {"T72_2", 60, 2}, {"T72_3", 60, 2}}},
+        {"T1_C2_G_LA", {{"T72_1", 60, 2}, {"APC_1", 180, 2}, {"T72_2", 60, 2}, {"Truck_1", 90, 2}}},
+    };
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.key);
+        auto record = warehouse->m_missionDataManager.GetMissionForKey(level.key);
+        ASSERT_NE(record, nullptr);
+        gm->m_CurrentSelectedMission = record;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(level.key, engine::LoadSceneMode::Single));
+        Frames(2, kStep);
+        auto* hovren = GameObject::FindWithTag("Hovren");
+        ASSERT_NE(hovren, nullptr);
+        int premium = 0;
+        for (size_t i = 0; i < level.killed.size(); ++i) {
+            const Unit& unit = level.killed[i];
+            SCOPED_TRACE(unit.name);
+            auto* health = Health(unit.name);
+            ASSERT_NE(health, nullptr);
+            EXPECT_FLOAT_EQ(health->m_HealthMax, unit.health);
+            health->OnTakeDamageAmount(unit.health - 1.0f);
+            EXPECT_FALSE(health->m_Dead) << "one point short of its health";
+            health->OnTakeDamage(HovrenShot(hovren, 1.0f));
+            EXPECT_TRUE(health->m_Dead) << "dead at exactly its health";
+            premium += unit.premium;
+            EXPECT_EQ(CurrencyManagerScript::GetPremiumCurrency(), premium);
+            EXPECT_EQ(CurrencyManagerScript::GetStandardCurrency(), 0);
+            Frames(2, kStep);
+            const bool last = i + 1 == level.killed.size();
+            EXPECT_EQ(MissionManagerScript::GetMissionState(), last ? State::Completed : State::InProgress);
+        }
     }
 }
 

@@ -194,6 +194,77 @@ TEST_F(ShippedPopupsTest, TheHomeScreenRevealsItsReadOutsAndTheTutorialShowsTheM
     EXPECT_FALSE(hint->activeSelf());
 }
 
+// Every button of the shipped menu that leads somewhere, pressed on the road the player takes to it: the
+// screen it must show, or the popup it must open.
+TEST_F(ShippedPopupsTest, EachMenuButtonOpensItsScreenOrPopup) {
+    profile->PlayerData()->m_xpAmount = 300;  // level 3: the PvP menu opens above level 2
+    profile->PlayerData()->m_level = 3;
+    profile->Wallet()->m_intelCurrency = 100000;
+    const std::vector<std::string> home = {}, map = {"UGUIHomeScreenPanel/Map"},
+                                   pvp = {"UGUIHomeScreenPanel/Map", "UGUIMapScreen/TierList/PvpButton"};
+    const auto then = [](std::vector<std::string> road, const std::string& press) {
+        road.push_back(press);
+        return road;
+    };
+    struct Case {
+        std::vector<std::string> presses;  // under /Canvas
+        const char* screen;                // shown under /Canvas afterwards, or
+        const char* popup;                 // opened afterwards
+        const char* left = nullptr;        // the screen it leaves, hidden afterwards
+    };
+    const std::vector<Case> cases = {
+        {then(home, "UGUIHomeScreenPanel/Hangar"), "UIGUIStoreScreen", nullptr, "UGUIHomeScreenPanel"},
+        {then(home, "UGUIHomeScreenPanel/Map"), "UGUIMapScreen/TierList", nullptr, "UGUIHomeScreenPanel"},
+        {then(home, "UGUIHomeScreenPanel/Base"), "UGUIPlayerBase(New)", nullptr, "UGUIHomeScreenPanel"},
+        {then(home, "Header/Shop"), nullptr, PopupNames::SMARTIAP_POPUP},
+        {then(home, "Header/Navigation"), nullptr, PopupNames::GLOBALNAVIGATION_POPUP},
+        {then(map, "UGUIMapScreen/TierList/TierReward"), nullptr, PopupNames::TierRewardPopup},
+        {pvp, "UGUIMapScreen/UGUIPVPScreenPanel", nullptr},
+        {then(pvp, "UGUIMapScreen/UGUIPVPScreenPanel/Base"), "UGUIPlayerBase(New)", nullptr, "UGUIMapScreen"},
+        {then(pvp, "UGUIMapScreen/UGUIPVPScreenPanel/Energy"), nullptr, PopupNames::EnergyRefillPopUp},
+        {then(pvp, "UGUIMapScreen/UGUIPVPScreenPanel/FindMatch"), "UGUIMapScreen/UGUIFindMatchScreen(New)",
+         nullptr, "UGUIMapScreen/UGUIPVPScreenPanel"},
+        {then(then(pvp, "UGUIMapScreen/UGUIPVPScreenPanel/FindMatch"),
+              "UGUIMapScreen/UGUIFindMatchScreen(New)/Back"),
+         "UGUIMapScreen/UGUIPVPScreenPanel", nullptr, "UGUIMapScreen/UGUIFindMatchScreen(New)"},
+        {then(pvp, "UGUIMapScreen/UGUIPVPScreenPanel/Back"), "UGUIMapScreen/TierList", nullptr,
+         "UGUIMapScreen/UGUIPVPScreenPanel"},
+    };
+    for (const auto& c : cases) {
+        std::string road;
+        for (const auto& p : c.presses) road += " > " + p;
+        SCOPED_TRACE(road);
+        OpenMenu();
+        auto* canvas = engine::GameObject::Find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        bool pressed = true;
+        for (const auto& path : c.presses) {
+            auto* button = Under(canvas, path);
+            pressed = button && button->activeInHierarchy() &&
+                      button->GetComponent<engine::Button>()->IsInteractable();
+            EXPECT_TRUE(pressed) << path << " is not there to press";
+            if (!pressed) break;
+            button->GetComponent<engine::Button>()->Press();
+            Frames(30);
+        }
+        if (!pressed) continue;
+        if (c.screen) {
+            auto* screen = Under(canvas, c.screen);
+            ASSERT_NE(screen, nullptr);
+            EXPECT_TRUE(screen->activeInHierarchy());
+            if (c.left) {
+                EXPECT_FALSE(Under(canvas, c.left)->activeInHierarchy()) << c.left << " still shown";
+            }
+        } else {
+            const std::string clone = std::string(c.popup) + "(Clone)";
+            bool shown = false;
+            for (const auto& p : PopupController::Instance()->popUpHistory)
+                if (p && p->name() == clone) shown = p->activeInHierarchy();
+            EXPECT_TRUE(shown);
+        }
+    }
+}
+
 // The header finds the counter on its intel text when it starts.
 TEST_F(ShippedPopupsTest, TheHeaderFindsTheCounterOnItsIntelText) {
     OpenMenu();

@@ -239,8 +239,11 @@ TEST_F(PVPRewardDeliveryTest, IntelPastTheVaultPaysUpToItsCapacityAndWarnsOnlyAf
         int after;
         int lost;  // -1: no warning
     };
-    for (const Case& c : {Case{900, 500, true, 1000, 400}, Case{900, 500, false, 1000, -1},
-                          Case{400, 500, true, 900, -1}, Case{1200, 100, true, 1200, 100}}) {
+    // 500 + 500 reaches the capacity exactly: all of it is paid, and the warning that the vault is full tells
+    // of nothing lost.
+    for (const Case& c :
+         {Case{900, 500, true, 1000, 400}, Case{900, 500, false, 1000, -1}, Case{400, 500, true, 900, -1},
+          Case{500, 500, true, 1000, 0}, Case{1200, 100, true, 1200, 100}}) {
         SCOPED_TRACE(std::to_string(c.intel) + "+" + std::to_string(c.claim));
         profile->Wallet()->m_intelCurrency = c.intel;
         profile->PlayerData()->SetIsBaseVisited(c.visited);

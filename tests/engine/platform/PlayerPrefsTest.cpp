@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -191,18 +193,60 @@ TEST_F(PlayerPrefsTest, AKilledProcessLosesOnlyItsRunningFrame) {
     EXPECT_EQ(IntegrityCheck(File()), "ok");
 }
 
-// Runs `body` in a child that cannot write `dir` (as an unprivileged user when the tests run as root);
-// returns the child's exit status (0: every check held).
-int AsReader(const fs::path& dir, const std::function<int()>& body) {
+constexpr int kNoReaderUser = 100;
+constexpr int kFolderOutOfReach = 101;
+
+// Runs `body` in a child that cannot write what the test made read-only (as an unprivileged user when the
+// tests run as root); returns the child's exit status (0: every check held).
+int AsReader(const std::function<int()>& body) {
     const pid_t pid = fork();
     if (pid == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(kNoReaderUser);
         _exit(body());
     }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
 }
+
+// A fresh folder that the unprivileged reader can reach wherever the clone lies: the build tree may sit under
+// a folder of mode 0700 that only its owner can pass, the system's temporary folder is open to all.
+class ReaderFolder {
+public:
+    ReaderFolder() {
+        std::string name = (fs::temp_directory_path() / "hovren-prefs-ro-XXXXXX").string();
+        if (mkdtemp(name.data()) == nullptr) return;
+        m_path = name;
+        fs::permissions(m_path, fs::perms(0755));
+    }
+    ~ReaderFolder() {
+        std::error_code ec;
+        if (!m_path.empty()) fs::remove_all(m_path, ec);
+    }
+    ReaderFolder(const ReaderFolder&) = delete;
+    ReaderFolder& operator=(const ReaderFolder&) = delete;
+    const fs::path& path() const { return m_path; }
+    std::string str() const { return m_path.string(); }
+
+    // Why the reader cannot be run here, or empty when it can: no test of the project fails for the machine.
+    std::string WhyNoReader() const {
+        if (m_path.empty()) return "no folder could be made under " + fs::temp_directory_path().string();
+        const std::string dir = str();
+        switch (AsReader([&] { return access(dir.c_str(), R_OK | X_OK) == 0 ? 0 : kFolderOutOfReach; })) {
+            case 0:
+                return "";
+            case kNoReaderUser:
+                return "the tests run as root and cannot change to an unprivileged user";
+            case kFolderOutOfReach:
+                return "an unprivileged user cannot reach " + dir;
+            default:
+                return "the reader's probe did not finish";
+        }
+    }
+
+private:
+    fs::path m_path;
+};
 
 void SetReadOnly(const fs::path& dir, bool readOnly) {
     for (const auto& e : fs::directory_iterator(dir))
@@ -213,8 +257,8 @@ void SetReadOnly(const fs::path& dir, bool readOnly) {
 TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenIsReadAndPlayedAndSaysOnceThatNothingIsSaved) {
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "left by a kill, its log still beside it" : "closed cleanly");
-        testsupport::TempDir data("prefs-ro");
-        fs::permissions(data.path(), fs::perms(0755));
+        ReaderFolder data;
+        if (const std::string why = data.WhyNoReader(); !why.empty()) GTEST_SKIP() << why;
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
@@ -229,7 +273,7 @@ TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenIsReadAndPlayedAndSaysOnceThatN
         ASSERT_EQ(waitpid(writer, nullptr, 0), writer);
         ASSERT_EQ(fs::exists(data.path() / (std::string(PlayerPrefs::kFileName) + "-wal")), killed);
         SetReadOnly(data.path(), true);
-        const int status = AsReader(data.path(), [&] {
+        const int status = AsReader([&] {
             m_errors.clear();
             int failed = 0;
             if (!PlayerPrefs::Open(data.str())) failed |= 1;
