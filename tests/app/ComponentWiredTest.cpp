@@ -138,8 +138,8 @@ TEST_F(ComponentWired, TheCheckNamesEachUnsetReferenceOfReachedContentAndJudgesT
     EXPECT_FALSE(unsetAtPlaced.count("Toggle.graphic")) << "the template sets it";
     EXPECT_FALSE(unsetAtPlaced.count("Toggle.onValueChanged"));
     EXPECT_TRUE(unsetInTemplate.count("Toggle.group"));
-    EXPECT_TRUE(unsetAtSound.count("Toggle.targetGraphic"))
-        << "the base type's reference fields are checked too";
+    EXPECT_TRUE(unsetAtSound.count("Selectable.targetGraphic"))
+        << "the base type's reference fields are checked too, named by the base";
 
     // The list: one entry per field, one for a single placement; a stale entry is reported, not failed.
     const std::set<Unset> two{{"Toggle.group", "scenes/start:/Menu/Sound"},

@@ -195,7 +195,8 @@ struct Unset {
     bool operator<(const Unset& o) const { return std::tie(field, where) < std::tie(o.field, o.where); }
 };
 
-/// The reference fields left unset on the components of the documents `docs`. An object made from a
+/// The reference fields left unset on the components of the documents `docs`, each named by the type that
+/// registers it (a base type's field once for all its derived types). An object made from a
 /// template and overriding one of the template's components counts as setting what either sets; the
 /// template's own placement is checked on its own document.
 inline std::set<Unset> UnsetReferences(const Content& c, const std::set<DocName>& docs) {
@@ -219,7 +220,7 @@ inline std::set<Unset> UnsetReferences(const Content& c, const std::set<DocName>
                 for (const auto* t = info; t; t = t->base)
                     for (const auto& f : t->fields)
                         if (f.reference && !IsSet(*comp, f.name) && !(base && IsSet(*base, f.name)))
-                            out.insert({info->name + "." + f.name, name + ":" + path});
+                            out.insert({t->name + "." + f.name, name + ":" + path});
             }
         });
     }
