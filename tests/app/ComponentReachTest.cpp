@@ -11,48 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentReach.h"
 #include "engine/Engine.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
-// Every registered component type must be reachable in the shipped game: placed by a scene or template
-// under assets/, or added by the game's own code (src/, app/: the roads live there). Those that are not
-// are named, with their reason, in ComponentReachExceptions.txt beside this file.
+// Every registered component type must be reachable in the shipped game: placed in a scene or template a
+// player reaches (from the first scene through what code and content name), or added by the game's own code
+// (src/, app/: the roads live there). Those that are not are named, with their reason, in
+// ComponentReachExceptions.txt beside this file.
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kSourceRoot = fs::path(HOVREN_ASSETS_DIR).parent_path();
-
-std::string ShortName(const std::string& name) {
-    const auto pos = name.rfind("::");
-    return pos == std::string::npos ? name : name.substr(pos + 2);
-}
-
-void CollectPlaced(const nlohmann::json& node, std::set<std::string>& out) {
-    if (node.is_object()) {
-        if (auto it = node.find("components"); it != node.end() && it->is_array())
-            for (const auto& c : *it)
-                if (c.is_object() && c.contains("type") && c["type"].is_string())
-                    out.insert(ShortName(c["type"].get<std::string>()));
-        for (const auto& [key, value] : node.items()) CollectPlaced(value, out);
-    } else if (node.is_array()) {
-        for (const auto& value : node) CollectPlaced(value, out);
-    }
-}
-
-/// Component types named on any object of the content documents under `assets`.
-std::set<std::string> PlacedTypes(const fs::path& assets) {
-    std::set<std::string> out;
-    for (const auto& entry : fs::recursive_directory_iterator(assets)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        const auto doc = nlohmann::json::parse(in, nullptr, false);
-        if (!doc.is_discarded()) CollectPlaced(doc, out);
-    }
-    return out;
-}
+using namespace contentreach;
 
 /// Component types the code under `dirs` adds to objects: by type, by a self-making singleton, or by name.
 std::set<std::string> AddedTypes(const std::vector<fs::path>& dirs) {
@@ -102,35 +74,10 @@ std::set<std::string> Unreached(const std::vector<const engine::TypeInfo*>& type
     return out;
 }
 
-struct Exception {
-    std::string name, reason, group;
-    int line = 0;
-};
-
-/// Lines "Name reason" under "## group" headings; "#" lines are comments.
-std::vector<Exception> ReadExceptions(const fs::path& file) {
-    std::vector<Exception> out;
-    std::ifstream in(file);
-    std::string line, group;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (line.rfind("## ", 0) == 0) {
-            group = line.substr(3);
-            continue;
-        }
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        Exception e;
-        words >> e.name;
-        std::getline(words >> std::ws, e.reason);
-        e.group = group;
-        e.line = n;
-        out.push_back(e);
-    }
-    return out;
-}
-
+/// The types placed in the content a player reaches, or added by the game's code.
 std::set<std::string> ReachedInTree(const fs::path& root) {
-    auto reached = PlacedTypes(root / "assets");
+    const auto content = ReadContent(root / "assets");
+    auto reached = PlacedTypes(content, Reachable(content, CodeTexts({root / "src", root / "app"})));
     for (const auto& t : AddedTypes({root / "src", root / "app"})) reached.insert(t);
     return reached;
 }
@@ -140,8 +87,8 @@ class ComponentReach : public testsupport::EngineTest {};
 TEST_F(ComponentReach, EveryComponentTypeIsPlacedAddedOrListedWithItsReason) {
     const auto types = PlaceableComponentTypes();
     ASSERT_GT(types.size(), 300u) << "the game's registrations are not loaded";
-    const auto unreached = Unreached(types, ReachedInTree(kSourceRoot));
-    const auto exceptions = ReadExceptions(kSourceRoot / "tests/app/ComponentReachExceptions.txt");
+    const auto unreached = Unreached(types, ReachedInTree(SourceRoot()));
+    const auto exceptions = ReadListed(SourceRoot() / "tests/app/ComponentReachExceptions.txt");
 
     std::set<std::string> registered;
     for (const auto* info : types) registered.insert(info->name);
@@ -161,28 +108,47 @@ TEST_F(ComponentReach, EveryComponentTypeIsPlacedAddedOrListedWithItsReason) {
     for (const auto& name : unreached)
         EXPECT_TRUE(listed.count(name))
             << name
-            << ": no shipped scene or template places it and no game code adds it; "
+            << ": no scene or template a player reaches places it and no game code adds it; "
                "place it, or list it in ComponentReachExceptions.txt with its reason";
 }
 
-// The check itself, on a small tree: one type placed by a template's child, one added by code, one by a
-// singleton, one by name; a base reached through its derived type, and what is reached nowhere.
-TEST_F(ComponentReach, TheScanFindsPlacementsAdditionsAndBasesAndNamesTheRest) {
+// The check itself, on a small tree. Reached: what the first scene places, a template its field names, a
+// scene the code loads by name and the template a content text names inside it, a resource in a folder the
+// code completes at run time, and what code adds by type, by a singleton or by name. Not reached: a template
+// nobody names, one in a sub-folder of the completed folder, a scene outside the build's start that nothing
+// names, and a developer scene even though the code names it.
+TEST_F(ComponentReach, TheScanFollowsWhatPlayersReachAndNamesTheRest) {
     testsupport::TempDir dir("reach");
     const fs::path root = dir.path();
-    fs::create_directories(root / "assets/Resources/Prefabs");
-    fs::create_directories(root / "src/menu");
-    fs::create_directories(root / "app");
-    std::ofstream(root / "assets/Resources/Prefabs/Popup.json")
-        << R"({"object": {"name": "P", "children": [{"name": "C", "components": [{"type": "engine::Camera"}]}]}})";
-    std::ofstream(root / "assets/Resources/Broken.json") << R"({"object": )";
-    std::ofstream(root / "src/menu/Maker.cpp") << "go->AddComponent<engine::AudioSource>();\n"
-                                                  "class Store : public SingletonBehaviour<StoreThing> {};\n"
-                                                  "template <class T> void F() { go->AddComponent<T>(); }\n";
-    std::ofstream(root / "app/Road.cpp") << R"(engine::TypeRegistry::Find("BoxCollider");)";
+    for (const char* d : {"assets/scenes", "assets/Resources/Prefabs/Menu/Old", "src/menu", "app"})
+        fs::create_directories(root / d);
+    auto write = [&](const char* file, const char* text) { std::ofstream(root / file) << text; };
+    write("assets/scenes/build.json", R"({"scenes": ["start", "sample"]})");
+    write("assets/scenes/start.json", R"({"objects": [{"name": "A", "components": [
+        {"type": "engine::Canvas"}, {"type": "PopupHolder", "m_popup": {"asset": "Prefabs/Popup"}}]}]})");
+    write(
+        "assets/Resources/Prefabs/Popup.json",
+        R"({"object": {"name": "P", "children": [{"name": "C", "components": [{"type": "engine::Camera"}]}]}})");
+    write("assets/scenes/level.json", R"({"objects": [{"name": "L", "template": "Prefabs/Named"}]})");
+    write("assets/Resources/Prefabs/Named.json",
+          R"({"object": {"name": "N", "components": [{"type": "Light"}]}})");
+    write("assets/Resources/Prefabs/Menu/Shop.json", R"({"object": {"components": [{"type": "Slider"}]}})");
+    write("assets/Resources/Prefabs/Menu/Old/Shop.json",
+          R"({"object": {"components": [{"type": "Toggle"}]}})");
+    write("assets/Resources/Prefabs/Nobody.json", R"({"object": {"components": [{"type": "Dropdown"}]}})");
+    write("assets/scenes/island.json", R"({"objects": [{"components": [{"type": "Mask"}]}]})");
+    write("assets/scenes/sample.json", R"({"objects": [{"components": [{"type": "Button"}]}]})");
+    write("assets/Resources/Broken.json", R"({"object": )");
+    write("src/menu/Maker.cpp",
+          "go->AddComponent<engine::AudioSource>();\n"
+          "class Store : public SingletonBehaviour<StoreThing> {};\n"
+          "template <class T> void F() { go->AddComponent<T>(); }\n"
+          "void Open() { Load(std::string(\"Prefabs/Menu/\") + name); LoadScene(\"level\"); }\n");
+    write("app/Road.cpp", R"(engine::TypeRegistry::Find("BoxCollider"); LoadScene("sample");)");
 
     const auto reached = ReachedInTree(root);
-    EXPECT_EQ(reached, (std::set<std::string>{"AudioSource", "BoxCollider", "Camera", "StoreThing"}));
+    EXPECT_EQ(reached, (std::set<std::string>{"AudioSource", "BoxCollider", "Camera", "Canvas", "Light",
+                                              "PopupHolder", "Slider", "StoreThing"}));
 
     // A base counts as reached through any type derived from it, never the other way round.
     engine::TypeInfo base(typeid(int)), derived(typeid(long)), other(typeid(short));

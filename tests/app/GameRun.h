@@ -23,6 +23,14 @@ struct GameRun {
     }
 };
 
+/// The lines where the run asked for content that is not there ("Resources: nothing at ...").
+inline std::vector<std::string> MissingContent(const GameRun& run) {
+    std::vector<std::string> out;
+    for (const auto& line : run.Lines())
+        if (line.find("Resources: nothing at") != std::string::npos) out.push_back(line);
+    return out;
+}
+
 /// Runs the executable with `args` and extra `env` entries ("NAME=value"), its output captured in
 /// `outputFile`.
 inline GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,

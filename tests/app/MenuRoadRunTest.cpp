@@ -38,6 +38,8 @@ TEST(MenuRoadRun, TheMenuRoadClaimsTheLevelUpAndOpensEveryMenuItOwes) {
         at = found;
     }
     EXPECT_EQ(apptest::FindLine(lines, "no popup template named"), -1) << run.output;
+    EXPECT_EQ(apptest::MissingContent(run), std::vector<std::string>{})
+        << "the road finds all the content it asks for";
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST(CampaignRoad, ANewPlayerPlaysTheTutorialThenWinsAndLosesCampaignMissionsByT
                            [&] { return Autopilot(twinData, (dir.path() / "twin.txt").string()); });
     const auto run = Autopilot(data, (dir.path() / "out.txt").string());
     ASSERT_TRUE(run.Succeeded()) << run.output;
+    EXPECT_EQ(apptest::MissingContent(run), Lines{}) << "the road finds all the content it asks for";
     // Every screen of the road shows words; analytics events name objectives by their keys, as reports
     // expect.
     for (const auto& line : run.Lines()) {

@@ -167,6 +167,9 @@ protected:
              "menu screen: UGUIMapScreen", "autopilot: the road is done"});
         if (const auto attacker = CloudProfile("attacker"))
             won.attackerTier = attacker->m_carrierUpgrade->m_tierIndex;
+        // Both roads find all the content they ask for.
+        EXPECT_EQ(apptest::MissingContent(won.defend), Lines{});
+        EXPECT_EQ(apptest::MissingContent(won.attack), Lines{});
         // Both roads' screens show words; analytics events name objectives by their keys.
         for (const auto* lines : {&won.defendLines, &won.attackLines}) {
             for (const auto& line : *lines) {

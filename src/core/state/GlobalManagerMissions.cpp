@@ -300,7 +300,9 @@ void GlobalManager::SetMissionHealthDataToNull() {
 namespace {
 const std::vector<UnitHealthContainer>* HealthRowsFor(GlobalManager& gm, int layer) {
     if (!gm.m_missionHealthData) {
-        if (!gm.m_CurrentSelectedMission) return nullptr;
+        // A record without a table key (the tutorial's own) names no table: there is nothing to look for.
+        if (!gm.m_CurrentSelectedMission || gm.m_CurrentSelectedMission->m_healthDataKey.empty())
+            return nullptr;
         gm.m_missionHealthData = engine::Resources::Load<MissionHealthData>(
             "MissionHealth/" + gm.m_CurrentSelectedMission->m_healthDataKey);
         if (!gm.m_missionHealthData) return nullptr;

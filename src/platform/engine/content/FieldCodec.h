@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -148,6 +149,35 @@ struct FieldCodec<std::map<std::string, E>, std::enable_if_t<FieldCodec<E>::isRe
     static constexpr bool isRef = true;
 };
 
+/// Whether a field's value points at other things. Unlike `isRef`, a record only does when one of its
+/// members does.
+template <class M, class = void>
+struct HoldsReference : std::bool_constant<FieldCodec<M>::isRef> {};
+
+template <class P>
+struct MemberPointee;
+template <class V, class C>
+struct MemberPointee<V C::*> {
+    using type = V;
+};
+
+template <class Fields>
+struct AnyMemberHoldsReference;
+template <class... P>
+struct AnyMemberHoldsReference<std::tuple<P...>>
+    : std::bool_constant<(HoldsReference<typename MemberPointee<typename P::second_type>::type>::value ||
+                          ...)> {};
+
+template <class M>
+struct HoldsReference<M, std::enable_if_t<HasContentFields<M>::value>>
+    : AnyMemberHoldsReference<decltype(M::ContentFields())> {};
+template <class E>
+struct HoldsReference<std::vector<E>> : HoldsReference<E> {};
+template <class E>
+struct HoldsReference<std::map<std::string, E>> : HoldsReference<E> {};
+template <class E>
+struct HoldsReference<std::optional<E>> : HoldsReference<E> {};
+
 template <class T>
 template <class M, class C>
 TypeBuilder<T>& TypeBuilder<T>::Field(const std::string& name, M C::*member) {
@@ -157,6 +187,7 @@ TypeBuilder<T>& TypeBuilder<T>::Field(const std::string& name, M C::*member) {
     f.read = [member](Object& o, const nlohmann::json& j, LoadContext& ctx) {
         FieldCodec<M>::Read(j, static_cast<T&>(o).*member, ctx);
     };
+    f.reference = HoldsReference<M>::value;
     if constexpr (FieldCodec<M>::isRef) {
         f.remap = [member](Object& o, const RemapTable& t) {
             FieldCodec<M>::Remap(static_cast<T&>(o).*member, t);

@@ -51,6 +51,9 @@ struct FieldEntry {
     std::function<void(Object&, const RemapTable&)> remap;
     /// Copies the field's value from a second object of the same type (empty when not assignable).
     std::function<void(Object& to, const Object& from)> copy;
+    /// The field points at other things (an object, a component, a template, a list or record of them, a
+    /// bound call): content is expected to set it.
+    bool reference = false;
 };
 
 /// What the engine knows of a component or asset type: its content name, base, hooks, by-name methods
