@@ -185,9 +185,9 @@ void Autopilot::Frame() {
 void Autopilot::BuildRoad() {
     if (m_roadKind == Road::Fight) return AddFightSteps();
     AddBootSteps();
-    if (m_roadKind == Road::Menu) return AddMenuRoadSteps();
     // The road forks on the profile start-up loaded: a player in the tutorial plays it on from where it
-    // stands, a player past it flies campaign missions from the map; a PvP road then plays on to PvP.
+    // stands, a player past it flies campaign missions from the map; a PvP road then plays on to PvP, the
+    // menu road walks the menus.
     m_road.push_back({"road chosen",
                       "the first scene after start-up",
                       [this] {
@@ -203,7 +203,9 @@ void Autopilot::BuildRoad() {
                               first != "MainUI" || (state > 0 && state < TutorialManager::PVE_ENDS);
                           m_fork = [this, tutorial] {
                               if (tutorial) AddTutorialSteps();
-                              if (m_roadKind == Road::Campaign) {
+                              if (m_roadKind == Road::Menu) {
+                                  AddMenuRoadSteps();
+                              } else if (m_roadKind == Road::Campaign) {
                                   AddCampaignMissionSteps(true);
                                   AddCampaignMissionSteps(false);
                               } else {

@@ -30,10 +30,11 @@ public:
 
     /// The roads: "campaign" forks on the first scene (the tutorial or a campaign mission); "pvp-attack"
     /// searches, attacks and fights a stored base; "pvp-defend" signs in and opens the battle log; "menu"
-    /// claims a level-up and walks the menus' popups, the premium shop's video, the briefing's model and the
-    /// leaderboard. The campaign and PvP roads pick up where the saved game stands: the tutorial at the
-    /// point its state has reached, and a PvP road on a player who has not reached PvP first plays what
-    /// opens it (the tutorial, campaign wins up to PvP's level, a user name chosen at the PvP button).
+    /// claims a level-up when one is owed and walks the menus' popups, the premium shop's videos up to the
+    /// refused one past the day's limit, the briefing's model and the leaderboard's rows. The roads pick up
+    /// where the saved game stands: the tutorial at the point its state has reached, and a PvP or menu road
+    /// on a player who has not reached PvP first plays what opens it (the tutorial, campaign wins up to
+    /// PvP's level, a user name chosen at the PvP button).
     /// `Fight` only fights the level in progress to its end, for a script whose menus are its own.
     enum class Road { Campaign, PvPAttack, PvPDefend, Menu, Fight };
     static std::optional<Road> RoadNamed(const std::string& name);
@@ -104,6 +105,17 @@ private:
     /// After a won match: the aircraft switches to the low one as the shield falls.
     void AddPvPSwitchStep(const std::string& leg);
     void AddMenuRoadSteps();
+    /// The level-up popup's reward shown, claimed and paid.
+    void AddLevelUpClaimSteps(const std::string& leg);
+    /// The navigation's popups, then the premium shop's free videos.
+    void AddMenuWalkSteps(const std::string& leg);
+    /// Free video number `video` watched while the shop offers one; once it offers none, the refusal
+    /// seen again in the shop opened anew, then the briefing and the leaderboard.
+    void AddFreeVideoStep(const std::string& leg, int video);
+    void AddFreeVideoRefusedAgainSteps(const std::string& leg, int video);
+    void AddMenuBriefingAndBoardSteps();
+    /// Reports the leaderboard's rows and the player's line once the board's answer shows; false before.
+    bool ReadLeaderboard() const;
     /// Opens `popup` from the navigation popup's `button`, then closes it by its close button.
     void AddNavigationPopupStep(const std::string& leg, const std::string& button, const std::string& popup);
     void AddCampaignMapStep(const std::string& leg);

@@ -1,4 +1,5 @@
-// The menu road: a player past the tutorial whose XP has crossed a level walks the menus' popups and panels.
+// The menu road: from wherever the saved game stands, the level-up claimed when one is owed, the menus'
+// popups, the shop's free videos up to the day's limit, the briefing and the leaderboard.
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 
 using namespace autopilot;
 
@@ -33,6 +35,12 @@ int Premium() {
 int Grind() {
     auto wallet = Wallet();
     return wallet ? wallet->GrindCurrency() : 0;
+}
+
+std::string TextAt(const std::string& path) {
+    auto* go = engine::GameObject::Find(path);
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
 }
 
 bool Top(const std::string& popup) {
@@ -87,11 +95,49 @@ void Autopilot::AddNavigationPopupStep(const std::string& leg, const std::string
 
 void Autopilot::AddMenuRoadSteps() {
     const std::string leg = "menu: ";
-    m_road.push_back({leg + "menu", "scene 'MainUI'", [this] { return SceneLoaded("MainUI"); }, {}, 30});
-    // The home screen finds the XP past the stored level and opens the level-up popup; what opens over it
-    // first is closed.
-    m_road.push_back({leg + "level-up popup", "popup LevelUpPopUp", [] { return Top("LevelUpPopUp"); },
-                      [] { CloseTopPopup(); }, 30});
+    // Wherever the road left the player (the tutorial's last mission ends on the map), the menus start
+    // from the home screen.
+    m_road.push_back({leg + "home screen", "screen UGUIHomeScreenPanel, or the level-up popup over it",
+                      [] { return Screen() == "UGUIHomeScreenPanel" || Top("LevelUpPopUp"); },
+                      [] {
+                          if (Top("GlobalNavigationPopup"))
+                              Press(kNavigation + "Home");
+                          else if (!TopPopup().empty())
+                              CloseTopPopup();
+                          else if (!Screen().empty())
+                              Press("Canvas/Header/Navigation");
+                      },
+                      60});
+    // The home screen opens the level-up popup when the XP has passed the stored level; a level already
+    // claimed (after a campaign road) owes none, and the road goes on without it.
+    auto quiet = std::make_shared<double>(-1.0);
+    m_road.push_back({leg + "level-up popup", "the level-up popup, or 3 s on the home screen without one",
+                      [this, leg, quiet] {
+                          if (Top("LevelUpPopUp")) {
+                              m_fork = [this, leg] {
+                                  AddLevelUpClaimSteps(leg);
+                                  AddMenuWalkSteps(leg);
+                              };
+                              return true;
+                          }
+                          const double now = engine::Time::unscaledTime();
+                          if (Screen() != "UGUIHomeScreenPanel" || !TopPopup().empty()) {
+                              *quiet = -1.0;
+                              return false;
+                          }
+                          if (*quiet < 0) *quiet = now;
+                          if (now - *quiet < 3.0) return false;
+                          Report("no level-up owed: the level is claimed already");
+                          m_fork = [this, leg] { AddMenuWalkSteps(leg); };
+                          return true;
+                      },
+                      [] {
+                          if (!TopPopup().empty()) CloseTopPopup();
+                      },
+                      30});
+}
+
+void Autopilot::AddLevelUpClaimSteps(const std::string& leg) {
     auto before = std::make_shared<int>(0);
     m_road.push_back({leg + "level-up reward",
                       "the level's reward shown",
@@ -109,36 +155,102 @@ void Autopilot::AddMenuRoadSteps() {
                           return true;
                       },
                       [] { Press(kLevelUp + "RewardInfo/Claim"); }, 10});
+}
+
+void Autopilot::AddMenuWalkSteps(const std::string& leg) {
     AddNavigationPopupStep(leg, "Profile", "PlayerProfilePopUp");
     AddNavigationPopupStep(leg, "News", "NewsFeedPopup");
-
-    // The premium shop's free video: the header's shop button, the video slot once the rewarder offers it.
+    // The premium shop's free videos: watched while the shop offers one, then the one past the day's
+    // limit refused, in this shop and in the shop opened again.
     m_road.push_back({leg + "premium shop", "popup SmartIAPPopup", [] { return Top("SmartIAPPopup"); },
                       [] { Press("Canvas/Header/Shop"); }, 10});
-    auto premium = std::make_shared<int>(0);
-    m_road.push_back({leg + "free video offered",
-                      "the shop's video slot shown",
-                      [premium] {
-                          if (!Shown(kVideoSlot)) return false;
-                          *premium = Premium();
-                          return true;
-                      },
-                      {},
-                      20});
-    m_road.push_back({leg + "free video watched", "premium currency risen",
-                      [this, premium] {
-                          if (Premium() <= *premium) return false;
-                          Report("premium rose by " + std::to_string(Premium() - *premium));
+    AddFreeVideoStep(leg, 1);
+}
+
+void Autopilot::AddFreeVideoStep(const std::string& leg, int video) {
+    constexpr int kDailyVideos = 3;  // the shipped reward document's limit
+    auto premium = std::make_shared<int>(-1);
+    auto quiet = std::make_shared<double>(-1.0);
+    const std::string name = leg + "free video " + std::to_string(video);
+    m_road.push_back({name,
+                      video <= kDailyVideos ? "premium risen by a watched video, or no video offered"
+                                            : "no video offered past the day's limit, premium unchanged",
+                      [this, leg, video, premium, quiet] {
+                          if (*premium < 0) *premium = Premium();
+                          if (Premium() > *premium) {
+                              // A video past the limit that pays is a fault: the step is never reached.
+                              if (video > kDailyVideos) return false;
+                              Report("free video " + std::to_string(video) + ": premium rose by " +
+                                     std::to_string(Premium() - *premium));
+                              m_fork = [this, leg, video] { AddFreeVideoStep(leg, video + 1); };
+                              return true;
+                          }
+                          const double now = engine::Time::unscaledTime();
+                          if (!Top("SmartIAPPopup") || Shown(kVideoSlot)) {
+                              *quiet = -1.0;
+                              return false;
+                          }
+                          if (*quiet < 0) *quiet = now;
+                          if (now - *quiet < 3.0) return false;
+                          Report("free video " + std::to_string(video) +
+                                 " refused: the shop offers none, premium stays " +
+                                 std::to_string(Premium()));
+                          m_fork = [this, leg, video] { AddFreeVideoRefusedAgainSteps(leg, video); };
                           return true;
                       },
                       [] {
-                          if (Shown(kVideoSlot + "/Buy")) Press(kVideoSlot + "/Buy");
+                          if (Top("FreeRewardOkPopup"))
+                              Press(kViewport + "FreeRewardOkPopup(Clone)/OkButton");
+                          else if (Shown(kVideoSlot + "/Buy"))
+                              Press(kVideoSlot + "/Buy");
                       },
                       30});
-    m_road.push_back({leg + "premium shop closed", "no popup", [] { return TopPopup().empty(); },
-                      [] { Press(kShop + "CloseButton"); }, 10});
+}
 
-    // The briefing's aircraft model, then the game-wide leaderboard from the PvP screen.
+void Autopilot::AddFreeVideoRefusedAgainSteps(const std::string& leg, int video) {
+    m_road.push_back({leg + "premium shop closed", "no popup", [] { return TopPopup().empty(); },
+                      [] {
+                          if (Top("SmartIAPPopup"))
+                              Press(kShop + "CloseButton");
+                          else
+                              CloseTopPopup();
+                      },
+                      10});
+    m_road.push_back({leg + "premium shop again", "popup SmartIAPPopup", [] { return Top("SmartIAPPopup"); },
+                      [] { Press("Canvas/Header/Shop"); }, 10});
+    auto premium = std::make_shared<int>(-1);
+    auto since = std::make_shared<double>(-1.0);
+    m_road.push_back({leg + "free video refused again",
+                      "3 s of the shop opened again without a video, premium unchanged",
+                      [this, video, premium, since] {
+                          const double now = engine::Time::unscaledTime();
+                          if (*premium < 0) {
+                              *premium = Premium();
+                              *since = now;
+                          }
+                          if (Shown(kVideoSlot) || Premium() != *premium) return false;
+                          if (now - *since < 3.0) return false;
+                          Report("free video " + std::to_string(video) +
+                                 " still refused in the shop opened again, premium stays " +
+                                 std::to_string(Premium()));
+                          return true;
+                      },
+                      {},
+                      10});
+    m_road.push_back({leg + "premium shop closed again", "no popup", [] { return TopPopup().empty(); },
+                      [] {
+                          if (Top("SmartIAPPopup"))
+                              Press(kShop + "CloseButton");
+                          else
+                              CloseTopPopup();
+                      },
+                      10});
+    AddMenuBriefingAndBoardSteps();
+}
+
+void Autopilot::AddMenuBriefingAndBoardSteps() {
+    const std::string leg = "menu: ";
+    // The briefing's aircraft model.
     AddCampaignMapStep(leg);
     m_road.push_back({leg + "focused mission", "a selected mission icon and no popup",
                       [this] {
@@ -157,18 +269,50 @@ void Autopilot::AddMenuRoadSteps() {
                           if (!Shown(kBrief)) Press(kIcons + "/" + m_missionKey);
                       },
                       10});
-    m_road.push_back({leg + "pvp menu", "screen UGUIPVPScreenPanel",
-                      [] { return Shown(kMap + "UGUIPVPScreenPanel"); },
-                      [] {
-                          if (!TopPopup().empty())
-                              CloseTopPopup();
-                          else
-                              Press(kMap + "TierList/PvpButton");
-                      },
-                      30});
-    m_road.push_back({leg + "leaderboard", "the leaderboard panel shown", [] { return Shown(kLeaderboard); },
-                      [] { Press(kMap + "UGUIPVPScreenPanel/Leaderboard"); }, 10});
-    m_road.push_back({leg + "leaderboard closed", "the leaderboard panel hidden",
-                      [] { return !Shown(kLeaderboard); }, [] { Press(kLeaderboard + "/Close"); }, 10});
-    AddSettleStep(leg);
+    // The game-wide leaderboard from the PvP menu, which a player below PvP's level reaches by campaign
+    // wins first, signed in. Without a backend there is no board to read.
+    if (GlobalManager::backendAddress.empty()) {
+        m_road.push_back({leg + "no backend",
+                          "the leaderboard left out",
+                          [this] {
+                              Report("no backend named: no leaderboard to read");
+                              return true;
+                          },
+                          {},
+                          10});
+        return AddSettleStep(leg);
+    }
+    AddStepsToPvP([this, leg] {
+        AddPvPMenuSteps(leg);
+        m_road.push_back({leg + "leaderboard", "the leaderboard panel shown",
+                          [] { return Shown(kLeaderboard); },
+                          [] { Press(kMap + "UGUIPVPScreenPanel/Leaderboard"); }, 10});
+        m_road.push_back({leg + "leaderboard rows",
+                          "a row and the player's rank and score read",
+                          [this] { return ReadLeaderboard(); },
+                          {},
+                          30});
+        m_road.push_back({leg + "leaderboard closed", "the leaderboard panel hidden",
+                          [] { return !Shown(kLeaderboard); }, [] { Press(kLeaderboard + "/Close"); }, 10});
+        AddSettleStep(leg);
+    });
+}
+
+bool Autopilot::ReadLeaderboard() const {
+    // The board's answer has come once the loading marker is gone; a player not on the board yet (no PvP
+    // points) has no rank there.
+    auto* rows = engine::GameObject::Find(kLeaderboard + "/Rows");
+    if (!rows || Shown(kLeaderboard + "/Loading")) return false;
+    for (auto* row : rows->transform()->children()) {
+        const std::string at = kLeaderboard + "/Rows/" + row->gameObject()->name() + "/";
+        Report("leaderboard row: " + TextAt(at + "Rank") + ", " + TextAt(at + "Name") + ", " +
+               TextAt(at + "Score"));
+    }
+    const std::string rank = TextAt(kLeaderboard + "/UserRank");
+    if (rank.empty() || rank == "--")
+        Report("leaderboard: " + TextAt(kLeaderboard + "/UserName") + " is not on the board yet");
+    else
+        Report("leaderboard: " + TextAt(kLeaderboard + "/UserName") + " ranks " + rank + " with " +
+               TextAt(kLeaderboard + "/UserScore"));
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/ScreenControls.h"
+#include "core/foundations/binding/BindableType.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "online/KV_Text.h"
 #include "online/account/AsyncController.h"
@@ -21,6 +22,17 @@ ENGINE_COMPONENT(LeaderboardPanel) {
     type.Method("OnToggleTopTen", &LeaderboardPanel::OnToggleTopTen);
 }
 
+// The scene's list and texts read these.
+BINDABLE_TYPE(LeaderboardPanel) {
+    type.Field("players", &LeaderboardPanel::players)
+        .Field("playersTopTen", &LeaderboardPanel::playersTopTen)
+        .Field("playersUserRanking", &LeaderboardPanel::playersUserRanking)
+        .Field("userName", &LeaderboardPanel::userName)
+        .Field("userScore", &LeaderboardPanel::userScore)
+        .Field("userRank", &LeaderboardPanel::userRank)
+        .Field("showingUserRanking", &LeaderboardPanel::showingUserRanking);
+}
+
 namespace {
 
 using KV_Async::KV_GameScores;
@@ -28,15 +40,15 @@ using KV_Async::KV_GameScores;
 using controls::Show;
 
 /// The rows of a list, or none when the answer has no such list.
-std::optional<std::vector<Player>> Rows(const std::shared_ptr<KV_GameScores::List>& list) {
+std::optional<std::vector<std::shared_ptr<Player>>> Rows(const std::shared_ptr<KV_GameScores::List>& list) {
     if (!list) return std::nullopt;
-    std::vector<Player> rows;
+    std::vector<std::shared_ptr<Player>> rows;
     for (const auto& entry : *list) {
         if (!entry) continue;
-        Player row;
-        row.name = entry->name;
-        row.srNo = std::to_string(entry->rank);
-        row.score = KV_Async::KV_Text::Number(entry->score);
+        auto row = std::make_shared<Player>();
+        row->name = entry->name;
+        row->srNo = std::to_string(entry->rank);
+        row->score = KV_Async::KV_Text::Number(entry->score);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -115,7 +127,7 @@ void LeaderboardPanel::ShowFailure() {
 
 void LeaderboardPanel::Initialize() {
     showingUserRanking =
-        std::any_of(players.begin(), players.end(), [](const Player& p) { return p.isPlayer(); });
+        std::any_of(players.begin(), players.end(), [](const auto& p) { return p && p->isPlayer(); });
     Show(messageBoard, showingUserRanking);
     Show(userRankingCmd, !showingUserRanking);
 }

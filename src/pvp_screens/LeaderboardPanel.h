@@ -21,10 +21,10 @@ public:
 
     /// Top entries asked for.
     int listCount = 10;
-    /// The list shown.
-    std::vector<Player> players;
-    std::vector<Player> playersTopTen;
-    std::vector<Player> playersUserRanking;
+    /// The list shown (shared rows, so the scene's list knows a row it already shows).
+    std::vector<std::shared_ptr<Player>> players;
+    std::vector<std::shared_ptr<Player>> playersTopTen;
+    std::vector<std::shared_ptr<Player>> playersUserRanking;
     std::string userName, userScore, userRank;
     engine::Color serialColor = engine::Color::white();
     engine::Color textColor = engine::Color::white();

@@ -1,6 +1,7 @@
 #include "pvp_screens/PVPLeagueLeaderBoardScreen.h"
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/binding/BindableType.h"
 #include "core/foundations/stringExtension.h"
 #include "engagement/KVAEvent.h"
 #include "online/account/AsyncController.h"
@@ -12,6 +13,13 @@ ENGINE_COMPONENT(PVPLeagueLeaderBoardScreen) {
     type.Base<LeaderboardPanel>();
     type.Method("StartTimeUpdate", &PVPLeagueLeaderBoardScreen::StartTimeUpdate);
     type.Method("Share_LeagueLeaderBoardData", &PVPLeagueLeaderBoardScreen::Share_LeagueLeaderBoardData);
+}
+
+BINDABLE_TYPE(PVPLeagueLeaderBoardScreen) {
+    type.Base<LeaderboardPanel>()
+        .Field("title", &PVPLeagueLeaderBoardScreen::title)
+        .Field("subTitle", &PVPLeagueLeaderBoardScreen::subTitle)
+        .Field("timeRemainingStr", &PVPLeagueLeaderBoardScreen::timeRemainingStr);
 }
 
 namespace {

@@ -3,7 +3,18 @@
 #include <cctype>
 
 #include "core/foundations/TextHelpers.h"
+#include "core/foundations/binding/BindableType.h"
 #include "engine/core/World.h"
+
+// A row of the scene's leaderboard lists reads these.
+BINDABLE_TYPE(Player) {
+    type.Field("name", &Player::name)
+        .Field("srNo", &Player::srNo)
+        .Field("score", &Player::score)
+        .Property<engine::Color>("srColor", [](const Player& p) { return p.srColor(); })
+        .Property<engine::Color>("nameColor", [](const Player& p) { return p.nameColor(); })
+        .Property<bool>("isPlayer", [](const Player& p) { return p.isPlayer(); });
+}
 
 namespace {
 void ResetShared() {

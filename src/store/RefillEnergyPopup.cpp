@@ -278,10 +278,17 @@ void RefillEnergyPopup::ButtonClickWatchAD() {
 }
 
 void RefillEnergyPopup::OnEnergyReward(RewardFilter rules) {
-    energyRewards = rules.Rules();
+    m_energyFilter = std::move(rules);
+    energyRewards = m_energyFilter.Rules();
 }
 
 void RefillEnergyPopup::OnVideoClick() {
+    // The rules handed out at opening may have used up their limit since: only those deliverable now pay.
+    energyRewards = m_energyFilter.Rules();
+    if (energyRewards.empty()) {
+        Log::Log("RefillEnergyPopup: no free energy video left; none asked for");
+        return;
+    }
     engine::Ref<RefillEnergyPopup> self(this);
     RewarderDelegate::PlayVideoFor(energyRewards, [self] {
         if (!self) return;

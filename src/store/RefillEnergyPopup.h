@@ -58,8 +58,9 @@ public:
     void ButtonClickBUY_3_Energy();
     /// Stock without a video: a developer shortcut, in debug builds only.
     void ButtonClickWatchAD();
-    /// The popup's rewarder hands out its deliverable energy rules.
+    /// The popup's rewarder hands out its deliverable energy rules, kept live.
     void OnEnergyReward(RewardFilter rules);
+    /// Asks for a video for the rules deliverable now; none left (the limit reached) asks for nothing.
     void OnVideoClick();
     void OnFreeEnergy(float amount);
     void ButtonClickDone();
@@ -84,5 +85,6 @@ private:
     static void SendKVA(int count, const CurrencyItem& price);
 
     int m_boughtCount = 0;
+    RewardFilter m_energyFilter;
     bool m_listening = false;
 };

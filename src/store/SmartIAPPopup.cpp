@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "menu/navigation/Mainscript.h"
 #include "menu/popups/PopupController.h"
+#include "plugins/foundation/Debug.h"
 #include "store/SmartIAPSlot.h"
 #include "store/StoreIAPManager.h"
 #include "store/rewards/Rewarder.h"
@@ -96,7 +97,7 @@ void SmartIAPPopup::ListenToRewarder() {
         if (available && source) source->ClaimAvaliablity();
     });
     rewarder->RewardDelivery.AddListener([self](RewardFilter rules) {
-        if (self) self->OnGoldReward(rules.Rules());
+        if (self) self->OnGoldReward(rules);
     });
     if (rewarder->rewardsAvaliable()) rewarder->ClaimAvaliablity();
 }
@@ -221,9 +222,10 @@ void SmartIAPPopup::InitFreeGoldSlot(SmartIAPSlot* slot) {
     }
 }
 
-void SmartIAPPopup::OnGoldReward(const IReward::List& rules) {
+void SmartIAPPopup::OnGoldReward(const RewardFilter& rules) {
     freeGoldAvaliable = true;
-    goldRewards = rules;
+    m_goldFilter = rules;
+    goldRewards = rules.Rules();
     if (freeGoldSlot) InitFreeGoldSlot(freeGoldSlot.get());
 }
 
@@ -233,6 +235,13 @@ void SmartIAPPopup::OnGoldRewardAvalibility(bool available) {
 }
 
 void SmartIAPPopup::OnVideoClick() {
+    // The rules handed out earlier may have used up their limit since: only those deliverable now pay.
+    goldRewards = m_goldFilter.Rules();
+    if (goldRewards.empty()) {
+        KVUtils::Diagnostics::Debug::Log("SmartIAPPopup: no free premium video left; none asked for");
+        OnGoldRewardAvalibility(false);
+        return;
+    }
     engine::Ref<SmartIAPPopup> self(this);
     RewarderDelegate::PlayVideoFor(goldRewards, [self] {
         if (self) self->RefreshCurrency();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "store/IAPDataAssets.h"
 #include "store/rewards/IReward.h"
+#include "store/rewards/Rewarder.h"
 
 class SmartIAPSlot;
 
@@ -61,8 +62,10 @@ public:
     void FitFrameToBackground();
     void AddFreeCoinSection();
     void InitFreeGoldSlot(SmartIAPSlot* slot);
-    void OnGoldReward(const IReward::List& rules);
+    /// The rewarder's deliverable gold rules: kept live, so each press reads what is deliverable then.
+    void OnGoldReward(const RewardFilter& rules);
     void OnGoldRewardAvalibility(bool available);
+    /// Asks for a video for the rules deliverable now; none left (the limit reached) asks for nothing.
     void OnVideoClick();
     /// Makes every slot's button usable again.
     void ResetInteraction();
@@ -90,4 +93,5 @@ private:
     SmartIAPSlot* MakeSlot(const std::string& name);
     bool m_filled = false;
     bool m_listening = false;
+    RewardFilter m_goldFilter;
 };

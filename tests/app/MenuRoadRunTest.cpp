@@ -11,6 +11,7 @@ namespace {
 
 // A saved player past the tutorial, stored at level 2 with the XP of level 3 (300) and the PvP tutorial
 // seen: the home screen levels it up, and the shipped level table pays level 3 with 150 grind and 5 premium.
+// Without a backend the road ends after the briefing; the shop's videos stop at the shipped 3 a day.
 TEST(MenuRoadRun, TheMenuRoadClaimsTheLevelUpAndOpensEveryMenuItOwes) {
     testsupport::TempDir dir("menuroad");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
@@ -31,8 +32,9 @@ TEST(MenuRoadRun, TheMenuRoadClaimsTheLevelUpAndOpensEveryMenuItOwes) {
          {"'menu: level-up popup' reached", "'menu: level-up reward' reached", "the wallet rose by 155",
           "'menu: PlayerProfilePopUp' reached", "'menu: PlayerProfilePopUp closed' reached",
           "'menu: NewsFeedPopup' reached", "'menu: NewsFeedPopup closed' reached",
-          "'menu: free video offered' reached", "premium rose by", "'menu: premium shop closed' reached",
-          "the briefing shows Gunship_", "'menu: leaderboard' reached", "the road is done"}) {
+          "free video 1: premium rose by 5", "free video 3: premium rose by 5", "free video 4 refused",
+          "free video 4 still refused", "the briefing shows Gunship_", "no backend named",
+          "the road is done"}) {
         const int found = apptest::FindLine(lines, step, at);
         ASSERT_GE(found, at) << step << "\n" << run.output;
         at = found;

@@ -12,6 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionManagerScript.h"
+#include "online/KV_AsyncMultiplayer.h"
+#include "pvp/KV_GameScore.h"
+#include "pvp/KV_League.h"
 #include "pvp/PVPEventItem.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPLeagueMilestoneScreen.h"
@@ -212,6 +215,82 @@ TEST_F(LeagueScreensSceneTest, TheLeagueListsShowARowPerEntry) {
     Frames(3);
     EXPECT_EQ(rows("Prizes").size(), 3u) << "the rows are made once, not every frame";
     EXPECT_EQ(rows("Prizes")[0], prizeRows[0]);
+}
+
+// Both leaderboards show a row of the shipped row template per entry of the answer, with the rank, name
+// and score, and the player's own name, rank and score; the top list and the list around the player
+// swap on the toggle.
+TEST_F(LeagueScreensSceneTest, TheLeaderboardsShowTheRowsAndThePlayersLine) {
+    auto entry = [](const std::string& name, std::int64_t rank, double score) {
+        auto e = std::make_shared<KV_GameScore>();
+        e->name = name;
+        e->rank = rank;
+        e->score = score;
+        return e;
+    };
+    auto answer = std::make_shared<KV_Async::KV_GameScores>();
+    answer->global = std::make_shared<KV_Async::KV_GameScores::List>(
+        KV_Async::KV_GameScores::List{entry("Ace", 1, 900), entry("Pilot", 2, 850), entry("Bolt", 3, 700)});
+    answer->nearBy = std::make_shared<KV_Async::KV_GameScores::List>(
+        KV_Async::KV_GameScores::List{entry("Bolt", 3, 700), entry("Dash", 4, 650)});
+    answer->you = entry("pilot", 2, 850);
+    auto rows = [](const std::string& list) {
+        std::vector<std::vector<std::string>> out;
+        auto* t = At(list + "/Rows")->transform();
+        for (int i = 0; i < t->childCount(); ++i) {
+            std::vector<std::string> cells;
+            for (const char* cell : {"Rank", "Name", "Score"})
+                cells.push_back(
+                    t->GetChild(i)->Find(cell)->gameObject()->GetComponent<engine::Text>()->text());
+            out.push_back(cells);
+        }
+        return out;
+    };
+    using Rows = std::vector<std::vector<std::string>>;
+    OpenMenu("UGUIMapScreen");
+    const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";
+    At(menu)->SetActive(true);
+    Frames(2);
+
+    const std::string global = menu + "/GlobalLeaderboard";
+    Press(menu + "/Leaderboard");
+    ASSERT_TRUE(Shown(global));
+    EXPECT_TRUE(rows(global).empty()) << "nothing before the answer";
+    // The fake backend's own answer (an empty board) comes first; the test's answer follows it.
+    for (int i = 0; i < 500 && Shown(global + "/Loading"); ++i) Frames(1);
+    ASSERT_FALSE(Shown(global + "/Loading"));
+    KV_AsyncMultiplayer::OnGetNearByGameScoresSuccessEvent.Raise(answer, "GLOBAL_TOP_NEAR_LEADERBOADEDLIST");
+    Frames(2);
+    EXPECT_EQ(rows(global), (Rows{{"1", "Ace", "900"}, {"2", "Pilot", "850"}, {"3", "Bolt", "700"}}));
+    EXPECT_EQ(TextAt(global + "/UserName"), "pilot");
+    EXPECT_EQ(TextAt(global + "/UserRank"), "2");
+    EXPECT_EQ(TextAt(global + "/UserScore"), "850");
+    EXPECT_TRUE(Shown(global + "/MessageBoard")) << "the player's row is in the top list";
+    auto* own = At(global + "/Rows")->transform()->GetChild(1)->Find("Name")->gameObject();
+    auto* other = At(global + "/Rows")->transform()->GetChild(0)->Find("Name")->gameObject();
+    EXPECT_NE(own->GetComponent<engine::Text>()->color, other->GetComponent<engine::Text>()->color)
+        << "the player's own row is highlighted";
+    // The player's row in the top list counts as the player's ranking shown: the first press keeps the top
+    // list, the second shows the entries around the player.
+    Press(global + "/Toggle");
+    Press(global + "/Toggle");
+    EXPECT_EQ(rows(global), (Rows{{"3", "Bolt", "700"}, {"4", "Dash", "650"}}));
+    Press(global + "/Close");
+
+    const std::string league = menu + "/LeagueEvent/Leaderboard";
+    Press(menu + "/League");
+    Press(menu + "/LeagueEvent/Tabs/Leaderboard");
+    ASSERT_TRUE(Shown(league));
+    for (int i = 0; i < 500 && Shown(league + "/Loading"); ++i) Frames(1);
+    auto& callback = controller().LeaderboardCallback;
+    ASSERT_TRUE(callback);
+    answer->you = entry("pilot", 0, 850);
+    callback(answer, controller().currentleaguedata->currentSelectedleague->id);
+    Frames(2);
+    EXPECT_EQ(rows(league).size(), 3u);
+    EXPECT_EQ(TextAt(league + "/UserName"), "pilot");
+    EXPECT_EQ(TextAt(league + "/UserRank"), "--") << "no rank yet";
+    EXPECT_EQ(TextAt(league + "/UserScore"), "850");
 }
 
 }  // namespace

@@ -82,13 +82,13 @@ TEST_F(LeaderboardPanelTest, AnAnswerFillsBothListsAndFindsThePlayerByNameInAnyC
     EXPECT_EQ(panel->userScore, "850.5");
     EXPECT_EQ(panel->userRank, "2");
     ASSERT_EQ(panel->players.size(), 3u);
-    EXPECT_EQ(panel->players[1].srNo, "2");
-    EXPECT_EQ(panel->players[2].score, "700");
-    EXPECT_TRUE(panel->players[1].isPlayer());
-    EXPECT_FALSE(panel->players[0].isPlayer());
-    EXPECT_EQ(panel->players[1].srColor(), engine::Color::green());
-    EXPECT_EQ(panel->players[0].srColor(), engine::Color::red());
-    EXPECT_EQ(panel->players[0].nameColor(), engine::Color::blue());
+    EXPECT_EQ(panel->players[1]->srNo, "2");
+    EXPECT_EQ(panel->players[2]->score, "700");
+    EXPECT_TRUE(panel->players[1]->isPlayer());
+    EXPECT_FALSE(panel->players[0]->isPlayer());
+    EXPECT_EQ(panel->players[1]->srColor(), engine::Color::green());
+    EXPECT_EQ(panel->players[0]->srColor(), engine::Color::red());
+    EXPECT_EQ(panel->players[0]->nameColor(), engine::Color::blue());
     EXPECT_TRUE(toggle->interactable());
     EXPECT_TRUE(panel->showingUserRanking);
     EXPECT_TRUE(panel->messageBoard->activeSelf());
@@ -99,7 +99,7 @@ TEST_F(LeaderboardPanelTest, AnAnswerFillsBothListsAndFindsThePlayerByNameInAnyC
     EXPECT_EQ(panel->players.size(), 3u);
     panel->OnToggleTopTen();
     ASSERT_EQ(panel->players.size(), 2u);
-    EXPECT_EQ(panel->players[1].name, "Dash");
+    EXPECT_EQ(panel->players[1]->name, "Dash");
 
     // Unranked player.
     auto unranked = Answer();

@@ -422,6 +422,55 @@ TEST_F(ServicesRoad, TheReadmePvPCommandsPlayAsPrintedOnFreshFolders) {
     EXPECT_EQ(LastIntel(lines), std::max(0, walletBefore - loss)) << "charged once";
 }
 
+// The menu road plays from wherever the saved game stands: from a fresh folder it first plays the tutorial
+// and the campaign wins up to PvP; after a campaign road, whose wins claimed the level-up, it starts on
+// the menu and finds none owed. Each run watches the shop's free videos up to the shipped limit of 3 a day
+// (5 premium each at tier 1), sees the fourth refused with the wallet unchanged, also in the shop opened
+// again, and reads the game-wide board, on which a rival with 40 points stands first and the player, with
+// no PvP points yet, not at all.
+TEST_F(ServicesRoad, TheMenuRoadPlaysFromAFreshFolderAndAfterACampaignRoad) {
+    const fs::path assets = MovedAssets(dir.path(), std::to_string(FreePort()), std::to_string(FreePort()));
+    std::vector<std::string> env = kQuiet;
+    env.push_back("HOVREN_ASSETS=" + assets.string());
+    env.push_back("XDG_DATA_HOME=" + dir.path().string());
+    services = (dir.path() / "hovren-services").string();
+    {
+        FakeBackend::Options o;
+        o.dataDir = services;
+        FakeBackend backend(o);
+        backend.AddUser("username", "rival", {{"name", "Rival"}}, {{"rp", 40}});
+    }
+    auto command = [&](const std::string& road, const std::string& player, const std::string& label) {
+        return apptest::RunGame({"--services", "--autopilot", "--road", road, "--data-dir", Folder(player)},
+                                env, (dir.path() / (label + ".txt")).string());
+    };
+    auto expectMenus = [&](const apptest::GameRun& run, const std::string& player, int from) {
+        ExpectInOrder(
+            run,
+            {"'menu: home screen' reached", "'menu: NewsFeedPopup closed' reached",
+             "autopilot: free video 1: premium rose by 5", "autopilot: free video 2: premium rose by 5",
+             "autopilot: free video 3: premium rose by 5",
+             "autopilot: free video 4 refused: the shop offers none, premium stays ",
+             "autopilot: free video 4 still refused in the shop opened again, premium stays ",
+             "autopilot: the briefing shows Gunship_", "autopilot: leaderboard row: 1, rival, 40",
+             "autopilot: leaderboard: " + player + " is not on the board yet", "autopilot: the road is done"},
+            from);
+        EXPECT_EQ(Find(run.Lines(), "autopilot: free video 4: premium rose"), -1) << "no fourth video pays";
+    };
+
+    const auto fresh = command("menu", "fresh", "fresh");
+    ASSERT_TRUE(fresh.Succeeded()) << fresh.output;
+    expectMenus(fresh, "fresh", ExpectInOrder(fresh, {"scene 'TutorialScene1_NEW' loaded"}));
+
+    const auto campaign = command("campaign", "veteran", "campaign");
+    ASSERT_TRUE(campaign.Succeeded()) << campaign.output;
+    const auto veteran = command("menu", "veteran", "veteran");
+    ASSERT_TRUE(veteran.Succeeded()) << veteran.output;
+    EXPECT_EQ(Find(veteran.Lines(), "scene 'TutorialScene"), -1) << "the tutorial is past";
+    EXPECT_GE(Find(veteran.Lines(), "autopilot: no level-up owed"), 0) << veteran.output;
+    expectMenus(veteran, "veteran", 0);
+}
+
 /// A server on 127.0.0.1 that takes every connection and never answers; stopped when destroyed.
 class SilentServer {
 public:

@@ -2,8 +2,11 @@
 #include "core/foundations/binding/ObjectExtensions.h"
 #include "engagement/AdMediationConfig.h"
 #include "engagement/AdMediationManager.h"
+#include "engagement/InitiateADRewards.h"
 #include "engagement/KVAdMediationManager.h"
 #include "engine/content/Resources.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/rendering/SystemInfo.h"
 #include "engine/ui/Button.h"
 #include "menu/popups/PopupController.h"
 #include "plugins/country/KVCountryUtil.h"
@@ -13,6 +16,8 @@
 #include "store/CurrencyContainer.h"
 #include "store/EnergyLimitAlertPopup.h"
 #include "store/RefillEnergyPopup.h"
+#include "store/SmartIAPPopup.h"
+#include "store/SmartIAPSlot.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
 #include "store/WalletHeader.h"
 #include "store/rewards/InitializeFreeReward.h"
@@ -257,6 +262,64 @@ TEST_F(EconomyPopupsTest, OnlyACompletedVideoDelivers) {
     auto* shown = engine::GameObject::Find("FreeRewardOkPopup(Clone)")->GetComponent<InitializeFreeReward>();
     EXPECT_EQ(shown->name->text(), "x 10");
     EXPECT_FALSE(shown->background->gameObject()->activeSelf());
+}
+
+// The shipped reward document allows 3 premium videos in 24 h and 3 energy videos in 12 h; a window
+// resets only once more than its hours have passed. Each case opens the shipped popup, which rebuilds its
+// rewarder every time, and watches its videos to the end.
+TEST_F(EconomyPopupsTest, AFreeVideoPastTheLimitIsRefusedUntilItsWindowHasPassed) {
+    struct Case {
+        const char* popup;
+        std::chrono::hours window;
+        int amount;  // the shipped tier-1 rule's
+    } cases[] = {{"SmartIAPPopup", std::chrono::hours(24), 5},
+                 {"ReFillEnergyPopup", std::chrono::hours(12), 1}};
+    engine::SystemInfo::SetSystemMemorySize(2048);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        engine::PlayerPrefs::DeleteAll();
+        ASSERT_TRUE(InitiateADRewards::Apply());
+        Wallet() = CurrencyHolder(0, 5, 0);
+        Energy(3, 0);
+        const bool shop = std::string(c.popup) == "SmartIAPPopup";
+        auto balance = [&] {
+            return shop ? Wallet().m_premiumCurrency : gm->EnergySystem()->StockedPlayerEnergy();
+        };
+        // Opens the popup and presses its video button; true when a video was asked for, which then
+        // completes.
+        auto watch = [&] {
+            auto* go = PopupController::Instance()->ActivatePopup(c.popup, nullptr, SlideFrom::RIGHTSIDE);
+            if (!shop) go->GetComponent<RefillEnergyPopup>()->SetInfo();
+            Frames(2);
+            engine::Button* button = nullptr;
+            if (shop) {
+                auto* slot = go->GetComponent<SmartIAPPopup>()->freeGoldSlot.get();
+                if (slot && slot->gameObject()->activeInHierarchy()) button = slot->btnBuy.get();
+            } else {
+                button = go->GetComponent<RefillEnergyPopup>()->btnWatchAd.get();
+            }
+            const int asked = adapter->CountCalls("ShowVideoAd");
+            if (button) button->Press();
+            const bool played = adapter->CountCalls("ShowVideoAd") > asked;
+            if (played) AdMediationManager::OnAdRequestSuccess("", 0, false);
+            while (!Top().empty()) PopupController::Instance()->DeactivatePopup();
+            Frames(2);
+            return played;
+        };
+        const int start = balance();
+        for (int i = 1; i <= 3; ++i) {
+            ASSERT_TRUE(watch()) << "video " << i;
+            EXPECT_EQ(balance(), start + i * c.amount);
+        }
+        EXPECT_FALSE(watch()) << "a fourth video in the window";
+        EXPECT_EQ(balance(), start + 3 * c.amount) << "nothing paid";
+
+        engine::WallClock::Advance(c.window);
+        EXPECT_FALSE(watch()) << "exactly the window's hours: not more, so no reset yet";
+        engine::WallClock::Advance(std::chrono::seconds(1));
+        EXPECT_TRUE(watch()) << "a second past the window";
+        EXPECT_EQ(balance(), start + 4 * c.amount);
+    }
 }
 
 TEST_F(EconomyPopupsTest, APayingPlayerGetsNothingFromARewarderOffForThem) {

@@ -90,6 +90,8 @@ void Rewarder::Attempt(const std::string& parameter) {
     for (const auto& r : rules)
         if (r) r->Attempt(parameter);
     SaveCounters();
+    // The screen hides its offer at once when this attempt used up the limit.
+    poller.p.Poll();
 }
 
 void Rewarder::Claim(bool cancel) {
@@ -98,6 +100,7 @@ void Rewarder::Claim(bool cancel) {
     for (const auto& r : rules)
         if (r) r->Claim(cancel);
     SaveCounters();
+    poller.p.Poll();
 }
 
 std::string Rewarder::CountersKey() const {
@@ -106,10 +109,6 @@ std::string Rewarder::CountersKey() const {
 }
 
 void Rewarder::LoadCounters() {
-    const IReward* first = rewards.empty() ? nullptr : rewards.front().get();
-    if (first == m_loadedFirst && rewards.size() == m_loadedSize) return;
-    m_loadedFirst = first;
-    m_loadedSize = rewards.size();
     const std::string key = CountersKey();
     if (key.empty() || !engine::PlayerPrefs::HasKey(key)) return;
     const auto saved = nlohmann::json::parse(engine::PlayerPrefs::GetString(key), nullptr, false);

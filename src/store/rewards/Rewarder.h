@@ -52,12 +52,10 @@ public:
     void Claim(bool cancel);
 
 private:
-    /// Counts of a newly seen rule list from the preferences store.
+    /// The rules' counts from the preferences store, which every change writes through: read afresh each
+    /// time, so a copied rewarder or a rebuilt rule list never runs on counts of its own.
     void LoadCounters();
     void SaveCounters() const;
     std::string CountersKey() const;
     int DeliverableCount() const;
-
-    const IReward* m_loadedFirst = nullptr;
-    std::size_t m_loadedSize = 0;
 };
