@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "audio/AudioController.h"
+#include "campaign/CampaignDetailsScreen.h"
+#include "campaign/MapScreen.h"
 #include "campaign/MissionDetailsDescription.h"
 #include "campaign/TierLockedPopUp.h"
 #include "campaign/TierUnlockedPopUp.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/home/HomeScreenUIController.h"
+#include "menu/navigation/Mainscript.h"
+#include "menu/navigation/MenuScreenNames.h"
 #include "menu/navigation/PopupNames.h"
 #include "menu/popups/HelpPopUp.h"
 #include "menu/popups/PopupController.h"
@@ -313,6 +317,100 @@ TEST_F(ShippedScreenWiringTest, EveryStoreStarRowShowsTheRatedNumberOfStars) {
             EXPECT_EQ(row->m_Stars.size(), 5u) << row->gameObject()->name();
             EXPECT_EQ(shown, stars) << row->transform()->parent()->gameObject()->name() << " at " << power;
         }
+    }
+}
+
+// A finished trial's briefing sells what it lent: its price widget shows the catalogue's price in that
+// currency, a wallet one short is refused (the insufficient-currency popup, the wallet and the inventory
+// unchanged), and a wallet that can pay is charged exactly the price, gets the item and may launch. The
+// shipped weapon trial lends a weapon every player starts with, so the weapon case lends one that is sold.
+TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPriceOrRefusesAShortWallet) {
+    const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
+    struct Case {
+        const char* mission;
+        const char* weapon;  // lent instead of the record's own; empty for the consumable trial
+        const char* panel;
+        eCurrencyType currency;
+        const char* currencyName;
+        int price;  // the catalogue's: mg_2_normal 300 grind, the pack HA_1_CONSUMABLE 50 premium
+    };
+    for (const Case& c :
+         {Case{"T1_C2_TBB_W_LA", "mg_2_normal", "Trial/Weapon/", eCurrencyType::GRIND, "Grind", 300},
+          Case{"T1_C1_TBB_C_HA", "", "Trial/Consumable/", eCurrencyType::PREMIUM, "Premium", 50}}) {
+        SCOPED_TRACE(c.mission);
+        auto mission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(c.mission);
+        ASSERT_NE(mission, nullptr);
+        // The catalogue is shared by the tests of this run: its record is given back at the end.
+        const std::string lent = mission->m_weaponsToTry;
+        if (*c.weapon) mission->m_weaponsToTry = c.weapon;
+        auto tier = profile->GetTierDataOfPlayer(1);
+        if (!tier) {
+            tier = std::make_shared<MissionProgressData>();
+            tier->m_tierIndex = 1;
+            profile->AddTierProgressionData(tier);
+        }
+        tier->m_completedMissions = {c.mission};
+        auto wallet = profile->Wallet();
+        auto balance = [&] {
+            return c.currency == eCurrencyType::GRIND ? wallet->GrindCurrency() : wallet->PremiumCurrecny();
+        };
+        auto pay = [&](int amount) {
+            wallet->SetGrindCurrency(c.currency == eCurrencyType::GRIND ? amount : 0);
+            wallet->SetPremiumCurrecny(c.currency == eCurrencyType::PREMIUM ? amount : 0);
+        };
+        auto owned = [&] {
+            if (*c.weapon) return profile->IsWeaponBought(c.weapon);
+            auto airstrike =
+                gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey("HA_AIRSTRIKE_4");
+            return airstrike && profile->GetConsumableCount(airstrike->m_myType) == 1;
+        };
+        pay(c.price - 1);
+        OpenMenu();
+        gm->m_currentSeledtedTier = 1;
+        gm->m_CurrentSelectedMission = mission;
+        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+        Frames(3);
+        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
+        Frames(2);
+        auto* root = engine::GameObject::Find(brief);
+        ASSERT_NE(root, nullptr);
+        auto at = [&](const std::string& path) {
+            auto* t = root->transform()->Find(path);
+            EXPECT_NE(t, nullptr) << path;
+            return t ? t->gameObject() : nullptr;
+        };
+        auto shown = [&](const std::string& path) {
+            auto* go = at(path);
+            return go && go->activeInHierarchy();
+        };
+        ASSERT_FALSE(owned());
+        ASSERT_TRUE(shown(std::string(c.panel) + "NotOwned"));
+        EXPECT_FALSE(shown(std::string(c.panel) + "Owned"));
+        EXPECT_FALSE(shown("Launch"));
+        const std::string priceAt = std::string(c.panel) + "NotOwned/Buy/" + c.currencyName;
+        ASSERT_TRUE(shown(priceAt));
+        EXPECT_EQ(at(priceAt + "/Value")->GetComponent<engine::Text>()->text(), std::to_string(c.price));
+        for (const std::string other : {"Premium", "Grind", "Intel"})
+            EXPECT_EQ(shown(std::string(c.panel) + "NotOwned/Buy/" + other), other == c.currencyName)
+                << other;
+        auto* buy = at(std::string(c.panel) + "NotOwned/Buy")->GetComponent<engine::Button>();
+
+        buy->Press();
+        Frames(2);
+        EXPECT_EQ(balance(), c.price - 1) << "one short: refused";
+        EXPECT_FALSE(owned());
+        EXPECT_NE(TopPopup(), "") << "the insufficient-currency popup";
+        EXPECT_FALSE(shown("Launch"));
+
+        pay(c.price + 7);
+        buy->Press();
+        Frames(2);
+        EXPECT_EQ(balance(), 7);
+        EXPECT_TRUE(owned());
+        EXPECT_TRUE(shown(std::string(c.panel) + "Owned"));
+        EXPECT_FALSE(shown(std::string(c.panel) + "NotOwned"));
+        EXPECT_TRUE(shown("Launch"));
+        mission->m_weaponsToTry = lent;
     }
 }
 
