@@ -322,13 +322,12 @@ TEST_F(ShippedScreenWiringTest, EveryStoreStarRowShowsTheRatedNumberOfStars) {
 
 // A finished trial's briefing sells what it lent: its price widget shows the catalogue's price in that
 // currency, a wallet one short is refused (the insufficient-currency popup, the wallet and the inventory
-// unchanged), and a wallet that can pay is charged exactly the price, gets the item and may launch. The
-// shipped weapon trial lends a weapon every player starts with, so the weapon case lends one that is sold.
+// unchanged), and a wallet that can pay is charged exactly the price, gets the item and may launch.
 TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPriceOrRefusesAShortWallet) {
     const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
     struct Case {
         const char* mission;
-        const char* weapon;  // lent instead of the record's own; empty for the consumable trial
+        const char* weapon;  // the lent weapon; empty for the consumable trial
         const char* panel;
         eCurrencyType currency;
         const char* currencyName;
@@ -340,9 +339,7 @@ TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPri
         SCOPED_TRACE(c.mission);
         auto mission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(c.mission);
         ASSERT_NE(mission, nullptr);
-        // The catalogue is shared by the tests of this run: its record is given back at the end.
-        const std::string lent = mission->m_weaponsToTry;
-        if (*c.weapon) mission->m_weaponsToTry = c.weapon;
+        ASSERT_EQ(mission->m_weaponsToTry, c.weapon);
         auto tier = profile->GetTierDataOfPlayer(1);
         if (!tier) {
             tier = std::make_shared<MissionProgressData>();
@@ -410,7 +407,6 @@ TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPri
         EXPECT_TRUE(shown(std::string(c.panel) + "Owned"));
         EXPECT_FALSE(shown(std::string(c.panel) + "NotOwned"));
         EXPECT_TRUE(shown("Launch"));
-        mission->m_weaponsToTry = lent;
     }
 }
 
