@@ -320,6 +320,26 @@ TEST_F(ShippedScreenWiringTest, EveryStoreStarRowShowsTheRatedNumberOfStars) {
     }
 }
 
+// Each button of the map's tier list shows its own tier's icon, the locked tier's too.
+TEST_F(ShippedScreenWiringTest, EachTierButtonShowsItsTiersIcon) {
+    OpenMenu();
+    engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+    Frames(3);
+    engine::FindObjectOfType<MapScreen>()->GoTo("TierList");
+    Frames(2);
+    for (int tier : {1, 2}) {
+        SCOPED_TRACE(tier);
+        auto* button = engine::GameObject::Find("/Canvas/UGUIMapScreen/TierList/Buttons/TierIndex_" +
+                                                std::to_string(tier));
+        ASSERT_NE(button, nullptr);
+        auto* icon = button->transform()->Find("Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->gameObject()->GetComponent<engine::Image>()->sprite.get(),
+                  Picture("TierInfoRelatedImages/Tier" + std::to_string(tier) + "_Icon"));
+    }
+    EXPECT_FALSE(profile->IsTierUnlockedForPlayer(2)) << "the second tier is shown locked";
+}
+
 // A finished trial's briefing sells what it lent: its price widget shows the catalogue's price in that
 // currency, a wallet one short is refused (the insufficient-currency popup, the wallet and the inventory
 // unchanged), and a wallet that can pay is charged exactly the price, gets the item and may launch.
