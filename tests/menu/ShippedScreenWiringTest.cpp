@@ -340,6 +340,69 @@ TEST_F(ShippedScreenWiringTest, EachTierButtonShowsItsTiersIcon) {
     EXPECT_FALSE(profile->IsTierUnlockedForPlayer(2)) << "the second tier is shown locked";
 }
 
+// The briefing shows the reward's currency icon and amount, the chosen aircraft's model in its view, one page
+// dot per aircraft of the class (hidden for a class of one), and per weapon slot the equipped weapon's
+// picture and power on a normal slot, or the buy label on a premium slot where none is equipped.
+TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDotsAndTheWeaponSlots) {
+    auto& wh = *gm->m_dataWarehouse;
+    profile->AddWeaponToInventory(*wh.m_weaponDataManager.GetWeaponForKey("cannon_1_normal"));
+    profile->SetEquippedWeapon("cannon_1_normal");
+    profile->AddWeaponToInventory(*wh.m_weaponDataManager.GetWeaponForKey("mg_1_normal"));
+    profile->SetEquippedWeapon("mg_1_normal");
+    const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
+    struct Case {
+        const char* mission;
+        const char* model;
+        int dots;  // one per aircraft of the class; shown from two on
+        const char*
+            equippedIcon;   // the first slot's weapon: cannon on the high aircraft, machine gun on the low
+        const char* power;  // its catalogue rating
+    };
+    for (const Case& c : {Case{"T1_C1_P1_HA_Annihilate", "Gunship_High1", 2, "cannon_1", " 15<"},
+                          Case{"T1_C2_P1_LA_Defend", "Gunship_Low1", 1, "mg_1", " 10<"}}) {
+        SCOPED_TRACE(c.mission);
+        OpenMenu();
+        gm->m_currentSeledtedTier = 1;
+        gm->m_CurrentSelectedMission = wh.m_missionDataManager.GetMissionForKey(c.mission);
+        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+        Frames(3);
+        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
+        Frames(2);
+        auto* root = engine::GameObject::Find(brief);
+        ASSERT_NE(root, nullptr);
+        auto at = [&](const std::string& path) {
+            auto* t = root->transform()->Find(path);
+            EXPECT_NE(t, nullptr) << path;
+            return t ? t->gameObject() : nullptr;
+        };
+        auto text = [&](const std::string& path) { return at(path)->GetComponent<engine::Text>(); };
+        auto sprite = [&](const std::string& path) {
+            return at(path)->GetComponent<engine::Image>()->sprite.get();
+        };
+        // The catalogue's reward: 300 grind.
+        EXPECT_TRUE(at("Top/RewardIcons/Grind")->activeSelf());
+        EXPECT_FALSE(at("Top/RewardIcons/Premium")->activeSelf());
+        EXPECT_FALSE(at("Top/RewardIcons/Intel")->activeSelf());
+        EXPECT_EQ(text("Top/Reward")->text(), "300");
+        EXPECT_TRUE(at("Aircraft/ModelView")->activeInHierarchy());
+        EXPECT_NE(root->transform()->Find("Aircraft/" + std::string(c.model)), nullptr)
+            << "the model on show";
+        auto* pips = at("Aircraft/Pips")->GetComponent<PipController>();
+        EXPECT_EQ(pips->gameObject()->activeSelf(), c.dots > 1);
+        EXPECT_EQ(pips->PipCount(), c.dots);
+        // Slot 0: the equipped weapon; slot 1 (rockets, none equipped): the offer to get one.
+        EXPECT_EQ(sprite("Aircraft/Slot0/Icon"),
+                  Picture(std::string("UIIcons/WeaponsIcon/") + c.equippedIcon));
+        EXPECT_EQ(sprite("Aircraft/Slot0"), Picture("UIIcons/WeaponSlot/slot_normal"));
+        EXPECT_TRUE(text("Aircraft/Slot0/Power")->enabled());
+        EXPECT_NE(text("Aircraft/Slot0/Power")->text().find(c.power), std::string::npos)
+            << text("Aircraft/Slot0/Power")->text();
+        EXPECT_EQ(sprite("Aircraft/Slot1"), Picture("UIIcons/WeaponSlot/slot_premium"));
+        EXPECT_FALSE(text("Aircraft/Slot1/Power")->enabled());
+        EXPECT_TRUE(text("Aircraft/Slot1/Buy")->enabled());
+    }
+}
+
 // A finished trial's briefing sells what it lent: its price widget shows the catalogue's price in that
 // currency, a wallet one short is refused (the insufficient-currency popup, the wallet and the inventory
 // unchanged), and a wallet that can pay is charged exactly the price, gets the item and may launch.
