@@ -194,7 +194,7 @@ protected:
 };
 
 // A bought pack shows "+N" over the row; the count and the buy button come back once it has played. A
-// selected row's tick grows in and shrinks away when deselected.
+// selected row's tick grows in, and shrinks away before it is hidden when the row is deselected.
 TEST_F(ShippedConsumableRowTest, ABuyShowsItsGainBeforeTheCountAndTheTickGrowsIn) {
     gm->m_playerProfile->UseConsumable(C::LA_ROCKETDAMAGE, 1);
     Show();
@@ -221,6 +221,10 @@ TEST_F(ShippedConsumableRowTest, ABuyShowsItsGainBeforeTheCountAndTheTickGrowsIn
     Frames(30);
     EXPECT_FLOAT_EQ(row->m_tick->transform()->localScale().x, 1.0f);
     screen->Button(row->gameObject());
+    Frames(3);
+    EXPECT_TRUE(row->m_tick->activeSelf()) << "the tick shrinks away first";
+    EXPECT_LT(row->m_tick->transform()->localScale().x, 1.0f);
+    Frames(30);
     EXPECT_FALSE(row->m_tick->activeSelf());
 }
 
