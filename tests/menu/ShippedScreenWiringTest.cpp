@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,9 +22,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/home/HomeScreenUIController.h"
+#include "menu/home/UIHeaderConstant.h"
 #include "menu/navigation/PopupNames.h"
 #include "menu/popups/HelpPopUp.h"
 #include "menu/popups/PopupController.h"
+#include "menu/services/UIManager.h"
 #include "menu/widgets/PipController.h"
 #include "menu/widgets/StarRating.h"
 #include "menu/widgets/StarRatingData.h"
@@ -314,6 +317,101 @@ TEST_F(ShippedScreenWiringTest, EveryStoreStarRowShowsTheRatedNumberOfStars) {
             EXPECT_EQ(shown, stars) << row->transform()->parent()->gameObject()->name() << " at " << power;
         }
     }
+}
+
+// The menu services hand each weapon class, aircraft class, currency, consumable, mission kind and upgrade
+// property its own picture, and their touch blocker covers the whole screen above every screen while shown.
+TEST_F(ShippedScreenWiringTest, TheMenuServicesGiveEachKindItsOwnPictureAndBlockTouchesOverTheScreen) {
+    OpenMenu();
+    auto* ui = engine::FindObjectOfType<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    using G = TypeInfoScript::WeaponGroup;
+    using C = TypeInfoScript::ConsumableType;
+    auto name = [](const engine::Sprite* s) { return s ? s->name() : std::string("(none)"); };
+    auto classIcon = [&](G g) {
+        auto* image = ui->GetWeaponClassIcon(g);
+        return name(image ? image->sprite.get() : nullptr);
+    };
+    for (const auto& [group, picture] :
+         {std::pair{G::Missile, "missile_1_Sideways"}, std::pair{G::Bomb, "bomb_1_Sideways"},
+          std::pair{G::Machinegun, "mg_1_Sideways"}, std::pair{G::Cannon, "cannon_1_Sideways"},
+          std::pair{G::Rocket, "rocket_1_Sideways"}, std::pair{G::AMR, "amr_1_Sideways"}})
+        EXPECT_EQ(classIcon(group), picture) << static_cast<int>(group);
+    auto vehicleIcon = [&](eVehicleType t) {
+        auto* image = ui->GetVehicleClassIcon(t);
+        return name(image ? image->sprite.get() : nullptr);
+    };
+    EXPECT_EQ(vehicleIcon(eVehicleType::HIGHALTITUDE), "high_altitude");
+    EXPECT_EQ(vehicleIcon(eVehicleType::LOWALITITUDE), "low_altitude");
+    EXPECT_EQ(name(ui->GetCurrencyIcon(eCurrencyType::GRIND)), "grind");
+    EXPECT_EQ(name(ui->GetCurrencyIcon(eCurrencyType::PREMIUM)), "premium");
+    EXPECT_EQ(name(ui->GetCurrencyIcon(eCurrencyType::INTEL)), "intel");
+    for (const auto& [type, picture] :
+         {std::pair{C::LA_ROCKETDAMAGE, "la_rocketdamage"}, std::pair{C::LA_MGDAMAGE, "la_mgdamage"},
+          std::pair{C::LA_MISSILESTRIKE, "la_missilestrike"},
+          std::pair{C::HA_MISSILEDAMAGE, "ha_missiledamage"}, std::pair{C::HA_RAPIDCANNON, "ha_rapidcannon"},
+          std::pair{C::HA_AIRSTRIKE, "ha_airstrike"}})
+        EXPECT_EQ(name(ui->GetConsumableImage(type)), picture);
+    using M = eMissionCategory;
+    for (const auto& [category, group, tier, picture] :
+         {std::tuple{M::Progression, G::None, 1, "progression"},
+          std::tuple{M::Boss, G::None, 1, "Tier1_Icon"}, std::tuple{M::Mini_Boss, G::None, 3, "Tier3_Icon"},
+          std::tuple{M::Grind, G::None, 2, "grind"},
+          std::tuple{M::Try_Before_Buy, G::None, 1, "tbb_consumable"},
+          std::tuple{M::Try_Before_Buy, G::Rocket, 1, "rocket_1_Sideways"}})
+        EXPECT_EQ(name(ui->GetIconByMissionCategory(category, group, tier)), picture)
+            << static_cast<int>(category) << " tier " << tier;
+    std::set<std::string> properties;
+    for (auto p : {eUprgradableProps::Damage, eUprgradableProps::Critical, eUprgradableProps::AreaOfEffect,
+                   eUprgradableProps::Overheat, eUprgradableProps::Accuracy, eUprgradableProps::ClipSize,
+                   eUprgradableProps::ReloadTime}) {
+        auto* icon = ui->GetUpgradePopertyIcon(p);
+        EXPECT_NE(icon, nullptr) << static_cast<int>(p);
+        properties.insert(name(icon));
+    }
+    EXPECT_EQ(properties.size(), 7u) << "one picture per property";
+
+    auto* blocker = ui->m_nonInteractiveTansparentPanel.get();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_FALSE(blocker->activeSelf());
+    ui->EnableDisableNonInteractivePanel(true);
+    EXPECT_TRUE(blocker->activeInHierarchy());
+    auto* canvas = engine::GameObject::Find("/Canvas")->transform();
+    EXPECT_EQ(blocker->transform()->parent(), canvas);
+    EXPECT_EQ(blocker->transform()->GetSiblingIndex(), canvas->childCount() - 1) << "drawn above the screens";
+    auto* rect = dynamic_cast<engine::RectTransform*>(blocker->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchorMin(), engine::Vector2(0, 0));
+    EXPECT_EQ(rect->anchorMax(), engine::Vector2(1, 1));
+    auto* image = blocker->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->raycastTarget);
+    EXPECT_EQ(image->color.a, 0.0f) << "blocks without showing";
+    ui->EnableDisableNonInteractivePanel(false);
+    EXPECT_FALSE(blocker->activeSelf());
+}
+
+// The header shows the player's name, level, picture and the XP bar filled by the level table (level 2 runs
+// from 100 to 300 XP); its navigation button shows the menu icon, not the back arrow.
+TEST_F(ShippedScreenWiringTest, TheHeaderShowsTheProfileAndTheNavigationIcon) {
+    profile->SavePlayerUserName("Ace");
+    profile->PlayerData()->m_level = 2;
+    profile->PlayerData()->m_xpAmount = 200;
+    OpenMenu();
+    auto* header = engine::FindObjectOfType<UIHeaderConstant>();
+    ASSERT_NE(header, nullptr);
+    header->SetAllUIInfo();
+    ASSERT_TRUE(header->m_txtPlayerName && header->m_txtPlayerLevelValue &&
+                header->m_imgPlayerXpProgression && header->m_imgplayerProfileimg);
+    EXPECT_EQ(header->m_txtPlayerName->text(), "Ace");
+    EXPECT_EQ(header->m_txtPlayerLevelValue->text(), "2");
+    EXPECT_FLOAT_EQ(header->m_imgPlayerXpProgression->fillAmount(), 0.5f);
+    EXPECT_EQ(header->m_imgplayerProfileimg->sprite.get(), Picture("UIIcons/Profile/DefaultPlayerPic"));
+    ASSERT_TRUE(header->m_imgGLobalNavigation && header->m_imgBackArrow && header->globalNavigationObj);
+    EXPECT_TRUE(header->m_imgGLobalNavigation->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(header->m_imgBackArrow->gameObject()->activeSelf());
+    EXPECT_TRUE(
+        header->m_imgGLobalNavigation->transform()->IsChildOf(header->globalNavigationObj->transform()));
 }
 
 }  // namespace
