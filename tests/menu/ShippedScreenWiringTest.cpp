@@ -9,6 +9,7 @@
 #include "campaign/MissionDetailsDescription.h"
 #include "campaign/TierLockedPopUp.h"
 #include "campaign/TierUnlockedPopUp.h"
+#include "core/foundations/LocalizationManager.h"
 #include "core/persistence/PlayerData.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/animation/Animation.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menu/animation/AltitudeIndicators.h"
 #include "menu/home/HomeScreenUIController.h"
 #include "menu/home/UIHeaderConstant.h"
 #include "menu/navigation/PopupNames.h"
@@ -30,7 +32,9 @@
 #include "menu/widgets/PipController.h"
 #include "menu/widgets/StarRating.h"
 #include "menu/widgets/StarRatingData.h"
+#include "pvp_screens/PVPScreenUIController.h"
 #include "pvp_screens/PvPGameStateFixture.h"
+#include "store/VavaverOrizurUdaravOvuvuri.h"
 
 namespace {
 
@@ -77,6 +81,9 @@ protected:
     static bool Playing(engine::TweenAnimation* animation) {
         return animation && animation->tween && animation->tween->IsPlaying();
     }
+    /// Opens the PvP menu from the home screen, checks it and swaps its aircraft; `high`: the last used
+    /// aircraft, shown first, is the high-altitude one.
+    void ShowPvPMenuAndSwap(bool high);
     engine::Ref<engine::AudioSource> voiceSource;
 };
 
@@ -412,6 +419,110 @@ TEST_F(ShippedScreenWiringTest, TheHeaderShowsTheProfileAndTheNavigationIcon) {
     EXPECT_FALSE(header->m_imgBackArrow->gameObject()->activeSelf());
     EXPECT_TRUE(
         header->m_imgGLobalNavigation->transform()->IsChildOf(header->globalNavigationObj->transform()));
+}
+
+// The PvP menu places both attack aircraft, names the shown one with its power, class icon and altitude,
+// gives each weapon slot its icon and buy or upgrade label, and fills one energy mark per energy; the swap
+// flies the two models along their paths to each other's place, hides its button meanwhile and turns the
+// texts to the other aircraft.
+TEST_F(ShippedScreenWiringTest, ThePvPMenuShowsBothAircraftTheirSlotsAndEnergyAndSwapsThem) {
+    profile->PlayerData()->m_xpAmount = 300;  // level 3: the PvP menu opens above level 2
+    profile->PlayerData()->m_level = 3;
+    for (const auto& [key, type] : {std::pair{"veh_high1", eVehicleType::HIGHALTITUDE},
+                                    std::pair{"veh_low1", eVehicleType::LOWALITITUDE}}) {
+        gm->AddVehicleToInventory(key);
+        gm->SetEquippedHAORLAVehicle(key, type);
+    }
+    gm->AddWeaponToInventory("cannon_1_normal");  // the high-altitude aircraft's first slot
+    gm->SetEquippedWeapon("cannon_1_normal");
+    gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
+    for (const auto lastUsed : {eVehicleType::HIGHALTITUDE, eVehicleType::LOWALITITUDE}) {
+        SCOPED_TRACE(static_cast<int>(lastUsed));
+        profile->SetLastUsedVehicleType(lastUsed);
+        ShowPvPMenuAndSwap(lastUsed == eVehicleType::HIGHALTITUDE);
+    }
+}
+
+void ShippedScreenWiringTest::ShowPvPMenuAndSwap(bool high) {
+    OpenMenu();
+    auto* canvas = engine::GameObject::Find("Canvas")->GetComponent<engine::Canvas>();
+    for (const char* press : {"UGUIHomeScreenPanel/Map", "UGUIMapScreen/TierList/PvpButton"}) {
+        auto* button = Under(canvas, press);
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<engine::Button>()->Press();
+        Frames(30);
+    }
+    auto* pvp = engine::FindObjectOfType<PVPScreenUIController>();
+    ASSERT_TRUE(pvp && pvp->isActiveAndEnabled());
+    ASSERT_TRUE(pvp->m_3DPlayerVehicle_1 && pvp->m_3DPlayerVehicle_2) << "both models placed";
+    auto* shown = pvp->m_currentlySwitchedVehicleData.get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->MyType(), high ? eVehicleType::HIGHALTITUDE : eVehicleType::LOWALITITUDE);
+    EXPECT_EQ(pvp->m_3DPlayerVehicle_1->name(), high ? "Gunship_High1" : "Gunship_Low1");
+    EXPECT_EQ(pvp->m_3DPlayerVehicle_2->name(), high ? "Gunship_Low1" : "Gunship_High1");
+    EXPECT_FALSE(pvp->m_loadingForVehicles->activeSelf());
+    EXPECT_TRUE(pvp->m_pvpArrows->activeSelf());
+    const auto place = [](const engine::Ref<engine::GameObject>& o) { return o->transform()->position(); };
+    EXPECT_EQ(place(pvp->m_3DPlayerVehicle_1), place(pvp->m_3DPlayerVehicleRef_1));
+    EXPECT_EQ(place(pvp->m_3DPlayerVehicle_2), place(pvp->m_3DPlayerVehicleRef_2));
+
+    const auto classIcon = [&] {
+        return pvp->m_vehicleClassIcon->sprite ? pvp->m_vehicleClassIcon->sprite->name() : "";
+    };
+    EXPECT_EQ(classIcon(), high ? "high_altitude" : "low_altitude");
+    EXPECT_EQ(pvp->m_altitudeIndicatorPvp->m_text->text(),
+              LocalizationManager::GetTranslation(high ? "key_highaltitude" : "key_lowaltitude"));
+    const std::string name = pvp->m_playerEquipedVehicleName->text();
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(pvp->m_playerEquipedVehicleTR->text().find(std::to_string(shown->ThreatRating())),
+              std::string::npos);
+
+    auto* ui = engine::FindObjectOfType<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(pvp->m_WeaponSlotsUIOfVehicle.size(), shown->WeaponsSlots().size());
+    for (std::size_t i = 0; i < pvp->m_WeaponSlotsUIOfVehicle.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& w = pvp->m_WeaponSlotsUIOfVehicle[i];
+        const auto group = shown->WeaponsSlots()[i].MyWeaponType();
+        const bool equipped = profile->GetEquippedWeaponOfType(group) != nullptr;
+        EXPECT_EQ(equipped, high && i == 0);
+        if (equipped)
+            EXPECT_EQ(w.m_VehicleWeaponSlot1Image->sprite.get(), Picture("UIIcons/WeaponsIcon/cannon_1"));
+        else
+            EXPECT_EQ(w.m_VehicleWeaponSlot1Image->sprite.get(), ui->GetWeaponClassIcon(group)->sprite.get());
+        EXPECT_EQ(w.m_lblBuyForWeaponPremium->text(),
+                  equipped ? LocalizationManager::GetTranslation("key_upgrade")
+                           : LocalizationManager::GetTranslation("key_Equip") + " " +
+                                 UIManager::GetWeaponClassNameByWeaponGroup(group).value_or("?"));
+        EXPECT_EQ(w.m_WeaponSlot1eName->text(),
+                  UIManager::GetWeaponClassNameByWeaponGroup(group).value_or("?"));
+        EXPECT_EQ(w.m_buttonImage->sprite.get(),
+                  Picture(equipped ? "UIIcons/PVP/slot_normal" : "UIIcons/PVP/slot_premium"));
+        EXPECT_EQ(Playing(w.m_buttonCTA.get()), !equipped);
+        EXPECT_EQ(w.m_WeaponSlot1ThreatRating->gameObject()->activeSelf(), equipped);
+    }
+
+    auto* energy = gm->EnergySystem();
+    ASSERT_NE(energy, nullptr);
+    for (int level : {0, 2, 3}) {
+        energy->SetPlayerEnergy(level);
+        pvp->UpdateInfo();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pvp->energyFill[i]->sprite.get(),
+                      Picture(i < level ? "UIIcons/PVP/energy_filled" : "UIIcons/PVP/energy_unfilled"))
+                << "mark " << i + 1 << " at energy " << level;
+    }
+
+    const auto at1 = place(pvp->m_3DPlayerVehicleRef_1), at2 = place(pvp->m_3DPlayerVehicleRef_2);
+    pvp->m_switchVehicleButton->GetComponent<engine::Button>()->Press();
+    Frames(5);
+    EXPECT_FALSE(pvp->m_switchVehicleButton->activeSelf()) << "hidden while the models fly";
+    Frames(90);
+    EXPECT_TRUE(pvp->m_switchVehicleButton->activeSelf());
+    EXPECT_EQ(place(pvp->m_3DPlayerVehicle_1), at2);
+    EXPECT_EQ(place(pvp->m_3DPlayerVehicle_2), at1);
+    EXPECT_EQ(classIcon(), high ? "low_altitude" : "high_altitude");
+    EXPECT_NE(pvp->m_playerEquipedVehicleName->text(), name);
 }
 
 }  // namespace
