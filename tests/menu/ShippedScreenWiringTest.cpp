@@ -7,6 +7,7 @@
 
 #include "audio/AudioController.h"
 #include "campaign/MissionDetailsDescription.h"
+#include "campaign/PvpDisabledScreen.h"
 #include "campaign/TierLockedPopUp.h"
 #include "campaign/TierUnlockedPopUp.h"
 #include "core/foundations/LocalizationManager.h"
@@ -523,6 +524,22 @@ void ShippedScreenWiringTest::ShowPvPMenuAndSwap(bool high) {
     EXPECT_EQ(place(pvp->m_3DPlayerVehicle_2), at1);
     EXPECT_EQ(classIcon(), high ? "low_altitude" : "high_altitude");
     EXPECT_NE(pvp->m_playerEquipedVehicleName->text(), name);
+}
+
+// The campaign's tier list shows the picture of the selected tier.
+TEST_F(ShippedScreenWiringTest, TheTierListShowsThePictureOfTheSelectedTier) {
+    OpenMenu();
+    auto* canvas = engine::GameObject::Find("Canvas")->GetComponent<engine::Canvas>();
+    Under(canvas, "UGUIHomeScreenPanel/Map")->GetComponent<engine::Button>()->Press();
+    Frames(30);
+    auto* tiers = engine::FindObjectOfType<PvpDisabledScreen>();
+    ASSERT_TRUE(tiers && tiers->isActiveAndEnabled() && tiers->m_priorityMissionImage);
+    for (int tier : {1, 2, 3}) {
+        gm->m_currentSeledtedTier = tier;
+        tiers->SetAllUIInfo();
+        EXPECT_EQ(tiers->m_priorityMissionImage->sprite.get(),
+                  Picture("TierInfoRelatedImages/Tier" + std::to_string(tier) + "_Icon"));
+    }
 }
 
 }  // namespace
