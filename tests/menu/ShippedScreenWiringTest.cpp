@@ -11,6 +11,7 @@
 #include "campaign/TierLockedPopUp.h"
 #include "campaign/TierUnlockedPopUp.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/persistence/CurrencyItem.h"
 #include "core/persistence/PlayerData.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/animation/Animation.h"
@@ -30,11 +31,13 @@
 #include "menu/popups/HelpPopUp.h"
 #include "menu/popups/PopupController.h"
 #include "menu/services/UIManager.h"
+#include "menu/widgets/ColorManager.h"
 #include "menu/widgets/PipController.h"
 #include "menu/widgets/StarRating.h"
 #include "menu/widgets/StarRatingData.h"
 #include "pvp_screens/PVPScreenUIController.h"
 #include "pvp_screens/PvPGameStateFixture.h"
+#include "store/ButtonController.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
 
 namespace {
@@ -539,6 +542,34 @@ TEST_F(ShippedScreenWiringTest, TheTierListShowsThePictureOfTheSelectedTier) {
         tiers->SetAllUIInfo();
         EXPECT_EQ(tiers->m_priorityMissionImage->sprite.get(),
                   Picture("TierInfoRelatedImages/Tier" + std::to_string(tier) + "_Icon"));
+    }
+}
+
+// Each price button of the menu shows the icon of the currency it asks for; the loadout's discount button
+// also strikes the old price through in that currency's colour.
+TEST_F(ShippedScreenWiringTest, EachPriceButtonShowsTheIconOfItsCurrency) {
+    OpenMenu();
+    auto* canvas = engine::GameObject::Find("Canvas")->GetComponent<engine::Canvas>();
+    const auto& palette = ColorManager::Palette();
+    for (const char* path : {"UGUIConsumables/RowTemplate/Buy", "UIGUIPVPConusmable/RowTemplate/Buy",
+                             "UGUIMapScreen/MiniLoadOut/Status/Buy/Discount/Button"}) {
+        SCOPED_TRACE(path);
+        auto* object = Under(canvas, path);
+        ASSERT_NE(object, nullptr);
+        auto* button = object->GetComponent<ButtonController>();
+        ASSERT_TRUE(button && button->m_currencyIcon);
+        const bool discounted = std::string(path).find("Discount") != std::string::npos;
+        EXPECT_EQ(button->m_cancelImage.get() != nullptr, discounted);
+        for (const auto& [type, icon, colour] :
+             {std::tuple{eCurrencyType::GRIND, "UIIcons/CurrencyIcon/grind", palette.Grey_Color},
+              std::tuple{eCurrencyType::PREMIUM, "UIIcons/CurrencyIcon/premium", palette.Yellow_Color},
+              std::tuple{eCurrencyType::INTEL, "UIIcons/CurrencyIcon/intel", palette.TextBlue_Color}}) {
+            button->SetButton(CurrencyItem(type, 100), 20.0f);
+            EXPECT_EQ(button->m_currencyIcon->sprite.get(), Picture(icon));
+            if (discounted) {
+                EXPECT_EQ(button->m_cancelImage->color, colour);
+            }
+        }
     }
 }
 
