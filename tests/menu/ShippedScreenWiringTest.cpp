@@ -11,6 +11,7 @@
 #include "campaign/TierLockedPopUp.h"
 #include "campaign/TierUnlockedPopUp.h"
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/StringOperations.h"
 #include "core/persistence/CurrencyItem.h"
 #include "core/persistence/PlayerData.h"
 #include "core/state/RawDataHandler.h"
@@ -38,6 +39,7 @@
 #include "pvp_screens/PVPScreenUIController.h"
 #include "pvp_screens/PvPGameStateFixture.h"
 #include "store/ButtonController.h"
+#include "store/RefillEnergyPopup.h"
 #include "store/VavaverOrizurUdaravOvuvuri.h"
 
 namespace {
@@ -571,6 +573,26 @@ TEST_F(ShippedScreenWiringTest, EachPriceButtonShowsTheIconOfItsCurrency) {
             }
         }
     }
+}
+
+// The popups that look the menu services up by their object's name find them: the energy popup counts the
+// refill down while energy is missing.
+TEST_F(ShippedScreenWiringTest, TheEnergyPopupFindsTheMenuServicesAndCountsTheRefillDown) {
+    gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
+    OpenMenu();
+    ASSERT_NE(engine::GameObject::Find("UIManager"), nullptr);
+    auto* energy = gm->EnergySystem();
+    energy->SetPlayerEnergy(energy->M_MaxPlayerEnergy());
+    energy->ConsumePlayerEnergy(1);
+    ASSERT_GT(energy->GetRemainingTimeInSeconds(), 0.0f) << "a refill runs";
+    auto* popup = RefillEnergyPopup::Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_uiManagerRef.get(), engine::FindObjectOfType<UIManager>());
+    Frames(2);
+    ASSERT_NE(popup->energyRefilltimertxt.get(), nullptr);
+    EXPECT_EQ(popup->energyRefilltimertxt->text(),
+              GeneralUtils::StringOperations::ConvertToTimeString(energy->GetRemainingTimeInSeconds(), 0));
+    EXPECT_FALSE(popup->energyRefilltimertxt->text().empty());
 }
 
 }  // namespace
