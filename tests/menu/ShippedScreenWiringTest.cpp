@@ -13,6 +13,7 @@
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/StringOperations.h"
 #include "core/persistence/CurrencyItem.h"
+#include "core/persistence/MissionProgressData.h"
 #include "core/persistence/PlayerData.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/animation/Animation.h"
@@ -531,23 +532,43 @@ void ShippedScreenWiringTest::ShowPvPMenuAndSwap(bool high) {
     EXPECT_NE(pvp->m_playerEquipedVehicleName->text(), name);
 }
 
-// The campaign's tier list shows the picture of the selected tier.
-TEST_F(ShippedScreenWiringTest, TheTierListShowsThePictureOfTheSelectedTier) {
+// The campaign's tier list shows the picture of the selected tier, the next mini-boss once its linked mission
+// is won, and the boss once every mini-boss of the tier is beaten (at once in a tier without one).
+TEST_F(ShippedScreenWiringTest, TheTierListShowsThePicturesOfTheTierAndItsBossTargets) {
     OpenMenu();
     auto* canvas = engine::GameObject::Find("Canvas")->GetComponent<engine::Canvas>();
     Under(canvas, "UGUIHomeScreenPanel/Map")->GetComponent<engine::Button>()->Press();
     Frames(30);
     auto* tiers = engine::FindObjectOfType<PvpDisabledScreen>();
-    ASSERT_TRUE(tiers && tiers->isActiveAndEnabled() && tiers->m_priorityMissionImage);
+    ASSERT_TRUE(tiers && tiers->isActiveAndEnabled() && tiers->m_priorityMissionImage &&
+                tiers->m_nextBossMissionTargetImage && tiers->m_mainBossMissionTargetImage);
     for (int tier : {1, 2, 3}) {
         gm->m_currentSeledtedTier = tier;
         tiers->SetAllUIInfo();
         EXPECT_EQ(tiers->m_priorityMissionImage->sprite.get(),
                   Picture("TierInfoRelatedImages/Tier" + std::to_string(tier) + "_Icon"));
     }
+    gm->m_currentSeledtedTier = 2;  // no mini-boss stands before this tier's boss
+    tiers->SetAllUIInfo();
+    EXPECT_EQ(tiers->m_mainBossMissionTargetImage->sprite.get(), Picture("UIIcons/MissionsIcon/boss_t2"));
+
+    gm->m_currentSeledtedTier = 1;
+    tiers->m_mainBossMissionTargetImage->sprite = nullptr;
+    auto progress = std::make_shared<MissionProgressData>();
+    progress->SetTierIndex(1);
+    profile->MissionProgressList().push_back(progress);
+    const auto sprite = [](const engine::Ref<engine::Image>& image) { return image->sprite.get(); };
+    tiers->SetAllUIInfo();
+    EXPECT_EQ(sprite(tiers->m_nextBossMissionTargetImage), nullptr) << "its linked mission is not won yet";
+    progress->CompletedMissions().push_back("T1_C2_P1_LA_Defend");
+    tiers->SetAllUIInfo();
+    EXPECT_EQ(sprite(tiers->m_nextBossMissionTargetImage), Picture("UIIcons/MissionsIcon/mini_boss_t1"));
+    EXPECT_EQ(sprite(tiers->m_mainBossMissionTargetImage), nullptr) << "a mini-boss stands";
+    progress->CompletedMissions().push_back("T1_C2_MB_HA");
+    tiers->SetAllUIInfo();
+    EXPECT_EQ(sprite(tiers->m_mainBossMissionTargetImage), Picture("UIIcons/MissionsIcon/boss_t1"));
 }
 
-// Each price button of the menu shows the icon of the currency it asks for; the loadout's discount button
 // also strikes the old price through in that currency's colour.
 TEST_F(ShippedScreenWiringTest, EachPriceButtonShowsTheIconOfItsCurrency) {
     OpenMenu();
