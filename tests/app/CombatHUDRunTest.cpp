@@ -14,8 +14,9 @@ int LineOf(const std::vector<std::string>& lines, const std::string& part, int f
     return -1;
 }
 
-/// The combat level played through its HUD by a script of button presses.
-TEST(CombatHUDRunTest, ScriptedPressesReachTheAircraftAsHubEventsAndTheLevelEndsWithItsHUDLocked) {
+/// The combat level played through its HUD by a script of button presses; its result overlay leads to the
+/// menu's result screen.
+TEST(CombatHUDRunTest, ScriptedPressesReachTheAircraftAsHubEventsAndTheLevelEndsOnItsResultOverlay) {
     testsupport::TempDir dir("combathud");
     const std::string hud = "/Canvas/HudContainer/QM7_HUDMainMenuPanel/";
     const auto run = apptest::RunGame({"--scene",    "CombatTestLevel",
@@ -41,9 +42,10 @@ TEST(CombatHUDRunTest, ScriptedPressesReachTheAircraftAsHubEventsAndTheLevelEnds
         "hud: stop firing",
         "hud: select 2",
         "mission ended: Completed",
+        "HUD: end state Completed handed to the result overlay",
+        "result: key_victory",
+        "menu screen: UGUIResultScreenPanel",
         "input at 39.00 s",
-        "objective text 0: ",
-        "hud: locked, hidden",
     };
     int last = -1;
     for (const auto& part : expected) {

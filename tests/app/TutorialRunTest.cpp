@@ -121,6 +121,12 @@ TEST(TutorialRun, TheFirstTwoLevelsArePlayedThroughTheirStatesToTheHomeScreenByT
         ASSERT_GT(found, at) << "missing after line " << at << ": " << step << "\n" << run.output;
         at = found;
     }
+    // The aircraft goes low once, with the second level's opening clip; the first level's carrier lowering
+    // after its victory switches nothing.
+    int switches = 0;
+    for (const auto& line : lines)
+        switches += line.find("Switched to the other aircraft") != std::string::npos;
+    EXPECT_EQ(switches, 1) << run.output;
     // The skip is reported for the state the tap came in.
     EXPECT_GE(Find(lines, "analytics: FTUE_1 [Video_1_Skip"), 0) << run.output;
     // The helicopters fall to the player's fire, not to the launcher's missiles.

@@ -88,3 +88,21 @@ TEST_F(SampleAudioContentTest, TheSampleLevelsSoundPlayerAndMachineGunSoundsWork
     MM::TutorialProgressionEvent();
     EXPECT_TRUE(AudioManagerScript::IsAlreadyPlayingAudioClip(AudioManagerScript::CLIP_NAME_LA_TRANSITION));
 }
+
+// Nothing else loads the interface sounds: a campaign level hands them to the service, which keeps them for
+// the menu it returns to.
+TEST_F(SampleAudioContentTest, ACampaignLevelHandsTheInterfaceSoundsToTheService) {
+    Settings();
+    game->m_CurrentSelectedMission = std::make_shared<MissionData>();
+    auto clickPlays = [this] {
+        for (int i = 0; i < 3; ++i) UI(i)->Stop();
+        service->PlayUISound("button_click", false);
+        for (int i = 0; i < 3; ++i)
+            if (UI(i)->isPlaying() && UI(i)->clip() && UI(i)->clip()->name() == "button_click") return true;
+        return false;
+    };
+    EXPECT_FALSE(clickPlays()) << "no interface set before a level";
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("T1_C1_P1_HA_Annihilate", engine::LoadSceneMode::Single));
+    Frames(1);
+    EXPECT_TRUE(clickPlays());
+}

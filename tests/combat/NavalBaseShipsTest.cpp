@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "combat/hovren/PlayerHovrenControllerScript.h"
@@ -13,6 +14,7 @@
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/TypeInfoScript.h"
+#include "engine/content/Resources.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Shader.h"
 #include "missions/MissionManagerScript.h"
@@ -322,6 +324,21 @@ TEST_F(NavalBaseShipsTest, ShipSinksWhenDestroyedAndFloatsOtherwise) {
     auto* low = GameObject::Create("LowQuality")->AddComponent<Bouyancy>();
     Frames(1);
     EXPECT_FALSE(low->enabled()) << "nothing floats at low quality";
+}
+
+// The shipped destroyer floats on the points of its own hull (a 12 x 8 x 60 box), not on the 30-unit default.
+TEST_F(NavalBaseShipsTest, TheShippedDestroyerFloatsOnItsHullsExtents) {
+    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+    engine::Shader::SetGlobalMaximumLOD(600);
+    auto* sea = GameObject::Create("Sea");
+    sea->SetTag("WaterSimulator");
+    sea->AddComponent<WaterSimulator>();
+    auto* ship = engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/GameObjects/Destroyer"));
+    ASSERT_NE(ship, nullptr);
+    auto* buoy = ship->GetComponentInChildren<Bouyancy>();
+    ASSERT_NE(buoy, nullptr);
+    Frames(1);
+    EXPECT_EQ(buoy->colliderExtents, Vector3(6, 4, 30));
 }
 
 }  // namespace

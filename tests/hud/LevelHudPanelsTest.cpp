@@ -3,12 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "combat/units/HealthScript.h"
+#include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/LocalizationManager.h"
 #include "core/state/GlobalManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/framework/F_PanelManager.h"
 #include "hud/framework/F_StateManager.h"
@@ -17,6 +22,8 @@
 #include "hud/panels/D_Panel_HUDMissionEndMenu.h"
 #include "hud/panels/D_Panel_HUDPauseMenu.h"
 #include "hud/panels/IngameController.h"
+#include "hud/status/HUDHealth.h"
+#include "hud/weapons/WeaponSelectButtonScript.h"
 #include "menu/popups/PopupController.h"
 #include "missions/CinematicController.h"
 #include "missions/MissionData.h"
@@ -189,6 +196,117 @@ TEST_F(LevelHudPanelsTest, ThePausePanelsBackKeyClosesTheFrameworksPopups) {
     Back();
     EXPECT_TRUE(states->popUpHistory.empty());
     EXPECT_EQ(resumes, 1);
+}
+
+// The indicators of the shipped HUD answer the hub: stealth, hacking, jamming, the fire lock, the pip
+// containers, the mission indicator's flash and the border picture.
+TEST_F(LevelHudPanelsTest, TheShippedHUDsIndicatorsShowStealthHackingJammingAndTheMissionFlash) {
+    const std::string at = "HudContainer/QM7_HUDMainMenuPanel/";
+    for (const char* part : {"StealthIndicator/Label", "HackIndicator", "JammedIndicator", "FireButton/Lock",
+                             "Pips/Left", "Pips/Right", "MissionIndicator/Ring", "Border"})
+        ASSERT_NE(Child(at + part), nullptr) << part;
+    auto* panel = Child(at)->GetComponent<D_Panel_HUDMainMenu>();
+    ASSERT_NE(panel, nullptr);
+    auto* stealth = Child(at + "StealthIndicator")->GetComponent<engine::Image>();
+    MM::StealthOnOff(false);
+    EXPECT_EQ(stealth->color, (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(Child(at + "StealthIndicator/Label")->GetComponent<engine::Text>()->text(), "Stealth On");
+    MM::StealthOnOff(true);
+    EXPECT_EQ(stealth->color, (engine::Color{1, 0, 0, 1}));
+
+    for (const bool on : {true, false}) {
+        MM::HackerEvent(on);
+        EXPECT_EQ(Child(at + "HackIndicator")->activeSelf(), on);
+        MM::JammerHUDVisibilityEvent(on, {JammerJeepFunctionality::ItemsToJam::FIREBUTTONJAMMER});
+        EXPECT_EQ(Child(at + "JammedIndicator")->activeSelf(), on);
+        EXPECT_EQ(Child(at + "FireButton")->activeSelf(), !on) << "a jammed fire button is taken away";
+        panel->SetFire(!on);
+        EXPECT_EQ(Child(at + "FireButton/Lock")->activeSelf(), on);
+    }
+
+    const engine::Vector3 left(270.0f, -272.46f, 0.0f), right(354.43f, -272.46f, 0.0f);
+    panel->WeaponAmmoSideLocation(left, right);
+    EXPECT_EQ(Child(at + "Pips/Left")->transform()->localPosition(), left);
+    EXPECT_EQ(Child(at + "Pips/Right")->transform()->localPosition(), right);
+
+    auto* ring = Child(at + "MissionIndicator/Ring")->GetComponent<engine::Image>();
+    const engine::Color regular = ring->color, alert{1, 0.2f, 0, 1};
+    MM::ToggleMissionIndicatorColorEvent(true, alert);
+    EXPECT_EQ(ring->color, alert);
+    MM::ToggleMissionIndicatorColorEvent(false, alert);
+    EXPECT_EQ(ring->color, regular) << "the flash returns to the colour the picture was made with";
+
+    MM::SetBorderImage.Raise("blackborder");
+    EXPECT_TRUE(Child(at + "Border")->activeSelf());
+    EXPECT_NE(Child(at + "Border")->GetComponent<engine::Image>()->sprite, nullptr);
+    MM::SetBorderImage.Raise(" ");
+    EXPECT_FALSE(Child(at + "Border")->activeSelf()) << "no picture, no border";
+}
+
+// Each shipped weapon button shows the class of the weapon bound to it, one pip per shot of its clip, and
+// its overheat mark and sound while the weapon is overheated.
+TEST_F(LevelHudPanelsTest, TheShippedWeaponButtonsShowTheirWeaponsClassPipsAndOverheat) {
+    auto* gun = GameObject::Create("PlayerWeapon_Cannon");
+    auto* weapon = gun->AddComponent<WeaponScript>();
+    weapon->m_WeaponName = "Cannon";
+    weapon->m_WeaponType = "Cannon";
+    weapon->m_Silvete = "cannon_1Silvete";
+    for (int i = 0; i < 4; ++i) {
+        const std::string at = "HudContainer/QM7_HUDMainMenuPanel/Weapon" + std::to_string(i) + "/";
+        for (const char* part : {"Class", "Picture", "Ammo", "Overheat", "OverheatSound", "ReadySound"})
+            ASSERT_NE(Child(at + part), nullptr) << at << part;
+        auto* button = Child(at)->GetComponent<WeaponSelectButtonScript>();
+        ASSERT_NE(button, nullptr) << at;
+        weapon->m_ClipSize = weapon->m_currentClipAmmo = 2 + i;
+        button->WeaponActivated("cannon_1_normal", gun);
+        EXPECT_EQ(Child(at + "Class")->GetComponent<engine::Text>()->text(),
+                  LocalizationManager::GetTranslation("KEY_cannon"))
+            << at;
+        EXPECT_NE(Child(at + "Picture")->GetComponent<engine::Image>()->sprite, nullptr) << at;
+        EXPECT_EQ(Child(at + "Ammo")->transform()->childCount(), 2 * (2 + i))
+            << at << ": a pip and a backdrop a shot";
+
+        EXPECT_FALSE(Child(at + "Overheat")->activeSelf()) << at;
+        weapon->WeaponOverheatEventList.Raise(gun);
+        EXPECT_TRUE(Child(at + "Overheat")->activeSelf()) << at;
+        EXPECT_TRUE(Child(at + "OverheatSound")->GetComponent<engine::AudioSource>()->isPlaying()) << at;
+        weapon->WeaponReadyEventList.Raise(gun);
+        EXPECT_FALSE(Child(at + "Overheat")->activeSelf()) << at;
+        EXPECT_TRUE(Child(at + "ReadySound")->GetComponent<engine::AudioSource>()->isPlaying()) << at;
+    }
+}
+
+// The shipped damage overlay sounds its alert once the Hovren's health drops below the threshold and a
+// crack sound as the cracks spread; the blood stays hidden until asked for.
+TEST_F(LevelHudPanelsTest, TheShippedDamageOverlaySoundsItsAlertBelowTheThresholdAndItsCracks) {
+    for (const char* part : {"Cracks/AlertSound", "Cracks/CrackSound", "Cracks/Blood"})
+        ASSERT_NE(Child(std::string("HudContainer/") + part), nullptr) << part;
+    auto* hovren = GameObject::Create("Hovren");
+    hovren->SetTag("Hovren");
+    auto* health = hovren->AddComponent<HealthScript>();
+    health->m_HealthMax = 100.0f;
+    health->m_Health = 100.0f;
+    auto* overlay = Child("HudContainer/Cracks")->GetComponent<HUDHealth>();
+    overlay->Start();
+    auto playing = [this](const char* sound) {
+        return Child(std::string("HudContainer/Cracks/") + sound)
+            ->GetComponent<engine::AudioSource>()
+            ->isPlaying();
+    };
+    Frames(1);
+    EXPECT_FALSE(playing("CrackSound")) << "no crack at full health";
+    health->m_Health = 50.0f;
+    Frames(1);
+    EXPECT_FALSE(playing("AlertSound")) << "at the threshold itself there is no alert";
+    EXPECT_TRUE(Child("HudContainer/Cracks/Crack4")->activeSelf());
+    EXPECT_FALSE(Child("HudContainer/Cracks/Crack3")->activeSelf());
+    EXPECT_TRUE(playing("CrackSound"));
+    health->m_Health = 49.0f;
+    Frames(1);
+    EXPECT_TRUE(playing("AlertSound"));
+    EXPECT_FALSE(Child("HudContainer/Cracks/Blood")->activeSelf());
+    overlay->ShowBlood();
+    EXPECT_TRUE(Child("HudContainer/Cracks/Blood")->activeSelf());
 }
 
 class PauseRestartTest : public testsupport::EngineTest {};

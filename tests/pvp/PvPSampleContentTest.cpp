@@ -7,6 +7,7 @@
 
 #include "combat/hovren/PlayerWeaponControllerScript.h"
 #include "combat/spawning/UnitSpawner.h"
+#include "combat/special/CarrierShip.h"
 #include "combat/units/HealthScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/weapons/WeaponScript.h"
@@ -72,6 +73,26 @@ protected:
         ASSERT_NE(intro, nullptr);
         for (int i = 0; i < 400 && intro->m_IsPlaying; ++i) Frames(1, 0.02);
         ASSERT_FALSE(intro->m_IsPlaying);
+    }
+    /// The carrier's foam, initial wake and destruction effects follow the switch and the sinking; it
+    /// follows the aircraft's own clips.
+    static void ExpectCarrierFoamAndFire() {
+        auto* carrier = engine::FindObjectOfType<CarrierShip>();
+        ASSERT_NE(carrier, nullptr);
+        auto shown = [&](const char* part) {
+            auto* t = carrier->transform()->Find(part);
+            return t && t->gameObject()->activeSelf();
+        };
+        ASSERT_TRUE(carrier->m_CinematicController);
+        EXPECT_EQ(carrier->m_CinematicController->gameObject()->tag(), "Hovren");
+        EXPECT_TRUE(shown("FoamSplashInitial"));
+        EXPECT_FALSE(shown("FoamSplash"));
+        MessageManagerScript::PVPVehicleAlterdEvent(eVehicleType::LOWALITITUDE);
+        EXPECT_FALSE(shown("FoamSplashInitial"));
+        EXPECT_TRUE(shown("FoamSplash"));
+        EXPECT_FALSE(shown("DestructionFX"));
+        carrier->SinkCarrierShip();
+        EXPECT_TRUE(shown("DestructionFX"));
     }
     static float HealthOf(const std::string& name) {
         auto* gob = GameObject::Find(name);
@@ -206,6 +227,12 @@ TEST_F(PvPSampleContentTest, TheLandSceneOfTheRotationPlacesTheBaseFromTheLandLi
     EXPECT_FLOAT_EQ(HealthOf("ShieldShip_2"), 120);
     EXPECT_FLOAT_EQ(HealthOf("Destroyer_1"), 1500);
     EXPECT_EQ(GameObject::Find("CarrierShip")->GetComponentsInChildren<DeckPlayerVehicles>(true).size(), 3u);
+    ExpectCarrierFoamAndFire();
+}
+
+TEST_F(PvPSampleContentTest, TheSeaCarrierKicksUpFoamOnceTheAircraftSwitchesAndBurnsAsItSinks) {
+    Attack("PVPScene", PVPMissionData::PVPMissionType::Water);
+    ExpectCarrierFoamAndFire();
 }
 
 TEST_F(PvPSampleContentTest, AFingerHeldOnTheFireButtonFiresTheSelectedWeaponUntilItLifts) {
