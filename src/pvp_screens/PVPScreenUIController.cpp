@@ -296,10 +296,7 @@ void PVPScreenUIController::SetVehicleWeaponForMission() {
                 w.m_buttonImage->sprite = m_normalWeaponImageBtn;
             }
             Write(w.m_lblBuyForWeaponPremium, LocalizationManager::GetTranslation("key_upgrade"));
-            if (w.m_buttonCTA) {
-                w.m_buttonCTA->Rewind();
-                w.m_buttonCTA->Pause();
-            }
+            if (w.m_buttonCTA) StartCoroutine(SetCallToAction(w.m_buttonCTA, false));
             if (data && w.m_VehicleWeaponSlot1Image)
                 w.m_VehicleWeaponSlot1Image->sprite = GeneralUtils::UtilityClass::Load<engine::Sprite>(
                     "UIIcons/WeaponsIcon/" + data->IconName());
@@ -330,7 +327,7 @@ void PVPScreenUIController::SetVehicleWeaponForMission() {
             w.m_buttonImage->sprite = m_premiumWeaponImageBtn;
             w.m_buttonImage->color = ColorManager::Palette().Gold_Color;
         }
-        if (w.m_buttonCTA) w.m_buttonCTA->Play();
+        if (w.m_buttonCTA) StartCoroutine(SetCallToAction(w.m_buttonCTA, true));
         if (w.m_lblBuyForWeaponPremium) {
             w.m_lblBuyForWeaponPremium->gameObject()->SetActive(true);
             w.m_lblBuyForWeaponPremium->SetText(LocalizationManager::GetTranslation("key_Equip") + " " +
@@ -338,6 +335,18 @@ void PVPScreenUIController::SetVehicleWeaponForMission() {
         }
         if (w.m_WeaponSlot1ThreatRating) w.m_WeaponSlot1ThreatRating->gameObject()->SetActive(false);
     }
+}
+
+engine::Routine PVPScreenUIController::SetCallToAction(engine::Ref<engine::TweenAnimation> cta, bool play) {
+    // A slot shown with the screen makes its tween only when it wakes, after the screen's enabling.
+    co_await engine::NextFrame{};
+    if (!cta) co_return;
+    if (play) {
+        cta->Play();
+        co_return;
+    }
+    cta->Rewind();
+    cta->Pause();
 }
 
 void PVPScreenUIController::FindAMatch() {

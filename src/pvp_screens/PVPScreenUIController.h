@@ -90,6 +90,8 @@ private:
     void RunSwapAnimation();
     engine::Routine LoadModel(std::string modelName, engine::GameObject* placement, bool first);
     engine::Routine ShowSwitchButtonAfter(float seconds);
+    /// Plays a slot's call-to-action tween, or rewinds and pauses it, one frame later.
+    engine::Routine SetCallToAction(engine::Ref<engine::TweenAnimation> cta, bool play);
     static std::shared_ptr<VehicleData> LastUsedVehicle(eVehicleType type);
     static eVehicleType OtherAltitude(eVehicleType type);
     static bool LeagueAvailable();

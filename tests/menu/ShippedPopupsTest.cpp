@@ -194,12 +194,19 @@ TEST_F(ShippedPopupsTest, TheHomeScreenRevealsItsReadOutsAndTheTutorialShowsTheM
     EXPECT_FALSE(hint->activeSelf());
 }
 
-// Every button of the shipped menu that leads somewhere, pressed on the road the player takes to it: the
-// screen it must show, or the popup it must open.
+// The shipped menu's buttons that lead from the home screen, the map and the PvP menu to another screen or a
+// popup, each pressed on the road the player takes to it: the screen it must show (and the one it must
+// leave), or the popup it must open.
 TEST_F(ShippedPopupsTest, EachMenuButtonOpensItsScreenOrPopup) {
     profile->PlayerData()->m_xpAmount = 300;  // level 3: the PvP menu opens above level 2
     profile->PlayerData()->m_level = 3;
     profile->Wallet()->m_intelCurrency = 100000;
+    for (const auto& [key, type] : {std::pair{"veh_high1", eVehicleType::HIGHALTITUDE},
+                                    std::pair{"veh_low1", eVehicleType::LOWALITITUDE}}) {
+        gm->AddVehicleToInventory(key);  // the attack aircraft of a player past the tutorial
+        gm->SetEquippedHAORLAVehicle(key, type);
+    }
+    profile->SetLastUsedVehicleType(eVehicleType::HIGHALTITUDE);
     const std::vector<std::string> home = {}, map = {"UGUIHomeScreenPanel/Map"},
                                    pvp = {"UGUIHomeScreenPanel/Map", "UGUIMapScreen/TierList/PvpButton"};
     const auto then = [](std::vector<std::string> road, const std::string& press) {
@@ -222,6 +229,8 @@ TEST_F(ShippedPopupsTest, EachMenuButtonOpensItsScreenOrPopup) {
         {pvp, "UGUIMapScreen/UGUIPVPScreenPanel", nullptr},
         {then(pvp, "UGUIMapScreen/UGUIPVPScreenPanel/Base"), "UGUIPlayerBase(New)", nullptr, "UGUIMapScreen"},
         {then(pvp, "UGUIMapScreen/UGUIPVPScreenPanel/Energy"), nullptr, PopupNames::EnergyRefillPopUp},
+        {then(pvp, "UGUIMapScreen/UGUIPVPScreenPanel/WeaponSlots/Slot1"), "UGUIMapScreen/MiniLoadOut",
+         nullptr, "UGUIMapScreen/UGUIPVPScreenPanel"},
         {then(pvp, "UGUIMapScreen/UGUIPVPScreenPanel/FindMatch"), "UGUIMapScreen/UGUIFindMatchScreen(New)",
          nullptr, "UGUIMapScreen/UGUIPVPScreenPanel"},
         {then(then(pvp, "UGUIMapScreen/UGUIPVPScreenPanel/FindMatch"),

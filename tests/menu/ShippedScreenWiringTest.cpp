@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "audio/AudioController.h"
+#include "campaign/CampaignDetailsScreen.h"
+#include "campaign/MapScreen.h"
 #include "campaign/MissionDetailsDescription.h"
+#include "campaign/PvpDisabledScreen.h"
 #include "campaign/TierLockedPopUp.h"
 #include "campaign/TierUnlockedPopUp.h"
+#include "core/foundations/LocalizationManager.h"
+#include "core/foundations/StringOperations.h"
+#include "core/persistence/CurrencyItem.h"
+#include "core/persistence/MissionProgressData.h"
 #include "core/persistence/PlayerData.h"
 #include "core/state/RawDataHandler.h"
 #include "engine/animation/Animation.h"
@@ -20,14 +28,24 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menu/animation/AltitudeIndicators.h"
 #include "menu/home/HomeScreenUIController.h"
+#include "menu/home/UIHeaderConstant.h"
+#include "menu/navigation/Mainscript.h"
+#include "menu/navigation/MenuScreenNames.h"
 #include "menu/navigation/PopupNames.h"
 #include "menu/popups/HelpPopUp.h"
 #include "menu/popups/PopupController.h"
+#include "menu/services/UIManager.h"
+#include "menu/widgets/ColorManager.h"
 #include "menu/widgets/PipController.h"
 #include "menu/widgets/StarRating.h"
 #include "menu/widgets/StarRatingData.h"
+#include "pvp_screens/PVPScreenUIController.h"
 #include "pvp_screens/PvPGameStateFixture.h"
+#include "store/ButtonController.h"
+#include "store/RefillEnergyPopup.h"
+#include "store/VavaverOrizurUdaravOvuvuri.h"
 
 namespace {
 
@@ -74,6 +92,9 @@ protected:
     static bool Playing(engine::TweenAnimation* animation) {
         return animation && animation->tween && animation->tween->IsPlaying();
     }
+    /// Opens the PvP menu from the home screen, checks it and swaps its aircraft; `high`: the last used
+    /// aircraft, shown first, is the high-altitude one.
+    void ShowPvPMenuAndSwap(bool high);
     engine::Ref<engine::AudioSource> voiceSource;
 };
 
@@ -314,6 +335,462 @@ TEST_F(ShippedScreenWiringTest, EveryStoreStarRowShowsTheRatedNumberOfStars) {
             EXPECT_EQ(shown, stars) << row->transform()->parent()->gameObject()->name() << " at " << power;
         }
     }
+}
+
+// Each button of the map's tier list shows its own tier's icon, the locked tier's too.
+TEST_F(ShippedScreenWiringTest, EachTierButtonShowsItsTiersIcon) {
+    OpenMenu();
+    engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+    Frames(3);
+    engine::FindObjectOfType<MapScreen>()->GoTo("TierList");
+    Frames(2);
+    for (int tier : {1, 2}) {
+        SCOPED_TRACE(tier);
+        auto* button = engine::GameObject::Find("/Canvas/UGUIMapScreen/TierList/Buttons/TierIndex_" +
+                                                std::to_string(tier));
+        ASSERT_NE(button, nullptr);
+        auto* icon = button->transform()->Find("Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->gameObject()->GetComponent<engine::Image>()->sprite.get(),
+                  Picture("TierInfoRelatedImages/Tier" + std::to_string(tier) + "_Icon"));
+    }
+    EXPECT_FALSE(profile->IsTierUnlockedForPlayer(2)) << "the second tier is shown locked";
+}
+
+// The briefing shows the reward's currency icon and amount, the chosen aircraft's model in its view, one page
+// dot per aircraft of the class (hidden for a class of one), and per weapon slot the equipped weapon's
+// picture and power on a normal slot, or the buy label on a premium slot where none is equipped.
+TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDotsAndTheWeaponSlots) {
+    auto& wh = *gm->m_dataWarehouse;
+    profile->AddWeaponToInventory(*wh.m_weaponDataManager.GetWeaponForKey("cannon_1_normal"));
+    profile->SetEquippedWeapon("cannon_1_normal");
+    profile->AddWeaponToInventory(*wh.m_weaponDataManager.GetWeaponForKey("mg_1_normal"));
+    profile->SetEquippedWeapon("mg_1_normal");
+    const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
+    struct Case {
+        const char* mission;
+        const char* model;
+        int dots;  // one per aircraft of the class; shown from two on
+        const char*
+            equippedIcon;   // the first slot's weapon: cannon on the high aircraft, machine gun on the low
+        const char* power;  // its catalogue rating
+    };
+    for (const Case& c : {Case{"T1_C1_P1_HA_Annihilate", "Gunship_High1", 2, "cannon_1", " 15<"},
+                          Case{"T1_C2_P1_LA_Defend", "Gunship_Low1", 1, "mg_1", " 10<"}}) {
+        SCOPED_TRACE(c.mission);
+        OpenMenu();
+        gm->m_currentSeledtedTier = 1;
+        gm->m_CurrentSelectedMission = wh.m_missionDataManager.GetMissionForKey(c.mission);
+        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+        Frames(3);
+        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
+        Frames(2);
+        auto* root = engine::GameObject::Find(brief);
+        ASSERT_NE(root, nullptr);
+        auto at = [&](const std::string& path) {
+            auto* t = root->transform()->Find(path);
+            EXPECT_NE(t, nullptr) << path;
+            return t ? t->gameObject() : nullptr;
+        };
+        auto text = [&](const std::string& path) { return at(path)->GetComponent<engine::Text>(); };
+        auto sprite = [&](const std::string& path) {
+            return at(path)->GetComponent<engine::Image>()->sprite.get();
+        };
+        // The catalogue's reward: 300 grind.
+        EXPECT_TRUE(at("Top/RewardIcons/Grind")->activeSelf());
+        EXPECT_FALSE(at("Top/RewardIcons/Premium")->activeSelf());
+        EXPECT_FALSE(at("Top/RewardIcons/Intel")->activeSelf());
+        EXPECT_EQ(text("Top/Reward")->text(), "300");
+        EXPECT_TRUE(at("Aircraft/ModelView")->activeInHierarchy());
+        EXPECT_NE(root->transform()->Find("Aircraft/" + std::string(c.model)), nullptr)
+            << "the model on show";
+        auto* pips = at("Aircraft/Pips")->GetComponent<PipController>();
+        EXPECT_EQ(pips->gameObject()->activeSelf(), c.dots > 1);
+        EXPECT_EQ(pips->PipCount(), c.dots);
+        // Slot 0: the equipped weapon; slot 1 (rockets, none equipped): the offer to get one.
+        EXPECT_EQ(sprite("Aircraft/Slot0/Icon"),
+                  Picture(std::string("UIIcons/WeaponsIcon/") + c.equippedIcon));
+        EXPECT_EQ(sprite("Aircraft/Slot0"), Picture("UIIcons/WeaponSlot/slot_normal"));
+        EXPECT_TRUE(text("Aircraft/Slot0/Power")->enabled());
+        EXPECT_NE(text("Aircraft/Slot0/Power")->text().find(c.power), std::string::npos)
+            << text("Aircraft/Slot0/Power")->text();
+        EXPECT_EQ(sprite("Aircraft/Slot1"), Picture("UIIcons/WeaponSlot/slot_premium"));
+        EXPECT_FALSE(text("Aircraft/Slot1/Power")->enabled());
+        EXPECT_TRUE(text("Aircraft/Slot1/Buy")->enabled());
+    }
+}
+
+// A finished trial's briefing sells what it lent: its price widget shows the catalogue's price in that
+// currency, a wallet one short is refused (the insufficient-currency popup, the wallet and the inventory
+// unchanged), and a wallet that can pay is charged exactly the price, gets the item and may launch.
+TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPriceOrRefusesAShortWallet) {
+    const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
+    struct Case {
+        const char* mission;
+        const char* weapon;  // the lent weapon; empty for the consumable trial
+        const char* panel;
+        eCurrencyType currency;
+        const char* currencyName;
+        int price;  // the catalogue's: mg_2_normal 300 grind, the pack HA_1_CONSUMABLE 50 premium
+    };
+    for (const Case& c :
+         {Case{"T1_C2_TBB_W_LA", "mg_2_normal", "Trial/Weapon/", eCurrencyType::GRIND, "Grind", 300},
+          Case{"T1_C1_TBB_C_HA", "", "Trial/Consumable/", eCurrencyType::PREMIUM, "Premium", 50}}) {
+        SCOPED_TRACE(c.mission);
+        auto mission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(c.mission);
+        ASSERT_NE(mission, nullptr);
+        ASSERT_EQ(mission->m_weaponsToTry, c.weapon);
+        auto tier = profile->GetTierDataOfPlayer(1);
+        if (!tier) {
+            tier = std::make_shared<MissionProgressData>();
+            tier->m_tierIndex = 1;
+            profile->AddTierProgressionData(tier);
+        }
+        tier->m_completedMissions = {c.mission};
+        auto wallet = profile->Wallet();
+        auto balance = [&] {
+            return c.currency == eCurrencyType::GRIND ? wallet->GrindCurrency() : wallet->PremiumCurrecny();
+        };
+        auto pay = [&](int amount) {
+            wallet->SetGrindCurrency(c.currency == eCurrencyType::GRIND ? amount : 0);
+            wallet->SetPremiumCurrecny(c.currency == eCurrencyType::PREMIUM ? amount : 0);
+        };
+        auto owned = [&] {
+            if (*c.weapon) return profile->IsWeaponBought(c.weapon);
+            auto airstrike =
+                gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey("HA_AIRSTRIKE_4");
+            return airstrike && profile->GetConsumableCount(airstrike->m_myType) == 1;
+        };
+        pay(c.price - 1);
+        OpenMenu();
+        gm->m_currentSeledtedTier = 1;
+        gm->m_CurrentSelectedMission = mission;
+        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+        Frames(3);
+        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
+        Frames(2);
+        auto* root = engine::GameObject::Find(brief);
+        ASSERT_NE(root, nullptr);
+        auto at = [&](const std::string& path) {
+            auto* t = root->transform()->Find(path);
+            EXPECT_NE(t, nullptr) << path;
+            return t ? t->gameObject() : nullptr;
+        };
+        auto shown = [&](const std::string& path) {
+            auto* go = at(path);
+            return go && go->activeInHierarchy();
+        };
+        ASSERT_FALSE(owned());
+        ASSERT_TRUE(shown(std::string(c.panel) + "NotOwned"));
+        EXPECT_FALSE(shown(std::string(c.panel) + "Owned"));
+        EXPECT_FALSE(shown("Launch"));
+        const std::string priceAt = std::string(c.panel) + "NotOwned/Buy/" + c.currencyName;
+        ASSERT_TRUE(shown(priceAt));
+        EXPECT_EQ(at(priceAt + "/Value")->GetComponent<engine::Text>()->text(), std::to_string(c.price));
+        for (const std::string other : {"Premium", "Grind", "Intel"})
+            EXPECT_EQ(shown(std::string(c.panel) + "NotOwned/Buy/" + other), other == c.currencyName)
+                << other;
+        auto* buy = at(std::string(c.panel) + "NotOwned/Buy")->GetComponent<engine::Button>();
+
+        buy->Press();
+        Frames(2);
+        EXPECT_EQ(balance(), c.price - 1) << "one short: refused";
+        EXPECT_FALSE(owned());
+        EXPECT_NE(TopPopup(), "") << "the insufficient-currency popup";
+        EXPECT_FALSE(shown("Launch"));
+
+        pay(c.price + 7);
+        buy->Press();
+        Frames(2);
+        EXPECT_EQ(balance(), 7);
+        EXPECT_TRUE(owned());
+        EXPECT_TRUE(shown(std::string(c.panel) + "Owned"));
+        EXPECT_FALSE(shown(std::string(c.panel) + "NotOwned"));
+        EXPECT_TRUE(shown("Launch"));
+    }
+}
+
+// The menu services hand each weapon class, aircraft class, currency, consumable, mission kind and upgrade
+// property its own picture, and their touch blocker covers the whole screen above every screen while shown.
+TEST_F(ShippedScreenWiringTest, TheMenuServicesGiveEachKindItsOwnPictureAndBlockTouchesOverTheScreen) {
+    OpenMenu();
+    auto* ui = engine::FindObjectOfType<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    using G = TypeInfoScript::WeaponGroup;
+    using C = TypeInfoScript::ConsumableType;
+    auto name = [](const engine::Sprite* s) { return s ? s->name() : std::string("(none)"); };
+    auto classIcon = [&](G g) {
+        auto* image = ui->GetWeaponClassIcon(g);
+        return name(image ? image->sprite.get() : nullptr);
+    };
+    for (const auto& [group, picture] :
+         {std::pair{G::Missile, "missile_1_Sideways"}, std::pair{G::Bomb, "bomb_1_Sideways"},
+          std::pair{G::Machinegun, "mg_1_Sideways"}, std::pair{G::Cannon, "cannon_1_Sideways"},
+          std::pair{G::Rocket, "rocket_1_Sideways"}, std::pair{G::AMR, "amr_1_Sideways"}})
+        EXPECT_EQ(classIcon(group), picture) << static_cast<int>(group);
+    auto vehicleIcon = [&](eVehicleType t) {
+        auto* image = ui->GetVehicleClassIcon(t);
+        return name(image ? image->sprite.get() : nullptr);
+    };
+    EXPECT_EQ(vehicleIcon(eVehicleType::HIGHALTITUDE), "high_altitude");
+    EXPECT_EQ(vehicleIcon(eVehicleType::LOWALITITUDE), "low_altitude");
+    EXPECT_EQ(name(ui->GetCurrencyIcon(eCurrencyType::GRIND)), "grind");
+    EXPECT_EQ(name(ui->GetCurrencyIcon(eCurrencyType::PREMIUM)), "premium");
+    EXPECT_EQ(name(ui->GetCurrencyIcon(eCurrencyType::INTEL)), "intel");
+    for (const auto& [type, picture] :
+         {std::pair{C::LA_ROCKETDAMAGE, "la_rocketdamage"}, std::pair{C::LA_MGDAMAGE, "la_mgdamage"},
+          std::pair{C::LA_MISSILESTRIKE, "la_missilestrike"},
+          std::pair{C::HA_MISSILEDAMAGE, "ha_missiledamage"}, std::pair{C::HA_RAPIDCANNON, "ha_rapidcannon"},
+          std::pair{C::HA_AIRSTRIKE, "ha_airstrike"}})
+        EXPECT_EQ(name(ui->GetConsumableImage(type)), picture);
+    using M = eMissionCategory;
+    for (const auto& [category, group, tier, picture] :
+         {std::tuple{M::Progression, G::None, 1, "progression"},
+          std::tuple{M::Boss, G::None, 1, "Tier1_Icon"}, std::tuple{M::Mini_Boss, G::None, 3, "Tier3_Icon"},
+          std::tuple{M::Grind, G::None, 2, "grind"},
+          std::tuple{M::Try_Before_Buy, G::None, 1, "tbb_consumable"},
+          std::tuple{M::Try_Before_Buy, G::Rocket, 1, "rocket_1_Sideways"}})
+        EXPECT_EQ(name(ui->GetIconByMissionCategory(category, group, tier)), picture)
+            << static_cast<int>(category) << " tier " << tier;
+    std::set<std::string> properties;
+    for (auto p : {eUprgradableProps::Damage, eUprgradableProps::Critical, eUprgradableProps::AreaOfEffect,
+                   eUprgradableProps::Overheat, eUprgradableProps::Accuracy, eUprgradableProps::ClipSize,
+                   eUprgradableProps::ReloadTime}) {
+        auto* icon = ui->GetUpgradePopertyIcon(p);
+        EXPECT_NE(icon, nullptr) << static_cast<int>(p);
+        properties.insert(name(icon));
+    }
+    EXPECT_EQ(properties.size(), 7u) << "one picture per property";
+
+    auto* blocker = ui->m_nonInteractiveTansparentPanel.get();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_FALSE(blocker->activeSelf());
+    ui->EnableDisableNonInteractivePanel(true);
+    EXPECT_TRUE(blocker->activeInHierarchy());
+    auto* canvas = engine::GameObject::Find("/Canvas")->transform();
+    EXPECT_EQ(blocker->transform()->parent(), canvas);
+    EXPECT_EQ(blocker->transform()->GetSiblingIndex(), canvas->childCount() - 1) << "drawn above the screens";
+    auto* rect = dynamic_cast<engine::RectTransform*>(blocker->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchorMin(), engine::Vector2(0, 0));
+    EXPECT_EQ(rect->anchorMax(), engine::Vector2(1, 1));
+    auto* image = blocker->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->raycastTarget);
+    EXPECT_EQ(image->color.a, 0.0f) << "blocks without showing";
+    ui->EnableDisableNonInteractivePanel(false);
+    EXPECT_FALSE(blocker->activeSelf());
+}
+
+// The header shows the player's name, level, picture and the XP bar filled by the level table (level 2 runs
+// from 100 to 300 XP); its navigation button shows the menu icon, not the back arrow.
+TEST_F(ShippedScreenWiringTest, TheHeaderShowsTheProfileAndTheNavigationIcon) {
+    profile->SavePlayerUserName("Ace");
+    profile->PlayerData()->m_level = 2;
+    profile->PlayerData()->m_xpAmount = 200;
+    OpenMenu();
+    auto* header = engine::FindObjectOfType<UIHeaderConstant>();
+    ASSERT_NE(header, nullptr);
+    header->SetAllUIInfo();
+    ASSERT_TRUE(header->m_txtPlayerName && header->m_txtPlayerLevelValue &&
+                header->m_imgPlayerXpProgression && header->m_imgplayerProfileimg);
+    EXPECT_EQ(header->m_txtPlayerName->text(), "Ace");
+    EXPECT_EQ(header->m_txtPlayerLevelValue->text(), "2");
+    EXPECT_FLOAT_EQ(header->m_imgPlayerXpProgression->fillAmount(), 0.5f);
+    EXPECT_EQ(header->m_imgplayerProfileimg->sprite.get(), Picture("UIIcons/Profile/DefaultPlayerPic"));
+    ASSERT_TRUE(header->m_imgGLobalNavigation && header->m_imgBackArrow && header->globalNavigationObj);
+    EXPECT_TRUE(header->m_imgGLobalNavigation->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(header->m_imgBackArrow->gameObject()->activeSelf());
+    EXPECT_TRUE(
+        header->m_imgGLobalNavigation->transform()->IsChildOf(header->globalNavigationObj->transform()));
+}
+
+// The PvP menu places both attack aircraft, names the shown one with its power, class icon and altitude,
+// gives each weapon slot its icon and buy or upgrade label, and fills one energy mark per energy; the swap
+// flies the two models along their paths to each other's place, hides its button meanwhile and turns the
+// texts to the other aircraft.
+TEST_F(ShippedScreenWiringTest, ThePvPMenuShowsBothAircraftTheirSlotsAndEnergyAndSwapsThem) {
+    profile->PlayerData()->m_xpAmount = 300;  // level 3: the PvP menu opens above level 2
+    profile->PlayerData()->m_level = 3;
+    for (const auto& [key, type] : {std::pair{"veh_high1", eVehicleType::HIGHALTITUDE},
+                                    std::pair{"veh_low1", eVehicleType::LOWALITITUDE}}) {
+        gm->AddVehicleToInventory(key);
+        gm->SetEquippedHAORLAVehicle(key, type);
+    }
+    gm->AddWeaponToInventory("cannon_1_normal");  // the high-altitude aircraft's first slot
+    gm->SetEquippedWeapon("cannon_1_normal");
+    gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
+    for (const auto lastUsed : {eVehicleType::HIGHALTITUDE, eVehicleType::LOWALITITUDE}) {
+        SCOPED_TRACE(static_cast<int>(lastUsed));
+        profile->SetLastUsedVehicleType(lastUsed);
+        ShowPvPMenuAndSwap(lastUsed == eVehicleType::HIGHALTITUDE);
+    }
+}
+
+void ShippedScreenWiringTest::ShowPvPMenuAndSwap(bool high) {
+    OpenMenu();
+    auto* canvas = engine::GameObject::Find("Canvas")->GetComponent<engine::Canvas>();
+    for (const char* press : {"UGUIHomeScreenPanel/Map", "UGUIMapScreen/TierList/PvpButton"}) {
+        auto* button = Under(canvas, press);
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<engine::Button>()->Press();
+        Frames(30);
+    }
+    auto* pvp = engine::FindObjectOfType<PVPScreenUIController>();
+    ASSERT_TRUE(pvp && pvp->isActiveAndEnabled());
+    ASSERT_TRUE(pvp->m_3DPlayerVehicle_1 && pvp->m_3DPlayerVehicle_2) << "both models placed";
+    auto* shown = pvp->m_currentlySwitchedVehicleData.get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->MyType(), high ? eVehicleType::HIGHALTITUDE : eVehicleType::LOWALITITUDE);
+    EXPECT_EQ(pvp->m_3DPlayerVehicle_1->name(), high ? "Gunship_High1" : "Gunship_Low1");
+    EXPECT_EQ(pvp->m_3DPlayerVehicle_2->name(), high ? "Gunship_Low1" : "Gunship_High1");
+    EXPECT_FALSE(pvp->m_loadingForVehicles->activeSelf());
+    EXPECT_TRUE(pvp->m_pvpArrows->activeSelf());
+    const auto place = [](const engine::Ref<engine::GameObject>& o) { return o->transform()->position(); };
+    EXPECT_EQ(place(pvp->m_3DPlayerVehicle_1), place(pvp->m_3DPlayerVehicleRef_1));
+    EXPECT_EQ(place(pvp->m_3DPlayerVehicle_2), place(pvp->m_3DPlayerVehicleRef_2));
+
+    const auto classIcon = [&] {
+        return pvp->m_vehicleClassIcon->sprite ? pvp->m_vehicleClassIcon->sprite->name() : "";
+    };
+    EXPECT_EQ(classIcon(), high ? "high_altitude" : "low_altitude");
+    EXPECT_EQ(pvp->m_altitudeIndicatorPvp->m_text->text(),
+              LocalizationManager::GetTranslation(high ? "key_highaltitude" : "key_lowaltitude"));
+    const std::string name = pvp->m_playerEquipedVehicleName->text();
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(pvp->m_playerEquipedVehicleTR->text().find(std::to_string(shown->ThreatRating())),
+              std::string::npos);
+
+    auto* ui = engine::FindObjectOfType<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(pvp->m_WeaponSlotsUIOfVehicle.size(), shown->WeaponsSlots().size());
+    for (std::size_t i = 0; i < pvp->m_WeaponSlotsUIOfVehicle.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& w = pvp->m_WeaponSlotsUIOfVehicle[i];
+        const auto group = shown->WeaponsSlots()[i].MyWeaponType();
+        const bool equipped = profile->GetEquippedWeaponOfType(group) != nullptr;
+        EXPECT_EQ(equipped, high && i == 0);
+        if (equipped)
+            EXPECT_EQ(w.m_VehicleWeaponSlot1Image->sprite.get(), Picture("UIIcons/WeaponsIcon/cannon_1"));
+        else
+            EXPECT_EQ(w.m_VehicleWeaponSlot1Image->sprite.get(), ui->GetWeaponClassIcon(group)->sprite.get());
+        EXPECT_EQ(w.m_lblBuyForWeaponPremium->text(),
+                  equipped ? LocalizationManager::GetTranslation("key_upgrade")
+                           : LocalizationManager::GetTranslation("key_Equip") + " " +
+                                 UIManager::GetWeaponClassNameByWeaponGroup(group).value_or("?"));
+        EXPECT_EQ(w.m_WeaponSlot1eName->text(),
+                  UIManager::GetWeaponClassNameByWeaponGroup(group).value_or("?"));
+        EXPECT_EQ(w.m_buttonImage->sprite.get(),
+                  Picture(equipped ? "UIIcons/PVP/slot_normal" : "UIIcons/PVP/slot_premium"));
+        EXPECT_EQ(Playing(w.m_buttonCTA.get()), !equipped);
+        EXPECT_EQ(w.m_WeaponSlot1ThreatRating->gameObject()->activeSelf(), equipped);
+    }
+
+    auto* energy = gm->EnergySystem();
+    ASSERT_NE(energy, nullptr);
+    for (int level : {0, 2, 3}) {
+        energy->SetPlayerEnergy(level);
+        pvp->UpdateInfo();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pvp->energyFill[i]->sprite.get(),
+                      Picture(i < level ? "UIIcons/PVP/energy_filled" : "UIIcons/PVP/energy_unfilled"))
+                << "mark " << i + 1 << " at energy " << level;
+    }
+
+    const auto at1 = place(pvp->m_3DPlayerVehicleRef_1), at2 = place(pvp->m_3DPlayerVehicleRef_2);
+    pvp->m_switchVehicleButton->GetComponent<engine::Button>()->Press();
+    Frames(5);
+    EXPECT_FALSE(pvp->m_switchVehicleButton->activeSelf()) << "hidden while the models fly";
+    Frames(90);
+    EXPECT_TRUE(pvp->m_switchVehicleButton->activeSelf());
+    EXPECT_EQ(place(pvp->m_3DPlayerVehicle_1), at2);
+    EXPECT_EQ(place(pvp->m_3DPlayerVehicle_2), at1);
+    EXPECT_EQ(classIcon(), high ? "low_altitude" : "high_altitude");
+    EXPECT_NE(pvp->m_playerEquipedVehicleName->text(), name);
+}
+
+// The campaign's tier list shows the picture of the selected tier, the next mini-boss once its linked mission
+// is won, and the boss once every mini-boss of the tier is beaten (at once in a tier without one).
+TEST_F(ShippedScreenWiringTest, TheTierListShowsThePicturesOfTheTierAndItsBossTargets) {
+    OpenMenu();
+    auto* canvas = engine::GameObject::Find("Canvas")->GetComponent<engine::Canvas>();
+    Under(canvas, "UGUIHomeScreenPanel/Map")->GetComponent<engine::Button>()->Press();
+    Frames(30);
+    auto* tiers = engine::FindObjectOfType<PvpDisabledScreen>();
+    ASSERT_TRUE(tiers && tiers->isActiveAndEnabled() && tiers->m_priorityMissionImage &&
+                tiers->m_nextBossMissionTargetImage && tiers->m_mainBossMissionTargetImage);
+    for (int tier : {1, 2, 3}) {
+        gm->m_currentSeledtedTier = tier;
+        tiers->SetAllUIInfo();
+        EXPECT_EQ(tiers->m_priorityMissionImage->sprite.get(),
+                  Picture("TierInfoRelatedImages/Tier" + std::to_string(tier) + "_Icon"));
+    }
+    gm->m_currentSeledtedTier = 2;  // no mini-boss stands before this tier's boss
+    tiers->SetAllUIInfo();
+    EXPECT_EQ(tiers->m_mainBossMissionTargetImage->sprite.get(), Picture("UIIcons/MissionsIcon/boss_t2"));
+
+    gm->m_currentSeledtedTier = 1;
+    tiers->m_mainBossMissionTargetImage->sprite = nullptr;
+    auto progress = std::make_shared<MissionProgressData>();
+    progress->SetTierIndex(1);
+    profile->MissionProgressList().push_back(progress);
+    const auto sprite = [](const engine::Ref<engine::Image>& image) { return image->sprite.get(); };
+    tiers->SetAllUIInfo();
+    EXPECT_EQ(sprite(tiers->m_nextBossMissionTargetImage), nullptr) << "its linked mission is not won yet";
+    progress->CompletedMissions().push_back("T1_C2_P1_LA_Defend");
+    tiers->SetAllUIInfo();
+    EXPECT_EQ(sprite(tiers->m_nextBossMissionTargetImage), Picture("UIIcons/MissionsIcon/mini_boss_t1"));
+    EXPECT_EQ(sprite(tiers->m_mainBossMissionTargetImage), nullptr) << "a mini-boss stands";
+    progress->CompletedMissions().push_back("T1_C2_MB_HA");
+    tiers->SetAllUIInfo();
+    EXPECT_EQ(sprite(tiers->m_mainBossMissionTargetImage), Picture("UIIcons/MissionsIcon/boss_t1"));
+}
+
+// also strikes the old price through in that currency's colour.
+TEST_F(ShippedScreenWiringTest, EachPriceButtonShowsTheIconOfItsCurrency) {
+    OpenMenu();
+    auto* canvas = engine::GameObject::Find("Canvas")->GetComponent<engine::Canvas>();
+    const auto& palette = ColorManager::Palette();
+    for (const char* path : {"UGUIConsumables/RowTemplate/Buy", "UIGUIPVPConusmable/RowTemplate/Buy",
+                             "UGUIMapScreen/MiniLoadOut/Status/Buy/Discount/Button"}) {
+        SCOPED_TRACE(path);
+        auto* object = Under(canvas, path);
+        ASSERT_NE(object, nullptr);
+        auto* button = object->GetComponent<ButtonController>();
+        ASSERT_TRUE(button && button->m_currencyIcon);
+        const bool discounted = std::string(path).find("Discount") != std::string::npos;
+        EXPECT_EQ(button->m_cancelImage.get() != nullptr, discounted);
+        for (const auto& [type, icon, colour] :
+             {std::tuple{eCurrencyType::GRIND, "UIIcons/CurrencyIcon/grind", palette.Grey_Color},
+              std::tuple{eCurrencyType::PREMIUM, "UIIcons/CurrencyIcon/premium", palette.Yellow_Color},
+              std::tuple{eCurrencyType::INTEL, "UIIcons/CurrencyIcon/intel", palette.TextBlue_Color}}) {
+            button->SetButton(CurrencyItem(type, 100), 20.0f);
+            EXPECT_EQ(button->m_currencyIcon->sprite.get(), Picture(icon));
+            if (discounted) {
+                EXPECT_EQ(button->m_cancelImage->color, colour);
+            }
+        }
+    }
+}
+
+// The popups that look the menu services up by their object's name find them: the energy popup counts the
+// refill down while energy is missing.
+TEST_F(ShippedScreenWiringTest, TheEnergyPopupFindsTheMenuServicesAndCountsTheRefillDown) {
+    gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
+    OpenMenu();
+    ASSERT_NE(engine::GameObject::Find("UIManager"), nullptr);
+    auto* energy = gm->EnergySystem();
+    energy->SetPlayerEnergy(energy->M_MaxPlayerEnergy());
+    energy->ConsumePlayerEnergy(1);
+    ASSERT_GT(energy->GetRemainingTimeInSeconds(), 0.0f) << "a refill runs";
+    auto* popup = RefillEnergyPopup::Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_uiManagerRef.get(), engine::FindObjectOfType<UIManager>());
+    Frames(2);
+    ASSERT_NE(popup->energyRefilltimertxt.get(), nullptr);
+    EXPECT_EQ(popup->energyRefilltimertxt->text(),
+              GeneralUtils::StringOperations::ConvertToTimeString(energy->GetRemainingTimeInSeconds(), 0));
+    EXPECT_FALSE(popup->energyRefilltimertxt->text().empty());
 }
 
 }  // namespace
