@@ -1,5 +1,6 @@
-// Scene queries and stepping: 1,000 ray casts into a field of 500 static colliders, and one physics step of
-// 300 bodies falling and tumbling onto each other and the ground.
+// Scene queries and stepping: 1,000 ray casts into a field of 500 static colliders, ray casts each after one
+// collider of a field of 500 or 4,000 moved, and one physics step of 300 bodies falling and tumbling onto
+// each other and the ground.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -15,11 +16,12 @@ using namespace engine;
 
 namespace {
 
-void BuildField() {
+std::vector<GameObject*> BuildField(int count = 500) {
     World::Reset();
     Random::InitState(7);
-    // 500 boxes and spheres spread over a 200 x 200 area, on two layers.
-    for (int i = 0; i < 500; ++i) {
+    std::vector<GameObject*> field;
+    // Boxes and spheres spread over a 200 x 200 area, on two layers.
+    for (int i = 0; i < count; ++i) {
         auto* go = GameObject::Create("Obstacle");
         go->SetLayer(i % 2 == 0 ? 16 : 8);
         go->transform()->SetPosition(
@@ -29,8 +31,10 @@ void BuildField() {
         else
             go->AddComponent<BoxCollider>()->SetSize(
                 {Random::Range(1.0f, 6.0f), Random::Range(1.0f, 6.0f), 2});
+        field.push_back(go);
     }
     Physics::SyncTransforms();
+    return field;
 }
 
 void BM_Raycast1000Against500Colliders(benchmark::State& state) {
@@ -52,6 +56,26 @@ void BM_Raycast1000Against500Colliders(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(BM_Raycast1000Against500Colliders)->Unit(benchmark::kMicrosecond);
+
+// A line-of-sight test after a unit moved, as a level's units do between each other's tests: its cost
+// should not grow with the colliders that stayed put (arg: the field's size).
+void BM_RaycastAfterOneColliderMoved(benchmark::State& state) {
+    const std::vector<GameObject*> field = BuildField(static_cast<int>(state.range(0)));
+    const Ray ray(Vector3(0, 50, 0), Vector3::down());
+    std::size_t next = 0;
+    float shift = 0.25f;
+    int hits = 0;
+    for (auto _ : state) {
+        field[next]->transform()->Translate({shift, 0, 0}, Space::World);
+        if (++next == field.size()) next = 0, shift = -shift;
+        RaycastHit hit;
+        hits += Physics::Raycast(ray, hit, 200) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetItemsProcessed(state.iterations());
+    World::Reset();
+}
+BENCHMARK(BM_RaycastAfterOneColliderMoved)->Arg(500)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 void BM_Step300MovingBodies(benchmark::State& state) {
     World::Reset();

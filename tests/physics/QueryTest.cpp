@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 
 using namespace engine;
@@ -261,6 +264,89 @@ TEST_F(QueryTest, QueriesBetweenMovesSeeEveryChange) {
     part->transform()->SetParent(nullptr, true);  // leaves the body, stays in place
     carrier->transform()->SetPosition({0, 0, -20});
     EXPECT_EQ(firstOnAxis(), "Part@25");
+}
+
+// A query after a move reads again only what moved: every query kind, each the first to run after the
+// move, finds the moved collider at its new place and no longer at its old one, in a field of others,
+// whether the collider moved itself, with a parent that has no collider, or with the body carrying it.
+TEST_F(QueryTest, EachQueryKindFindsAMovedColliderAtItsNewPlaceOnly) {
+    for (int i = 0; i < 40; ++i) Box("Field", {static_cast<float>(i % 8) * 4 + 30, 0, (i / 8) * 4.0f + 30});
+    const Vector3 oldPlace(-40, 0, -40), newPlace(-40, 0, 40);
+    auto* controllerObject = GameObject::Create("Walker");
+    auto* controller = controllerObject->AddComponent<CharacterController>();
+    controller->SetRadius(0.3f);
+    controller->SetHeight(1.0f);
+    const Vector3 above(0, 8, 0);
+    auto named = [](const std::vector<RaycastHit>& hits, const char* name) {
+        return std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& h) { return NameOf(h) == name; });
+    };
+    struct Kind {
+        const char* name;
+        std::function<bool(const Vector3& at, const char* who)> finds;
+    };
+    const Kind kinds[] = {
+        {"Raycast",
+         [&](const Vector3& at, const char* who) {
+             RaycastHit hit;
+             return Physics::Raycast(at + above, Vector3::down(), hit, 20) && NameOf(hit) == who;
+         }},
+        {"RaycastAll",
+         [&](const Vector3& at, const char* who) {
+             return named(Physics::RaycastAll(at + above, Vector3::down(), 20), who);
+         }},
+        {"SphereCast",
+         [&](const Vector3& at, const char* who) {
+             RaycastHit hit;
+             return Physics::SphereCast(at + above, 0.2f, Vector3::down(), hit, 20) && NameOf(hit) == who;
+         }},
+        {"SphereCastAll",
+         [&](const Vector3& at, const char* who) {
+             return named(Physics::SphereCastAll(at + above, 0.2f, Vector3::down(), 20), who);
+         }},
+        {"OverlapSphere",
+         [&](const Vector3& at, const char* who) {
+             const auto found = Physics::OverlapSphere(at, 0.2f);
+             return std::any_of(found.begin(), found.end(),
+                                [&](const Collider* c) { return c->gameObject()->name() == who; });
+         }},
+        {"CharacterController",
+         [&](const Vector3& at, const char* /*who*/) {
+             // Dropped from above: it lands on the box's top (y 0.5) or falls past where none is.
+             controllerObject->transform()->SetPosition(at + above);
+             controller->Move({0, -16, 0});
+             const bool landed = controllerObject->transform()->position().y > 0;
+             controllerObject->transform()->SetPosition({-80, 50, -80});  // out of the other probes' way
+             return landed;
+         }},
+    };
+
+    Box("Lone", oldPlace);
+    auto* holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition(oldPlace);
+    Box("Held", oldPlace)->transform()->SetParent(holder->transform(), true);
+    auto* truck = GameObject::Create("Truck");
+    truck->transform()->SetPosition(oldPlace);
+    truck->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Box("Cargo", oldPlace)->transform()->SetParent(truck->transform(), true);
+    struct Mover {
+        const char* who;
+        Transform* moved;
+    };
+    const Mover movers[] = {{"Lone", GameObject::Find("Lone")->transform()},
+                            {"Held", holder->transform()},
+                            {"Cargo", truck->transform()}};
+    for (const Mover& m : movers) {
+        // The others wait out of the way.
+        for (const Mover& other : movers) other.moved->SetPosition({-80, 0, 0});
+        for (const Kind& k : kinds) {
+            m.moved->SetPosition(oldPlace);
+            EXPECT_TRUE(k.finds(oldPlace, m.who)) << k.name << " " << m.who << " at its old place";
+            EXPECT_FALSE(k.finds(newPlace, m.who)) << k.name << " " << m.who << " before it came";
+            m.moved->SetPosition(newPlace);
+            EXPECT_TRUE(k.finds(newPlace, m.who)) << k.name << " " << m.who << " at its new place";
+            EXPECT_FALSE(k.finds(oldPlace, m.who)) << k.name << " " << m.who << " where it left";
+        }
+    }
 }
 
 TEST_F(QueryTest, CapsuleAndMeshStandInShapesAreHit) {

@@ -14,18 +14,31 @@ Transform::Transform(const Transform& other)
       m_localRotation(other.m_localRotation),
       m_localScale(other.m_localScale) {}
 
-Transform::~Transform() = default;
-
 namespace {
-std::uint64_t g_changeStamp = 0;
+// Watched transforms that moved since the list was last taken. Never freed: transforms destroyed during
+// static teardown may still leave it.
+std::vector<Transform*>& g_moved = *new std::vector<Transform*>();
+}  // namespace
+
+Transform::~Transform() {
+    if (m_onMovedList) g_moved.erase(std::find(g_moved.begin(), g_moved.end(), this));
 }
 
-std::uint64_t Transform::changeStamp() {
-    return g_changeStamp;
+bool Transform::AnyMoved() {
+    return !g_moved.empty();
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(g_moved);
+    for (Transform* t : out) t->m_onMovedList = false;
 }
 
 void Transform::MarkChanged() {
-    m_changedAt = ++g_changeStamp;
+    if (m_watched && !m_onMovedList) {
+        m_onMovedList = true;
+        g_moved.push_back(this);
+    }
     hasChanged = true;
     OnTransformChanged();
     for (auto* c : m_children) c->MarkChanged();

@@ -86,10 +86,15 @@ public:
 
     bool hasChanged = false;
 
-    /// Grows whenever any transform's pose or parent changes (lets physics skip re-reading unchanged poses).
-    static std::uint64_t changeStamp();
-    /// The value `changeStamp()` took when this transform's world pose or parent last changed.
-    std::uint64_t changedAt() const { return m_changedAt; }
+    /// A watched transform (one that physics reads) goes on the moved list at its first pose or parent
+    /// change after the list was last taken, so a reader visits what moved instead of every transform.
+    void SetWatched(bool watched) { m_watched = watched; }
+    bool watched() const { return m_watched; }
+    /// Hands over the watched transforms that moved since the last call, in the order they first moved,
+    /// and empties the list (`out` is cleared first).
+    static void TakeMoved(std::vector<Transform*>& out);
+    /// Whether a watched transform moved since the list was last taken.
+    static bool AnyMoved();
 
     /// Takes the layout of a transform of the same type beyond the pose (a copy made by Instantiate).
     virtual void CopyLayout(const Transform& source) { (void)source; }
@@ -112,8 +117,9 @@ private:
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
-    std::uint64_t m_changedAt = 0;
     int m_layoutBelow = 0;
+    bool m_watched = false;
+    bool m_onMovedList = false;
 };
 
 /// A layout component's place in its transform's layout count: it counts itself in when attached and out

@@ -16,7 +16,7 @@ namespace engine {
 
 const MethodEntry* TypeInfo::FindMethod(std::string_view method) const {
     for (const TypeInfo* t = this; t; t = t->base) {
-        auto it = t->methods.find(std::string(method));
+        auto it = t->methods.find(method);
         if (it != t->methods.end()) return &it->second;
     }
     return nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/MessageArg.h"
+#include "engine/core/ObjectNames.h"
 
 namespace engine {
 
@@ -68,7 +69,8 @@ public:
     bool isTransform = false;
     std::function<std::unique_ptr<Object>()> create;
     std::function<std::unique_ptr<Object>(const Object&)> clone;
-    std::unordered_map<std::string, MethodEntry> methods;
+    // Looked up by view at every by-name call: no string is made for it.
+    std::unordered_map<std::string, MethodEntry, detail::StringKeyHash, std::equal_to<>> methods;
     std::vector<FieldEntry> fields;
 
     /// Dense number of the record, for per-type tables.
@@ -124,7 +126,9 @@ TypeInfo& TypeInfo::Of() {
         auto pos = full.rfind("::");
         ti->name = pos == std::string::npos ? full : full.substr(pos + 2);
         if constexpr (std::is_base_of_v<Behaviour, T>) ti->hooks = DetectHooks<T>();
-        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+        // An interface a component may carry (a type test's target) has a record but no way to be made.
+        if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> &&
+                      std::is_default_constructible_v<T>) {
             ti->create = [] { return std::unique_ptr<Object>(new T()); };
             if constexpr (std::is_copy_constructible_v<T>) {
                 ti->clone = [](const Object& o) {

@@ -391,8 +391,8 @@ void World::MoveToScene(GameObject* root, SceneData* scene) {
 
 void World::OnComponentAdded(Component* c) {
     c->m_seq = ++m_seq;  // among equal execution orders, components run in the order they were added
-    c->m_isBehaviour = dynamic_cast<Behaviour*>(c) != nullptr;
-    c->m_isSwitchable = dynamic_cast<SwitchableComponent*>(c) != nullptr;
+    c->m_isBehaviour = ComponentAs<Behaviour>(c) != nullptr;
+    c->m_isSwitchable = ComponentAs<SwitchableComponent>(c) != nullptr;
     c->OnAttached();
 }
 

@@ -84,6 +84,16 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
     }
 };
 
+// Takes a component off its transform's watchers (the transform itself may be gone already).
+template <class Map, class W, class T>
+void Unwatch(Map& watchers, const Transform* key, std::vector<T*> W::*list, T* item) {
+    const auto it = watchers.find(key);
+    if (it == watchers.end()) return;
+    auto& v = it->second.*list;
+    v.erase(std::remove(v.begin(), v.end(), item), v.end());
+    if (it->second.colliders.empty() && it->second.bodies.empty()) watchers.erase(it);
+}
+
 template <class Fn>
 void Guarded(const char* what, Fn fn) {
     try {
@@ -151,6 +161,11 @@ void PhysicsWorld::AddCollider(Collider* c) {
     st.registered = true;
     if (c->isWheel()) m_wheels.push_back(static_cast<WheelCollider*>(c));
     m_colliders.push_back(c);
+    Transform* t = c->transform();
+    t->SetWatched(true);
+    st.watched = t;
+    st.order = m_nextOrder++;
+    m_watchers[t].colliders.push_back(c);
     m_dirty = true;
 }
 
@@ -161,6 +176,8 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     RemoveOwnObject(c);
     st.registered = false;
     st.attached = nullptr;
+    Unwatch(m_watchers, st.watched, &Watchers::colliders, c);
+    st.watched = nullptr;
     m_colliders.erase(std::remove(m_colliders.begin(), m_colliders.end(), c), m_colliders.end());
     m_wheels.erase(std::remove(m_wheels.begin(), m_wheels.end(), c), m_wheels.end());
     for (auto it = m_pairs.begin(); it != m_pairs.end();) {
@@ -178,6 +195,11 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     bs.registered = true;
     bs.dirty = true;
     m_bodies.push_back(b);
+    Transform* t = b->transform();
+    t->SetWatched(true);
+    bs.watched = t;
+    bs.order = m_nextOrder++;
+    m_watchers[t].bodies.push_back(b);
     m_bodyOf.try_emplace(b->gameObject(), b);
     m_dirty = true;
 }
@@ -198,6 +220,8 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
     bs.children.clear();
     bs.registered = false;
     bs.written = false;
+    Unwatch(m_watchers, bs.watched, &Watchers::bodies, b);
+    bs.watched = nullptr;
     m_bodies.erase(std::remove(m_bodies.begin(), m_bodies.end(), b), m_bodies.end());
     if (auto it = m_bodyOf.find(b->gameObject()); it != m_bodyOf.end() && it->second == b) {
         m_bodyOf.erase(it);
@@ -327,12 +351,12 @@ btTransform PhysicsWorld::BodyFrame(Rigidbody* b) const {
 // ---------------------------------------------------------------- sync
 
 void PhysicsWorld::Sync() {
-    if (!m_dirty && m_stamp == Transform::changeStamp()) return;
-    // With no component, shape or setting changed, only what moved since the last sync is read again: a
-    // query after a few units moved costs a pass over the stamps, not a re-read of every pose.
+    if (!m_dirty && !Transform::AnyMoved()) return;
+    // With no component, shape or setting changed, only the colliders and bodies whose transforms moved
+    // since the last sync are read again, in the order a full sync visits them: a query after a few units
+    // moved costs what moved, not a pass over every collider.
+    Transform::TakeMoved(m_moved);
     const bool full = m_dirty || m_refilter;
-    const std::uint64_t since = m_stamp;
-    auto moved = [since](const Component* c) { return c->transform()->changedAt() > since; };
     m_dirty = false;
     if (m_refilter) {
         // The layer matrix changed: every object re-enters the broadphase so that its pairs are judged again.
@@ -340,9 +364,40 @@ void PhysicsWorld::Sync() {
         for (Rigidbody* b : m_bodies) b->m_state->dirty = true;
         for (Collider* c : m_colliders) RemoveOwnObject(c);
     }
-    for (Collider* c : m_colliders) {
-        if (!full && !moved(c)) continue;
+    const std::vector<Collider*>* colliders = &m_colliders;
+    const std::vector<Rigidbody*>* bodies = &m_bodies;
+    auto pick = [](auto* item, auto& list) {
+        if (item->m_state->moved) return;
+        item->m_state->moved = true;
+        list.push_back(item);
+    };
+    // In the order a full sync visits them: a few picked are sorted, many are picked out of the full list.
+    auto inOrder = [](auto& picked, const auto& all) {
+        if (picked.size() * 8 < all.size()) {
+            std::sort(picked.begin(), picked.end(),
+                      [](const auto* a, const auto* b) { return a->m_state->order < b->m_state->order; });
+        } else {
+            picked.clear();
+            for (auto* item : all)
+                if (item->m_state->moved) picked.push_back(item);
+        }
+    };
+    if (!full) {
+        m_movedColliders.clear();
+        m_movedBodies.clear();
+        for (const Transform* t : m_moved) {
+            const auto it = m_watchers.find(t);
+            if (it == m_watchers.end()) continue;
+            for (Collider* c : it->second.colliders) pick(c, m_movedColliders);
+            for (Rigidbody* b : it->second.bodies) pick(b, m_movedBodies);
+        }
+        inOrder(m_movedColliders, m_colliders);
+        colliders = &m_movedColliders;
+        bodies = &m_movedBodies;
+    }
+    for (Collider* c : *colliders) {
         auto& st = *c->m_state;
+        if (!full && st.body) pick(st.body, m_movedBodies);  // its compound child moved
         st.attached = FindBody(c);
         Rigidbody* want = (c->isTrigger() || c->isController() || c->isWheel()) ? nullptr : st.attached;
         if (want != st.body) {
@@ -354,18 +409,16 @@ void PhysicsWorld::Sync() {
             }
         }
         SyncColliderShape(c);
+        if (!full && st.body) pick(st.body, m_movedBodies);
     }
-    for (Rigidbody* b : m_bodies) {
-        const auto& bs = *b->m_state;
-        if (!full && !bs.dirty && bs.inWorld && !moved(b) &&
-            std::none_of(bs.children.begin(), bs.children.end(), moved))
-            continue;
-        SyncBody(b);
+    if (!full) inOrder(m_movedBodies, m_bodies);
+    for (Rigidbody* b : *bodies) SyncBody(b);
+    for (Collider* c : *colliders)
+        if (!c->m_state->body && !c->isWheel()) SyncOwnObject(c);
+    if (!full) {
+        for (Collider* c : m_movedColliders) c->m_state->moved = false;
+        for (Rigidbody* b : m_movedBodies) b->m_state->moved = false;
     }
-    for (Collider* c : m_colliders)
-        if (!c->m_state->body && !c->isWheel() && (full || moved(c) || !c->m_state->objectInWorld))
-            SyncOwnObject(c);
-    m_stamp = Transform::changeStamp();
 }
 
 void PhysicsWorld::SyncColliderShape(Collider* c) {
@@ -741,7 +794,7 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
         const Ref<GameObject> owner = go;
         std::vector<Ref<Behaviour>> targets;
         for (auto& comp : go->components())
-            if (auto* m = dynamic_cast<Behaviour*>(comp.get())) targets.emplace_back(m);
+            if (auto* m = ComponentAs<Behaviour>(comp.get())) targets.emplace_back(m);
         for (auto& target : targets) {
             if (!self || !other || !owner || !owner->activeInHierarchy()) return;
             if (Behaviour* m = target.get()) call(m, other.get());

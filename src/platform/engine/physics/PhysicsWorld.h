@@ -22,6 +22,7 @@ namespace engine {
 class GameObject;
 class Collider;
 class Rigidbody;
+class Transform;
 class WheelCollider;
 
 /// Bullet state of one collider.
@@ -33,6 +34,9 @@ struct ColliderState {
     Rigidbody* body = nullptr;  // the body whose compound shape holds this collider
     Rigidbody* attached =
         nullptr;  // the nearest body on the object or above (triggers keep their own object)
+    const Transform* watched = nullptr;  // the transform it was registered on (a key, never read through)
+    std::uint64_t order = 0;             // registration order: a partial sync visits in the full one's order
+    bool moved = false;                  // picked by the sync under way
     bool registered = false;
     bool objectInWorld = false;
 };
@@ -50,6 +54,9 @@ struct BodyState {
     Vector3 writtenPosition;
     Quaternion writtenRotation;
     btVector3 preStepVelocity{0, 0, 0};
+    const Transform* watched = nullptr;
+    std::uint64_t order = 0;
+    bool moved = false;
     bool written = false;
     bool registered = false;
     bool inWorld = false;
@@ -153,12 +160,21 @@ private:
     std::vector<Collider*> m_colliders;
     std::vector<Rigidbody*> m_bodies;
     std::unordered_map<const GameObject*, Rigidbody*> m_bodyOf;  // the first registered body of an object
+    // What each watched transform carries, so that a sync after a few moves visits only what moved.
+    struct Watchers {
+        std::vector<Collider*> colliders;
+        std::vector<Rigidbody*> bodies;
+    };
+    std::unordered_map<const Transform*, Watchers> m_watchers;
+    std::vector<Transform*> m_moved;
+    std::vector<Collider*> m_movedColliders;
+    std::vector<Rigidbody*> m_movedBodies;
+    std::uint64_t m_nextOrder = 0;
     std::vector<float> m_keyScratch;
     std::vector<WheelCollider*> m_wheels;
     std::map<PairKey, PairData> m_pairs;
     std::array<std::uint32_t, 32> m_ignore{};
     Vector3 m_gravity{0, -9.81f, 0};
-    std::uint64_t m_stamp = ~0ull;
     bool m_dirty = true;
     bool m_refilter = false;
 };

@@ -14,10 +14,12 @@ float LayoutProperty(const RectTransform* rect, Get get, float fallback) {
     if (!rect) return 0.0f;
     float value = fallback;
     int priority = -1 << 30;
-    for (Component* c : rect->gameObject()->GetComponents<Component>()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c);
+    // Asked for every rect of every layout pass: the type tests go through the type records.
+    for (const auto& owned : rect->gameObject()->components()) {
+        Component* c = owned.get();
+        auto* e = ComponentAs<ILayoutElement>(c);
         if (!e) continue;
-        if (auto* b = dynamic_cast<SwitchableComponent*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = ComponentAs<SwitchableComponent>(c); b && !b->isActiveAndEnabled()) continue;
         const float v = get(*e);
         if (v < 0.0f) continue;
         const int p = e->layoutPriority();
