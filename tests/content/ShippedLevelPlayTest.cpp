@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/special/StealthUnit.h"
+#include "combat/units/AIPanicArea.h"
 #include "combat/units/DamageCauseScript.h"
 #include "combat/units/HealthScript.h"
 #include "combat/weapons/AirStrikeWeapon.h"
@@ -303,6 +304,41 @@ TEST_F(ShippedLevelPlayTest, QuitOnTheEndPanelLeavesForTheResultScreenWithTheOut
         EXPECT_EQ(gm->lastmissionState, c.state) << "the result screen reads the outcome from here";
         EXPECT_EQ(forced, "UGUIResultScreenPanel");
     }
+}
+
+// A squad's panic area is a trigger around its soldiers: a shot flying through it scatters them and flies on
+// to what it was fired at, as a Scud launcher standing behind the squad.
+TEST_F(ShippedLevelPlayTest, AShotThroughASquadsPanicAreaScattersItAndHitsTheUnitBehind) {
+    ASSERT_TRUE(Load("T1_C2_MB_HA"));
+    auto* squad = GameObject::Find("Squad_1");
+    auto* scud = Health("Scud_1");
+    ASSERT_TRUE(squad && scud);
+    auto* area = squad->GetComponent<AIPanicArea>();
+    ASSERT_NE(area, nullptr);
+    ASSERT_FALSE(area->panicActivated);
+    const float before = scud->m_Health;
+    // From above and beyond the squad, so that the line to the launcher crosses the area near its middle.
+    // The upper half of the launcher's box, above the ground it stands on.
+    const auto box = scud->GetComponent<engine::Collider>()->bounds();
+    const engine::Vector3 target = box.center + engine::Vector3(0, box.extents.y * 0.5f, 0);
+    const engine::Vector3 centre = squad->transform()->position();
+    const engine::Vector3 away = (centre - target).normalized();
+    const engine::Vector3 from = centre + away * 60.0f + engine::Vector3(0, 10, 0);
+    auto* hovren = GameObject::Create("Aircraft");
+    hovren->SetLayer(engine::LayerMask::NameToLayer("TeamHovren"));
+    auto* launcher = GameObject::Create("Launcher");
+    launcher->SetLayer(hovren->layer());
+    auto* weapon = launcher->AddComponent<WeaponScript>();
+    weapon->m_TargetPos = target;
+    launcher->AddComponent<InstigatorScript>()->SetInstigator(hovren);
+    auto* shot = engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/Shots/Proj_Cannon_Prefab"),
+                                     from, engine::Quaternion::LookRotation(target - from));
+    ASSERT_NE(shot, nullptr);
+    shot->GetComponent<InstigatorScript>()->SetInstigator(launcher);
+    shot->GetComponent<ProjectileScript>()->OnFired(weapon);
+    for (int i = 0; i < 100 && scud->m_Health == before; ++i) Frames(1, kStep);
+    EXPECT_TRUE(area->panicActivated) << "the soldiers scatter";
+    EXPECT_FLOAT_EQ(scud->m_Health, before - 40.0f) << "the cannon's shell reaches the launcher";
 }
 
 // A shipped level played from its catalogue record: every enemy lives until exactly the health its record
