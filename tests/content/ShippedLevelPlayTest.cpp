@@ -317,8 +317,8 @@ TEST_F(ShippedLevelPlayTest, AShotThroughASquadsPanicAreaScattersItAndHitsTheUni
     ASSERT_NE(area, nullptr);
     ASSERT_FALSE(area->panicActivated);
     const float before = scud->m_Health;
-    // From above and beyond the squad, so that the line to the launcher crosses the area near its middle.
-    // The upper half of the launcher's box, above the ground it stands on.
+    // At the upper half of the launcher's box, above the ground it stands on, from above and beyond the
+    // squad, so that the line to the launcher crosses the area near its middle.
     const auto box = scud->GetComponent<engine::Collider>()->bounds();
     const engine::Vector3 target = box.center + engine::Vector3(0, box.extents.y * 0.5f, 0);
     const engine::Vector3 centre = squad->transform()->position();
