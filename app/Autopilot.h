@@ -184,7 +184,7 @@ private:
     int m_sweepDir = 1;       ///< the way the view turns while looking for the objective's targets
     int m_sweepLooks = 0;
     int m_sweepTurns = 0;      ///< turns of the sweep so far
-    int m_sweepSpan = 12;      ///< looks before the sweep turns back, doubled at each turn
+    int m_sweepSpan = 12;      ///< looks before the sweep turns back, doubled at each turn up to a full turn
     bool m_searching = false;  ///< the last look turned the view to find what the objectives need
     double m_lastWeaponChange = 0.0;
     double m_lastKillTime = 0.0;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -195,7 +197,7 @@ void Autopilot::Aim() {
         // the other until it shows, as a player looks around for it.
         if (++m_sweepLooks > m_sweepSpan) {
             m_sweepLooks = 0;
-            m_sweepSpan *= 2;
+            m_sweepSpan = std::min(m_sweepSpan * 2, kSweepMaxSpan);
             m_sweepDir = -m_sweepDir;
             ++m_sweepTurns;
         }
@@ -203,13 +205,20 @@ void Autopilot::Aim() {
             m_aimTarget = "a sweep";
             std::printf("autopilot: look around for %s\n", wanted.c_str());
         }
-        // The view keeps its tilt toward the ground where the base's ships sail (the horizon drifts while
-        // the view turns), every other way steeper, for what sails below the aircraft.
+        // The view keeps a turn's tilt toward the ground (the horizon drifts while the view turns); each turn
+        // looks at the next slope, for what stands nearer or further off than the last one showed. The narrow
+        // view shows little above or below its centre: a turn waits until its slope is reached.
         auto* camera = engine::Camera::main();
-        const float wanted = m_sweepTurns % 2 ? kSweepSteepTilt : kSweepTilt;
+        const float wanted = kSweepTilts[static_cast<std::size_t>(m_sweepTurns) % std::size(kSweepTilts)];
         const float tilt = camera ? camera->transform()->forward().y : -wanted;
         const float down = tilt > -wanted + 0.03f ? -0.3f : tilt < -wanted - 0.03f ? 0.3f : 0.0f;
-        at = centre + engine::Vector2(kSweepReach * static_cast<float>(m_sweepDir), down * kSweepReach);
+        const bool onSlope = std::abs(tilt + wanted) < 0.06f;
+        if (onSlope) {
+            at = centre + engine::Vector2(kSweepReach * static_cast<float>(m_sweepDir), down * kSweepReach);
+        } else {
+            --m_sweepLooks;
+            at = centre + engine::Vector2(0.0f, tilt > -wanted ? -kSweepReach : kSweepReach);
+        }
         nearest = nullptr;
     } else if (!nearest) {
         if (m_aimHeld) Lift(kAimFinger);

@@ -16,11 +16,13 @@ inline constexpr float kEdge = 60.0f;     // the aim finger keeps this far from 
 inline constexpr float kAimGain = 0.1f;
 // How far beside the centre the aim reaches while looking around: the finger moves a tenth of it a look.
 inline constexpr float kSweepReach = 200.0f;
-inline constexpr float kMarkerReach = 600.0f;    // the turn toward a marker at the screen's edge goes faster
-inline constexpr float kSweepTilt = 0.5f;        // the view's downward slope while looking around,
-inline constexpr float kSweepSteepTilt = 0.75f;  // and every other turn, for what sails below the aircraft
-inline constexpr int kSweepSpan = 12;            // looks of the first turn while looking around
-inline constexpr double kBeamTime = 6.0;         // seconds a shield ship's beam takes to reach the shield
+inline constexpr float kMarkerReach = 600.0f;  // the turn toward a marker at the screen's edge goes faster
+// The view's downward slopes while looking around, one a turn in this order: where the base's ships sail,
+// what sails below the aircraft, and the ground further off, where a tank left out of view may stand.
+inline constexpr float kSweepTilts[] = {0.5f, 0.75f, 0.35f};
+inline constexpr int kSweepSpan = 12;     // looks of the first turn while looking around
+inline constexpr int kSweepMaxSpan = 96;  // a turn of the view at most: the next one looks at another slope
+inline constexpr double kBeamTime = 6.0;  // seconds a shield ship's beam takes to reach the shield
 // Seconds a greyed fire button is waited out before the weapon is changed: longer than the cannon's reload.
 inline constexpr double kSpentWait = 4.0;
 inline const engine::Vector2 kScreenCentre(960, 540);

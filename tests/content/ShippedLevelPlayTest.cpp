@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/special/StealthUnit.h"
+#include "combat/units/AIPanicArea.h"
 #include "combat/units/DamageCauseScript.h"
 #include "combat/units/HealthScript.h"
 #include "combat/weapons/AirStrikeWeapon.h"
@@ -27,6 +30,7 @@
 #include "hud/panels/D_Panel_HUDFadeToBlack.h"
 #include "hud/panels/D_Panel_HUDMissionEndMenu.h"
 #include "hud/weapons/SpecialWeaponController.h"
+#include "menu/settings/PauseMenuPopup.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManagerScript.h"
 #include "store/CurrencyManagerScript.h"
@@ -38,17 +42,21 @@ using engine::GameObject;
 using State = MissionManagerScript::MissionState;
 constexpr double kStep = 0.02;
 
-/// Presses a button from inside a frame, where a player's press lands.
+/// Runs a press from inside a frame, where a player's press lands.
 class FramePress : public engine::Behaviour {
 public:
-    engine::Ref<F_Button> button;
+    std::function<void()> press;
     void Update() override {
-        if (auto* pressed = button.get()) {
-            button = nullptr;
-            pressed->ExcecuteFunction();
-        }
+        if (auto pressed = std::exchange(press, nullptr)) pressed();
     }
 };
+
+/// The press runs in the next frame.
+void PressInAFrame(const std::function<void()>& press) {
+    auto* presser = GameObject::Create("Press")->AddComponent<FramePress>();
+    engine::Object::DontDestroyOnLoad(presser->gameObject());
+    presser->press = press;
+}
 
 ENGINE_COMPONENT(FramePress) {}
 
@@ -227,29 +235,50 @@ TEST_F(ShippedLevelPlayTest, TheAirStrikesBombsLeaveFiresThatHitTheirAreaAgainEa
 TEST_F(ShippedLevelPlayTest, QuitOnTheEndPanelLeavesForTheResultScreenWithTheOutcome) {
     // Pressed before the result overlay takes over, the end panel's Quit must not load the level again (the
     // level's name is still in "NextLevelToLoad") and must hand the menu the outcome the overlay would have.
+    // The pause menu's Quit ends the mission as aborted and shows the same panel.
+    enum class End { Win, Loss, PauseQuit };
     struct Case {
         const char* name;
-        bool won;
+        End end;
         State state;
     };
     auto* raw = GameObject::Create("RawData")->AddComponent<RawDataHandler>();
     for (const Case& c :
-         {Case{"win", true, State::Completed}, Case{"loss", false, State::Failed_HovrenKilled}}) {
+         {Case{"win", End::Win, State::Completed}, Case{"loss", End::Loss, State::Failed_HovrenKilled},
+          Case{"pause menu's quit", End::PauseQuit, State::Invalid}}) {
         SCOPED_TRACE(c.name);
         raw->ForceState.clear();
         engine::PlayerPrefs::SetString("NextLevelToLoad", "T1_C1_P1_HA_Annihilate");
         ASSERT_TRUE(Load("T1_C1_P1_HA_Annihilate", "KillTanks3", "TimeOut90"));
         auto* endPanel = Only<D_Panel_HUDMissionEndMenu>();
         ASSERT_NE(endPanel, nullptr);
-        if (c.won) {
+        if (c.end == End::Win) {
             for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
                      "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy)))
                 if (auto* health = unit->GetComponent<HealthScript>()) health->OnTakeDamageAmount(1e6f);
-        } else {
+        } else if (c.end == End::Loss) {
             auto* hovren = GameObject::FindWithTag("Hovren");
             ASSERT_NE(hovren, nullptr);
             ASSERT_TRUE(MissionManagerScript::IsHovren(hovren));
             MessageManagerScript::SceneObjectDiedEvent(hovren, nullptr);
+        } else {
+            // The HUD's pause button stops the game and asks for the pause menu, which the popup service
+            // would open over the level.
+            auto* pause = GameObject::Find("/Canvas/HudContainer/QM7_HUDMainMenuPanel/Pause");
+            ASSERT_NE(pause, nullptr);
+            PressInAFrame([button = engine::Ref<F_Button>(pause->GetComponent<F_Button>())] {
+                if (button) button->ExcecuteFunction();
+            });
+            Frames(2, kStep);
+            auto* menu =
+                engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/Menu/UGUIPauseMenu"));
+            ASSERT_NE(menu, nullptr);
+            auto* popup = menu->GetComponent<PauseMenuPopup>();
+            ASSERT_TRUE(popup && popup->m_BtnQuit);
+            menu->SetActive(true);
+            PressInAFrame([quit = popup->m_BtnQuit] {
+                if (quit) quit->Press();
+            });
         }
         int frames = 0;
         while (!endPanel->gameObject()->activeSelf() && frames < 600) Frames(1, kStep), ++frames;
@@ -265,9 +294,9 @@ TEST_F(ShippedLevelPlayTest, QuitOnTheEndPanelLeavesForTheResultScreenWithTheOut
             scenes.push_back(s.name());
             if (scenes.size() == 1) forced = raw->ForceState;
         });
-        auto* press = GameObject::Create("Press")->AddComponent<FramePress>();
-        engine::Object::DontDestroyOnLoad(press->gameObject());
-        press->button = quit->GetComponent<F_Button>();
+        PressInAFrame([button = engine::Ref<F_Button>(quit->GetComponent<F_Button>())] {
+            if (button) button->ExcecuteFunction();
+        });
         for (int i = 0; i < 60 && scenes.size() < 2; ++i) Frames(1, kStep);
         engine::SceneManager::sceneLoaded.Unsubscribe(&scenes, 0);
         EXPECT_EQ(scenes, (std::vector<std::string>{"loading", "MainUI"}));
@@ -275,6 +304,41 @@ TEST_F(ShippedLevelPlayTest, QuitOnTheEndPanelLeavesForTheResultScreenWithTheOut
         EXPECT_EQ(gm->lastmissionState, c.state) << "the result screen reads the outcome from here";
         EXPECT_EQ(forced, "UGUIResultScreenPanel");
     }
+}
+
+// A squad's panic area is a trigger around its soldiers: a shot flying through it scatters them and flies on
+// to what it was fired at, as a Scud launcher standing behind the squad.
+TEST_F(ShippedLevelPlayTest, AShotThroughASquadsPanicAreaScattersItAndHitsTheUnitBehind) {
+    ASSERT_TRUE(Load("T1_C2_MB_HA"));
+    auto* squad = GameObject::Find("Squad_1");
+    auto* scud = Health("Scud_1");
+    ASSERT_TRUE(squad && scud);
+    auto* area = squad->GetComponent<AIPanicArea>();
+    ASSERT_NE(area, nullptr);
+    ASSERT_FALSE(area->panicActivated);
+    const float before = scud->m_Health;
+    // At the upper half of the launcher's box, above the ground it stands on, from above and beyond the
+    // squad, so that the line to the launcher crosses the area near its middle.
+    const auto box = scud->GetComponent<engine::Collider>()->bounds();
+    const engine::Vector3 target = box.center + engine::Vector3(0, box.extents.y * 0.5f, 0);
+    const engine::Vector3 centre = squad->transform()->position();
+    const engine::Vector3 away = (centre - target).normalized();
+    const engine::Vector3 from = centre + away * 60.0f + engine::Vector3(0, 10, 0);
+    auto* hovren = GameObject::Create("Aircraft");
+    hovren->SetLayer(engine::LayerMask::NameToLayer("TeamHovren"));
+    auto* launcher = GameObject::Create("Launcher");
+    launcher->SetLayer(hovren->layer());
+    auto* weapon = launcher->AddComponent<WeaponScript>();
+    weapon->m_TargetPos = target;
+    launcher->AddComponent<InstigatorScript>()->SetInstigator(hovren);
+    auto* shot = engine::Instantiate(engine::Resources::Load<GameObject>("Prefabs/Shots/Proj_Cannon_Prefab"),
+                                     from, engine::Quaternion::LookRotation(target - from));
+    ASSERT_NE(shot, nullptr);
+    shot->GetComponent<InstigatorScript>()->SetInstigator(launcher);
+    shot->GetComponent<ProjectileScript>()->OnFired(weapon);
+    for (int i = 0; i < 100 && scud->m_Health == before; ++i) Frames(1, kStep);
+    EXPECT_TRUE(area->panicActivated) << "the soldiers scatter";
+    EXPECT_FLOAT_EQ(scud->m_Health, before - 40.0f) << "the cannon's shell reaches the launcher";
 }
 
 // A shipped level played from its catalogue record: every enemy lives until exactly the health its record

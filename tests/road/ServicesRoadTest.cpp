@@ -165,6 +165,7 @@ public:
     }
     bool running() const { return !m_backend.empty() && m_pid > 0; }
     const std::string& backend() const { return m_backend; }
+    const std::string& web() const { return m_web; }
     std::string output() const { return ReadAll(m_output); }
 
 private:
@@ -276,6 +277,35 @@ TEST_F(ServicesRoad, TheAttackWinsItsFightAtEachOfSeveralSeeds) {
         EXPECT_TRUE(attack.Succeeded()) << attack.output;
         ExpectInOrder(attack,
                       {"find match: opponent '", "mission ended: Completed", "autopilot: the road is done"});
+    }
+    EXPECT_EQ(standIn.Stop(), 0);
+}
+
+// New players on their way to PvP, at seeds whose mini boss was lost: at one the launchers stand behind a
+// squad, whose panic area must let the shots through; at the other the last tank, which shows no marker, is
+// found only by a look around at more than one slope.
+TEST_F(ServicesRoad, ANewPlayersWayToPvPWinsTheMiniBossAtSeedsThatLostIt) {
+    ServicesStandIn::Credentials(services, true);
+    ServicesProcess standIn(services, dir.path() / "services-1.txt");
+    ASSERT_TRUE(standIn.running()) << standIn.output();
+    auto port = [](const std::string& url) { return url.substr(url.rfind(':') + 1); };
+    const fs::path assets = MovedAssets(dir.path(), port(standIn.backend()), port(standIn.web()));
+    std::vector<std::string> env = kQuiet;
+    env.push_back("HOVREN_ASSETS=" + assets.string());
+    const std::vector<std::string> seeds = {"10", "14"};
+    std::vector<std::future<apptest::GameRun>> roads;
+    for (const auto& seed : seeds)
+        roads.push_back(std::async(std::launch::async, [&, seed] {
+            return apptest::RunGame({"--services", "--services-dir", services, "--autopilot", "--road",
+                                     "pvp-defend", "--data-dir", Folder("pilot" + seed), "--seed", seed},
+                                    env, (dir.path() / ("pilot" + seed + ".txt")).string());
+        }));
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        SCOPED_TRACE("seed " + seeds[i]);
+        const auto road = roads[i].get();
+        EXPECT_TRUE(road.Succeeded()) << road.output;
+        ExpectInOrder(road, {"launch: T1_C2_MB_HA", "mission end: T1_C2_MB_HA, Completed",
+                             "autopilot: level 3: PvP is open", "autopilot: the road is done"});
     }
     EXPECT_EQ(standIn.Stop(), 0);
 }
