@@ -31,10 +31,10 @@ public:
     /// The roads: "campaign" forks on the first scene (the tutorial or a campaign mission); "pvp-attack"
     /// searches, attacks and fights a stored base; "pvp-defend" signs in and opens the battle log; "menu"
     /// claims a level-up when one is owed and walks the menus' popups, the premium shop's videos up to the
-    /// refused one past the day's limit, the briefing's model and the leaderboard's rows. The roads pick up
-    /// where the saved game stands: the tutorial at the point its state has reached, and a PvP or menu road
-    /// on a player who has not reached PvP first plays what opens it (the tutorial, campaign wins up to
-    /// PvP's level, a user name chosen at the PvP button).
+    /// refused one past the day's limit, the briefing's model, the sale at a won trial's briefing and the
+    /// leaderboard's rows. The roads pick up where the saved game stands: the tutorial at the point
+    /// its state has reached, and a PvP or menu road on a player who has not reached PvP first plays what
+    /// opens it (the tutorial, campaign wins up to PvP's level, a user name chosen at the PvP button).
     /// `Fight` only fights the level in progress to its end, for a script whose menus are its own.
     enum class Road { Campaign, PvPAttack, PvPDefend, Menu, Fight };
     static std::optional<Road> RoadNamed(const std::string& name);
@@ -114,6 +114,16 @@ private:
     void AddFreeVideoStep(const std::string& leg, int video);
     void AddFreeVideoRefusedAgainSteps(const std::string& leg, int video);
     void AddMenuBriefingAndBoardSteps();
+    /// The trials on the map: their briefings opened in turn until one sells what it lent (a trial won
+    /// before), which is bought, or refused to a short wallet; then the leaderboard.
+    void AddMenuTrialSteps(const std::string& leg);
+    /// The briefing of trial `icons[i]` opened from the map: its sale, or the next trial's briefing.
+    void AddMenuTrialBriefingSteps(const std::string& leg, const std::vector<std::string>& icons,
+                                   std::size_t i);
+    /// The sale on the briefing on show, sold from the panel `panel` (its path, ending in "/").
+    void AddMenuTrialPurchaseSteps(const std::string& leg, const std::string& panel);
+    /// The game-wide leaderboard's rows from the PvP menu; without a backend the road settles instead.
+    void AddMenuBoardSteps();
     /// Reports the leaderboard's rows and the player's line once the board's answer shows; false before.
     bool ReadLeaderboard() const;
     /// Opens `popup` from the navigation popup's `button`, then closes it by its close button.

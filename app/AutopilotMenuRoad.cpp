@@ -1,15 +1,21 @@
 // The menu road: from wherever the saved game stands, the level-up claimed when one is owed, the menus'
-// popups, the shop's free videos up to the day's limit, the briefing and the leaderboard.
+// popups, the shop's free videos up to the day's limit, the briefing, the sale at a won trial's briefing and
+// the leaderboard.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Autopilot.h"
 #include "AutopilotShared.h"
+#include "campaign/MissionIconsController.h"
+#include "core/persistence/CurrencyByType.h"
 #include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
+#include "missions/MissionData.h"
+#include "store/CurrencyContainer.h"
 
 using namespace autopilot;
 
@@ -21,6 +27,7 @@ const std::string kNavigation = kViewport + "GlobalNavigationPopup(Clone)/";
 const std::string kShop = kViewport + "SmartIAPPopup(Clone)/";
 const std::string kVideoSlot = kShop + "Scroll/Content/VIDEO";
 const std::string kLeaderboard = kMap + "UGUIPVPScreenPanel/GlobalLeaderboard";
+const std::string kZoomOut = kMap + "Map/ZoomOut";
 
 std::shared_ptr<CurrencyHolder> Wallet() {
     auto* gm = GlobalManager::Get();
@@ -35,6 +42,11 @@ int Premium() {
 int Grind() {
     auto wallet = Wallet();
     return wallet ? wallet->GrindCurrency() : 0;
+}
+
+int Balance(eCurrencyType type) {
+    auto wallet = Wallet();
+    return wallet ? CurrencyByType::Balance(*wallet, type) : 0;
 }
 
 std::string TextAt(const std::string& path) {
@@ -54,6 +66,20 @@ void CloseTopPopup() {
         Autopilot::Press(kViewport + popup + "/TapToClose");
     else if (!popup.empty())
         Autopilot::Back();
+}
+
+/// The map's try-before-buy icons, in the map's order.
+std::vector<std::string> TrialIcons() {
+    std::vector<std::string> out;
+    auto* icons = engine::GameObject::Find(kIcons);
+    if (!icons || !icons->activeInHierarchy()) return out;
+    for (auto* child : icons->transform()->children()) {
+        auto* c = child->gameObject()->GetComponent<MissionIconsController>();
+        if (child->gameObject()->activeInHierarchy() && c && c->m_missionInfo &&
+            c->m_missionInfo->m_missionCategory == eMissionCategory::Try_Before_Buy)
+            out.push_back(child->gameObject()->name());
+    }
+    return out;
 }
 
 /// The model the briefing placed beside its aircraft panel, empty when none.
@@ -269,6 +295,137 @@ void Autopilot::AddMenuBriefingAndBoardSteps() {
                           if (!Shown(kBrief)) Press(kIcons + "/" + m_missionKey);
                       },
                       10});
+    AddMenuTrialSteps(leg);
+}
+
+void Autopilot::AddMenuTrialSteps(const std::string& leg) {
+    // The map zoomed out, its icons settled. A new player's first tier shows its trials from level 4 on.
+    auto settled = std::make_shared<double>(-1.0);
+    m_road.push_back({leg + "trials on the map", "the map's trials listed, or 3 s of the map without one",
+                      [this, leg, settled] {
+                          const double now = engine::Time::unscaledTime();
+                          if (Screen() != "UGUIMapScreen" || !TopPopup().empty() || Shown(kZoomOut)) {
+                              *settled = -1.0;
+                              return false;
+                          }
+                          if (*settled < 0) *settled = now;
+                          if (now - *settled < 3.0) return false;
+                          const auto icons = TrialIcons();
+                          std::string names;
+                          for (const auto& icon : icons) names += (names.empty() ? "" : ", ") + icon;
+                          Report(icons.empty() ? "no trial on the map: nothing to buy at a briefing"
+                                               : "trials on the map: " + names);
+                          m_fork = [this, leg, icons] {
+                              if (icons.empty())
+                                  AddMenuBoardSteps();
+                              else
+                                  AddMenuTrialBriefingSteps(leg, icons, 0);
+                          };
+                          return true;
+                      },
+                      [] {
+                          if (Shown(kZoomOut))
+                              Press(kZoomOut);
+                          else if (!TopPopup().empty())
+                              CloseTopPopup();
+                      },
+                      30});
+}
+
+void Autopilot::AddMenuTrialBriefingSteps(const std::string& leg, const std::vector<std::string>& icons,
+                                          std::size_t i) {
+    const std::string icon = icons[i];
+    m_road.push_back(
+        {leg + "trial briefing " + icon, "the trial's briefing: a price to pay, or nothing sold",
+         [this, leg, icons, i, icon] {
+             auto* gm = GlobalManager::Get();
+             auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
+             if (!mission || mission->m_key != icon || !Shown(kBrief + "Trial")) return false;
+             // A trial sells what it lent once it is won and the player still lacks it.
+             for (const std::string sold : {"Trial/Weapon/", "Trial/Consumable/"})
+                 if (Shown(kBrief + sold + "NotOwned/Buy")) {
+                     m_fork = [this, leg, panel = kBrief + sold] { AddMenuTrialPurchaseSteps(leg, panel); };
+                     return true;
+                 }
+             Report(icon + " sells nothing: " +
+                    std::string(Shown(kBrief + "Trial/Aircraft") ? "the lent aircraft is sold in the store"
+                                                                 : "not won yet, or what it lent is owned") +
+                    (Shown(kBrief + "Launch") ? "; the launch is offered" : ""));
+             m_fork = [this, leg, icons, i] {
+                 if (i + 1 < icons.size()) {
+                     AddMenuTrialBriefingSteps(leg, icons, i + 1);
+                 } else {
+                     Report("no trial's briefing sells anything");
+                     AddMenuBoardSteps();
+                 }
+             };
+             return true;
+         },
+         [icon] {
+             // Zoomed in on another mission, the map hides the other icons.
+             auto* gm = GlobalManager::Get();
+             auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
+             const bool onShow = mission && mission->m_key == icon && Shown(kBrief);
+             if (Shown(kZoomOut) && !onShow)
+                 Press(kZoomOut);
+             else if (!onShow)
+                 Press(kIcons + "/" + icon);
+         },
+         10});
+}
+
+void Autopilot::AddMenuTrialPurchaseSteps(const std::string& leg, const std::string& panel) {
+    auto price = std::make_shared<CurrencyItem>();
+    auto before = std::make_shared<int>(-1);
+    m_road.push_back(
+        {leg + "trial bought",
+         "the price charged, the item owned and the launch offered; or a short wallet refused and unchanged",
+         [this, panel, price, before] {
+             auto* gm = GlobalManager::Get();
+             auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
+             const std::string weapon = mission ? mission->m_weaponsToTry : std::string();
+             if (*before < 0) {
+                 auto* buy = engine::GameObject::Find(panel + "NotOwned/Buy");
+                 auto* widget = buy ? buy->GetComponent<CurrencyContainer>() : nullptr;
+                 if (!widget) return false;
+                 *price = widget->GetCurrencyItem();
+                 *before = Balance(price->type);
+                 Report("the briefing sells " +
+                        (weapon.empty() ? std::string("the consumable pack") : weapon) + " for " +
+                        std::to_string(price->value) + " " + CurrencyName(price->type) +
+                        "; the wallet holds " + std::to_string(*before));
+                 return false;
+             }
+             if (price->value > *before) {
+                 if (TopPopup().empty() || Balance(price->type) != *before) return false;
+                 Report("the purchase is refused: " + TopPopup() + " opens, the wallet stays " +
+                        std::to_string(Balance(price->type)));
+                 return true;
+             }
+             // A weapon sold is owned after the sale; a pack shows in the owned panel.
+             const bool owned =
+                 weapon.empty() || (gm->m_playerProfile && gm->m_playerProfile->IsWeaponBought(weapon));
+             if (Balance(price->type) != *before - price->value || !owned || !Shown(panel + "Owned") ||
+                 !Shown(kBrief + "Launch"))
+                 return false;
+             Report("bought " + (weapon.empty() ? std::string("the consumable pack") : weapon) +
+                    " from the briefing for " + std::to_string(price->value) + " " +
+                    CurrencyName(price->type) + ": " + std::to_string(*before) + " -> " +
+                    std::to_string(Balance(price->type)) + "; the launch is offered");
+             return true;
+         },
+         [panel, before] {
+             if (*before >= 0 && TopPopup().empty() && Shown(panel + "NotOwned/Buy"))
+                 Press(panel + "NotOwned/Buy");
+         },
+         10});
+    m_road.push_back({leg + "trial left", "the briefing without a popup", [] { return TopPopup().empty(); },
+                      [] { CloseTopPopup(); }, 10});
+    AddMenuBoardSteps();
+}
+
+void Autopilot::AddMenuBoardSteps() {
+    const std::string leg = "menu: ";
     // The game-wide leaderboard from the PvP menu, which a player below PvP's level reaches by campaign
     // wins first, signed in. Without a backend there is no board to read.
     if (GlobalManager::backendAddress.empty()) {

@@ -124,7 +124,12 @@ void ConsumableSelectController::ToggleActive() {
         if (m_tickAnimation) m_tickAnimation->Restart();
     } else if (m_tickAnimation) {
         m_tickAnimation->PlayBackwards();
-        OnAnimTickOver();
+        // The tick shrinks away before it is hidden; a new selection meanwhile keeps it.
+        StartCoroutine([](engine::Ref<ConsumableSelectController> self,
+                          engine::Ref<engine::TweenAnimation> tick) -> engine::Routine {
+            while (self && tick && tick->tween && tick->tween->IsPlaying()) co_await engine::NextFrame{};
+            if (self) self->OnAnimTickOver();
+        }(engine::Ref<ConsumableSelectController>(this), m_tickAnimation));
     } else {
         OnAnimTickOver();
     }

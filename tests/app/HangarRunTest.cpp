@@ -11,7 +11,8 @@ namespace {
 using apptest::FindLine;
 
 // The store's hangar: a weapon bought, its first damage level on a 30-second countdown that completes while
-// the player waits, then an aircraft bought, which takes the slot of its class.
+// the player waits, then an aircraft bought, which takes the slot of its class. A purchase's celebration
+// hides the screen's buttons for a moment, so the next press waits for its end.
 TEST(HangarRun, AWeaponBoughtAndUpgradedOnATimerThenAnAircraftBoughtAndEquipped) {
     testsupport::TempDir dir("hangarrun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
@@ -27,10 +28,10 @@ TEST(HangarRun, AWeaponBoughtAndUpgradedOnATimerThenAnAircraftBoughtAndEquipped)
          "--at",       "7.5=press " + bar + "Machinegun/Button",
          "--at",       "8=press " + bar + "mg_2_normal/Button",
          "--at",       "8.5=press " + store + "WeaponScreen/Instigator/Buybtn",
-         "--at",       "9=press " + store + "WeaponScreen/Instigator/TextBtn",
-         "--at",       "9.5=press " + store + "UpgradeScreen/Grid/UpgradeStoreContainer(Clone)/Damage",
-         "--at",       "10=press " + popup + "Upgrade/TimedButton",
-         "--at",       "10.5=press " + popup + "Close",
+         "--at",       "10=press " + store + "WeaponScreen/Instigator/TextBtn",
+         "--at",       "10.5=press " + store + "UpgradeScreen/Grid/UpgradeStoreContainer(Clone)/Damage",
+         "--at",       "11=press " + popup + "Upgrade/TimedButton",
+         "--at",       "11.5=press " + popup + "Close",
          "--at",       "42=press Canvas/Header/Navigation",
          "--at",       "42.5=press Canvas/Viewport/GlobalNavigationPopup(Clone)/Store",
          "--at",       "43=press " + store + "LandingBottomBar/Layout2/key_store_vehicles/Button",

@@ -14,6 +14,7 @@ int Find(const std::vector<std::string>& lines, const std::string& part, int fro
     return -1;
 }
 
+// A bought pack's row counts up once its gain has played, so the row is picked half a second after the buy.
 TEST(LoadoutRun, AnUpgradeOnATimerThenConsumablesAndAttackReachTheLevelsLoading) {
     testsupport::TempDir dir("loadoutrun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
@@ -49,11 +50,11 @@ TEST(LoadoutRun, AnUpgradeOnATimerThenConsumablesAndAttackReachTheLevelsLoading)
          "--at",
          "137.5=press " + rows + "HA_AIRSTRIKE/Buy",
          "--at",
-         "138=press " + rows + "HA_AIRSTRIKE",
+         "138.5=press " + rows + "HA_AIRSTRIKE",
          "--at",
-         "138.5=press Canvas/UGUIConsumables/Attack",
+         "139=press Canvas/UGUIConsumables/Attack",
          "--at",
-         "138.6=press Canvas/UGUIConsumables/Attack"},
+         "139.1=press Canvas/UGUIConsumables/Attack"},
         {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();

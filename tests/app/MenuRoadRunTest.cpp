@@ -44,4 +44,54 @@ TEST(MenuRoadRun, TheMenuRoadClaimsTheLevelUpAndOpensEveryMenuItOwes) {
         << "the road finds all the content it asks for";
 }
 
+// A saved player at level 4 (the first tier shows its trials from there) who has won the low-altitude weapon
+// trial: the road opens the trial's briefing from the map and buys the lent heavy machine gun for the
+// catalogue's 300 grind, or, a grind short, is refused with the wallet unchanged.
+TEST(MenuRoadRun, TheMenuRoadBuysAWonTrialFromItsBriefingOrIsRefusedAShortWallet) {
+    struct Case {
+        int grind;
+        std::vector<std::string> steps;
+    };
+    for (const Case& c :
+         {Case{1000,
+               {"trials on the map: T1_C2_TBB_W_LA", "'menu: trial briefing T1_C2_TBB_W_LA' reached",
+                "the briefing sells mg_2_normal for 300 GRIND; the wallet holds 1000",
+                "bought mg_2_normal from the briefing for 300 GRIND: 1000 -> 700; the launch is offered",
+                "'menu: trial bought' reached", "the road is done"}},
+          Case{299,
+               {"the briefing sells mg_2_normal for 300 GRIND; the wallet holds 299",
+                "the purchase is refused", "the wallet stays 299", "'menu: trial left' reached",
+                "the road is done"}}}) {
+        SCOPED_TRACE(c.grind);
+        testsupport::TempDir dir("menuroadtrial");
+        const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
+        ASSERT_TRUE(apptest::FirstRunAfterTheTutorial(data, out).Succeeded());
+        engine::PlayerPrefs::Open(data);
+        engine::PlayerPrefs::SetInt("Player1Level", 4);
+        engine::PlayerPrefs::SetInt("Player1XP", 700);
+        engine::PlayerPrefs::SetInt("Player1IsPvpFtueVisited", 1);
+        engine::PlayerPrefs::SetInt("Player1Grind", c.grind);
+        // The first tier's progress: its first cluster and the trial won, the second cluster open.
+        const std::vector<std::string> won{"ftue_1", "ftue_2", "ftue_3", "T1_C1_P1_HA_Annihilate",
+                                           "T1_C2_TBB_W_LA"};
+        engine::PlayerPrefs::SetInt("Player10ClusterIndex", 2);
+        engine::PlayerPrefs::SetInt("Player10MissionCount", static_cast<int>(won.size()));
+        for (std::size_t j = 0; j < won.size(); ++j)
+            engine::PlayerPrefs::SetString("Player10Mission" + std::to_string(j) + "_1_2", won[j]);
+        engine::PlayerPrefs::Close();
+
+        const auto run =
+            apptest::RunGame({"--data-dir", data, "--autopilot", "--road", "menu", "--seed", "3"}, {}, out);
+        ASSERT_TRUE(run.Succeeded()) << run.output;
+        const auto lines = run.Lines();
+        int at = 0;
+        for (const auto& step : c.steps) {
+            const int found = apptest::FindLine(lines, step, at);
+            ASSERT_GE(found, at) << step << "\n" << run.output;
+            at = found;
+        }
+        EXPECT_EQ(apptest::MissingContent(run), std::vector<std::string>{});
+    }
+}
+
 }  // namespace

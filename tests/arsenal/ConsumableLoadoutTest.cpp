@@ -1,3 +1,6 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "ConsumableLoadoutFixture.h"
 #include "arsenal/ConsumableEquipScreen.h"
 #include "arsenal/ConsumableSelectController.h"
@@ -20,18 +23,7 @@ class ConsumableLoadoutTest : public arsenaltest::ConsumableLoadoutFixture {
 protected:
     void SetUp() override {
         ConsumableLoadoutFixture::SetUp();
-        SetUpLoadout(R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
-          "components":[{"type":"Button"},{"type":"ConsumableSelectController","m_count":{"ref":"Count"},"m_tick":{"ref":"Tick"},
-            "m_rippleAnimGO":{"ref":"Ripple"},"m_buyBtn":{"ref":"Buy"},"m_offerTag":{"ref":"Offer"}}],
-          "children":[{"name":"Count","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
-            {"name":"Tick","active":false,"transform":{"type":"RectTransform"}},
-            {"name":"Ripple","transform":{"type":"RectTransform"}},
-            {"name":"Buy","transform":{"type":"RectTransform"},"components":[{"type":"Button"},
-              {"type":"ButtonController","m_newPrice":{"ref":"Price"}}],"children":[
-              {"name":"Price","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]},
-            {"name":"Offer","active":false,"transform":{"type":"RectTransform"},"components":[
-              {"type":"OffertagHandler","m_offerText":{"ref":"Text"}}],"children":[
-              {"name":"Text","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]}]}})");
+        SetUpLoadout(RowTemplate());
         gm->m_inGamePlayerVehicle = gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey("veh");
         gm->m_CurrentSelectedMission = std::make_shared<MissionData>();
         gm->m_CurrentSelectedMission->m_levelToLoad = "Level_1";
@@ -46,6 +38,21 @@ protected:
         grid->transform()->SetParent(go->transform(), false);
         screen->m_grid = grid;
         screen->m_CinematicController = AddTakeOffPlayer();
+    }
+    /// A row with a count, tick, ripple, buy button and offer tag, and no "+N" animation.
+    virtual std::string RowTemplate() const {
+        return R"({"object":{"name":"Row","transform":{"type":"RectTransform"},
+          "components":[{"type":"Button"},{"type":"ConsumableSelectController","m_count":{"ref":"Count"},"m_tick":{"ref":"Tick"},
+            "m_rippleAnimGO":{"ref":"Ripple"},"m_buyBtn":{"ref":"Buy"},"m_offerTag":{"ref":"Offer"}}],
+          "children":[{"name":"Count","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]},
+            {"name":"Tick","active":false,"transform":{"type":"RectTransform"}},
+            {"name":"Ripple","transform":{"type":"RectTransform"}},
+            {"name":"Buy","transform":{"type":"RectTransform"},"components":[{"type":"Button"},
+              {"type":"ButtonController","m_newPrice":{"ref":"Price"}}],"children":[
+              {"name":"Price","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]},
+            {"name":"Offer","active":false,"transform":{"type":"RectTransform"},"components":[
+              {"type":"OffertagHandler","m_offerText":{"ref":"Text"}}],"children":[
+              {"name":"Text","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]}]}})";
     }
     void Show() {
         screen->gameObject()->SetActive(true);
@@ -164,6 +171,61 @@ TEST_F(ConsumableLoadoutTest, ARunningOfferLowersThePackPriceAndTagsTheRow) {
     EXPECT_FALSE(Row(C::LA_ROCKETDAMAGE)->m_offerTag->gameObject()->activeSelf()) << "no pricing item";
     strike->OnBuy();
     EXPECT_EQ(Wallet().PremiumCurrecny(), 42);
+}
+
+/// The same screen with the menu's own row template, taken from the shipped menu scene.
+class ShippedConsumableRowTest : public ConsumableLoadoutTest {
+protected:
+    std::string RowTemplate() const override {
+        std::ifstream in(std::string(HOVREN_ASSETS_DIR) + "/scenes/MainUI.json");
+        const auto menu = nlohmann::json::parse(in);
+        for (const auto& canvas : menu["objects"])
+            if (canvas["name"] == "Canvas")
+                for (const auto& screen : canvas["children"])
+                    if (screen["name"] == "UGUIConsumables")
+                        for (auto row : screen["children"])
+                            if (row["name"] == "RowTemplate") {
+                                row["active"] = true;
+                                return nlohmann::json{{"object", row}}.dump();
+                            }
+        ADD_FAILURE() << "the menu has no consumable row template";
+        return "{}";
+    }
+};
+
+// A bought pack shows "+N" over the row; the count and the buy button come back once it has played. A
+// selected row's tick grows in, and shrinks away before it is hidden when the row is deselected.
+TEST_F(ShippedConsumableRowTest, ABuyShowsItsGainBeforeTheCountAndTheTickGrowsIn) {
+    gm->m_playerProfile->UseConsumable(C::LA_ROCKETDAMAGE, 1);
+    Show();
+    auto* row = Row(C::LA_ROCKETDAMAGE);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->m_animText, nullptr);
+    row->OnBuy();
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(C::LA_ROCKETDAMAGE), 4);
+    EXPECT_TRUE(row->m_animText->gameObject()->activeSelf());
+    EXPECT_EQ(row->m_animText->text(), "+4");
+    EXPECT_EQ(row->m_count->text(), "0") << "the old count while the gain plays";
+    auto* buy = row->m_buyBtn->GetComponent<engine::Button>();
+    EXPECT_FALSE(buy->interactable());
+    Frames(45);
+    EXPECT_EQ(row->m_count->text(), "4");
+    EXPECT_TRUE(buy->interactable());
+
+    screen->Button(row->gameObject());
+    ASSERT_TRUE(row->m_currentlySelected);
+    Frames(3);
+    const float growing = row->m_tick->transform()->localScale().x;
+    EXPECT_GT(growing, 0.0f);
+    EXPECT_LT(growing, 1.0f) << "the tick grows in";
+    Frames(30);
+    EXPECT_FLOAT_EQ(row->m_tick->transform()->localScale().x, 1.0f);
+    screen->Button(row->gameObject());
+    Frames(3);
+    EXPECT_TRUE(row->m_tick->activeSelf()) << "the tick shrinks away first";
+    EXPECT_LT(row->m_tick->transform()->localScale().x, 1.0f);
+    Frames(30);
+    EXPECT_FALSE(row->m_tick->activeSelf());
 }
 
 }  // namespace

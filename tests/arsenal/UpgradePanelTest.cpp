@@ -1,8 +1,15 @@
+#include <fstream>
+#include <sstream>
+
 #include "UpgradeFixture.h"
 #include "arsenal/MiniloadoutUpgradeBtnTemplate.h"
 #include "arsenal/MiniloadoutWeaponUpgrade.h"
 #include "arsenal/MiniloadoutWeaponUpgradeController.h"
 #include "arsenal/MinoloadoutUpgradePurchaseController.h"
+#include "engine/content/Resources.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -17,6 +24,29 @@ class UpgradePanelTest : public arsenaltest::UpgradeTest {
 protected:
     void SetUp() override {
         UpgradeTest::SetUp();
+        WriteTemplates();
+        LoadMenu();
+        auto* go = GameObject::Create("UpgradePanel");
+        GameObject::Create("Rows")->transform()->SetParent(go->transform(), false);
+        GameObject::Create("Divider")->transform()->SetParent(go->transform(), false);
+        panel = go->AddComponent<MiniloadoutWeaponUpgradeController>();
+        panel->m_uiManagerRef = &UI();
+        panel->m_weaponUpgradeParentContainer = GameObject::Find("UpgradePanel/Rows");
+        panel->m_weaponUpgradeTemplate = engine::Resources::Load<GameObject>(m_rowTemplate);
+        panel->m_DividerRef = GameObject::Find("UpgradePanel/Divider")->transform();
+        purchase = GameObject::Create("Purchase")->AddComponent<MinoloadoutUpgradePurchaseController>();
+        purchase->m_uiManagerRef = &UI();
+        purchase->m_weaponLoadOutForUpgrades = Owned();
+        Frames(1);
+        panel->SetWeaponLoadOutForUpgrades(Owned());
+        Frames(1);
+        // The level buttons stand 10 units apart.
+        for (auto* row : Rows())
+            for (std::size_t j = 0; j < row->m_refBtnTemplates.size(); ++j)
+                row->m_refBtnTemplates[j]->transform()->SetLocalPosition({10.0f * j, 0, 0});
+    }
+    /// The row and level-button templates; the row is found at `m_rowTemplate`.
+    virtual void WriteTemplates() {
         WriteContent("Resources/LevelButton.json",
                      R"({"object":{"name":"LevelButton","transform":{"type":"RectTransform"},
           "components":[{"type":"MiniloadoutUpgradeBtnTemplate","m_upgradeCompleteCheckMark":{"ref":"Mark"},
@@ -30,25 +60,6 @@ protected:
             "m_upgradeBtnTemplate":{"asset":"LevelButton"}}],
           "children":[{"name":"Button","transform":{"type":"RectTransform"},"components":[{"type":"Image"},{"type":"Button"}]},
             {"name":"Levels","transform":{"type":"RectTransform"}}]}})");
-        LoadMenu();
-        auto* go = GameObject::Create("UpgradePanel");
-        GameObject::Create("Rows")->transform()->SetParent(go->transform(), false);
-        GameObject::Create("Divider")->transform()->SetParent(go->transform(), false);
-        panel = go->AddComponent<MiniloadoutWeaponUpgradeController>();
-        panel->m_uiManagerRef = &UI();
-        panel->m_weaponUpgradeParentContainer = GameObject::Find("UpgradePanel/Rows");
-        panel->m_weaponUpgradeTemplate = engine::Resources::Load<GameObject>("Row");
-        panel->m_DividerRef = GameObject::Find("UpgradePanel/Divider")->transform();
-        purchase = GameObject::Create("Purchase")->AddComponent<MinoloadoutUpgradePurchaseController>();
-        purchase->m_uiManagerRef = &UI();
-        purchase->m_weaponLoadOutForUpgrades = Owned();
-        Frames(1);
-        panel->SetWeaponLoadOutForUpgrades(Owned());
-        Frames(1);
-        // The level buttons stand 10 units apart.
-        for (auto* row : Rows())
-            for (std::size_t j = 0; j < row->m_refBtnTemplates.size(); ++j)
-                row->m_refBtnTemplates[j]->transform()->SetLocalPosition({10.0f * j, 0, 0});
     }
     std::vector<MiniloadoutWeaponUpgrade*> Rows() const {
         std::vector<MiniloadoutWeaponUpgrade*> out;
@@ -78,6 +89,7 @@ protected:
     }
     float DividerX() const { return panel->m_DividerRef->position().x; }
 
+    std::string m_rowTemplate = "Row";
     MiniloadoutWeaponUpgradeController* panel = nullptr;
     MinoloadoutUpgradePurchaseController* purchase = nullptr;
 };
@@ -197,6 +209,51 @@ TEST_F(UpgradePanelTest, RowsAndButtonsLeftFromAWeaponWithMoreAreHiddenAndOfferN
     MM::UnlockNewUpgrades();
     EXPECT_EQ(stale->CurrentUpgradeStatus(), before);
     EXPECT_EQ(Statuses(), "AN");
+}
+
+/// The same panel made from the shipped row and level-button templates and their pictures.
+class ShippedUpgradePanelTest : public UpgradePanelTest {
+protected:
+    void WriteTemplates() override {
+        for (const char* file : {"Prefabs/Menu/MiniLoadOutUpgradeRow", "Prefabs/Menu/MiniLoadOutUpgradeLevel",
+                                 "UIIcons/Upgrade/level_selected", "UIIcons/Upgrade/level_deselected",
+                                 "UIIcons/Upgrade/level_unavailable", "UIIcons/Upgrade/row_selected",
+                                 "UIIcons/Upgrade/row_deselected", "UIIcons/Upgrade/row_unavailable"}) {
+            std::ifstream in(std::string(HOVREN_ASSETS_DIR) + "/Resources/" + file + ".json");
+            std::stringstream text;
+            text << in.rdbuf();
+            WriteContent(std::string("Resources/") + file + ".json", text.str());
+        }
+        m_rowTemplate = "Prefabs/Menu/MiniLoadOutUpgradeRow";
+    }
+    static engine::Sprite* Picture(const std::string& name) {
+        return engine::Resources::Load<engine::Sprite>("UIIcons/Upgrade/" + name);
+    }
+    static engine::Sprite* Background(const MiniloadoutUpgradeBtnTemplate* level) {
+        return level->m_btnUpgradeBG ? level->m_btnUpgradeBG->sprite.get() : nullptr;
+    }
+};
+
+// Each level button and row wears the picture of its state: the chosen level its selected look with its
+// amount in the selected colour and the row's selected mark, an open level the plain one, a locked level the
+// dim one.
+TEST_F(ShippedUpgradePanelTest, LevelsAndRowsWearThePictureOfTheirState) {
+    ASSERT_EQ(Statuses(), "ANN|AN|AN");
+    auto* row = Rows()[0];
+    auto* d0 = row->m_refBtnTemplates[0].get();
+    auto* d1 = row->m_refBtnTemplates[1].get();
+    EXPECT_EQ(Background(d0), Picture("level_deselected"));
+    EXPECT_EQ(Background(d1), Picture("level_unavailable"));
+    EXPECT_EQ(row->m_weaponUpgradeBtnImage->sprite.get(), Picture("row_deselected"));
+    ASSERT_NE(row->m_selectedUpgradeImageIcon, nullptr);
+    EXPECT_FALSE(row->m_selectedUpgradeImageIcon->activeSelf());
+
+    d0->OnUpgradeBtnClick();
+    EXPECT_EQ(Background(d0), Picture("level_selected"));
+    EXPECT_EQ(d0->m_upgradeAmount->color, engine::Color(1, 0.84f, 0.2f, 1));
+    EXPECT_TRUE(row->m_selectedUpgradeImageIcon->activeSelf());
+    EXPECT_EQ(Background(d1), Picture("level_unavailable"));
+    EXPECT_NE(Picture("level_selected"), nullptr);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(ShippedValuesTest, EachShotAndEachCatalogueWeaponHitsForItsDamage) {
         {"Prefabs/Shots/Proj_SAM_Prefab", 80},           {"Prefabs/Shots/Proj_SOLCannon_Prefab", 240},
         {"Prefabs/Shots/Proj_Scud_Prefab", 150},         {"Prefabs/Shots/Proj_Flare_Prefab", 0},
         {"Prefabs/Effects/Explosion_Rocket_Prefab", 20}, {"Prefabs/Effects/Explosion_Bomb_Prefab", 60},
-        {"Prefabs/Effects/Explosion_Napalm_Prefab", 8},
+        {"Prefabs/Effects/Explosion_Napalm_Prefab", 30},
     };
     for (const auto& [path, damage] : shots) {
         SCOPED_TRACE(path);

@@ -218,12 +218,15 @@ TEST_F(PlayerProfileTest, DamagedEquippedSlotsLoadTheirDefaultsAndNothingGrowsOv
         bool ownsRocket;
         std::vector<std::string> equipped;
     };
-    const std::vector<std::string> all{"mg_1_normal", "cannon_1_normal", "rocket_1_normal", "missile_1_normal"};
-    for (const Case& c : {Case{"slots 0, 1 and 3", {0, 1, 3}, true, all},
-                          Case{"the last slot", {3}, true, all},
-                          Case{"a slot whose default is not owned", {2}, false,
-                               {"mg_1_normal", "cannon_1_normal", "missile_1_normal"}},
-                          Case{"none", {}, true, all}}) {
+    const std::vector<std::string> all{"mg_1_normal", "cannon_1_normal", "rocket_1_normal",
+                                       "missile_1_normal"};
+    for (const Case& c :
+         {Case{"slots 0, 1 and 3", {0, 1, 3}, true, all}, Case{"the last slot", {3}, true, all},
+          Case{"a slot whose default is not owned",
+               {2},
+               false,
+               {"mg_1_normal", "cannon_1_normal", "missile_1_normal"}},
+          Case{"none", {}, true, all}}) {
         SCOPED_TRACE(c.what);
         DataSaveUtility::ResetInstance();
         PlayerPrefs::DeleteAll();
@@ -236,7 +239,8 @@ TEST_F(PlayerProfileTest, DamagedEquippedSlotsLoadTheirDefaultsAndNothingGrowsOv
             for (const auto& w : p.OwnedWeapons()) p.SetEquippedWeapon(w->WeaponKey);
             p.SavePlayerData();
         }
-        for (int slot : c.emptied) PlayerPrefs::SetString("Player1_EquippedWeapon_" + std::to_string(slot), "");
+        for (int slot : c.emptied)
+            PlayerPrefs::SetString("Player1_EquippedWeapon_" + std::to_string(slot), "");
         const int lines = CountLogged("is an empty equipped-weapon slot");
         for (int start = 0; start < 3; ++start) {
             PlayerProfile p;
@@ -544,9 +548,9 @@ TEST_F(PlayerProfileTest, ANegativeGrindOrPremiumBalanceLoadsAsZeroWithOneLineAn
         int stored, loaded;
         bool damaged;
     };
-    for (const Case& c : {Case{"Player1Grind", std::numeric_limits<int>::min(), 0, true},
-                          Case{"Player1Premium", -1, 0, true}, Case{"Player1Grind", 0, 0, false},
-                          Case{"Player1Intel", -140, -140, false}}) {
+    for (const Case& c :
+         {Case{"Player1Grind", std::numeric_limits<int>::min(), 0, true}, Case{"Player1Premium", -1, 0, true},
+          Case{"Player1Grind", 0, 0, false}, Case{"Player1Intel", -140, -140, false}}) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
         DataSaveUtility::ResetInstance();
         PlayerPrefs::DeleteAll();
@@ -618,12 +622,13 @@ TEST_F(PlayerProfileTest, ADamagedStoredListReadsItsGoodEntriesAndKeepsTheStored
         std::string stored;
         std::size_t read;
     };
-    for (const char* key : {"Player1DefenderLossesOwed", "Player1MatchReportsPending", "Player1AttackPrizesOwed"}) {
-        for (const Case& c : {Case{"an entry of the wrong kind", "[" + good + R"(,{"m_intel":"lots"}])", 1},
-                              Case{"an entry that is no record", "[3," + good + "]", 1},
-                              Case{"a list cut short", "[" + good + ",", 0},
-                              Case{"a record in place of a list", good, 0},
-                              Case{"two good entries", "[" + good + "," + good + "]", 2}}) {
+    for (const char* key :
+         {"Player1DefenderLossesOwed", "Player1MatchReportsPending", "Player1AttackPrizesOwed"}) {
+        for (const Case& c :
+             {Case{"an entry of the wrong kind", "[" + good + R"(,{"m_intel":"lots"}])", 1},
+              Case{"an entry that is no record", "[3," + good + "]", 1},
+              Case{"a list cut short", "[" + good + ",", 0}, Case{"a record in place of a list", good, 0},
+              Case{"two good entries", "[" + good + "," + good + "]", 2}}) {
             SCOPED_TRACE(std::string(key) + ": " + c.what);
             DataSaveUtility::ResetInstance();
             PlayerPrefs::DeleteAll();
@@ -631,10 +636,10 @@ TEST_F(PlayerProfileTest, ADamagedStoredListReadsItsGoodEntriesAndKeepsTheStored
             const int lines = CountLogged(std::string("\"") + key + "\"");
             PlayerProfile p;
             p.LoadPlayerData();
-            const std::size_t read = std::string(key) == "Player1DefenderLossesOwed" ? p.m_defenderLossesOwed.size()
-                                     : std::string(key) == "Player1AttackPrizesOwed"
-                                         ? p.m_attackPrizesOwed.size()
-                                         : p.m_matchReportsPending.size();
+            const std::size_t read =
+                std::string(key) == "Player1DefenderLossesOwed" ? p.m_defenderLossesOwed.size()
+                : std::string(key) == "Player1AttackPrizesOwed" ? p.m_attackPrizesOwed.size()
+                                                                : p.m_matchReportsPending.size();
             EXPECT_EQ(read, c.read);
             if (!p.m_defenderLossesOwed.empty()) {
                 EXPECT_EQ(p.m_defenderLossesOwed[0].m_userName, "d1");

@@ -7,6 +7,7 @@
 #include "arsenal/ConsumableData.h"
 #include "arsenal/MGWeaponData.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/LocalizationManager.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
@@ -17,6 +18,8 @@
 #include "engine/content/Resources.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/Application.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Text.h"
 #include "menu/inbox/InboxScreenController.h"
 #include "menu/inbox/InboxSystemManager.h"
 #include "menu/inbox/RewardOpenScreenState.h"
@@ -267,8 +270,16 @@ TEST_F(InboxScreenTest, TheListOpensMessagesAndTheDetailStepsThroughThem) {
     EXPECT_EQ(label(0), "KEY_open");
     EXPECT_EQ(label(1), "key_claim");
     EXPECT_EQ(list->transform()->GetChild(3)->gameObject()->name(), "NoNewMessages(Clone)");
+    auto pulsing = [&](int i) {
+        auto* cta = entry(i)->m_closedCTA.get();
+        return cta && cta->tween && cta->tween->IsPlaying();
+    };
+    Frames(1);
+    EXPECT_TRUE(pulsing(0) && pulsing(1) && pulsing(2)) << "each unopened entry calls for a press";
 
     entry(0)->m_claimButton->Press();
+    EXPECT_FALSE(pulsing(0)) << "an opened entry stops calling";
+    EXPECT_TRUE(pulsing(1));
     EXPECT_EQ(Events("Inbox_Menu").size(), 1u);
     EXPECT_EQ(Param(Events("Inbox_Menu")[0], 0), "Open");
     EXPECT_FALSE(entry(0)->m_claimButton->interactable()) << "used once per opening";
@@ -297,7 +308,14 @@ TEST_F(InboxScreenTest, TheListOpensMessagesAndTheDetailStepsThroughThem) {
     EXPECT_EQ(gm->m_playerProfile->Wallet()->m_grindCurrency, 500);
     EXPECT_EQ(Events("Inbox_Reward_Claim").size(), 1u);
     Frames(30);
-    EXPECT_NE(engine::GameObject::Find("DoneButtonPopup(Clone)"), nullptr) << "the claim is confirmed";
+    auto* done = engine::GameObject::Find("DoneButtonPopup(Clone)");
+    ASSERT_NE(done, nullptr) << "the claim is confirmed";
+    auto* title = done->transform()->Find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::Text>()->text(),
+              LocalizationManager::GetTranslation("key_inbox_claimedpopup_head"));
+    EXPECT_EQ(done->transform()->Find("Body")->GetComponent<engine::Text>()->text(),
+              LocalizationManager::GetTranslation("key_inbox_claimedpopup_body"));
 }
 
 TEST_F(InboxScreenTest, AnEmptyListStillShowsTheClosingEntry) {

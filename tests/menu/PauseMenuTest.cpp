@@ -146,6 +146,8 @@ protected:
 
 TEST_F(ShippedShellContentTest, ThePauseTemplateAndTheDeveloperSceneLoadWhole) {
     Copy("Resources/Prefabs/Menu/UGUIPauseMenu.json");
+    Copy("Resources/UIIcons/Settings/switch_on.json");
+    Copy("Resources/UIIcons/Settings/switch_off.json");
     Copy("scenes/DebugTools.json");
     auto* pause =
         engine::Instantiate(engine::Resources::Load<engine::GameObject>("Prefabs/Menu/UGUIPauseMenu"));
@@ -154,6 +156,12 @@ TEST_F(ShippedShellContentTest, ThePauseTemplateAndTheDeveloperSceneLoadWhole) {
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->m_BtnResume && p->m_BtnRestart && p->m_BtnQuit && p->m_SndContainer && p->m_PVPPosition &&
                 p->Music_indicator && p->Sfx_indicator);
+    // With no settings record both switches read on: each shows the on picture.
+    ASSERT_TRUE(p->Icon_ON && p->Icon_OFF);
+    EXPECT_NE(p->Icon_ON.get(), p->Icon_OFF.get());
+    p->RefreshAudioSettings();
+    EXPECT_EQ(p->Sfx_indicator->sprite.get(), p->Icon_ON.get());
+    EXPECT_EQ(p->Music_indicator->sprite.get(), p->Icon_ON.get());
     engine::SceneManager::LoadScene("DebugTools");
     Frames(2);
     for (const auto& line : log()) EXPECT_EQ(line.find("DebugTools.json"), std::string::npos) << line;

@@ -194,8 +194,9 @@ TEST_F(ShippedPopupsTest, TheHomeScreenRevealsItsReadOutsAndTheTutorialShowsTheM
     EXPECT_FALSE(hint->activeSelf());
 }
 
-// Every button of the shipped menu that leads somewhere, pressed on the road the player takes to it: the
-// screen it must show, or the popup it must open.
+// The shipped menu's buttons that lead from the home screen, the map and the PvP menu to another screen or a
+// popup, each pressed on the road the player takes to it: the screen it must show (and the one it must
+// leave), or the popup it must open.
 TEST_F(ShippedPopupsTest, EachMenuButtonOpensItsScreenOrPopup) {
     profile->PlayerData()->m_xpAmount = 300;  // level 3: the PvP menu opens above level 2
     profile->PlayerData()->m_level = 3;

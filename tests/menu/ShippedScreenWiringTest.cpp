@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "audio/AudioController.h"
+#include "campaign/CampaignDetailsScreen.h"
+#include "campaign/MapScreen.h"
 #include "campaign/MissionDetailsDescription.h"
 #include "campaign/TierLockedPopUp.h"
 #include "campaign/TierUnlockedPopUp.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/home/HomeScreenUIController.h"
+#include "menu/navigation/Mainscript.h"
+#include "menu/navigation/MenuScreenNames.h"
 #include "menu/navigation/PopupNames.h"
 #include "menu/popups/HelpPopUp.h"
 #include "menu/popups/PopupController.h"
@@ -313,6 +317,179 @@ TEST_F(ShippedScreenWiringTest, EveryStoreStarRowShowsTheRatedNumberOfStars) {
             EXPECT_EQ(row->m_Stars.size(), 5u) << row->gameObject()->name();
             EXPECT_EQ(shown, stars) << row->transform()->parent()->gameObject()->name() << " at " << power;
         }
+    }
+}
+
+// Each button of the map's tier list shows its own tier's icon, the locked tier's too.
+TEST_F(ShippedScreenWiringTest, EachTierButtonShowsItsTiersIcon) {
+    OpenMenu();
+    engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+    Frames(3);
+    engine::FindObjectOfType<MapScreen>()->GoTo("TierList");
+    Frames(2);
+    for (int tier : {1, 2}) {
+        SCOPED_TRACE(tier);
+        auto* button = engine::GameObject::Find("/Canvas/UGUIMapScreen/TierList/Buttons/TierIndex_" +
+                                                std::to_string(tier));
+        ASSERT_NE(button, nullptr);
+        auto* icon = button->transform()->Find("Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->gameObject()->GetComponent<engine::Image>()->sprite.get(),
+                  Picture("TierInfoRelatedImages/Tier" + std::to_string(tier) + "_Icon"));
+    }
+    EXPECT_FALSE(profile->IsTierUnlockedForPlayer(2)) << "the second tier is shown locked";
+}
+
+// The briefing shows the reward's currency icon and amount, the chosen aircraft's model in its view, one page
+// dot per aircraft of the class (hidden for a class of one), and per weapon slot the equipped weapon's
+// picture and power on a normal slot, or the buy label on a premium slot where none is equipped.
+TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDotsAndTheWeaponSlots) {
+    auto& wh = *gm->m_dataWarehouse;
+    profile->AddWeaponToInventory(*wh.m_weaponDataManager.GetWeaponForKey("cannon_1_normal"));
+    profile->SetEquippedWeapon("cannon_1_normal");
+    profile->AddWeaponToInventory(*wh.m_weaponDataManager.GetWeaponForKey("mg_1_normal"));
+    profile->SetEquippedWeapon("mg_1_normal");
+    const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
+    struct Case {
+        const char* mission;
+        const char* model;
+        int dots;  // one per aircraft of the class; shown from two on
+        const char*
+            equippedIcon;   // the first slot's weapon: cannon on the high aircraft, machine gun on the low
+        const char* power;  // its catalogue rating
+    };
+    for (const Case& c : {Case{"T1_C1_P1_HA_Annihilate", "Gunship_High1", 2, "cannon_1", " 15<"},
+                          Case{"T1_C2_P1_LA_Defend", "Gunship_Low1", 1, "mg_1", " 10<"}}) {
+        SCOPED_TRACE(c.mission);
+        OpenMenu();
+        gm->m_currentSeledtedTier = 1;
+        gm->m_CurrentSelectedMission = wh.m_missionDataManager.GetMissionForKey(c.mission);
+        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+        Frames(3);
+        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
+        Frames(2);
+        auto* root = engine::GameObject::Find(brief);
+        ASSERT_NE(root, nullptr);
+        auto at = [&](const std::string& path) {
+            auto* t = root->transform()->Find(path);
+            EXPECT_NE(t, nullptr) << path;
+            return t ? t->gameObject() : nullptr;
+        };
+        auto text = [&](const std::string& path) { return at(path)->GetComponent<engine::Text>(); };
+        auto sprite = [&](const std::string& path) {
+            return at(path)->GetComponent<engine::Image>()->sprite.get();
+        };
+        // The catalogue's reward: 300 grind.
+        EXPECT_TRUE(at("Top/RewardIcons/Grind")->activeSelf());
+        EXPECT_FALSE(at("Top/RewardIcons/Premium")->activeSelf());
+        EXPECT_FALSE(at("Top/RewardIcons/Intel")->activeSelf());
+        EXPECT_EQ(text("Top/Reward")->text(), "300");
+        EXPECT_TRUE(at("Aircraft/ModelView")->activeInHierarchy());
+        EXPECT_NE(root->transform()->Find("Aircraft/" + std::string(c.model)), nullptr)
+            << "the model on show";
+        auto* pips = at("Aircraft/Pips")->GetComponent<PipController>();
+        EXPECT_EQ(pips->gameObject()->activeSelf(), c.dots > 1);
+        EXPECT_EQ(pips->PipCount(), c.dots);
+        // Slot 0: the equipped weapon; slot 1 (rockets, none equipped): the offer to get one.
+        EXPECT_EQ(sprite("Aircraft/Slot0/Icon"),
+                  Picture(std::string("UIIcons/WeaponsIcon/") + c.equippedIcon));
+        EXPECT_EQ(sprite("Aircraft/Slot0"), Picture("UIIcons/WeaponSlot/slot_normal"));
+        EXPECT_TRUE(text("Aircraft/Slot0/Power")->enabled());
+        EXPECT_NE(text("Aircraft/Slot0/Power")->text().find(c.power), std::string::npos)
+            << text("Aircraft/Slot0/Power")->text();
+        EXPECT_EQ(sprite("Aircraft/Slot1"), Picture("UIIcons/WeaponSlot/slot_premium"));
+        EXPECT_FALSE(text("Aircraft/Slot1/Power")->enabled());
+        EXPECT_TRUE(text("Aircraft/Slot1/Buy")->enabled());
+    }
+}
+
+// A finished trial's briefing sells what it lent: its price widget shows the catalogue's price in that
+// currency, a wallet one short is refused (the insufficient-currency popup, the wallet and the inventory
+// unchanged), and a wallet that can pay is charged exactly the price, gets the item and may launch.
+TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPriceOrRefusesAShortWallet) {
+    const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
+    struct Case {
+        const char* mission;
+        const char* weapon;  // the lent weapon; empty for the consumable trial
+        const char* panel;
+        eCurrencyType currency;
+        const char* currencyName;
+        int price;  // the catalogue's: mg_2_normal 300 grind, the pack HA_1_CONSUMABLE 50 premium
+    };
+    for (const Case& c :
+         {Case{"T1_C2_TBB_W_LA", "mg_2_normal", "Trial/Weapon/", eCurrencyType::GRIND, "Grind", 300},
+          Case{"T1_C1_TBB_C_HA", "", "Trial/Consumable/", eCurrencyType::PREMIUM, "Premium", 50}}) {
+        SCOPED_TRACE(c.mission);
+        auto mission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(c.mission);
+        ASSERT_NE(mission, nullptr);
+        ASSERT_EQ(mission->m_weaponsToTry, c.weapon);
+        auto tier = profile->GetTierDataOfPlayer(1);
+        if (!tier) {
+            tier = std::make_shared<MissionProgressData>();
+            tier->m_tierIndex = 1;
+            profile->AddTierProgressionData(tier);
+        }
+        tier->m_completedMissions = {c.mission};
+        auto wallet = profile->Wallet();
+        auto balance = [&] {
+            return c.currency == eCurrencyType::GRIND ? wallet->GrindCurrency() : wallet->PremiumCurrecny();
+        };
+        auto pay = [&](int amount) {
+            wallet->SetGrindCurrency(c.currency == eCurrencyType::GRIND ? amount : 0);
+            wallet->SetPremiumCurrecny(c.currency == eCurrencyType::PREMIUM ? amount : 0);
+        };
+        auto owned = [&] {
+            if (*c.weapon) return profile->IsWeaponBought(c.weapon);
+            auto airstrike =
+                gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey("HA_AIRSTRIKE_4");
+            return airstrike && profile->GetConsumableCount(airstrike->m_myType) == 1;
+        };
+        pay(c.price - 1);
+        OpenMenu();
+        gm->m_currentSeledtedTier = 1;
+        gm->m_CurrentSelectedMission = mission;
+        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+        Frames(3);
+        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
+        Frames(2);
+        auto* root = engine::GameObject::Find(brief);
+        ASSERT_NE(root, nullptr);
+        auto at = [&](const std::string& path) {
+            auto* t = root->transform()->Find(path);
+            EXPECT_NE(t, nullptr) << path;
+            return t ? t->gameObject() : nullptr;
+        };
+        auto shown = [&](const std::string& path) {
+            auto* go = at(path);
+            return go && go->activeInHierarchy();
+        };
+        ASSERT_FALSE(owned());
+        ASSERT_TRUE(shown(std::string(c.panel) + "NotOwned"));
+        EXPECT_FALSE(shown(std::string(c.panel) + "Owned"));
+        EXPECT_FALSE(shown("Launch"));
+        const std::string priceAt = std::string(c.panel) + "NotOwned/Buy/" + c.currencyName;
+        ASSERT_TRUE(shown(priceAt));
+        EXPECT_EQ(at(priceAt + "/Value")->GetComponent<engine::Text>()->text(), std::to_string(c.price));
+        for (const std::string other : {"Premium", "Grind", "Intel"})
+            EXPECT_EQ(shown(std::string(c.panel) + "NotOwned/Buy/" + other), other == c.currencyName)
+                << other;
+        auto* buy = at(std::string(c.panel) + "NotOwned/Buy")->GetComponent<engine::Button>();
+
+        buy->Press();
+        Frames(2);
+        EXPECT_EQ(balance(), c.price - 1) << "one short: refused";
+        EXPECT_FALSE(owned());
+        EXPECT_NE(TopPopup(), "") << "the insufficient-currency popup";
+        EXPECT_FALSE(shown("Launch"));
+
+        pay(c.price + 7);
+        buy->Press();
+        Frames(2);
+        EXPECT_EQ(balance(), 7);
+        EXPECT_TRUE(owned());
+        EXPECT_TRUE(shown(std::string(c.panel) + "Owned"));
+        EXPECT_FALSE(shown(std::string(c.panel) + "NotOwned"));
+        EXPECT_TRUE(shown("Launch"));
     }
 }
 

@@ -247,8 +247,12 @@ protected:
             step.state = s;
             step.nextTutorialTriggerType = TutorialManager::TutorialSection::NextTriggerType::EventTrigger;
         }
-        MM::TutorialProgressionEventList.Subscribe(this, 1, [this] { ++progressions; });
         return tutorial;
+    }
+    // Once per test, however many managers it makes: a second subscription would outlive the fixture.
+    void SetUp() override {
+        EngineTest::SetUp();
+        MM::TutorialProgressionEventList.Subscribe(this, 1, [this] { ++progressions; });
     }
     void TearDown() override {
         MM::TutorialProgressionEventList.Unsubscribe(this, 1);

@@ -360,6 +360,15 @@ protected:
         profile().Wallet()->SetIntelCurrency(100);
     }
     PlayerProfile& profile() { return *gm->m_playerProfile; }
+    /// The shipped warehouse and an opponent holding 150 uncollected intel, of which a win takes a share.
+    void ShippedWarehouseAndAnOpponentWithIntel() {
+        engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
+        gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
+        ASSERT_TRUE(gm->m_dataWarehouse);
+        gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
+        opponent->m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";
+        opponent->m_uncollectedIntel = 150;
+    }
     /// A sign-in seeing what the server holds now; the own-scores push then finds nothing else to send.
     void SignIn() {
         *scores = KV_Async::KV_ProfileScores();
@@ -458,12 +467,7 @@ TEST_F(LossScoreTest, ADefendersLossTheServerRefusesIsOwedAndSentAtTheNextSignIn
 // and the defender's loss follows once; a later sign-in sends nothing more.
 TEST_F(LossScoreTest, AReportWhoseAnswerIsLostIsSentAgainUnderItsAttackIdAndItsLossFollowsOnce) {
     AsyncController::layerCalls = AsyncController::DefaultLayerCalls();
-    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
-    gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
-    ASSERT_TRUE(gm->m_dataWarehouse);
-    gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
-    opponent->m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";
-    opponent->m_uncollectedIntel = 150;
+    ASSERT_NO_FATAL_FAILURE(ShippedWarehouseAndAnOpponentWithIntel());
     fake.AnswerBadly(services::standin::FakeBackend::Bad::Drop);
     controller().SendSession(opponent, Result::Win, false, false);
     const int lost = controller().intelopplost;
@@ -502,12 +506,7 @@ TEST_F(LossScoreTest, AReportWhoseAnswerIsLostIsSentAgainUnderItsAttackIdAndItsL
 // once at the next start; a prize the screen paid is not paid again; a match the screen paid before its
 // report went out (offline) owes nothing when the report follows.
 TEST_F(LossScoreTest, AWonMatchsPrizeIsPaidOnceWhetherTheGameEndsBeforeTheResultScreenOrNot) {
-    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
-    gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
-    ASSERT_TRUE(gm->m_dataWarehouse);
-    gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
-    opponent->m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";
-    opponent->m_uncollectedIntel = 150;
+    ASSERT_NO_FATAL_FAILURE(ShippedWarehouseAndAnOpponentWithIntel());
     profile().m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";  // a vault of 1000 intel
     profile().m_pvpVictoryPoints = 4;
     const int prize = gm->PlayerWinIntelReward(opponent.get());
@@ -561,12 +560,7 @@ TEST_F(LossScoreTest, AWonMatchsPrizeIsPaidOnceWhetherTheGameEndsBeforeTheResult
 // and the defender pays once.
 TEST_F(LossScoreTest, AReportLeftPendingIsSentAgainWhicheverProfileTheLoginKeeps) {
     AsyncController::layerCalls = AsyncController::DefaultLayerCalls();
-    engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
-    gm->m_dataWarehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
-    ASSERT_TRUE(gm->m_dataWarehouse);
-    gm->m_PVPmatchmakingalgorithm = std::make_shared<PVPMatchMakingAlgorithm>();
-    opponent->m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";
-    opponent->m_uncollectedIntel = 150;
+    ASSERT_NO_FATAL_FAILURE(ShippedWarehouseAndAnOpponentWithIntel());
     controller().UpdatePlayerGameData("");  // the cloud holds a copy of this player
     Settle();
     ASSERT_TRUE(CloudProfile("pilot"));

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "menu/navigation/Mainscript.h"
 #include "menu/popups/PopupController.h"
+#include "menu/widgets/ColorManager.h"
 #include "online/account/AsyncController.h"
 #include "store/offers/OfferManager.h"
 #include "store/offers/OneTimeOfferController.h"
@@ -332,6 +333,22 @@ TEST_F(OffersTest, AThreeItemPackUsesTheThirdLayout) {
     EXPECT_EQ(contents->Find("Layout3/Slot1/Count")->GetComponent<engine::Text>()->text(),
               "<size=40>x </size>5");
     EXPECT_NE(contents->Find("Layout3/Slot0/HA_AIRSTRIKE"), nullptr);
+    // The consumable sits on a disc in its type's colours, placed right behind its picture; the currency
+    // slots have none.
+    auto* slot = contents->Find("Layout3/Slot0");
+    ASSERT_GT(slot->childCount(), 1);
+    auto* disc = slot->GetChild(1);
+    ASSERT_NE(disc->Find("Circle"), nullptr) << disc->name();
+    EXPECT_TRUE(disc->gameObject()->activeSelf());
+    const auto type = TypeInfoScript::ConsumableType::HA_AIRSTRIKE;
+    EXPECT_EQ(disc->Find("Circle")->GetComponent<engine::Image>()->color,
+              ColorManager::GetColorForConusmableType(type));
+    EXPECT_EQ(disc->Find("HollowCircle")->GetComponent<engine::Image>()->color,
+              ColorManager::GetColorForActiveConusmableType(type));
+    EXPECT_NE(ColorManager::GetColorForConusmableType(type), engine::Color::white());
+    for (const char* currency : {"Layout3/Slot1", "Layout3/Slot2"})
+        for (int i = 0; i < contents->Find(currency)->childCount(); ++i)
+            EXPECT_EQ(contents->Find(currency)->GetChild(i)->Find("Circle"), nullptr) << currency;
 }
 
 TEST_F(OffersTest, TheOffersKeysAreDeveloperToolsOnly) {

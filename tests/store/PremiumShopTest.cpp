@@ -8,6 +8,7 @@
 #include "engine/rendering/SystemInfo.h"
 #include "engine/ui/Button.h"
 #include "menu/popups/PopupController.h"
+#include "menu/services/NotificationManager.h"
 #include "plugins/PluginsManager.h"
 #include "services/AppStore.h"
 #include "store/SmartIAPPopup.h"
@@ -199,6 +200,22 @@ TEST_F(PremiumShopTest, AWideBackgroundStretchesTheFrameToItsEdges) {
                 << "a narrow one leaves it";
         }
     }
+}
+
+TEST_F(PremiumShopTest, AProductOnOfferCarriesItsBadge) {
+    gm->m_notificationManager = std::make_shared<NotificationManager>();
+    gm->m_notificationManager->m_itemsOnOffer[NotificationManager::IAP] = true;
+    gm->m_notificationManager->m_iapOffers = {StoreIAPManager::m_GoldPack2};
+    Products({StoreIAPManager::m_GoldPack1, StoreIAPManager::m_GoldPack2});
+    auto* shop = Open(std::nullopt);
+    std::map<std::string, bool> badged;
+    for (const auto& s : shop->slots)
+        if (s && s->name().rfind("com.", 0) == 0) {
+            auto* dot = s->transform()->Find("Badge/Dot");
+            badged[s->name()] = dot && dot->gameObject()->activeInHierarchy();
+        }
+    EXPECT_EQ(badged, (std::map<std::string, bool>{{StoreIAPManager::m_GoldPack1, false},
+                                                   {StoreIAPManager::m_GoldPack2, true}}));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "EconomyTest.h"
 #include "engagement/redeem/ReedemRewardData.h"
 #include "engine/platform/Application.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "menu/popups/PopupController.h"
 #include "store/RedeemController.h"
 #include "store/RedeemedPopupController.h"
@@ -94,11 +96,15 @@ protected:
 };
 
 TEST_F(RedeemTest, TheButtonFollowsTheInput) {
+    auto pulsing = [&] { return popup->m_CTA && popup->m_CTA->tween && popup->m_CTA->tween->IsPlaying(); };
     EXPECT_FALSE(popup->m_redeemButton->interactable());
+    EXPECT_FALSE(pulsing());
     Type("ABC");
     EXPECT_TRUE(popup->m_redeemButton->interactable());
+    EXPECT_TRUE(pulsing()) << "a typed code calls for the press";
     Type("");
     EXPECT_FALSE(popup->m_redeemButton->interactable());
+    EXPECT_FALSE(pulsing());
 }
 
 TEST_F(RedeemTest, ACodeWithAWeaponAndPremiumGrantsBoth) {
@@ -153,8 +159,18 @@ TEST_F(RedeemTest, RefusedCodesShowInvalidKeyAndGrantNothing) {
         EXPECT_EQ(History(), (std::vector<std::string>{"RedeemPopUp(Clone)", "DoneButtonPopup(Clone)"}))
             << c.what;
         EXPECT_EQ(Wallet().PremiumCurrecny(), 0) << c.what;
-        PopupController::Instance()->DeactivatePopup();
+        auto* done = PopupController::Instance()->popUpHistory.back().get();
+        auto text = [&](const char* name) {
+            auto* t = done->transform()->Find(name);
+            return t ? t->GetComponent<engine::Text>()->text() : std::string("(no ") + name + ")";
+        };
+        EXPECT_EQ(text("Title"), "Invalid Key") << c.what;
+        EXPECT_EQ(text("Body"), "Incorrect Redeem code / Invalid Key.") << c.what;
+        auto* close = done->transform()->Find("Done");
+        ASSERT_NE(close, nullptr) << "the done popup has its Done button";
+        close->GetComponent<engine::Button>()->Press();
         Frames(30);
+        EXPECT_EQ(History(), std::vector<std::string>{"RedeemPopUp(Clone)"}) << c.what;
     }
     EXPECT_EQ(popup->m_redeemResult, "null");
 }

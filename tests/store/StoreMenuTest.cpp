@@ -248,10 +248,22 @@ TEST_F(StoreMenuTest, ConsumablesAreBoughtWithTheChargedPriceAndOnlyWhileThePack
     EXPECT_EQ(bought[0][2], "3");
     EXPECT_EQ(bought[0][3], "20");
     EXPECT_EQ(bought[0][4], "80") << "the balance after the purchase";
-    EXPECT_TRUE(instigator->gameObject()->activeSelf())
-        << "the shipped celebration animates nothing: over at once";
-    EXPECT_TRUE(screen->m_doneBtn->activeSelf());
-    screen->BlingOver();
+    // The celebration hides the buy and done buttons and dims the header and the bar until it ends.
+    auto celebrating = [&](bool on) {
+        EXPECT_EQ(instigator->gameObject()->activeSelf(), !on);
+        EXPECT_EQ(screen->m_doneBtn->activeSelf(), !on);
+        for (auto* canvas : {screen->m_headerCanvas.get(), screen->m_bottonCanvas.get()}) {
+            ASSERT_NE(canvas, nullptr);
+            EXPECT_FLOAT_EQ(canvas->alpha, on ? 0.5f : 1.0f);
+            EXPECT_EQ(canvas->interactable, !on);
+        }
+    };
+    celebrating(true);
+    EXPECT_EQ(screen->m_bottonCanvas->gameObject(), Bar()->gameObject());
+    Frames(30);
+    celebrating(true);
+    Frames(30);
+    celebrating(false);
 
     // 995 owned and a pack of 10: it would end at 999 for the full price, so it is not for sale.
     gm->m_playerProfile->AddConsumables(Kind::HA_AIRSTRIKE, 985);

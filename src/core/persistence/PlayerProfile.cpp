@@ -358,7 +358,8 @@ void PlayerProfile::LoadEquippedWeapons() {
         last = i;
     }
     auto held = [&](Group group) {
-        return std::any_of(slots.begin(), slots.end(), [&](const auto& w) { return w && w->MyWeaponType == group; });
+        return std::any_of(slots.begin(), slots.end(),
+                           [&](const auto& w) { return w && w->MyWeaponType == group; });
     };
     // The slots are written in order, without gaps and never empty: a stored slot that reads empty, or a
     // missing one before an equipped one, is damage. It takes the first game's weapon of that slot when
@@ -367,7 +368,8 @@ void PlayerProfile::LoadEquippedWeapons() {
         if (slots[i] || (!present[i] && i > last)) continue;
         WeaponRef fill;
         if (i < static_cast<int>(std::size(kDefaultEquippedWeapons)))
-            if (auto owned = GetWeaponLoadoutForKey(kDefaultEquippedWeapons[i]); owned && !held(owned->MyWeaponType))
+            if (auto owned = GetWeaponLoadoutForKey(kDefaultEquippedWeapons[i]);
+                owned && !held(owned->MyWeaponType))
                 fill = owned;
         Save().KeepUnreadable(Key("_EquippedWeapon_" + N(i)), fill ? fill->WeaponKey : "",
                               "is an empty equipped-weapon slot");

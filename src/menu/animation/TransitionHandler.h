@@ -50,6 +50,15 @@ public:
     int m_currentPlayingIndex = 0;
     engine::Event<> m_animOverEvent;
 
+    TransitionHandler() = default;
+    /// A copy (a placed template) plays the same sequence; its end listeners are its own.
+    TransitionHandler(const TransitionHandler& other)
+        : engine::Behaviour(other),
+          m_allTransitions(other.m_allTransitions),
+          m_maxPlayingIndex(other.m_maxPlayingIndex),
+          m_currentPlayingIndex(other.m_currentPlayingIndex) {}
+    TransitionHandler& operator=(const TransitionHandler&) = delete;
+
     void Start() override;
     void Update() override;
     void OnDestroy() override;
