@@ -276,6 +276,24 @@ TEST_F(PlayerProfileTest, DamagedStoredValuesFallBackWithoutLosingTheRest) {
     EXPECT_TRUE(Logged("Player1PacksBought"));
 }
 
+// An owned-weapon entry that reads no key (the first of two lost) is not owned: the other weapon stays, one
+// line names the key, and saving and loading again owns the same one weapon.
+TEST_F(PlayerProfileTest, AnOwnedWeaponThatReadsNoKeyIsNotOwnedAndSaysSoOnce) {
+    Filled()->SavePlayerData();
+    PlayerPrefs::DeleteKey("Player1_Weapon_0");
+    const int lines = CountLogged("is an owned weapon with no key");
+    for (int start = 0; start < 2; ++start) {
+        PlayerProfile p;
+        p.LoadPlayerData();
+        std::vector<std::string> owned;
+        for (const auto& w : p.OwnedWeapons()) owned.push_back(w->WeaponKey);
+        EXPECT_EQ(owned, std::vector<std::string>{"rocket_1"}) << "start " << start;
+        p.SavePlayerData();
+    }
+    EXPECT_EQ(CountLogged("is an owned weapon with no key") - lines, 1);
+    EXPECT_TRUE(Logged("Player1_Weapon_0"));
+}
+
 TEST_F(PlayerProfileTest, ConsumablesAreCappedOnlyWhenAddedToAnEntry) {
     PlayerProfile p;
     p.AddConsumables(C::LA_ROCKETDAMAGE, 997);

@@ -264,6 +264,26 @@ TEST_F(GameVariableAPITest, FailedDownloadResetsTheTagAndReadsFallBackToTheShipp
     EXPECT_EQ(PluginsManager::GetFileData("missing.txt"), "shipped copy");
 }
 
+// A reply naming a file on another server (here another loopback port) is not fetched from there: that file
+// fails as a download does, and the one on the content host arrives.
+TEST_F(GameVariableAPITest, AFileNamedOffTheContentHostIsNeverAskedAndFailsAsADownloadDoes) {
+    FakeServices other;
+    other.files["away.txt"] = "from elsewhere";
+    srv.files["here.txt"] = "from the content host";
+    WriteContent("Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/away.txt", "shipped copy");
+    auto away = Entry("away.txt", "v2");
+    away["cdnUrl"] = other.url("/cdn/away.txt");
+    std::vector<std::string> completed;
+    GameBalancingPlugin::OnFileDownloadComplete += [&](const std::string& n) { completed.push_back(n); };
+    srv.Reply({{"status", "ok"}, {"files", {away, Entry("here.txt", "v1")}}});
+    ASSERT_TRUE(InitOnce());
+    ASSERT_TRUE(FramesUntil([] { return KVPlayerPref::GetString("away.txt_local_md5") == "0"; }));
+    ASSERT_TRUE(FramesUntil([&] { return completed == std::vector<std::string>{"here.txt"}; }));
+    EXPECT_EQ(other.Hits("away.txt"), 0);
+    EXPECT_EQ(PluginsManager::GetFileData("away.txt"), "shipped copy");
+    EXPECT_EQ(PluginsManager::GetFileData("here.txt"), "from the content host");
+}
+
 TEST_F(GameVariableAPITest, NamesThatLeaveTheContentFolderAreNeverWritten) {
     for (const char* name : {"../escape.txt", "/etc/x.txt", "a/../../b.txt", "a\\b.txt", "a//b.txt"}) {
         SCOPED_TRACE(name);
@@ -307,6 +327,32 @@ TEST_F(GameVariableAPITest, ATypedVariableConvertsItsTextOrGivesTheDefault) {
     EXPECT_EQ(GameBalancingPlugin::GetVariableValue<int>("n", 7), 42);
     EXPECT_TRUE(Logged("String '4x' was not recognized as a valid value."));
     PluginsManager::SetGameVariables({});
+}
+
+}  // namespace
+
+namespace {
+
+// Content is fetched only from the configured content host: same scheme, host and port, no user part.
+TEST(ContentHostTest, OnlyAnAddressOnTheConfiguredSchemeHostAndPortIsOnTheContentHost) {
+    const std::string saved = CDNFileInfo::contentHost;
+    CDNFileInfo::contentHost = "http://127.0.0.1:8480/gv?x=1";
+    const std::pair<const char*, bool> cases[] = {
+        {"http://127.0.0.1:8480/cdn/a.txt", true},
+        {"HTTP://127.0.0.1:8480", true},
+        {"http://127.0.0.1:8481/cdn/a.txt", false},
+        {"https://127.0.0.1:8480/cdn/a.txt", false},
+        {"http://cdn.example.com/a.txt", false},
+        {"http://127.0.0.1:8480@evil.example/a.txt", false},
+        {"http://127.0.0.1:8480.evil.example/a.txt", false},
+        {"ftp://127.0.0.1:8480/a.txt", false},
+        {"/cdn/a.txt", false},
+        {"", false},
+    };
+    for (const auto& [url, on] : cases) EXPECT_EQ(CDNFileInfo::IsOnContentHost(url), on) << url;
+    CDNFileInfo::contentHost.clear();
+    EXPECT_FALSE(CDNFileInfo::IsOnContentHost("http://127.0.0.1:8480/cdn/a.txt")) << "no host, no fetch";
+    CDNFileInfo::contentHost = saved;
 }
 
 }  // namespace

@@ -646,7 +646,11 @@ TEST_F(ServicesLoad, DISABLED_ManyGamesAtOnceRecordEveryAttackOnceAndEveryDefend
             const auto& p = players[i];
             ASSERT_TRUE(collected[i].Succeeded()) << p << "\n" << collected[i].output;
             const auto lines = collected[i].Lines();
-            EXPECT_EQ(Count(lines, "autopilot: battle log row: "), attacksOn[p]) << collected[i].output;
+            // The battle log shows the page of the last 20 matches the sign-in asks for; a player attacked
+            // more often than that still pays for every attack.
+            constexpr int kBattleLogPage = 20;
+            EXPECT_EQ(Count(lines, "autopilot: battle log row: "), std::min(attacksOn[p], kBattleLogPage))
+                << collected[i].output;
             // The charge has no floor: a loss beyond the wallet leaves it owing.
             EXPECT_EQ(LastIntel(lines), walletBefore[p] - lossOf[p]) << p << " pays once";
         }

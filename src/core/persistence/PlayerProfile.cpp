@@ -263,8 +263,14 @@ void PlayerProfile::LoadPlayerData() {
     for (int i = 0; i < m_weaponCount; ++i) {
         auto w = std::make_shared<WeaponLoadout>();
         w->LoadData(Key("_Weapon_" + N(i)));
+        // An owned weapon with no key is damage: owning it would let an empty weapon be equipped.
+        if (w->WeaponKey.empty()) {
+            Save().KeepUnreadable(Key("_Weapon_" + N(i)), "", "is an owned weapon with no key");
+            continue;
+        }
         m_ownedWeapons.push_back(w);
     }
+    m_weaponCount = static_cast<int>(m_ownedWeapons.size());
     LoadEquippedWeapons();
     if (!m_equippedHAVehicle) m_equippedHAVehicle = std::make_shared<VehicleLoadout>();
     if (!m_equippedLAVehicle) m_equippedLAVehicle = std::make_shared<VehicleLoadout>();

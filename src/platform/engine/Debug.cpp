@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
@@ -32,6 +33,15 @@ const char* Prefix(LogType type) {
 }  // namespace
 
 void Debug::Write(LogType type, std::string_view message) {
+    std::string cut;
+    if (message.size() > kMaxLineLength) {
+        // Cut on a whole UTF-8 character: step back over continuation bytes.
+        std::size_t end = kMaxLineLength;
+        while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+        cut.assign(message.substr(0, end));
+        cut += "... (" + std::to_string(message.size() - end) + " more bytes)";
+        message = cut;
+    }
     Sink sink;
     {
         std::lock_guard lock(SinkMutex());

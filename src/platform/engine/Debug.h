@@ -16,7 +16,10 @@ public:
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     static void LogException(std::string_view message);
+    /// Writes one line; a line longer than `kMaxLineLength` is cut there and says how much was left out,
+    /// so a value echoed from content or a reply never floods the output.
     static void Write(LogType type, std::string_view message);
+    static constexpr std::size_t kMaxLineLength = 4096;
 
     /// Replaces the sink; an empty sink restores the default. Returns the previous one.
     static Sink SetSink(Sink sink);

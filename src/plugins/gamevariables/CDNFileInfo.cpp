@@ -1,6 +1,7 @@
 #include "plugins/gamevariables/CDNFileInfo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -187,20 +188,50 @@ std::optional<Bytes> CDNFileInfo::DecompressFileData_Byte(const Bytes& body) con
     return out;
 }
 
+std::string CDNFileInfo::HostOf(const std::string& url) {
+    std::string lower;
+    for (char c : url) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto sep = lower.find("://");
+    if (sep == std::string::npos) return "";
+    const std::string scheme = lower.substr(0, sep);
+    if (scheme != "http" && scheme != "https") return "";
+    const auto end = lower.find_first_of("/?#", sep + 3);
+    const std::string authority =
+        lower.substr(sep + 3, end == std::string::npos ? std::string::npos : end - sep - 3);
+    if (authority.empty() || authority.find('@') != std::string::npos ||
+        authority.find('\\') != std::string::npos)
+        return "";
+    return scheme + "://" + authority;
+}
+
+bool CDNFileInfo::IsOnContentHost(const std::string& url) {
+    const std::string host = HostOf(url);
+    return !host.empty() && host == HostOf(contentHost);
+}
+
 engine::Routine CDNFileInfo::DownloadFile_Bytes() {
     const auto start = engine::MonotonicClock::Now();
     const std::string path = GenerateLocalPath();
-    GameBalancingPlugin::Log("DownloadFile_Bytes->>Downloading file: Url:{0}, Path: {1}", {m_cdnUrl, path});
     auto body = std::make_shared<std::optional<Bytes>>();
     auto header = std::make_shared<ResponseHeader>();
-    auto* bodyOut = body.get();
-    auto* headerOut = header.get();
-    NetworkUtil::BytesCallback done = [bodyOut, headerOut](const std::optional<Bytes>& b, ResponseHeader h) {
-        *bodyOut = b;
-        *headerOut = std::move(h);
-    };
-    auto request = NetworkUtil::WebRequest(m_cdnUrl, "", 0, done, "", HTTPMethod::GET);
-    co_await request;
+    if (IsOnContentHost(m_cdnUrl)) {
+        GameBalancingPlugin::Log("DownloadFile_Bytes->>Downloading file: Url:{0}, Path: {1}",
+                                 {m_cdnUrl, path});
+        auto* bodyOut = body.get();
+        auto* headerOut = header.get();
+        NetworkUtil::BytesCallback done = [bodyOut, headerOut](const std::optional<Bytes>& b,
+                                                               ResponseHeader h) {
+            *bodyOut = b;
+            *headerOut = std::move(h);
+        };
+        auto request = NetworkUtil::WebRequest(m_cdnUrl, "", 0, done, "", HTTPMethod::GET);
+        co_await request;
+    } else {
+        // Content comes only from the configured host: any other address in a reply is never asked, and the
+        // file fails as a download that got no answer.
+        const std::string host = HostOf(m_cdnUrl);
+        header->error = (host.empty() ? std::string("the address") : host) + " is not on the content host";
+    }
     const bool ok = body->has_value() && header->IsSuccess();
     GameBalancingPlugin::Log("DownloadFile_Bytes->>Is File Download from server: {0}, fileName: {1}",
                              {ok, m_name});

@@ -214,6 +214,17 @@ std::string Nested(int depth, const std::string& bottom = R"({"name": "Bottom"})
     return s;
 }
 
+// Templates D0..D<levels-1>, each naming the next twice: loading D0 makes 2^levels - 1 objects.
+std::vector<std::string> Doubling(int levels) {
+    std::vector<std::string> out;
+    for (int i = 0; i < levels; ++i) {
+        const std::string next = R"({"template": "Prefabs/D)" + std::to_string(i + 1) + R"("})";
+        out.push_back("D" + std::to_string(i) + R"(|{"object": {"name": "D)" + std::to_string(i) + "\"" +
+                      (i + 1 < levels ? R"(, "children": [)" + next + ", " + next + "]" : "") + "}}");
+    }
+    return out;
+}
+
 struct BadDocument {
     const char* label;
     std::string object;                  // the bad object, loaded beside a good sibling
@@ -283,6 +294,42 @@ TEST_F(ContentTest, HostileDocumentsLogOneLineAndTheRestLoads) {
     auto* a = GameObject::Find("A");
     ASSERT_NE(a, nullptr);
     EXPECT_NE(a->GetComponent<Turret>(), nullptr);
+}
+
+std::size_t CountObjects(const Transform* t) {
+    std::size_t n = 1;
+    for (const Transform* c : t->children()) n += CountObjects(c);
+    return n;
+}
+
+// Templates that double at each level would make 131,071 objects: the load stops at its bound with one line
+// and nothing more of it is made; the next load has a bound of its own and a template of 127 comes whole.
+TEST_F(ContentTest, ALoadStopsAtItsBoundOnObjectsWithOneLineAndTheNextLoadIsWhole) {
+    for (const auto& t : Doubling(17)) {
+        const auto bar = t.find('|');
+        WriteContent("Resources/Prefabs/" + t.substr(0, bar) + ".json", t.substr(bar + 1));
+    }
+    WriteContent("scenes/many.json",
+                 R"({"objects": [{"name": "Many", "template": "Prefabs/D0"}, {"name": "After"}]})");
+    WriteContent("scenes/few.json", R"({"objects": [{"name": "Few", "template": "Prefabs/D10"}]})");
+    auto linesOf = [&](const char* scene) {
+        const auto before = log().size();
+        SceneManager::LoadSceneNow(scene, LoadSceneMode::Single);
+        auto lines = log();
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+        return lines;
+    };
+    const auto many = linesOf("many");
+    ASSERT_EQ(many.size(), 1u) << ::testing::PrintToString(many);
+    EXPECT_NE(many[0].find("would make more than 100000 objects; the rest of it is refused"),
+              std::string::npos)
+        << many[0];
+    EXPECT_EQ(GameObject::Find("After"), nullptr) << "nothing after the bound is made";
+    const auto few = linesOf("few");
+    EXPECT_TRUE(few.empty()) << ::testing::PrintToString(few);
+    GameObject* whole = GameObject::Find("Few");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(CountObjects(whole->transform()), 127u);
 }
 
 TEST_F(ContentTest, ResourcesRefuseAbsolutePathsAndParentSteps) {

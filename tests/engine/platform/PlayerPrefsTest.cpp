@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -461,6 +462,76 @@ TEST_F(PlayerPrefsTest, WritingWhatAKeyHoldsCommitsNothing) {
     PlayerPrefs::Close();
     ASSERT_TRUE(PlayerPrefs::Open(m_dir.str()));
     EXPECT_EQ(PlayerPrefs::FindFloat("i"), 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void MakeDatabase(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// Another program's database given as the store is neither changed nor moved: one line, and the game plays
+// in memory. A store of ours, marked or from before the mark, opens as before.
+TEST_F(PlayerPrefsTest, AnotherProgramsDatabaseIsLeftAsItIsWithOneLineAndTheGamePlaysInMemory) {
+    struct Case {
+        const char* what;
+        const char* sql;
+        bool ours;
+    };
+    for (const Case& c :
+         {Case{"a table of its own",
+               "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES('x');",
+               false},
+          Case{"a table of its own in a log-mode database",
+               "PRAGMA journal_mode=WAL; CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT);", false},
+          Case{"a table of its own beside one named like ours",
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value); CREATE "
+               "TABLE t(a);",
+               false},
+          Case{"another program's mark",
+               "PRAGMA application_id=7; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+               "NULL, value);",
+               false},
+          Case{"ours from before the mark",
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value); INSERT INTO "
+               "prefs VALUES('kept', 0, 5);",
+               true}}) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir("prefs-foreign");
+        const fs::path file = dir.path() / PlayerPrefs::kFileName;
+        MakeDatabase(file, c.sql);
+        const std::string before = FileBytes(file);
+        m_errors.clear();
+        EXPECT_EQ(PlayerPrefs::Open(dir.str()), c.ours);
+        PlayerPrefs::SetInt("played", 1);
+        PlayerPrefs::Save();
+        EXPECT_EQ(PlayerPrefs::GetInt("played"), 1) << "played in memory or in the store";
+        PlayerPrefs::Close();
+        if (c.ours) {
+            EXPECT_TRUE(m_errors.empty());
+            ASSERT_TRUE(PlayerPrefs::Open(dir.str()));
+            EXPECT_EQ(PlayerPrefs::GetInt("kept"), 5);
+            EXPECT_EQ(PlayerPrefs::GetInt("played"), 1);
+            PlayerPrefs::Close();
+            continue;
+        }
+        ASSERT_EQ(m_errors.size(), 1u);
+        EXPECT_NE(m_errors[0].find("another program's database"), std::string::npos) << m_errors[0];
+        EXPECT_EQ(FileBytes(file), before) << "not one byte changed";
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+        EXPECT_EQ(files, 1u) << "no log, no copy moved aside";
+    }
 }
 
 }  // namespace

@@ -29,6 +29,33 @@ struct Nesting {
     ~Nesting() { --g_nesting; }
 };
 
+// Templates naming templates can multiply: each level naming the next twice doubles what one load makes.
+// One load (a scene or a template with the templates it uses) makes at most this many objects; the rest of it
+// is refused with one line.
+constexpr std::size_t kMaxObjectsPerLoad = 100000;
+int g_loads = 0;         // loads under way, the outermost first (main thread)
+std::size_t g_made = 0;  // objects the outermost load has made
+bool g_refused = false;  // the outermost load went over its bound (and said so)
+
+std::size_t CountObjects(const Transform* t) {
+    std::size_t n = 1;
+    for (const Transform* c : t->children()) n += CountObjects(c);
+    return n;
+}
+
+// Whether `more` objects still fit the load's bound; the first refusal logs its line.
+bool Fits(std::size_t more, LoadContext& ctx) {
+    if (!g_refused && g_made + more <= kMaxObjectsPerLoad) return true;
+    if (!g_refused) {
+        ctx.component.clear();
+        ctx.field.clear();
+        ctx.Error("the load would make more than " + std::to_string(kMaxObjectsPerLoad) +
+                  " objects; the rest of it is refused");
+    }
+    g_refused = true;
+    return false;
+}
+
 template <class T>
 void ReadInto(const nlohmann::json& node, const char* key, T& out, LoadContext& ctx) {
     if (!node.contains(key)) return;
@@ -57,6 +84,17 @@ std::string TextMember(const nlohmann::json& node, const char* key, const std::s
 }
 
 }  // namespace
+
+ContentLoader::LoadScope::LoadScope() {
+    if (g_loads++ == 0) {
+        g_made = 0;
+        g_refused = false;
+    }
+}
+
+ContentLoader::LoadScope::~LoadScope() {
+    --g_loads;
+}
 
 void LoadSite::Error(const std::string& message) const {
     std::string line = file + ": object '" + PathOf(object) + "'";
@@ -158,6 +196,8 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
         return nullptr;
     }
     const Nesting nesting;
+    ctx.object = parent ? parent->gameObject() : nullptr;
+    if (!Fits(1, ctx)) return nullptr;
     GameObject* go = nullptr;
     std::vector<EarlyFault> faults;
     if (node.contains("template") && node["template"].is_string()) {
@@ -168,10 +208,16 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
                  "'" + path + "' would nest deeper than " + std::to_string(kMaxDepth) + " levels; refused"});
         else if (Resources::IsLoading(path))
             faults.push_back({"", "template", "'" + path + "' uses itself; refused"});
-        else if (auto* tpl = Resources::Load<GameObject>(path))
+        else if (auto* tpl = Resources::Load<GameObject>(path)) {
+            const std::size_t size = CountObjects(tpl->transform());
+            if (!Fits(size, ctx)) return nullptr;
             go = w.CloneHierarchy(tpl, scene);
-        else
+            g_made += size;
+        } else if (g_refused) {
+            return nullptr;  // the template was refused by the bound, which said so
+        } else {
             faults.push_back({"", "template", "no template at '" + path + "'"});
+        }
     }
     const TypeInfo* transformType = nullptr;
     const nlohmann::json* transformNode = nullptr;
@@ -186,9 +232,10 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     }
     const std::string name =
         TextMember(node, "name", go ? go->name() : std::string("GameObject"), "", faults);
-    if (!go)
+    if (!go) {
         go = w.NewObject(name, scene, true, transformType);
-    else
+        ++g_made;
+    } else
         go->SetName(name);
     if (parent) go->transform()->SetParent(parent, false);
     if (!ctx.root && !parent) ctx.root = go;
@@ -281,6 +328,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
 
 GameObject* ContentLoader::BuildDocument(const nlohmann::json& node, SceneData* scene,
                                          const std::string& file) {
+    const LoadScope load;
     LoadContext ctx;
     ctx.file = file;
     GameObject* root = BuildObject(node, scene, nullptr, ctx);

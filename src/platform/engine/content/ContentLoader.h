@@ -21,6 +21,16 @@ struct SceneData;
 /// What cannot be read is logged with file, object and field, and the rest loads.
 class ContentLoader {
 public:
+    /// One load: the documents built while it lasts (the templates they use too) share one bound on the
+    /// objects they make. A scene load holds one around its roots; each document holds one.
+    class LoadScope {
+    public:
+        LoadScope();
+        ~LoadScope();
+        LoadScope(const LoadScope&) = delete;
+        LoadScope& operator=(const LoadScope&) = delete;
+    };
+
     /// Builds a node and its children into `scene` under `parent`; the result is staged (no callbacks yet).
     static GameObject* BuildObject(const nlohmann::json& node, SceneData* scene, Transform* parent,
                                    LoadContext& ctx);

@@ -100,7 +100,65 @@ void FinalizeAndClose(Store& s) {
 struct OpenResult {
     int rc = SQLITE_OK;
     std::string error;
+    bool foreign = false;  ///< another program's database: left exactly as it is
 };
+
+// The mark our stores carry in their header ("HvrP"), so that another program's database is told apart.
+constexpr int kApplicationId = 0x48767250;
+
+// The file as an SQLite address, to which options are added.
+std::string FileUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%')
+            uri += "%25";
+        else if (c == '?')
+            uri += "%3f";
+        else if (c == '#')
+            uri += "%23";
+        else
+            uri += c;
+    }
+    return uri;
+}
+
+// Reads the header mark and the schema from the main file alone: even a read-only connection to a log-mode
+// database would leave its log files beside it.
+struct Identity {
+    std::string mark, others;
+};
+std::optional<Identity> ReadIdentity(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::optional<Identity> out;
+    if (sqlite3_open_v2((FileUri(file) + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
+        int rc = SQLITE_OK;
+        auto mark = QueryText(db, "PRAGMA application_id", rc);
+        auto others = QueryText(db,
+                                "SELECT group_concat(name, ', ') FROM sqlite_master WHERE name <> 'prefs' "
+                                "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                                rc);
+        if (mark && others) out = Identity{*mark, *others};
+    }
+    sqlite3_close_v2(db);
+    return out;
+}
+
+// What the file is before we write to it: new (absent or empty), ours (marked, or holding only our table from
+// before the mark), or another program's database, with the reason in `why`. An unreadable file counts as
+// ours here: the open that follows reports it as damaged.
+enum class StoreKind { New, Ours, Unmarked, Foreign };
+StoreKind Judge(const fs::path& file, std::string& why) {
+    std::error_code ec;
+    if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0) return StoreKind::New;
+    const auto id = ReadIdentity(file);
+    if (!id) return StoreKind::Ours;
+    if (id->mark == std::to_string(kApplicationId)) return StoreKind::Ours;
+    if (id->mark == "0" && id->others.empty()) return StoreKind::Unmarked;
+    why = "it is another program's database (" +
+          (id->others.empty() ? "application id " + id->mark : "holding " + id->others) + "), left as it is";
+    return StoreKind::Foreign;
+}
 
 // Opens the file, checks it and loads every row into `loaded`; on failure nothing stays open.
 OpenResult OpenFile(Store& s, const fs::path& file, std::unordered_map<std::string, Value>& loaded,
@@ -118,21 +176,18 @@ OpenResult OpenFile(Store& s, const fs::path& file, std::unordered_map<std::stri
         // log file left by a kill the main file is complete, and is read as unchanging.
         std::error_code ec;
         const bool hasLog = fs::exists(file.string() + "-wal", ec);
-        std::string uri = "file:";
-        for (char c : file.string()) {
-            if (c == '%')
-                uri += "%25";
-            else if (c == '?')
-                uri += "%3f";
-            else if (c == '#')
-                uri += "%23";
-            else
-                uri += c;
-        }
-        uri += hasLog ? "?mode=ro" : "?mode=ro&immutable=1";
+        const std::string uri = FileUri(file) + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
         rc = sqlite3_open_v2(uri.c_str(), &s.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     } else {
+        // Before anything writes: another program's database is not changed (no log mode, no table).
+        std::string why;
+        const StoreKind kind = Judge(file, why);
+        if (kind == StoreKind::Foreign) {
+            r.foreign = true;
+            r.error = OneLine(why);
+            return fail(SQLITE_CANTOPEN);
+        }
         rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
         sqlite3_busy_timeout(s.db, 2000);
@@ -143,6 +198,9 @@ OpenResult OpenFile(Store& s, const fs::path& file, std::unordered_map<std::stri
         if (!Exec(s.db,
                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
                   "value)"))
+            return fail(sqlite3_errcode(s.db));
+        if (kind != StoreKind::Ours &&
+            !Exec(s.db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()))
             return fail(sqlite3_errcode(s.db));
     }
     auto check = QueryText(s.db, "PRAGMA quick_check", rc);
@@ -413,7 +471,7 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
                         " cannot be written; the saved progress is read, but progress will not be saved");
     // A busy store belongs to another live process; anything else means the file cannot serve us. A
     // read-only one is never moved: it may hold the player's progress.
-    if (r.rc != SQLITE_OK && r.rc != SQLITE_BUSY && r.rc != SQLITE_LOCKED && !readOnly &&
+    if (r.rc != SQLITE_OK && r.rc != SQLITE_BUSY && r.rc != SQLITE_LOCKED && !readOnly && !r.foreign &&
         fs::exists(file, ec)) {
         std::string aside = MoveAside(file);
         if (!aside.empty()) {

@@ -157,6 +157,7 @@ bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single || !previous.isLoaded() || previous.data()->isPersistent)
         w.SetActiveScene(scene);
     std::vector<GameObject*> roots;
+    const ContentLoader::LoadScope load;
     LoadContext ctx;
     ctx.file = file;
     if (doc->contains("objects") && (*doc)["objects"].is_array()) {
