@@ -217,6 +217,7 @@ TEST_F(PlayerProfileTest, DamagedEquippedSlotsLoadTheirDefaultsAndNothingGrowsOv
         std::vector<int> emptied;
         bool ownsRocket;
         std::vector<std::string> equipped;
+        bool rocketInSlot3WithoutGroup = false;
     };
     const std::vector<std::string> all{"mg_1_normal", "cannon_1_normal", "rocket_1_normal",
                                        "missile_1_normal"};
@@ -226,7 +227,14 @@ TEST_F(PlayerProfileTest, DamagedEquippedSlotsLoadTheirDefaultsAndNothingGrowsOv
                {2},
                false,
                {"mg_1_normal", "cannon_1_normal", "missile_1_normal"}},
-          Case{"none", {}, true, all}}) {
+          Case{"none", {}, true, all},
+          // The rocket moved on to slot 3 without its group: filling slot 2 with the rocket would equip it
+          // twice.
+          Case{"slot 2, the rocket in slot 3 without its group",
+               {2},
+               true,
+               {"mg_1_normal", "cannon_1_normal", "rocket_1_normal"},
+               true}}) {
         SCOPED_TRACE(c.what);
         DataSaveUtility::ResetInstance();
         PlayerPrefs::DeleteAll();
@@ -241,6 +249,10 @@ TEST_F(PlayerProfileTest, DamagedEquippedSlotsLoadTheirDefaultsAndNothingGrowsOv
         }
         for (int slot : c.emptied)
             PlayerPrefs::SetString("Player1_EquippedWeapon_" + std::to_string(slot), "");
+        if (c.rocketInSlot3WithoutGroup) {
+            PlayerPrefs::SetString("Player1_EquippedWeapon_3", "rocket_1_normal");
+            PlayerPrefs::DeleteKey("Player1_EquippedWeapon_3rocket_1_normal_weapontype");
+        }
         const int lines = CountLogged("is an empty equipped-weapon slot");
         for (int start = 0; start < 3; ++start) {
             PlayerProfile p;

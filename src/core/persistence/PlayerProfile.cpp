@@ -360,12 +360,15 @@ void PlayerProfile::LoadEquippedWeapons() {
         auto w = std::make_shared<WeaponLoadout>();
         w->LoadData(key);
         if (w->WeaponKey.empty()) continue;
+        // The weapon's group is the owned weapon's: a slot's own copy of it may be lost.
+        if (auto owned = GetWeaponLoadoutForKey(w->WeaponKey)) w->MyWeaponType = owned->MyWeaponType;
         slots[i] = w;
         last = i;
     }
-    auto held = [&](Group group) {
-        return std::any_of(slots.begin(), slots.end(),
-                           [&](const auto& w) { return w && w->MyWeaponType == group; });
+    auto held = [&](const WeaponLoadout& weapon) {
+        return std::any_of(slots.begin(), slots.end(), [&](const auto& w) {
+            return w && (w->MyWeaponType == weapon.MyWeaponType || w->WeaponKey == weapon.WeaponKey);
+        });
     };
     // The slots are written in order, without gaps and never empty: a stored slot that reads empty, or a
     // missing one before an equipped one, is damage. It takes the first game's weapon of that slot when
@@ -374,8 +377,7 @@ void PlayerProfile::LoadEquippedWeapons() {
         if (slots[i] || (!present[i] && i > last)) continue;
         WeaponRef fill;
         if (i < static_cast<int>(std::size(kDefaultEquippedWeapons)))
-            if (auto owned = GetWeaponLoadoutForKey(kDefaultEquippedWeapons[i]);
-                owned && !held(owned->MyWeaponType))
+            if (auto owned = GetWeaponLoadoutForKey(kDefaultEquippedWeapons[i]); owned && !held(*owned))
                 fill = owned;
         Save().KeepUnreadable(Key("_EquippedWeapon_" + N(i)), fill ? fill->WeaponKey : "",
                               "is an empty equipped-weapon slot");
