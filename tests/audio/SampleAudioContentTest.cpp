@@ -89,9 +89,9 @@ TEST_F(SampleAudioContentTest, TheSampleLevelsSoundPlayerAndMachineGunSoundsWork
     EXPECT_TRUE(AudioManagerScript::IsAlreadyPlayingAudioClip(AudioManagerScript::CLIP_NAME_LA_TRANSITION));
 }
 
-// Nothing else loads the interface sounds: a campaign level hands them to the service, which keeps them for
-// the menu it returns to.
-TEST_F(SampleAudioContentTest, ACampaignLevelHandsTheInterfaceSoundsToTheService) {
+// Nothing else loads the interface sounds: the menu a fresh start opens and each campaign level hand them to
+// the service, which keeps them across scenes.
+TEST_F(SampleAudioContentTest, TheMenuAndACampaignLevelHandTheInterfaceSoundsToTheService) {
     Settings();
     game->m_CurrentSelectedMission = std::make_shared<MissionData>();
     auto clickPlays = [this] {
@@ -101,8 +101,11 @@ TEST_F(SampleAudioContentTest, ACampaignLevelHandsTheInterfaceSoundsToTheService
             if (UI(i)->isPlaying() && UI(i)->clip() && UI(i)->clip()->name() == "button_click") return true;
         return false;
     };
-    EXPECT_FALSE(clickPlays()) << "no interface set before a level";
-    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("T1_C1_P1_HA_Annihilate", engine::LoadSceneMode::Single));
-    Frames(1);
-    EXPECT_TRUE(clickPlays());
+    for (const char* scene : {"MainUI", "T1_C1_P1_HA_Annihilate"}) {
+        service->ClearMenuAudio(true);
+        EXPECT_FALSE(clickPlays()) << "no interface set before " << scene;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single)) << scene;
+        Frames(1);
+        EXPECT_TRUE(clickPlays()) << scene;
+    }
 }

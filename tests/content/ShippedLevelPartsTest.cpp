@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "arsenal/VehicleData.h"
 #include "combat/units/HealthScript.h"
+#include "combat/units/MovementEffectsScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/units/TankPhysicsScript.h"
 #include "core/events/MessageManagerScript.h"
@@ -114,6 +117,32 @@ TEST_F(ShippedLevelPartsTest, ATanksWheelsTouchTheGroundUntilItLiesOnItsSideAndT
     Frames(50, 0.02);
     for (const auto* wheel : wheels) EXPECT_FALSE(wheel->isGrounded()) << wheel->gameObject()->name();
     EXPECT_NEAR(health->m_Health, upright - 50.0f, 2.0f) << "a second on its side at 50 damage a second";
+}
+
+TEST_F(ShippedLevelPartsTest, EachGroundVehiclesDustTrailRidesWithIt) {
+    ASSERT_TRUE(Load("T1_C1_P1_HA_Annihilate"));
+    int vehicles = 0;
+    for (const auto& entry : fs::directory_iterator(kShippedAssets / "Resources/Prefabs/GameObjects")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("\"MovementEffectsScript\"") == std::string::npos) continue;
+        const std::string name = entry.path().stem().string();
+        auto* tpl = engine::Resources::Load<GameObject>("Prefabs/GameObjects/" + name);
+        ASSERT_NE(tpl, nullptr) << name;
+        auto* unit = engine::Instantiate(tpl, engine::Vector3(200, 1, 200), engine::Quaternion::identity());
+        auto* effects = unit->GetComponent<MovementEffectsScript>();
+        ASSERT_NE(effects, nullptr) << name;
+        ASSERT_TRUE(effects->m_DustEffectRef) << name << " makes its dust when it wakes";
+        unit->transform()->SetPosition(engine::Vector3(260, 1, 230));
+        EXPECT_LT(
+            (effects->m_DustEffectRef->transform()->position() - engine::Vector3(260, 1, 230)).magnitude(),
+            0.01f)
+            << name << "'s dust stayed where the vehicle was made";
+        engine::Object::Destroy(unit);
+        ++vehicles;
+    }
+    EXPECT_GE(vehicles, 9) << "the tanks, jeeps and trucks";
 }
 
 TEST_F(ShippedLevelPartsTest, TheSupplyTruckDrivesItsRoadOnTheGround) {
