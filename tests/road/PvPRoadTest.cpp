@@ -14,6 +14,7 @@
 #include "core/persistence/PlayerProfile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/account/AsyncController.h"
+#include "road/MovedPorts.h"
 #include "road/RoadChecks.h"
 #include "services/AndroidDevice.h"
 #include "services/standin/FakeBackend.h"
@@ -76,12 +77,16 @@ int WinIntel(int tierIndex, int baseRating, int attackRating) {
 }
 
 /// Two players on one machine, each in a data folder of its own, against one fake backend that stays up
-/// for the whole test.
+/// for the whole test. The content's own services point at free ports where nothing listens, so a busy
+/// default port or a second run of the test meets no other server.
 class PvPRoad : public ::testing::Test {
 protected:
     static constexpr long long kStart = 1767225600;  // 2026-01-01 00:00 UTC
     FakeBackend fake;
     testsupport::TempDir dir{"pvproad"};
+    const std::filesystem::path assets =
+        roadtest::MovedAssets(dir.path(), roadtest::FreePort(), roadtest::FreePort());
+    const std::vector<std::string> env = {"ASAN_OPTIONS=detect_leaks=0", "HOVREN_ASSETS=" + assets.string()};
 
     std::string Folder(const std::string& player) const { return (dir.path() / player).string(); }
 
@@ -91,7 +96,7 @@ protected:
         const std::string data = Folder(player);
         ASSERT_TRUE(apptest::RunGame({"--data-dir", data, "--seconds", "6", "--tutorial-played",
                                       "--start-time", std::to_string(kStart)},
-                                     kQuiet, (dir.path() / (player + "-fixture.txt")).string())
+                                     env, (dir.path() / (player + "-fixture.txt")).string())
                         .Succeeded());
         engine::PlayerPrefs::Open(data);
         engine::PlayerPrefs::SetInt("Player1XP", 2000);
@@ -109,10 +114,10 @@ protected:
                                       "--data-dir",  Folder(player), "--seed",
                                       "5",           "--start-time", std::to_string(startTime),
                                       "--backend",   fake.host()};
-        std::vector<std::string> env = kQuiet;
-        env.push_back(std::string(Kestrune::KSConfiguration::APP_ID_SETTING) + "=" + fake.appId());
-        env.push_back(std::string(Kestrune::KSConfiguration::SECRET_KEY_SETTING) + "=" + fake.secretKey());
-        return apptest::RunGame(args, env, (dir.path() / (label + ".txt")).string());
+        std::vector<std::string> runEnv = env;
+        runEnv.push_back(std::string(Kestrune::KSConfiguration::APP_ID_SETTING) + "=" + fake.appId());
+        runEnv.push_back(std::string(Kestrune::KSConfiguration::SECRET_KEY_SETTING) + "=" + fake.secretKey());
+        return apptest::RunGame(args, runEnv, (dir.path() / (label + ".txt")).string());
     }
 
     std::shared_ptr<PlayerProfile> CloudProfile(const std::string& player) const {
@@ -180,8 +185,6 @@ protected:
         }
         return won;
     }
-
-    inline static const std::vector<std::string> kQuiet = {"ASAN_OPTIONS=detect_leaks=0"};
 };
 
 /// The custom attributes of a reported match, in the order the session record writes them.

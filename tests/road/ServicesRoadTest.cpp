@@ -26,6 +26,7 @@
 #include "app/GameRun.h"
 #include "backend/KSConfiguration.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "road/MovedPorts.h"
 #include "road/RoadChecks.h"
 #include "services/AndroidDevice.h"
 #include "services/standin/FakeBackend.h"
@@ -37,7 +38,9 @@ namespace {
 namespace fs = std::filesystem;
 using roadtest::ExpectInOrder;
 using roadtest::Find;
+using roadtest::FreePort;
 using roadtest::Lines;
+using roadtest::MovedAssets;
 using services::standin::FakeBackend;
 using services::standin::ServicesStandIn;
 
@@ -71,43 +74,6 @@ int LastIntel(const Lines& lines) {
             intel = value;
     }
     return intel;
-}
-
-/// A free port on 127.0.0.1 at the moment of asking.
-int FreePort() {
-    const int sock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t size = sizeof addr;
-    getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &size);
-    close(sock);
-    return ntohs(addr.sin_port);
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-/// A copy of the content with the shipped loopback services moved to other ports, so that no other test's
-/// run meets the server a test starts there.
-fs::path MovedAssets(const fs::path& dir, const std::string& backendPort, const std::string& webPort) {
-    const fs::path assets = dir / "assets";
-    fs::copy(HOVREN_ASSETS_DIR, assets, fs::copy_options::recursive);
-    for (const char* file :
-         {"Resources/Backend/KSConfiguration.json", "Resources/Online/KV_ServerLayer.json",
-          "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
-          "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/kv_internet_check_config.json",
-          "Resources/Prefabs/Menu/LegalInfoPopUp.json"}) {
-        std::string text = ReadAll(assets / file);
-        text = Replace(Replace(text, "127.0.0.1:8480", "127.0.0.1:" + backendPort), "127.0.0.1:8080",
-                       "127.0.0.1:" + webPort);
-        std::ofstream(assets / file, std::ios::trunc) << text;
-    }
-    return assets;
 }
 
 /// hovren-services as a process of its own on free ports, its output in a file; stopped as a player stops
@@ -288,7 +254,7 @@ TEST_F(ServicesRoad, ANewPlayersWayToPvPWinsTheMiniBossAtSeedsThatLostIt) {
     ServicesStandIn::Credentials(services, true);
     ServicesProcess standIn(services, dir.path() / "services-1.txt");
     ASSERT_TRUE(standIn.running()) << standIn.output();
-    auto port = [](const std::string& url) { return url.substr(url.rfind(':') + 1); };
+    auto port = [](const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); };
     const fs::path assets = MovedAssets(dir.path(), port(standIn.backend()), port(standIn.web()));
     std::vector<std::string> env = kQuiet;
     env.push_back("HOVREN_ASSETS=" + assets.string());
@@ -363,7 +329,7 @@ TEST_F(ServicesRoad, TheAttackIsKeptAcrossARestartAndTheDefenderPaysOnceAndReads
 // in a copy of the content so that no other test's run meets this stand-in, are answered by the stand-in the
 // game starts, and the game takes the variables, prices and league list from it instead of falling back.
 TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheStandIn) {
-    const std::string backendPort = std::to_string(FreePort()), webPort = std::to_string(FreePort());
+    const int backendPort = FreePort(), webPort = FreePort();
     const fs::path assets = MovedAssets(dir.path(), backendPort, webPort);
     std::vector<std::string> env = kQuiet;
     env.push_back("HOVREN_ASSETS=" + assets.string());
@@ -374,8 +340,8 @@ TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheSta
     };
     const auto fresh = run("player");
     ASSERT_TRUE(fresh.Succeeded()) << fresh.output;
-    ExpectInOrder(fresh,
-                  {"services: started, backend on http://127.0.0.1:" + backendPort, "online: signed in as "});
+    ExpectInOrder(fresh, {"services: started, backend on http://127.0.0.1:" + std::to_string(backendPort),
+                          "online: signed in as "});
     auto log = ReadAll(fs::path(services) / ServicesStandIn::kLogFile);
     for (const std::string request :
          {"web: GET /gamevariables/ 200", "web: POST /pricing/v2/getItemData2.0 200",
@@ -404,7 +370,7 @@ TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheSta
 // The third campaign win, which reaches level 3, is the tier's mini boss: its launchers must fall before they
 // launch twice, and every enemy, soldiers included, within the victory step.
 TEST_F(ServicesRoad, TheReadmePvPCommandsPlayAsPrintedOnFreshFolders) {
-    const fs::path assets = MovedAssets(dir.path(), std::to_string(FreePort()), std::to_string(FreePort()));
+    const fs::path assets = MovedAssets(dir.path(), FreePort(), FreePort());
     std::vector<std::string> env = kQuiet;
     env.push_back("HOVREN_ASSETS=" + assets.string());
     env.push_back("XDG_DATA_HOME=" + dir.path().string());
@@ -459,7 +425,7 @@ TEST_F(ServicesRoad, TheReadmePvPCommandsPlayAsPrintedOnFreshFolders) {
 // again, and reads the game-wide board, on which a rival with 40 points stands first and the player, with
 // no PvP points yet, not at all.
 TEST_F(ServicesRoad, TheMenuRoadPlaysFromAFreshFolderAndAfterACampaignRoad) {
-    const fs::path assets = MovedAssets(dir.path(), std::to_string(FreePort()), std::to_string(FreePort()));
+    const fs::path assets = MovedAssets(dir.path(), FreePort(), FreePort());
     std::vector<std::string> env = kQuiet;
     env.push_back("HOVREN_ASSETS=" + assets.string());
     env.push_back("XDG_DATA_HOME=" + dir.path().string());
@@ -544,8 +510,7 @@ private:
 TEST_F(ServicesRoad, AnUnpacedRunAgainstASilentServerLeavesTheFirstScene) {
     SilentServer silent;
     ASSERT_GT(silent.port(), 0);
-    const fs::path assets =
-        MovedAssets(dir.path(), std::to_string(FreePort()), std::to_string(silent.port()));
+    const fs::path assets = MovedAssets(dir.path(), FreePort(), silent.port());
     std::vector<std::string> env = kQuiet;
     env.push_back("HOVREN_ASSETS=" + assets.string());
     auto run = [&](const std::string& player) {

@@ -26,6 +26,7 @@
 #include "app/GameRun.h"
 #include "backend/KSConfiguration.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "road/MovedPorts.h"
 #include "services/AndroidDevice.h"
 #include "services/standin/FakeBackend.h"
 #include "services/standin/LoopbackServer.h"
@@ -111,43 +112,13 @@ private:
     std::string m_backend;
 };
 
-/// A free port on 127.0.0.1 at the moment of asking.
-int FreePort() {
-    const int sock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t size = sizeof addr;
-    getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &size);
-    close(sock);
-    return ntohs(addr.sin_port);
-}
-
-/// A copy of the game's content whose configuration names these ports for the backend and the web services.
-void PortedAssets(const fs::path& assets, int backendPort, int webPort) {
-    fs::copy(HOVREN_ASSETS_DIR, assets, fs::copy_options::recursive);
-    for (const char* file :
-         {"Resources/Backend/KSConfiguration.json", "Resources/Online/KV_ServerLayer.json",
-          "Resources/ZivorivEvedaData/kv_plugins_config_info/kv_game_info.json",
-          "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/kv_internet_check_config.json"}) {
-        std::string text = Slurp(assets / file);
-        for (const auto& [from, to] : {std::pair<std::string, int>{"127.0.0.1:8480", backendPort},
-                                       std::pair<std::string, int>{"127.0.0.1:8080", webPort}})
-            for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
-                text.replace(at, from.size(), "127.0.0.1:" + std::to_string(to));
-        std::ofstream(assets / file, std::ios::trunc) << text;
-    }
-}
-
 // The game with --services finds the backend's port taken. What listens there gets the folder's secret key
 // only once it proved it holds it: an impostor gets a challenge and no key, and the game plays offline; the
 // folder's own stand-in proves it, and the game signs in with it.
 TEST(ServicesStandInRun, AStandInNotStartedByTheGameIsUsedOnlyOnceItProvesItHoldsTheKey) {
     testsupport::TempDir dir("standinrun");
-    const fs::path assets = dir.path() / "assets";
-    const int backendPort = FreePort(), webPort = FreePort();
-    PortedAssets(assets, backendPort, webPort);
+    const int backendPort = roadtest::FreePort(), webPort = roadtest::FreePort();
+    const fs::path assets = roadtest::MovedAssets(dir.path(), backendPort, webPort);
     const std::string services = (dir.path() / "services").string();
     const std::string key = ServicesStandIn::Credentials(services, true).second;
     std::vector<std::string> env = kQuiet;
@@ -198,9 +169,8 @@ TEST(ServicesStandInRun, AStandInNotStartedByTheGameIsUsedOnlyOnceItProvesItHold
 // the holder's answer and plays online against it.
 TEST(ServicesStandInRun, AGameWaitsForTheStandInThatHoldsTheFolderToStart) {
     testsupport::TempDir dir("standinrun");
-    const fs::path assets = dir.path() / "assets";
-    const int backendPort = FreePort(), webPort = FreePort();
-    PortedAssets(assets, backendPort, webPort);
+    const int backendPort = roadtest::FreePort(), webPort = roadtest::FreePort();
+    const fs::path assets = roadtest::MovedAssets(dir.path(), backendPort, webPort);
     const std::string services = (dir.path() / "services").string();
     services::standin::OwnerOnlyFolder(services);
     const int lock = services::standin::LockFolder(services);
