@@ -1,8 +1,10 @@
 #include "audio/GameSoundScript.h"
 
+#include <cstddef>
+
 #include "audio/AudioController.h"
 #include "core/events/MessageManagerScript.h"
-#include "engine/math/Random.h"
+#include "engine/math/SystemRandom.h"
 #include "missions/MissionManagerScript.h"
 
 using MM = MessageManagerScript;
@@ -51,15 +53,26 @@ void GameSoundScript::PlaySound() {
     PlayFrom(m_ClipVariationList);
 }
 
+namespace {
+/// The clip and pitch picks draw from a stream of their own: a sound played (a marker's lock tone, a shot
+/// heard with the sound setting on) must not move the battle's draws.
+engine::SystemRandom& Variation() {
+    static engine::SystemRandom stream(0x50D);
+    return stream;
+}
+}  // namespace
+
 engine::AudioClip* GameSoundScript::GetClip(const std::vector<engine::Ref<engine::AudioClip>>& clips) const {
     if (clips.empty()) return nullptr;
     if (!m_PlayRandomClip) return clips[0].get();
-    return clips[engine::Random::Range(0, static_cast<int>(clips.size()))].get();
+    return clips[static_cast<std::size_t>(Variation().Next(static_cast<int>(clips.size())))].get();
 }
 
 void GameSoundScript::PlayFrom(const std::vector<engine::Ref<engine::AudioClip>>& clips) {
     if (engine::AudioClip* clip = GetClip(clips)) audioSource->SetClip(clip);
-    if (m_UseVariablePitch) audioSource->SetPitch(engine::Random::Range(m_PitchMin, m_PitchMax));
+    if (m_UseVariablePitch)
+        audioSource->SetPitch(m_PitchMin +
+                              (m_PitchMax - m_PitchMin) * static_cast<float>(Variation().NextDouble()));
     if (m_Repeat) {
         audioSource->SetLoop(true);
         const float length = audioSource->clip() ? audioSource->clip()->length() : 0.0f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "audio/AudioDemoUI.h"
 #include "audio/AudioOnAnim.h"
 #include "audio/AudioServiceFixture.h"
@@ -8,6 +10,7 @@
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/AudioSettings.h"
+#include "engine/math/Random.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/TweenAnimation.h"
 #include "pvp/PVPLevelController.h"
@@ -77,6 +80,29 @@ TEST_F(GameSoundScriptTest, PausedSoundsResumeOnlyWithTheSoundSettingOnAndVariab
     sound->audioSource->Stop();
     sound->PlaySound();
     EXPECT_FALSE(sound->audioSource->isPlaying()) << "sound off";
+}
+
+// A sound's clip and pitch picks take nothing from the engine's shared stream, whose draws steer the battle:
+// with a marker's lock tone or the sound setting on, the fight plays out as without.
+TEST_F(GameSoundScriptTest, PicksVaryWithoutDrawingFromTheBattlesRandomStream) {
+    AudioClip one{"one", 1.0f};
+    auto* sound = Sound(&two);
+    sound->m_ClipVariationList.emplace_back(&one);
+    sound->m_UseVariablePitch = true;
+    engine::Random::InitState(7);
+    const auto before = engine::Random::state();
+    std::set<const AudioClip*> clips;
+    std::set<float> pitches;
+    for (int i = 0; i < 40; ++i) {
+        sound->PlaySound();
+        clips.insert(sound->audioSource->clip());
+        pitches.insert(sound->audioSource->pitch());
+        EXPECT_GE(sound->audioSource->pitch(), 0.8f);
+        EXPECT_LE(sound->audioSource->pitch(), 1.2f);
+    }
+    EXPECT_EQ(engine::Random::state(), before);
+    EXPECT_EQ(clips, (std::set<const AudioClip*>{&one, &two}));
+    EXPECT_GT(pitches.size(), 10u);
 }
 
 TEST_F(GameSoundScriptTest, DisablingCancelsADelayedPlay) {
