@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,14 +10,20 @@
 
 #include "combat/hovren/PlayerHovrenControllerScript.h"
 #include "combat/hovren/VisionModeController.h"
+#include "combat/special/StealthUnit.h"
 #include "combat/units/HealthScript.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/foundations/TypeInfoScript.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Shader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "hud/markers/UIUnitScript.h"
 #include "hud/status/HUDConsumableContainer.h"
 #include "missions/MissionData.h"
+#include "missions/MissionManagerScript.h"
 #include "rendering/PostProcessSettings.h"
 #include "rendering/PostProcessingScriptable.h"
 #include "support/EngineTest.h"
@@ -143,6 +150,50 @@ TEST_F(ShippedLevelsTest, TheAirStrikeFromTheHudBombsTheTanksUnderTheAim) {
     float after = 0.0f;
     for (auto* health : tanks) after += health->m_Dead ? 0.0f : health->m_Health;
     EXPECT_LT(after, before) << "the bombs fell on the tanks the aircraft looks at";
+}
+
+// Every enemy vehicle of the campaign levels carries its unit marker, and one out of view shows at the
+// screen's edge, the way to turn to find it. A VIP's marker comes with its mission (it marks a challenge) and
+// is left out.
+TEST_F(ShippedLevelsTest, EveryEnemyVehicleOfTheCampaignShowsAMarkerAtTheEdgeWhenOutOfView) {
+    int levels = 0, units = 0;
+    for (const auto& level : ShippedLevels()) {
+        if (level.rfind("T1_", 0) != 0 && level.rfind("T2_", 0) != 0 && level.rfind("ftue_", 0) != 0)
+            continue;
+        SCOPED_TRACE(level);
+        ASSERT_NE(Load(level), nullptr);
+        ++levels;
+        auto* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
+                 "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))) {
+            if (TypeInfoScript::UnitTypeOf(unit) == TypeInfoScript::UnitType::VIP) continue;
+            SCOPED_TRACE(unit->name());
+            ++units;
+            auto* binding = unit->GetComponent<UIUnitScript>();
+            ASSERT_NE(binding, nullptr);
+            auto* marker = dynamic_cast<engine::RectTransform*>(binding->m_IdentMarkerRef.get());
+            ASSERT_NE(marker, nullptr);
+            // A stealth unit hides its marker until it is identified.
+            EXPECT_EQ(marker->gameObject()->activeInHierarchy(), !unit->GetComponent<StealthUnit>());
+        }
+        // The first tank moved off to the side, out of view: its marker stands at the screen's edge.
+        auto* tank = GameObject::Find("T72_1");
+        ASSERT_NE(tank, nullptr);
+        const auto* eye = camera->transform();
+        tank->transform()->SetPosition(eye->position() + eye->forward() * 60.0f + eye->right() * 400.0f);
+        Frames(1, 0.02);
+        auto* marker =
+            dynamic_cast<engine::RectTransform*>(tank->GetComponent<UIUnitScript>()->m_IdentMarkerRef.get());
+        auto* canvas = dynamic_cast<engine::RectTransform*>(GameObject::FindWithTag("Canvas")->transform());
+        ASSERT_NE(canvas, nullptr);
+        const auto at = marker->anchoredPosition();
+        const float w = canvas->rect().width, h = canvas->rect().height;
+        EXPECT_TRUE(std::abs(at.x) >= 0.97f * w / 2 || std::abs(at.y) >= 0.97f * h / 2)
+            << at.x << "," << at.y;
+    }
+    EXPECT_GE(levels, 15);
+    EXPECT_GE(units, 45);
 }
 
 }  // namespace
