@@ -75,6 +75,17 @@ protected:
         Frames(2);
         ASSERT_NE(PopupController::Instance(), nullptr);
     }
+    /// The menu opened on the briefing of `mission` in tier 1, as a tap on its map icon leaves it.
+    engine::GameObject* OpenBriefing(const std::shared_ptr<MissionData>& mission) {
+        OpenMenu();
+        gm->m_currentSeledtedTier = 1;
+        gm->m_CurrentSelectedMission = mission;
+        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+        Frames(3);
+        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
+        Frames(2);
+        return engine::GameObject::Find("/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif");
+    }
     static engine::GameObject* Under(engine::Component* root, const std::string& path) {
         auto* t = root->transform()->Find(path);
         EXPECT_NE(t, nullptr) << path;
@@ -366,7 +377,6 @@ TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDots
     profile->SetEquippedWeapon("cannon_1_normal");
     profile->AddWeaponToInventory(*wh.m_weaponDataManager.GetWeaponForKey("mg_1_normal"));
     profile->SetEquippedWeapon("mg_1_normal");
-    const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
     struct Case {
         const char* mission;
         const char* model;
@@ -378,20 +388,9 @@ TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDots
     for (const Case& c : {Case{"T1_C1_P1_HA_Annihilate", "Gunship_High1", 2, "cannon_1", " 15<"},
                           Case{"T1_C2_P1_LA_Defend", "Gunship_Low1", 1, "mg_1", " 10<"}}) {
         SCOPED_TRACE(c.mission);
-        OpenMenu();
-        gm->m_currentSeledtedTier = 1;
-        gm->m_CurrentSelectedMission = wh.m_missionDataManager.GetMissionForKey(c.mission);
-        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
-        Frames(3);
-        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
-        Frames(2);
-        auto* root = engine::GameObject::Find(brief);
+        auto* root = OpenBriefing(wh.m_missionDataManager.GetMissionForKey(c.mission));
         ASSERT_NE(root, nullptr);
-        auto at = [&](const std::string& path) {
-            auto* t = root->transform()->Find(path);
-            EXPECT_NE(t, nullptr) << path;
-            return t ? t->gameObject() : nullptr;
-        };
+        auto at = [&](const std::string& path) { return Under(root->transform(), path); };
         auto text = [&](const std::string& path) { return at(path)->GetComponent<engine::Text>(); };
         auto sprite = [&](const std::string& path) {
             return at(path)->GetComponent<engine::Image>()->sprite.get();
@@ -424,7 +423,6 @@ TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDots
 // currency, a wallet one short is refused (the insufficient-currency popup, the wallet and the inventory
 // unchanged), and a wallet that can pay is charged exactly the price, gets the item and may launch.
 TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPriceOrRefusesAShortWallet) {
-    const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
     struct Case {
         const char* mission;
         const char* weapon;  // the lent weapon; empty for the consumable trial
@@ -462,20 +460,9 @@ TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPri
             return airstrike && profile->GetConsumableCount(airstrike->m_myType) == 1;
         };
         pay(c.price - 1);
-        OpenMenu();
-        gm->m_currentSeledtedTier = 1;
-        gm->m_CurrentSelectedMission = mission;
-        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
-        Frames(3);
-        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
-        Frames(2);
-        auto* root = engine::GameObject::Find(brief);
+        auto* root = OpenBriefing(mission);
         ASSERT_NE(root, nullptr);
-        auto at = [&](const std::string& path) {
-            auto* t = root->transform()->Find(path);
-            EXPECT_NE(t, nullptr) << path;
-            return t ? t->gameObject() : nullptr;
-        };
+        auto at = [&](const std::string& path) { return Under(root->transform(), path); };
         auto shown = [&](const std::string& path) {
             auto* go = at(path);
             return go && go->activeInHierarchy();
