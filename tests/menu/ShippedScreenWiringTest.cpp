@@ -75,10 +75,10 @@ protected:
         Frames(2);
         ASSERT_NE(PopupController::Instance(), nullptr);
     }
-    /// The menu opened on the briefing of `mission` in tier 1, as a tap on its map icon leaves it.
-    engine::GameObject* OpenBriefing(const std::shared_ptr<MissionData>& mission) {
+    /// The menu opened on the briefing of `mission` in `tier`, as a tap on its map icon leaves it.
+    engine::GameObject* OpenBriefing(const std::shared_ptr<MissionData>& mission, int tier = 1) {
         OpenMenu();
-        gm->m_currentSeledtedTier = 1;
+        gm->m_currentSeledtedTier = tier;
         gm->m_CurrentSelectedMission = mission;
         engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
         Frames(3);
@@ -417,6 +417,43 @@ TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDots
         EXPECT_FALSE(text("Aircraft/Slot1/Power")->enabled());
         EXPECT_TRUE(text("Aircraft/Slot1/Buy")->enabled());
     }
+}
+
+// The second tier's trial lends the heavy gunship, which a new player lacks and the store sells for the
+// catalogue's 400 grind: the briefing shows its model and the aircraft's feature panel beside the launch,
+// the mission is flown in it, and its take-off has a clip of its own.
+TEST_F(ShippedScreenWiringTest, TheSecondTiersTrialLendsTheHeavyGunshipThatANewPlayerLacks) {
+    auto& wh = *gm->m_dataWarehouse;
+    const auto mission = wh.m_missionDataManager.GetMissionForKey("T2_C1_TBB_HA");
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->m_missionCategory, eMissionCategory::Try_Before_Buy);
+    EXPECT_EQ(mission->m_vehicleToTry, "veh_high2");
+    EXPECT_FALSE(profile->IsVehicleBought("veh_high2"));
+    const auto lent = wh.m_vehicleDataManager.GetVehicleForKey("veh_high2");
+    ASSERT_NE(lent, nullptr);
+    EXPECT_EQ(lent->Cost().GrindCurrency(), 400);
+    EXPECT_EQ(lent->m_unlockAtTier, 2);
+    auto* root = OpenBriefing(mission, 2);
+    ASSERT_NE(root, nullptr);
+    auto shown = [&](const std::string& path) {
+        auto* go = Under(root->transform(), path);
+        return go && go->activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("Trial"));
+    EXPECT_TRUE(shown("Trial/Aircraft"));
+    EXPECT_TRUE(shown("Launch"));
+    bool model = false;
+    for (auto* child : Under(root->transform(), "Aircraft")->transform()->children())
+        model = model || (child->gameObject()->activeInHierarchy() &&
+                          child->gameObject()->name().rfind("Gunship_High2", 0) == 0);
+    EXPECT_TRUE(model) << "the lent aircraft's model";
+    ASSERT_NE(gm->m_inGamePlayerVehicle, nullptr);
+    EXPECT_EQ(gm->m_inGamePlayerVehicle->m_key, "veh_high2");
+    for (const char* period : {"DAY", "NONE"})
+        EXPECT_NE(engine::Resources::Load<engine::GameObject>(
+                      std::string("InGameCinematics/_Gunship_High2_TAKEOFF_") + period),
+                  nullptr)
+            << period;
 }
 
 // A finished trial's briefing sells what it lent: its price widget shows the catalogue's price in that
