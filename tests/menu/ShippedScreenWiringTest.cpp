@@ -419,7 +419,7 @@ TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDots
     }
 }
 
-// The second tier's trial lends the heavy gunship, which a new player lacks and the store sells for the
+// The second tier's trial lends the heavy gunship alone, which a new player lacks and the store sells for the
 // catalogue's 400 grind: the briefing shows its model and the aircraft's feature panel beside the launch,
 // the mission is flown in it, and its take-off has a clip of its own.
 TEST_F(ShippedScreenWiringTest, TheSecondTiersTrialLendsTheHeavyGunshipThatANewPlayerLacks) {
@@ -428,6 +428,8 @@ TEST_F(ShippedScreenWiringTest, TheSecondTiersTrialLendsTheHeavyGunshipThatANewP
     ASSERT_NE(mission, nullptr);
     ASSERT_EQ(mission->m_missionCategory, eMissionCategory::Try_Before_Buy);
     EXPECT_EQ(mission->m_vehicleToTry, "veh_high2");
+    EXPECT_FALSE(mission->m_consumableToTry)
+        << "no second trial hides the attack until a consumable is chosen";
     EXPECT_FALSE(profile->IsVehicleBought("veh_high2"));
     const auto lent = wh.m_vehicleDataManager.GetVehicleForKey("veh_high2");
     ASSERT_NE(lent, nullptr);
