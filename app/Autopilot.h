@@ -94,7 +94,9 @@ private:
                                   const std::string& strikeButton = {});
     /// The fifth tutorial mission's briefing and the upgrade bought in its pre-mission loadout.
     void AddTutorialUpgradeSteps();
-    void AddCampaignMissionSteps(bool win);
+    /// A campaign mission flown to a win or a loss: the mission `key` when given, else the one the map
+    /// focuses or its first open one.
+    void AddCampaignMissionSteps(bool win, const std::string& key = {});
     /// Signed in with the profile loaded, then from the home screen (where `atHome` adds its steps) to
     /// the PvP menu.
     void AddPvPMenuSteps(const std::string& leg, const std::function<void()>& atHome = {});
@@ -117,13 +119,22 @@ private:
     /// The trials on the map: their briefings opened in turn until one sells what it lent (a trial won
     /// before), which is bought, or refused to a short wallet; then the leaderboard.
     void AddMenuTrialSteps(const std::string& leg);
-    /// The briefing of trial `icons[i]` opened from the map: its sale, or the next trial's briefing.
+    /// The briefing of trial `icons[i]` opened from the map: its sale, or the next trial's briefing; `then`
+    /// adds the steps after the last.
     void AddMenuTrialBriefingSteps(const std::string& leg, const std::vector<std::string>& icons,
-                                   std::size_t i);
-    /// The sale on the briefing on show, sold from the panel `panel` (its path, ending in "/").
-    void AddMenuTrialPurchaseSteps(const std::string& leg, const std::string& panel);
+                                   std::size_t i, const std::function<void()>& then);
+    /// The sale on the briefing on show, sold from the panel `panel` (its path, ending in "/"); `then`
+    /// adds the steps after it.
+    void AddMenuTrialPurchaseSteps(const std::string& leg, const std::string& panel,
+                                   const std::function<void()>& then);
     /// The game-wide leaderboard's rows from the PvP menu; without a backend the road settles instead.
     void AddMenuBoardSteps();
+    /// Back on the map, a trial not yet won is flown to a win (after up to `wins` campaign wins that open
+    /// one), then what it lent is bought: at its briefing, or a lent aircraft in the store.
+    void AddMenuTrialRoadSteps(int wins);
+    /// The lent aircraft `vehicle` bought in the store's aircraft screen; `then` adds the steps after it.
+    void AddStoreAircraftPurchaseSteps(const std::string& leg, const std::string& vehicle,
+                                       const std::function<void()>& then);
     /// Reports the leaderboard's rows and the player's line once the board's answer shows; false before.
     bool ReadLeaderboard() const;
     /// Opens `popup` from the navigation popup's `button`, then closes it by its close button.

@@ -59,7 +59,7 @@ std::set<std::string> OpenProgressionIcons() {
 
 }  // namespace
 
-void Autopilot::AddCampaignMissionSteps(bool win) {
+void Autopilot::AddCampaignMissionSteps(bool win, const std::string& key) {
     const std::string leg = win ? "win: " : "loss: ";
     m_road.push_back({leg + "home screen", "screen UGUIHomeScreenPanel or UGUIMapScreen, no popup",
                       [] {
@@ -81,28 +81,37 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
     // missions are all won focuses none: once its icons have come in, the road chooses the first open
     // mission, as a player would.
     constexpr double kMapSettle = 3.0;
-    m_road.push_back({leg + "focused mission", "a selected mission icon and no popup",
-                      [this] {
-                          m_missionKey = TopPopup().empty() ? FocusedMissionIcon() : std::string();
-                          if (!m_missionKey.empty()) m_progressionIcons = OpenProgressionIcons();
-                          return !m_missionKey.empty();
-                      },
-                      [this] {
-                          const std::string popup = TopPopup();
-                          if (popup.rfind("TierUnlockedPopUp", 0) == 0) {
-                              Press("Canvas/Viewport/" + popup + "/TapToClose");
-                              return;
-                          }
-                          const auto open = OpenMissionIcons(false);
-                          if (popup.empty() && !open.empty() &&
-                              engine::Time::unscaledTime() - m_stepStart >= kMapSettle)
-                              Press(kIcons + "/" + open.front());
-                      },
-                      30});
+    m_road.push_back(
+        {leg + "focused mission",
+         key.empty() ? "a selected mission icon and no popup" : "mission " + key + " selected and no popup",
+         [this, key] {
+             m_missionKey = TopPopup().empty() ? FocusedMissionIcon() : std::string();
+             if (!key.empty() && m_missionKey != key) m_missionKey.clear();
+             if (!m_missionKey.empty()) m_progressionIcons = OpenProgressionIcons();
+             return !m_missionKey.empty();
+         },
+         [this, key] {
+             const std::string popup = TopPopup();
+             if (popup.rfind("TierUnlockedPopUp", 0) == 0) {
+                 Press("Canvas/Viewport/" + popup + "/TapToClose");
+                 return;
+             }
+             // Zoomed in on another mission, the map hides the other icons.
+             if (!key.empty() && popup.empty() && Shown(kZoomOut) && FocusedMissionIcon() != key) {
+                 Press(kZoomOut);
+                 return;
+             }
+             const auto open = OpenMissionIcons(false);
+             const std::string chosen = !key.empty() ? key : open.empty() ? std::string() : open.front();
+             if (popup.empty() && !chosen.empty() && engine::Time::unscaledTime() - m_stepStart >= kMapSettle)
+                 Press(kIcons + "/" + chosen);
+         },
+         30});
     // A tap on the selected icon clears it, the next one chooses it.
     m_road.push_back({leg + "briefing", "the briefing shown", [] { return Shown(kBrief); },
                       [this] { Press(kIcons + "/" + m_missionKey); }, 10});
-    {
+    // A trial flies what its briefing prepared: its weapon slots are left alone.
+    if (key.empty()) {
         m_road.push_back({leg + "weapon slot", "the pre-mission loadout shown",
                           [] { return Shown(kMiniLoadout); }, [] { Press(kBrief + "Aircraft/Slot0"); }, 10});
         m_road.push_back({leg + "loadout done", "the briefing without the pre-mission loadout",
@@ -148,7 +157,7 @@ void Autopilot::AddCampaignMissionSteps(bool win) {
                       20});
     // After a win the map replays the completion and moves the focus on to the next mission. A win of the
     // cluster's last open mission changes the cluster: its icons go and the next cluster's come in.
-    if (win)
+    if (win && key.empty())
         m_road.push_back(
             {leg + "completion replayed",
              "another mission focused and no popup; after the cluster's last mission the next cluster's, "

@@ -1,6 +1,8 @@
 // The menu road: from wherever the saved game stands, the level-up claimed when one is owed, the menus'
 // popups, the shop's free videos up to the day's limit, the briefing, the sale at a won trial's briefing and
-// the leaderboard.
+// the leaderboard; with a backend, whose road flies campaign missions up to PvP, then a trial flown to a win
+// and what it lent bought.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +29,10 @@ const std::string kNavigation = kViewport + "GlobalNavigationPopup(Clone)/";
 const std::string kShop = kViewport + "SmartIAPPopup(Clone)/";
 const std::string kVideoSlot = kShop + "Scroll/Content/VIDEO";
 const std::string kLeaderboard = kMap + "UGUIPVPScreenPanel/GlobalLeaderboard";
-const std::string kZoomOut = kMap + "Map/ZoomOut";
+const std::string kStore = "Canvas/UIGUIStoreScreen/";
+// Campaign wins the road may fly to open a trial: a road player ends the first tier at level 3, below
+// which its trials stay hidden, and the boss's win opens the second tier, whose trials always show.
+constexpr int kTrialRoadWins = 3;
 
 std::shared_ptr<CurrencyHolder> Wallet() {
     auto* gm = GlobalManager::Get();
@@ -66,6 +71,38 @@ void CloseTopPopup() {
         Autopilot::Press(kViewport + popup + "/TapToClose");
     else if (!popup.empty())
         Autopilot::Back();
+}
+
+/// Towards the navigation popup's `button`: the popup on top closed, the navigation opened, the button
+/// pressed.
+void ThroughTheNavigation(const std::string& button) {
+    if (Top("GlobalNavigationPopup"))
+        Autopilot::Press(kNavigation + button);
+    else if (!Autopilot::TopPopup().empty())
+        CloseTopPopup();
+    else
+        Autopilot::Press("Canvas/Header/Navigation");
+}
+
+/// True once the map has shown, zoomed out and without a popup, for 3 s on end: its icons have settled.
+/// `since` keeps when that began (below 0 while it has not).
+bool SettledOnTheMap(double& since) {
+    const double now = engine::Time::unscaledTime();
+    if (Autopilot::Screen() != "UGUIMapScreen" || !Autopilot::TopPopup().empty() ||
+        Autopilot::Shown(kZoomOut)) {
+        since = -1.0;
+        return false;
+    }
+    if (since < 0) since = now;
+    return now - since >= 3.0;
+}
+
+/// The map zoomed out, or the popup over it closed.
+void ZoomOutOrClose() {
+    if (Autopilot::Shown(kZoomOut))
+        Autopilot::Press(kZoomOut);
+    else if (!Autopilot::TopPopup().empty())
+        CloseTopPopup();
 }
 
 /// The map's try-before-buy icons, in the map's order.
@@ -303,13 +340,7 @@ void Autopilot::AddMenuTrialSteps(const std::string& leg) {
     auto settled = std::make_shared<double>(-1.0);
     m_road.push_back({leg + "trials on the map", "the map's trials listed, or 3 s of the map without one",
                       [this, leg, settled] {
-                          const double now = engine::Time::unscaledTime();
-                          if (Screen() != "UGUIMapScreen" || !TopPopup().empty() || Shown(kZoomOut)) {
-                              *settled = -1.0;
-                              return false;
-                          }
-                          if (*settled < 0) *settled = now;
-                          if (now - *settled < 3.0) return false;
+                          if (!SettledOnTheMap(*settled)) return false;
                           const auto icons = TrialIcons();
                           std::string names;
                           for (const auto& icon : icons) names += (names.empty() ? "" : ", ") + icon;
@@ -319,44 +350,49 @@ void Autopilot::AddMenuTrialSteps(const std::string& leg) {
                               if (icons.empty())
                                   AddMenuBoardSteps();
                               else
-                                  AddMenuTrialBriefingSteps(leg, icons, 0);
+                                  AddMenuTrialBriefingSteps(leg, icons, 0, [this] { AddMenuBoardSteps(); });
                           };
                           return true;
                       },
-                      [] {
-                          if (Shown(kZoomOut))
-                              Press(kZoomOut);
-                          else if (!TopPopup().empty())
-                              CloseTopPopup();
-                      },
-                      30});
+                      [] { ZoomOutOrClose(); }, 30});
 }
 
 void Autopilot::AddMenuTrialBriefingSteps(const std::string& leg, const std::vector<std::string>& icons,
-                                          std::size_t i) {
+                                          std::size_t i, const std::function<void()>& then) {
     const std::string icon = icons[i];
     m_road.push_back(
         {leg + "trial briefing " + icon, "the trial's briefing: a price to pay, or nothing sold",
-         [this, leg, icons, i, icon] {
+         [this, leg, icons, i, icon, then] {
              auto* gm = GlobalManager::Get();
              auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
              if (!mission || mission->m_key != icon || !Shown(kBrief + "Trial")) return false;
              // A trial sells what it lent once it is won and the player still lacks it.
              for (const std::string sold : {"Trial/Weapon/", "Trial/Consumable/"})
                  if (Shown(kBrief + sold + "NotOwned/Buy")) {
-                     m_fork = [this, leg, panel = kBrief + sold] { AddMenuTrialPurchaseSteps(leg, panel); };
+                     m_fork = [this, leg, panel = kBrief + sold, then] {
+                         AddMenuTrialPurchaseSteps(leg, panel, then);
+                     };
                      return true;
                  }
+             // A lent aircraft is sold in the store, once its trial is won.
+             auto profile = gm->m_playerProfile;
+             const std::string vehicle = mission->m_vehicleToTry;
+             if (!vehicle.empty() && profile && !profile->IsVehicleBought(vehicle) &&
+                 profile->IsMissionComplete(icon, gm->m_currentSeledtedTier)) {
+                 Report(icon + " was won: the lent " + vehicle + " is sold in the store");
+                 m_fork = [this, leg, vehicle, then] { AddStoreAircraftPurchaseSteps(leg, vehicle, then); };
+                 return true;
+             }
              Report(icon + " sells nothing: " +
                     std::string(Shown(kBrief + "Trial/Aircraft") ? "the lent aircraft is sold in the store"
                                                                  : "not won yet, or what it lent is owned") +
                     (Shown(kBrief + "Launch") ? "; the launch is offered" : ""));
-             m_fork = [this, leg, icons, i] {
+             m_fork = [this, leg, icons, i, then] {
                  if (i + 1 < icons.size()) {
-                     AddMenuTrialBriefingSteps(leg, icons, i + 1);
+                     AddMenuTrialBriefingSteps(leg, icons, i + 1, then);
                  } else {
                      Report("no trial's briefing sells anything");
-                     AddMenuBoardSteps();
+                     then();
                  }
              };
              return true;
@@ -374,7 +410,8 @@ void Autopilot::AddMenuTrialBriefingSteps(const std::string& leg, const std::vec
          10});
 }
 
-void Autopilot::AddMenuTrialPurchaseSteps(const std::string& leg, const std::string& panel) {
+void Autopilot::AddMenuTrialPurchaseSteps(const std::string& leg, const std::string& panel,
+                                          const std::function<void()>& then) {
     auto price = std::make_shared<CurrencyItem>();
     auto before = std::make_shared<int>(-1);
     m_road.push_back(
@@ -421,7 +458,94 @@ void Autopilot::AddMenuTrialPurchaseSteps(const std::string& leg, const std::str
          10});
     m_road.push_back({leg + "trial left", "the briefing without a popup", [] { return TopPopup().empty(); },
                       [] { CloseTopPopup(); }, 10});
-    AddMenuBoardSteps();
+    then();
+}
+
+void Autopilot::AddStoreAircraftPurchaseSteps(const std::string& leg, const std::string& vehicle,
+                                              const std::function<void()>& then) {
+    // The store opens from the home screen, as a player coming from the briefing would go.
+    m_road.push_back({leg + "home before the store", "screen UGUIHomeScreenPanel, no popup",
+                      [] { return Screen() == "UGUIHomeScreenPanel" && TopPopup().empty(); },
+                      [] { ThroughTheNavigation("Home"); }, 30});
+    const std::string bar = kStore + "BottomBar/Layout/" + vehicle + "/Button",
+                      buy = kStore + "VehicleScreen/Instigator/Buybtn";
+    m_road.push_back({leg + "store aircraft", "the store's aircraft bar showing " + vehicle,
+                      [bar] { return Shown(bar); },
+                      [] {
+                          if (Top("GlobalNavigationPopup"))
+                              Press(kNavigation + "Store");
+                          else if (!TopPopup().empty())
+                              CloseTopPopup();
+                          else if (Shown(kStore + "LandingBottomBar/Layout2/key_store_vehicles/Button"))
+                              Press(kStore + "LandingBottomBar/Layout2/key_store_vehicles/Button");
+                          else
+                              Press("Canvas/Header/Navigation");
+                      },
+                      20});
+    auto before = std::make_shared<int>(-1);
+    m_road.push_back(
+        {leg + "store aircraft bought", vehicle + " owned and the price charged",
+         [this, vehicle, before] {
+             auto* gm = GlobalManager::Get();
+             auto profile = gm ? gm->m_playerProfile : nullptr;
+             if (*before < 0 || !profile || !profile->IsVehicleBought(vehicle) || Grind() >= *before)
+                 return false;
+             Report("bought " + vehicle + " in the store for " + std::to_string(*before - Grind()) +
+                    " GRIND: " + std::to_string(*before) + " -> " + std::to_string(Grind()));
+             return true;
+         },
+         [bar, buy, before] {
+             // Chosen in the bar, then bought; the purchase celebration hides the buttons a
+             // moment.
+             if (*before >= 0) return;
+             if (!Shown(buy)) {
+                 Press(bar);
+             } else if (TopPopup().empty()) {
+                 *before = Grind();
+                 Press(buy);
+             }
+         },
+         20});
+    then();
+}
+
+void Autopilot::AddMenuTrialRoadSteps(int wins) {
+    const std::string leg = "menu: ";
+    m_road.push_back({leg + "map for a trial", "screen UGUIMapScreen with its icons and no popup",
+                      [] { return Screen() == "UGUIMapScreen" && TopPopup().empty() && Shown(kIcons); },
+                      [] { ThroughTheNavigation("Campaign"); }, 30});
+    // The map zoomed out, its icons settled: a trial not won yet is flown; without one a campaign win may
+    // open the next tier, whose trials show at any level.
+    auto settled = std::make_shared<double>(-1.0);
+    m_road.push_back(
+        {leg + "trial to fly", "a trial not won on the map, or 3 s of the map without one",
+         [this, leg, wins, settled] {
+             if (!SettledOnTheMap(*settled)) return false;
+             auto* gm = GlobalManager::Get();
+             auto profile = gm ? gm->m_playerProfile : nullptr;
+             std::string trial;
+             for (const auto& icon : TrialIcons())
+                 if (trial.empty() && profile && !profile->IsMissionComplete(icon, gm->m_currentSeledtedTier))
+                     trial = icon;
+             if (!trial.empty()) {
+                 Report("trial to fly: " + trial);
+                 m_fork = [this, leg, trial] {
+                     AddCampaignMissionSteps(true, trial);
+                     AddMenuTrialBriefingSteps(leg, {trial}, 0, [this, leg] { AddSettleStep(leg); });
+                 };
+             } else if (wins > 0) {
+                 Report("no trial to fly on the map: a campaign mission first");
+                 m_fork = [this, wins] {
+                     AddCampaignMissionSteps(true);
+                     AddMenuTrialRoadSteps(wins - 1);
+                 };
+             } else {
+                 Report("no trial to fly on the map");
+                 m_fork = [this, leg] { AddSettleStep(leg); };
+             }
+             return true;
+         },
+         [] { ZoomOutOrClose(); }, 30});
 }
 
 void Autopilot::AddMenuBoardSteps() {
@@ -451,7 +575,7 @@ void Autopilot::AddMenuBoardSteps() {
                           30});
         m_road.push_back({leg + "leaderboard closed", "the leaderboard panel hidden",
                           [] { return !Shown(kLeaderboard); }, [] { Press(kLeaderboard + "/Close"); }, 10});
-        AddSettleStep(leg);
+        AddMenuTrialRoadSteps(kTrialRoadWins);
     });
 }
 

@@ -32,6 +32,7 @@ inline const std::string kHud = "Canvas/HudContainer/QM7_HUDMainMenuPanel/";
 inline const std::string kMap = "Canvas/UGUIMapScreen/";
 inline const std::string kIcons = kMap + "Map/Content/Scale/Icons";
 inline const std::string kBrief = kMap + "UGUICampaignDetailsMissionBreif/";
+inline const std::string kZoomOut = kMap + "Map/ZoomOut";  // shown while the map is zoomed in on a mission
 inline const std::string kMiniLoadout = kMap + "MiniLoadOut";
 inline const std::string kResult = "Canvas/UGUIResultScreenPanel/";
 inline const std::string kRewardScreen = kResult + "RewardScreen/";

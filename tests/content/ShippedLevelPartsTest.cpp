@@ -21,14 +21,17 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Shader.h"
 #include "engine/ui/Image.h"
+#include "hud/controls/F_Button.h"
 #include "hud/controls/F_Timer.h"
 #include "hud/controls/InputManager.h"
+#include "hud/framework/F_Animator.h"
 #include "hud/framework/F_PanelManager.h"
 #include "hud/framework/F_StateManager.h"
 #include "hud/framework/HOVREN_PanelManager.h"
 #include "hud/markers/UIUnitIdentScript.h"
 #include "hud/markers/UIUnitScript.h"
 #include "hud/panels/D_Panel_HUDMainMenu.h"
+#include "hud/panels/D_Panel_HUDPauseMenu.h"
 #include "menu/home/HomeScreenUIController.h"
 #include "missions/FindVIP.h"
 #include "missions/MissionData.h"
@@ -289,6 +292,37 @@ TEST_F(ShippedLevelPartsTest, TheLevelsPanelManagerCarriesItsStateManagerAndItsT
             EXPECT_NEAR(F_Timer::UnscaledDeltaTime(), step, 1e-4) << "real frame time, measured while paused";
         }
         MessageManagerScript::UnPauseGameEvent();
+    }
+}
+
+// The HUD's buttons shrink under the finger and run their function once the press has played, in real
+// time: the pause menu's Resume, pressed with the game stopped, starts it again, in every level's HUD.
+TEST_F(ShippedLevelPartsTest, TheHudsAnimatedPauseAndResumeButtonsRunWithTheGameStopped) {
+    auto button = [](engine::Component* panel, const char* name) -> F_Button* {
+        auto* t = panel ? panel->transform()->Find(name) : nullptr;
+        return t ? t->gameObject()->GetComponent<F_Button>() : nullptr;
+    };
+    for (const char* level : {"T1_C1_P1_HA_Annihilate", "CombatTestLevel", "TutorialScene2"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(Load(level));
+        ASSERT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        F_Button* pause = button(engine::FindObjectOfType<D_Panel_HUDMainMenu>(true), "Pause");
+        auto* menu = engine::FindObjectOfType<D_Panel_HUDPauseMenu>(true);
+        F_Button* resume = button(menu, "Resume");
+        ASSERT_TRUE(pause && resume);
+        for (F_Button* b : {pause, resume}) {
+            // The tutorial shows its HUD once its opening has played.
+            for (auto* t = b->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
+            if (b == resume) menu->TurnOnPanel();
+            ASSERT_NE(b->animator.get(), nullptr) << b->gameObject()->name();
+            b->OnPress();
+            Frames(3, 0.02);
+            EXPECT_LT(b->transform()->localScale().x, 0.95f) << b->gameObject()->name() << " shrinks";
+            b->OnRelease(true);
+            Frames(10, 0.02);
+            EXPECT_FLOAT_EQ(b->transform()->localScale().x, 1.0f) << b->gameObject()->name() << " grows back";
+            EXPECT_FLOAT_EQ(engine::Time::timeScale(), b == pause ? 0.0f : 1.0f) << b->gameObject()->name();
+        }
     }
 }
 

@@ -146,6 +146,37 @@ TEST_F(ButtonTest, AReleaseWaitsForTheOnUpAnimationAndDefaultButtonsStayInert) {
     EXPECT_EQ(Runs(), 1);
 }
 
+// The pause menu's Resume is pressed at time scale 0: a button animated in real time plays its press
+// animations and runs its function once they have played, paused or not.
+TEST_F(ButtonTest, AnAnimatedButtonRunsAfterItsAnimationInRealTimeAtAnyTimeScale) {
+    struct Case {
+        float scale;
+        Mode mode;
+        float wait;  // the first animation (0.3 s) on the press, the default OnUp (0.1 s) on the release
+    };
+    for (const Case c : {Case{0.0f, Mode::OnDown, 0.3f}, Case{0.0f, Mode::OnUp, 0.1f},
+                         Case{1.0f, Mode::OnDown, 0.3f}, Case{1.0f, Mode::OnUp, 0.1f}}) {
+        SCOPED_TRACE("time scale " + std::to_string(c.scale) + ", mode " +
+                     std::to_string(static_cast<int>(c.mode)));
+        panel->calls.clear();
+        F_Button* b = Button(c.mode, 0.0f, 0.3f);
+        b->animator->useUnscaledDeltaTime = true;
+        engine::Time::SetTimeScale(c.scale);
+        b->OnPress();
+        Frames(2, kFrame);
+        EXPECT_LT(b->transform()->localScale().x, 0.99f) << "the press animation plays";
+        b->OnRelease(true);
+        int frames = 2;
+        for (; Runs() == 0 && frames < 200; ++frames) Frames(1, kFrame);
+        ASSERT_EQ(Runs(), 1);
+        EXPECT_NEAR(frames * kFrame, c.mode == Mode::OnDown ? c.wait : 2 * kFrame + c.wait, 2.5 * kFrame);
+        Frames(2, kFrame);
+        EXPECT_NEAR(b->transform()->localScale().x, 1.0f, 1e-4f) << "the release animation has played";
+        EXPECT_FALSE(b->animator->IsAnimating());
+        engine::Object::DestroyImmediate(b->gameObject());
+    }
+}
+
 TEST_F(ButtonTest, TheCooldownRunsInGameTimeWhileTheTimerMeasuresRealTime) {
     F_Button* b = Button(Mode::OnHeld, 0.5f);
     b->OnPress();

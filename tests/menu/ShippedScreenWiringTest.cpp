@@ -75,6 +75,17 @@ protected:
         Frames(2);
         ASSERT_NE(PopupController::Instance(), nullptr);
     }
+    /// The menu opened on the briefing of `mission` in `tier`, as a tap on its map icon leaves it.
+    engine::GameObject* OpenBriefing(const std::shared_ptr<MissionData>& mission, int tier = 1) {
+        OpenMenu();
+        gm->m_currentSeledtedTier = tier;
+        gm->m_CurrentSelectedMission = mission;
+        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
+        Frames(3);
+        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
+        Frames(2);
+        return engine::GameObject::Find("/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif");
+    }
     static engine::GameObject* Under(engine::Component* root, const std::string& path) {
         auto* t = root->transform()->Find(path);
         EXPECT_NE(t, nullptr) << path;
@@ -366,7 +377,6 @@ TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDots
     profile->SetEquippedWeapon("cannon_1_normal");
     profile->AddWeaponToInventory(*wh.m_weaponDataManager.GetWeaponForKey("mg_1_normal"));
     profile->SetEquippedWeapon("mg_1_normal");
-    const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
     struct Case {
         const char* mission;
         const char* model;
@@ -378,20 +388,9 @@ TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDots
     for (const Case& c : {Case{"T1_C1_P1_HA_Annihilate", "Gunship_High1", 2, "cannon_1", " 15<"},
                           Case{"T1_C2_P1_LA_Defend", "Gunship_Low1", 1, "mg_1", " 10<"}}) {
         SCOPED_TRACE(c.mission);
-        OpenMenu();
-        gm->m_currentSeledtedTier = 1;
-        gm->m_CurrentSelectedMission = wh.m_missionDataManager.GetMissionForKey(c.mission);
-        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
-        Frames(3);
-        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
-        Frames(2);
-        auto* root = engine::GameObject::Find(brief);
+        auto* root = OpenBriefing(wh.m_missionDataManager.GetMissionForKey(c.mission));
         ASSERT_NE(root, nullptr);
-        auto at = [&](const std::string& path) {
-            auto* t = root->transform()->Find(path);
-            EXPECT_NE(t, nullptr) << path;
-            return t ? t->gameObject() : nullptr;
-        };
+        auto at = [&](const std::string& path) { return Under(root->transform(), path); };
         auto text = [&](const std::string& path) { return at(path)->GetComponent<engine::Text>(); };
         auto sprite = [&](const std::string& path) {
             return at(path)->GetComponent<engine::Image>()->sprite.get();
@@ -420,11 +419,49 @@ TEST_F(ShippedScreenWiringTest, TheBriefingShowsTheRewardIconTheModelThePageDots
     }
 }
 
+// The second tier's trial lends the heavy gunship alone, which a new player lacks and the store sells for the
+// catalogue's 400 grind: the briefing shows its model and the aircraft's feature panel beside the launch,
+// the mission is flown in it, and its take-off has a clip of its own.
+TEST_F(ShippedScreenWiringTest, TheSecondTiersTrialLendsTheHeavyGunshipThatANewPlayerLacks) {
+    auto& wh = *gm->m_dataWarehouse;
+    const auto mission = wh.m_missionDataManager.GetMissionForKey("T2_C1_TBB_HA");
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->m_missionCategory, eMissionCategory::Try_Before_Buy);
+    EXPECT_EQ(mission->m_vehicleToTry, "veh_high2");
+    EXPECT_FALSE(mission->m_consumableToTry)
+        << "no second trial hides the attack until a consumable is chosen";
+    EXPECT_FALSE(profile->IsVehicleBought("veh_high2"));
+    const auto lent = wh.m_vehicleDataManager.GetVehicleForKey("veh_high2");
+    ASSERT_NE(lent, nullptr);
+    EXPECT_EQ(lent->Cost().GrindCurrency(), 400);
+    EXPECT_EQ(lent->m_unlockAtTier, 2);
+    auto* root = OpenBriefing(mission, 2);
+    ASSERT_NE(root, nullptr);
+    auto shown = [&](const std::string& path) {
+        auto* go = Under(root->transform(), path);
+        return go && go->activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("Trial"));
+    EXPECT_TRUE(shown("Trial/Aircraft"));
+    EXPECT_TRUE(shown("Launch"));
+    bool model = false;
+    for (auto* child : Under(root->transform(), "Aircraft")->transform()->children())
+        model = model || (child->gameObject()->activeInHierarchy() &&
+                          child->gameObject()->name().rfind("Gunship_High2", 0) == 0);
+    EXPECT_TRUE(model) << "the lent aircraft's model";
+    ASSERT_NE(gm->m_inGamePlayerVehicle, nullptr);
+    EXPECT_EQ(gm->m_inGamePlayerVehicle->m_key, "veh_high2");
+    for (const char* period : {"DAY", "NONE"})
+        EXPECT_NE(engine::Resources::Load<engine::GameObject>(
+                      std::string("InGameCinematics/_Gunship_High2_TAKEOFF_") + period),
+                  nullptr)
+            << period;
+}
+
 // A finished trial's briefing sells what it lent: its price widget shows the catalogue's price in that
 // currency, a wallet one short is refused (the insufficient-currency popup, the wallet and the inventory
 // unchanged), and a wallet that can pay is charged exactly the price, gets the item and may launch.
 TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPriceOrRefusesAShortWallet) {
-    const std::string brief = "/Canvas/UGUIMapScreen/UGUICampaignDetailsMissionBreif";
     struct Case {
         const char* mission;
         const char* weapon;  // the lent weapon; empty for the consumable trial
@@ -462,20 +499,9 @@ TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPri
             return airstrike && profile->GetConsumableCount(airstrike->m_myType) == 1;
         };
         pay(c.price - 1);
-        OpenMenu();
-        gm->m_currentSeledtedTier = 1;
-        gm->m_CurrentSelectedMission = mission;
-        engine::FindObjectOfType<Mainscript>()->SwitchState(MenuScreenNames::MAPSCREEN, true, false, false);
-        Frames(3);
-        engine::FindObjectOfType<MapScreen>()->GoTo(MenuScreenNames::CampaignDetailsScreen);
-        Frames(2);
-        auto* root = engine::GameObject::Find(brief);
+        auto* root = OpenBriefing(mission);
         ASSERT_NE(root, nullptr);
-        auto at = [&](const std::string& path) {
-            auto* t = root->transform()->Find(path);
-            EXPECT_NE(t, nullptr) << path;
-            return t ? t->gameObject() : nullptr;
-        };
+        auto at = [&](const std::string& path) { return Under(root->transform(), path); };
         auto shown = [&](const std::string& path) {
             auto* go = at(path);
             return go && go->activeInHierarchy();

@@ -423,7 +423,9 @@ TEST_F(ServicesRoad, TheReadmePvPCommandsPlayAsPrintedOnFreshFolders) {
 // the menu and finds none owed. Each run watches the shop's free videos up to the shipped limit of 3 a day
 // (5 premium each at tier 1), sees the fourth refused with the wallet unchanged, also in the shop opened
 // again, and reads the game-wide board, on which a rival with 40 points stands first and the player, with
-// no PvP points yet, not at all.
+// no PvP points yet, not at all. Then, the first tier's trials hidden at the level 3 it ends on, the boss's
+// win opens the second tier, whose trial lends the heavy gunship: the road wins it and buys the gunship in
+// the store for the catalogue's 400 grind, and the saved game owns it and keeps the charged wallet.
 TEST_F(ServicesRoad, TheMenuRoadPlaysFromAFreshFolderAndAfterACampaignRoad) {
     const fs::path assets = MovedAssets(dir.path(), FreePort(), FreePort());
     std::vector<std::string> env = kQuiet;
@@ -449,9 +451,32 @@ TEST_F(ServicesRoad, TheMenuRoadPlaysFromAFreshFolderAndAfterACampaignRoad) {
              "autopilot: free video 4 refused: the shop offers none, premium stays ",
              "autopilot: free video 4 still refused in the shop opened again, premium stays ",
              "autopilot: the briefing shows Gunship_", "autopilot: leaderboard row: 1, rival, 40",
-             "autopilot: leaderboard: " + player + " is not on the board yet", "autopilot: the road is done"},
+             "autopilot: leaderboard: " + player + " is not on the board yet",
+             "mission end: T1_BOSS, Completed", "autopilot: trial to fly: T2_C1_TBB_HA",
+             "mission end: T2_C1_TBB_HA, Completed",
+             "autopilot: T2_C1_TBB_HA was won: the lent veh_high2 is sold in the store",
+             "store: bought veh_high2 for 400",
+             "autopilot: bought veh_high2 in the store for 400 GRIND: ", "autopilot: the road is done"},
             from);
         EXPECT_EQ(Find(run.Lines(), "autopilot: free video 4: premium rose"), -1) << "no fourth video pays";
+        // The wallet's two sides of the purchase, as the road read them: 400 apart, the second one saved.
+        const auto lines = run.Lines();
+        const int bought = Find(lines, "autopilot: bought veh_high2 in the store for 400 GRIND: ");
+        ASSERT_GE(bought, 0);
+        int before = -1, after = -1;
+        ASSERT_EQ(
+            std::sscanf(lines[static_cast<std::size_t>(bought)].c_str(),
+                        "autopilot: bought veh_high2 in the store for 400 GRIND: %d -> %d", &before, &after),
+            2);
+        EXPECT_EQ(before - after, 400);
+        engine::PlayerPrefs::Open(Folder(player));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("Player1Grind", -1), after);
+        bool owned = false;
+        for (int i = 0; i < engine::PlayerPrefs::GetInt("Player1VehicleCount", 0); ++i)
+            owned = owned || engine::PlayerPrefs::HasKey("Player1_Vehicle_" + std::to_string(i) +
+                                                         "veh_high2VehicleLevel");
+        engine::PlayerPrefs::Close();
+        EXPECT_TRUE(owned) << "the saved game owns the heavy gunship";
     };
 
     const auto fresh = command("menu", "fresh", "fresh");

@@ -47,7 +47,7 @@ void F_Button::OnPress() {
             if (animator->animations.empty())
                 ExcecuteFunction();
             else
-                Invoke("DelayedCallFunction", animator->animations.front().duration);
+                StartCoroutine(CallAfter(animator->animations.front().duration));
         } else {
             ExcecuteFunction();
         }
@@ -62,12 +62,19 @@ void F_Button::OnRelease(bool toActivate) {
             auto [found, up] =
                 Animates() ? animator->GetAnimationByName("OnUp") : std::pair<bool, F_Animation*>{};
             if (found)
-                Invoke("DelayedCallFunction", up->duration);
+                StartCoroutine(CallAfter(up->duration));
             else
                 ExcecuteFunction();
         }
     }
     isPressed = false;
+}
+
+engine::Routine F_Button::CallAfter(float seconds) {
+    // Real time, as the press animations run: a button pressed in a paused game (the pause menu's Resume)
+    // still runs its function once they have played.
+    co_await engine::WaitForSecondsRealtime(seconds);
+    DelayedCallFunction();
 }
 
 void F_Button::OnPointerDown(engine::PointerEventData&) {

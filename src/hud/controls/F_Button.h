@@ -57,4 +57,6 @@ public:
 
 private:
     bool Animates() const;
+    /// Runs the function after `seconds` of real time.
+    engine::Routine CallAfter(float seconds);
 };
