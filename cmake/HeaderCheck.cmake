@@ -1,10 +1,13 @@
-# Every header under src/ and app/ compiles on its own: first in a translation unit, without the precompiled
-# header and without the unity batch neighbours that would otherwise lend it an include it forgot (the fuzz
-# build, which has neither, is where such a header used to break). The check is part of the build: one
-# syntax-only compile per header, whose stamp and dependency file let ninja redo only the headers whose text or
-# includes changed, so a build fails on a header that does not stand alone and names it, and an unchanged
-# header costs nothing at the next build. The flags are the game executable's (its include folders reach every
-# library's), with warnings as errors: a header that warns alone warns in every file that includes it.
+# Every header under src/ and app/ compiles on its own: first in a translation unit, without the libraries'
+# precompiled header and without the unity batch neighbours that would otherwise lend it an include it forgot
+# (the fuzz build, which has neither, is where such a header used to break). The check is part of the build:
+# one syntax-only compile per header, whose stamp and dependency file let ninja redo only the headers whose text
+# or includes changed, so a build fails on a header that does not stand alone and names it, and an unchanged
+# header costs nothing at the next build. Most headers open with the engine's umbrella header, which was most
+# of each compile: scripts/header-check loads it (or the JSON library) precompiled only for a header whose own
+# leading includes reach it, so it lends nothing the header does not include. The flags are the game
+# executable's (its include folders reach every library's), with warnings as errors: a header that warns alone
+# warns in every file that includes it.
 function(hovren_header_check)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
        ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/app/*.h)
@@ -28,16 +31,49 @@ function(hovren_header_check)
     "$<JOIN:${options}, >"
     "")
   file(GENERATE OUTPUT ${flags} CONTENT "${content}")
+  # Two headers that most headers include, each precompiled once with the same flags: the engine's umbrella
+  # header and the JSON library. scripts/header-check loads one first only for a header whose own leading
+  # includes reach it, so the precompiled one holds nothing the header does not include itself.
+  string(REPLACE "-fsyntax-only " "" pch_content "${content}")
+  file(GENERATE OUTPUT ${dir}/pch-flags.rsp CONTENT "${pch_content}")
+  set(pch_args "")
+  set(pch_files "")
+  foreach(held IN ITEMS "src/platform/engine/Engine.h" "<nlohmann/json.hpp>")
+    if(held MATCHES "^<(.*)>$")
+      set(line "#include ${held}")
+      get_filename_component(name ${CMAKE_MATCH_1} NAME)
+      set(key ${held})
+    else()
+      set(line "#include \"${CMAKE_SOURCE_DIR}/${held}\"")
+      get_filename_component(name ${held} NAME)
+      set(key ${CMAKE_SOURCE_DIR}/${held})
+      if(NOT EXISTS ${key})
+        continue()
+      endif()
+    endif()
+    set(wrapper ${dir}/pch/${name}/${name})
+    file(CONFIGURE OUTPUT ${wrapper} CONTENT "${line}\n")
+    add_custom_command(OUTPUT ${wrapper}.gch
+      COMMAND ${CMAKE_CXX_COMPILER} @${dir}/pch-flags.rsp -MD -MF ${wrapper}.gch.d -MT ${wrapper}.gch
+              -x c++-header ${wrapper} -o ${wrapper}.gch
+      DEPENDS ${wrapper} ${dir}/pch-flags.rsp
+      DEPFILE ${wrapper}.gch.d
+      COMMENT "Precompiled for the header check: ${held}"
+      VERBATIM)
+    list(APPEND pch_args ${key}=${wrapper})
+    list(APPEND pch_files ${wrapper}.gch)
+  endforeach()
   set(stamps "")
   foreach(header IN LISTS headers)
     set(stamp ${dir}/${header}.stamp)
     add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_CXX_COMPILER} @${flags} -MD -MF ${stamp}.d -MT ${stamp}
-              -x c++ -include ${CMAKE_SOURCE_DIR}/${header} ${empty}
+      COMMAND ${CMAKE_SOURCE_DIR}/scripts/header-check ${CMAKE_CXX_COMPILER} ${flags} ${empty}
+              ${CMAKE_SOURCE_DIR}/${header} ${stamp}.d ${stamp} ${includes} -- ${pch_args}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-      DEPENDS ${CMAKE_SOURCE_DIR}/${header} ${flags}
+      DEPENDS ${CMAKE_SOURCE_DIR}/${header} ${flags} ${pch_files} ${CMAKE_SOURCE_DIR}/scripts/header-check
       DEPFILE ${stamp}.d
       COMMENT "Header compiles alone: ${header}"
+      COMMAND_EXPAND_LISTS
       VERBATIM)
     list(APPEND stamps ${stamp})
   endforeach()
