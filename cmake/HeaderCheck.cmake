@@ -21,6 +21,21 @@ function(hovren_header_check)
   set(includes "$<TARGET_PROPERTY:hovren,INCLUDE_DIRECTORIES>")
   set(defines "$<TARGET_PROPERTY:hovren,COMPILE_DEFINITIONS>")
   set(options "$<TARGET_PROPERTY:hovren,COMPILE_OPTIONS>")
+  # clang checks a header in a small part of GCC's time once the umbrella header is precompiled: it instantiates
+  # the header's templates into the precompiled file, where GCC instantiates them again for every header. Both
+  # use the same standard library, so a missing include fails under either. GCC's own warning switch goes.
+  set(check_cxx ${CMAKE_CXX_COMPILER})
+  set(pch_ext gch)
+  set(pch_extra "")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    find_program(HOVREN_CHECK_CLANG NAMES clang++ clang++-14)
+    if(HOVREN_CHECK_CLANG)
+      set(check_cxx ${HOVREN_CHECK_CLANG})
+      set(pch_ext pch)
+      set(pch_extra -fpch-instantiate-templates)
+      set(options "$<FILTER:${options},EXCLUDE,^-Wno-restrict$>")
+    endif()
+  endif()
   # A system folder given again with -I stays a system folder, so the outside libraries' warnings stay theirs.
   # The definitions are quoted whole: HOVREN_ASSETS_DIR's value carries its own double quotes.
   string(JOIN "\n" content
@@ -53,21 +68,22 @@ function(hovren_header_check)
     endif()
     set(wrapper ${dir}/pch/${name}/${name})
     file(CONFIGURE OUTPUT ${wrapper} CONTENT "${line}\n")
-    add_custom_command(OUTPUT ${wrapper}.gch
-      COMMAND ${CMAKE_CXX_COMPILER} @${dir}/pch-flags.rsp -MD -MF ${wrapper}.gch.d -MT ${wrapper}.gch
-              -x c++-header ${wrapper} -o ${wrapper}.gch
+    set(pch ${wrapper}.${pch_ext})
+    add_custom_command(OUTPUT ${pch}
+      COMMAND ${check_cxx} @${dir}/pch-flags.rsp ${pch_extra} -MD -MF ${pch}.d -MT ${pch}
+              -x c++-header ${wrapper} -o ${pch}
       DEPENDS ${wrapper} ${dir}/pch-flags.rsp
-      DEPFILE ${wrapper}.gch.d
+      DEPFILE ${pch}.d
       COMMENT "Precompiled for the header check: ${held}"
       VERBATIM)
     list(APPEND pch_args ${key}=${wrapper})
-    list(APPEND pch_files ${wrapper}.gch)
+    list(APPEND pch_files ${pch})
   endforeach()
   set(stamps "")
   foreach(header IN LISTS headers)
     set(stamp ${dir}/${header}.stamp)
     add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_SOURCE_DIR}/scripts/header-check ${CMAKE_CXX_COMPILER} ${flags} ${empty}
+      COMMAND ${CMAKE_SOURCE_DIR}/scripts/header-check ${check_cxx} ${flags} ${empty}
               ${CMAKE_SOURCE_DIR}/${header} ${stamp}.d ${stamp} ${includes} -- ${pch_args}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
       DEPENDS ${CMAKE_SOURCE_DIR}/${header} ${flags} ${pch_files} ${CMAKE_SOURCE_DIR}/scripts/header-check
