@@ -46,14 +46,16 @@ function(hovren_header_check)
     "$<JOIN:${options}, >"
     "")
   file(GENERATE OUTPUT ${flags} CONTENT "${content}")
-  # Two headers that most headers include, each precompiled once with the same flags: the engine's umbrella
-  # header and the JSON library. scripts/header-check loads one first only for a header whose own leading
-  # includes reach it, so the precompiled one holds nothing the header does not include itself.
+  # The headers that most headers include, each precompiled once with the same flags, the larger first: the
+  # engine's umbrella header, its object base, the JSON library and the vectors. scripts/header-check loads the
+  # first that a header's own leading includes reach, so the precompiled one holds nothing the header does not
+  # include itself.
   string(REPLACE "-fsyntax-only " "" pch_content "${content}")
   file(GENERATE OUTPUT ${dir}/pch-flags.rsp CONTENT "${pch_content}")
   set(pch_args "")
   set(pch_files "")
-  foreach(held IN ITEMS "src/platform/engine/Engine.h" "<nlohmann/json.hpp>")
+  foreach(held IN ITEMS "src/platform/engine/Engine.h" "src/platform/engine/core/Object.h" "<nlohmann/json.hpp>"
+                        "src/platform/engine/math/Vector3.h")
     if(held MATCHES "^<(.*)>$")
       set(line "#include ${held}")
       get_filename_component(name ${CMAKE_MATCH_1} NAME)
