@@ -21,7 +21,7 @@ test: deps
 	@cmake --preset asan >/dev/null
 	@ln -sfn build/asan/compile_commands.json compile_commands.json
 	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+	@scripts/run-tests asan -j $(JOBS)
 
 bench: deps
 	@cmake --preset release >/dev/null

@@ -1,10 +1,13 @@
-# Every header under src/ and app/ compiles on its own: first in a translation unit, without the precompiled
-# header and without the unity batch neighbours that would otherwise lend it an include it forgot (the fuzz
-# build, which has neither, is where such a header used to break). The check is part of the build: one
-# syntax-only compile per header, whose stamp and dependency file let ninja redo only the headers whose text or
-# includes changed, so a build fails on a header that does not stand alone and names it, and an unchanged
-# header costs nothing at the next build. The flags are the game executable's (its include folders reach every
-# library's), with warnings as errors: a header that warns alone warns in every file that includes it.
+# Every header under src/ and app/ compiles on its own: first in a translation unit, without the libraries'
+# precompiled header and without the unity batch neighbours that would otherwise lend it an include it forgot
+# (the fuzz build, which has neither, is where such a header used to break). The check is part of the build:
+# one syntax-only compile per header, whose stamp and dependency file let ninja redo only the headers whose text
+# or includes changed, so a build fails on a header that does not stand alone and names it, and an unchanged
+# header costs nothing at the next build. Most headers open with the engine's umbrella header, which was most
+# of each compile: scripts/header-check loads it (or the JSON library) precompiled only for a header whose own
+# leading includes reach it, so it lends nothing the header does not include. The flags are the game
+# executable's (its include folders reach every library's), with warnings as errors: a header that warns alone
+# warns in every file that includes it.
 function(hovren_header_check)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
        ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/app/*.h)
@@ -18,6 +21,21 @@ function(hovren_header_check)
   set(includes "$<TARGET_PROPERTY:hovren,INCLUDE_DIRECTORIES>")
   set(defines "$<TARGET_PROPERTY:hovren,COMPILE_DEFINITIONS>")
   set(options "$<TARGET_PROPERTY:hovren,COMPILE_OPTIONS>")
+  # clang checks a header in a small part of GCC's time once the umbrella header is precompiled: it instantiates
+  # the header's templates into the precompiled file, where GCC instantiates them again for every header. Both
+  # use the same standard library, so a missing include fails under either. GCC's own warning switch goes.
+  set(check_cxx ${CMAKE_CXX_COMPILER})
+  set(pch_ext gch)
+  set(pch_extra "")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    find_program(HOVREN_CHECK_CLANG NAMES clang++ clang++-14)
+    if(HOVREN_CHECK_CLANG)
+      set(check_cxx ${HOVREN_CHECK_CLANG})
+      set(pch_ext pch)
+      set(pch_extra -fpch-instantiate-templates)
+      set(options "$<FILTER:${options},EXCLUDE,^-Wno-restrict$>")
+    endif()
+  endif()
   # A system folder given again with -I stays a system folder, so the outside libraries' warnings stay theirs.
   # The definitions are quoted whole: HOVREN_ASSETS_DIR's value carries its own double quotes.
   string(JOIN "\n" content
@@ -28,16 +46,52 @@ function(hovren_header_check)
     "$<JOIN:${options}, >"
     "")
   file(GENERATE OUTPUT ${flags} CONTENT "${content}")
+  # The headers that most headers include, each precompiled once with the same flags, the larger first: the
+  # engine's umbrella header, its object base, the JSON library and the vectors. scripts/header-check loads the
+  # first that a header's own leading includes reach, so the precompiled one holds nothing the header does not
+  # include itself.
+  string(REPLACE "-fsyntax-only " "" pch_content "${content}")
+  file(GENERATE OUTPUT ${dir}/pch-flags.rsp CONTENT "${pch_content}")
+  set(pch_args "")
+  set(pch_files "")
+  foreach(held IN ITEMS "src/platform/engine/Engine.h" "src/platform/engine/core/Object.h" "<nlohmann/json.hpp>"
+                        "src/platform/engine/math/Vector3.h")
+    if(held MATCHES "^<(.*)>$")
+      set(line "#include ${held}")
+      get_filename_component(name ${CMAKE_MATCH_1} NAME)
+      set(key ${held})
+    else()
+      set(line "#include \"${CMAKE_SOURCE_DIR}/${held}\"")
+      get_filename_component(name ${held} NAME)
+      set(key ${CMAKE_SOURCE_DIR}/${held})
+      if(NOT EXISTS ${key})
+        continue()
+      endif()
+    endif()
+    set(wrapper ${dir}/pch/${name}/${name})
+    file(CONFIGURE OUTPUT ${wrapper} CONTENT "${line}\n")
+    set(pch ${wrapper}.${pch_ext})
+    add_custom_command(OUTPUT ${pch}
+      COMMAND ${check_cxx} @${dir}/pch-flags.rsp ${pch_extra} -MD -MF ${pch}.d -MT ${pch}
+              -x c++-header ${wrapper} -o ${pch}
+      DEPENDS ${wrapper} ${dir}/pch-flags.rsp
+      DEPFILE ${pch}.d
+      COMMENT "Precompiled for the header check: ${held}"
+      VERBATIM)
+    list(APPEND pch_args ${key}=${wrapper})
+    list(APPEND pch_files ${pch})
+  endforeach()
   set(stamps "")
   foreach(header IN LISTS headers)
     set(stamp ${dir}/${header}.stamp)
     add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_CXX_COMPILER} @${flags} -MD -MF ${stamp}.d -MT ${stamp}
-              -x c++ -include ${CMAKE_SOURCE_DIR}/${header} ${empty}
+      COMMAND ${CMAKE_SOURCE_DIR}/scripts/header-check ${check_cxx} ${flags} ${empty}
+              ${CMAKE_SOURCE_DIR}/${header} ${stamp}.d ${stamp} ${includes} -- ${pch_args}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-      DEPENDS ${CMAKE_SOURCE_DIR}/${header} ${flags}
+      DEPENDS ${CMAKE_SOURCE_DIR}/${header} ${flags} ${pch_files} ${CMAKE_SOURCE_DIR}/scripts/header-check
       DEPFILE ${stamp}.d
       COMMENT "Header compiles alone: ${header}"
+      COMMAND_EXPAND_LISTS
       VERBATIM)
     list(APPEND stamps ${stamp})
   endforeach()
