@@ -677,6 +677,12 @@ void PhysicsWorld::Step(float dt) {
         const btScalar ang = std::max<btScalar>(0, 1 - b->angularDrag() * dt);
         if (lin != 1) rb.setLinearVelocity(rb.getLinearVelocity() * lin);
         if (ang != 1) rb.setAngularVelocity(rb.getAngularVelocity() * ang);
+        // A body that neither turns nor has a torque to take this step keeps turning by exactly nothing, so
+        // the solver's gyroscopic solve (most shots of a battle) is left out for it without changing a
+        // result.
+        const bool still = rb.getAngularVelocity().isZero() && rb.getTotalTorque().isZero();
+        rb.setFlags(still ? rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                          : rb.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     }
     m_world->stepSimulation(dt, 0, dt);
     WriteBack();
