@@ -90,6 +90,32 @@ TEST_F(BodyTest, DragSlowsAndConstraintsHoldAxes) {
     EXPECT_EQ(held->angularVelocity(), Vector3::zero());
 }
 
+TEST_F(BodyTest, ALongBoxSpunNearItsMiddleAxisTumblesWhileACubeAndAStillBoxKeepTheirSpin) {
+    // Euler's equations: a spin near the middle axis of inertia is unstable (the box tumbles), a cube's
+    // isotropic inertia keeps any spin axis, and a body without spin or torque stays unturned.
+    auto body = [&](const std::string& name, const Vector3& pos, const Vector3& size, const Vector3& spin) {
+        Rigidbody* rb = Box(name, pos, size)->gameObject()->AddComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetAngularDrag(0);
+        rb->SetAngularVelocity(spin);
+        return rb;
+    };
+    const Vector3 longSpin(0.05f, 3, 0.05f), cubeSpin(1, 2, 0.5f);
+    Rigidbody* longBox = body("Long", {0, 0, 0}, {0.4f, 1, 3}, longSpin);
+    Rigidbody* cube = body("Cube", {20, 0, 0}, {1, 1, 1}, cubeSpin);
+    Rigidbody* still = body("Still", {40, 0, 0}, {0.4f, 1, 3}, Vector3::zero());
+    const Quaternion stillPose = still->transform()->rotation();
+    Steps(100);
+    EXPECT_GT(Vector3::Angle(longBox->angularVelocity(), longSpin), 20.0f);
+    EXPECT_LT(Vector3::Angle(cube->angularVelocity(), cubeSpin), 0.01f);
+    EXPECT_EQ(still->angularVelocity(), Vector3::zero());
+    EXPECT_EQ(still->transform()->rotation(), stillPose);
+    // Once pushed, the still box turns as a spun one does.
+    still->AddTorque({0.02f, 1, 0.02f}, ForceMode::VelocityChange);
+    Steps(100);
+    EXPECT_GT(Vector3::Angle(still->angularVelocity(), Vector3(0.02f, 1, 0.02f)), 5.0f);
+}
+
 TEST_F(BodyTest, TransformMovesInCodeTeleportTheBody) {
     auto* rb = Ball("Ball", {0, 0, 0}, 0.5f, false);
     rb->SetVelocity({1, 0, 0});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Instantiate.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/LODGroup.h"
@@ -188,6 +189,48 @@ TEST_F(SmallRenderersTest, BoundsOfARotatedScaledMeshAndOfLinesInWorldAndLocalSp
         Frames(1);
     }
     ExpectBounds(trail->bounds(), Vector3(1, 0, 1), Vector3(0, 0, 3));
+}
+
+TEST_F(SmallRenderersTest, MeshBoundsAskedAgainFollowEachChangeOfPoseParentMeshAndMeshBounds) {
+    // A 2x2x2 box around its origin; each step changes one input after a read and reads again.
+    Mesh box;
+    box.SetVertices({{-1, -1, -1}, {1, 1, 1}});
+    box.RecalculateBounds();
+    Mesh tall;
+    tall.SetVertices({{0, 0, 0}, {1, 4, 1}});
+    tall.RecalculateBounds();
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->SetPosition(Vector3(0, 0, 100));
+    GameObject* unit = GameObject::Create("Unit");
+    unit->transform()->SetParent(holder->transform(), false);
+    auto* filter = unit->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(&box);
+    auto* renderer = unit->AddComponent<MeshRenderer>();
+    ExpectBounds(renderer->bounds(), Vector3::zero(), Vector3(1, 1, 1));
+    ExpectBounds(renderer->bounds(), Vector3::zero(), Vector3(1, 1, 1));  // asked again, unchanged
+
+    unit->transform()->SetLocalPosition(Vector3(5, 0, 0));
+    ExpectBounds(renderer->bounds(), Vector3(5, 0, 0), Vector3(1, 1, 1));
+    unit->transform()->SetLocalScale(Vector3(3, 1, 1));
+    ExpectBounds(renderer->bounds(), Vector3(5, 0, 0), Vector3(3, 1, 1));
+    holder->transform()->SetPosition(Vector3(0, 10, 0));  // an ancestor moves
+    ExpectBounds(renderer->bounds(), Vector3(5, 10, 0), Vector3(3, 1, 1));
+    holder->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    ExpectBounds(renderer->bounds(), Vector3(0, 10, -5), Vector3(1, 1, 3));
+    unit->transform()->SetParent(other->transform(), false);  // another parent, same local pose
+    ExpectBounds(renderer->bounds(), Vector3(5, 0, 100), Vector3(3, 1, 1));
+
+    filter->SetSharedMesh(&tall);  // another mesh
+    ExpectBounds(renderer->bounds(), Vector3(6.5f, 2, 100.5f), Vector3(1.5f, 2, 0.5f));
+    tall.SetBounds(Bounds(Vector3(0, 1, 0), Vector3(2, 2, 2)));  // the same mesh's bounds change
+    ExpectBounds(renderer->bounds(), Vector3(5, 1, 100), Vector3(3, 1, 1));
+    tall.SetBounds(Bounds(Vector3(0, 1, 0), Vector3(2, 2.000002f, 2)));  // below the boxes' own == tolerance
+    EXPECT_GT(renderer->bounds().extents.y, 1.0000005f);
+
+    // A copy is placed by its own transform, not by the original's answer.
+    GameObject* copy = Instantiate(unit, holder->transform());
+    ExpectBounds(copy->GetComponent<MeshRenderer>()->bounds(), Vector3(0, 11, -5), Vector3(1, 1, 3));
 }
 
 TEST_F(SmallRenderersTest, RendererOutsideEveryFrustumIsInvisibleAndCallbacksFireOncePerChange) {

@@ -9,6 +9,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "support/EngineTest.h"
@@ -84,6 +85,47 @@ TEST_F(LayoutTest, VerticalGroupStacksFromTheTopAndAFitterSizesToIt) {
     EXPECT_EQ(kids[0]->anchoredPosition(), Vector2(25, -20));
     EXPECT_EQ(kids[1]->anchoredPosition(), Vector2(30, -64));
     EXPECT_EQ(kids[2]->anchoredPosition(), Vector2(35, -108));
+}
+
+TEST_F(LayoutTest, EachSizeTakesTheHighestPriorityWithAnOpinionAndTiesTakeTheLarger) {
+    struct Element {
+        int priority;
+        float min, preferred, flexible;
+        bool enabled = true;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Element> elements;
+        float min, preferred, flexible;
+    };
+    const Case cases[] = {
+        {"tie at one priority", {{1, -1, 40, -1}, {1, -1, 55, -1}}, 0, 55, 0},
+        {"a disabled element has no say", {{1, -1, 55, -1}, {5, 90, 500, 3, false}}, 0, 55, 0},
+        {"each size picks on its own", {{2, 60, -1, -1}, {1, 10, 55, 2}}, 60, 60, 2},
+        {"no opinion at a higher priority", {{1, 5, 30, 2}, {3, -1, -1, -1}}, 5, 30, 2},
+        {"preferred never below min", {{1, 70, 20, 0}}, 70, 70, 0},
+    };
+    auto* canvas = MakeCanvas();
+    for (const Case& c : cases) {
+        for (int axis = 0; axis < 2; ++axis) {
+            RectTransform* rect = MakeRect("Sized", canvas->transform(), {0, 0}, {10, 10});
+            for (const Element& e : c.elements) {
+                auto* le = rect->gameObject()->AddComponent<LayoutElement>();
+                le->m_LayoutPriority = e.priority;
+                (axis == 0 ? le->m_MinWidth : le->m_MinHeight) = e.min;
+                (axis == 0 ? le->m_PreferredWidth : le->m_PreferredHeight) = e.preferred;
+                (axis == 0 ? le->m_FlexibleWidth : le->m_FlexibleHeight) = e.flexible;
+                le->SetEnabled(e.enabled);
+            }
+            const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(rect, axis);
+            EXPECT_EQ(sizes.min, c.min) << c.what << " axis " << axis;
+            EXPECT_EQ(sizes.preferred, c.preferred) << c.what << " axis " << axis;
+            EXPECT_EQ(sizes.flexible, c.flexible) << c.what << " axis " << axis;
+            EXPECT_EQ(LayoutUtility::GetMinSize(rect, axis), c.min) << c.what;
+            EXPECT_EQ(LayoutUtility::GetPreferredSize(rect, axis), c.preferred) << c.what;
+            EXPECT_EQ(LayoutUtility::GetFlexibleSize(rect, axis), c.flexible) << c.what;
+        }
+    }
 }
 
 TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {

@@ -34,7 +34,13 @@ void Transform::TakeMoved(std::vector<Transform*>& out) {
     for (Transform* t : out) t->m_onMovedList = false;
 }
 
+std::uint64_t Transform::NextPoseStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Transform::MarkChanged() {
+    m_poseStamp = NextPoseStamp();
     if (m_watched && !m_onMovedList) {
         m_onMovedList = true;
         g_moved.push_back(this);

@@ -95,6 +95,9 @@ public:
     static void TakeMoved(std::vector<Transform*>& out);
     /// Whether a watched transform moved since the list was last taken.
     static bool AnyMoved();
+    /// Differs from every earlier value of any transform once this one's world pose may have changed (its
+    /// own pose, an ancestor's or its parent did): a reader caches what it derives from the pose by it.
+    std::uint64_t poseStamp() const { return m_poseStamp; }
 
     /// Takes the layout of a transform of the same type beyond the pose (a copy made by Instantiate).
     virtual void CopyLayout(const Transform& source) { (void)source; }
@@ -120,6 +123,8 @@ private:
     int m_layoutBelow = 0;
     bool m_watched = false;
     bool m_onMovedList = false;
+    std::uint64_t m_poseStamp = NextPoseStamp();
+    static std::uint64_t NextPoseStamp();
 };
 
 /// A layout component's place in its transform's layout count: it counts itself in when attached and out

@@ -590,6 +590,7 @@ void World::DestroyNow(GameObject* root) {
         auto& sib = t->m_parent->m_children;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
         t->m_parent = nullptr;
+        t->m_poseStamp = Transform::NextPoseStamp();
     } else if (root->m_scene) {
         auto& scenes = m_batch->scenes;
         if (std::find(scenes.begin(), scenes.end(), root->m_scene) == scenes.end())
@@ -699,6 +700,7 @@ GameObject* World::CloneHierarchy(const GameObject* original, SceneData* scene) 
         dt->m_localPosition = st->m_localPosition;
         dt->m_localRotation = st->m_localRotation;
         dt->m_localScale = st->m_localScale;
+        dt->m_poseStamp = Transform::NextPoseStamp();
         dt->CopyLayout(*st);
         remap[st] = dt;
         pairs.emplace_back(st, dt);

@@ -677,6 +677,12 @@ void PhysicsWorld::Step(float dt) {
         const btScalar ang = std::max<btScalar>(0, 1 - b->angularDrag() * dt);
         if (lin != 1) rb.setLinearVelocity(rb.getLinearVelocity() * lin);
         if (ang != 1) rb.setAngularVelocity(rb.getAngularVelocity() * ang);
+        // A body that neither turns nor has a torque to take this step keeps turning by exactly nothing, so
+        // the solver's gyroscopic solve (most shots of a battle) is left out for it without changing a
+        // result.
+        const bool still = rb.getAngularVelocity().isZero() && rb.getTotalTorque().isZero();
+        rb.setFlags(still ? rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                          : rb.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     }
     m_world->stepSimulation(dt, 0, dt);
     WriteBack();
@@ -869,13 +875,42 @@ bool HoldsPoint(const btCollisionObject& o, const btVector3& point) {
     return false;
 }
 
-bool Direction(const Vector3& dir, float maxDistance, btVector3& unit, float& length) {
-    const float m = dir.magnitude();
-    if (!(m > 1e-12f) || !(maxDistance > 0)) return false;
-    unit = ToBt(dir / m);
-    length = std::min(maxDistance, kMaxQueryDistance);
-    return true;
-}
+/// A query's path: from the origin along the unit direction for the clamped distance.
+struct Segment {
+    btVector3 from, unit, to;
+    float length = 0;
+
+    /// False for a zero direction or a distance that is not positive (such a query finds nothing).
+    bool Set(const Vector3& origin, const Vector3& dir, float maxDistance) {
+        const float m = dir.magnitude();
+        if (!(m > 1e-12f) || !(maxDistance > 0)) return false;
+        unit = ToBt(dir / m);
+        length = std::min(maxDistance, kMaxQueryDistance);
+        from = ToBt(origin);
+        to = from + unit * length;
+        return true;
+    }
+};
+
+/// The hits both ray queries take: a collider that passes the query's mask and trigger rule, with its normal
+/// in world space.
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    PhysicsWorld* world = nullptr;
+    int mask = 0;
+    QueryTriggerInteraction q{};
+
+    RayCallback(PhysicsWorld* w, int m, QueryTriggerInteraction trig) : world(w), mask(m), q(trig) {}
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    Collider* Accepted(const btCollisionWorld::LocalRayResult& r) const {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = world->ColliderOf(r.m_collisionObject, child);
+        return world->PassesQuery(c, mask, q) ? c : nullptr;
+    }
+    static btVector3 WorldNormal(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
+        return normalInWorldSpace ? r.m_hitNormalLocal
+                                  : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    }
+};
 
 struct Found {
     Collider* collider;
@@ -889,39 +924,25 @@ struct Found {
 std::vector<RaycastHit> PhysicsWorld::RayAll(const Vector3& origin, const Vector3& dir, float maxDistance,
                                              int mask, QueryTriggerInteraction q, bool skipInside) {
     Sync();
-    btVector3 unit;
-    float length = 0;
-    if (!Direction(dir, maxDistance, unit, length)) return {};
-    const btVector3 from = ToBt(origin);
-    const btVector3 to = from + unit * length;
+    Segment seg;
+    if (!seg.Set(origin, dir, maxDistance)) return {};
 
-    struct Callback : btCollisionWorld::RayResultCallback {
-        PhysicsWorld* world;
-        int mask;
-        QueryTriggerInteraction q;
+    struct Callback : RayCallback {
+        using RayCallback::RayCallback;
         std::vector<Found> found;
-        bool needsCollision(btBroadphaseProxy*) const override { return true; }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            Collider* c = world->ColliderOf(r.m_collisionObject, child);
-            if (!world->PassesQuery(c, mask, q)) return m_closestHitFraction;
-            const btVector3 n =
-                normalInWorldSpace ? r.m_hitNormalLocal
-                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            found.push_back({c, r.m_hitFraction, n, btVector3()});
+            if (Collider* c = Accepted(r))
+                found.push_back({c, r.m_hitFraction, WorldNormal(r, normalInWorldSpace), btVector3()});
             return m_closestHitFraction;
         }
-    } cb;
-    cb.world = this;
-    cb.mask = mask;
-    cb.q = q;
-    m_world->rayTest(from, to, cb);
+    } cb(this, mask, q);
+    m_world->rayTest(seg.from, seg.to, cb);
 
     std::vector<RaycastHit> hits;
     for (const Found& f : cb.found) {
-        if (skipInside && StartsInside(*f.collider->m_state, from)) continue;
-        const float d = static_cast<float>(f.fraction) * length;
-        hits.emplace_back(f.collider, FromBt(from + unit * d), FromBt(f.normal.normalized()), d);
+        if (skipInside && StartsInside(*f.collider->m_state, seg.from)) continue;
+        const float d = static_cast<float>(f.fraction) * seg.length;
+        hits.emplace_back(f.collider, FromBt(seg.from + seg.unit * d), FromBt(f.normal.normalized()), d);
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance() < b.distance(); });
@@ -931,49 +952,34 @@ std::vector<RaycastHit> PhysicsWorld::RayAll(const Vector3& origin, const Vector
 bool PhysicsWorld::RayFirst(const Vector3& origin, const Vector3& dir, float maxDistance, int mask,
                             QueryTriggerInteraction q, RaycastHit* out) {
     Sync();
-    btVector3 unit;
-    float length = 0;
-    if (!Direction(dir, maxDistance, unit, length)) return false;
-    const btVector3 from = ToBt(origin);
-    const btVector3 to = from + unit * length;
+    Segment seg;
+    if (!seg.Set(origin, dir, maxDistance)) return false;
 
     // The same hits as RayAll's, kept only while nearer than the best so far (the first of equals wins, as
     // RayAll's stable order gives it).
-    struct Callback : btCollisionWorld::RayResultCallback {
-        PhysicsWorld* world;
-        int mask;
-        QueryTriggerInteraction q;
-        btVector3 from;
-        float length;
+    struct Callback : RayCallback {
+        using RayCallback::RayCallback;
+        const Segment* seg = nullptr;
         Collider* best = nullptr;
         float bestDistance = 0;
         btVector3 bestNormal;
-        bool needsCollision(btBroadphaseProxy*) const override { return true; }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            Collider* c = world->ColliderOf(r.m_collisionObject, child);
-            if (!world->PassesQuery(c, mask, q)) return m_closestHitFraction;
-            if (StartsInside(*c->m_state, from)) return m_closestHitFraction;
-            const float d = static_cast<float>(r.m_hitFraction) * length;
+            Collider* c = Accepted(r);
+            if (!c || StartsInside(*c->m_state, seg->from)) return m_closestHitFraction;
+            const float d = static_cast<float>(r.m_hitFraction) * seg->length;
             if (best && !(d < bestDistance)) return m_closestHitFraction;
             best = c;
             bestDistance = d;
-            bestNormal = normalInWorldSpace
-                             ? r.m_hitNormalLocal
-                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            bestNormal = WorldNormal(r, normalInWorldSpace);
             return m_closestHitFraction;
         }
-    } cb;
-    cb.world = this;
-    cb.mask = mask;
-    cb.q = q;
-    cb.from = from;
-    cb.length = length;
-    m_world->rayTest(from, to, cb);
+    } cb(this, mask, q);
+    cb.seg = &seg;
+    m_world->rayTest(seg.from, seg.to, cb);
     if (!cb.best) return false;
     if (out)
-        *out = RaycastHit(cb.best, FromBt(from + unit * cb.bestDistance), FromBt(cb.bestNormal.normalized()),
-                          cb.bestDistance);
+        *out = RaycastHit(cb.best, FromBt(seg.from + seg.unit * cb.bestDistance),
+                          FromBt(cb.bestNormal.normalized()), cb.bestDistance);
     return true;
 }
 
@@ -1025,14 +1031,12 @@ std::vector<RaycastHit> PhysicsWorld::SphereAll(const Vector3& origin, float rad
                                                 float maxDistance, int mask, QueryTriggerInteraction q,
                                                 bool withInitialOverlaps) {
     Sync();
-    btVector3 unit;
-    float length = 0;
-    if (!Direction(dir, maxDistance, unit, length)) return {};
+    Segment seg;
+    if (!seg.Set(origin, dir, maxDistance)) return {};
     const std::vector<Collider*> initial = Overlap(origin, radius, mask, q);
     btSphereShape sphere(std::max(radius, 1e-4f));
-    const btVector3 from = ToBt(origin);
-    const btTransform start(btQuaternion::getIdentity(), from);
-    const btTransform end(btQuaternion::getIdentity(), from + unit * length);
+    const btTransform start(btQuaternion::getIdentity(), seg.from);
+    const btTransform end(btQuaternion::getIdentity(), seg.to);
 
     struct Callback : btCollisionWorld::ConvexResultCallback {
         PhysicsWorld* world;
@@ -1067,12 +1071,12 @@ std::vector<RaycastHit> PhysicsWorld::SphereAll(const Vector3& origin, float rad
 
     std::vector<RaycastHit> hits;
     if (withInitialOverlaps)
-        for (Collider* c : initial) hits.emplace_back(c, Vector3::zero(), FromBt(-unit), 0.0f);
+        for (Collider* c : initial) hits.emplace_back(c, Vector3::zero(), FromBt(-seg.unit), 0.0f);
     std::vector<RaycastHit> swept;
     for (const Found& f : cb.found) {
         if (std::find(initial.begin(), initial.end(), f.collider) != initial.end()) continue;
         swept.emplace_back(f.collider, FromBt(f.point), FromBt(f.normal.normalized()),
-                           static_cast<float>(f.fraction) * length);
+                           static_cast<float>(f.fraction) * seg.length);
     }
     std::stable_sort(swept.begin(), swept.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance() < b.distance(); });

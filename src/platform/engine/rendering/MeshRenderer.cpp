@@ -9,7 +9,14 @@ Bounds MeshRenderer::bounds() const {
     const MeshFilter* filter = gameObject() ? gameObject()->GetComponent<MeshFilter>() : nullptr;
     const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
     if (!mesh) return Renderer::bounds();
-    return mesh->bounds().Transformed(transform()->localToWorldMatrix());
+    const Transform* t = transform();
+    const Bounds local = mesh->bounds();
+    // Exact float equality: the box's own == is approximate and would keep a slightly moved mesh's box.
+    auto same = [](const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    if (m_placed.transform != t || m_placed.poseStamp != t->poseStamp() || m_placed.mesh != mesh ||
+        !same(m_placed.meshBounds.center, local.center) || !same(m_placed.meshBounds.extents, local.extents))
+        m_placed = {t, t->poseStamp(), mesh, local, local.Transformed(t->localToWorldMatrix())};
+    return m_placed.world;
 }
 
 ENGINE_COMPONENT(MeshRenderer) {

@@ -9,50 +9,68 @@
 namespace engine {
 
 namespace {
-template <class Get>
-float LayoutProperty(const RectTransform* rect, Get get, float fallback) {
-    if (!rect) return 0.0f;
-    float value = fallback;
+/// One size's winner among a rect's elements: the highest priority with an opinion, ties the larger value.
+struct Pick {
+    float value = 0.0f;
     int priority = -1 << 30;
+    void Offer(float v, int p) {
+        if (v < 0.0f) return;
+        if (p > priority)
+            priority = p, value = v;
+        else if (p == priority && v > value)
+            value = v;
+    }
+};
+
+/// Calls `visit` with each enabled layout element of the rect's object, in component order.
+template <class Visit>
+void ForEachElement(const RectTransform* rect, Visit visit) {
     // Asked for every rect of every layout pass: the type tests go through the type records.
     for (const auto& owned : rect->gameObject()->components()) {
         Component* c = owned.get();
         auto* e = ComponentAs<ILayoutElement>(c);
         if (!e) continue;
         if (auto* b = ComponentAs<SwitchableComponent>(c); b && !b->isActiveAndEnabled()) continue;
-        const float v = get(*e);
-        if (v < 0.0f) continue;
-        const int p = e->layoutPriority();
-        if (p > priority)
-            priority = p, value = v;
-        else if (p == priority && v > value)
-            value = v;
+        visit(*e);
     }
-    return value;
+}
+
+template <class Get>
+float LayoutProperty(const RectTransform* rect, Get get) {
+    if (!rect) return 0.0f;
+    Pick pick;
+    ForEachElement(rect, [&](const ILayoutElement& e) { pick.Offer(get(e), e.layoutPriority()); });
+    return pick.value;
 }
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? LayoutProperty(
-                           rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)
-                     : LayoutProperty(
-                           rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
+    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); })
+                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); });
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-    const float pref = axis == 0
-                           ? LayoutProperty(
-                                 rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f)
-                           : LayoutProperty(
-                                 rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
+    const float pref =
+        axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); })
+                  : LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); });
     return std::max(GetMinSize(rect, axis), pref);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? LayoutProperty(
-                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f)
-                     : LayoutProperty(
-                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
+    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); })
+                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); });
+}
+
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform* rect, int axis) {
+    if (!rect) return {};
+    Pick min, preferred, flexible;
+    ForEachElement(rect, [&](const ILayoutElement& e) {
+        const int p = e.layoutPriority();
+        min.Offer(axis == 0 ? e.minWidth() : e.minHeight(), p);
+        preferred.Offer(axis == 0 ? e.preferredWidth() : e.preferredHeight(), p);
+        flexible.Offer(axis == 0 ? e.flexibleWidth() : e.flexibleHeight(), p);
+    });
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
 }  // namespace engine
