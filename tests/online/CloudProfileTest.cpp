@@ -80,6 +80,39 @@ TEST_F(CloudProfileTest, LocalChangesTheCloudLacksWinAndAreUploaded) {
     EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
 }
 
+// The device's profile stays the newer one until the backend holds it as it is: an upload that never got
+// its answer (the game killed, the answer lost) or one answered after a later change leaves the device's
+// profile to win at the next sign-in, not the older cloud copy.
+TEST_F(CloudProfileTest, AnUploadNotConfirmedAsTheProfileIsNowLeavesTheDevicesProfileToWin) {
+    Grind(300);
+    Started();
+    ASSERT_EQ(CloudGrind(), 300);
+    struct Case {
+        const char* what;
+        bool answered;
+        int uploaded, changedAfter, cloudBefore;
+    };
+    for (const Case& c : {Case{"never answered", false, 900, 900, 300},
+                          Case{"answered after a later change", true, 1200, 1500, 1200}}) {
+        SCOPED_TRACE(c.what);
+        Grind(c.uploaded);
+        if (!c.answered)
+            fake.ReplyOnce("storage/username/pilot/latest",
+                           {{"status", "error"},
+                            {"error", {{"code", 500}, {"code_str", "E_STORAGE"}, {"message", "lost"}}}});
+        controller().UpdatePlayerGameData();
+        Grind(c.changedAfter);
+        gm->m_playerProfile->SavePlayerData();
+        Settle();
+        EXPECT_EQ(CloudGrind(), c.cloudBefore);
+        controller().FetchAndSaveLocal();
+        Settle();
+        EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), c.changedAfter);
+        EXPECT_EQ(CloudGrind(), c.changedAfter) << "the device's profile is uploaded";
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0) << "and confirmed";
+}
+
 TEST_F(CloudProfileTest, AFailedUploadGoesOutAgainSixtySecondsLater) {
     Started();
     const int before = Uploads();
