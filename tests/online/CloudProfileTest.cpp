@@ -113,6 +113,24 @@ TEST_F(CloudProfileTest, AnUploadNotConfirmedAsTheProfileIsNowLeavesTheDevicesPr
     EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0) << "and confirmed";
 }
 
+// A player action saved at the end of its frame (a prize paid at start, a reward whose upload a kill
+// caught) is a change the cloud copy lacks: the next sign-in keeps the device's profile and uploads it.
+TEST_F(CloudProfileTest, AnActionSavedSinceTheLastConfirmedUploadWinsAtTheNextSignIn) {
+    Grind(300);
+    Started();
+    controller().UpdatePlayerGameData();
+    Settle();
+    ASSERT_EQ(CloudGrind(), 300);
+    ASSERT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
+    Grind(700);
+    gm->m_playerProfile->MarkUnsaved();
+    Frames();
+    controller().FetchAndSaveLocal();
+    Settle();
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 700);
+    EXPECT_EQ(CloudGrind(), 700);
+}
+
 TEST_F(CloudProfileTest, AFailedUploadGoesOutAgainSixtySecondsLater) {
     Started();
     const int before = Uploads();
