@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "online/KV_Login.h"
 #include "online/KV_Player.h"
+#include "support/TempDir.h"
 
 using onlinetest::ControllerTest;
 
@@ -129,6 +130,31 @@ TEST_F(CloudProfileTest, AnActionSavedSinceTheLastConfirmedUploadWinsAtTheNextSi
     Settle();
     EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 700);
     EXPECT_EQ(CloudGrind(), 700);
+}
+
+// A kill may come as the backend takes an upload: the profile it carries, an action of this frame
+// included, and the mark that the cloud has not confirmed it are committed before it goes out.
+TEST_F(CloudProfileTest, AnUploadGoesOutOnlyOnceTheStoreHoldsWhatItCarries) {
+    Grind(300);
+    Started();
+    testsupport::TempDir store("prefs");
+    ASSERT_TRUE(PlayerPrefs::Open(store.str()));
+    int committedGrind = -1, committedMark = -1;
+    PlayerPrefs::SetAfterCommitForTests([&] {
+        PlayerProfile stored;
+        stored.LoadPlayerData();
+        committedGrind = stored.Wallet()->GrindCurrency();
+        committedMark = PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1);
+    });
+    Grind(800);
+    gm->m_playerProfile->MarkUnsaved();
+    controller().UpdatePlayerGameData(std::string());
+    PlayerPrefs::SetAfterCommitForTests(nullptr);
+    Settle();
+    PlayerPrefs::Close();
+    EXPECT_EQ(CloudGrind(), 800);
+    EXPECT_EQ(committedGrind, 800) << "the store held the uploaded profile before it went out";
+    EXPECT_EQ(committedMark, 1);
 }
 
 TEST_F(CloudProfileTest, AFailedUploadGoesOutAgainSixtySecondsLater) {
