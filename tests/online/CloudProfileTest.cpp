@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "online/KV_Login.h"
 #include "online/KV_Player.h"
+#include "support/TempDir.h"
 
 using onlinetest::ControllerTest;
 
@@ -78,6 +79,82 @@ TEST_F(CloudProfileTest, LocalChangesTheCloudLacksWinAndAreUploaded) {
     EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 900);
     EXPECT_EQ(CloudGrind(), 900);
     EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
+}
+
+// The device's profile stays the newer one until the backend holds it as it is: an upload that never got
+// its answer (the game killed, the answer lost) or one answered after a later change leaves the device's
+// profile to win at the next sign-in, not the older cloud copy.
+TEST_F(CloudProfileTest, AnUploadNotConfirmedAsTheProfileIsNowLeavesTheDevicesProfileToWin) {
+    Grind(300);
+    Started();
+    ASSERT_EQ(CloudGrind(), 300);
+    struct Case {
+        const char* what;
+        bool answered;
+        int uploaded, changedAfter, cloudBefore;
+    };
+    for (const Case& c : {Case{"never answered", false, 900, 900, 300},
+                          Case{"answered after a later change", true, 1200, 1500, 1200}}) {
+        SCOPED_TRACE(c.what);
+        Grind(c.uploaded);
+        if (!c.answered)
+            fake.ReplyOnce("storage/username/pilot/latest",
+                           {{"status", "error"},
+                            {"error", {{"code", 500}, {"code_str", "E_STORAGE"}, {"message", "lost"}}}});
+        controller().UpdatePlayerGameData();
+        Grind(c.changedAfter);
+        gm->m_playerProfile->SavePlayerData();
+        Settle();
+        EXPECT_EQ(CloudGrind(), c.cloudBefore);
+        controller().FetchAndSaveLocal();
+        Settle();
+        EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), c.changedAfter);
+        EXPECT_EQ(CloudGrind(), c.changedAfter) << "the device's profile is uploaded";
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0) << "and confirmed";
+}
+
+// A player action saved at the end of its frame (a prize paid at start, a reward whose upload a kill
+// caught) is a change the cloud copy lacks: the next sign-in keeps the device's profile and uploads it.
+TEST_F(CloudProfileTest, AnActionSavedSinceTheLastConfirmedUploadWinsAtTheNextSignIn) {
+    Grind(300);
+    Started();
+    controller().UpdatePlayerGameData();
+    Settle();
+    ASSERT_EQ(CloudGrind(), 300);
+    ASSERT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
+    Grind(700);
+    gm->m_playerProfile->MarkUnsaved();
+    Frames();
+    controller().FetchAndSaveLocal();
+    Settle();
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 700);
+    EXPECT_EQ(CloudGrind(), 700);
+}
+
+// A kill may come as the backend takes an upload: the profile it carries, an action of this frame
+// included, and the mark that the cloud has not confirmed it are committed before it goes out.
+TEST_F(CloudProfileTest, AnUploadGoesOutOnlyOnceTheStoreHoldsWhatItCarries) {
+    Grind(300);
+    Started();
+    testsupport::TempDir store("prefs");
+    ASSERT_TRUE(PlayerPrefs::Open(store.str()));
+    int committedGrind = -1, committedMark = -1;
+    PlayerPrefs::SetAfterCommitForTests([&] {
+        PlayerProfile stored;
+        stored.LoadPlayerData();
+        committedGrind = stored.Wallet()->GrindCurrency();
+        committedMark = PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1);
+    });
+    Grind(800);
+    gm->m_playerProfile->MarkUnsaved();
+    controller().UpdatePlayerGameData(std::string());
+    PlayerPrefs::SetAfterCommitForTests(nullptr);
+    Settle();
+    PlayerPrefs::Close();
+    EXPECT_EQ(CloudGrind(), 800);
+    EXPECT_EQ(committedGrind, 800) << "the store held the uploaded profile before it went out";
+    EXPECT_EQ(committedMark, 1);
 }
 
 TEST_F(CloudProfileTest, AFailedUploadGoesOutAgainSixtySecondsLater) {

@@ -19,6 +19,7 @@
 #include "pvp/KV_Session.h"
 #include "pvp/PVPLeagueData.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"
+#include "support/TempDir.h"
 
 using onlinetest::ControllerTest;
 
@@ -553,6 +554,34 @@ TEST_F(LossScoreTest, AWonMatchsPrizeIsPaidOnceWhetherTheGameEndsBeforeTheResult
     controller().m_prizePaidSession.reset();
     controller().SendSession(opponent, Result::Loss, false, false);
     EXPECT_TRUE(profile().m_attackPrizesOwed.empty());
+}
+
+// The backend may record a report in the moment the game is killed: the report and the prize it owes are
+// committed to the store before the report goes out, so the next start sends it again and pays it.
+TEST_F(LossScoreTest, AReportAndItsPrizeAreCommittedBeforeTheReportGoesOut) {
+    ASSERT_NO_FATAL_FAILURE(ShippedWarehouseAndAnOpponentWithIntel());
+    testsupport::TempDir store("prefs");
+    ASSERT_TRUE(engine::PlayerPrefs::Open(store.str()));
+    // Right after a commit the store's cache holds what the file holds.
+    std::string committedReports, committedPrizes, reportsAtSend, prizesAtSend;
+    engine::PlayerPrefs::SetAfterCommitForTests([&] {
+        committedReports = engine::PlayerPrefs::GetString("Player1MatchReportsPending");
+        committedPrizes = engine::PlayerPrefs::GetString("Player1AttackPrizesOwed");
+    });
+    AsyncController::layerCalls.SendSession = [&](const std::shared_ptr<KV_Session>&,
+                                                  const std::string& tag) {
+        reports.push_back(tag);
+        reportsAtSend = committedReports;
+        prizesAtSend = committedPrizes;
+    };
+    controller().SendSession(opponent, Result::Win, false, false);
+    engine::PlayerPrefs::SetAfterCommitForTests(nullptr);
+    engine::PlayerPrefs::Close();
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string attack = controller().m_reportAttackId;
+    ASSERT_FALSE(attack.empty());
+    EXPECT_NE(reportsAtSend.find(attack), std::string::npos) << "committed reports: " << reportsAtSend;
+    EXPECT_NE(prizesAtSend.find(attack), std::string::npos) << "committed prizes: " << prizesAtSend;
 }
 
 // A login settles which profile the game plays with; the report the device sent and never had confirmed is

@@ -174,11 +174,17 @@ TEST_F(IntelGeneratorTest, ATickMarksTheProfileAsChangedLocally) {
     for (bool saved : {false, true}) {
         SCOPED_TRACE(saved);
         engine::PlayerPrefs::DeleteAll();
-        if (saved) engine::PlayerPrefs::SetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", 0);
         Launch();
         Seconds(30);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", -1), saved ? 0 : -1);
-        Seconds(31);
+        // The start's own save marks the profile too: what an upload confirmed since then leaves.
+        if (saved)
+            engine::PlayerPrefs::SetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", 0);
+        else
+            engine::PlayerPrefs::DeleteKey("RA4ZU.HAS_LOCAL_MODIFICATIONS");
+        Seconds(1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", -1), saved ? 0 : -1)
+            << "nothing changed before the tick";
+        Seconds(30);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", -1), 1);
         Quit(seconds(0));
     }

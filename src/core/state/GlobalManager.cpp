@@ -92,6 +92,9 @@ const engine::WorldHook kSaveChangedProfile(
         if (!gm || !gm->m_playerProfile || !gm->m_playerProfile->HasUnsavedChanges()) return;
         if (auto timers = Timers()) timers->SaveData(*timers);
         gm->m_playerProfile->SavePlayerData();
+        // The cloud copy lacks this change until an upload of it is confirmed: the next sign-in keeps the
+        // device's profile (a prize paid at start, a reward the kill caught before its upload).
+        engine::PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 1);
     },
     1000);
 

@@ -53,10 +53,21 @@ void AsyncController::UpdatePlayerGameData(const std::string& tag) {
     auto* gm = GlobalManager::Get();
     auto* layer = Layer::Instance();
     if (!gm || !gm->m_playerProfile || !layer) return;
+    // What goes out is in the store first: an action of this frame, not yet written, would otherwise be in
+    // the cloud copy alone after a kill.
+    if (gm->m_playerProfile->HasUnsavedChanges()) {
+        if (m_timeManager) m_timeManager->SaveData(*m_timeManager);
+        gm->m_playerProfile->SavePlayerData();
+    }
     SavedMap entries;
     entries.Set(constPlayerData, CompressedDataObject(*gm->m_playerProfile));
     Log::Log("AsyncController: uploading the profile (" +
              std::to_string(entries.Find(constPlayerData)->size()) + " characters)");
+    // Until the backend confirms it holds this copy, the device's profile is the newer one: committed
+    // before the upload goes out, so a game killed meanwhile keeps it at the next sign-in rather than
+    // taking the older cloud copy.
+    engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
+    engine::PlayerPrefs::Save();
     layer->UpdatePlayerSavedData(entries, tag);
 }
 
@@ -193,9 +204,14 @@ void AsyncController::OnUpdateProfileScoresSuccessEvent(const std::shared_ptr<KV
 }
 
 void AsyncController::OnUpdatePlayerSavedDataSuccessEvent(const std::shared_ptr<KV_Async::KV_User>&,
-                                                          const std::shared_ptr<SavedMap>&,
+                                                          const std::shared_ptr<SavedMap>& saved,
                                                           const std::string& tag) {
-    engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 0);
+    // The cloud copy stands for the device's only when it is the profile as it is now: a change made
+    // while the upload was on its way keeps the device's profile the newer one.
+    auto* gm = GlobalManager::Get();
+    const std::string* held = saved ? saved->Find(constPlayerData) : nullptr;
+    if (held && gm && gm->m_playerProfile && *held == CompressedDataObject(*gm->m_playerProfile))
+        engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 0);
     if (tag == LossChargeTag) ClearChargedLoss();
     if (tag.find(RESETSERVERDATATAG) != std::string::npos) ResetGame();
 }

@@ -293,10 +293,6 @@ void AsyncController::SendSession(std::shared_ptr<PlayerProfile> opponent, Resul
     m_reportAttackId = NewAttackId();
     currentSession->customData = m_reportAttackId;
     Log::Log("AsyncController: reporting the match against " + sendingsessionOppUser);
-    if (layerCalls.SendSession)
-        layerCalls.SendSession(currentSession, sendingsessionOppUser);
-    else
-        Log::Log("AsyncController::SendSession: the online layer cannot report matches yet");
     if (gm && gm->m_playerProfile) {
         gm->m_playerProfile->m_matchReportsPending.push_back(
             {m_reportAttackId, sendingsessionOppUser, intelopplost, currentSession->ToJson()});
@@ -307,7 +303,15 @@ void AsyncController::SendSession(std::shared_ptr<PlayerProfile> opponent, Resul
             gm->m_playerProfile->m_attackPrizesOwed.push_back({m_reportAttackId, intelgained, points});
         gm->m_playerProfile->SavePvpData();
         engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
+        // Committed before the report goes out: the backend may record the attack in the moment the game
+        // is killed, and a report not in the store then would be neither sent again nor paid.
+        gm->m_playerProfile->SavePlayerData();
+        engine::PlayerPrefs::Save();
     }
+    if (layerCalls.SendSession)
+        layerCalls.SendSession(currentSession, sendingsessionOppUser);
+    else
+        Log::Log("AsyncController::SendSession: the online layer cannot report matches yet");
     RemoveCurrentOpponentUserInList();
 }
 
