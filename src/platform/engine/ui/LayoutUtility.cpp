@@ -35,30 +35,18 @@ void ForEachElement(const RectTransform* rect, Visit visit) {
     }
 }
 
-template <class Get>
-float LayoutProperty(const RectTransform* rect, Get get) {
-    if (!rect) return 0.0f;
-    Pick pick;
-    ForEachElement(rect, [&](const ILayoutElement& e) { pick.Offer(get(e), e.layoutPriority()); });
-    return pick.value;
-}
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); })
-                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); });
+    return GetSizes(rect, axis).min;
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-    const float pref =
-        axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); })
-                  : LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); });
-    return std::max(GetMinSize(rect, axis), pref);
+    return GetSizes(rect, axis).preferred;
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); })
-                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); });
+    return GetSizes(rect, axis).flexible;
 }
 
 LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform* rect, int axis) {
