@@ -5,6 +5,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -518,6 +519,12 @@ int main(int argc, char** argv) {
            "--step-bound-scale", stepBoundScale,
            "Multiply the autopilot's bound of game time per step (a small one makes goals unreachable)")
         ->check(CLI::PositiveNumber);
+    double replyGraceSeconds = 3.0;
+    app.add_option(
+           "--reply-grace", replyGraceSeconds,
+           "Wall-clock seconds an unpaced run waits for an outside service's prompt reply before game "
+           "time runs on beside the request (default 3)")
+        ->check(CLI::NonNegativeNumber);
     auto* secondsOpt = app.get_option("--seconds");
     CLI11_PARSE(app, argc, argv);
     // The autopilot's road ends the run; the time limit is only a backstop.
@@ -560,13 +567,13 @@ int main(int argc, char** argv) {
     };
     // Replies that come promptly land before game time runs on; a request still open after the grace runs on
     // beside the frames, as on a phone, until its reply or its time-out.
-    constexpr auto kReplyGrace = std::chrono::seconds(3);
-    auto settle = [kReplyGrace] {
+    const auto replyGrace = std::chrono::milliseconds(std::llround(replyGraceSeconds * 1000.0));
+    auto settle = [replyGrace] {
         do {
-            services::HttpClient::AwaitPromptReplies(kReplyGrace);
+            services::HttpClient::AwaitPromptReplies(replyGrace);
             if (!engine::MonotonicClock::WaitUntilIdle(std::chrono::seconds(10)))
                 std::printf("warning: background work still running after 10 s; the run may not repeat\n");
-        } while (services::HttpClient::AwaitPromptReplies(kReplyGrace));
+        } while (services::HttpClient::AwaitPromptReplies(replyGrace));
         services::HttpClient::JoinFinished();
     };
     if (repeatable) engine::MonotonicClock::Freeze();
@@ -718,7 +725,7 @@ int main(int argc, char** argv) {
     // services arrive, as a paced run would, so a run (a test's) never ends before a prompt reply lands.
     while (!engine::Application::quitRequested()) {
         if (frames > 0 ? frame >= frames : engine::Time::unscaledTime() >= seconds - 1e-9) break;
-        if (!realtime) services::HttpClient::AwaitPromptReplies(kReplyGrace);
+        if (!realtime) services::HttpClient::AwaitPromptReplies(replyGrace);
         runScript();
         if (pilot) {
             pilot->Frame();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,22 +26,36 @@ namespace {
 namespace fs = std::filesystem;
 using namespace contentreach;
 
+/// The type names `code` adds to objects: AddComponent<T>, SingletonBehaviour<T> or TypeRegistry::Find("T"),
+/// T a qualified name that does not start with a digit. The template parameter "T" itself is no type.
+void AddAddedTypes(const std::string& code, std::set<std::string>& out) {
+    auto nameChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':';
+    };
+    for (const auto& [open, close] : {std::pair<std::string, std::string>{"AddComponent<", ">"},
+                                      {"SingletonBehaviour<", ">"},
+                                      {"TypeRegistry::Find(\"", "\")"}}) {
+        for (auto at = code.find(open); at != std::string::npos; at = code.find(open, at + 1)) {
+            const std::size_t from = at + open.size();
+            std::size_t to = from;
+            while (to < code.size() && nameChar(code[to])) ++to;
+            if (to == from || std::isdigit(static_cast<unsigned char>(code[from])) ||
+                code.compare(to, close.size(), close) != 0)
+                continue;
+            const std::string name = code.substr(from, to - from);
+            if (name != "T") out.insert(ShortName(name));
+        }
+    }
+}
+
 /// Component types the code under `dirs` adds to objects: by type, by a self-making singleton, or by name.
 std::set<std::string> AddedTypes(const std::vector<fs::path>& dirs) {
-    static const std::regex added(
-        R"re(AddComponent<([A-Za-z_:][A-Za-z0-9_:]*)>|SingletonBehaviour<([A-Za-z_:][A-Za-z0-9_:]*)>|TypeRegistry::Find\("([A-Za-z_:][A-Za-z0-9_:]*)"\))re");
     std::set<std::string> out;
     for (const auto& dir : dirs) {
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string s = text.str();
-            for (std::sregex_iterator it(s.begin(), s.end(), added), end; it != end; ++it)
-                for (std::size_t g = 1; g < it->size(); ++g)
-                    if ((*it)[g].matched && (*it)[g].str() != "T") out.insert(ShortName((*it)[g].str()));
+            AddAddedTypes(ReadText(entry.path()), out);
         }
     }
     return out;
@@ -159,6 +173,35 @@ TEST_F(ComponentReach, TheScanFollowsWhatPlayersReachAndNamesTheRest) {
     const std::vector<const engine::TypeInfo*> types{&base, &derived, &other};
     EXPECT_EQ(Unreached(types, {"Derived"}), std::set<std::string>{"Other"});
     EXPECT_EQ(Unreached(types, {"Base"}), (std::set<std::string>{"Derived", "Other"}));
+}
+
+// The code scan reads literals as the compiler does: an escaped quote stays inside, a quote no second one
+// closes on its line (nor an escape of the line's end) opens nothing, and a quote in a character literal
+// opens a text up to the next one.
+TEST_F(ComponentReach, TheCodeScanReadsLiteralsAndAddedTypesAsWritten) {
+    struct Case {
+        std::string code;
+        std::set<std::string> texts, added;
+    };
+    const std::vector<Case> cases = {
+        {R"(f("Prefabs/A", "", "say \"hi\""))", {"Prefabs/A", R"(say \"hi\")"}, {}},
+        {"a(\"open\nb(\"shut\")", {"shut"}, {}},
+        {R"(c == '"' ? "x" : "y")", {"' ? ", " : "}, {}},
+        {"q(\"line \\\nend\") r(\"z\")", {") r("}, {}},
+        {"go->AddComponent<engine::Light>(); AddComponent<T>(); AddComponent<9x>();", {}, {"Light"}},
+        {R"(TypeRegistry::Find("Mask"); TypeRegistry::Find("Slider" ); SingletonBehaviour<a::Hub>)",
+         {"Mask", "Slider"},
+         {"Mask", "Hub"}},
+        {"AddComponent<AddComponent<Toggle>>", {}, {"Toggle"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        std::set<std::string> texts, added;
+        AddStringLiterals(c.code, texts);
+        AddAddedTypes(c.code, added);
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(added, c.added);
+    }
 }
 
 }  // namespace

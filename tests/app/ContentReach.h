@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -75,18 +74,44 @@ inline Content ReadContent(const fs::path& assets) {
     return c;
 }
 
+/// Adds the texts of the non-empty string literals of `code` to `out`: from a '"' to the next one on its
+/// line, a backslash taking the character after it (not a line end) along. A '"' that no second one closes on
+/// its line opens nothing, and the scan goes on at the next character. (A hand scan: a regular expression
+/// over the whole tree is most of the checks' time under the sanitizers.)
+inline void AddStringLiterals(const std::string& code, std::set<std::string>& out) {
+    const std::size_t n = code.size();
+    for (std::size_t open = code.find('"'); open != std::string::npos; open = code.find('"', open)) {
+        std::size_t at = open + 1;
+        bool closed = false;
+        while (at < n && code[at] != '\n') {
+            if (code[at] == '"') {
+                closed = true;
+                break;
+            }
+            if (code[at] == '\\') {
+                if (at + 1 >= n || code[at + 1] == '\n' || code[at + 1] == '\r') break;
+                ++at;
+            }
+            ++at;
+        }
+        if (!closed) {
+            ++open;
+            continue;
+        }
+        if (at > open + 1) out.insert(code.substr(open + 1, at - open - 1));
+        open = at + 1;
+    }
+}
+
 /// The string literals of the code under `dirs`.
 inline std::set<std::string> CodeTexts(const std::vector<fs::path>& dirs) {
-    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
     std::set<std::string> out;
     for (const auto& dir : dirs) {
         if (!fs::is_directory(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            const std::string s = ReadText(entry.path());
-            for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it)
-                if ((*it)[1].length() > 0) out.insert((*it)[1].str());
+            AddStringLiterals(ReadText(entry.path()), out);
         }
     }
     return out;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -113,14 +114,100 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::size_t SkipSpace(const std::string& text, std::size_t at) {
+    while (at < text.size() && IsSpace(text[at])) ++at;
+    return at;
+}
+
+std::size_t SkipWord(const std::string& text, std::size_t at) {
+    while (at < text.size() && IsWordChar(text[at])) ++at;
+    return at;
+}
+
+// The code is scanned by hand: regular expressions over the whole tree were most of the test's time under the
+// sanitizers. Each scan takes its matches from left to right, the next one starting after the last.
+
+/// Text constants under "Prefabs/": "Prefabs/..." up to its closing quote, with no blank inside and not
+/// ending in '/'.
+void AddPrefabPaths(const std::string& text, std::set<std::string>& paths) {
+    const std::string open = "\"Prefabs/";
+    for (auto at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && text[end] != '"' && !IsSpace(text[end])) ++end;
+        if (end == text.size() || text[end] != '"' || end == at + open.size() || text[end - 1] == '/')
+            continue;
+        paths.insert(text.substr(at + 1, end - at - 1));
+        at = end;
+    }
+}
+
+/// Named text constants: a whole word not starting with a digit, '=' and a text on one line (`name =
+/// "text"`); a later one of a name replaces an earlier one.
+void AddTextConstants(const std::string& text, std::map<std::string, std::string>& constants) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (!IsWordChar(text[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t wordEnd = SkipWord(text, at);
+        if (std::isdigit(static_cast<unsigned char>(text[at]))) {
+            at = wordEnd;
+            continue;
+        }
+        std::size_t p = SkipSpace(text, wordEnd);
+        if (p < text.size() && text[p] == '=') {
+            p = SkipSpace(text, p + 1);
+            if (p < text.size() && text[p] == '"') {
+                const std::size_t close = text.find_first_of("\"\n", p + 1);
+                if (close != std::string::npos && text[close] == '"') {
+                    constants[text.substr(at, wordEnd - at)] = text.substr(p + 1, close - p - 1);
+                    at = close + 1;
+                    continue;
+                }
+            }
+        }
+        at = wordEnd;
+    }
+}
+
+/// The names handed to a resource load: `Load<...>(name)`, the name perhaps qualified (`a::b::name`).
+void AddLoadedNames(const std::string& text, std::set<std::string>& names) {
+    for (auto at = text.find("Load"); at != std::string::npos; at = text.find("Load", at + 1)) {
+        std::size_t p = SkipSpace(text, at + 4);
+        if (p >= text.size() || text[p] != '<') continue;
+        p = text.find_first_of(">()", p + 1);
+        if (p == std::string::npos || text[p] != '>') continue;
+        p = SkipSpace(text, p + 1);
+        if (p >= text.size() || text[p] != '(') continue;
+        p = SkipSpace(text, p + 1);
+        // Words joined by "::"; the last one, followed by ')', is the name.
+        std::size_t word = p, end = SkipWord(text, p);
+        while (end > word && text.compare(end, 2, "::") == 0 && end + 2 < text.size() &&
+               IsWordChar(text[end + 2])) {
+            word = end + 2;
+            end = SkipWord(text, word);
+        }
+        const std::size_t close = SkipSpace(text, end);
+        if (end == word || std::isdigit(static_cast<unsigned char>(text[word])) || close >= text.size() ||
+            text[close] != ')')
+            continue;
+        names.insert(text.substr(word, end - word));
+        at = close;
+    }
+}
+
 // Whole template paths written in the game's code: text constants under "Prefabs/", and the named
 // constants that the code hands to a resource load. A path that ends in '/' is a folder the code completes
 // from data.
 std::set<std::string> TemplatePathsInCode() {
-    static const std::regex prefab(R"re("(Prefabs/[^"\s]*[^"/\s])")re");
-    static const std::regex constant(R"re(\b([A-Za-z_][A-Za-z_0-9]*)\s*=\s*"([^"\n]*)")re");
-    static const std::regex loaded(
-        R"re(Load\s*<[^>()]*>\s*\(\s*(?:[A-Za-z_0-9]+::)*([A-Za-z_][A-Za-z_0-9]*)\s*\))re");
     std::set<std::string> paths, loadedNames;
     std::map<std::string, std::string> constants;
     for (const char* folder : {"src", "app"}) {
@@ -130,12 +217,9 @@ std::set<std::string> TemplatePathsInCode() {
             // The engine layer's comments show example paths; it loads only what the game names.
             if (e.path().string().find("/platform/engine/") != std::string::npos) continue;
             const std::string text = ReadText(e.path());
-            for (std::sregex_iterator it(text.begin(), text.end(), prefab), end; it != end; ++it)
-                paths.insert((*it)[1]);
-            for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it)
-                constants[(*it)[1]] = (*it)[2];
-            for (std::sregex_iterator it(text.begin(), text.end(), loaded), end; it != end; ++it)
-                loadedNames.insert((*it)[1]);
+            AddPrefabPaths(text, paths);
+            AddTextConstants(text, constants);
+            AddLoadedNames(text, loadedNames);
         }
     }
     for (const auto& name : loadedNames)
@@ -195,6 +279,28 @@ TEST_F(ShippedContentTest, EveryTemplateTheCodeLoadsIsShipped) {
         if (!shipped) missing.push_back(p);
     }
     EXPECT_TRUE(missing.empty()) << Joined(missing);
+}
+
+// The scan of the code for template paths, on what its matches turn on: a quote the path must close, a blank
+// or a trailing '/', a whole word before '=', a text that ends on its line, the name's qualification.
+TEST(TemplatePathScan, TakesPathsConstantsAndLoadedNamesAsWritten) {
+    std::set<std::string> paths;
+    AddPrefabPaths(R"("Prefabs/" "Prefabs/Menu/" "Prefabs/A B" "Prefabs/Ok""Prefabs/Next" "Prefabs/Open)",
+                   paths);
+    EXPECT_EQ(paths, (std::set<std::string>{"Prefabs/Ok", "Prefabs/Next"}));
+
+    std::map<std::string, std::string> constants;
+    AddTextConstants(
+        "kA = \"a\"; 9b = \"b\"; c == \"c\"; kD =\n \"d\"; kE = \"e\nf\"; x.kF=\"\"; kA = \"g = \"h\"",
+        constants);
+    EXPECT_EQ(constants, (std::map<std::string, std::string>{{"kA", "g = "}, {"kD", "d"}, {"kF", ""}}));
+
+    std::set<std::string> names;
+    AddLoadedNames(
+        "Load<T>(kA); Load <T> ( ns::Cls::kB ); Load<T>(ns::); Load<f(x)>(kC); Load<T>(9d); "
+        "Load<T>(a ::kE); Load<Load<T>>(kF); xLoad<T>(kG)",
+        names);
+    EXPECT_EQ(names, (std::set<std::string>{"kA", "kB", "kG"}));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/ConsumableLoadOut.h"
@@ -40,19 +42,38 @@ bool IsNotAText(const std::string& key) {
     return key.rfind("KEY_GAMEVAR_", 0) == 0 || key == "Key_LAST_SAVED_GAME_VERSION";
 }
 
+/// The key literals of `text` in order ("key_...", "KEY_..." or "Key_..." of letters, digits and '_'), each
+/// with whether a '+' follows it. A hand scan: a regular expression over the whole tree was most of the
+/// test's time under the sanitizers.
+std::vector<std::pair<std::string, bool>> KeyLiterals(const std::string& text) {
+    std::vector<std::pair<std::string, bool>> out;
+    auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (auto at = text.find('"'); at != std::string::npos; at = text.find('"', at + 1)) {
+        const std::string head = text.substr(at + 1, 4);
+        if (head != "key_" && head != "KEY_" && head != "Key_") continue;
+        std::size_t end = at + 5;
+        while (end < text.size() && nameChar(text[end])) ++end;
+        if (end == text.size() || text[end] != '"') continue;
+        std::size_t next = end + 1;
+        while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) ++next;
+        const bool completed = next < text.size() && text[next] == '+';
+        out.emplace_back(text.substr(at + 1, end - at - 1), completed);
+        at = completed ? next : end;
+    }
+    return out;
+}
+
 /// Every whole key literal in the code, with the file it appears in; a literal followed by "+" is the first
 /// part of a key the code completes, and is expanded in the test below.
 std::map<std::string, std::string> KeysInCode() {
-    static const std::regex literal("\"((?:key|KEY|Key)_[A-Za-z0-9_]*)\"(\\s*\\+)?");
     std::map<std::string, std::string> keys;
     for (const char* folder : {"src", "app"})
         for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot / folder)) {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            const std::string text = ReadFile(entry.path());
-            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
-                if (!(*it)[2].matched && LooksLikeKey((*it)[1]) && !IsNotAText((*it)[1]))
-                    keys.emplace((*it)[1], fs::relative(entry.path(), kSourceRoot).string());
+            for (const auto& [key, completed] : KeyLiterals(ReadFile(entry.path())))
+                if (!completed && LooksLikeKey(key) && !IsNotAText(key))
+                    keys.emplace(key, fs::relative(entry.path(), kSourceRoot).string());
         }
     return keys;
 }
@@ -170,6 +191,15 @@ TEST_F(LocalisationTableTest, TextsKeepThePlaceholdersTheirCallersFill) {
                                             {"key_lvl", "LVL "}}) {
         EXPECT_EQ(LocalizationManager::GetTranslation(key), expected) << key;
     }
+}
+
+// The scan for key literals: a key closed right after its name, in the three casings only, and a '+' after
+// it across blanks and lines marks a key the code completes.
+TEST(LocalisationKeyScan, TakesKeyLiteralsAndWhetherTheCodeCompletesThem) {
+    const std::string code = "\"key_a\" \"KEY_b\"+\"Key_c\" \n+ \"kEY_d\" \"key_e \" \"key_\" \"x\"\"Key_f\"";
+    const std::vector<std::pair<std::string, bool>> want{
+        {"key_a", false}, {"KEY_b", true}, {"Key_c", true}, {"key_", false}, {"Key_f", false}};
+    EXPECT_EQ(KeyLiterals(code), want);
 }
 
 }  // namespace

@@ -539,8 +539,9 @@ TEST_F(ServicesRoad, AnUnpacedRunAgainstASilentServerLeavesTheFirstScene) {
     std::vector<std::string> env = kQuiet;
     env.push_back("HOVREN_ASSETS=" + assets.string());
     auto run = [&](const std::string& player) {
+        // The grace each unanswered request holds the frames for is shortened: it passes in full either way.
         return apptest::RunGame({"--data-dir", Folder(player), "--seconds", "40", "--seed", "5",
-                                 "--start-time", std::to_string(kStart)},
+                                 "--start-time", std::to_string(kStart), "--reply-grace", "1"},
                                 env, (dir.path() / (player + ".txt")).string());
     };
     auto twin = std::async(std::launch::async, [&] { return run("twin"); });
