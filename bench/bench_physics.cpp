@@ -1,6 +1,6 @@
 // Scene queries and stepping: 1,000 ray casts into a field of 500 static colliders, ray casts each after one
-// collider of a field of 500 or 4,000 moved, and one physics step of 300 bodies falling and tumbling onto
-// each other and the ground.
+// collider of a field of 500 or 4,000 moved, sphere sweeps that keep only vehicles, and one physics step of
+// 300 bodies falling and tumbling onto each other and the ground.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -76,6 +76,37 @@ void BM_RaycastAfterOneColliderMoved(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(BM_RaycastAfterOneColliderMoved)->Arg(500)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// A weapon's target search: a wide sphere swept through the field, where one collider in four is a
+// "Vehicle"; arg 0 takes every hit and picks the vehicles, arg 1 gives the cast the rule.
+void BM_SphereCastAllForVehicles(benchmark::State& state) {
+    const std::vector<GameObject*> field = BuildField();
+    for (std::size_t i = 0; i < field.size(); i += 4) field[i]->SetTag("Vehicle");
+    std::vector<Ray> casts;
+    for (int i = 0; i < 100; ++i)
+        casts.emplace_back(Vector3(Random::Range(-100.0f, 100.0f), 5, -110),
+                           Vector3(Random::Range(-0.5f, 0.5f), 0, 1).normalized());
+    const bool filtered = state.range(0) == 1;
+    const auto vehicle = [](const Collider& c) { return c.gameObject()->CompareTag("Vehicle"); };
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (const Ray& r : casts) {
+            if (filtered) {
+                found += Physics::SphereCastAll(r.origin, 5, r.direction, 250, Physics::AllLayers,
+                                                QueryTriggerInteraction::UseGlobal, vehicle)
+                             .size();
+            } else {
+                for (const RaycastHit& h : Physics::SphereCastAll(r.origin, 5, r.direction, 250))
+                    found += vehicle(*h.collider()) ? 1 : 0;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["vehicles_per_cast"] = static_cast<double>(found) / (state.iterations() * 100.0);
+    state.SetItemsProcessed(state.iterations() * 100);
+    World::Reset();
+}
+BENCHMARK(BM_SphereCastAllForVehicles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Step300MovingBodies(benchmark::State& state) {
     World::Reset();

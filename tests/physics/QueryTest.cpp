@@ -163,6 +163,114 @@ TEST_F(QueryTest, SphereCastAllReportsStartingOverlapsAtDistanceZero) {
     EXPECT_EQ(NameOf(hit), "Mid");
 }
 
+// A keep rule drops colliders before their shapes are tested: what is left must be exactly the hits of the
+// plain cast that the rule accepts, in the same order, also for bodies made of several colliders.
+TEST_F(QueryTest, SphereCastAllWithAKeepRuleGivesThePlainCastsHitsItAccepts) {
+    const auto notNamed = [](const char* name) {
+        return [name](const Collider& c) { return c.gameObject()->name() != name; };
+    };
+    const auto q = QueryTriggerInteraction::UseGlobal;
+    auto kept = Physics::SphereCastAll({0, 0, 0}, 0.5f, Vector3::forward(), 100, Physics::AllLayers, q,
+                                       notNamed("Mid"));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(NameOf(kept[0]), "Near");
+    EXPECT_NEAR(kept[0].distance(), 4.0f, 1e-3f);
+    EXPECT_EQ(NameOf(kept[1]), "Far");
+    EXPECT_NEAR(kept[1].distance(), 14.0f, 1e-3f);
+    // A refused starting overlap is gone as well; a kept one stays at distance 0.
+    kept = Physics::SphereCastAll({0, 0, 5}, 1.0f, Vector3::forward(), 20, Physics::AllLayers, q,
+                                  notNamed("Near"));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(NameOf(kept[0]), "Mid");
+    EXPECT_NEAR(kept[0].distance(), 3.5f, 1e-3f);
+    kept = Physics::SphereCastAll({0, 0, 5}, 1.0f, Vector3::forward(), 20, Physics::AllLayers, q,
+                                  notNamed("Mid"));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(NameOf(kept[0]), "Near");
+    EXPECT_EQ(kept[0].distance(), 0.0f);
+    EXPECT_EQ(NameOf(kept[1]), "Far");
+
+    // A body of two colliders on its children: each is kept or refused on its own.
+    auto* truck = GameObject::Create("Truck");
+    truck->transform()->SetPosition({0, 0, 30});
+    truck->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Box("Cab", {0, 0, 30})->transform()->SetParent(truck->transform(), true);
+    Box("Bed", {0, 0, 33})->transform()->SetParent(truck->transform(), true);
+    auto* cart = GameObject::Create("Cart");
+    cart->transform()->SetPosition({0, 0, 40});
+    cart->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Box("Wheel", {0, 0, 40})->transform()->SetParent(cart->transform(), true);
+    Steps(1);
+    const auto names = [](const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> out;
+        for (const auto& h : hits) out.push_back(NameOf(h));
+        return out;
+    };
+    const Vector3 from{0, 0, 20};
+    EXPECT_EQ(names(Physics::SphereCastAll(from, 0.5f, Vector3::forward(), 30, Physics::AllLayers, q,
+                                           notNamed("Cab"))),
+              (std::vector<std::string>{"Bed", "Wheel"}));
+    EXPECT_EQ(names(Physics::SphereCastAll(from, 0.5f, Vector3::forward(), 30, Physics::AllLayers, q,
+                                           notNamed("Wheel"))),
+              (std::vector<std::string>{"Cab", "Bed"}));
+    kept = Physics::SphereCastAll(from, 0.5f, Vector3::forward(), 30, Physics::AllLayers, q, notNamed("Cab"));
+    ASSERT_FALSE(kept.empty());
+    EXPECT_NEAR(kept[0].distance(), 12.0f, 1e-3f);  // the bed's near face at z 32.5, less the radius
+
+    // A crowded field: loose boxes, triggers, layers and bodies of one or two colliders; keep rules by
+    // name and by tag, against the plain cast's list filtered afterwards.
+    for (const unsigned seed : {3u, 11u}) {
+        World::Reset();
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<float> coord(-15.0f, 15.0f), size(0.5f, 3.0f);
+        for (int i = 0; i < 60; ++i) {
+            const Vector3 at{coord(rng), coord(rng) / 4, coord(rng)};
+            auto* box =
+                Box("B" + std::to_string(i), at, {size(rng), size(rng), size(rng)}, i % 4 == 0 ? 8 : 0);
+            box->SetIsTrigger(i % 7 == 0);
+            if (i % 3 == 0) box->gameObject()->SetTag("Vehicle");
+            if (i % 5 == 1) {
+                auto* holder = GameObject::Create("H" + std::to_string(i));
+                holder->transform()->SetPosition(at);
+                holder->AddComponent<Rigidbody>()->SetIsKinematic(true);
+                box->transform()->SetParent(holder->transform(), true);
+                if (i % 10 == 1)
+                    Box("S" + std::to_string(i), at + Vector3{0, 0, 2})
+                        ->transform()
+                        ->SetParent(holder->transform(), true);
+            }
+        }
+        Steps(1);
+        const std::function<bool(const Collider&)> rules[] = {
+            [](const Collider& c) { return c.gameObject()->name().size() % 2 == 0; },
+            [](const Collider& c) { return c.gameObject()->CompareTag("Vehicle"); },
+        };
+        int compared = 0;
+        for (int r = 0; r < 120; ++r) {
+            const Vector3 origin{coord(rng), coord(rng) / 4, coord(rng)};
+            const Vector3 dir = Vector3{coord(rng), coord(rng) / 8, coord(rng)}.normalized();
+            const int mask = r % 4 == 0 ? ~(1 << 8) : Physics::AllLayers;
+            const auto trig =
+                r % 3 == 0 ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
+            const auto plain = Physics::SphereCastAll(origin, 0.6f, dir, 30, mask, trig);
+            for (const auto& rule : rules) {
+                std::vector<RaycastHit> expected;
+                for (const auto& h : plain)
+                    if (rule(*h.collider())) expected.push_back(h);
+                const auto got = Physics::SphereCastAll(origin, 0.6f, dir, 30, mask, trig, rule);
+                ASSERT_EQ(got.size(), expected.size()) << "seed " << seed << " cast " << r;
+                for (std::size_t i = 0; i < got.size(); ++i) {
+                    EXPECT_EQ(got[i].collider(), expected[i].collider()) << "seed " << seed << " cast " << r;
+                    EXPECT_EQ(got[i].distance(), expected[i].distance());
+                    EXPECT_EQ(got[i].point(), expected[i].point());
+                }
+                compared += static_cast<int>(got.size());
+            }
+        }
+        EXPECT_GT(compared, 50) << "seed " << seed;  // enough hits to compare
+    }
+}
+
 TEST_F(QueryTest, OverlapSphereFindsTouchingCollidersOnTheMask) {
     auto names = [](const std::vector<Collider*>& cs) {
         std::vector<std::string> out;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/platform/Screen.h"
 #include "engine/rendering/Camera.h"
@@ -60,6 +61,55 @@ TEST_F(CameraTest, ViewportCentreIsStraightAheadAndDepthIsDistanceAlongView) {
     EXPECT_NEAR(vp.z, 7.0f, 1e-4f);
     Vector3 above = cam->WorldToViewportPoint({7, 1, 0});
     EXPECT_GT(above.y, 0.5f);
+}
+
+// The view follows every change of the camera's pose, its own or an ancestor's, asked again after each.
+TEST_F(CameraTest, ViewFollowsEachMoveOrTurnOfTheCameraAndItsParent) {
+    GameObject* rig = GameObject::Create("Rig");
+    Camera* cam = MakeCamera({0, 0, 0}, {0, 0, 0});
+    Transform* t = cam->transform();
+    t->SetParent(rig->transform(), true);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector3 ahead;  // a world point straight ahead
+        float depth;
+    };
+    const Step steps[] = {
+        {"start", [] {}, {0, 0, 10}, 10},
+        {"own move",
+         [&] {
+             t->SetPosition({0, 0, 4});
+         },
+         {0, 0, 10},
+         6},
+        {"own turn", [&] { t->SetRotation(Quaternion::Euler(0, 90, 0)); }, {7, 0, 4}, 7},
+        {"parent's move",
+         [&] {
+             rig->transform()->SetPosition({0, 3, 0});
+         },
+         {7, 3, 4},
+         7},
+        // Turned half round with the rig: at (0, 3, -4), looking down -x.
+        {"parent's turn",
+         [&] { rig->transform()->SetRotation(Quaternion::Euler(0, 180, 0)); },
+         {-5, 3, -4},
+         5},
+        {"unparented, then the rig moves",
+         [&] {
+             t->SetParent(nullptr, true);
+             rig->transform()->SetPosition({50, 0, 0});
+         },
+         {-5, 3, -4},
+         5},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const Vector3 vp = cam->WorldToViewportPoint(step.ahead);
+        EXPECT_NEAR(vp.x, 0.5f, 1e-4f) << step.what;
+        EXPECT_NEAR(vp.y, 0.5f, 1e-4f) << step.what;
+        EXPECT_NEAR(vp.z, step.depth, 1e-3f) << step.what;
+    }
 }
 
 TEST_F(CameraTest, ObliqueProjectionClipsAtTheGivenPlaneAndKeepsTheImage) {

@@ -73,6 +73,43 @@ TEST_F(LayoutTest, HorizontalGroupThatControlsAndExpandsSharesTheWidthAfterPaddi
     EXPECT_EQ(kids[1]->sizeDelta().x, 50);
 }
 
+// Each child keeps its own sizes whichever way the row runs and whatever its scale: preferred widths 40, 60
+// and 80 from layout elements, 10 apart from the left.
+TEST_F(LayoutTest, AReversedOrScaledRowGivesEachChildItsOwnWidthAndPlace) {
+    struct Case {
+        bool reverse;
+        float middleScale;
+        float expectX[3];  // centres of C0, C1, C2
+    };
+    const Case cases[] = {
+        {false, 1, {20, 80, 160}},
+        {true, 1, {180, 120, 40}},   // C2 0-80, C1 90-150, C0 160-200
+        {false, 2, {20, 110, 220}},  // C1 takes 120: 50-170
+        {true, 2, {240, 150, 40}},   // C2 0-80, C1 90-210, C0 220-260
+    };
+    for (const Case& c : cases) {
+        World::Reset();
+        kids.clear();
+        auto* g = MakeRow<HorizontalLayoutGroup>();
+        g->childControlWidth = true;
+        g->childForceExpandWidth = false;
+        g->childScaleWidth = true;
+        g->spacing = 10;
+        g->reverseArrangement = c.reverse;
+        g->childAlignment = TextAnchor::UpperLeft;
+        const float preferred[] = {40, 60, 80};
+        for (int i = 0; i < 3; ++i)
+            kids[i]->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(preferred[i]);
+        kids[1]->SetLocalScale({c.middleScale, 1, 1});
+        LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(kids[i]->sizeDelta().x, preferred[i]) << "reverse " << c.reverse << " child " << i;
+            EXPECT_EQ(kids[i]->anchoredPosition().x, c.expectX[i])
+                << "reverse " << c.reverse << " scale " << c.middleScale << " child " << i;
+        }
+    }
+}
+
 TEST_F(LayoutTest, VerticalGroupStacksFromTheTopAndAFitterSizesToIt) {
     auto* g = MakeRow<VerticalLayoutGroup>();
     g->childControlWidth = g->childControlHeight = false;

@@ -373,12 +373,17 @@ GameObject* WeaponScript::FindTargetToTrack() {
     GameObject* best = nullptr;
     float bestDistance = 0.0f;
     Vector3 bestPoint;
+    // Only untracked vehicles are candidates: the cast drops the rest before testing their shapes.
+    const auto candidate = [](const engine::Collider& c) {
+        const GameObject* go = c.gameObject();
+        if (!go || !go->CompareTag("Vehicle")) return false;
+        const auto* tracked = go->GetComponent<TrackedByProjScript>();
+        return !tracked || !tracked->m_TrackingProj;
+    };
     for (const auto& hit :
-         engine::Physics::SphereCastAll(origin, 5.0f, dir, 2500.0f, 1 << LayerOf("TeamEnemy"))) {
-        auto* go = hit.collider() ? hit.collider()->gameObject() : nullptr;
-        if (!go || !go->CompareTag("Vehicle")) continue;
-        if (auto* tracked = go->GetComponent<TrackedByProjScript>(); tracked && tracked->m_TrackingProj)
-            continue;
+         engine::Physics::SphereCastAll(origin, 5.0f, dir, 2500.0f, 1 << LayerOf("TeamEnemy"),
+                                        engine::QueryTriggerInteraction::UseGlobal, candidate)) {
+        auto* go = hit.collider()->gameObject();
         const float d = Vector3::Distance(go->transform()->position(), hit.point());
         if (!best || d < bestDistance) {
             best = go;

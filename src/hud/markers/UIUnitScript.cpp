@@ -129,7 +129,8 @@ void UIUnitScript::SetCanvasPosition(engine::Transform* marker, engine::Vector2 
 void UIUnitScript::UpdatePosition() {
     if (!CanvasRect) CanvasRect = FindCanvasRect();
     if (!CanvasRect || !m_MainCamera || !m_IdentMarker) return;
-    const float W = CanvasRect->rect().width, H = CanvasRect->rect().height;
+    const engine::Rect canvas = CanvasRect->rect();
+    const float W = canvas.width, H = canvas.height;
     const Vector3 v = m_MainCamera->WorldToViewportPoint(transform()->position());
     engine::Vector2 p(v.x * W - W / 2, v.y * H - H / 2);
     if (std::abs(p.x) < W / 2 && std::abs(p.y) < H / 2) {

@@ -332,6 +332,50 @@ TEST_F(ContentTest, ALoadStopsAtItsBoundOnObjectsWithOneLineAndTheNextLoadIsWhol
     EXPECT_EQ(CountObjects(whole->transform()), 127u);
 }
 
+// Documents are parsed once while their text stays the same: a file rewritten during the run, even to the
+// same length, loads as it now reads, and a file broken and mended again loads once mended.
+TEST_F(ContentTest, ASceneOrTemplateLoadedAgainReadsItsFileAsItNowStands) {
+    auto namesOf = [] {
+        std::vector<std::string> names;
+        for (GameObject* go : SceneManager::GetActiveScene().GetRootGameObjects())
+            names.push_back(go->name());
+        return names;
+    };
+    struct Step {
+        const char* text;  // nullptr: the file as it was
+        bool loads;
+        std::vector<std::string> roots;
+    };
+    const Step steps[] = {
+        {nullptr, true, {"Fresh"}},
+        {nullptr, true, {"Fresh"}},
+        {R"({"name": "second", "objects": [{"name": "Newer"}]})", true, {"Newer"}},
+        {R"({"name": "second", "objects": [{"name": "Newer"}]})", true, {"Newer"}},
+        {R"({"name": "second", "objects": [{"name": "Newer"})", false, {"Newer"}},
+        {R"({"name": "second", "objects": [{"name": "Fresh"}, {"name": "Two"}]})", true, {"Fresh", "Two"}},
+    };
+    for (const Step& step : steps) {
+        if (step.text) WriteContent("scenes/second.json", step.text);
+        const auto before = log().size();
+        EXPECT_EQ(SceneManager::LoadSceneNow("second", LoadSceneMode::Single), step.loads)
+            << (step.text ? step.text : "unchanged");
+        EXPECT_EQ(namesOf(), step.roots) << (step.text ? step.text : "unchanged");
+        EXPECT_EQ(log().size(), before + (step.loads ? 0 : 1)) << ::testing::PrintToString(log());
+    }
+    EXPECT_NE(log().back().find("second.json: malformed JSON"), std::string::npos) << log().back();
+
+    // Templates are kept until the world is reset; then a changed file is read again.
+    for (const int range : {3, 4, 4}) {
+        World::Reset();
+        WriteContent("Resources/Prefabs/Shot.json", R"({"object": {"name": "Shot",
+            "components": [{"type": "Turret", "m_range": )" +
+                                                        std::to_string(range) + "}]}}");
+        auto* shot = Resources::Load<GameObject>("Prefabs/Shot");
+        ASSERT_NE(shot, nullptr);
+        EXPECT_FLOAT_EQ(shot->GetComponent<Turret>()->m_range, static_cast<float>(range));
+    }
+}
+
 TEST_F(ContentTest, ResourcesRefuseAbsolutePathsAndParentSteps) {
     WriteContent("outside/Secret.json", R"({"object": {"name": "Secret"}})");
     const std::string absolute = content() + "/outside/Secret";

@@ -1,7 +1,9 @@
 #include "engine/content/ContentLoader.h"
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -344,18 +346,42 @@ std::optional<std::string> ContentLoader::ReadTextFile(const std::string& path) 
     return ss.str();
 }
 
-std::optional<nlohmann::json> ContentLoader::ReadJsonFile(const std::string& path) {
+std::shared_ptr<const nlohmann::json> ContentLoader::ReadJsonFile(const std::string& path) {
     auto text = ReadTextFile(path);
     if (!text) {
         Debug::LogError(path + ": file not found");
-        return std::nullopt;
+        return nullptr;
     }
+    return ParseJson(path, std::move(*text));
+}
+
+std::shared_ptr<const nlohmann::json> ContentLoader::ParseJson(const std::string& path, std::string text) {
+    // A file's text is kept from its first read and its document from the second read of the same text:
+    // what is read once (a level, most templates) keeps no document.
+    struct Parsed {
+        std::string text;
+        std::shared_ptr<const nlohmann::json> doc;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Parsed> parsed;
+    bool again = false;
+    {
+        const std::lock_guard lock(mutex);
+        if (auto it = parsed.find(path); it != parsed.end() && it->second.text == text) {
+            if (it->second.doc) return it->second.doc;
+            again = true;
+        }
+    }
+    std::shared_ptr<const nlohmann::json> doc;
     try {
-        return nlohmann::json::parse(*text);
+        doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
     } catch (const std::exception& e) {
         Debug::LogError(path + ": malformed JSON: " + e.what());
-        return std::nullopt;
+        return nullptr;
     }
+    const std::lock_guard lock(mutex);
+    parsed[path] = Parsed{std::move(text), again ? doc : nullptr};
+    return doc;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -39,8 +40,12 @@ public:
     /// Sets the registered fields of `target` from `node`; unknown members are ignored.
     static void ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& node,
                            LoadContext& ctx);
-    /// Parses a JSON file; logs and returns nothing when it is missing or malformed.
-    static std::optional<nlohmann::json> ReadJsonFile(const std::string& path);
+    /// Parses a JSON file; logs and returns nothing when it is missing or malformed. Scenes and templates
+    /// are loaded again and again: once a file has been read twice with the same text, that text is not
+    /// parsed again (the file is read each time, so a changed one is).
+    static std::shared_ptr<const nlohmann::json> ReadJsonFile(const std::string& path);
+    /// Same, for the text already read from `path`.
+    static std::shared_ptr<const nlohmann::json> ParseJson(const std::string& path, std::string text);
     static std::optional<std::string> ReadTextFile(const std::string& path);
 };
 

@@ -68,13 +68,9 @@ Object* LoadFile(const std::string& path, const fs::path& file, Resources::Kind 
         return kind == Resources::Kind::Any || kind == Resources::Kind::Text
                    ? Own(std::make_unique<TextAsset>(name, *text))
                    : nullptr;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(*text);
-    } catch (const std::exception& e) {
-        Debug::LogError(file.string() + ": malformed JSON: " + e.what());
-        return nullptr;
-    }
+    const auto parsed = ContentLoader::ParseJson(file.string(), *text);
+    if (!parsed) return nullptr;
+    const nlohmann::json& doc = *parsed;
     if (doc.is_object() && doc.contains("object") && kind != Resources::Kind::Data) {
         World& w = World::Get();
         GameObject* go = ContentLoader::BuildDocument(doc["object"], w.assetScene(), file.string());

@@ -152,10 +152,15 @@ namespace {
 
 // Delivers `method` to every component of `go` that has it; returns whether any had it.
 bool Deliver(GameObject* go, std::string_view method, const MessageArg& arg) {
+    // Most objects have no receiver of a message: find the first one before copying anything.
+    const auto& all = go->components();
+    std::size_t first = 0;
+    while (first < all.size() && !all[first]->typeInfo().FindMethod(method)) ++first;
+    if (first == all.size()) return false;
     bool received = false;
-    std::vector<Component*> comps;
-    for (auto& c : go->components()) comps.push_back(c.get());
-    const std::string key(method);
+    std::vector<Component*> comps;  // a receiver may add or remove components
+    for (std::size_t i = first; i < all.size(); ++i) comps.push_back(all[i].get());
+    const std::string key(method);  // the view may point into something a receiver changes
     for (Component* c : comps) {
         if (!c->IsAlive()) continue;
         if (const MethodEntry* m = c->typeInfo().FindMethod(key)) {

@@ -88,6 +88,11 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
                                                float maxDistance, int layerMask, QueryTriggerInteraction q) {
     return W().SphereAll(origin, radius, direction, maxDistance, layerMask, q, true);
 }
+std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                               float maxDistance, int layerMask, QueryTriggerInteraction q,
+                                               const std::function<bool(const Collider&)>& keep) {
+    return W().SphereAll(origin, radius, direction, maxDistance, layerMask, q, true, &keep);
+}
 std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
                                                QueryTriggerInteraction q) {
     return SphereCastAll(ray.origin, radius, ray.direction, maxDistance, layerMask, q);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -75,6 +76,12 @@ public:
     static std::vector<RaycastHit> SphereCastAll(
         const Ray& ray, float radius, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    /// The hits of SphereCastAll whose collider `keep` accepts, in the same order; a collider it refuses
+    /// costs no shape test.
+    static std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius,
+                                                 const Vector3& direction, float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction q,
+                                                 const std::function<bool(const Collider&)>& keep);
 
     /// Colliders touching or inside the sphere.
     static std::vector<Collider*> OverlapSphere(

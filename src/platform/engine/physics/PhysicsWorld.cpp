@@ -278,6 +278,16 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* obj, int childIndex)
     return nullptr;
 }
 
+Collider* PhysicsWorld::SoleColliderOf(const btCollisionObject* obj) const {
+    if (!obj) return nullptr;
+    if (obj->getUserIndex() == kColliderObject) return static_cast<Collider*>(obj->getUserPointer());
+    if (obj->getUserIndex() == kBodyObject) {
+        const auto& kids = static_cast<Rigidbody*>(obj->getUserPointer())->m_state->children;
+        if (kids.size() == 1) return kids[0];
+    }
+    return nullptr;
+}
+
 namespace {
 struct PairInfo {
     bool valid = false;
@@ -1029,11 +1039,13 @@ std::vector<Collider*> PhysicsWorld::Overlap(const Vector3& position, float radi
 
 std::vector<RaycastHit> PhysicsWorld::SphereAll(const Vector3& origin, float radius, const Vector3& dir,
                                                 float maxDistance, int mask, QueryTriggerInteraction q,
-                                                bool withInitialOverlaps) {
+                                                bool withInitialOverlaps,
+                                                const std::function<bool(const Collider&)>* keep) {
     Sync();
     Segment seg;
     if (!seg.Set(origin, dir, maxDistance)) return {};
-    const std::vector<Collider*> initial = Overlap(origin, radius, mask, q);
+    std::vector<Collider*> initial = Overlap(origin, radius, mask, q);
+    if (keep) std::erase_if(initial, [keep](const Collider* c) { return !(*keep)(*c); });
     btSphereShape sphere(std::max(radius, 1e-4f));
     const btTransform start(btQuaternion::getIdentity(), seg.from);
     const btTransform end(btQuaternion::getIdentity(), seg.to);
@@ -1043,19 +1055,24 @@ std::vector<RaycastHit> PhysicsWorld::SphereAll(const Vector3& origin, float rad
         int mask;
         QueryTriggerInteraction q;
         const std::vector<Collider*>* initial;
+        const std::function<bool(const Collider&)>* keep;
         std::vector<Found> found;
+        bool Kept(const Collider* c) const {
+            return world->PassesQuery(c, mask, q) && (!keep || (*keep)(*c));
+        }
         // What the sphere already overlaps is reported as such, never as swept: sweeping it (from inside, the
-        // costliest case) would be thrown away.
+        // costliest case) would be thrown away. So is one that is not kept, when every hit on the object
+        // belongs to one collider.
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (!o || o->getUserIndex() != kColliderObject) return true;
-            const auto* c = static_cast<const Collider*>(o->getUserPointer());
-            return std::find(initial->begin(), initial->end(), c) == initial->end();
+            const Collider* c = world->SoleColliderOf(o);
+            if (!c) return true;
+            return Kept(c) && std::find(initial->begin(), initial->end(), c) == initial->end();
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             Collider* c = world->ColliderOf(r.m_hitCollisionObject, child);
-            if (!world->PassesQuery(c, mask, q)) return m_closestHitFraction;
+            if (!Kept(c)) return m_closestHitFraction;
             const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() *
                                                          r.m_hitNormalLocal;
@@ -1067,6 +1084,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereAll(const Vector3& origin, float rad
     cb.mask = mask;
     cb.q = q;
     cb.initial = &initial;
+    cb.keep = keep;
     m_world->convexSweepTest(&sphere, start, end, cb);
 
     std::vector<RaycastHit> hits;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -97,7 +98,8 @@ public:
                   QueryTriggerInteraction q, RaycastHit* out);
     std::vector<RaycastHit> SphereAll(const Vector3& origin, float radius, const Vector3& dir,
                                       float maxDistance, int mask, QueryTriggerInteraction q,
-                                      bool withInitialOverlaps);
+                                      bool withInitialOverlaps,
+                                      const std::function<bool(const Collider&)>* keep = nullptr);
     std::vector<Collider*> Overlap(const Vector3& position, float radius, int mask,
                                    QueryTriggerInteraction q);
     /// Nearest solid collider hit by a capsule swept from `from` by `motion`, other than `self`.
@@ -112,6 +114,8 @@ public:
 
     // Used by Bullet callbacks.
     Collider* ColliderOf(const btCollisionObject* obj, int childIndex) const;
+    /// The collider every hit on `obj` belongs to, or nullptr when that depends on the part hit.
+    Collider* SoleColliderOf(const btCollisionObject* obj) const;
     bool ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
     bool PassesQuery(const Collider* c, int mask, QueryTriggerInteraction q) const;
 

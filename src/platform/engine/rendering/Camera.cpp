@@ -102,8 +102,15 @@ void Camera::SetProjectionMatrix(const Matrix4x4& m) {
 Matrix4x4 Camera::worldToCameraMatrix() const {
     if (m_customView) return m_view;
     const Transform* t = transform();
+    if (t && t == m_poseViewOf && t->poseStamp() == m_poseViewStamp) return m_poseView;
     Matrix4x4 pose = t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()) : Matrix4x4::identity();
-    return Matrix4x4::Scale(Vector3(1, 1, -1)) * pose.inverse();
+    const Matrix4x4 view = Matrix4x4::Scale(Vector3(1, 1, -1)) * pose.inverse();
+    if (t) {
+        m_poseViewOf = t;
+        m_poseViewStamp = t->poseStamp();
+        m_poseView = view;
+    }
+    return view;
 }
 
 void Camera::SetWorldToCameraMatrix(const Matrix4x4& m) {
@@ -197,15 +204,19 @@ void Camera::RenderNow(Shader* replacement) {
     Camera* previous = R().current;
     R().current = this;
     GameObject* go = gameObject();
-    if (go) {
-        for (auto* mb : go->GetComponents<Behaviour>())
-            if (mb->typeInfo().Has(HookPreRender) && mb->isActiveAndEnabled()) mb->OnPreRender();
-    }
+    std::vector<Behaviour*> behaviours;
+    if (go) behaviours = go->GetComponents<Behaviour>();
+    bool preRendered = false;
+    for (auto* mb : behaviours)
+        if (mb->typeInfo().Has(HookPreRender) && mb->isActiveAndEnabled()) {
+            mb->OnPreRender();
+            preRendered = true;
+        }
+    // A pre-render step may add or remove components.
+    if (preRendered) behaviours = go->GetComponents<Behaviour>();
     std::vector<Behaviour*> passes;
-    if (go) {
-        for (auto* mb : go->GetComponents<Behaviour>())
-            if (mb->typeInfo().Has(HookRenderImage)) passes.push_back(mb);
-    }
+    for (auto* mb : behaviours)
+        if (mb->typeInfo().Has(HookRenderImage)) passes.push_back(mb);
     passes.erase(
         std::remove_if(passes.begin(), passes.end(), [](auto* p) { return !p->isActiveAndEnabled(); }),
         passes.end());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -130,6 +131,10 @@ private:
     Matrix4x4 m_projection;
     bool m_customView = false;
     Matrix4x4 m_view;
+    // The last view made from the transform's pose, kept until the pose changes (its stamp with it).
+    mutable const Transform* m_poseViewOf = nullptr;
+    mutable std::uint64_t m_poseViewStamp = 0;
+    mutable Matrix4x4 m_poseView;
     Ref<Shader> m_replacement;
 };
 

@@ -48,9 +48,9 @@ Vector3 TrailRenderer::GetPosition(int index) const {
 
 Bounds TrailRenderer::bounds() const {
     if (m_points.empty()) return Renderer::bounds();
-    std::vector<Vector3> points;
-    for (const Point& p : m_points) points.push_back(p.position);
-    return Bounds::Around(points.data(), points.size());
+    Bounds b(m_points.front().position, Vector3::zero());
+    for (std::size_t i = 1; i < m_points.size(); ++i) b.Encapsulate(m_points[i].position);
+    return b;
 }
 
 void TrailRenderer::Advance(float seconds) {

@@ -26,7 +26,8 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxisFor(int axis, bool isVertical, float& totalMin,
-                                                       float& totalPreferred, float& totalFlexible) const {
+                                                       float& totalPreferred, float& totalFlexible,
+                                                       std::vector<ChildSizes>* each) const {
     const float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     const bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
@@ -39,6 +40,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxisFor(int axis, bool isVertical
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+        if (each) each->push_back({min, preferred, flexible});
         if (useScale) {
             const float s = child->localScale()[axis];
             min *= s, preferred *= s, flexible *= s;
@@ -89,8 +91,12 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         return;
     }
 
+    // Placing a child changes no other child's sizes: each is read once, with the totals.
     float totalMin, totalPreferred, totalFlexible;
-    CalcAlongAxisFor(axis, isVertical, totalMin, totalPreferred, totalFlexible);
+    std::vector<ChildSizes> sizes;
+    sizes.reserve(children.size());
+    CalcAlongAxisFor(axis, isVertical, totalMin, totalPreferred, totalFlexible, &sizes);
+    if (reverseArrangement) std::reverse(sizes.begin(), sizes.end());
     float pos = static_cast<float>(axis == 0 ? padding.left : padding.top);
     float itemFlexibleMultiplier = 0.0f;
     const float surplus = size - totalPreferred;
@@ -104,12 +110,12 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float minMaxLerp = 0.0f;
     if (totalMin != totalPreferred)
         minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin));
-    for (RectTransform* child : children) {
-        float min, preferred, flexible;
-        GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        const ChildSizes& s = sizes[i];
         const float scale = useScale ? child->localScale()[axis] : 1.0f;
-        float childSize = Mathf::Lerp(min, preferred, minMaxLerp);
-        childSize += flexible * itemFlexibleMultiplier;
+        float childSize = Mathf::Lerp(s.min, s.preferred, minMaxLerp);
+        childSize += s.flexible * itemFlexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxis(child, axis, pos, childSize, scale);
         } else {

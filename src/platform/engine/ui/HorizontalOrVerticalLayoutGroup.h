@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -16,7 +18,13 @@ public:
     bool reverseArrangement = false;
 
 protected:
-    void CalcAlongAxisFor(int axis, bool isVertical, float& min, float& preferred, float& flexible) const;
+    /// A child's sizes along an axis as the group reads them (before its scale).
+    struct ChildSizes {
+        float min = 0, preferred = 0, flexible = 0;
+    };
+    /// The group's totals along an axis; `each`, when given, receives every child's sizes in child order.
+    void CalcAlongAxisFor(int axis, bool isVertical, float& min, float& preferred, float& flexible,
+                          std::vector<ChildSizes>* each = nullptr) const;
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
