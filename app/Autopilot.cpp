@@ -201,7 +201,11 @@ void Autopilot::BuildRoad() {
                           const int state = TutorialState();
                           const bool tutorial =
                               first != "MainUI" || (state > 0 && state < TutorialManager::PVE_ENDS);
-                          m_fork = [this, tutorial] {
+                          m_fork = [this, tutorial, first] {
+                              // A start into the menu loads it again (through the loading scene too) once
+                              // the sign-in chose a profile: the steps that wait for a load wait for one
+                              // of their own.
+                              if (first == "MainUI") m_sceneCursor = m_scenesLoaded.size();
                               if (tutorial) AddTutorialSteps();
                               if (m_roadKind == Road::Menu) {
                                   AddMenuRoadSteps();
@@ -243,6 +247,8 @@ void Autopilot::AddTutorialSteps() {
            (from < m_road.size() ? "step '" + m_road[from].name + "'" : "its end"));
     m_road.erase(m_road.begin() + static_cast<std::ptrdiff_t>(first),
                  m_road.begin() + static_cast<std::ptrdiff_t>(from));
+    // The scenes the start-up loaded to resume, once more after the sign-in, are behind this point.
+    m_sceneCursor = m_scenesLoaded.size();
 }
 
 void Autopilot::AddStepsToPvP(std::function<void()> then) {

@@ -252,7 +252,7 @@ void TutorialManager::SaveNextCheckPoint() {
     }
 }
 
-bool TutorialManager::IncrementAndcheckTutorialSceneToLoad() {
+bool TutorialManager::IncrementAndcheckTutorialSceneToLoad(bool resuming) {
     if (TutorialSectionstateHandler.empty()) return false;
     const FTUEStateHandler* record = nullptr;
     for (const auto& r : TutorialSectionstateHandler) {
@@ -269,7 +269,7 @@ bool TutorialManager::IncrementAndcheckTutorialSceneToLoad() {
     const TutorialState saved =
         player && player->m_currentFtueState ? player->m_currentFtueState->state : m_currentState;
     const std::string loaded = engine::SceneManager::GetActiveScene().name();
-    if (!record->SceneToLoad.empty() && record->SceneToLoad != loaded) {
+    if (!record->SceneToLoad.empty() && (resuming || record->SceneToLoad != loaded)) {
         if (saved == S3_REWARD_3_CONSUMABLE || saved == S3_HOMESCREEN_MSG_2 || saved == S4_REWARD_4)
             ForceScreen("UGUIMapScreen");
         if (saved == S5_REWARDS_5 && DataSaveUtility::Instance().GetBool("toShownPvpUnlockedCTA"))

@@ -157,7 +157,9 @@ public:
     /// A jump without popup refresh or save.
     void GoToState(TutorialState state, bool updatePopup) { GoToState(state, updatePopup, false); }
     void SaveNextCheckPoint();
-    bool IncrementAndcheckTutorialSceneToLoad();
+    /// `resuming`: the checkpoint is resumed as at a start, which replaces the scene now loaded, so even
+    /// the checkpoint's own scene loads anew with the step after it.
+    bool IncrementAndcheckTutorialSceneToLoad(bool resuming = false);
     void LoadFromTutorialScene();
     /// Copies the player's saved record in.
     void LoadCurrentState();

@@ -3,6 +3,7 @@
 #include "ControllerTest.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -135,6 +136,39 @@ TEST_F(AccountSignInTest, NoProfileForASavedSignInMakesANewGuest) {
     EXPECT_EQ(Layer::UserName(), c.m_Username);
     EXPECT_TRUE(Layer::Instance()->IsUserLoggedIn());
 }
+
+// A game killed once the backend took the chosen name, before its answer came back, still holds the
+// guest name the backend no longer knows: its sign-in meets "E_PROFILE_NOT_FOUND". It then finds the
+// device's profile as a first start does, under its new name, or makes a guest when the device has none;
+// either way it plays on signed in with the device's progress.
+class AccountLostNameTest : public AccountSignInTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AccountLostNameTest, ASavedNameTheBackendNoLongerKnowsFindsTheDevicesProfileByItsDevice) {
+    const bool renamedProfileHeld = GetParam();
+    if (renamedProfileHeld)
+        fake.AddUser("username", "Chosen_Name", {{"device_id", "device-1234"}, {"roles", "Normal"}});
+    fake.AddUser("username", "someone_else", {{"device_id", "another-device"}});
+    Layer::SaveLogin("1c0ffee0-guest", "", Type::UserName);
+    gm->m_playerProfile->PlayerData()->m_xpAmount = 2000;
+    gm->m_playerProfile->SavePlayerData();
+    auto& c = Started();
+    ASSERT_FALSE(RequestsTo("profile/username/1c0ffee0-guest/login").empty()) << "the saved name was tried";
+    const std::string expected = renamedProfileHeld ? "Chosen_Name" : c.m_Username;
+    EXPECT_EQ(Guests().size(), renamedProfileHeld ? 0u : 1u);
+    EXPECT_NE(expected, "1c0ffee0-guest");
+    EXPECT_NE(expected, "someone_else");
+    EXPECT_EQ(Layer::UserName(), expected);
+    EXPECT_TRUE(Layer::Instance()->IsUserLoggedIn());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("KV_AM_userName", ""), expected)
+        << "the next start signs in under the name the backend knows";
+    auto cloud = CloudProfile(expected);
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->PlayerData()->m_xpAmount, 2000) << "the device's progress goes on";
+    EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_xpAmount, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(RenamedOrGone, AccountLostNameTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Renamed" : "Gone"; });
 
 TEST_F(AccountSignInTest, ATakenNameTurnsTheSignInPopupToItsNameTakenState) {
     fake.AddUser("username", "guest1", {{"roles", "Normal,Guest"}});

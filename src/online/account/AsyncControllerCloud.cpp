@@ -158,7 +158,10 @@ void AsyncController::LoadGame() {
         const auto state = tutorial->CurrentState();
         if (state > TutorialManager::S5_MET_THREAT_RATING && state <= TutorialManager::S5_REWARDS_5)
             tutorial->GoToState(TutorialManager::S5_REWARDS_5, false, false);
-        if (tutorial->IncrementAndcheckTutorialSceneToLoad() &&
+        // The start-up has resumed at this checkpoint already, in its scene: resumed here once more with
+        // the profile the sign-in chose, it must land as a start does, one step on in a scene loaded anew,
+        // not at the checkpoint in a menu reloaded on its first screen.
+        if (tutorial->IncrementAndcheckTutorialSceneToLoad(true) &&
             tutorial->CurrentState() < TutorialManager::S5_REWARDS_5)
             return;
     }

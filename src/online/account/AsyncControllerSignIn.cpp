@@ -301,7 +301,18 @@ void AsyncController::OnLoginSuccess(const std::shared_ptr<KV_Async::KV_Player>&
 }
 
 void AsyncController::OnLoginFailure(int, const std::string& error, const std::string&) {
-    if (error == "E_NO_PROFILE") ShowLoginPopup(true);
+    if (error == "E_NO_PROFILE") return ShowLoginPopup(true);
+    // The saved name is one the backend no longer knows: it took a rename whose answer never came back.
+    // The device's profile is found under its new name as on a first start, and signed in to.
+    if (error == "E_PROFILE_NOT_FOUND" && Layer::IsLoginCreated()) {
+        Log::Log("AsyncController: the backend knows no profile " + Layer::UserName() +
+                 "; looking for this device's profile");
+        Layer::Clear();
+        Layer::userName.clear();
+        Layer::name.clear();
+        bInitialLoginCheck = true;
+        SearchProfiles("device_id", ThisDevice());
+    }
 }
 
 // ---- user name
