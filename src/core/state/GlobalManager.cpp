@@ -89,9 +89,7 @@ const engine::WorldHook kSaveChangedProfile(
     engine::World::Phase::FrameEnd,
     [] {
         auto* gm = GlobalManager::Get();
-        if (!gm || !gm->m_playerProfile || !gm->m_playerProfile->HasUnsavedChanges()) return;
-        if (auto timers = Timers()) timers->SaveData(*timers);
-        gm->m_playerProfile->SavePlayerData();
+        if (!gm || !gm->SaveChangedProfile()) return;
         // The cloud copy lacks this change until an upload of it is confirmed: the next sign-in keeps the
         // device's profile (a prize paid at start, a reward the kill caught before its upload).
         engine::PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 1);
@@ -343,6 +341,13 @@ void GlobalManager::PopupButtonPressed(const std::optional<std::string>& button,
 bool GlobalManager::HasStoredProfile() {
     const int xp = Prefs().HasKey("Player1XP") ? Prefs().GetInt("Player1XP") : 0;
     return !GetIsFirstGame() || xp != 0;
+}
+
+bool GlobalManager::SaveChangedProfile() {
+    if (!m_playerProfile || !m_playerProfile->HasUnsavedChanges()) return false;
+    if (auto timers = Timers()) timers->SaveData(*timers);
+    m_playerProfile->SavePlayerData();
+    return true;
 }
 
 void GlobalManager::LoadStoredProfile() {

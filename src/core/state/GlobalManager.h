@@ -194,6 +194,9 @@ public:
     bool GetIsFirstGame();
     /// Whether the store holds a profile of an earlier run.
     bool HasStoredProfile();
+    /// Writes the profile, with the timers it runs on, when it has changes not yet written (one action
+    /// written whole); true when it wrote.
+    bool SaveChangedProfile();
     void SetDefaultDataForPlayer();
     void SetDefaultCurrency();
     void AfterPlayerProfileLoaded();

@@ -55,10 +55,7 @@ void AsyncController::UpdatePlayerGameData(const std::string& tag) {
     if (!gm || !gm->m_playerProfile || !layer) return;
     // What goes out is in the store first: an action of this frame, not yet written, would otherwise be in
     // the cloud copy alone after a kill.
-    if (gm->m_playerProfile->HasUnsavedChanges()) {
-        if (m_timeManager) m_timeManager->SaveData(*m_timeManager);
-        gm->m_playerProfile->SavePlayerData();
-    }
+    gm->SaveChangedProfile();
     SavedMap entries;
     entries.Set(constPlayerData, CompressedDataObject(*gm->m_playerProfile));
     Log::Log("AsyncController: uploading the profile (" +
