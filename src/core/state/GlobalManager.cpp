@@ -380,6 +380,7 @@ void GlobalManager::LoadGameDataFromPrefs() {
     if (!m_intelGenerator) m_intelGenerator = std::make_shared<IntelGenerator>();
     AfterPlayerProfileLoaded();
     PayOwedAttackPrizes();
+    PayOwedLevelUpReward();
     LoadGame();
     InitializeAsyncController();
 }

@@ -235,6 +235,8 @@ public:
     bool HasPlayerReachedMaxLevel() const;
     void AddPlayerXp(int amount);
     bool CheckAndTriggerLevelUp();
+    /// Pays the reward of a level-up whose popup a stopped game never claimed (at the start).
+    void PayOwedLevelUpReward();
     void AddVehicleXp(int amount, eVehicleType type);
     void AddVehicleXP(int amount);
     void GiveRewardsToPlayer();
