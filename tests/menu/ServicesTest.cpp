@@ -2,12 +2,14 @@
 
 #include "MenuFixture.h"
 #include "core/events/MessageManagerScript.h"
+#include "core/persistence/CurrencyHolder.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/MissionProgressData.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
+#include "menu/popups/LevelUpPopUp.h"
 #include "menu/services/UIManager.h"
 #include "online/account/AsyncController.h"
 #include "store/pricing/Pricing.h"
@@ -95,6 +97,61 @@ TEST_F(ServicesTest, ALevelUpToFourOpensTwoPopupsWithTheLevelUpOnTop) {
     EXPECT_EQ(OpenCopies(), (std::vector<std::string>{"LevelUpPopUp(Clone)"}));
     UI().IsLevelUp();
     EXPECT_EQ(OpenCopies().size(), 1u) << "no change of level, no popup";
+}
+
+// The level is saved when the popup opens and the reward paid at its claim. A game stopped between the
+// two pays the reward at its next start, once, whether the device's store or the cloud copy it uploaded
+// wins; a claim, or a popup closed unclaimed (as a scene change takes it), leaves nothing owed.
+TEST_F(ServicesTest, ALevelUpStoppedBeforeItsClaimIsPaidOnceAtTheNextStart) {
+    gm->m_dataWarehouse->m_playerDataManager.m_playerDataArr[2]->m_rewardCurrency =
+        std::make_shared<CurrencyHolder>(150, 5, 0);
+    enum class End { Kill, Claim, Close };
+    struct Case {
+        const char* what;
+        End end;
+        bool cloudCopy;
+        CurrencyHolder after;
+    };
+    for (const Case& c : {Case{"killed, the device's store wins", End::Kill, false, {3450, 5, 200}},
+                          Case{"killed, the cloud copy wins", End::Kill, true, {3450, 5, 200}},
+                          Case{"claimed", End::Claim, false, {3450, 5, 200}},
+                          Case{"closed unclaimed", End::Close, false, {3300, 0, 200}}}) {
+        SCOPED_TRACE(c.what);
+        gm->m_playerProfile->PlayerData()->m_level = 2;
+        gm->m_playerProfile->PlayerData()->m_xpAmount = 310;
+        *gm->m_playerProfile->Wallet() = CurrencyHolder(3300, 0, 200);
+        LoadMenu();
+        UI().IsLevelUp();
+        ASSERT_EQ(OpenCopies(), (std::vector<std::string>{"LevelUpPopUp(Clone)"}));
+        auto* shown = Service().popUpHistory.back().get();
+        // A kill runs no close: the killed run's popup needs no behaviour of its own.
+        auto* popup = c.end == End::Kill ? nullptr : shown->AddComponent<LevelUpPopUp>();
+        Frames(1);
+        const std::string uploaded = AsyncController::CompressedDataObject(*gm->m_playerProfile);
+        if (c.end == End::Claim) popup->ClaimReward();
+        if (c.end == End::Close) engine::Object::Destroy(shown);
+        if (c.end != End::Kill) Frames(12);
+        auto restart = [&] {
+            if (c.cloudCopy) {
+                gm->m_playerProfile = AsyncController::DecompressDataObject<PlayerProfile>(uploaded);
+                ASSERT_TRUE(gm->m_playerProfile);
+                gm->m_playerProfile->SavePlayerData();
+            } else {
+                gm->m_playerProfile = std::make_shared<PlayerProfile>();
+                gm->m_playerProfile->LoadPlayerData();
+            }
+            gm->PayOwedLevelUpReward();
+            Frames(1);
+        };
+        restart();
+        EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_level, 3);
+        EXPECT_EQ(*gm->m_playerProfile->Wallet(), c.after);
+        gm->m_playerProfile = std::make_shared<PlayerProfile>();
+        gm->m_playerProfile->LoadPlayerData();
+        gm->PayOwedLevelUpReward();
+        EXPECT_EQ(*gm->m_playerProfile->Wallet(), c.after) << "paid once, and stored";
+        EXPECT_FALSE(gm->m_playerProfile->PlayerData()->m_levelUpRewardOwed);
+    }
 }
 
 TEST_F(ServicesTest, SkipPricesFollowTheSinglePrecisionDefaultsOrThePricingItems) {

@@ -157,6 +157,30 @@ TEST_F(CloudProfileTest, AnUploadGoesOutOnlyOnceTheStoreHoldsWhatItCarries) {
     EXPECT_EQ(committedMark, 1);
 }
 
+// The tutorial gift's paid mark lives on the device alone: a cloud copy taking over at a sign-in keeps it
+// as the device had it, so the gift's step met again never pays twice.
+TEST_F(CloudProfileTest, ACloudCopyTakingOverKeepsTheDevicesGiftPaidMark) {
+    gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid = true;
+    Grind(300);
+    Started();
+    ASSERT_EQ(CloudGrind(), 300);
+    ASSERT_FALSE(CloudProfile("pilot")->PlayerData()->m_purchaseGiftPaid) << "the cloud form lacks it";
+    for (bool paid : {true, false}) {
+        SCOPED_TRACE(paid ? "paid on the device" : "not paid");
+        gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid = paid;
+        Grind(5);
+        gm->m_playerProfile->SavePlayerData();
+        PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 0);
+        controller().FetchAndSaveLocal();
+        Settle();
+        EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 300) << "the cloud copy took over";
+        EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid, paid);
+        PlayerProfile stored;
+        stored.LoadPlayerData();
+        EXPECT_EQ(stored.PlayerData()->m_purchaseGiftPaid, paid) << "as stored";
+    }
+}
+
 TEST_F(CloudProfileTest, AFailedUploadGoesOutAgainSixtySecondsLater) {
     Started();
     const int before = Uploads();

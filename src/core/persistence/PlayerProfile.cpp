@@ -212,6 +212,7 @@ void PlayerProfile::SavePlayerStats() {
 void PlayerProfile::SavePlayerLevelData() {
     m_unsaved = true;
     Save().SetInt(Key("Level"), m_playerData->m_level);
+    Save().SetBool(Key("LevelUpRewardOwed"), m_playerData->m_levelUpRewardOwed);
 }
 
 void PlayerProfile::SavePlayerCurrency() {
@@ -315,6 +316,7 @@ void PlayerProfile::LoadPlayerData() {
     if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
     auto& d = *m_playerData;
     d.m_level = s.GetInt(Key("Level"), 0);
+    d.m_levelUpRewardOwed = s.GetBool(Key("LevelUpRewardOwed"), false);
     d.m_xpAmount = s.GetInt(Key("XP"), 0);
     d.m_rankName = s.GetString(Key("Rank"), "");
     const std::string freshState = DataSaveUtility::ToJson(FTUEStateHandler{});

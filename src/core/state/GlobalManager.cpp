@@ -89,9 +89,7 @@ const engine::WorldHook kSaveChangedProfile(
     engine::World::Phase::FrameEnd,
     [] {
         auto* gm = GlobalManager::Get();
-        if (!gm || !gm->m_playerProfile || !gm->m_playerProfile->HasUnsavedChanges()) return;
-        if (auto timers = Timers()) timers->SaveData(*timers);
-        gm->m_playerProfile->SavePlayerData();
+        if (!gm || !gm->SaveChangedProfile()) return;
         // The cloud copy lacks this change until an upload of it is confirmed: the next sign-in keeps the
         // device's profile (a prize paid at start, a reward the kill caught before its upload).
         engine::PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 1);
@@ -345,6 +343,13 @@ bool GlobalManager::HasStoredProfile() {
     return !GetIsFirstGame() || xp != 0;
 }
 
+bool GlobalManager::SaveChangedProfile() {
+    if (!m_playerProfile || !m_playerProfile->HasUnsavedChanges()) return false;
+    if (auto timers = Timers()) timers->SaveData(*timers);
+    m_playerProfile->SavePlayerData();
+    return true;
+}
+
 void GlobalManager::LoadStoredProfile() {
     m_playerProfile = std::make_shared<PlayerProfile>();
     if (!HasStoredProfile()) return;
@@ -375,6 +380,7 @@ void GlobalManager::LoadGameDataFromPrefs() {
     if (!m_intelGenerator) m_intelGenerator = std::make_shared<IntelGenerator>();
     AfterPlayerProfileLoaded();
     PayOwedAttackPrizes();
+    PayOwedLevelUpReward();
     LoadGame();
     InitializeAsyncController();
 }

@@ -194,6 +194,9 @@ public:
     bool GetIsFirstGame();
     /// Whether the store holds a profile of an earlier run.
     bool HasStoredProfile();
+    /// Writes the profile, with the timers it runs on, when it has changes not yet written (one action
+    /// written whole); true when it wrote.
+    bool SaveChangedProfile();
     void SetDefaultDataForPlayer();
     void SetDefaultCurrency();
     void AfterPlayerProfileLoaded();
@@ -232,6 +235,8 @@ public:
     bool HasPlayerReachedMaxLevel() const;
     void AddPlayerXp(int amount);
     bool CheckAndTriggerLevelUp();
+    /// Pays the reward of a level-up whose popup a stopped game never claimed (at the start).
+    void PayOwedLevelUpReward();
     void AddVehicleXp(int amount, eVehicleType type);
     void AddVehicleXP(int amount);
     void GiveRewardsToPlayer();

@@ -107,9 +107,23 @@ bool GlobalManager::CheckAndTriggerLevelUp() {
     const int level = m_dataWarehouse->m_playerDataManager.GetLevelForXP(data->m_xpAmount);
     if (level == data->m_level) return false;
     data->m_level = level;
+    // The new level's reward is owed until its claim, in the same save as the level.
+    if (level > 1) data->m_levelUpRewardOwed = true;
     m_playerProfile->MarkUnsaved();
     m_playerProfile->SavePlayerLevelData();
     return true;
+}
+
+void GlobalManager::PayOwedLevelUpReward() {
+    auto data = m_playerProfile ? m_playerProfile->PlayerData() : nullptr;
+    if (!data || !data->m_levelUpRewardOwed || !m_dataWarehouse) return;
+    const auto reward = m_dataWarehouse->m_playerDataManager.GetRewardForXP(data->m_xpAmount);
+    Log::Log("GlobalManager: paying the reward of level " + std::to_string(data->m_level) +
+             ", reached before the game ended");
+    if (reward) AddCurrency(*reward);
+    data->m_levelUpRewardOwed = false;
+    m_playerProfile->MarkUnsaved();
+    SaveChangedProfile();
 }
 
 void GlobalManager::AddVehicleXp(int amount, eVehicleType type) {

@@ -60,6 +60,16 @@ void LevelUpPopUp::Start() {
     if (m_txtlevelUp) m_txtlevelUp->SetText(std::to_string(Level() - 1));
 }
 
+void LevelUpPopUp::OnDestroy() {
+    // Closed without its claim (a scene change takes it, a close): the reward is given up as it always
+    // was. Only a game stopped while it is shown comes back with the claim owed.
+    auto* gm = GlobalManager::Get();
+    auto data = gm && gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr;
+    if (m_claimed || !data || !data->m_levelUpRewardOwed) return;
+    data->m_levelUpRewardOwed = false;
+    gm->m_playerProfile->MarkUnsaved();
+}
+
 void LevelUpPopUp::OnStart() {
     Play("counter", true);
 }
@@ -112,7 +122,14 @@ void LevelUpPopUp::EnableRewardInfo() {
 }
 
 void LevelUpPopUp::ClaimReward() {
-    if (auto* gm = GlobalManager::Get()) gm->AddCurrency(Reward());
+    m_claimed = true;
+    if (auto* gm = GlobalManager::Get()) {
+        gm->AddCurrency(Reward());
+        // Paid: the claim is no longer owed, written with the reward in one save.
+        if (auto data = gm->m_playerProfile ? gm->m_playerProfile->PlayerData() : nullptr)
+            data->m_levelUpRewardOwed = false;
+        gm->SaveChangedProfile();
+    }
     SendKVAforLevelUp();
     CloseCurrentPopup();
     FacebookController::Instance().LogAchievedLevelEvent(Level());

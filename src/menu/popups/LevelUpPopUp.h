@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::Text> m_rewardValue;
 
     void Start() override;
+    void OnDestroy() override;
     void OnStart();
     void OnLevelAnimStep1Complete();
     void PlaySlamSFX();
@@ -29,6 +30,7 @@ public:
     void SendKVAforLevelUp();
 
 private:
+    bool m_claimed = false;
     static int Level();
     static CurrencyHolder Reward();
 };

@@ -55,10 +55,7 @@ void AsyncController::UpdatePlayerGameData(const std::string& tag) {
     if (!gm || !gm->m_playerProfile || !layer) return;
     // What goes out is in the store first: an action of this frame, not yet written, would otherwise be in
     // the cloud copy alone after a kill.
-    if (gm->m_playerProfile->HasUnsavedChanges()) {
-        if (m_timeManager) m_timeManager->SaveData(*m_timeManager);
-        gm->m_playerProfile->SavePlayerData();
-    }
+    gm->SaveChangedProfile();
     SavedMap entries;
     entries.Set(constPlayerData, CompressedDataObject(*gm->m_playerProfile));
     Log::Log("AsyncController: uploading the profile (" +
@@ -104,11 +101,17 @@ void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_As
         } else {
             Log::Log("AsyncController: playing with the cloud profile");
             // What this device has sent and not had confirmed (match reports, loss-score updates) is kept
-            // on it alone, so it stays owed whichever copy wins.
+            // on it alone, so it stays owed whichever copy wins; so is the tutorial gift's paid mark, which
+            // the cloud form does not carry and a cloud copy must never clear.
             if (gm->m_playerProfile) {
                 cloud->m_matchReportsPending = gm->m_playerProfile->m_matchReportsPending;
                 cloud->m_defenderLossesOwed = gm->m_playerProfile->m_defenderLossesOwed;
                 cloud->m_lossChargeUnacknowledged = gm->m_playerProfile->m_lossChargeUnacknowledged;
+                auto device = gm->m_playerProfile->PlayerData();
+                if (device && device->m_purchaseGiftPaid) {
+                    if (!cloud->PlayerData()) cloud->SetPlayerData(std::make_shared<PlayerData>());
+                    cloud->PlayerData()->m_purchaseGiftPaid = true;
+                }
             }
             gm->m_playerProfile = cloud;
             gm->m_playerProfile->SavePlayerData();
