@@ -30,7 +30,7 @@ bench: deps
 
 # Not part of `test`: builds the libFuzzer targets with clang in build/fuzz and runs each FUZZ_SECONDS.
 fuzz:
-	@scripts/install-deps --fuzz
+	@scripts/install-deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzz $(FUZZ_SECONDS)
