@@ -8,8 +8,8 @@ FUZZ_SECONDS ?= 60
 deps:
 	@scripts/install-deps
 
-# Only the two executables a player runs (the game and the services stand-in), not the test suites,
-# benchmarks and fuzz replays that `test` builds.
+# Only the two executables a player runs (the game and the services stand-in), not the test suites and fuzz
+# replays that `test` builds, nor the benchmarks that `bench` builds.
 build: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target hovren hovren-services
@@ -30,7 +30,7 @@ bench: deps
 
 # Not part of `test`: builds the libFuzzer targets with clang in build/fuzz and runs each FUZZ_SECONDS.
 fuzz:
-	@scripts/install-deps --fuzz
+	@scripts/install-deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzz $(FUZZ_SECONDS)

@@ -218,8 +218,10 @@ void PostProcessing::OnRenderImage(RenderTexture* source, RenderTexture* destina
     if (m_fGlitchAmount > 0.0f && m_bHacked) ProcessGlitch();
 
     m->SetTexture("_Noise", m_NoiseTex.get());
-    m->SetVector("_NoiseUV", Vector4(engine::Random::Range(-_NoiseAmt, _NoiseAmt),
-                                     engine::Random::Range(-_NoiseAmt, _NoiseAmt), 0.0f, 0.0f));
+    // Drawn one statement each, V first: the order of a call's arguments is up to the compiler.
+    const float noiseV = engine::Random::Range(-_NoiseAmt, _NoiseAmt);
+    const float noiseU = engine::Random::Range(-_NoiseAmt, _NoiseAmt);
+    m->SetVector("_NoiseUV", Vector4(noiseU, noiseV, 0.0f, 0.0f));
     m->SetFloat("_NoiseMult", m_fNoiseMult);
 
     const float influence = m_bHacked ? m_fHackInfluence : m_bJammed ? m_fJamInfluence : 0.5f;

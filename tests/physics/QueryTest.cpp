@@ -107,8 +107,11 @@ TEST_F(QueryTest, RaycastAgreesWithTheNearestOfRaycastAllInACrowdedField) {
         std::mt19937 rng(seed);
         std::uniform_real_distribution<float> coord(-20.0f, 20.0f), size(0.5f, 4.0f);
         for (int i = 0; i < 60; ++i) {
-            auto* box = Box("B" + std::to_string(i), {coord(rng), coord(rng) / 4, coord(rng)},
-                            {size(rng), size(rng), size(rng)}, i % 3 == 0 ? 8 : 0);
+            // The size is drawn before the place, each in its own statement: a call's arguments have no set
+            // order, and each compiler would build another field.
+            const Vector3 extent{size(rng), size(rng), size(rng)};
+            const Vector3 place{coord(rng), coord(rng) / 4, coord(rng)};
+            auto* box = Box("B" + std::to_string(i), place, extent, i % 3 == 0 ? 8 : 0);
             box->SetIsTrigger(i % 5 == 0);
         }
         Steps(1);

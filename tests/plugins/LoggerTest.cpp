@@ -23,7 +23,16 @@ void FreeFunctionLogs() {
 
 class LoggerTest : public pluginstest::PluginsTest {};
 
+// A compiler whose standard library has no source location (clang 14 with this one) gives the logger the bare
+// function name only, so the heads that name the caller are checked where the caller's signature is known.
+#if defined(__cpp_lib_source_location)
+#define HOVREN_SKIP_WITHOUT_CALLER_SIGNATURE()
+#else
+#define HOVREN_SKIP_WITHOUT_CALLER_SIGNATURE() GTEST_SKIP() << "this compiler gives no caller's signature"
+#endif
+
 TEST_F(LoggerTest, HeadNamesTheCallersClassAndMethod) {
+    HOVREN_SKIP_WITHOUT_CALLER_SIGNATURE();
     PricingTool::ParseServerResponse("hello");
     PricingTool().Refresh();
     FreeFunctionLogs();
@@ -65,6 +74,7 @@ TEST_F(LoggerTest, MessagesAreArgumentsAndFormatsAreTemplates) {
     EXPECT_EQ(Debug::Log_Internal("C", "M", "{0} {1} {2} [{3}] {{x}}", &args),
               "KVLogs->C->M->>42 True 2.5 [] {x}");
 
+    HOVREN_SKIP_WITHOUT_CALLER_SIGNATURE();
     Debug::Log();
     Debug::LogFormat("value:{0}");
     EXPECT_EQ(CountLogged("->LoggerTest_MessagesAreArgumentsAndFormatsAreTemplates_Test->TestBody->>"), 2);

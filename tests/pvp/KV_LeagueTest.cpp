@@ -88,8 +88,9 @@ TEST_F(KV_LeagueTest, OnlyALeagueWithAPlatformEntryForThisGameIsAdded) {
         -1);
     const json other = {{"config_type", "platform"},
                         {"config_data", {{{"game_id", "another-game"}, {"device", "Android"}}}}};
-    EXPECT_EQ(
-        leagues.AddLeague(Backend(LeagueJson("other", kNow, kNow + 100, 100, {other})), Status::Started), -1);
+    EXPECT_EQ(leagues.AddLeague(Backend(LeagueJson("other", kNow, kNow + 100, 100, json::array({other}))),
+                                Status::Started),
+              -1);
     EXPECT_EQ(leagues.AddLeague(Backend(LeagueJson("cross", kNow, kNow + 100, 100)), Status::Started), 0);
     EXPECT_EQ(leagues.count, 1);
     ASSERT_TRUE(leagues.GetLeague("cross"));
@@ -111,7 +112,7 @@ TEST_F(KV_LeagueTest, CrossPlatformEntries) {
         EXPECT_EQ(entry->IsCrossPlatform(), c.cross) << c.gameId << "/" << c.device;
         EXPECT_EQ(entry->data.at("x"), 1);
         const json config = {{"config_type", "PLATFORM"}, {"config_data", {data}}};
-        auto league = KV_League::Create(Backend(LeagueJson("L", kNow, kNow + 10, 10, {config})));
+        auto league = KV_League::Create(Backend(LeagueJson("L", kNow, kNow + 10, 10, json::array({config}))));
         ASSERT_TRUE(league);
         EXPECT_EQ(league->bIsCrossPlatform, c.cross);
         EXPECT_EQ(league->IsValidLeague(), c.cross) << "no login device matches here";

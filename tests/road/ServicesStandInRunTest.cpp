@@ -174,7 +174,9 @@ TEST(ServicesStandInRun, AGameWaitsForTheStandInThatHoldsTheFolderToStart) {
     const std::string services = (dir.path() / "services").string();
     services::standin::OwnerOnlyFolder(services);
     const int lock = services::standin::LockFolder(services);
-    const auto [appId, secret] = ServicesStandIn::Credentials(services, true);
+    // Named references, not a structured binding: clang 14 cannot capture a binding in a lambda.
+    const auto credentials = ServicesStandIn::Credentials(services, true);
+    const std::string &appId = credentials.first, &secret = credentials.second;
     std::unique_ptr<FakeBackend> backend;
     std::unique_ptr<services::standin::WebServices> web;
     std::thread holder([&] {

@@ -233,7 +233,9 @@ TEST(StandInKey, AGameWaitsForTheStandInHoldingTheFolder) {
     testsupport::TempDir dir("standin");
     const std::string folder = (dir.path() / "services").string();
     services::standin::OwnerOnlyFolder(folder);
-    const auto [appId, secret] = ServicesStandIn::Credentials(folder, true);
+    // Named references, not a structured binding: clang 14 cannot capture a binding in a lambda.
+    const auto credentials = ServicesStandIn::Credentials(folder, true);
+    const std::string &appId = credentials.first, &secret = credentials.second;
     // A port that is free now: the holder listens on it later.
     LoopbackServer probe;
     probe.Start();

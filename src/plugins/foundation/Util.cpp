@@ -327,7 +327,8 @@ std::int32_t Util::GetIntFromJson(const nlohmann::json& dict, const std::string&
     const auto& v = dict.at(key);
     if (v.is_number_integer()) return static_cast<std::int32_t>(v.get<std::int64_t>());
     if (v.is_number_float()) {
-        const double r = RoundHalfEven(v.get<double>());
+        // Checked as a double: a value beyond every integer's range has no integer to round to.
+        const double r = std::nearbyint(v.get<double>());
         if (!(r >= -2147483648.0 && r <= 2147483647.0))
             throw std::overflow_error("Value was either too large or too small for an Int32.");
         return static_cast<std::int32_t>(r);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "engine/math/Random.h"
@@ -81,6 +82,23 @@ TEST(Random, GeometricDraws) {
         ASSERT_LE(c.maxColorComponent(), 1.0f + 1e-5f);
         ASSERT_GE(c.maxColorComponent(), 0.5f - 1e-5f);
         ASSERT_EQ(c.a, 1.0f);
+    }
+}
+
+// A seeded run plays the same in every build: the point inside the sphere takes its radius from the first
+// draw and its direction from the next two, whichever order the compiler gives an expression's operands.
+TEST(Random, InsideUnitSphereDrawsItsRadiusBeforeItsDirection) {
+    for (int seed : {3, 41, 977}) {
+        Random::InitState(seed);
+        const float radius = std::cbrt(Random::value());
+        const Vector3 direction = Random::onUnitSphere();
+        const float after = Random::value();
+        Random::InitState(seed);
+        const Vector3 drawn = Random::insideUnitSphere();
+        EXPECT_FLOAT_EQ(drawn.x, direction.x * radius) << seed;
+        EXPECT_FLOAT_EQ(drawn.y, direction.y * radius) << seed;
+        EXPECT_FLOAT_EQ(drawn.z, direction.z * radius) << seed;
+        EXPECT_EQ(Random::value(), after) << seed;
     }
 }
 

@@ -38,7 +38,12 @@ public:
         return get() == o.get();
     }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    bool operator==(const T* p) const { return get() == p; }
+    // A template, so that a plain pointer matches it exactly: otherwise it ties with the built-in comparison
+    // through the conversion to T*, which clang rejects as ambiguous.
+    template <class P, class = std::enable_if_t<std::is_pointer_v<P> && std::is_convertible_v<P, const T*>>>
+    bool operator==(P p) const {
+        return get() == p;
+    }
 
 private:
     T* m_ptr = nullptr;

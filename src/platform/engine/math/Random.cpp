@@ -77,7 +77,9 @@ Vector3 Random::onUnitSphere() {
 }
 
 Vector3 Random::insideUnitSphere() {
-    return onUnitSphere() * std::cbrt(value());
+    // The radius is drawn before the direction in every compiler: an operator's operands have no set order.
+    const float radius = std::cbrt(value());
+    return onUnitSphere() * radius;
 }
 
 Vector2 Random::insideUnitCircle() {
