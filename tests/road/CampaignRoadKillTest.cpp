@@ -2,11 +2,14 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +80,20 @@ std::string WalletLine(const std::string& saved) {
     return "wallet: " + std::to_string(w["GrindCurrency"].get<int>()) + " grind, " +
            std::to_string(w["PremiumCurrecny"].get<int>()) + " premium, " +
            std::to_string(w["IntelCurrency"].get<int>()) + " intel";
+}
+
+/// Grind, premium and intel of a wallet line.
+std::array<int, 3> Wallet(const std::string& line) {
+    std::array<int, 3> w{};
+    std::sscanf(line.c_str(), "wallet: %d grind, %d premium, %d intel", &w[0], &w[1], &w[2]);
+    return w;
+}
+
+/// The first wallet line a run printed.
+std::optional<std::array<int, 3>> FirstWallet(const std::vector<std::string>& lines) {
+    for (const auto& l : lines)
+        if (l.rfind("wallet: ", 0) == 0) return Wallet(l);
+    return std::nullopt;
 }
 
 // The new player's road through the tutorial, its missions (the airstrike granted, the upgrade bought, the
@@ -155,8 +172,21 @@ TEST(CampaignRoad, AKillAfterAnyCommitOfTheRoadStartsAgainWithAProfileTheRoadHel
             EXPECT_TRUE(held.count(loaded)) << "loaded:\n"
                                             << loaded << "\nheld at the commit:\n"
                                             << states[static_cast<std::size_t>(k.at) - 1];
-            // Started again, the game plays on from that profile.
-            EXPECT_GE(apptest::FindLine(k.again.Lines(), WalletLine(loaded)), 0) << k.again.output;
+            // Started again, the game plays on from that profile; a level reached with its popup shown and
+            // never claimed is paid first, so the wallet grows by that level's reward and by nothing else.
+            if (json::parse(loaded)["PlayerData"].value("LevelUpRewardOwed", false)) {
+                const auto stored = Wallet(WalletLine(loaded));
+                const auto shown = FirstWallet(k.again.Lines());
+                ASSERT_TRUE(shown) << k.again.output;
+                EXPECT_GT((*shown)[0] + (*shown)[1], stored[0] + stored[1]) << k.again.output;
+                EXPECT_GE((*shown)[0], stored[0]);
+                EXPECT_GE((*shown)[1], stored[1]);
+                EXPECT_EQ((*shown)[2], stored[2]) << "a level's reward pays no intel";
+            } else {
+                EXPECT_GE(apptest::FindLine(k.again.Lines(), WalletLine(loaded)), 0)
+                    << "the store held " << WalletLine(loaded) << "\n"
+                    << k.again.output;
+            }
         }
     }
 }
