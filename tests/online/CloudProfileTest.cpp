@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "ControllerTest.h"
 #include "engine/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -102,6 +106,7 @@ TEST_F(CloudProfileTest, AnUploadNotConfirmedAsTheProfileIsNowLeavesTheDevicesPr
                            {{"status", "error"},
                             {"error", {{"code", 500}, {"code_str", "E_STORAGE"}, {"message", "lost"}}}});
         controller().UpdatePlayerGameData();
+        Frames(1);  // the upload goes out; the change below comes while it is on its way
         Grind(c.changedAfter);
         gm->m_playerProfile->SavePlayerData();
         Settle();
@@ -155,6 +160,41 @@ TEST_F(CloudProfileTest, AnUploadGoesOutOnlyOnceTheStoreHoldsWhatItCarries) {
     EXPECT_EQ(CloudGrind(), 800);
     EXPECT_EQ(committedGrind, 800) << "the store held the uploaded profile before it went out";
     EXPECT_EQ(committedMark, 1);
+}
+
+// A player action that asks for the upload halfway (a mission's end, then the reward it pays) is committed
+// whole: nothing is committed before the frame's work is done, and the upload carries the whole action.
+TEST_F(CloudProfileTest, AnUploadAskedInTheMiddleOfAnActionWaitsForTheWholeAction) {
+    Grind(300);
+    Started();
+    testsupport::TempDir store("prefs");
+    ASSERT_TRUE(PlayerPrefs::Open(store.str()));
+    std::vector<int> committed;
+    PlayerPrefs::SetAfterCommitForTests([&] {
+        PlayerProfile stored;
+        stored.LoadPlayerData();
+        committed.push_back(stored.Wallet()->GrindCurrency());
+    });
+    struct Action : engine::Behaviour {
+        std::function<void()> run;
+        void Update() override {
+            if (auto once = std::exchange(run, nullptr)) once();
+        }
+    };
+    auto* action = engine::GameObject::Create("action")->AddComponent<Action>();
+    action->run = [&] {
+        Grind(500);  // the mission's end
+        controller().UpdatePlayerGameData();
+        Grind(800);  // its reward
+        gm->m_playerProfile->MarkUnsaved();
+    };
+    Frames(1);
+    PlayerPrefs::SetAfterCommitForTests(nullptr);
+    Settle();
+    PlayerPrefs::Close();
+    ASSERT_FALSE(committed.empty());
+    for (int grind : committed) EXPECT_EQ(grind, 800) << "a commit held half of the action";
+    EXPECT_EQ(CloudGrind(), 800);
 }
 
 // The tutorial gift's paid mark lives on the device alone: a cloud copy taking over at a sign-in keeps it

@@ -74,6 +74,7 @@ OnlineTest::Layer& OnlineTest::LoggedIn(const std::string& user) {
 }
 
 void OnlineTest::Settle() {
+    Frames(1);  // an upload asked for outside a frame goes out at the next frame's end
     FramesUntil([] { return services::HttpClient::Unanswered() == 0 && Layer::RequestCount() == 0; }, 1000);
     Frames(2);
 }

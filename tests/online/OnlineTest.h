@@ -27,7 +27,8 @@ protected:
     Layer& StartLayer();
     /// Starts the layer and logs the fake's user in, running frames until the login was answered.
     Layer& LoggedIn(const std::string& user = "pilot");
-    /// Runs frames until the fake has answered every request sent so far and the layer's count is back.
+    /// Runs a frame (what the game sends at a frame's end goes out), then frames until the fake has answered
+    /// every request sent so far and the layer's count is back.
     void Settle();
 
     /// Records every raise of the event under `name` (the tag is the last text argument).

@@ -85,12 +85,11 @@ TEST(CampaignRoad, ASignedInPlayerKilledAfterATutorialCheckpointOfTheMenuPlaysOn
         ASSERT_TRUE(whole.Succeeded()) << whole.output;
         commits = CommitsOf(log);
     }
-    // The kill comes once the action that saved the checkpoint is whole in the store: at the first commit
-    // with that checkpoint that the next one repeats unchanged.
+    // The kill comes at the first commit that holds the checkpoint: an action is committed whole (the
+    // third level's reward with the airstrike it grants), so the restart has what the checkpoint needs.
     auto settled = [&](int checkpoint) {
-        for (std::size_t i = 0; i + 1 < commits.size(); ++i)
-            if (commits[i].checkpoint == checkpoint && commits[i + 1].profile == commits[i].profile)
-                return static_cast<long>(i) + 1;
+        for (std::size_t i = 0; i < commits.size(); ++i)
+            if (commits[i].checkpoint == checkpoint) return static_cast<long>(i) + 1;
         return 0L;
     };
     struct Killed {

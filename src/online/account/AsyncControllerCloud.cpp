@@ -1,6 +1,7 @@
 // The account controller's cloud copy of the profile: upload, the choice between the local and the cloud
 // profile at login, the first load after login, the account reset and the reload with another profile.
 #include <filesystem>
+#include <utility>
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/persistence/PlayerProfile.h"
@@ -23,6 +24,17 @@ bool SignedIn() {
     auto* layer = KV_AsyncMultiplayer::Instance();
     return layer && layer->IsUserLoggedIn() && !KV_AsyncMultiplayer::UserName().empty();
 }
+// An upload asked for during the frame, sent once the frame's work is done (one for all asks of a frame).
+bool g_uploadAtFrameEnd = false;
+const engine::WorldHook kUploadAtFrameEnd(
+    engine::World::Phase::FrameEnd,
+    [] {
+        if (!std::exchange(g_uploadAtFrameEnd, false)) return;
+        if (SignedIn()) AsyncController::Instance().UpdatePlayerGameData(std::string());
+    },
+    1100);
+const engine::WorldHook kForgetUploadWithWorld(engine::World::Phase::Reset,
+                                               [] { g_uploadAtFrameEnd = false; });
 bool OwnTag(const std::string& tag, const std::string& userName) {
     return tag.empty() || tag == userName;
 }
@@ -45,8 +57,10 @@ void AsyncController::UpdatePlayerGameData() {
     gm->m_playerProfile->SavePlayerData();
     Log::Log("UpdatePlayerGameData: profile saved");
     // Every caller changed the profile: keep the cloud copy current, so another device and the players who
-    // attack this base meet the profile as it is.
-    if (SignedIn()) UpdatePlayerGameData(std::string());
+    // attack this base meet the profile as it is. The upload commits what it carries, so it waits for the
+    // end of the frame: asked in the middle of an action (a mission's end before its reward is paid), it
+    // would commit half of it. An input between frames (the autopilot's) is one action with the frame after.
+    if (SignedIn()) g_uploadAtFrameEnd = true;
 }
 
 void AsyncController::UpdatePlayerGameData(const std::string& tag) {
