@@ -53,8 +53,8 @@ void AsyncController::UpdatePlayerGameData() {
     if (!gm || !gm->m_playerProfile) return;
     // The whole profile, not the wallet alone: every caller changed more than the balances (an item, the
     // tutorial, the uncollected intel), and a kill must not keep the price without what it paid for.
-    if (m_timeManager) m_timeManager->SaveData(*m_timeManager);
-    gm->m_playerProfile->SavePlayerData();
+    gm->m_playerProfile->MarkUnsaved();
+    gm->SaveChangedProfile();
     Log::Log("UpdatePlayerGameData: profile saved");
     // Every caller changed the profile: keep the cloud copy current, so another device and the players who
     // attack this base meet the profile as it is. The upload commits what it carries, so it waits for the
