@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/content/ContentLoader.h"
@@ -68,7 +69,7 @@ Object* LoadFile(const std::string& path, const fs::path& file, Resources::Kind 
         return kind == Resources::Kind::Any || kind == Resources::Kind::Text
                    ? Own(std::make_unique<TextAsset>(name, *text))
                    : nullptr;
-    const auto parsed = ContentLoader::ParseJson(file.string(), *text);
+    const auto parsed = ContentLoader::ParseJson(file.string(), std::move(*text));
     if (!parsed) return nullptr;
     const nlohmann::json& doc = *parsed;
     if (doc.is_object() && doc.contains("object") && kind != Resources::Kind::Data) {
