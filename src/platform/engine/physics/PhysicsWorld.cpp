@@ -46,8 +46,11 @@ bool Same(const Vector3& a, const Vector3& b) {
 bool Same(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
+// Equal bases give equal rotations, so the quaternions (a square root each) are only made for bases that
+// differ.
 bool Same(const btTransform& a, const btTransform& b) {
-    return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+    return a.getOrigin() == b.getOrigin() &&
+           (a.getBasis() == b.getBasis() || a.getRotation() == b.getRotation());
 }
 
 Vector3 AbsScale(const Transform* t) {
@@ -350,12 +353,9 @@ Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
     return nullptr;
 }
 
-btTransform PhysicsWorld::BodyFrame(Rigidbody* b) const {
+btTransform PhysicsWorld::BodyFrame(const Rigidbody* b, const Vector3& position, const Quaternion& rotation) {
     const auto& bs = *b->m_state;
-    const Transform* t = b->transform();
-    const Quaternion q = t->rotation();
-    const Vector3 com = bs.com.value_or(bs.autoCom);
-    return ToBt(t->position() + q * com, q);
+    return ToBt(position + rotation * bs.com.value_or(bs.autoCom), rotation);
 }
 
 // ---------------------------------------------------------------- sync
@@ -519,7 +519,10 @@ void PhysicsWorld::SyncBody(Rigidbody* b) {
     const Transform* t = b->transform();
     const Vector3 p = t->position();
     const Quaternion q = t->rotation();
-    const btTransform frame = BodyFrame(b);
+    const bool jumped = !Same(p, bs.writtenPosition) || !Same(q, bs.writtenRotation);
+    // A body just written back with no collider of its own to place (a shot) has nothing to take.
+    if (!jumped && bs.children.empty()) return;
+    const btTransform frame = BodyFrame(b, p, q);
     const btTransform inv = frame.inverse();
     bool childMoved = false;
     for (size_t i = 0; i < bs.children.size(); ++i) {
@@ -533,7 +536,7 @@ void PhysicsWorld::SyncBody(Rigidbody* b) {
         }
     }
     if (childMoved) bs.compound->recalculateLocalAabb();
-    if (!Same(p, bs.writtenPosition) || !Same(q, bs.writtenRotation)) {
+    if (jumped) {
         // Moved in code: the body goes there (a kinematic body's velocity follows from the jump).
         rb.setWorldTransform(frame);
         if (!b->isKinematic()) {
@@ -569,7 +572,7 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
     bs.autoCom = volume > 0 ? sum / volume : Vector3::zero();
 
     bs.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(bs.children.size()));
-    const btTransform frame = BodyFrame(b);
+    const btTransform frame = BodyFrame(b, origin, t->rotation());
     const btTransform inv = frame.inverse();
     for (Collider* c : bs.children) {
         auto& st = *c->m_state;

@@ -143,7 +143,8 @@ private:
     void RebuildBody(Rigidbody* b);
     void DetachFromBody(Collider* c);
     void RemoveOwnObject(Collider* c);
-    btTransform BodyFrame(Rigidbody* b) const;
+    /// The body's frame in Bullet (its centre of mass) for its transform's world pose.
+    static btTransform BodyFrame(const Rigidbody* b, const Vector3& position, const Quaternion& rotation);
     Rigidbody* FindBody(const Collider* c) const;
     void ApplyMass(Rigidbody* b);
     void ApplyGravity(Rigidbody* b);
