@@ -137,6 +137,51 @@ TEST_F(QueryTest, RaycastAgreesWithTheNearestOfRaycastAllInACrowdedField) {
     }
 }
 
+// Rays past bodies of one or two colliders and a trigger on a body: each collider is taken or passed by its
+// own layer and trigger rule, whatever its neighbours on the same body.
+TEST_F(QueryTest, RaysTakeOrPassEachColliderOfABodyByItsOwnLayerAndTriggerRule) {
+    auto body = [](const char* name, float z) {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetPosition({0, 0, z});
+        go->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        return go->transform();
+    };
+    Transform* truck = body("Truck", 30);
+    Box("Cab", {0, 0, 30}, Vector3::one(), 8)->transform()->SetParent(truck, true);
+    Box("Bed", {0, 0, 33}, Vector3::one(), 0)->transform()->SetParent(truck, true);
+    Box("Wheel", {0, 0, 40}, Vector3::one(), 8)->transform()->SetParent(body("Cart", 40), true);
+    Box("Gate", {0, 0, 25}, Vector3::one(), 0)->SetIsTrigger(true);
+    GameObject::Find("Gate")->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Steps(1);
+    struct Case {
+        int mask;
+        QueryTriggerInteraction q;
+        std::vector<std::string> all;  // nearest first
+        float nearest;
+    };
+    const auto ignore = QueryTriggerInteraction::Ignore, collide = QueryTriggerInteraction::Collide;
+    const Case cases[] = {
+        {Physics::AllLayers, collide, {"Gate", "Cab", "Bed", "Wheel"}, 4.5f},
+        {Physics::AllLayers, ignore, {"Cab", "Bed", "Wheel"}, 9.5f},
+        {~(1 << 8), ignore, {"Bed"}, 12.5f},
+        {~(1 << 8), collide, {"Gate", "Bed"}, 4.5f},
+        {1 << 8, collide, {"Cab", "Wheel"}, 9.5f},
+        {1 << 3, collide, {}, 0},
+    };
+    const Vector3 from{0, 0, 20};
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        for (const auto& h : Physics::RaycastAll(Ray(from, Vector3::forward()), 30, c.mask, c.q))
+            names.push_back(NameOf(h));
+        EXPECT_EQ(names, c.all) << "mask " << c.mask;
+        RaycastHit hit;
+        ASSERT_EQ(Physics::Raycast(from, Vector3::forward(), hit, 30, c.mask, c.q), !c.all.empty());
+        if (c.all.empty()) continue;
+        EXPECT_EQ(NameOf(hit), c.all.front()) << "mask " << c.mask;
+        EXPECT_NEAR(hit.distance(), c.nearest, 1e-3f) << "mask " << c.mask;
+    }
+}
+
 TEST_F(QueryTest, SphereCastFindsWhatTheRayMisses) {
     RaycastHit hit;
     // The boxes' edge is 0.5 off the line x = 1; a sphere of radius 0.75 reaches it, a ray does not.

@@ -913,7 +913,13 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     QueryTriggerInteraction q{};
 
     RayCallback(PhysicsWorld* w, int m, QueryTriggerInteraction trig) : world(w), mask(m), q(trig) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    // An object whose every hit belongs to one collider that the query refuses is not shape-tested: none of
+    // its hits would be taken (a line of sight past the caller's own team costs its bounds test only).
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Collider* c =
+            world->SoleColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return !c || world->PassesQuery(c, mask, q);
+    }
     Collider* Accepted(const btCollisionWorld::LocalRayResult& r) const {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world->ColliderOf(r.m_collisionObject, child);
