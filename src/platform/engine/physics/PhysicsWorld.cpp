@@ -74,18 +74,29 @@ float Volume(const btCollisionShape& shape) {
 
 // Bullet's world, but a body without solid colliders keeps the bounds it entered with: it meets nothing, so
 // moving its broadphase entry every step (the costliest part of a step full of shots) would buy nothing.
+// Nor is a collider's own object given again the bounds a sync gave it since the last pass: Bullet does
+// nothing with bounds that have not changed but mark the entry as still moving, which that sync did.
 struct DynamicsWorld : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    int pass = 0;  // broadphase passes so far; an own object's second user index names the last it moved in
     void updateAabbs() override {
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             btCollisionObject* o = m_collisionObjects[i];
             if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
             if (o->getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE && o->getBroadphaseHandle())
                 continue;
+            if (o->getUserIndex() == kColliderObject && o->getUserIndex2() == pass) continue;
             updateSingleAabb(o);
         }
+        pass = (pass + 1) & 0x3fffffff;  // the pairs are found next: what moves after is the next pass's
     }
 };
+
+// Gives a collider's own object its bounds in the broadphase now.
+void MoveOwnObject(btDiscreteDynamicsWorld& world, btCollisionObject& o) {
+    world.updateSingleAabb(&o);
+    o.setUserIndex2(static_cast<DynamicsWorld&>(world).pass);
+}
 
 // Takes a component off its transform's watchers (the transform itself may be gone already).
 template <class Map, class W, class T>
@@ -474,9 +485,10 @@ void PhysicsWorld::SyncOwnObject(Collider* c) {
     obj.setInterpolationWorldTransform(pose);
     if (!st.objectInWorld) {
         m_world->addCollisionObject(&obj, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        obj.setUserIndex2(-1);  // a new entry's bounds leave out the contact margin until the next pass
         st.objectInWorld = true;
     } else if (moved) {
-        m_world->updateSingleAabb(&obj);
+        MoveOwnObject(*m_world, obj);
     }
 }
 
@@ -486,7 +498,7 @@ void PhysicsWorld::UpdateControllerPose(Collider* c) {
     st.worldPose = ColliderPose(c, c->followsRotation());
     st.object->setWorldTransform(st.worldPose);
     st.object->setInterpolationWorldTransform(st.worldPose);
-    m_world->updateSingleAabb(st.object.get());
+    MoveOwnObject(*m_world, *st.object);
 }
 
 void PhysicsWorld::RemoveOwnObject(Collider* c) {
