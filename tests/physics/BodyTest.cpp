@@ -73,6 +73,60 @@ TEST_F(BodyTest, ExplosionPushesAwayAndFallsOffWithDistance) {
     EXPECT_GT(near->transform()->position().x, 2.5f);
 }
 
+// A shot: a body whose only collider is a trigger. It must fly, fall and slow exactly as a solid ball of the
+// same settings does (in a lane of its own), by the step rule: drag scales the speed by 1 - drag dt, then
+// gravity adds g dt and the position takes v dt. It meets a wall ahead one step after the step that takes it
+// into the wall (the pair is found from the pose before the step's move).
+TEST_F(BodyTest, ABodyWithOnlyATriggerMovesAsASolidBallAndMeetsTheWallAhead) {
+    struct Case {
+        bool gravity;
+        float drag;
+        float speed;  // along +x
+        int enterStep;
+    };
+    // Wall face at x 9.5, shot radius 0.2: inside once x > 9.3.
+    const Case cases[] = {
+        {false, 0, 10, 48},     // x = 0.2 k: 9.2 at 46, 9.4 at 47
+        {true, 0, 7, 68},       // x = 0.14 k: 9.24 at 66, 9.38 at 67
+        {false, 0.5f, 12, 51},  // x = 23.76 (1 - 0.99^k): 9.24 at 49, 9.385 at 50
+    };
+    const double dt = 0.02;
+    for (const Case& c : cases) {
+        World::Reset();
+        auto* wall = Box("Wall", {10, 0, 0}, {1, 40, 4});
+        auto* wallLog = wall->gameObject()->AddComponent<physicstest::ContactRecorder>();
+        auto* shotObject = GameObject::Create("Shot");
+        auto* trigger = shotObject->AddComponent<SphereCollider>();
+        trigger->SetRadius(0.2f);
+        trigger->SetIsTrigger(true);
+        auto* shot = shotObject->AddComponent<Rigidbody>();
+        Rigidbody* ball = Ball("Ball", {0, 0, 50}, 0.2f);
+        for (Rigidbody* rb : {shot, ball}) {
+            rb->SetUseGravity(c.gravity);
+            rb->SetDrag(c.drag);
+            rb->SetVelocity({c.speed, 0, 0});
+        }
+        int entered = 0;
+        for (int step = 1; step <= 80; ++step) {
+            Steps(1);
+            if (!entered && wallLog->Count("TriggerEnter") == 1) entered = step;
+            const Vector3 s = shot->transform()->position(), b = ball->transform()->position();
+            ASSERT_EQ(s.x, b.x) << "step " << step;
+            ASSERT_EQ(s.y, b.y) << "step " << step;
+            ASSERT_EQ(shot->velocity().x, ball->velocity().x) << "step " << step;
+            ASSERT_EQ(shot->velocity().y, ball->velocity().y) << "step " << step;
+            if (step != 40) continue;
+            const double r = 1 - c.drag * dt, n = step;
+            const double x =
+                c.drag == 0 ? c.speed * dt * n : c.speed * dt * r * (1 - std::pow(r, n)) / (1 - r);
+            EXPECT_NEAR(s.x, x, 1e-3);
+            EXPECT_NEAR(s.y, c.gravity ? -9.81 * dt * dt * n * (n + 1) / 2 : 0.0, 1e-3);
+        }
+        EXPECT_EQ(entered, c.enterStep) << "speed " << c.speed;
+        EXPECT_EQ(wallLog->log.front().other, "Shot");
+    }
+}
+
 TEST_F(BodyTest, DragSlowsAndConstraintsHoldAxes) {
     auto* rb = Ball("Ball", {0, 0, 0}, 0.5f, false);
     rb->SetDrag(5);

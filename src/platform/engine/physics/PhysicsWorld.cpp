@@ -90,6 +90,33 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
         }
         pass = (pass + 1) & 0x3fffffff;  // the pairs are found next: what moves after is the next pass's
     }
+    // Bullet's motion prediction, less what gives nothing here: the engine applies drag itself, so damping
+    // of zero (and no extra damping, which the engine never turns on) scales the speeds by exactly one; and
+    // the pose predicted for a body without a shape would only serve its bounds, which it keeps, before the
+    // step's integration sets it again.
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0) body->applyDamping(timeStep);
+            if (body->getCollisionShape()->getShapeType() != EMPTY_SHAPE_PROXYTYPE)
+                body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+    // Predictive contacts come only from bodies with a motion threshold for continuous collision; without
+    // one, Bullet's pass predicts each body's pose to throw it away, and only resets the hit fractions.
+    void createPredictiveContacts(btScalar timeStep) override {
+        releasePredictiveContacts();
+        const int n = m_nonStaticRigidBodies.size();
+        for (int i = 0; i < n; ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->getCcdSquareMotionThreshold() != 0) {
+                createPredictiveContactsInternal(&m_nonStaticRigidBodies[i], n - i, timeStep);
+                return;
+            }
+            body->setHitFraction(1);
+        }
+    }
 };
 
 // Gives a collider's own object its bounds in the broadphase now.
