@@ -21,11 +21,13 @@ function(hovren_test_coverage)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test-inputs/instrumented CONTENT
        "$<TARGET_FILE:hovren_engine>\n$<TARGET_FILE:hovren_services>\n$<TARGET_FILE:hovren_game>\n$<TARGET_FILE:hovren>\n$<TARGET_FILE:hovren-services>\n")
   set_target_properties(hovren_coverage_recorder hovren_coverage_pad PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  # The pad goes last among each module's objects, after the flags of its own code.
+  # The pad must come after the flags of the module's own code: a link item goes after a target's objects on
+  # the linker's command line, where an object of the target (or of an object library) would come first.
   set(pad $<TARGET_OBJECTS:hovren_coverage_pad>)
   foreach(lib hovren_engine hovren_services hovren_game)
     target_compile_options(${lib} PRIVATE ${flags})
-    target_sources(${lib} PRIVATE ${pad})
+    target_link_libraries(${lib} PRIVATE ${pad})
+    add_dependencies(${lib} hovren_coverage_pad)
   endforeach()
   # The executables' flags go on their sources: the header check compiles with the game executable's own
   # options, which stay as they are.
@@ -33,8 +35,8 @@ function(hovren_test_coverage)
     get_target_property(sources ${exe} SOURCES)
     list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/app/)
     set_property(SOURCE ${sources} DIRECTORY ${CMAKE_SOURCE_DIR}/app APPEND PROPERTY COMPILE_OPTIONS ${flags})
-    target_sources(${exe} PRIVATE ${pad})
-    target_link_libraries(${exe} PRIVATE hovren_coverage_recorder)
+    target_link_libraries(${exe} PRIVATE hovren_coverage_recorder ${pad})
+    add_dependencies(${exe} hovren_coverage_pad)
   endforeach()
   # Every test executable records, the fuzz replays too.
   foreach(dir ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/fuzz)

@@ -8,12 +8,13 @@
 // is on disk even when it is killed, and a forked child (which shares the mapping) adds its own. A module
 // without the page-aligned flag section (see TestCoveragePad.c) writes its flags at exit instead.
 //
-// Files: <test>-<pid>.<time>-<module>.flags, the flag bytes of a process's module, and once per build of a
-// module <module>.pcs: its path on the first line, then one hexadecimal offset from its base a line, flag i
-// belonging to offset i. <module> hashes the module file's path, inode, size and time. <test> is
-// HOVREN_COVERAGE_TEST, which the first instrumented process of a test sets from its own command line (an
-// FNV-1a hash of /proc/self/cmdline) when it is unset, so that the processes it starts write under the same
-// name.
+// Files: <test>-<pid>.<time>-<module>.flags, the flag bytes of a process's module (its whole flag section,
+// the pad's page included), and once per build of a module <module>.pcs: its path on the first line, then one
+// hexadecimal offset from its base a line, the i-th function's flag being the section's i-th byte after the
+// pad when the pad opens the section (scripts/run-tests looks). <module> hashes the module file's path,
+// inode, size and time. <test> is HOVREN_COVERAGE_TEST, which the first instrumented process of a test sets
+// from its own command line (an FNV-1a hash of /proc/self/cmdline) when it is unset, so that the processes it
+// starts write under the same name.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -86,12 +87,11 @@ static void WriteUnmapped(void) {
     }
 }
 
-// Maps the module's whole pages of flags onto the file; the pad makes the flag section start on a page and
-// end on one with nothing but flags after it.
+// Maps the module's flags onto the file; the pad makes the flag section start and end on a page.
 static int MapFlags(struct Module* m, size_t length) {
     const long page = sysconf(_SC_PAGESIZE);
-    if (page <= 0 || (uintptr_t)m->flags % (uintptr_t)page != 0) return 0;
-    length = (length + (size_t)page - 1) / (size_t)page * (size_t)page;
+    // Pages that hold other variables too are not mapped: a forked child would share those.
+    if (page <= 0 || (uintptr_t)m->flags % (uintptr_t)page != 0 || length % (size_t)page != 0) return 0;
     char path[4200];
     snprintf(path, sizeof path, "%s.flags", m->base);
     int fd = open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -124,7 +124,6 @@ void __sanitizer_cov_pcs_init(const uintptr_t* begin, const uintptr_t* end) {
     // The flags of this module came just before; a count that does not fit means they were not its own.
     if (m->base[0] || functions > m->count || !dladdr(begin, &info) || !info.dli_fname) return;
     const size_t length = m->count;
-    m->count = functions;
     // The main executable's name is empty here: it is the process's own file.
     char path[PATH_MAX];
     if (!realpath(*info.dli_fname ? info.dli_fname : "/proc/self/exe", path)) {
