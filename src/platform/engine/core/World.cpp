@@ -198,8 +198,10 @@ void World::RunHooks(Phase phase) {
     if (!table.snapshot) table.snapshot = std::make_shared<const std::vector<HookEntry>>(table.entries);
     const auto hooks =
         table.snapshot;  // a hook may add or remove hooks: this pass runs the ones it began with
-    for (auto& h : *hooks)
-        if (h.phase == phase) h.fn();
+    // Entries are kept sorted by phase: the phase's own stretch is all a pass visits.
+    auto h = std::lower_bound(hooks->begin(), hooks->end(), phase,
+                              [](const HookEntry& e, Phase p) { return e.phase < p; });
+    for (; h != hooks->end() && h->phase == phase; ++h) h->fn();
 }
 
 // ---------------------------------------------------------------- frame loop
