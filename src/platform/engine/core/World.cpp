@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/Debug.h"
@@ -51,10 +52,16 @@ struct HookEntry {
     std::function<void()> fn;
 };
 
+/// The hooks a frame runs, sorted by phase, with where each phase's stretch starts.
+struct HookSnapshot {
+    std::vector<HookEntry> entries;
+    std::array<std::size_t, static_cast<std::size_t>(World::Phase::Reset) + 2> start{};
+};
+
 struct HookTable {
     std::vector<HookEntry> entries;
     // What a frame runs: made again only after hooks change, so a frame copies no hook.
-    std::shared_ptr<const std::vector<HookEntry>> snapshot;
+    std::shared_ptr<const HookSnapshot> snapshot;
 };
 
 HookTable& Hooks() {
@@ -195,13 +202,19 @@ void World::RemoveHook(int id) {
 
 void World::RunHooks(Phase phase) {
     auto& table = Hooks();
-    if (!table.snapshot) table.snapshot = std::make_shared<const std::vector<HookEntry>>(table.entries);
+    if (!table.snapshot) {
+        auto made = std::make_shared<HookSnapshot>();
+        made->entries = table.entries;
+        // Entries are kept sorted by phase: a phase's stretch starts after the earlier phases' hooks, and a
+        // pass visits its own stretch only.
+        for (const HookEntry& e : made->entries) ++made->start[static_cast<std::size_t>(e.phase) + 1];
+        for (std::size_t p = 1; p < made->start.size(); ++p) made->start[p] += made->start[p - 1];
+        table.snapshot = std::move(made);
+    }
     const auto hooks =
         table.snapshot;  // a hook may add or remove hooks: this pass runs the ones it began with
-    // Entries are kept sorted by phase: the phase's own stretch is all a pass visits.
-    auto h = std::lower_bound(hooks->begin(), hooks->end(), phase,
-                              [](const HookEntry& e, Phase p) { return e.phase < p; });
-    for (; h != hooks->end() && h->phase == phase; ++h) h->fn();
+    const auto p = static_cast<std::size_t>(phase);
+    for (std::size_t i = hooks->start[p]; i < hooks->start[p + 1]; ++i) hooks->entries[i].fn();
 }
 
 // ---------------------------------------------------------------- frame loop
