@@ -231,6 +231,20 @@ TEST_F(SmallRenderersTest, MeshBoundsAskedAgainFollowEachChangeOfPoseParentMeshA
     // A copy is placed by its own transform, not by the original's answer.
     GameObject* copy = Instantiate(unit, holder->transform());
     ExpectBounds(copy->GetComponent<MeshRenderer>()->bounds(), Vector3(0, 11, -5), Vector3(1, 1, 3));
+
+    // Without a mesh the box shrinks to the object's place and follows each move of it or its parent; a
+    // mesh again gives its box.
+    filter->SetSharedMesh(nullptr);
+    ExpectBounds(renderer->bounds(), Vector3(5, 0, 100), Vector3::zero());
+    ExpectBounds(renderer->bounds(), Vector3(5, 0, 100), Vector3::zero());
+    other->transform()->SetPosition(Vector3(0, 0, 50));
+    ExpectBounds(renderer->bounds(), Vector3(5, 0, 50), Vector3::zero());
+    unit->transform()->SetLocalPosition(Vector3(-2, 0, 0));
+    ExpectBounds(renderer->bounds(), Vector3(-2, 0, 50), Vector3::zero());
+    filter->SetSharedMesh(&box);
+    ExpectBounds(renderer->bounds(), Vector3(-2, 0, 50), Vector3(3, 1, 1));
+    filter->SetSharedMesh(nullptr);
+    ExpectBounds(renderer->bounds(), Vector3(-2, 0, 50), Vector3::zero());
 }
 
 TEST_F(SmallRenderersTest, RendererOutsideEveryFrustumIsInvisibleAndCallbacksFireOncePerChange) {
