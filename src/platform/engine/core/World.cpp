@@ -74,6 +74,14 @@ std::unique_ptr<World>& Instance() {
     return w;
 }
 
+/// Makes the world on first use; kept out of World::Get, which is called over a million times a run and
+/// then only reads the pointer.
+[[gnu::noinline]] World& MakeInstance() {
+    auto& w = Instance();
+    if (!w) w = std::make_unique<World>();
+    return *w;
+}
+
 /// A vector borrowed from a small free list, so the lifecycle's working lists allocate only while they grow.
 /// Nested uses (callbacks that destroy or activate others) take vectors of their own.
 template <class T>
@@ -134,7 +142,8 @@ Behaviour* World::AsBehaviour(Component* c) {
 
 World& World::Get() {
     auto& w = Instance();
-    if (!w) w = std::make_unique<World>();
+    if (!w) [[unlikely]]
+        return MakeInstance();
     return *w;
 }
 
