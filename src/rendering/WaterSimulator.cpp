@@ -1,6 +1,8 @@
 #include "rendering/WaterSimulator.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/rendering/Shader.h"
 #include "rendering/RippleGenerator.h"
@@ -19,21 +21,34 @@ void WaterSimulator::Start() {
 void WaterSimulator::Update() {
     using engine::Shader;
     const auto dir = [](const Vector2& d) { return engine::Vector4(d.x, d.y, 0.0f, 0.0f); };
+    // The property names of each wave, made once rather than every frame.
+    struct Names {
+        std::string wavelength, speed, amplitude, waveDir, choppiness;
+    };
+    static const std::array<Names, 3> names = [] {
+        std::array<Names, 3> out;
+        const char* suffixes[] = {"", "1", "2"};
+        for (int i = 0; i < 3; ++i) {
+            const std::string s = suffixes[i];
+            out[i] = {"_Wavelength" + s, "_Speed" + s, "_Amplitude" + s, "_WaveDir" + s, "_Choppiness" + s};
+        }
+        return out;
+    }();
     struct W {
-        const char* suffix;
         float wavelength, speed, amplitude, choppiness;
         Vector2 direction;
     };
-    const W waves[] = {{"", m_fWavelength1, m_fSpeed1, m_fAmplitude1, m_fChoppiness1, m_vWaveDir1},
-                       {"1", m_fWavelength2, m_fSpeed2, m_fAmplitude2, m_fChoppiness2, m_vWaveDir2},
-                       {"2", m_fWavelength3, m_fSpeed3, m_fAmplitude3, m_fChoppiness3, m_vWaveDir3}};
-    for (const auto& w : waves) {
-        const std::string s = w.suffix;
-        Shader::SetGlobalFloat("_Wavelength" + s, w.wavelength);
-        Shader::SetGlobalFloat("_Speed" + s, w.speed);
-        Shader::SetGlobalFloat("_Amplitude" + s, w.amplitude);
-        Shader::SetGlobalVector("_WaveDir" + s, dir(w.direction));
-        Shader::SetGlobalFloat("_Choppiness" + s, w.choppiness);
+    const W waves[] = {{m_fWavelength1, m_fSpeed1, m_fAmplitude1, m_fChoppiness1, m_vWaveDir1},
+                       {m_fWavelength2, m_fSpeed2, m_fAmplitude2, m_fChoppiness2, m_vWaveDir2},
+                       {m_fWavelength3, m_fSpeed3, m_fAmplitude3, m_fChoppiness3, m_vWaveDir3}};
+    for (int i = 0; i < 3; ++i) {
+        const W& w = waves[i];
+        const Names& n = names[i];
+        Shader::SetGlobalFloat(n.wavelength, w.wavelength);
+        Shader::SetGlobalFloat(n.speed, w.speed);
+        Shader::SetGlobalFloat(n.amplitude, w.amplitude);
+        Shader::SetGlobalVector(n.waveDir, dir(w.direction));
+        Shader::SetGlobalFloat(n.choppiness, w.choppiness);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/platform/Screen.h"
 #include "engine/rendering/Camera.h"
@@ -61,6 +62,42 @@ TEST_F(CameraTest, ViewportCentreIsStraightAheadAndDepthIsDistanceAlongView) {
     EXPECT_NEAR(vp.z, 7.0f, 1e-4f);
     Vector3 above = cam->WorldToViewportPoint({7, 1, 0});
     EXPECT_GT(above.y, 0.5f);
+}
+
+TEST_F(CameraTest, EachCameraProjectsWithItsOwnFieldOfViewAndAspectAsTheyAndTheScreenChange) {
+    // More cameras than any short list of recent projections holds, each asked twice in turn, two of them
+    // alike but for their aspect; between the rounds the screen and one camera's field of view change.
+    // Expected: viewport (0.5 + 0.5 f x / (a d), 0.5 + 0.5 f y / d) for f = 1 / tan(fov / 2), a the aspect, d
+    // the depth.
+    struct Lens {
+        float fov;
+        float aspect;  // 0: the screen's
+    };
+    const Lens lenses[] = {{30, 0}, {45, 2}, {60, 0}, {60, 2}, {75, 0.5f}, {90, 0}, {100, 1.25f}};
+    Screen::SetSize(1280, 720);
+    std::vector<Camera*> cams;
+    for (const Lens& l : lenses) {
+        cams.push_back(MakeCamera({0, 0, 0}, {0, 0, 0}));
+        cams.back()->SetFieldOfView(l.fov);
+        if (l.aspect > 0) cams.back()->SetAspect(l.aspect);
+    }
+    const Vector3 point{1.5f, -0.75f, 10};
+    for (int round = 0; round < 3; ++round) {
+        if (round == 1) Screen::SetSize(1000, 1000);
+        if (round == 2) cams[2]->SetFieldOfView(20);
+        const double screenAspect = round == 0 ? 1280.0 / 720.0 : 1.0;
+        for (std::size_t i = 0; i < cams.size(); ++i) {
+            const double fov = round == 2 && i == 2 ? 20 : lenses[i].fov;
+            const double a = lenses[i].aspect > 0 ? lenses[i].aspect : screenAspect;
+            const double f = 1.0 / std::tan(fov * 3.14159265358979323846 / 360.0);
+            SCOPED_TRACE(testing::Message() << "round " << round << ", fov " << fov << ", aspect " << a);
+            for (int ask = 0; ask < 2; ++ask) {
+                const Vector3 vp = cams[i]->WorldToViewportPoint(point);
+                EXPECT_NEAR(vp.x, 0.5 + 0.5 * f * point.x / (a * point.z), 1e-5);
+                EXPECT_NEAR(vp.y, 0.5 + 0.5 * f * point.y / point.z, 1e-5);
+            }
+        }
+    }
 }
 
 // The view follows every change of the camera's pose, its own or an ancestor's, asked again after each.

@@ -65,6 +65,41 @@ TEST_F(ParticleSystemTest, LoopingEmitsOnStopEndsEmissionAndEmitWorksWhileStoppe
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, ParticlesAgeByTheStepAndThoseAtOrPastTheirEndLeaveTheRestInOrder) {
+    ParticleSystem* ps = Make();
+    ps->SetEmissionEnabled(false);
+    ps->Play();
+    ps->Emit(6);
+    std::vector<ParticleSystem::Particle> live;
+    ps->GetParticles(live);
+    ASSERT_EQ(live.size(), 6u);
+    // Sizes name the particles; 0.25 s ends exactly at the first step's end.
+    const float lifetimes[] = {0.75f, 0.125f, 0.5f, 0.25f, 1.0f, 0.25f};
+    for (int i = 0; i < 6; ++i) {
+        live[i].startSize = static_cast<float>(i + 1);
+        live[i].remainingLifetime = lifetimes[i];
+    }
+    ps->SetParticles(live, 6);
+    struct Step {
+        float seconds;
+        bool paused;
+        std::vector<std::pair<float, float>> left;  // size, remaining lifetime
+    };
+    for (const Step& step : {Step{0.25f, false, {{1, 0.5f}, {3, 0.25f}, {5, 0.75f}}},
+                             Step{0.5f, true, {{1, 0.5f}, {3, 0.25f}, {5, 0.75f}}},
+                             Step{0.5f, false, {{5, 0.25f}}}, Step{0.5f, false, {}}}) {
+        if (step.paused)
+            ps->Pause();
+        else if (ps->isPaused())
+            ps->Play();
+        ps->Advance(step.seconds);
+        ps->GetParticles(live);
+        std::vector<std::pair<float, float>> left;
+        for (const auto& p : live) left.emplace_back(p.startSize, p.remainingLifetime);
+        EXPECT_EQ(left, step.left) << "after " << step.seconds << " s" << (step.paused ? ", paused" : "");
+    }
+}
+
 TEST_F(ParticleSystemTest, PlayOnAwakeFromContentButNotForTemplates) {
     WriteContent("Resources/FX/Burst.json", R"({"object": {"name": "Burst", "components": [
         {"type": "ParticleSystem", "duration": 1, "loop": false, "emissionRate": 20, "startLifetime": 0.5}]}})");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Instantiate.h"
 #include "engine/rendering/Camera.h"
@@ -35,6 +37,29 @@ public:
     void OnBecameInvisible() override { ++hidden; }
 };
 
+std::vector<std::string> g_seen;  // "renderer's object by camera"
+
+/// Notes each pre-render call with the camera drawing; the first one on an object named "A" makes a renderer
+/// "C" and renders the second camera from inside the pass.
+class PassRecorder : public Behaviour {
+public:
+    Camera* second = nullptr;
+    void OnWillRenderObject() {
+        g_seen.push_back(gameObject()->name() + " by " + Camera::current()->gameObject()->name());
+        if (!second || gameObject()->name() != "A") return;
+        Camera* inner = second;
+        second = nullptr;
+        GameObject* c = GameObject::Create("C");
+        c->transform()->SetPosition(Vector3(0, 0, 11));
+        c->AddComponent<MeshRenderer>();
+        c->AddComponent<PassRecorder>();
+        inner->Render();
+    }
+};
+ENGINE_COMPONENT(PassRecorder) {
+    type.Method("OnWillRenderObject", &PassRecorder::OnWillRenderObject);
+}
+
 void ExpectBounds(const Bounds& b, const Vector3& center, const Vector3& extents) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(b.center[i], center[i], 1e-4f) << "center axis " << i;
@@ -59,6 +84,30 @@ TEST_F(SmallRenderersTest, RendererIsVisibleWhileACameraWhoseMaskHoldsItsLayerDr
     Frames(1);
     EXPECT_FALSE(r->isVisible());
     EXPECT_EQ(probe->calls, 1);
+}
+
+TEST_F(SmallRenderersTest, APassGoesOverTheRenderersItBeganWithWhateverItsReceiversAddOrRender) {
+    // A and B before the first camera; A's receiver adds C and renders the second camera inside the pass.
+    g_seen.clear();
+    Camera* first = GameObject::Create("First")->AddComponent<Camera>();
+    Camera* second = GameObject::Create("Second")->AddComponent<Camera>();
+    second->SetEnabled(false);  // drawn only when asked
+    (void)first;
+    PassRecorder* a = nullptr;
+    for (const char* name : {"A", "B"}) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(Vector3(0, 0, name[0] == 'A' ? 10.0f : 12.0f));
+        go->AddComponent<MeshRenderer>();
+        auto* recorder = go->AddComponent<PassRecorder>();
+        if (!a) a = recorder;
+    }
+    a->second = second;
+    Frames(1);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"A by First", "A by Second", "B by Second", "C by Second",
+                                                "B by First"}));
+    g_seen.clear();
+    Frames(1);  // the next frame's pass holds C
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"A by First", "B by First", "C by First"}));
 }
 
 TEST_F(SmallRenderersTest, LodGroupEnablesOnlyTheChosenLevel) {
@@ -231,6 +280,20 @@ TEST_F(SmallRenderersTest, MeshBoundsAskedAgainFollowEachChangeOfPoseParentMeshA
     // A copy is placed by its own transform, not by the original's answer.
     GameObject* copy = Instantiate(unit, holder->transform());
     ExpectBounds(copy->GetComponent<MeshRenderer>()->bounds(), Vector3(0, 11, -5), Vector3(1, 1, 3));
+
+    // Without a mesh the box shrinks to the object's place and follows each move of it or its parent; a
+    // mesh again gives its box.
+    filter->SetSharedMesh(nullptr);
+    ExpectBounds(renderer->bounds(), Vector3(5, 0, 100), Vector3::zero());
+    ExpectBounds(renderer->bounds(), Vector3(5, 0, 100), Vector3::zero());
+    other->transform()->SetPosition(Vector3(0, 0, 50));
+    ExpectBounds(renderer->bounds(), Vector3(5, 0, 50), Vector3::zero());
+    unit->transform()->SetLocalPosition(Vector3(-2, 0, 0));
+    ExpectBounds(renderer->bounds(), Vector3(-2, 0, 50), Vector3::zero());
+    filter->SetSharedMesh(&box);
+    ExpectBounds(renderer->bounds(), Vector3(-2, 0, 50), Vector3(3, 1, 1));
+    filter->SetSharedMesh(nullptr);
+    ExpectBounds(renderer->bounds(), Vector3(-2, 0, 50), Vector3::zero());
 }
 
 TEST_F(SmallRenderersTest, RendererOutsideEveryFrustumIsInvisibleAndCallbacksFireOncePerChange) {

@@ -194,6 +194,44 @@ TEST_F(LayoutTest, StretchedRectsFollowTheScreenSize) {
     EXPECT_EQ(bar->ScreenRect().width, 1260);
 }
 
+TEST_F(LayoutTest, ARectDeepInNestedRectsTakesItsSizeFromEveryLevelAboveIt) {
+    // Each level stretches over its parent less 4 x 2 units, so level k of a screen-filling canvas of scale
+    // 2 (960 x 540 units) is (960 - 4k) x (540 - 2k); a world-space canvas keeps its own size (300 x 200),
+    // and a rect under a plain transform has only its size delta.
+    struct Case {
+        Canvas::RenderMode mode;
+        float width, height;  // level 0
+    };
+    for (const Case& c : {Case{Canvas::RenderMode::ScreenSpaceOverlay, 960, 540},
+                          Case{Canvas::RenderMode::WorldSpace, 300, 200}}) {
+        auto* canvas = MakeCanvas();
+        canvas->renderMode = c.mode;
+        canvas->scaleFactor = 2;
+        auto* root = static_cast<RectTransform*>(canvas->transform());
+        root->SetSizeDelta({300, 200});
+        std::vector<RectTransform*> levels{root};
+        for (int k = 1; k <= 70; ++k) {
+            auto* r = MakeRect("L" + std::to_string(k), levels.back(), {0, 0}, {-4, -2});
+            r->SetAnchorMin({0, 0});
+            r->SetAnchorMax({1, 1});
+            r->SetPivot({0.25f, 0.75f});
+            levels.push_back(r);
+        }
+        for (int k : {0, 1, 31, 32, 33, 64, 70}) {
+            SCOPED_TRACE(testing::Message() << "level " << k << (c.width == 300 ? " world" : " screen"));
+            const float w = c.width - 4.0f * k, h = c.height - 2.0f * k;
+            const Rect expected =
+                k == 0 ? Rect(-0.5f * w, -0.5f * h, w, h) : Rect(-0.25f * w, -0.75f * h, w, h);
+            EXPECT_EQ(levels[k]->rect(), expected);
+        }
+        Object::DestroyImmediate(canvas->gameObject());
+    }
+    auto* plain = GameObject::Create("Plain");
+    auto* loose = MakeRect("Loose", plain->transform(), {0, 0}, {30, 20});
+    loose->SetAnchorMax({1, 1});
+    EXPECT_EQ(loose->rect(), Rect(-15, -10, 30, 20));
+}
+
 TEST_F(LayoutTest, TextPreferredSizeUsesTheFixedWidthMetricWithRichTextSizes) {
     auto* canvas = MakeCanvas();
     auto* rt = MakeRect("Label", canvas->transform(), {100, 100}, {10, 10});

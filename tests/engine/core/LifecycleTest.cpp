@@ -335,4 +335,59 @@ TEST_F(LifecycleTest, WithinAFrameDelayedCallsAndRoutinesRunAfterUpdateAndBefore
               (std::vector<std::string>{"Update", "invoke", "routine", "LateUpdate", "end of frame"}));
 }
 
+TEST_F(LifecycleTest, EngineHooksRunInTheFramesPhaseOrderAndByOrderWithinAPhase) {
+    // Added out of order, several to a phase, two with the same order (the first added runs first).
+    std::vector<int> ids;
+    struct Remover {
+        std::vector<int>& ids;
+        ~Remover() {
+            for (int id : ids) World::RemoveHook(id);
+        }
+    } remover{ids};
+    auto hook = [&](World::Phase phase, const std::string& name, int order) {
+        ids.push_back(World::AddHook(
+            phase, [name] { g_calls.push_back(name); }, order));
+    };
+    hook(World::Phase::Render, "render 5", 5);
+    hook(World::Phase::FrameEnd, "end", 0);
+    hook(World::Phase::PreUpdate, "pre 0", 0);
+    hook(World::Phase::Reset, "reset", 0);
+    hook(World::Phase::Render, "render -1", -1);
+    hook(World::Phase::PostLateUpdate, "post late", 0);
+    hook(World::Phase::PreUpdate, "pre 0 again", 0);
+    hook(World::Phase::FrameStart, "start", 0);
+    hook(World::Phase::PhysicsStep, "physics", 0);
+    hook(World::Phase::PostUpdate, "post", 0);
+    hook(World::Phase::PreUpdate, "pre -3", -3);
+    // A hook that adds one and removes one during its pass: the pass runs the hooks it began with.
+    int added = -1;
+    const int removed = World::AddHook(
+        World::Phase::PostUpdate, [] { g_calls.push_back("post 9"); }, 9);
+    ids.push_back(removed);
+    ids.push_back(World::AddHook(
+        World::Phase::PostUpdate,
+        [&] {
+            g_calls.push_back("post 1");
+            if (added >= 0) return;
+            added = World::AddHook(
+                World::Phase::PostUpdate, [] { g_calls.push_back("post 2"); }, 2);
+            ids.push_back(added);
+            World::RemoveHook(removed);
+        },
+        1));
+    GameObject::Create("a")->AddComponent<Recorder>();
+    g_calls.clear();
+
+    Frames(1, 0.02);  // exactly one physics step
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"start", "r.Start", "r.FixedUpdate", "physics", "pre -3", "pre 0",
+                                        "pre 0 again", "r.Update", "post", "post 1", "post 9", "r.LateUpdate",
+                                        "post late", "render -1", "render 5", "end"}));
+    g_calls.clear();
+    Frames(1, 0.01);  // no physics step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"start", "pre -3", "pre 0", "pre 0 again", "r.Update",
+                                                 "post", "post 1", "post 2", "r.LateUpdate", "post late",
+                                                 "render -1", "render 5", "end"}));
+}
+
 }  // namespace

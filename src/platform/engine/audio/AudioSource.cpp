@@ -111,6 +111,7 @@ float AudioSource::effectiveVolume() const {
 
 void AudioSource::Advance(float seconds) {
     if (m_paused || seconds <= 0.0f) return;
+    if (!m_playing && m_oneShots.empty()) return;  // stopped: nothing to advance (most sources wait so)
     if (AudioListener::pause() && !m_ignoreListenerPause) return;
     const float step = seconds * std::fabs(m_pitch);
     for (auto& shot : m_oneShots) shot.time += step;

@@ -35,11 +35,15 @@ void CountObjectName(std::string_view name, int delta, GameObject* go) {
     NameEntry& e = it->second;
     // One object counted in from none is the sole one; any other change leaves it to the next search.
     e.sole = delta > 0 && e.count == 0 ? go : nullptr;
-    if ((e.count += delta) <= 0) counts.erase(it);
+    // A name counted down to none keeps its entry: objects shown and hidden every frame (markers'
+    // chevrons) would otherwise free and make it each time.
+    if ((e.count += delta) < 0) e.count = 0;
 }
 
 bool AnyObjectNamed(std::string_view name) {
-    return Names().contains(name);
+    const auto& counts = Names();
+    const auto it = counts.find(name);
+    return it != counts.end() && it->second.count > 0;
 }
 
 void IndexActiveObject(GameObject* go, bool active) {
@@ -265,7 +269,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
         // Lookups retried every frame end here: for a name no active object carries, or carried by one.
         auto& names = detail::Names();
         const auto it = names.find(nameOrPath);
-        if (it == names.end()) return nullptr;
+        if (it == names.end() || it->second.count == 0) return nullptr;
         if (it->second.count == 1 && it->second.sole) return it->second.sole;
         GameObject* found = FirstInScenes([nameOrPath](GameObject* go) { return go->name() == nameOrPath; });
         if (it->second.count == 1) it->second.sole = found;

@@ -12,7 +12,8 @@ World::TimeState& T() {
 }  // namespace
 
 float Time::deltaTime() {
-    return T().inFixedTimeStep ? T().fixedDeltaTime : T().deltaTime;
+    const auto& t = T();  // asked many times a frame: one look-up of the world
+    return t.inFixedTimeStep ? t.fixedDeltaTime : t.deltaTime;
 }
 float Time::unscaledDeltaTime() {
     return T().unscaledDeltaTime;

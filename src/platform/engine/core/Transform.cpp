@@ -34,13 +34,18 @@ void Transform::TakeMoved(std::vector<Transform*>& out) {
     for (Transform* t : out) t->m_onMovedList = false;
 }
 
+namespace {
+/// The last pose stamp given out.
+std::uint64_t g_lastPoseStamp = 0;
+}  // namespace
+
 std::uint64_t Transform::NextPoseStamp() {
-    static std::uint64_t last = 0;
-    return ++last;
+    return ++g_lastPoseStamp;
 }
 
 void Transform::MarkChanged() {
-    m_poseStamp = NextPoseStamp();
+    // A fresh stamp without a call: this runs for every transform under a move.
+    m_poseStamp = ++g_lastPoseStamp;
     if (m_watched && !m_onMovedList) {
         m_onMovedList = true;
         g_moved.push_back(this);

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/Debug.h"
@@ -51,10 +52,16 @@ struct HookEntry {
     std::function<void()> fn;
 };
 
+/// The hooks a frame runs, sorted by phase, with where each phase's stretch starts.
+struct HookSnapshot {
+    std::vector<HookEntry> entries;
+    std::array<std::size_t, static_cast<std::size_t>(World::Phase::Reset) + 2> start{};
+};
+
 struct HookTable {
     std::vector<HookEntry> entries;
     // What a frame runs: made again only after hooks change, so a frame copies no hook.
-    std::shared_ptr<const std::vector<HookEntry>> snapshot;
+    std::shared_ptr<const HookSnapshot> snapshot;
 };
 
 HookTable& Hooks() {
@@ -65,6 +72,14 @@ HookTable& Hooks() {
 std::unique_ptr<World>& Instance() {
     static std::unique_ptr<World> w;
     return w;
+}
+
+/// Makes the world on first use; kept out of World::Get, which is called over a million times a run and
+/// then only reads the pointer.
+[[gnu::noinline]] World& MakeInstance() {
+    auto& w = Instance();
+    if (!w) w = std::make_unique<World>();
+    return *w;
 }
 
 /// A vector borrowed from a small free list, so the lifecycle's working lists allocate only while they grow.
@@ -127,7 +142,8 @@ Behaviour* World::AsBehaviour(Component* c) {
 
 World& World::Get() {
     auto& w = Instance();
-    if (!w) w = std::make_unique<World>();
+    if (!w) [[unlikely]]
+        return MakeInstance();
     return *w;
 }
 
@@ -195,11 +211,19 @@ void World::RemoveHook(int id) {
 
 void World::RunHooks(Phase phase) {
     auto& table = Hooks();
-    if (!table.snapshot) table.snapshot = std::make_shared<const std::vector<HookEntry>>(table.entries);
+    if (!table.snapshot) {
+        auto made = std::make_shared<HookSnapshot>();
+        made->entries = table.entries;
+        // Entries are kept sorted by phase: a phase's stretch starts after the earlier phases' hooks, and a
+        // pass visits its own stretch only.
+        for (const HookEntry& e : made->entries) ++made->start[static_cast<std::size_t>(e.phase) + 1];
+        for (std::size_t p = 1; p < made->start.size(); ++p) made->start[p] += made->start[p - 1];
+        table.snapshot = std::move(made);
+    }
     const auto hooks =
         table.snapshot;  // a hook may add or remove hooks: this pass runs the ones it began with
-    for (auto& h : *hooks)
-        if (h.phase == phase) h.fn();
+    const auto p = static_cast<std::size_t>(phase);
+    for (std::size_t i = hooks->start[p]; i < hooks->start[p + 1]; ++i) hooks->entries[i].fn();
 }
 
 // ---------------------------------------------------------------- frame loop

@@ -140,10 +140,13 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int co
 
 void ParticleSystem::Advance(float seconds) {
     if (m_paused || seconds <= 0.0f) return;
-    for (auto& p : m_particles) p.remainingLifetime -= seconds;
-    m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(),
-                                     [](const Particle& p) { return p.remainingLifetime <= 0.0f; }),
-                      m_particles.end());
+    // Age and drop the expired in one pass, the survivors keeping their order.
+    auto kept = m_particles.begin();
+    for (auto& p : m_particles) {
+        p.remainingLifetime -= seconds;
+        if (!(p.remainingLifetime <= 0.0f)) *kept++ = p;
+    }
+    m_particles.erase(kept, m_particles.end());
     if (!m_playing) return;
     if (m_emitting) {
         // Emission runs only within the cycle: a system that does not loop stops emitting at its end.

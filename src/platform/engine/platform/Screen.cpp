@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -9,9 +10,12 @@
 namespace engine {
 namespace {
 
+constexpr int kDefaultWidth = 1920;
+constexpr int kDefaultHeight = 1080;
+
 struct State {
-    int width = 1920;
-    int height = 1080;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
     float dpi = 326.0f;
     bool fullScreen = true;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
@@ -25,13 +29,23 @@ using Locked = detail::LockedState<State>;
 using detail::Read;
 using detail::Write;
 
+/// The size as last written under the lock, read without it: layout and cameras ask for it many times a
+/// frame.
+constinit std::atomic<int> g_width{kDefaultWidth};
+constinit std::atomic<int> g_height{kDefaultHeight};
+
+void PublishSize(const State& s) {
+    g_width = s.width;
+    g_height = s.height;
+}
+
 }  // namespace
 
 int Screen::width() {
-    return Read(&State::width);
+    return g_width;
 }
 int Screen::height() {
-    return Read(&State::height);
+    return g_height;
 }
 float Screen::dpi() {
     return Read(&State::dpi);
@@ -41,6 +55,7 @@ void Screen::SetSize(int width, int height) {
     std::lock_guard lock(Locked::Mutex());
     Locked::Get().width = width;
     Locked::Get().height = height;
+    PublishSize(Locked::Get());
 }
 
 void Screen::SetDpi(float dpi) {
@@ -54,6 +69,7 @@ void Screen::SetResolution(int width, int height, bool fullscreen) {
     s.height = height;
     s.fullScreen = fullscreen;
     s.requests.push_back({width, height, fullscreen});
+    PublishSize(s);
 }
 
 std::vector<Screen::ResolutionRequest> Screen::resolutionRequests() {
@@ -118,6 +134,7 @@ void Screen::SetAutorotateToLandscapeRight(bool allowed) {
 void Screen::ResetForTests() {
     std::lock_guard lock(Locked::Mutex());
     Locked::Get() = State{};
+    PublishSize(Locked::Get());
 }
 
 namespace {

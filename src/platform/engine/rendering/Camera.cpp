@@ -1,7 +1,9 @@
 #include "engine/rendering/Camera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/platform/Screen.h"
@@ -20,6 +22,26 @@ struct Registry {
 Registry& R() {
     static auto* r = new Registry;  // outlives components torn down at exit
     return *r;
+}
+
+/// Matrix4x4::Perspective for the inputs of the last few calls: the culling pass and every marker ask a
+/// camera's projection many times a frame, and the same inputs give the same matrix. Engine thread only.
+Matrix4x4 Perspective(float fov, float aspect, float zNear, float zFar) {
+    struct Entry {
+        std::array<float, 4> inputs;
+        Matrix4x4 matrix;
+    };
+    static std::array<Entry, 4> entries;
+    static std::size_t used = 0, next = 0;
+    const std::array<float, 4> inputs{fov, aspect, zNear, zFar};
+    for (std::size_t i = 0; i < used; ++i)
+        if (std::memcmp(entries[i].inputs.data(), inputs.data(), sizeof(inputs)) == 0)
+            return entries[i].matrix;
+    Entry& e = entries[next];
+    next = (next + 1) % entries.size();
+    used = std::max(used, next == 0 ? entries.size() : next);
+    e = {inputs, Matrix4x4::Perspective(fov, aspect, zNear, zFar)};
+    return e.matrix;
 }
 
 float Sign(float v) {
@@ -91,7 +113,7 @@ Matrix4x4 Camera::projectionMatrix() const {
         float h = m_orthographicSize, w = h * aspect();
         return Matrix4x4::Ortho(-w, w, -h, h, m_nearClipPlane, m_farClipPlane);
     }
-    return Matrix4x4::Perspective(m_fieldOfView, aspect(), m_nearClipPlane, m_farClipPlane);
+    return Perspective(m_fieldOfView, aspect(), m_nearClipPlane, m_farClipPlane);
 }
 
 void Camera::SetProjectionMatrix(const Matrix4x4& m) {
@@ -204,19 +226,20 @@ void Camera::RenderNow(Shader* replacement) {
     Camera* previous = R().current;
     R().current = this;
     GameObject* go = gameObject();
-    std::vector<Behaviour*> behaviours;
-    if (go) behaviours = go->GetComponents<Behaviour>();
-    bool preRendered = false;
-    for (auto* mb : behaviours)
-        if (mb->typeInfo().Has(HookPreRender) && mb->isActiveAndEnabled()) {
-            mb->OnPreRender();
-            preRendered = true;
-        }
-    // A pre-render step may add or remove components.
-    if (preRendered) behaviours = go->GetComponents<Behaviour>();
-    std::vector<Behaviour*> passes;
-    for (auto* mb : behaviours)
-        if (mb->typeInfo().Has(HookRenderImage)) passes.push_back(mb);
+    // The camera's behaviours with that step, in component order: only behaviour types have steps, so the
+    // others need no type test.
+    const auto withStep = [go](Hook hook) {
+        std::vector<Behaviour*> out;
+        if (!go) return out;
+        for (auto& c : go->components())
+            if (c->typeInfo().Has(hook))
+                if (auto* mb = ComponentAs<Behaviour>(c.get())) out.push_back(mb);
+        return out;
+    };
+    for (auto* mb : withStep(HookPreRender))
+        if (mb->isActiveAndEnabled()) mb->OnPreRender();
+    // A pre-render step may add or remove components: the image steps are gathered after them.
+    std::vector<Behaviour*> passes = withStep(HookRenderImage);
     passes.erase(
         std::remove_if(passes.begin(), passes.end(), [](auto* p) { return !p->isActiveAndEnabled(); }),
         passes.end());

@@ -25,9 +25,13 @@ std::vector<T*>& AdvancedEachFrame() {
     static auto* live = new std::vector<T*>;
     static const WorldHook hook(phase, [] {
         auto list = *live;
-        for (T* item : list)
-            if (std::find(live->begin(), live->end(), item) != live->end() && RunsInLoadedScene(item))
-                item->Advance(Time::deltaTime());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            T* item = list[i];
+            // Still listed (an earlier one's step may remove it): mostly still in its place.
+            const bool listed = (i < live->size() && (*live)[i] == item) ||
+                                std::find(live->begin(), live->end(), item) != live->end();
+            if (listed && RunsInLoadedScene(item)) item->Advance(Time::deltaTime());
+        }
     });
     return *live;
 }

@@ -8,8 +8,14 @@ namespace engine {
 Bounds MeshRenderer::bounds() const {
     const MeshFilter* filter = gameObject() ? gameObject()->GetComponent<MeshFilter>() : nullptr;
     const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
-    if (!mesh) return Renderer::bounds();
     const Transform* t = transform();
+    if (!mesh) {
+        if (!t) return Renderer::bounds();
+        // Without a mesh the box is the object's place, kept while its pose stands as a mesh's box is.
+        if (m_placed.transform != t || m_placed.poseStamp != t->poseStamp() || m_placed.mesh)
+            m_placed = {t, t->poseStamp(), nullptr, Bounds(), Renderer::bounds()};
+        return m_placed.world;
+    }
     const Bounds local = mesh->bounds();
     // Exact float equality: the box's own == is approximate and would keep a slightly moved mesh's box.
     auto same = [](const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };

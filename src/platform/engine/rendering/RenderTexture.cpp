@@ -1,6 +1,7 @@
 #include "engine/rendering/RenderTexture.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -74,8 +75,17 @@ void RenderTexture::FillRect(int x, int y, int width, int height, const Color& c
 void RenderTexture::CopyFrom(const Texture& source) {
     if (&source == this || m_width <= 0 || m_height <= 0 || source.width() <= 0 || source.height() <= 0)
         return;
-    const auto* picture = dynamic_cast<const Texture2D*>(&source);
-    const auto* target = dynamic_cast<const RenderTexture*>(&source);
+    // Most sources are exactly one of the two: their type is told without a cast.
+    const Texture2D* picture = nullptr;
+    const RenderTexture* target = nullptr;
+    if (typeid(source) == typeid(RenderTexture))
+        target = static_cast<const RenderTexture*>(&source);
+    else if (typeid(source) == typeid(Texture2D))
+        picture = static_cast<const Texture2D*>(&source);
+    else {
+        picture = dynamic_cast<const Texture2D*>(&source);
+        target = dynamic_cast<const RenderTexture*>(&source);
+    }
     if (!picture && !target) return;
     if (target && target->m_isUniform) {
         FillRect(0, 0, m_width, m_height, target->m_uniform);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/rendering/Camera.h"
@@ -22,6 +24,33 @@ Registry& R() {
         World::Phase::Render, [] { Renderer::SettleVisibility(); }, 1000);
     return *r;
 }
+
+/// The renderer list as a pass began it (a receiver may add or remove renderers, or render another camera
+/// inside the pass): each depth of passes keeps its buffer, so the frame's passes make no list.
+class ListCopy {
+public:
+    ListCopy() {
+        auto& buffers = Buffers();
+        if (Depth() == buffers.size()) buffers.push_back(std::make_unique<std::vector<Renderer*>>());
+        m_list = buffers[Depth()++].get();
+        m_list->assign(R().renderers.begin(), R().renderers.end());
+    }
+    ~ListCopy() { --Depth(); }
+    ListCopy(const ListCopy&) = delete;
+    ListCopy& operator=(const ListCopy&) = delete;
+    const std::vector<Renderer*>& list() const { return *m_list; }
+
+private:
+    static std::vector<std::unique_ptr<std::vector<Renderer*>>>& Buffers() {
+        static auto* buffers = new std::vector<std::unique_ptr<std::vector<Renderer*>>>;
+        return *buffers;
+    }
+    static std::size_t& Depth() {
+        static std::size_t depth = 0;
+        return depth;
+    }
+    std::vector<Renderer*>* m_list;
+};
 
 /// The six planes of a view-projection (clip space -w..w on every axis), normals pointing inwards.
 std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& m) {
@@ -118,8 +147,8 @@ Bounds Renderer::bounds() const {
 
 void Renderer::CameraRendered(Camera& camera) {
     const auto planes = FrustumPlanes(camera.projectionMatrix() * camera.worldToCameraMatrix());
-    auto list = R().renderers;  // a receiver may add or remove renderers
-    for (Renderer* rend : list) {
+    const ListCopy copy;
+    for (Renderer* rend : copy.list()) {
         if (!IsPresent(rend) || !RunsInLoadedScene(rend)) continue;
         if ((camera.cullingMask() & (1 << rend->gameObject()->layer())) == 0) continue;
         if (!MeetsFrustum(planes, rend->bounds())) continue;
@@ -129,9 +158,9 @@ void Renderer::CameraRendered(Camera& camera) {
 }
 
 void Renderer::SettleVisibility() {
-    auto list = R().renderers;
+    const ListCopy copy;
     std::vector<std::pair<Ref<Renderer>, bool>> changed;
-    for (Renderer* rend : list) {
+    for (Renderer* rend : copy.list()) {
         const bool now = rend->m_seen && RunsInLoadedScene(rend);
         rend->m_seen = false;
         if (now != rend->m_visible) {

@@ -14,19 +14,26 @@ void Control(RectTransform* rect, int axis) {
     if (rect->layoutComponentsBelow() == 0) return;  // nothing below to size or place
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
-    // Fitters first, then groups; most objects have neither, and an empty list costs no allocation.
-    std::vector<ContentSizeFitter*> fitters;
-    std::vector<LayoutGroup*> groups;
-    for (auto& c : go->components()) {
-        if (auto* f = ComponentAs<ContentSizeFitter>(c.get())) fitters.push_back(f);
-        if (auto* g = ComponentAs<LayoutGroup>(c.get())) groups.push_back(g);
+    // What the count holds beyond the children's is this object's own: most objects on the way down to
+    // a group have none, and their components need no look.
+    int own = rect->layoutComponentsBelow();
+    for (Transform* child : rect->children()) own -= child->layoutComponentsBelow();
+    if (own != 0) {
+        // Fitters first, then groups; an empty list costs no allocation.
+        std::vector<ContentSizeFitter*> fitters;
+        std::vector<LayoutGroup*> groups;
+        for (auto& c : go->components()) {
+            if (auto* f = ComponentAs<ContentSizeFitter>(c.get())) fitters.push_back(f);
+            if (auto* g = ComponentAs<LayoutGroup>(c.get())) groups.push_back(g);
+        }
+        for (auto* f : fitters)
+            if (f->isActiveAndEnabled()) f->SetLayoutAlongAxis(axis);
+        for (auto* g : groups)
+            if (g->isActiveAndEnabled()) g->SetLayoutAlongAxis(axis);
     }
-    for (auto* f : fitters)
-        if (f->isActiveAndEnabled()) f->SetLayoutAlongAxis(axis);
-    for (auto* g : groups)
-        if (g->isActiveAndEnabled()) g->SetLayoutAlongAxis(axis);
     for (Transform* child : rect->children())
-        if (auto* rt = ComponentAs<RectTransform>(child)) Control(rt, axis);
+        if (child->layoutComponentsBelow() != 0)
+            if (auto* rt = ComponentAs<RectTransform>(child)) Control(rt, axis);
 }
 }  // namespace
 

@@ -20,6 +20,22 @@ struct PlacingScope {
     PlacingScope& operator=(const PlacingScope&) = delete;
 };
 
+/// The parent rect of a rect whose parent is no rect (the screen for a root canvas), and whether that rect
+/// fills it.
+Rect TopParentRect(const RectTransform& rect, bool& screenFilling) {
+    GameObject* go = rect.gameObject();
+    auto* c = go ? go->GetComponent<Canvas>() : nullptr;
+    screenFilling = c && c->renderMode != Canvas::RenderMode::WorldSpace;
+    if (!rect.parent()) {
+        float scale = 1.0f;
+        if (c) scale = c->scaleFactor;
+        if (scale <= 0.0f) scale = 1.0f;
+        return Rect(0, 0, static_cast<float>(Screen::width()) / scale,
+                    static_cast<float>(Screen::height()) / scale);
+    }
+    return Rect(0, 0, 0, 0);
+}
+
 Vector2 Lerp2(const Vector2& a, const Vector2& b, const Vector2& t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
@@ -33,14 +49,8 @@ bool RectTransform::IsScreenFilling() const {
 
 Rect RectTransform::ParentRect() const {
     if (auto* p = ComponentAs<RectTransform>(parent())) return p->rect();
-    if (!parent()) {
-        float scale = 1.0f;
-        if (auto* c = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr) scale = c->scaleFactor;
-        if (scale <= 0.0f) scale = 1.0f;
-        return Rect(0, 0, static_cast<float>(Screen::width()) / scale,
-                    static_cast<float>(Screen::height()) / scale);
-    }
-    return Rect(0, 0, 0, 0);
+    bool screenFilling = false;
+    return TopParentRect(*this, screenFilling);
 }
 
 void RectTransform::CopyLayout(const Transform& source) {
@@ -65,7 +75,28 @@ void RectTransform::MarkForLayout() {
 }
 
 Rect RectTransform::rect() const {
-    return RectIn(ParentRect(), IsScreenFilling());
+    // Each rect is placed in its parent's: walk up the rect ancestors once, then size them from the top
+    // down (a deeper chain than the list holds starts from its top rect's own answer).
+    std::array<const RectTransform*, 32> chain;
+    std::size_t n = 0;
+    Rect parentRect;
+    bool screenFilling = false;
+    for (const RectTransform* r = this;;) {
+        chain[n++] = r;
+        auto* up = ComponentAs<RectTransform>(r->parent());
+        if (!up) {
+            parentRect = TopParentRect(*r, screenFilling);
+            break;
+        }
+        if (n == chain.size()) {
+            parentRect = up->rect();
+            break;
+        }
+        r = up;
+    }
+    parentRect = chain[n - 1]->RectIn(parentRect, screenFilling);
+    for (std::size_t i = n - 1; i-- > 0;) parentRect = chain[i]->RectIn(parentRect, false);
+    return parentRect;
 }
 
 Rect RectTransform::RectIn(const Rect& pr, bool screenFilling) const {

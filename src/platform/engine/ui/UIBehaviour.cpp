@@ -9,7 +9,7 @@
 namespace engine {
 
 RectTransform* UIBehaviour::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentAs<RectTransform>(transform());  // through the type record: no cast
 }
 
 Canvas* UIBehaviour::canvas() const {
