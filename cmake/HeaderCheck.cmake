@@ -4,8 +4,8 @@
 # one syntax-only compile per header, whose stamp and dependency file let ninja redo only the headers whose text
 # or includes changed, so a build fails on a header that does not stand alone and names it, and an unchanged
 # header costs nothing at the next build. Most headers open with the engine's umbrella header, which was most
-# of each compile: scripts/header-check loads it (or the JSON library) precompiled only for a header whose own
-# leading includes reach it, so it lends nothing the header does not include. The flags are the game
+# of each compile: scripts/header-check loads it (or a smaller set of shared headers, below) precompiled only for
+# a header whose own leading includes reach it, so it lends nothing the header does not include. The flags are the game
 # executable's (its include folders reach every library's), with warnings as errors: a header that warns alone
 # warns in every file that includes it.
 function(hovren_header_check)
@@ -49,37 +49,51 @@ function(hovren_header_check)
     "$<JOIN:${options}, >"
     "")
   file(GENERATE OUTPUT ${flags} CONTENT "${content}")
-  # The headers that most headers include, each precompiled once with the same flags, the larger first: the
-  # engine's umbrella header, its object base, the JSON library and the vectors. scripts/header-check loads the
-  # first that a header's own leading includes reach, so the precompiled one holds nothing the header does not
-  # include itself.
+  # The headers that most headers include, precompiled once each with the same flags, alone or together, the
+  # larger first: the engine's umbrella header, its behaviour, component, type and object bases, the JSON
+  # library, the vectors and the commonest standard headers. scripts/header-check loads the first whose every
+  # header the header's own leading includes reach, so the precompiled one holds nothing the header does not
+  # include itself. A header that reaches the JSON library and an engine base but no single file holding both
+  # used to parse one of them itself.
   string(REPLACE "-fsyntax-only " "" pch_content "${content}")
   file(GENERATE OUTPUT ${dir}/pch-flags.rsp CONTENT "${pch_content}")
+  set(engine "src/platform/engine")
+  set(json "<nlohmann/json.hpp>")
   set(pch_args "")
   set(pch_files "")
-  foreach(held IN ITEMS "src/platform/engine/Engine.h" "src/platform/engine/core/Object.h" "<nlohmann/json.hpp>"
-                        "src/platform/engine/math/Vector3.h")
-    if(held MATCHES "^<(.*)>$")
-      set(line "#include ${held}")
-      get_filename_component(name ${CMAKE_MATCH_1} NAME)
-      set(key ${held})
-    else()
-      set(line "#include \"${CMAKE_SOURCE_DIR}/${held}\"")
-      get_filename_component(name ${held} NAME)
-      set(key ${CMAKE_SOURCE_DIR}/${held})
-      if(NOT EXISTS ${key})
-        continue()
+  foreach(entry IN ITEMS
+      "${engine}/Engine.h" "${engine}/core/Behaviour.h+${json}" "${engine}/core/Component.h+${json}"
+      "${engine}/core/TypeInfo.h+${engine}/core/Object.h+${json}" "${engine}/core/TypeInfo.h+${json}"
+      "${engine}/core/Object.h+${json}" "${json}" "${engine}/core/Behaviour.h" "${engine}/core/Component.h"
+      "${engine}/core/TypeInfo.h+${engine}/core/Object.h" "${engine}/core/TypeInfo.h" "${engine}/core/Object.h"
+      "${engine}/math/Vector3.h" "<string>+<vector>+<memory>+<functional>" "<string>+<memory>" "<string>")
+    string(REPLACE "+" ";" held "${entry}")
+    set(lines "")
+    set(names "")
+    set(keys "")
+    foreach(one IN LISTS held)
+      if(one MATCHES "^<(.*)>$")
+        string(APPEND lines "#include ${one}\n")
+        get_filename_component(name ${CMAKE_MATCH_1} NAME)
+        list(APPEND keys ${one})
+      else()
+        string(APPEND lines "#include \"${CMAKE_SOURCE_DIR}/${one}\"\n")
+        get_filename_component(name ${one} NAME)
+        list(APPEND keys ${CMAKE_SOURCE_DIR}/${one})
       endif()
-    endif()
+      list(APPEND names ${name})
+    endforeach()
+    list(JOIN names "+" name)
+    list(JOIN keys "+" key)
     set(wrapper ${dir}/pch/${name}/${name})
-    file(CONFIGURE OUTPUT ${wrapper} CONTENT "${line}\n")
+    file(CONFIGURE OUTPUT ${wrapper} CONTENT "${lines}")
     set(pch ${wrapper}.${pch_ext})
     add_custom_command(OUTPUT ${pch}
       COMMAND ${check_cxx} @${dir}/pch-flags.rsp ${pch_extra} -MD -MF ${pch}.d -MT ${pch}
               -x c++-header ${wrapper} -o ${pch}
       DEPENDS ${wrapper} ${dir}/pch-flags.rsp
       DEPFILE ${pch}.d
-      COMMENT "Precompiled for the header check: ${held}"
+      COMMENT "Precompiled for the header check: ${entry}"
       VERBATIM)
     list(APPEND pch_args ${key}=${wrapper})
     list(APPEND pch_files ${pch})

@@ -8,11 +8,13 @@ if(HOVREN_FUZZ)
 else()
   option(HOVREN_UNITY "Compile the libraries in unity batches" ON)
 endif()
-set(HOVREN_UNITY_BATCH 16 CACHE STRING "Most source files in one unity batch of a library")
+# Doubling a batch from 16 to 32 files cut a library's compile by a fifth, and a test executable's from 8 to 16 by
+# a third: most of a batch's time is the game's headers its files share.
+set(HOVREN_UNITY_BATCH 32 CACHE STRING "Most source files in one unity batch of a library")
 # The test executables are batched too: their files share GoogleTest's and the game's headers, which were most
 # of each file's compile. A test file whose aliases or fixtures clash with a neighbour's compiles alone.
 option(HOVREN_UNITY_TESTS "Compile the test executables in unity batches too" ON)
-set(HOVREN_TEST_UNITY_BATCH 8 CACHE STRING "Most source files in one unity batch of a test executable")
+set(HOVREN_TEST_UNITY_BATCH 16 CACHE STRING "Most source files in one unity batch of a test executable")
 
 # Files compiled on their own: each defines a file-local helper, constant or type under a name that another
 # file of its folder uses too, which would clash in one batch.

@@ -28,15 +28,14 @@
 #include "pvp/PVPProgressionManager.h"
 
 using MM = MessageManagerScript;
-using State = MissionManagerScript::MissionState;
 using engine::GameObject;
 
 namespace {
 
 constexpr const char* kObjectivePath = "PvPMissionObjectives/";
 
-bool IsWin(State s) {
-    return s == State::Completed || s == State::Completed_Survival;
+bool IsWin(MissionState s) {
+    return s == MissionState::Completed || s == MissionState::Completed_Survival;
 }
 
 std::shared_ptr<PlayerProfile> Opponent() {
@@ -229,7 +228,7 @@ void PVPLevelController::Start() {
     m_startSubscribed = true;
     missionInProgress = true;
     InvokeRepeating("CheckWinLossPoints", 1.0f, 1.0f);
-    if (auto* gm = GlobalManager::Get()) gm->lastmissionState = State::InProgress;
+    if (auto* gm = GlobalManager::Get()) gm->lastmissionState = MissionState::InProgress;
     m_timeElapsed = 0.0f;
     if (!m_hudController)
         if (auto* canvas = GameObject::Find("Canvas"))
@@ -261,7 +260,7 @@ void PVPLevelController::Update() {
     if (m_timeElapsed < static_cast<float>(m_lifeTime)) m_timeElapsed += engine::Time::deltaTime();
     if (m_timeElapsed >= static_cast<float>(m_lifeTime) && !m_MisssionEnded && !m_hasMissionEnded) {
         m_MisssionEnded = true;
-        MM::MissionEndEvent(State::Failed_TimeExpired);
+        MM::MissionEndEvent(MissionState::Failed_TimeExpired);
     }
 }
 
@@ -343,7 +342,7 @@ void PVPLevelController::OnAnObjectiveComplete(const std::string& key, int) {
 
 void PVPLevelController::OnSceneObjectDied(GameObject* gob, GameObject*) {
     engine::Debug::Log("GOD bane : " + (gob ? gob->name() : std::string()));
-    if (MissionManagerScript::IsHovren(gob)) MM::MissionEndEvent(State::Failed_HovrenKilled);
+    if (MissionManagerScript::IsHovren(gob)) MM::MissionEndEvent(MissionState::Failed_HovrenKilled);
 }
 
 void PVPLevelController::OnUnitAdded(int value) {
@@ -353,27 +352,27 @@ void PVPLevelController::OnUnitAdded(int value) {
         m_carrierRef->SinkCarrierShip();
         Invoke("EndGame", 3.0f);
     } else {
-        MM::MissionEndEvent(State::Completed);
+        MM::MissionEndEvent(MissionState::Completed);
     }
 }
 
 void PVPLevelController::EndGame() {
-    MM::MissionEndEvent(State::Completed);
+    MM::MissionEndEvent(MissionState::Completed);
 }
 
-void PVPLevelController::OnMissionEnd(State endState) {
+void PVPLevelController::OnMissionEnd(MissionState endState) {
     if (m_hasMissionEnded) return;
     auto* gm = GlobalManager::Get();
     const bool won = IsWin(endState);
     if (won && --m_winConditionCount > 0) return;  // the match goes on until every win objective is met
     if (gm) gm->m_isPVEMissionWon = won;
-    if (endState == State::Failed_HovrenKilled) OnAnObjectiveComplete("PlayerDied", -1);
+    if (endState == MissionState::Failed_HovrenKilled) OnAnObjectiveComplete("PlayerDied", -1);
     using Result = KV_AsyncMultiplayer::KV_Result_Type;
     engine::Debug::Log(std::string("PVPLevelController: match over (") +
                        MissionManagerScript::MissionStateName(endState) + "), " + (won ? "Win" : "Loss") +
                        " handed to the account controller");
     AsyncController::Instance().SendSession(Opponent(), won ? Result::Win : Result::Loss, false, false);
-    if (gm && endState != State::Invalid) gm->SendKVAOnResult(won, false);
+    if (gm && endState != MissionState::Invalid) gm->SendKVAOnResult(won, false);
     m_isMissionInProgress = false;
     missionInProgress = false;
     if (auto* tutorial = TutorialManager::Get();

@@ -20,7 +20,6 @@
 
 namespace {
 
-using State = MissionManagerScript::MissionState;
 constexpr const char* kPanel = "/Canvas/UGUIResultScreenPanel/";
 constexpr const char* kPvp = "/Canvas/UGUIResultScreenPanel/RewardScreen/PVP/";
 
@@ -43,7 +42,7 @@ protected:
     }
     /// The menu opened on the result screen after a match that ended in `state`, and, unless the result
     /// view is to stay, moved on to the reward screen by the view's next.
-    void Open(State state, bool toReward = true) {
+    void Open(MissionState state, bool toReward = true) {
         gm->lastmissionState = state;
         RawDataHandler::Instance()->ForceState = "UGUIResultScreenPanel";
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("MainUI", engine::LoadSceneMode::Single));
@@ -85,7 +84,7 @@ protected:
 };
 
 TEST_F(ResultScreenSceneTest, AVictoryCountsTheRewardThenTheVictoryPointsThenOffersContinueWhichPays) {
-    Open(State::Completed);
+    Open(MissionState::Completed);
     ASSERT_TRUE(Shown("/Canvas/UGUIResultScreenPanel/RewardScreen/PVP"));
     EXPECT_FALSE(Shown("/Canvas/UGUIResultScreenPanel/RewardScreen/PVE"))
         << "the campaign view stays hidden in PvP";
@@ -120,7 +119,7 @@ TEST_F(ResultScreenSceneTest, AVictoryCountsTheRewardThenTheVictoryPointsThenOff
 }
 
 TEST_F(ResultScreenSceneTest, ADefeatRevealsNoRewardAndContinuePaysNothing) {
-    for (State state : {State::Failed_HovrenKilled, State::Invalid}) {
+    for (MissionState state : {MissionState::Failed_HovrenKilled, MissionState::Invalid}) {
         SCOPED_TRACE(MissionManagerScript::MissionStateName(state));
         Open(state);
         EXPECT_EQ(TextAt("User/Stamp/Label"), "DEFEAT");
@@ -128,7 +127,7 @@ TEST_F(ResultScreenSceneTest, ADefeatRevealsNoRewardAndContinuePaysNothing) {
         EXPECT_TRUE(Shown("Buttons")) << "a defeat offers continue at once";
         Seconds(3.0);
         // A lost match is revealed with zeros; an aborted one raises no result and is not revealed.
-        EXPECT_EQ(TextAt("Reward"), state == State::Invalid ? "" : "0");
+        EXPECT_EQ(TextAt("Reward"), state == MissionState::Invalid ? "" : "0");
         PressContinue();
         EXPECT_EQ(Intel(), 100);
         EXPECT_EQ(profile->m_pvpVictoryPoints, 0);
@@ -137,7 +136,7 @@ TEST_F(ResultScreenSceneTest, ADefeatRevealsNoRewardAndContinuePaysNothing) {
 }
 
 TEST_F(ResultScreenSceneTest, TheBackKeySettlesAVictoryOnceAsContinueDoes) {
-    Open(State::Completed_Survival);
+    Open(MissionState::Completed_Survival);
     const int reward = screen->rewardIntelvalue;
     Seconds(3.0);
     engine::InputDriver::TapKey(engine::KeyCode::Escape);
@@ -159,7 +158,7 @@ TEST_F(ResultScreenSceneTest, TheResultViewShowsThePvpIntelWonAsGemsStolenAndThe
         gm->m_isPVEMissionWon = win;
         profile->PlayerData()->SetGemsStolen(7);
         profile->Wallet()->m_intelCurrency = 100;
-        Open(win ? State::Completed : State::Failed_HovrenKilled, false);
+        Open(win ? MissionState::Completed : MissionState::Failed_HovrenKilled, false);
         ASSERT_TRUE(Shown(view));
         EXPECT_EQ(Shown(view + "/Victory"), win);
         EXPECT_EQ(Shown(view + "/Defeat"), !win);
@@ -198,7 +197,7 @@ TEST_F(ResultScreenSceneTest, TheResultViewShowsThePvpIntelWonAsGemsStolenAndThe
         *mission->MissionReward().m_currencyReward = c.reward;
         mission->MissionReward().m_playerXPAmount = 20;
         gm->m_CurrentSelectedMission = mission;
-        Open(State::Completed, false);
+        Open(MissionState::Completed, false);
         const std::string pve = std::string(kPanel) + "PVEResult";
         ASSERT_TRUE(Shown(pve + "/Victory"));
         EXPECT_FALSE(Shown(pve + "/Defeat"));
@@ -218,7 +217,7 @@ TEST_F(ResultScreenSceneTest, TheBackKeyOnTheResultViewOpensTheRewardScreenAndSe
     mission->MissionReward().m_currencyReward->m_grindCurrency = 300;
     gm->m_CurrentSelectedMission = mission;
     const int grind = profile->Wallet()->m_grindCurrency;
-    Open(State::Completed, false);
+    Open(MissionState::Completed, false);
     engine::InputDriver::TapKey(engine::KeyCode::Escape);
     Frames(2);
     EXPECT_TRUE(PopupController::Instance() == nullptr || PopupController::Instance()->popUpHistory.empty())

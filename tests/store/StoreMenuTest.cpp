@@ -35,7 +35,7 @@
 namespace {
 
 using storetest::StoreScreensTest;
-using Kind = TypeInfoScript::ConsumableType;
+using Consumable = TypeInfoScript::ConsumableType;
 constexpr const char* kLanding = "LandingBottomBar";
 
 /// The shipped store screen under a menu root, with the popup service and a small catalogue.
@@ -58,11 +58,11 @@ protected:
             v->m_costOfObject = CurrencyHolder(0, 40, 0);
             warehouse.m_vehicleDataManager.m_allvehicleData.push_back(v);
         }
-        Pack("HA_AIRSTRIKE_10", Kind::HA_AIRSTRIKE, 10, CurrencyHolder(0, 20, 0));
-        Pack("HA_AIRSTRIKE_4", Kind::HA_AIRSTRIKE, 4, CurrencyHolder(0, 10, 0));
-        Pack("LA_MGDAMAGE_5", Kind::LA_MGDAMAGE, 5, CurrencyHolder(400, 0, 0));
-        Pack("LA_MGDAMAGE_2", Kind::LA_MGDAMAGE, 2, CurrencyHolder(400, 0, 0), 9);
-        Pack("LA_MGDAMAGE_HIDDEN", Kind::LA_MGDAMAGE, 50, CurrencyHolder(1, 0, 0));
+        Pack("HA_AIRSTRIKE_10", Consumable::HA_AIRSTRIKE, 10, CurrencyHolder(0, 20, 0));
+        Pack("HA_AIRSTRIKE_4", Consumable::HA_AIRSTRIKE, 4, CurrencyHolder(0, 10, 0));
+        Pack("LA_MGDAMAGE_5", Consumable::LA_MGDAMAGE, 5, CurrencyHolder(400, 0, 0));
+        Pack("LA_MGDAMAGE_2", Consumable::LA_MGDAMAGE, 2, CurrencyHolder(400, 0, 0), 9);
+        Pack("LA_MGDAMAGE_HIDDEN", Consumable::LA_MGDAMAGE, 50, CurrencyHolder(1, 0, 0));
         warehouse.m_consumableDataManager.m_allConsumables.back()->m_canShowInStore = false;
         gm->m_playerProfile->PlayerData()->SetLevel(5);
         Wallet() = CurrencyHolder(1000, 100, 0);
@@ -85,7 +85,7 @@ protected:
         PvpDisabledScreen::m_canShowStarterPack = false;
         StoreScreensTest::TearDown();
     }
-    void Pack(const std::string& key, Kind kind, int count, CurrencyHolder cost, int level = 0) {
+    void Pack(const std::string& key, Consumable kind, int count, CurrencyHolder cost, int level = 0) {
         auto c = std::make_shared<ConsumableData>();
         c->m_key = key;
         c->m_name = "name_" + key;
@@ -206,7 +206,7 @@ TEST_F(StoreMenuTest, ATileOpensItsDetailScreenAndReportsIt) {
     Frames(2);
     PressTile("LA_MGDAMAGE");
     Frames(2);
-    EXPECT_EQ(ui->m_selectedConsumable, Kind::LA_MGDAMAGE);
+    EXPECT_EQ(ui->m_selectedConsumable, Consumable::LA_MGDAMAGE);
     auto* screen = Screen<ConsumableScreenController>("ConsumableScreen");
     ASSERT_TRUE(screen->gameObject()->activeInHierarchy());
     auto events = Events("Store_Consumable_Cat_Menu");
@@ -226,7 +226,7 @@ TEST_F(StoreMenuTest, ATileOpensItsDetailScreenAndReportsIt) {
 
 TEST_F(StoreMenuTest, ConsumablesAreBoughtWithTheChargedPriceAndOnlyWhileThePackFits) {
     OpenStore();
-    ui->m_selectedConsumable = Kind::HA_AIRSTRIKE;
+    ui->m_selectedConsumable = Consumable::HA_AIRSTRIKE;
     Store()->SwitchState("ConsumableScreen", true, false, false);
     Frames(2);
     auto* screen = Screen<ConsumableScreenController>("ConsumableScreen");
@@ -237,7 +237,7 @@ TEST_F(StoreMenuTest, ConsumablesAreBoughtWithTheChargedPriceAndOnlyWhileThePack
     EXPECT_EQ(instigator->m_spawnedBtnController->m_newPrice->text(), "20");
 
     instigator->m_spawnedButton->Press();
-    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Kind::HA_AIRSTRIKE), 10);
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), 10);
     EXPECT_EQ(Wallet().m_premiumCurrency, 80);
     auto bought = Events("Asset_Buy");
     ASSERT_EQ(bought.size(), 1u);
@@ -266,17 +266,17 @@ TEST_F(StoreMenuTest, ConsumablesAreBoughtWithTheChargedPriceAndOnlyWhileThePack
     celebrating(false);
 
     // 995 owned and a pack of 10: it would end at 999 for the full price, so it is not for sale.
-    gm->m_playerProfile->AddConsumables(Kind::HA_AIRSTRIKE, 985);
+    gm->m_playerProfile->AddConsumables(Consumable::HA_AIRSTRIKE, 985);
     screen->UpdateContent(*screen->m_selectedpack);
     EXPECT_FALSE(instigator->m_spawnedButton->interactable());
     screen->OnBuy();
     EXPECT_EQ(Wallet().m_premiumCurrency, 80) << "nothing charged";
-    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Kind::HA_AIRSTRIKE), 995);
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), 995);
     // The pack of 4 still fits: 999 exactly.
     PressTile("HA_AIRSTRIKE_4");
     EXPECT_TRUE(instigator->m_spawnedButton->interactable());
     instigator->m_spawnedButton->Press();
-    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Kind::HA_AIRSTRIKE), 999);
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), 999);
     EXPECT_EQ(Wallet().m_premiumCurrency, 70);
     EXPECT_FALSE(instigator->m_spawnedButton->interactable()) << "999 owned";
     EXPECT_EQ(screen->hasEquipedTxt->text(), "key_owned 999/999");
@@ -285,7 +285,7 @@ TEST_F(StoreMenuTest, ConsumablesAreBoughtWithTheChargedPriceAndOnlyWhileThePack
 TEST_F(StoreMenuTest, TheButtonShowsWhatTheBuyChargesAndARunningDiscountOnBoth) {
     SetPricing({{"LA_MGDAMAGE_5", Price(0, 400, 0, "25", -60, 3600)}});
     OpenStore();
-    ui->m_selectedConsumable = Kind::LA_MGDAMAGE;
+    ui->m_selectedConsumable = Consumable::LA_MGDAMAGE;
     Store()->SwitchState("ConsumableScreen", true, false, false);
     Frames(2);
     auto* screen = Screen<ConsumableScreenController>("ConsumableScreen");
@@ -301,20 +301,20 @@ TEST_F(StoreMenuTest, TheButtonShowsWhatTheBuyChargesAndARunningDiscountOnBoth) 
     EXPECT_EQ(instigator->m_spawnedBtnController->m_newPrice->text(), "0");
     EXPECT_FALSE(instigator->m_spawnedButton->interactable());
     screen->OnBuy();
-    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Kind::LA_MGDAMAGE), 5);
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::LA_MGDAMAGE), 5);
     EXPECT_EQ(Wallet().m_premiumCurrency, 100);
 }
 
 TEST_F(StoreMenuTest, ShortOfCurrencyTheShopOpensAndRetriesTheBuy) {
     Wallet() = CurrencyHolder(0, 5, 0);
     OpenStore();
-    ui->m_selectedConsumable = Kind::HA_AIRSTRIKE;
+    ui->m_selectedConsumable = Consumable::HA_AIRSTRIKE;
     Store()->SwitchState("ConsumableScreen", true, false, false);
     Frames(2);
     auto* screen = Screen<ConsumableScreenController>("ConsumableScreen");
     screen->OnBuy();
     EXPECT_EQ(TopPopup(), "SmartIAPPopup(Clone)");
-    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Kind::HA_AIRSTRIKE), 0);
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), 0);
 }
 
 TEST_F(StoreMenuTest, TheStarterPackPopupOpensOnceAndClosesOnDelivery) {
@@ -346,11 +346,11 @@ TEST_F(StoreMenuTest, TheStarterPackPopupOpensOnceAndClosesOnDelivery) {
     popup->BuyButton();
     Frames(2);
     EXPECT_EQ(TopPopup(), "PackPopup(Clone)") << "asked for, not delivered yet";
-    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Kind::HA_AIRSTRIKE), 0);
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), 0);
     services::AppStore::Deliver(Strings::StarterPack, "t-1");
     Frames(2);
     EXPECT_FALSE(gm->m_gameData->m_showStarterPack);
-    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Kind::HA_AIRSTRIKE), 4)
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), 4)
         << "granted once, by the delivery";
     EXPECT_NE(TopPopup(), "PackPopup(Clone)");
     Frames(60);
@@ -362,7 +362,7 @@ TEST_F(StoreMenuTest, TheStarterPackPopupOpensOnceAndClosesOnDelivery) {
                       ->ActivatePopup("PackPopup", nullptr, SlideFrom::NONE)
                       ->GetComponent<PackPopUp>();
     EXPECT_EQ(again->m_discount->text(), "70%");
-    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Kind::HA_AIRSTRIKE), 4);
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), 4);
 }
 
 TEST_F(StoreMenuTest, TheDiscountTextFallsBackTo70) {

@@ -1,6 +1,8 @@
 #include "support/Printers.h"
 
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/TextHelpers.h"
 #include "engine/math/Bounds.h"
@@ -22,6 +24,49 @@ namespace testsupport {
 void WriteText(const std::string& text, std::ostream* os) {
     *os << text;
 }
+
+namespace enumnames {
+
+namespace {
+
+/// One value's spelling to its member's name: the last part of a qualified name, empty for a cast.
+std::string_view MemberName(std::string_view text) {
+    const auto cast = text.rfind(')');
+    if (cast != std::string_view::npos &&
+        text.find_first_not_of("-0123456789", cast + 1) == std::string_view::npos)
+        return {};
+    const auto colon = text.rfind(':');
+    return colon == std::string_view::npos ? text : text.substr(colon + 1);
+}
+
+}  // namespace
+
+// The values stand after the last "V = ", between <> (clang) or {} (GCC), each after ", ". A comma inside
+// brackets belongs to a type's template arguments or an anonymous scope's name.
+std::vector<std::string_view> MemberNames(std::string_view spellings) {
+    std::vector<std::string_view> names;
+    const auto lead = spellings.rfind("V = ");
+    if (lead == std::string_view::npos) return names;
+    std::size_t from = lead + 5;
+    int depth = 0;
+    for (std::size_t i = from; i < spellings.size(); ++i) {
+        const char c = spellings[i];
+        if (c == '(' || c == '<' || c == '{' || c == '[') {
+            ++depth;
+        } else if (c == ')' || c == '>' || c == '}' || c == ']') {
+            if (depth-- == 0) {
+                names.push_back(MemberName(spellings.substr(from, i - from)));
+                break;
+            }
+        } else if (c == ',' && depth == 0) {
+            names.push_back(MemberName(spellings.substr(from, i - from)));
+            from = i + 2;
+        }
+    }
+    return names;
+}
+
+}  // namespace enumnames
 
 namespace {
 

@@ -4,7 +4,6 @@
 // a pragma'd file again when its time or text differs from the precompiled header's copy.
 #ifndef HOVREN_TESTS_SUPPORT_PRINTERS_H
 #define HOVREN_TESTS_SUPPORT_PRINTERS_H
-#include <array>
 #include <cctype>
 #include <cstddef>
 #include <iosfwd>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 struct Bounds;
@@ -48,26 +48,12 @@ namespace testsupport {
 
 namespace enumnames {
 
-/// The compiler's own spelling of `V`: "eVehicleType::HIGHALTITUDE" for a member, "(eVehicleType)7" for a
-/// value no member names.
-template <auto V>
-constexpr std::string_view Spelling() {
-    constexpr std::string_view whole = __PRETTY_FUNCTION__;
-    constexpr std::string_view lead = "V = ";
-    constexpr auto from = whole.find(lead) + lead.size();
-    return whole.substr(from, whole.find_first_of(";]", from) - from);
-}
-
-/// The member's name, empty for a value no member names (spelt as a cast: "(Type)7").
-template <auto V>
-constexpr std::string_view MemberName() {
-    constexpr auto text = Spelling<V>();
-    constexpr auto cast = text.rfind(')');
-    if (cast != std::string_view::npos &&
-        text.find_first_not_of("-0123456789", cast + 1) == std::string_view::npos)
-        return {};
-    constexpr auto colon = text.rfind(':');
-    return colon == std::string_view::npos ? text : text.substr(colon + 1);
+/// The compiler's own spelling of each of `V...`, in one text: "eVehicleType::HIGHALTITUDE" for a member,
+/// "(eVehicleType)7" for a value no member names. One instantiation spells every value looked up: one a
+/// value made the names most of a test file's compile.
+template <class E, E... V>
+const char* Spellings() {
+    return __PRETTY_FUNCTION__;
 }
 
 template <class E>
@@ -83,16 +69,18 @@ constexpr int kLow = -2;
 constexpr int kSmall = 130;
 constexpr int kBits = 31;
 
-template <class E, std::size_t... I>
-constexpr auto SmallNames(std::index_sequence<I...>) {
-    return std::array<std::string_view, sizeof...(I)>{
-        MemberName<static_cast<E>(kLow + static_cast<int>(I))>()...};
+/// The value looked up at `index`: kLow on for the small ones, then one bit each.
+constexpr int LookedUp(std::size_t index) {
+    return index < kSmall ? kLow + static_cast<int>(index) : 1 << (index - kSmall);
 }
 
 template <class E, std::size_t... I>
-constexpr auto BitNames(std::index_sequence<I...>) {
-    return std::array<std::string_view, sizeof...(I)>{MemberName<static_cast<E>(1 << I)>()...};
+const char* SpellingsOf(std::index_sequence<I...>) {
+    return Spellings<E, static_cast<E>(LookedUp(I))...>();
 }
+
+/// The member names in a `Spellings` text, in its order: empty for a value no member names.
+std::vector<std::string_view> MemberNames(std::string_view spellings);
 
 }  // namespace enumnames
 
@@ -101,13 +89,18 @@ template <class E>
 std::string EnumText(E value) {
     static_assert(std::is_enum_v<E>);
     using enumnames::kLow;
-    static constexpr auto small = enumnames::SmallNames<E>(std::make_index_sequence<enumnames::kSmall>());
-    static constexpr auto bits = enumnames::BitNames<E>(std::make_index_sequence<enumnames::kBits>());
+    using enumnames::kSmall;
+    static const std::vector<std::string_view> names = enumnames::MemberNames(
+        enumnames::SpellingsOf<E>(std::make_index_sequence<kSmall + enumnames::kBits>()));
     const auto n = static_cast<long long>(static_cast<std::underlying_type_t<E>>(value));
+    const auto nameAt = [&](long long index) {
+        return index < static_cast<long long>(names.size()) ? names[static_cast<std::size_t>(index)]
+                                                            : std::string_view();
+    };
     std::string_view name;
-    if (n >= kLow && n < kLow + enumnames::kSmall) name = small[static_cast<std::size_t>(n - kLow)];
+    if (n >= kLow && n < kLow + kSmall) name = nameAt(n - kLow);
     for (int bit = 0; name.empty() && bit < enumnames::kBits; ++bit)
-        if (n == (1LL << bit)) name = bits[static_cast<std::size_t>(bit)];
+        if (n == (1LL << bit)) name = nameAt(kSmall + bit);
     const std::string type(enumnames::TypeSpelling<E>());
     return name.empty() ? type + "(" + std::to_string(n) + ")" : type + "::" + std::string(name);
 }

@@ -26,5 +26,6 @@ public:
 private:
     friend class TimerManager;
     float m_realTimeElapsedSinceRegistration = 0.0f;
-    TimerManager* m_timerManagerRef = nullptr;
+    // Its owner, which nothing reads back yet: a batch compiling the manager with it would warn otherwise.
+    [[maybe_unused]] TimerManager* m_timerManagerRef = nullptr;
 };

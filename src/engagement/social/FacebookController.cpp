@@ -237,6 +237,6 @@ void FacebookController::ResetForTests() {
 
 namespace {
 // Module state goes with the world, so every new world starts clean.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
-                                        [] { FacebookController::ResetForTests(); });
+const engine::WorldHook kResetFacebookWithWorld(engine::World::Phase::Reset,
+                                                [] { FacebookController::ResetForTests(); });
 }  // namespace
