@@ -38,12 +38,10 @@ set(HOVREN_UNITY_ALONE
   ConsentService.cpp
   ConsumablePvpScreen.cpp
   ConsumableSection.cpp
-  CurrencyConversionPopup.cpp
   DeviceInfoManager.cpp
   EconomyUIAnimationTest.cpp
   EventSystem.cpp
   FindMatchScreen.cpp
-  HeaderUIController.cpp
   HomeRunTest.cpp
   HomeScreenUIController.cpp
   InboxScreenController.cpp
@@ -60,15 +58,10 @@ set(HOVREN_UNITY_ALONE
   KVTapjoy.cpp
   KVTimer.cpp
   KV_AsyncMultiplayerProfile.cpp
-  KV_AsyncMultiplayerSessions.cpp
   KV_AsyncMultiplayerSignIn.cpp
-  KV_AsyncMultiplayerSocial.cpp
-  KV_Friends.cpp
   KV_ProfileScores.cpp
-  KV_RunningLeaguesReply.cpp
   KV_ServerLayer.cpp
   LeagueRewardsTest.cpp
-  LevelUpPopUp.cpp
   LevelUpUIAnimation.cpp
   LoadoutRunTest.cpp
   LoginPopup.cpp
@@ -80,30 +73,24 @@ set(HOVREN_UNITY_ALONE
   MissionIconsController.cpp
   NetworkWatchTest.cpp
   NotificationsTest.cpp
-  OKPopup.cpp
   OfferWall.cpp
   PVPLeagueDataTest.cpp
   PVPRewardDelivery.cpp
   PVPRewardDeliveryTest.cpp
   PVPRewardPictures.cpp
-  PVPRewardScreen.cpp
   PVPScreenUIController.cpp
-  PVPUpgradeUICommonGroup.cpp
   PVPUpgradeUIDisplayGroup.cpp
-  PacksScreenController.cpp
   PanelFrameworkTest.cpp
   PlayerBaseUIAnimationTurret.cpp
   PlayerBaseUIController.cpp
   PlayerBaseUpgradePopup.cpp
   PlayerProfilePopUp.cpp
-  PointChangeVisual.cpp
   PostProcessingScriptable.cpp
   PremiumShopTest.cpp
   PricingPlugin.cpp
   ProjectManager.cpp
   PvPMenuRunTest.cpp
   PvPRoadTest.cpp
-  PvPRunTest.cpp
   PvPScreensTest.cpp
   PvpDisabledScreen.cpp
   QualitySettings.cpp
@@ -123,7 +110,6 @@ set(HOVREN_UNITY_ALONE
   SeededRoadTest.cpp
   ServicesRoadTest.cpp
   SessionsTest.cpp
-  SettingsScreenPopup.cpp
   ShipAnimationTest.cpp
   SmartIAPSlot.cpp
   SocialNetwork.cpp
@@ -132,22 +118,16 @@ set(HOVREN_UNITY_ALONE
   StoreNavigationController.cpp
   StoreProductsTest.cpp
   StoreRunTest.cpp
-  SuggestiveSystemPopup.cpp
   SupportScreenPopUp.cpp
   TemplateForOTOPacks.cpp
-  TierListTest.cpp
   TutorialRunTest.cpp
   TweenShortcuts.cpp
-  UIManager.cpp
-  UnlockSequencesTest.cpp
-  UpgradeScreen.cpp
   UpgradeStoreContainer.cpp
   VehicleScreenController.cpp
   VisionModesTest.cpp
   WallClock.cpp
   WeaponScreenController.cpp
   WeaponUpgradePopup.cpp
-  WeaponUpgradePurchase.cpp
 )
 
 function(hovren_unity target batch)
