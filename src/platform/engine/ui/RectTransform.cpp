@@ -20,12 +20,19 @@ struct PlacingScope {
     PlacingScope& operator=(const PlacingScope&) = delete;
 };
 
-/// The parent rect of a rect whose parent is no rect (the screen for a root canvas), and whether that rect
-/// fills it.
-Rect TopParentRect(const RectTransform& rect, bool& screenFilling) {
+/// The canvas on a rect's own object, if any.
+const Canvas* OwnCanvas(const RectTransform& rect) {
     GameObject* go = rect.gameObject();
-    auto* c = go ? go->GetComponent<Canvas>() : nullptr;
-    screenFilling = c && c->renderMode != Canvas::RenderMode::WorldSpace;
+    return go ? go->GetComponent<Canvas>() : nullptr;
+}
+
+/// Whether a rect whose parent is no rect, with that canvas on its object, fills the screen.
+bool FillsScreen(const Canvas* c) {
+    return c && c->renderMode != Canvas::RenderMode::WorldSpace;
+}
+
+/// The parent rect of a rect whose parent is no rect (the screen, in its canvas's scale, for a root).
+Rect TopParentRect(const RectTransform& rect, const Canvas* c) {
     if (!rect.parent()) {
         float scale = 1.0f;
         if (c) scale = c->scaleFactor;
@@ -43,14 +50,12 @@ Vector2 Lerp2(const Vector2& a, const Vector2& b, const Vector2& t) {
 
 bool RectTransform::IsScreenFilling() const {
     if (ComponentAs<RectTransform>(parent())) return false;
-    auto* c = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
-    return c && c->renderMode != Canvas::RenderMode::WorldSpace;
+    return FillsScreen(OwnCanvas(*this));
 }
 
 Rect RectTransform::ParentRect() const {
     if (auto* p = ComponentAs<RectTransform>(parent())) return p->rect();
-    bool screenFilling = false;
-    return TopParentRect(*this, screenFilling);
+    return TopParentRect(*this, OwnCanvas(*this));
 }
 
 void RectTransform::CopyLayout(const Transform& source) {
@@ -85,7 +90,9 @@ Rect RectTransform::rect() const {
         chain[n++] = r;
         auto* up = ComponentAs<RectTransform>(r->parent());
         if (!up) {
-            parentRect = TopParentRect(*r, screenFilling);
+            const Canvas* c = OwnCanvas(*r);  // looked up once for both
+            parentRect = TopParentRect(*r, c);
+            screenFilling = FillsScreen(c);
             break;
         }
         if (n == chain.size()) {
