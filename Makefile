@@ -17,11 +17,22 @@ build: deps
 run: build
 	@build/release/app/hovren $(ARGS)
 
+# The header check (every header under src/ and app/ compiles alone) is a build of its own that runs beside the
+# tests at the lowest priority, on the cores they leave idle; a header that fails it fails `make test`.
 test: deps
 	@cmake --preset asan >/dev/null
 	@ln -sfn build/asan/compile_commands.json compile_commands.json
 	@cmake --build --preset asan -j $(JOBS)
-	@scripts/run-tests asan -j $(JOBS)
+	@nice -n 19 ninja -C build/asan/header-check -k 0 -j $(JOBS) >build/asan/header-check.log 2>&1 & check=$$!; \
+	scripts/run-tests asan -j $(JOBS); tests=$$?; \
+	if wait $$check; then \
+	  echo "Header check: every header compiles alone ($$(grep -c '] Header compiles alone' build/asan/header-check.log) checked again)"; \
+	else \
+	  grep -v '^\[' build/asan/header-check.log | head -n 200; \
+	  echo "Headers that do not compile alone: $$(grep -c '^FAILED' build/asan/header-check.log) (build/asan/header-check.log)"; \
+	  exit 1; \
+	fi; \
+	exit $$tests
 
 bench: deps
 	@cmake --preset release >/dev/null
