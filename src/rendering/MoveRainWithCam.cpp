@@ -12,9 +12,12 @@ void MoveRainWithCam::LateUpdate() {
                                             ? m_MainCamera->transform()
                                             : m_CinematicCamera->transform();
     engine::Transform* self = transform();
-    self->SetPosition(followed->position() + self->up() * m_vOffset.y + self->forward() * m_vOffset.z +
-                      self->right() * m_vOffset.x);
-    const engine::Vector3 own = self->eulerAngles();
+    // Moving keeps the turn: one world rotation serves the offset's axes and the angles kept.
+    const engine::Quaternion turn = self->rotation();
+    self->SetPosition(followed->position() + turn * engine::Vector3::up() * m_vOffset.y +
+                      turn * engine::Vector3::forward() * m_vOffset.z +
+                      turn * engine::Vector3::right() * m_vOffset.x);
+    const engine::Vector3 own = turn.eulerAngles();
     const engine::Vector3 theirs = followed->eulerAngles();
     self->SetEulerAngles(engine::Vector3(x ? theirs.x : own.x, y ? theirs.y : own.y, z ? theirs.z : own.z));
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "core/persistence/BaseModel.h"
 #include "core/persistence/DateTimeJson.h"
 #include "core/persistence/ObjectCopier.h"
@@ -15,6 +19,64 @@ struct Holder {
     static auto JsonFields() {
         return std::make_tuple(JsonField("A", &Holder::m_a), JsonField("List", &Holder::m_list),
                                JsonField("Child", &Holder::m_child));
+    }
+};
+
+enum class Shade : std::uint8_t { Dull = 1, Bright = 200 };
+
+// A value of its own JSON form, which keeps whole numbers only.
+struct Point {
+    double x = 0;
+};
+void to_json(nlohmann::json& j, const Point& p) {
+    j = std::lround(p.x);
+}
+void from_json(const nlohmann::json& j, Point& p) {
+    p.x = j.get<double>();
+}
+
+struct Leaf {
+    float m_f = 1.5f;
+    std::string m_s = "leaf";
+    int m_reads = 0;  // not in the JSON form: counts the reads
+    static auto JsonFields() {
+        return std::make_tuple(JsonField("F", &Leaf::m_f), JsonField("S", &Leaf::m_s));
+    }
+    void OnAfterJsonRead() { ++m_reads; }
+};
+
+struct Tree {
+    bool m_on = false;
+    std::uint64_t m_big = 0;
+    double m_d = 0;
+    float m_odd = 2.0f;
+    Shade m_shade = Shade::Dull;
+    Point m_point;
+    Leaf m_byValue;
+    std::shared_ptr<Leaf> m_preset = std::make_shared<Leaf>();
+    std::shared_ptr<Leaf> m_unset;
+    std::optional<Leaf> m_maybe;
+    std::vector<std::shared_ptr<Leaf>> m_leaves{std::make_shared<Leaf>()};
+    std::vector<bool> m_flags;
+    std::vector<std::vector<int>> m_grid;
+    int m_notSaved = 7;
+    static auto JsonFields() {
+        return std::make_tuple(JsonField("On", &Tree::m_on), JsonField("Big", &Tree::m_big),
+                               JsonField("D", &Tree::m_d), JsonField("Odd", &Tree::m_odd),
+                               JsonField("Shade", &Tree::m_shade), JsonField("Point", &Tree::m_point),
+                               JsonField("ByValue", &Tree::m_byValue), JsonField("Preset", &Tree::m_preset),
+                               JsonField("Unset", &Tree::m_unset), JsonField("Maybe", &Tree::m_maybe),
+                               JsonField("Leaves", &Tree::m_leaves), JsonField("Flags", &Tree::m_flags),
+                               JsonField("Grid", &Tree::m_grid));
+    }
+};
+
+// Two members under one name: the JSON form keeps the last, and both read it back.
+struct Twice {
+    int m_a = 0;
+    int m_b = 0;
+    static auto JsonFields() {
+        return std::make_tuple(JsonField("N", &Twice::m_a), JsonField("N", &Twice::m_b));
     }
 };
 
@@ -69,6 +131,68 @@ TEST(ObjectCopierTest, CloneIsDeepAndAbsentStaysAbsent) {
     EXPECT_EQ(src->m_child->m_a, 9);
     EXPECT_EQ(src->m_list.size(), 2u);
     EXPECT_EQ(copy->m_a, 5);
+}
+
+TEST(ObjectCopierTest, ACopyLeavesARecordAsItsJsonFormReadBackWould) {
+    Tree plain;
+    Tree full;
+    full.m_on = true;
+    full.m_big = 18446744073709551557u;
+    full.m_d = 0.1 + 0.2;
+    full.m_odd = std::nanf("");
+    full.m_shade = Shade::Bright;
+    full.m_point.x = 2.6;
+    full.m_byValue.m_f = -0.0f;
+    full.m_byValue.m_reads = 5;
+    full.m_preset->m_s = "preset";
+    full.m_unset = std::make_shared<Leaf>();
+    full.m_unset->m_f = 3.4028235e38f;
+    full.m_maybe = Leaf{};
+    full.m_maybe->m_s = "maybe";
+    full.m_leaves = {nullptr, std::make_shared<Leaf>(), nullptr};
+    full.m_leaves[1]->m_f = 1e-45f;
+    full.m_flags = {true, false, true};
+    full.m_grid = {{}, {1, -2}};
+    full.m_notSaved = 99;
+    Tree emptied = full;
+    emptied.m_odd = -std::numeric_limits<float>::infinity();
+    emptied.m_preset = nullptr;
+    emptied.m_maybe.reset();
+    emptied.m_leaves.clear();
+
+    for (const Tree* source : {&plain, &full, &emptied}) {
+        Tree viaDocument;
+        JsonRecord::Read(JsonRecord::Write(*source), viaDocument);
+        Tree copied;
+        const Leaf* ownPreset = copied.m_preset.get();
+        ObjectCopier::CopyAsJson(*source, copied, "");
+        EXPECT_EQ(JsonRecord::Write(copied), JsonRecord::Write(viaDocument));
+        // What the JSON form leaves out is the target's own: its preset leaf, its counts of reads.
+        EXPECT_EQ(copied.m_preset.get(), source->m_preset ? ownPreset : nullptr);
+        EXPECT_EQ(copied.m_notSaved, 7);
+        EXPECT_EQ(copied.m_byValue.m_reads, viaDocument.m_byValue.m_reads);
+        EXPECT_EQ(copied.m_byValue.m_reads, 1);
+        if (copied.m_preset) EXPECT_EQ(copied.m_preset->m_reads, 1);
+        ASSERT_EQ(copied.m_leaves.size(), source->m_leaves.size());
+        for (std::size_t i = 0; i < copied.m_leaves.size(); ++i) {
+            EXPECT_EQ(static_cast<bool>(copied.m_leaves[i]), static_cast<bool>(source->m_leaves[i]));
+            if (copied.m_leaves[i]) EXPECT_NE(copied.m_leaves[i], source->m_leaves[i]);
+        }
+    }
+
+    // Known answers: a non-finite number keeps the target's value, the point reads its whole number back.
+    auto copy = ObjectCopier::Clone(&full);
+    EXPECT_EQ(copy->m_odd, 2.0f);
+    EXPECT_EQ(copy->m_point.x, 3.0);
+    EXPECT_EQ(copy->m_big, 18446744073709551557u);
+    EXPECT_TRUE(std::signbit(copy->m_byValue.m_f));
+    EXPECT_EQ(copy->m_leaves[1]->m_f, 1e-45f);
+    EXPECT_EQ(copy->m_flags, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(ObjectCopier::Clone(&emptied)->m_odd, 2.0f);
+
+    const Twice twice{4, 9};
+    EXPECT_EQ(ObjectCopier::Clone(&twice)->m_a, 9);
+    EXPECT_EQ(ObjectCopier::Clone(&twice)->m_b, 9);
 }
 
 TEST(RijndaelObjectTest, RoundTripsTextsAsByteNumbers) {

@@ -238,6 +238,16 @@ TEST_F(SmallRenderersTest, BoundsOfARotatedScaledMeshAndOfLinesInWorldAndLocalSp
         Frames(1);
     }
     ExpectBounds(trail->bounds(), Vector3(1, 0, 1), Vector3(0, 0, 3));
+    // Asked again after each change of the points: a new point, the first ones aged out, all cleared.
+    missile->transform()->SetPosition(Vector3(1, 6, -2));
+    Frames(1);
+    ExpectBounds(trail->bounds(), Vector3(1, 3, 1), Vector3(0, 3, 3));
+    trail->m_time = 1.5f / 60.0f;  // a frame and a half: only the newest point stays
+    Frames(1);
+    ExpectBounds(trail->bounds(), Vector3(1, 6, -2), Vector3::zero());
+    trail->Clear();
+    missile->transform()->SetPosition(Vector3(7, 8, 9));
+    ExpectBounds(trail->bounds(), Vector3(7, 8, 9), Vector3::zero());
 }
 
 TEST_F(SmallRenderersTest, MeshBoundsAskedAgainFollowEachChangeOfPoseParentMeshAndMeshBounds) {

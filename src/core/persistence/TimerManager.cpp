@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <unordered_set>
+#include <vector>
 
 #include "core/foundations/TextHelpers.h"
 #include "core/persistence/DataSaveUtility.h"
@@ -158,15 +158,18 @@ void TimerManager::Update() {
     } else {
         m_timeCounter += dt;
     }
-    // Callbacks may register or cancel countdowns: each countdown is visited once, new ones too.
-    std::unordered_set<const Timeobject*> visited;
+    // Callbacks may register or cancel countdowns: each countdown is visited once, new ones too. The
+    // countdowns are few: a list searched in turn costs less than a hashed set made each frame.
+    std::vector<const Timeobject*> visited;
+    visited.reserve(m_timerList.size());
     std::size_t i = 0;
     while (i < m_timerList.size()) {
         auto t = m_timerList[i];
-        if (!visited.insert(t.get()).second) {
+        if (std::find(visited.begin(), visited.end(), t.get()) != visited.end()) {
             ++i;
             continue;
         }
+        visited.push_back(t.get());
         m_currObject = t;
         if (!t->m_isTimerUp) {
             t->m_timeRemainingInSeconds -= dt;

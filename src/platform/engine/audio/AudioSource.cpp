@@ -17,10 +17,11 @@ std::vector<AudioSource*>& Live() {
     static auto* liveList = new std::vector<AudioSource*>;  // outlives sources torn down at exit
     auto& live = *liveList;
     static const WorldHook hook(World::Phase::PostUpdate, [] {
-        auto list = Live();
         const float dt = Time::unscaledDeltaTime();
-        for (AudioSource* s : list)
-            if (RunsInLoadedScene(s)) s->Advance(dt);
+        // Advancing calls nothing outside the source, so no source comes or goes during the pass. Most
+        // sources wait stopped: they are passed over before the scene test.
+        for (AudioSource* s : *liveList)
+            if (s->HasPlayback() && RunsInLoadedScene(s)) s->Advance(dt);
     });
     return live;
 }

@@ -58,6 +58,9 @@ public:
 
     /// Advances playback by `seconds` of real time (the engine calls it every frame).
     void Advance(float seconds);
+    /// The clip was started or a one-shot sounds (paused or not): a source without either has nothing to
+    /// advance.
+    bool HasPlayback() const { return m_playing || !m_oneShots.empty(); }
 
     Ref<AudioClip> m_clip;
     bool m_loop = false;

@@ -16,6 +16,7 @@ namespace engine {
 
 const MethodEntry* TypeInfo::FindMethod(std::string_view method) const {
     for (const TypeInfo* t = this; t; t = t->base) {
+        if (t->methods.empty()) continue;  // most levels have no by-name methods: no hashing for them
         auto it = t->methods.find(method);
         if (it != t->methods.end()) return &it->second;
     }

@@ -24,7 +24,8 @@ void Graphics::Blit(Texture* source, RenderTexture* destination) {
 }
 
 void Graphics::Blit(Texture* source, RenderTexture* destination, Material* material, int pass) {
-    if (material) material->SetTexture("_MainTex", source);
+    static const std::string mainTexture = "_MainTex";  // made once: image passes blit several times a frame
+    if (material) material->SetTexture(mainTexture, source);
     RenderCommand c;
     c.kind = RenderCommand::Kind::Blit;
     c.source = source;

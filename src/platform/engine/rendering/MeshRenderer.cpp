@@ -1,12 +1,16 @@
 #include "engine/rendering/MeshRenderer.h"
 
 #include "engine/Engine.h"
+#include "engine/core/ComponentAsOnce.h"
 #include "engine/rendering/MeshFilter.h"
 
 namespace engine {
 
 Bounds MeshRenderer::bounds() const {
-    const MeshFilter* filter = gameObject() ? gameObject()->GetComponent<MeshFilter>() : nullptr;
+    const MeshFilter* filter = nullptr;
+    if (const GameObject* go = gameObject())
+        for (auto& c : go->components())
+            if ((filter = ComponentAsOnce<MeshFilter>(c.get()))) break;
     const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
     const Transform* t = transform();
     if (!mesh) {

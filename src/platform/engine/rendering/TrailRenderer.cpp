@@ -48,12 +48,16 @@ Vector3 TrailRenderer::GetPosition(int index) const {
 
 Bounds TrailRenderer::bounds() const {
     if (m_points.empty()) return Renderer::bounds();
-    Bounds b(m_points.front().position, Vector3::zero());
-    for (std::size_t i = 1; i < m_points.size(); ++i) b.Encapsulate(m_points[i].position);
-    return b;
+    if (!m_pointsBox) {
+        Bounds b(m_points.front().position, Vector3::zero());
+        for (std::size_t i = 1; i < m_points.size(); ++i) b.Encapsulate(m_points[i].position);
+        m_pointsBox = b;
+    }
+    return *m_pointsBox;
 }
 
 void TrailRenderer::Advance(float seconds) {
+    m_pointsBox.reset();
     for (auto& p : m_points) p.age += seconds;
     m_points.erase(
         std::remove_if(m_points.begin(), m_points.end(), [this](const Point& p) { return p.age > m_time; }),

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -61,6 +62,9 @@ private:
         float age = 0.0f;
     };
     std::vector<Point> m_points;
+    /// The box around the points, kept until Advance changes them (each camera of a frame asks for it); a
+    /// cleared trail has no points to box.
+    mutable std::optional<Bounds> m_pointsBox;
 };
 
 }  // namespace engine
