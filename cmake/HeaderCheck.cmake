@@ -4,10 +4,10 @@
 # one syntax-only compile per header, whose stamp and dependency file let ninja redo only the headers whose text
 # or includes changed, so a build fails on a header that does not stand alone and names it, and an unchanged
 # header costs nothing at the next build. Most headers open with the engine's umbrella header, which was most
-# of each compile: scripts/header-check loads it (or a smaller set of shared headers, below) precompiled only for
-# a header whose own leading includes reach it, so it lends nothing the header does not include. The flags are the game
-# executable's (its include folders reach every library's), with warnings as errors: a header that warns alone
-# warns in every file that includes it.
+# of each compile: each compile loads it (or a smaller set of shared headers, below) precompiled only for a
+# header whose own leading includes reach it (scripts/header-check chooses), so it lends nothing the header does
+# not include. The flags are the game executable's (its include folders reach every library's), with warnings
+# as errors: a header that warns alone warns in every file that includes it.
 function(hovren_header_check)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
        ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/app/*.h)
@@ -98,19 +98,41 @@ function(hovren_header_check)
     list(APPEND pch_args ${key}=${wrapper})
     list(APPEND pch_files ${pch})
   endforeach()
+  # One run of scripts/header-check chooses every header's set and rewrites only the response files whose choice
+  # changed (ninja sees the others unchanged), so a compile is the compiler alone: no interpreter per header.
+  set(plan "$<$<BOOL:${includes}>:dir $<JOIN:${includes},\ndir >\n>")
+  foreach(entry IN LISTS pch_args)
+    string(APPEND plan "set ${entry}\n")
+  endforeach()
+  set(responses "")
+  foreach(header IN LISTS headers)
+    string(APPEND plan "header ${CMAKE_SOURCE_DIR}/${header} ${dir}/${header}.rsp\n")
+    list(APPEND responses ${dir}/${header}.rsp)
+  endforeach()
+  file(GENERATE OUTPUT ${dir}/plan.txt CONTENT "${plan}")
+  set(chosen ${dir}/chosen.stamp)
+  add_custom_command(OUTPUT ${chosen}
+    BYPRODUCTS ${responses}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/header-check ${dir}/plan.txt ${chosen}
+    DEPENDS ${dir}/plan.txt ${CMAKE_SOURCE_DIR}/scripts/header-check
+    DEPFILE ${chosen}.d
+    COMMENT "Choosing each header's precompiled set"
+    VERBATIM)
   set(stamps "")
   foreach(header IN LISTS headers)
     set(stamp ${dir}/${header}.stamp)
     add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_SOURCE_DIR}/scripts/header-check ${check_cxx} ${flags} ${empty}
-              ${CMAKE_SOURCE_DIR}/${header} ${stamp}.d ${stamp} ${includes} -- ${pch_args}
+      COMMAND ${check_cxx} @${flags} @${dir}/${header}.rsp -MD -MF ${stamp}.d -MT ${stamp}
+              -x c++ -include ${CMAKE_SOURCE_DIR}/${header} ${empty}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-      DEPENDS ${CMAKE_SOURCE_DIR}/${header} ${flags} ${pch_files} ${CMAKE_SOURCE_DIR}/scripts/header-check
+      DEPENDS ${CMAKE_SOURCE_DIR}/${header} ${flags} ${dir}/${header}.rsp ${pch_files}
       DEPFILE ${stamp}.d
       COMMENT "Header compiles alone: ${header}"
-      COMMAND_EXPAND_LISTS
       VERBATIM)
     list(APPEND stamps ${stamp})
   endforeach()
-  add_custom_target(header_check ALL DEPENDS ${stamps})
+  add_custom_target(header_check ALL DEPENDS ${chosen} ${stamps})
+  # The choice lends a header nothing: a set whose headers it does not itself include is never loaded.
+  add_test(NAME HeaderCheckFailsOnAMissingInclude
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/header-check --self-test ${check_cxx})
 endfunction()
