@@ -9,6 +9,9 @@
 # not include. The flags are the game executable's (its include folders reach every library's), with warnings
 # as errors: a header that warns alone warns in every file that includes it.
 function(hovren_header_check)
+  # The dependency files name each stamp as ninja does, from the top of the build folder, and are read as they
+  # stand: no rewriting step, a process per header, is needed.
+  cmake_policy(SET CMP0116 OLD)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
        ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/app/*.h)
   set(dir ${CMAKE_BINARY_DIR}/header-check)
@@ -88,8 +91,9 @@ function(hovren_header_check)
     set(wrapper ${dir}/pch/${name}/${name})
     file(CONFIGURE OUTPUT ${wrapper} CONTENT "${lines}")
     set(pch ${wrapper}.${pch_ext})
+    file(RELATIVE_PATH pch_name ${CMAKE_BINARY_DIR} ${pch})
     add_custom_command(OUTPUT ${pch}
-      COMMAND ${check_cxx} @${dir}/pch-flags.rsp ${pch_extra} -MD -MF ${pch}.d -MT ${pch}
+      COMMAND ${check_cxx} @${dir}/pch-flags.rsp ${pch_extra} -MD -MF ${pch}.d -MT ${pch_name}
               -x c++-header ${wrapper} -o ${pch}
       DEPENDS ${wrapper} ${dir}/pch-flags.rsp
       DEPFILE ${pch}.d
@@ -113,7 +117,7 @@ function(hovren_header_check)
   set(chosen ${dir}/chosen.stamp)
   add_custom_command(OUTPUT ${chosen}
     BYPRODUCTS ${responses}
-    COMMAND ${CMAKE_SOURCE_DIR}/scripts/header-check ${dir}/plan.txt ${chosen}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/header-check ${dir}/plan.txt ${chosen} header-check/chosen.stamp
     DEPENDS ${dir}/plan.txt ${CMAKE_SOURCE_DIR}/scripts/header-check
     DEPFILE ${chosen}.d
     COMMENT "Choosing each header's precompiled set"
@@ -122,9 +126,9 @@ function(hovren_header_check)
   foreach(header IN LISTS headers)
     set(stamp ${dir}/${header}.stamp)
     add_custom_command(OUTPUT ${stamp}
-      COMMAND ${check_cxx} @${flags} @${dir}/${header}.rsp -MD -MF ${stamp}.d -MT ${stamp}
+      COMMAND ${check_cxx} @${flags} @${dir}/${header}.rsp -MD -MF ${stamp}.d -MT header-check/${header}.stamp
               -x c++ -include ${CMAKE_SOURCE_DIR}/${header} ${empty}
-      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      COMMAND touch ${stamp}
       DEPENDS ${CMAKE_SOURCE_DIR}/${header} ${flags} ${dir}/${header}.rsp ${pch_files}
       DEPFILE ${stamp}.d
       COMMENT "Header compiles alone: ${header}"
