@@ -57,7 +57,9 @@ function(hovren_header_check)
   # library, the vectors and the commonest standard headers. scripts/header-check loads the first whose every
   # header the header's own leading includes reach, so the precompiled one holds nothing the header does not
   # include itself. A header that reaches the JSON library and an engine base but no single file holding both
-  # used to parse one of them itself.
+  # used to parse one of them itself. A set stays only while its headers' savings pay for its own compile: no
+  # header reaches the type base without the object base, and one header reaches the object base and the JSON
+  # library alone.
   string(REPLACE "-fsyntax-only " "" pch_content "${content}")
   file(GENERATE OUTPUT ${dir}/pch-flags.rsp CONTENT "${pch_content}")
   set(engine "src/platform/engine")
@@ -66,9 +68,8 @@ function(hovren_header_check)
   set(pch_files "")
   foreach(entry IN ITEMS
       "${engine}/Engine.h" "${engine}/core/Behaviour.h+${json}" "${engine}/core/Component.h+${json}"
-      "${engine}/core/TypeInfo.h+${engine}/core/Object.h+${json}" "${engine}/core/TypeInfo.h+${json}"
-      "${engine}/core/Object.h+${json}" "${json}" "${engine}/core/Behaviour.h" "${engine}/core/Component.h"
-      "${engine}/core/TypeInfo.h+${engine}/core/Object.h" "${engine}/core/TypeInfo.h" "${engine}/core/Object.h"
+      "${engine}/core/TypeInfo.h+${engine}/core/Object.h+${json}" "${json}" "${engine}/core/Behaviour.h"
+      "${engine}/core/Component.h" "${engine}/core/TypeInfo.h+${engine}/core/Object.h" "${engine}/core/Object.h"
       "${engine}/math/Vector3.h" "<string>+<vector>+<memory>+<functional>" "<string>+<memory>" "<string>")
     string(REPLACE "+" ";" held "${entry}")
     set(lines "")
