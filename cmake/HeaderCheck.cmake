@@ -4,10 +4,10 @@
 # (build/<preset>/header-check/build.ninja, written here): one syntax-only compile per header, whose stamp and
 # dependency records let ninja redo only the headers whose text or includes changed, so a run fails on a header
 # that does not stand alone and names it, and an unchanged header costs nothing at the next run. Most headers open with the engine's umbrella header, which was most
-# of each compile: scripts/header-check loads it (or a smaller set of shared headers, below) precompiled only for
-# a header whose own leading includes reach it, so it lends nothing the header does not include. The flags are the game
-# executable's (its include folders reach every library's), with warnings as errors: a header that warns alone
-# warns in every file that includes it.
+# of each compile: each compile loads it (or a smaller set of shared headers, below) precompiled only for a
+# header whose own leading includes reach it (scripts/header-check chooses), so it lends nothing the header does
+# not include. The flags are the game executable's (its include folders reach every library's), with warnings
+# as errors: a header that warns alone warns in every file that includes it.
 # A path as a ninja build line spells it.
 function(_hovren_ninja_path out path)
   string(REPLACE "$" "$$" path "${path}")
@@ -62,7 +62,9 @@ function(hovren_header_check)
   # library, the vectors and the commonest standard headers. scripts/header-check loads the first whose every
   # header the header's own leading includes reach, so the precompiled one holds nothing the header does not
   # include itself. A header that reaches the JSON library and an engine base but no single file holding both
-  # used to parse one of them itself.
+  # used to parse one of them itself. A set stays only while its headers' savings pay for its own compile: no
+  # header reaches the type base without the object base, and one header reaches the object base and the JSON
+  # library alone.
   string(REPLACE "-fsyntax-only " "" pch_content "${content}")
   file(GENERATE OUTPUT ${dir}/pch-flags.rsp CONTENT "${pch_content}")
   set(engine "src/platform/engine")
@@ -72,9 +74,8 @@ function(hovren_header_check)
   set(rules "")
   foreach(entry IN ITEMS
       "${engine}/Engine.h" "${engine}/core/Behaviour.h+${json}" "${engine}/core/Component.h+${json}"
-      "${engine}/core/TypeInfo.h+${engine}/core/Object.h+${json}" "${engine}/core/TypeInfo.h+${json}"
-      "${engine}/core/Object.h+${json}" "${json}" "${engine}/core/Behaviour.h" "${engine}/core/Component.h"
-      "${engine}/core/TypeInfo.h+${engine}/core/Object.h" "${engine}/core/TypeInfo.h" "${engine}/core/Object.h"
+      "${engine}/core/TypeInfo.h+${engine}/core/Object.h+${json}" "${json}" "${engine}/core/Behaviour.h"
+      "${engine}/core/Component.h" "${engine}/core/TypeInfo.h+${engine}/core/Object.h" "${engine}/core/Object.h"
       "${engine}/math/Vector3.h" "<string>+<vector>+<memory>+<functional>" "<string>+<memory>" "<string>")
     string(REPLACE "+" ";" held "${entry}")
     set(lines "")
@@ -100,23 +101,37 @@ function(hovren_header_check)
     _hovren_ninja_path(pch_out ${pch})
     _hovren_ninja_path(wrapper_in ${wrapper})
     string(APPEND rules "build ${pch_out}: pch ${wrapper_in} | ${dir}/pch-flags.rsp\n  what = ${entry}\n")
-    # Quoted for the shell: the standard headers' keys hold angle brackets.
-    string(REPLACE "$" "$$" arg "'${key}=${wrapper}'")
-    list(APPEND pch_args "${arg}")
+    list(APPEND pch_args ${key}=${wrapper})
     list(APPEND pch_ins ${pch_out})
   endforeach()
+  # One run of scripts/header-check chooses every header's set and rewrites only the response files whose choice
+  # changed (ninja sees the others unchanged), so a compile is the compiler alone: no interpreter per header.
+  set(plan "$<$<BOOL:${includes}>:dir $<JOIN:${includes},\ndir >\n>")
+  foreach(entry IN LISTS pch_args)
+    string(APPEND plan "set ${entry}\n")
+  endforeach()
+  set(responses_out "")
+  foreach(header IN LISTS headers)
+    string(APPEND plan "header ${CMAKE_SOURCE_DIR}/${header} ${dir}/${header}.rsp\n")
+  endforeach()
+  file(GENERATE OUTPUT ${dir}/plan.txt CONTENT "${plan}")
   list(JOIN pch_ins " " pch_ins)
-  list(JOIN pch_args " " pch_args)
   _hovren_ninja_path(script ${CMAKE_SOURCE_DIR}/scripts/header-check)
+  _hovren_ninja_path(chosen ${dir}/chosen.stamp)
+  set(checks "")
   set(stamps "")
   foreach(header IN LISTS headers)
     _hovren_ninja_path(stamp ${dir}/${header}.stamp)
     _hovren_ninja_path(source ${CMAKE_SOURCE_DIR}/${header})
-    string(APPEND rules "build ${stamp}: check ${source} | ${pch_ins} ${script} ${dir}/flags.rsp\n  what = ${header}\n")
+    _hovren_ninja_path(response ${dir}/${header}.rsp)
+    string(APPEND checks "build ${stamp}: check ${source} | ${response} ${pch_ins} ${dir}/flags.rsp\n"
+                         "  response = ${response}\n  what = ${header}\n")
     string(APPEND stamps " ${stamp}")
+    string(APPEND responses_out " ${response}")
   endforeach()
   # The check is a build of its own (its own ninja file, log and dependency records), so `make test` can run
-  # it beside the tests instead of before them; `header_check` runs it from the main build.
+  # it beside the tests instead of before them; `header_check` runs it from the main build. The choice rewrites
+  # only the response files whose choice changed, and ninja looks at them again after it (restat).
   string(REPLACE "$" "$$" cxx "${check_cxx}")
   string(JOIN "\n" ninja
     "# Generated by cmake/HeaderCheck.cmake: every header under src/ and app/ compiles alone."
@@ -126,14 +141,24 @@ function(hovren_header_check)
     "  depfile = $out.d"
     "  deps = gcc"
     "  description = Precompiled for the header check: $what"
+    "rule choose"
+    "  command = ${script} $in $out $out"
+    "  depfile = $out.d"
+    "  deps = gcc"
+    "  restat = 1"
+    "  description = Choosing each header's precompiled set"
     "rule check"
-    "  command = ${script} ${cxx} ${dir}/flags.rsp ${empty} $in $out.d $out $<JOIN:${includes}, > -- ${pch_args} && touch $out"
+    "  command = ${cxx} @${dir}/flags.rsp @$response -MD -MF $out.d -MT $out -x c++ -include $in ${empty} && touch $out"
     "  depfile = $out.d"
     "  deps = gcc"
     "  description = Header compiles alone: $what"
-    "${rules}build all: phony${stamps}"
+    "${rules}build ${chosen} |${responses_out}: choose ${dir}/plan.txt | ${script}"
+    "${checks}build all: phony ${chosen}${stamps}"
     "default all"
     "")
   file(GENERATE OUTPUT ${dir}/build.ninja CONTENT "${ninja}")
   add_custom_target(header_check COMMAND ${CMAKE_MAKE_PROGRAM} -C ${dir} USES_TERMINAL VERBATIM)
+  # The choice lends a header nothing: a set whose headers it does not itself include is never loaded.
+  add_test(NAME HeaderCheckFailsOnAMissingInclude
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/header-check --self-test ${check_cxx})
 endfunction()
