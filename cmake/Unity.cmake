@@ -19,115 +19,22 @@ set(HOVREN_TEST_UNITY_BATCH 16 CACHE STRING "Most source files in one unity batc
 # Files compiled on their own: each defines a file-local helper, constant or type under a name that another
 # file of its folder uses too, which would clash in one batch.
 set(HOVREN_UNITY_ALONE
-  AdMediationManager.cpp
-  AdvertRewardsTest.cpp
   Animator.cpp
   AppStore.cpp
   ArgTween.cpp
-  AsyncControllerNetwork.cpp
   AudioMixerGroup.cpp
   AudioMixerSnapshot.cpp
   AudioSource.cpp
-  BackendRunTest.cpp
-  BriefingAndLaunchTest.cpp
-  ButtonTest.cpp
-  CampaignDetailsScreenSlots.cpp
-  CampaignMapTest.cpp
-  CampaignRunTest.cpp
-  CarouselTest.cpp
   ConsentService.cpp
-  ConsumablePvpScreen.cpp
-  ConsumableSection.cpp
-  DeviceInfoManager.cpp
-  EconomyUIAnimationTest.cpp
   EventSystem.cpp
-  FindMatchScreen.cpp
-  HomeRunTest.cpp
-  HomeScreenUIController.cpp
-  InboxScreenController.cpp
   Input.cpp
-  IntelRunTest.cpp
-  IronSourceTest.cpp
-  KVAndroidNativeManager.cpp
-  KVDebugConfigData.cpp
-  KVGoogleMobileAds.cpp
-  KVIronSourceManager.cpp
-  KVLocationPermission.cpp
-  KVPlayerPref.cpp
-  KVRuntarManager.cpp
-  KVTapjoy.cpp
-  KVTimer.cpp
-  KV_AsyncMultiplayerProfile.cpp
-  KV_AsyncMultiplayerSignIn.cpp
-  KV_ProfileScores.cpp
-  KV_ServerLayer.cpp
-  LeagueRewardsTest.cpp
-  LevelUpUIAnimation.cpp
-  LoadoutRunTest.cpp
-  LoginPopup.cpp
-  MatchFlowTest.cpp
-  MenuRunTest.cpp
-  MidFrameChangesTest.cpp
-  MiniLoadOutScreen.cpp
-  MinoloadoutUpgradePurchaseController.cpp
-  MissionIconsController.cpp
-  NetworkWatchTest.cpp
-  NotificationsTest.cpp
   OfferWall.cpp
-  PVPLeagueDataTest.cpp
-  PVPRewardDelivery.cpp
-  PVPRewardDeliveryTest.cpp
-  PVPRewardPictures.cpp
-  PVPScreenUIController.cpp
-  PVPUpgradeUIDisplayGroup.cpp
-  PanelFrameworkTest.cpp
-  PlayerBaseUIAnimationTurret.cpp
-  PlayerBaseUIController.cpp
-  PlayerBaseUpgradePopup.cpp
-  PlayerProfilePopUp.cpp
-  PostProcessingScriptable.cpp
-  PremiumShopTest.cpp
-  PricingPlugin.cpp
-  ProjectManager.cpp
-  PvPMenuRunTest.cpp
-  PvPRoadTest.cpp
-  PvPScreensTest.cpp
-  PvpDisabledScreen.cpp
   QualitySettings.cpp
-  QuaternionTest.cpp
-  RateOrLikeUsPopup.cpp
-  RecordsTest.cpp
-  RedeemController.cpp
-  RedeemTest.cpp
-  RefillEnergyPopup.cpp
   Renderer.cpp
-  ResultScreenUIController.cpp
-  RewardOpenScreenState.cpp
-  RewardScreenController.cpp
-  SDKController.cpp
-  SampleBaseContentTest.cpp
   Screen.cpp
-  SeededRoadTest.cpp
-  ServicesRoadTest.cpp
-  SessionsTest.cpp
-  ShipAnimationTest.cpp
-  SmartIAPSlot.cpp
   SocialNetwork.cpp
-  SocialTest.cpp
-  StoreDefaultScreen.cpp
-  StoreNavigationController.cpp
-  StoreProductsTest.cpp
-  StoreRunTest.cpp
-  SupportScreenPopUp.cpp
-  TemplateForOTOPacks.cpp
-  TutorialRunTest.cpp
   TweenShortcuts.cpp
-  UpgradeStoreContainer.cpp
-  VehicleScreenController.cpp
-  VisionModesTest.cpp
   WallClock.cpp
-  WeaponScreenController.cpp
-  WeaponUpgradePopup.cpp
 )
 
 function(hovren_unity target batch)
