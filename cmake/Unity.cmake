@@ -16,26 +16,10 @@ set(HOVREN_UNITY_BATCH 32 CACHE STRING "Most source files in one unity batch of 
 option(HOVREN_UNITY_TESTS "Compile the test executables in unity batches too" ON)
 set(HOVREN_TEST_UNITY_BATCH 16 CACHE STRING "Most source files in one unity batch of a test executable")
 
-# Files compiled on their own: each defines a file-local helper, constant or type under a name that another
-# file of its folder uses too, which would clash in one batch.
-set(HOVREN_UNITY_ALONE
-  Animator.cpp
-  AppStore.cpp
-  ArgTween.cpp
-  AudioMixerGroup.cpp
-  AudioMixerSnapshot.cpp
-  AudioSource.cpp
-  ConsentService.cpp
-  EventSystem.cpp
-  Input.cpp
-  OfferWall.cpp
-  QualitySettings.cpp
-  Renderer.cpp
-  Screen.cpp
-  SocialNetwork.cpp
-  TweenShortcuts.cpp
-  WallClock.cpp
-)
+# Files compiled on their own, by name: one whose file-local helper, constant or type must keep a name that
+# another file of its folder uses too, which would clash in one batch. File-local names take the file's own
+# word instead (and a helper several files share lives in a header), so none is listed now.
+set(HOVREN_UNITY_ALONE)
 
 function(hovren_unity target batch)
   if(NOT HOVREN_UNITY)

@@ -9,8 +9,6 @@ using engine::Vector3;
 using engine::Vector4;
 using mathtest::ExpectNear;
 
-namespace {}  // namespace
-
 TEST(Matrix4x4, StorageIsColumnMajor) {
     Matrix4x4 t = Matrix4x4::Translate(Vector3(1, 2, 3));
     EXPECT_EQ(t.m[12], 1.0f);
