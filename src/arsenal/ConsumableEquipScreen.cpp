@@ -57,10 +57,6 @@ using ClipID = CinematicController::ClipID;
 
 using Global::GM;
 
-void PlaySound(const char* name) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
-}
-
 using controls::Show;
 
 TutorialManager::TutorialState TutorialState() {
@@ -211,7 +207,7 @@ bool ConsumableEquipScreen::CheckConsumableCountZero(const ConsumableSelectContr
 
 void ConsumableEquipScreen::Button(engine::GameObject* rowObject) {
     if (TutorialManager::Get() && TutorialState() == TutorialManager::S4_CONSUMABLE_SELECTED) return;
-    PlaySound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto* row = rowObject ? rowObject->GetComponent<ConsumableSelectController>() : nullptr;
     if (!row) return;
     if (row->m_currentlySelected) {
@@ -260,7 +256,7 @@ void ConsumableEquipScreen::OnAttack() {
             tutorial->SetNextState();
         if (TutorialState() == T::S4_GO_TO_MISSION) tutorial->SendKVA("FTUE_4", "Attack");
     }
-    PlaySound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     if (auto* gm = GM()) {
         gm->m_equippedConsumables.clear();
         for (const auto& rowObject : m_activeList)

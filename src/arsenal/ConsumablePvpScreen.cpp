@@ -39,10 +39,6 @@ namespace {
 using C = TypeInfoScript::ConsumableType;
 using ClipID = CinematicController::ClipID;
 
-void PlaySound(const char* name) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
-}
-
 std::shared_ptr<VehicleData> EquippedAircraft(bool low) {
     auto* gm = GlobalManager::Get();
     if (!gm || !gm->m_playerProfile || !gm->m_dataWarehouse) return nullptr;
@@ -99,7 +95,7 @@ void ConsumablePvpScreen::SetupScreen() {
 }
 
 void ConsumablePvpScreen::Select(ConsumableSection& section, engine::GameObject* row) {
-    PlaySound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     section.Tap(row);
 }
 
@@ -117,7 +113,7 @@ void ConsumablePvpScreen::OnAttack() {
         gm->m_equippedConsumables = m_laSection.SelectedTypes();
         for (auto type : m_haSection.SelectedTypes()) gm->m_equippedConsumables.push_back(type);
     }
-    PlaySound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     if (m_TakingOff) return;
     m_TakingOff = true;
     engine::Debug::Log("PvP consumable loadout: attack");

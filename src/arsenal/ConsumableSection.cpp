@@ -15,7 +15,7 @@
 namespace {
 using C = TypeInfoScript::ConsumableType;
 
-std::string FormatCapacity(std::string text, int capacity) {
+std::string FormatSectionCapacity(std::string text, int capacity) {
     const auto at = text.find("{0}");
     if (at != std::string::npos) text.replace(at, 3, std::to_string(capacity));
     return text;
@@ -33,7 +33,7 @@ void ConsumableSection::FillLabels(const VehicleData& aircraft, const std::strin
     if (m_vehicleName) m_vehicleName->SetText(Tr(aircraft.m_name));
     if (m_threatRating) m_threatRating->SetText(power);
     if (m_consumableSelect)
-        m_consumableSelect->SetText(FormatCapacity(Tr("key_cosumableMsg_1"), m_totalConsumableCount));
+        m_consumableSelect->SetText(FormatSectionCapacity(Tr("key_cosumableMsg_1"), m_totalConsumableCount));
     const bool low = aircraft.m_myType == eVehicleType::LOWALITITUDE;
     if (m_halaLabel) m_halaLabel->SetText(Tr(low ? "key_lowaltitude" : "key_highaltitude"));
 }

@@ -123,10 +123,6 @@ UIManager* UI() {
 
 using controls::Write;
 
-void PlaySound(const char* name) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
-}
-
 bool IsPremiumGroup(Group g) {
     return g == Group::Bomb || g == Group::AMR;
 }
@@ -143,13 +139,13 @@ TutorialManager* Tutorial() {
     return TutorialManager::Get();
 }
 
-TutorialManager::TutorialState TutorialState() {
+TutorialManager::TutorialState MiniLoadOutTutorialState() {
     auto* t = Tutorial();
     return t ? t->CurrentState() : TutorialManager::TUTORIAL_COMPLETED;
 }
 
 bool StateIn(std::initializer_list<TutorialManager::TutorialState> states) {
-    const auto s = TutorialState();
+    const auto s = MiniLoadOutTutorialState();
     for (auto v : states)
         if (v == s) return true;
     return false;
@@ -213,10 +209,11 @@ void MiniLoadOutScreen::OnEnable() {
     if (auto* tutorial = Tutorial()) {
         auto profile = Profile();
         const bool pvpSeen = profile && profile->PlayerData() && profile->PlayerData()->m_isPvpFtueVisited;
-        const bool singlePlayer = TutorialState() < TutorialManager::S6_LOADOUT_MSG || pvpSeen;
+        const bool singlePlayer = MiniLoadOutTutorialState() < TutorialManager::S6_LOADOUT_MSG || pvpSeen;
         controls::Show(m_btnSinglePlayer, singlePlayer);
         controls::Show(m_pvpFTUEInfoContainer, !singlePlayer);
-        if (TutorialState() == TutorialManager::S5_LOADOUT_ARROW) controls::Show(m_UpgradeDoneBtn, false);
+        if (MiniLoadOutTutorialState() == TutorialManager::S5_LOADOUT_ARROW)
+            controls::Show(m_UpgradeDoneBtn, false);
         (void)tutorial;
     }
     ToShowTRInfo();
@@ -225,8 +222,8 @@ void MiniLoadOutScreen::OnEnable() {
     UpdateWeaponAndVehicleDetails();
     UpdateWeaponStatusContainers();
     LogView();
-    if (Tutorial() && TutorialState() >= TutorialManager::S5_LOADOUT_ARROW &&
-        TutorialState() <= TutorialManager::S5_GO_TO_MISSION)
+    if (Tutorial() && MiniLoadOutTutorialState() >= TutorialManager::S5_LOADOUT_ARROW &&
+        MiniLoadOutTutorialState() <= TutorialManager::S5_GO_TO_MISSION)
         for (auto* arrow : {m_WeaponChangeLeftArrow.get(), m_WeaponChangeRightArrow.get()}) {
             if (!arrow) continue;
             arrow->SetInteractable(false);
@@ -699,7 +696,7 @@ void MiniLoadOutScreen::WeaponChangeArrowBtnClicked(bool next) {
     UpdateWeaponStatusContainers();
     ShowPicture();
     LogView();
-    PlaySound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
 }
 
 void MiniLoadOutScreen::LogView() {
@@ -720,7 +717,7 @@ void MiniLoadOutScreen::UnlockedBtnClicked() {
 }
 
 void MiniLoadOutScreen::Purchase(bool buy) {
-    PlaySound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto profile = Profile();
     auto* gm = GM();
     if (!profile || !gm || !m_CurrentWeaponData) return;
@@ -763,7 +760,7 @@ void MiniLoadOutScreen::Purchase(bool buy) {
 }
 
 void MiniLoadOutScreen::DoneBtnClicked() {
-    PlaySound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto profile = Profile();
     auto* gm = GM();
     // A weapon not owned is never equipped: Done then only returns.
@@ -775,7 +772,7 @@ void MiniLoadOutScreen::DoneBtnClicked() {
     } else {
         engine::Debug::Log("loadout: done, nothing equipped");
     }
-    const bool advance = TutorialState() == TutorialManager::S5_PURCHASE_MSG && Tutorial();
+    const bool advance = MiniLoadOutTutorialState() == TutorialManager::S5_PURCHASE_MSG && Tutorial();
     if (ParentManager) {
         ParentManager->EmptyTemplateStack();
         ParentManager->SwitchState(m_miniLoadOutOpenedVia, false, false, false);
@@ -792,7 +789,7 @@ void MiniLoadOutScreen::WeaponUpgradeCompleted(const std::vector<std::string>& k
 }
 
 void MiniLoadOutScreen::OnTutorialProgression() {
-    const auto s = TutorialState();
+    const auto s = MiniLoadOutTutorialState();
     if (s == TutorialManager::S5_LOADOUT_ARROW) controls::Show(m_UpgradeDoneBtn, false);
     if (s == TutorialManager::S5_PURCHASE_MSG || s == TutorialManager::S5_MET_THREAT_RATING)
         controls::Show(m_UpgradeDoneBtn, true);
@@ -927,8 +924,9 @@ void MiniLoadOutScreen::UpgradeContainerClicked(int index) {
         return;
     if (!m_SelectedWeaponLoadOut || index < 0 || index >= static_cast<int>(m_WeaponUpgradeStats.size()))
         return;
-    if (Tutorial() && TutorialState() == TutorialManager::S5_LOADOUT_ARROW) Tutorial()->SetNextState();
-    PlaySound("popup");
+    if (Tutorial() && MiniLoadOutTutorialState() == TutorialManager::S5_LOADOUT_ARROW)
+        Tutorial()->SetNextState();
+    AudioController::PlayInterfaceSound("popup");
     const auto prop = m_WeaponUpgradeStats[static_cast<std::size_t>(index)].Prop;
     KVAEvent e;
     e.EventName = "Upgrade_Menu";

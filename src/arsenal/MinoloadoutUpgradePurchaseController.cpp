@@ -47,16 +47,12 @@ using MM = MessageManagerScript;
 
 using controls::Show;
 
-void PlaySound(const char* name) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
-}
-
-float SecondsLeft(const std::string& key) {
+float PurchaseSecondsLeft(const std::string& key) {
     auto timers = AsyncController::Instance().m_timeManager;
     return timers ? timers->GetTimeRemainingInSeconds(key) : 0.0f;
 }
 
-std::shared_ptr<WeaponData> Catalogue(const std::string& key) {
+std::shared_ptr<WeaponData> PurchaseCatalogue(const std::string& key) {
     auto* gm = GlobalManager::Get();
     return gm && gm->m_dataWarehouse ? gm->m_dataWarehouse->m_weaponDataManager.GetWeaponForKey(key)
                                      : nullptr;
@@ -147,7 +143,7 @@ void MinoloadoutUpgradePurchaseController::SetCurrencyContainers() {
             Show(m_skipSection.get(), true);
             if (!m_RegtimerKey.empty() && m_uiManagerRef) {
                 m_skipPrice = {eCurrencyType::PREMIUM,
-                               m_uiManagerRef->GetSkipTimerCost(SecondsLeft(m_RegtimerKey))};
+                               m_uiManagerRef->GetSkipTimerCost(PurchaseSecondsLeft(m_RegtimerKey))};
                 PriceWidgets::Show(m_skipPrice, m_skipCurrency.get());
             }
             break;
@@ -170,7 +166,7 @@ void MinoloadoutUpgradePurchaseController::Update() {
     if (m_RegtimerKey.empty() || !m_skipSlider) return;
     const int length = m_upgradeData ? m_upgradeData->GetTimerAndSkip().TimeInSeconds() : 0;
     // A countdown of length 0 has nothing left to wait for: the slider shows it full.
-    m_skipSlider->SetValue(length > 0 ? 1.0f - SecondsLeft(m_RegtimerKey) / static_cast<float>(length)
+    m_skipSlider->SetValue(length > 0 ? 1.0f - PurchaseSecondsLeft(m_RegtimerKey) / static_cast<float>(length)
                                       : 1.0f);
 }
 
@@ -185,7 +181,7 @@ void MinoloadoutUpgradePurchaseController::AdvanceTutorialOnPurchase() const {
 
 bool MinoloadoutUpgradePurchaseController::IsStillOffered() const {
     if (!m_upgradeData || !m_weaponLoadOutForUpgrades) return false;
-    const auto weapon = Catalogue(m_weaponLoadOutForUpgrades->WeaponKey);
+    const auto weapon = PurchaseCatalogue(m_weaponLoadOutForUpgrades->WeaponKey);
     if (!weapon) return false;
     const auto next = Purchase::NextLevel(*weapon, *m_weaponLoadOutForUpgrades, m_WeaponPropertyType);
     const bool pending =
@@ -196,7 +192,7 @@ bool MinoloadoutUpgradePurchaseController::IsStillOffered() const {
 
 bool MinoloadoutUpgradePurchaseController::StartLevelPurchase() {
     AdvanceTutorialOnPurchase();
-    PlaySound("purchased");
+    AudioController::PlayInterfaceSound("purchased");
     if (IsStillOffered()) return true;
     engine::Debug::LogWarning("MinoloadoutUpgradePurchaseController: the chosen level is no longer offered");
     Initialize();
@@ -250,7 +246,7 @@ void MinoloadoutUpgradePurchaseController::OnPurchaseViaPremium() {
 }
 
 void MinoloadoutUpgradePurchaseController::OnSkipTimerBtnclicked() {
-    PlaySound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     if (!m_weaponLoadOutForUpgrades) return;
     // The pending key is read before paying: once the countdown has ended there is nothing to skip.
     const std::string pending = m_weaponLoadOutForUpgrades->PendingWeaponUpgrades->Get(m_WeaponPropertyType);
@@ -261,7 +257,7 @@ void MinoloadoutUpgradePurchaseController::OnSkipTimerBtnclicked() {
     const CurrencyItem price = m_skipPrice;
     if (!PayOrRetry(price, &MinoloadoutUpgradePurchaseController::OnSkipTimerBtnclicked)) return;
     const std::string weapon = m_weaponLoadOutForUpgrades->WeaponKey;
-    const auto catalogue = Catalogue(weapon);
+    const auto catalogue = PurchaseCatalogue(weapon);
     const int index = catalogue ? catalogue->GetWeaponUpgradeIndex(m_WeaponPropertyType, pending) : 0;
     Purchase::FinishNow(m_uiManagerRef.get(), weapon, pending, m_WeaponPropertyType,
                         Purchase::TimerKey(weapon, pending, m_WeaponPropertyType));

@@ -35,10 +35,6 @@ ENGINE_COMPONENT(UpgradeStoreContainer) {
 }
 
 namespace {
-void PlaySound(const char* name) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
-}
-
 using controls::Show;
 
 eUprgradableProps PropNamed(const std::string& name) {
@@ -89,12 +85,12 @@ void UpgradeStoreContainer::UpdateTimer() {
 }
 
 void UpgradeStoreContainer::OnUpgrade(engine::Button* button) {
-    PlaySound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     if (!button) return;
     const auto prop = PropNamed(button->gameObject()->name());
     if (prop != eUprgradableProps::None && m_upgradeScreenRef) m_upgradeScreenRef->OnUpgradeSelected(prop);
 }
 
 void UpgradeStoreContainer::TryUpgrade() {
-    PlaySound("popup");
+    AudioController::PlayInterfaceSound("popup");
 }

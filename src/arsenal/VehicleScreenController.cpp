@@ -37,12 +37,12 @@ ENGINE_COMPONENT(VehicleScreenController) {
 
 namespace {
 
-WarehouseData* Catalogue() {
+WarehouseData* VehicleScreenCatalogue() {
     auto* gm = GlobalManager::Get();
     return gm ? gm->m_dataWarehouse.get() : nullptr;
 }
 
-int PlayerLevel(PlayerProfile* profile) {
+int VehicleScreenPlayerLevel(PlayerProfile* profile) {
     auto data = profile ? profile->PlayerData() : nullptr;
     return data ? data->Level() : 0;
 }
@@ -91,7 +91,7 @@ void VehicleScreenController::RefreshBottomBar() {
 
 void VehicleScreenController::FillBar(bool refresh) {
     auto* bar = m_bottomBarControllerRef.get();
-    auto* catalogue = Catalogue();
+    auto* catalogue = VehicleScreenCatalogue();
     auto* ui = UI();
     auto* profile = Profile();
     if (!bar || !catalogue) return;
@@ -119,7 +119,7 @@ void VehicleScreenController::FillBar(bool refresh) {
 }
 
 void VehicleScreenController::SetSelectedVehicle(const std::string& vehicleKey) {
-    auto* catalogue = Catalogue();
+    auto* catalogue = VehicleScreenCatalogue();
     auto vehicle = catalogue ? catalogue->m_vehicleDataManager.GetVehicleForKey(vehicleKey) : nullptr;
     if (m_btnInstigator) m_btnInstigator->Clear();
     if (!vehicle) return;
@@ -146,7 +146,7 @@ void VehicleScreenController::SetSelectedVehicle(const std::string& vehicleKey) 
     } else {
         const CurrencyHolder cost = vehicle->Cost();
         // Below its level an aircraft sells only for its premium price; without one it is not for sale.
-        if (PlayerLevel(profile) >= vehicle->LevelRequired() || cost.m_premiumCurrency > 0) {
+        if (VehicleScreenPlayerLevel(profile) >= vehicle->LevelRequired() || cost.m_premiumCurrency > 0) {
             m_shownPrice = cost.GetNonZeroCurrency();
             SetupBuyButton(m_shownPrice, *vehicle, false, 0.0f);
         }
@@ -241,7 +241,7 @@ void VehicleScreenController::OnUpgrade(engine::Button* button) {
     const std::string key = ParentName(button);
     if (auto* ui = UI()) ui->m_selectedKey = key;
     if (ParentManager) ParentManager->SwitchState(HangarScreenNames::UPGRADESCREEN, true, false, false);
-    auto* catalogue = Catalogue();
+    auto* catalogue = VehicleScreenCatalogue();
     auto weapon = catalogue ? catalogue->m_weaponDataManager.GetWeaponForKey(key) : nullptr;
     std::string groupName;
     for (const auto& [group, name] : StoreNavigationController::kWeaponTabs)
@@ -254,8 +254,9 @@ void VehicleScreenController::SendSubMenuEvent(const std::string& action) {
     e.EventName = "Store_Vehicle_SubMenu";
     e.Param_0 = action;
     e.Param_1 = m_selectedVehicle ? m_selectedVehicle->m_key : "";
-    e.Param_2 = m_selectedVehicle && PlayerLevel(Profile()) < m_selectedVehicle->LevelRequired() ? "Locked"
-                                                                                                 : "Unlocked";
+    e.Param_2 = m_selectedVehicle && VehicleScreenPlayerLevel(Profile()) < m_selectedVehicle->LevelRequired()
+                    ? "Locked"
+                    : "Unlocked";
     if (auto* profile = Profile()) {
         e.Param_7 = profile->LastPlayedBoss();
         e.Param_8 = profile->LastPlayedWinMission();

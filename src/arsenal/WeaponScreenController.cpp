@@ -59,7 +59,7 @@ std::string White(const std::string& text) {
     return ColorManager::SetColor(ColorManager::WhiteColor(), text);
 }
 
-WarehouseData* Catalogue() {
+WarehouseData* WeaponScreenCatalogue() {
     auto* gm = GlobalManager::Get();
     return gm ? gm->m_dataWarehouse.get() : nullptr;
 }
@@ -71,7 +71,7 @@ std::shared_ptr<ExclusiveDataItem> ExclusiveEntry(const std::string& key) {
                : nullptr;
 }
 
-int PlayerLevel(PlayerProfile* profile) {
+int WeaponScreenPlayerLevel(PlayerProfile* profile) {
     auto data = profile ? profile->PlayerData() : nullptr;
     return data ? data->Level() : 0;
 }
@@ -89,7 +89,7 @@ int DamageLevels(const WeaponData& weapon) {
 }  // namespace
 
 std::vector<std::shared_ptr<WeaponData>> WeaponScreenController::WeaponList() {
-    auto* catalogue = Catalogue();
+    auto* catalogue = WeaponScreenCatalogue();
     auto* ui = UI();
     auto* profile = Profile();
     if (!catalogue || !ui) return {};
@@ -125,7 +125,7 @@ void WeaponScreenController::OnDisable() {
 bool WeaponScreenController::GetsOfferMark(const WeaponData& weapon, bool refresh) {
     auto* profile = Profile();
     if (profile && profile->IsWeaponBought(weapon.m_key)) return false;
-    const int level = PlayerLevel(profile);
+    const int level = WeaponScreenPlayerLevel(profile);
     const bool unlocked = refresh ? weapon.LevelRequired() <= level : weapon.LevelRequired() < level;
     if (unlocked && weapon.Cost().m_grindCurrency > 0) return false;
     auto* gm = GlobalManager::Get();
@@ -240,7 +240,7 @@ void WeaponScreenController::SetWeaponFromButton(const std::string& weaponKey) {
 
 void WeaponScreenController::SetSelectedWeapon(const std::string& weaponKey) {
     if (m_btnInstigator) m_btnInstigator->Clear();
-    auto* catalogue = Catalogue();
+    auto* catalogue = WeaponScreenCatalogue();
     auto weapon = catalogue ? catalogue->m_weaponDataManager.GetWeaponForKey(weaponKey) : nullptr;
     if (!weapon) return;
     m_selectedWeapon = weapon;
@@ -281,7 +281,7 @@ void WeaponScreenController::SetSelectedWeapon(const std::string& weaponKey) {
         const CurrencyHolder cost = weapon->Cost();
         if (auto entry = ExclusiveEntry(weapon->m_key)) {
             SpawnExclusiveButton(*entry);
-        } else if (PlayerLevel(profile) < weapon->LevelRequired()) {
+        } else if (WeaponScreenPlayerLevel(profile) < weapon->LevelRequired()) {
             // Level-locked: only its premium price unlocks it; without one it is not for sale.
             if (cost.m_premiumCurrency > 0) {
                 m_shownPrice = CurrencyItem(eCurrencyType::PREMIUM, cost.m_premiumCurrency);
@@ -297,7 +297,7 @@ void WeaponScreenController::SetSelectedWeapon(const std::string& weaponKey) {
     }
     if (m_weaponDesc) m_weaponDesc->SetText(Tr(weapon->m_weaponDesc));
     SetInfoPanel(*weapon, power, owned);
-    if (owned || PlayerLevel(profile) >= weapon->LevelRequired()) {
+    if (owned || WeaponScreenPlayerLevel(profile) >= weapon->LevelRequired()) {
         Show(UnlockPanel.get(), false);
     } else {
         if (m_requiredLvl)
@@ -416,7 +416,8 @@ void WeaponScreenController::SendSubMenuEvent(const std::string& action) {
     e.EventName = "Store_Weapon_SubMenu";
     e.Param_0 = action;
     e.Param_1 = m_selectedWeapon->m_key;
-    e.Param_2 = PlayerLevel(Profile()) < m_selectedWeapon->LevelRequired() ? "Locked" : "Unlocked";
+    e.Param_2 =
+        WeaponScreenPlayerLevel(Profile()) < m_selectedWeapon->LevelRequired() ? "Locked" : "Unlocked";
     FillProfileParams(e);
     e.SendEvent();
 }

@@ -64,15 +64,11 @@ using controls::Write;
 
 using controls::Show;
 
-void PlaySound(const char* name) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
-}
-
 void ClearTutorialMarkers() {
     if (auto* tutorial = TutorialManager::Get()) tutorial->ClearCTAs();
 }
 
-float SecondsLeft(const std::string& key) {
+float UpgradeSecondsLeft(const std::string& key) {
     auto timers = AsyncController::Instance().m_timeManager;
     return timers ? timers->GetTimeRemainingInSeconds(key) : 0.0f;
 }
@@ -221,7 +217,7 @@ void WeaponUpgradePopup::SetUpgradePopup() {
 
 void WeaponUpgradePopup::Update() {
     if (!m_TimerActivated) return;
-    const float t = SecondsLeft(m_RegtimerKey);
+    const float t = UpgradeSecondsLeft(m_RegtimerKey);
     Write(m_skipTimeText.get(), UIManager::GetFormatedTime(t));
     // A countdown of length 0 has nothing left to wait for: the slider shows it full.
     if (m_skipSlider)
@@ -233,7 +229,7 @@ void WeaponUpgradePopup::Update() {
 
 void WeaponUpgradePopup::UpContLeftBtnclicked() {
     ClearTutorialMarkers();
-    PlaySound("purchased");
+    AudioController::PlayInterfaceSound("purchased");
     if (!m_CurrentWeaponData || !m_SelectedWeaponLoadOut) return;
     const auto next = Purchase::NextLevel(*m_CurrentWeaponData, *m_SelectedWeaponLoadOut, m_WeaponProp);
     if (!next) return;
@@ -252,7 +248,7 @@ void WeaponUpgradePopup::UpContLeftBtnclicked() {
 
 void WeaponUpgradePopup::UpContRightBtnclicked() {
     ClearTutorialMarkers();
-    PlaySound("purchased");
+    AudioController::PlayInterfaceSound("purchased");
     if (!m_CurrentWeaponData || !m_SelectedWeaponLoadOut) return;
     const auto next = Purchase::NextLevel(*m_CurrentWeaponData, *m_SelectedWeaponLoadOut, m_WeaponProp);
     if (!next) return;
@@ -267,7 +263,7 @@ void WeaponUpgradePopup::UpContRightBtnclicked() {
 }
 
 void WeaponUpgradePopup::SkipTimerBtnclicked() {
-    PlaySound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     if (!m_SelectedWeaponLoadOut || !m_CurrentWeaponData) return;
     const std::string pending = m_SelectedWeaponLoadOut->PendingWeaponUpgrades->Get(m_WeaponProp);
     if (pending.empty()) return;
@@ -283,7 +279,7 @@ void WeaponUpgradePopup::SkipTimerBtnclicked() {
 }
 
 void WeaponUpgradePopup::CloseCurrentPopup() {
-    PlaySound("close");
+    AudioController::PlayInterfaceSound("close");
     if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
     MessageManagerScript::WeaponVehicleUpgradeComplete();
 }

@@ -346,6 +346,10 @@ void AudioController::PlayUISound(const std::string& clipName, bool bLooping) {
     if (Clip* clip = Lookup(UIAudioDict, clipName)) PlayUISound(clip, bLooping);
 }
 
+void AudioController::PlayInterfaceSound(const std::string& clipName) {
+    if (auto* audio = Instance()) audio->PlayUISound(clipName, false);
+}
+
 void AudioController::PlayUISound(Clip* clip, bool bLooping) {
     const int index = GetFreeUIAudioSourceIndex();
     if (index < 0) return;

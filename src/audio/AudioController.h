@@ -115,6 +115,8 @@ public:
 
     // ---- interface sounds ----
     void PlayUISound(const std::string& clipName, bool bLooping);
+    /// Plays an interface clip once through the running service; nothing while none runs.
+    static void PlayInterfaceSound(const std::string& clipName);
     /// Does not check the sound setting; dropped when every interface source plays.
     void PlayUISound(Clip* clip, bool bLooping);
     /// -1 when every interface source plays.

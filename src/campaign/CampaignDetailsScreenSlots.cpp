@@ -52,7 +52,7 @@ bool IsPremium(Group group) {
 
 using controls::Show;
 
-UIManager* Services(const engine::Ref<UIManager>& ref) {
+UIManager* SlotServices(const engine::Ref<UIManager>& ref) {
     return ref ? ref.get() : engine::FindObjectOfType<UIManager>();
 }
 
@@ -103,7 +103,7 @@ void CampaignDetailsScreen::SetRewardCurrency(MissionData& mission) {
 }
 
 void CampaignDetailsScreen::SetRecommendationMarks(const MissionData&, const VehicleData* vehicle) {
-    auto* ui = Services(m_uiManagerRef);
+    auto* ui = SlotServices(m_uiManagerRef);
     if (!vehicle) return;
     const int tier = campaign::SelectedTier();
     for (std::size_t i = 0; i < vehicle->m_weaponSlots.size(); ++i) {
@@ -136,7 +136,7 @@ void CampaignDetailsScreen::ResetSlotButtons(const VehicleData* vehicle) {
 }
 
 void CampaignDetailsScreen::MarkSlotsForRating(const VehicleData* vehicle, bool met) {
-    auto* ui = Services(m_uiManagerRef);
+    auto* ui = SlotServices(m_uiManagerRef);
     if (!vehicle) return;
     const int tier = campaign::SelectedTier();
     for (std::size_t i = 0; i < vehicle->m_weaponSlots.size(); ++i) {
@@ -217,7 +217,7 @@ void CampaignDetailsScreen::SetUIDataForMission() {
 
 void CampaignDetailsScreen::SetVehicleWeaponForMission() {
     auto* gm = campaign::Game();
-    auto* ui = Services(m_uiManagerRef);
+    auto* ui = SlotServices(m_uiManagerRef);
     auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
     auto vehicle = ChosenVehicle();
     if (!mission || !vehicle || !gm->m_dataWarehouse) return;
@@ -317,7 +317,7 @@ void CampaignDetailsScreen::CheckMaxthreatRating() {
 
 void CampaignDetailsScreen::CheckSuggestivePopup() {
     auto* gm = campaign::Game();
-    auto* ui = Services(m_uiManagerRef);
+    auto* ui = SlotServices(m_uiManagerRef);
     auto mission = gm ? gm->m_CurrentSelectedMission : nullptr;
     if (!mission || !ui) return;
     if (gm->m_SuggestiveMissionName == mission->m_key) ui->m_isSuggestivePopupShown = true;

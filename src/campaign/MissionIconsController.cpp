@@ -52,7 +52,7 @@ void SetColors(engine::Image* bg, const engine::Color& b, engine::Image* glow, c
     if (glow) glow->color = g;
 }
 
-std::shared_ptr<TimerManager> Timers() {
+std::shared_ptr<TimerManager> MissionIconTimers() {
     return AsyncController::Instance().m_timeManager;
 }
 
@@ -91,7 +91,7 @@ void MissionIconsController::Update() {
     if (!m_isGrindMissionTimerOn || !m_missionInfo) return;
     const auto key =
         UIManager::GetGrindTimerKey(campaign::SelectedTier(), m_missionInfo->m_requiredVehicleType);
-    auto timers = Timers();
+    auto timers = MissionIconTimers();
     const float left = key && timers ? timers->GetTimeRemainingInSeconds(*key) : 0.0f;
     SetGrindTimerText(UIManager::GetFormatedTime(left));
     if (left <= 0.0f) {

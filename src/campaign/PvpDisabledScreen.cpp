@@ -84,7 +84,7 @@ using controls::Show;
 
 using controls::Write;
 
-std::shared_ptr<TimerManager> Timers() {
+std::shared_ptr<TimerManager> DisabledScreenTimers() {
     return AsyncController::Instance().m_timeManager;
 }
 
@@ -163,7 +163,7 @@ void PvpDisabledScreen::SetupStarterPack() {
             PluginsManager::ReadVariable<double>(m_starterPackProductId, "starter pack length")
                 .value_or(kDefaultStarterPackHours));
         if (hours >= 1.0f) {
-            if (auto timers = Timers())
+            if (auto timers = DisabledScreenTimers())
                 timers->RegisterTimeEvent(
                     m_starterPackProductId,
                     [self = engine::Ref<PvpDisabledScreen>(this)] {
@@ -191,9 +191,9 @@ void PvpDisabledScreen::ShowStoreButton() {
 void PvpDisabledScreen::Update() {
     BaseUIController::Update();
     auto* flags = campaign::Flags();
-    if (flags && flags->ShowStarterPack() && m_starterpackTimer && Timers())
+    if (flags && flags->ShowStarterPack() && m_starterpackTimer && DisabledScreenTimers())
         m_starterpackTimer->SetText(GeneralUtils::StringOperations::ConvertToTimeString(
-            std::floor(Timers()->GetTimeRemainingInSeconds(m_starterPackProductId)), 0));
+            std::floor(DisabledScreenTimers()->GetTimeRemainingInSeconds(m_starterPackProductId)), 0));
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && Mainscript::OverrideBackKey)
         KVPlugins::AndroidUtil::ShowToast(campaign::Localize("key_backkey_block"),
                                           KVPlugins::AndroidUtil::ToastDuration::LENGTH_SHORT,

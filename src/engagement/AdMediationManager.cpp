@@ -20,7 +20,7 @@ namespace KVPlugins::AdMediation {
 using KVUtils::Diagnostics::Debug;
 
 namespace {
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
+bool MediationListContains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 double SecondsSince(std::int64_t millis) {
@@ -88,7 +88,7 @@ std::string AdMediationManager::GetSDKKey(const std::string& key, const std::str
 
 void AdMediationManager::RegisterAdSDK(AdSdk sdk, KVAdSDK* adapter) {
     auto config = AdMediationConfig::GetInstance();
-    if (!config || !Contains(config->enabledAdSdk, ToString(sdk))) {
+    if (!config || !MediationListContains(config->enabledAdSdk, ToString(sdk))) {
         Debug::Log("KVAdMediationManager.RegisterAdSDK()->>" + ToString(sdk) +
                    " is disabled from Config file");
         return;
@@ -120,7 +120,7 @@ bool AdMediationManager::IsSDkEnabled(AdSdk sdk, float age) {
         Log("IsSDkEnabled->>AdMediationConfig.enabledAdSdk list is null or empty");
         return false;
     }
-    if (!Contains(config->enabledAdSdk, ToString(sdk))) {
+    if (!MediationListContains(config->enabledAdSdk, ToString(sdk))) {
         Log("IsSDkEnabled->>AdMediationConfig.enabledAdSdk not contains sdk, Returning False");
         return false;
     }
@@ -137,11 +137,11 @@ bool AdMediationManager::IsSDkEnabled(AdSdk sdk, float age) {
         return false;
     }
     const std::string code = KVCountryUtil::GetCountryCode();
-    if (!config->enabledCountryList.empty() && Contains(config->enabledCountryList, code)) {
+    if (!config->enabledCountryList.empty() && MediationListContains(config->enabledCountryList, code)) {
         Log("IsSDkEnabled->>EnabledInCountry->>True, Returning True");
         return true;
     }
-    if (!config->disabledCountryList.empty() && Contains(config->disabledCountryList, code)) {
+    if (!config->disabledCountryList.empty() && MediationListContains(config->disabledCountryList, code)) {
         Log("IsSDkEnabled->>DisabledInCountry->>True, Returning False");
         return false;
     }
@@ -384,8 +384,8 @@ void AdMediationManager::ResetForTests() {
 
 namespace {
 // Module state goes with the world, so every new world starts clean.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
-                                        [] { AdMediationManager::ResetForTests(); });
+const engine::WorldHook kResetAdMediationManagerWithWorld(engine::World::Phase::Reset,
+                                                          [] { AdMediationManager::ResetForTests(); });
 }  // namespace
 
 }  // namespace KVPlugins::AdMediation

@@ -128,6 +128,6 @@ void KVGoogleMobileAds::ResetForTests() {
 
 namespace {
 // Module state goes with the world, so every new world starts clean.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
-                                        [] { KVGoogleMobileAds::ResetForTests(); });
+const engine::WorldHook kResetKVGoogleMobileAdsWithWorld(engine::World::Phase::Reset,
+                                                         [] { KVGoogleMobileAds::ResetForTests(); });
 }  // namespace

@@ -23,7 +23,7 @@ using Events = services::AdNetworkEvents;
 ENGINE_COMPONENT(KVIronSourceManager) {}
 
 namespace {
-const char* Bool(bool b) {
+const char* IronSourceBool(bool b) {
     return b ? "True" : "False";
 }
 
@@ -168,7 +168,7 @@ void KVIronSourceManager::OnRewardedVideoAdClosedEvent() {
 void KVIronSourceManager::OnRewardedVideoAvailabilityChangedEvent(bool available) {
     Debug::Log(
         std::string("KVIronSourceManager.OnRewardedVideoAvailabilityChangedEvent()->>Called, Value: ") +
-        Bool(available));
+        IronSourceBool(available));
     AdMediationManager::OnAdAvailabilityChange.Raise(AdType::AD_REWARD_VIDEO, available);
 }
 
@@ -250,7 +250,7 @@ bool KVIronSourceManager::IsRewardVideoAvailable(const std::string& placement) {
     const bool available = Sdk::IsRewardedVideoAvailable();
     const bool capped = Sdk::IsRewardedVideoPlacementCapped(placement);
     Debug::Log("KVIronSourceManager.VideoAd()->>Rewarded Ad Availablity for placement :- " + placement +
-               "  :- is +" + Bool(available) + " and isCapped :- " + Bool(capped));
+               "  :- is +" + IronSourceBool(available) + " and isCapped :- " + IronSourceBool(capped));
     return available && !capped;
 }
 
@@ -258,7 +258,8 @@ bool KVIronSourceManager::IsInterstitialAvailable(const std::string& placement) 
     const bool available = Sdk::IsInterstitialReady();
     const bool capped = Sdk::IsInterstitialPlacementCapped(placement);
     Debug::Log("KVIronSourceManager.InterstitialAds()->>InterstitialAds Ad Availablity for placement :- " +
-               placement + "  :- is +" + Bool(available) + " and isCapped :- " + Bool(capped));
+               placement + "  :- is +" + IronSourceBool(available) + " and isCapped :- " +
+               IronSourceBool(capped));
     return available && !capped;
 }
 
@@ -329,6 +330,6 @@ void KVIronSourceManager::ResetForTests() {
 
 namespace {
 // Module state goes with the world, so every new world starts clean.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
-                                        [] { KVIronSourceManager::ResetForTests(); });
+const engine::WorldHook kResetKVIronSourceManagerWithWorld(engine::World::Phase::Reset,
+                                                           [] { KVIronSourceManager::ResetForTests(); });
 }  // namespace

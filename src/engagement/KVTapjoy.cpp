@@ -294,5 +294,6 @@ void KVTapjoy::ResetForTests() {
 
 namespace {
 // Module state goes with the world, so every new world starts clean.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KVTapjoy::ResetForTests(); });
+const engine::WorldHook kResetKVTapjoyWithWorld(engine::World::Phase::Reset,
+                                                [] { KVTapjoy::ResetForTests(); });
 }  // namespace

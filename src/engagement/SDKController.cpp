@@ -16,5 +16,6 @@ void SDKController::Start() {
 
 namespace {
 // Module state goes with the world, so every new world starts clean.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { SDKController::ResetForTests(); });
+const engine::WorldHook kResetSDKControllerWithWorld(engine::World::Phase::Reset,
+                                                     [] { SDKController::ResetForTests(); });
 }  // namespace

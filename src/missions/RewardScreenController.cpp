@@ -40,25 +40,24 @@
 #include "store/rewards/Rewarder.h"
 #include "store/rewards/RewarderDelegate.h"
 
-using State = MissionManagerScript::MissionState;
 using TS = TutorialManager::TutorialState;
 
 namespace {
 
-bool IsWin(State s) {
-    return s == State::Completed || s == State::Completed_Survival;
+bool IsRewardWin(MissionState s) {
+    return s == MissionState::Completed || s == MissionState::Completed_Survival;
 }
 
 using controls::Show;
 
 template <class G>
-void ShowIcon(const engine::Ref<G>& graphic, bool on) {
+void ShowRewardIcon(const engine::Ref<G>& graphic, bool on) {
     if (graphic) graphic->gameObject()->SetActive(on);
 }
 
 using controls::Write;
 
-std::string TwoDigits(int value) {
+std::string RewardTwoDigits(int value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", value);
     return buffer;
@@ -126,9 +125,9 @@ void RewardScreenController::EnablePVEUI() {
     auto* gm = GlobalManager::Get();
     if (!gm) return;
     Show(PVE_Container, true);
-    const State state = gm->lastmissionState;
+    const MissionState state = gm->lastmissionState;
     auto* tutorial = TutorialManager::Get();
-    if (IsWin(state)) {
+    if (IsRewardWin(state)) {
         Result.Invoke("won");
         fightWon = true;
         m_colorWonorLose = ColorManager::GreenColor();
@@ -139,9 +138,9 @@ void RewardScreenController::EnablePVEUI() {
             reward = rewards.CurrencyReward().GetNonZeroCurrency();
             rewardXPValue = rewards.PlayerXPReward();
         }
-        ShowIcon(m_currencyPremiumIcon, reward.type == eCurrencyType::PREMIUM);
-        ShowIcon(m_currencyGrindIcon, reward.type == eCurrencyType::GRIND);
-        ShowIcon(m_currencyIntellIcon, reward.type == eCurrencyType::INTEL);
+        ShowRewardIcon(m_currencyPremiumIcon, reward.type == eCurrencyType::PREMIUM);
+        ShowRewardIcon(m_currencyGrindIcon, reward.type == eCurrencyType::GRIND);
+        ShowRewardIcon(m_currencyIntellIcon, reward.type == eCurrencyType::INTEL);
         auto* ui = engine::FindObjectOfType<UIManager>();
         if (gm->m_CurrentSelectedMission &&
             gm->m_CurrentSelectedMission->MissionCategory() == eMissionCategory::Try_Before_Buy && ui) {
@@ -152,11 +151,11 @@ void RewardScreenController::EnablePVEUI() {
             engine::Debug::LogError("NON tbb mission reward");
         }
         if (InFirstTutorialMissions(tutorial)) {
-            ShowIcon(m_currencyGrindIcon, true);
-            ShowIcon(m_currencyPremiumIcon, false);
+            ShowRewardIcon(m_currencyGrindIcon, true);
+            ShowRewardIcon(m_currencyPremiumIcon, false);
             rewardGrindValue = 250;
             rewardXPValue = 5;
-            gm->lastmissionState = State::Completed;
+            gm->lastmissionState = MissionState::Completed;
             const std::string balance = gm->m_playerProfile && gm->m_playerProfile->Wallet()
                                             ? std::to_string(gm->m_playerProfile->Wallet()->m_grindCurrency)
                                             : "0";
@@ -177,19 +176,19 @@ void RewardScreenController::EnablePVEUI() {
         m_colorWonorLose = ColorManager::OrangeColor();
         Write(m_WonorLoseText, LocalizationManager::GetTranslation("key_missionFailed"));
         if (gm->LastCompleteObjective()) {
-            ShowIcon(m_currencyGrindIcon, true);
+            ShowRewardIcon(m_currencyGrindIcon, true);
             rewardGrindValue = rewardXPValue = 0;
             Write(XPValueTxt, "0");
             Write(PVECurrencyValueTxt, "0");
         }
         return;
     }
-    if (state == State::Invalid) {
+    if (state == MissionState::Invalid) {
         engine::Debug::LogError("disabled");
         rewardGrindValue = rewardXPValue = 0;
         m_colorWonorLose = ColorManager::OrangeColor();
         Write(m_WonorLoseText, LocalizationManager::GetTranslation("key_Aborted"));
-        ShowIcon(m_currencyGrindIcon, true);
+        ShowRewardIcon(m_currencyGrindIcon, true);
         Write(XPValueTxt, "0");
         Write(PVECurrencyValueTxt, "0");
     }
@@ -198,7 +197,9 @@ void RewardScreenController::EnablePVEUI() {
 void RewardScreenController::SetMissionObjectives() {
     auto* gm = GlobalManager::Get();
     if (!gm || !m_ObjectiveTemplate) return;
-    if (gm->lastmissionState == State::Failed_HovrenKilled || gm->lastmissionState == State::Invalid) return;
+    if (gm->lastmissionState == MissionState::Failed_HovrenKilled ||
+        gm->lastmissionState == MissionState::Invalid)
+        return;
     for (std::size_t i = 0; i < gm->m_ResultScreenObjectives.size(); ++i) {
         const auto& entry = gm->m_ResultScreenObjectives[i];
         auto* row = engine::Instantiate(m_ObjectiveTemplate->gameObject());
@@ -216,8 +217,9 @@ void RewardScreenController::SetMissionObjectives() {
                 t->m_ObjectiveIcon->gameObject()->SetActive(icon != nullptr);
             }
             Write(t->m_ObjectiveProgress,
-                  ColorManager::SetColor(m_colorWonorLose, TwoDigits(static_cast<int>(entry.ProgressVal))) +
-                      "<size=28>/ " + TwoDigits(static_cast<int>(entry.MaxProgressVal)) + "</size>");
+                  ColorManager::SetColor(m_colorWonorLose,
+                                         RewardTwoDigits(static_cast<int>(entry.ProgressVal))) +
+                      "<size=28>/ " + RewardTwoDigits(static_cast<int>(entry.MaxProgressVal)) + "</size>");
             Write(t->m_ObjectiveDescText, LocalizationManager::GetTranslation(entry.Desc));
             auto& source = fightWon ? t->m_ObjectiveStatusTickImg : t->m_ObjectiveStatusCrossImg;
             if (t->m_ObjectiveStatus_Img && source) t->m_ObjectiveStatus_Img->sprite = source->sprite;
@@ -376,10 +378,10 @@ void RewardScreenController::CheckIntelMaxed() {
 void RewardScreenController::ActivateButtons() {
     auto* gm = GlobalManager::Get();
     if (!gm) return;
-    const State s = gm->lastmissionState;
-    if (IsWin(s)) {
+    const MissionState s = gm->lastmissionState;
+    if (IsRewardWin(s)) {
         Show(continueBtn, true);
-    } else if (s == State::Invalid) {
+    } else if (s == MissionState::Invalid) {
         Show(replayBtn, true);
         Show(continueBtn, true);
     } else if (static_cast<int>(s) >= 4) {
@@ -405,7 +407,7 @@ void RewardScreenController::GoToPVP() {
     if (KVAdSupportManager::fightEndPlacementValue)
         KVAdSupportManager::ShowInterstitialAd(*KVAdSupportManager::fightEndPlacementValue);
     auto* gm = GlobalManager::Get();
-    const bool won = IsWin(MissionManagerScript::m_MissionState);
+    const bool won = IsRewardWin(MissionManagerScript::m_MissionState);
     auto* tutorial = TutorialManager::Get();
     if (!tutorial) {
         if (gm) gm->OnMissionEnd(won);
@@ -487,7 +489,7 @@ void RewardScreenController::GoToPVP() {
 
 void RewardScreenController::GiveReward() {
     auto* gm = GlobalManager::Get();
-    if (!gm || !IsWin(gm->lastmissionState)) return;
+    if (!gm || !IsRewardWin(gm->lastmissionState)) return;
     CurrencyHolder amount;
     CurrencyByType::SetBalance(amount, RewardCurrency(), rewardGrindValue);
     gm->AddCurrency(amount);
@@ -500,7 +502,7 @@ void RewardScreenController::GiveReward() {
 
 void RewardScreenController::CheckRatingorLikeusPopups() {
     auto* gm = GlobalManager::Get();
-    if (!gm || !IsWin(gm->lastmissionState) || !gm->m_CurrentSelectedMission) return;
+    if (!gm || !IsRewardWin(gm->lastmissionState) || !gm->m_CurrentSelectedMission) return;
     const auto category = gm->m_CurrentSelectedMission->MissionCategory();
     if (category == eMissionCategory::Grind || category == eMissionCategory::Try_Before_Buy) return;
     auto& save = DataSaveUtility::Instance();

@@ -12,7 +12,7 @@
 namespace KV_Async {
 
 namespace {
-std::string BeforeSeparator(const std::string& tag) {
+std::string ProfileBeforeSeparator(const std::string& tag) {
     auto at = tag.find("|||");
     return at == std::string::npos ? tag : tag.substr(0, at);
 }
@@ -247,7 +247,7 @@ void KV_AsyncMultiplayer::SettleProfileFlags(bool success, const Ex* error, cons
         fail(bDeLinkSocialAccount, OnDeLinkSocialAccountFailureEvent, tag);
         fail(bUpdateDeviceID, OnUpdateDeviceIDFailureEvent, tag);
         fail(bUpdateExistingLeagues, OnUpdateExistingLeaguesFailureEvent, tag);
-        fail(bUpdateUserName, OnUpdateUserNameFailureEvent, BeforeSeparator(tag));
+        fail(bUpdateUserName, OnUpdateUserNameFailureEvent, ProfileBeforeSeparator(tag));
         return;
     }
     const bool settled = PlayerPresent();
@@ -289,7 +289,7 @@ void KV_AsyncMultiplayer::SettleProfileFlags(bool success, const Ex* error, cons
     }
     if (bUpdateUserName && settled) {
         bUpdateUserName = false;
-        OnUpdateUserNameSuccessEvent.Raise(player->userName, BeforeSeparator(tag));
+        OnUpdateUserNameSuccessEvent.Raise(player->userName, ProfileBeforeSeparator(tag));
     }
 }
 

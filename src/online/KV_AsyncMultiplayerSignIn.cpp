@@ -30,14 +30,14 @@ namespace KV_Async {
 using engine::PlayerPrefs;
 
 namespace {
-std::string Attr(const std::shared_ptr<Kestrune::KSUser>& u, const char* key) {
+std::string SignInAttr(const std::shared_ptr<Kestrune::KSUser>& u, const char* key) {
     const auto* v = u ? u->_attribs.Find(key) : nullptr;
     return v ? *v : std::string();
 }
-const std::string* FindAttr(const std::shared_ptr<Kestrune::KSUser>& u, const char* key) {
+const std::string* FindSignInAttr(const std::shared_ptr<Kestrune::KSUser>& u, const char* key) {
     return u ? u->_attribs.Find(key) : nullptr;
 }
-std::string BeforeSeparator(const std::string& tag) {
+std::string SignInBeforeSeparator(const std::string& tag) {
     auto at = tag.find("|||");
     return at == std::string::npos ? tag : tag.substr(0, at);
 }
@@ -168,7 +168,7 @@ std::shared_ptr<Kestrune::KSUser> KV_AsyncMultiplayer::GetUser(KV_Login_Type typ
                                                                const std::string& uName) const {
     if (type == KV_Login_Type::None || uName.empty()) return nullptr;
     if (player && uName == player->userName && currentPlayerUser &&
-        Attr(currentPlayerUser, "username") == uName)
+        SignInAttr(currentPlayerUser, "username") == uName)
         return currentPlayerUser;
     return Kestrune::KSUser::Make(TextHelpers::ToLower(LoginTypeName(type)), uName);
 }
@@ -414,7 +414,7 @@ void KV_AsyncMultiplayer::OnProfileRetrievedEvent(const std::shared_ptr<Kestrune
     Log("OnProfileRetrievedEvent tag " + tag);
     std::shared_ptr<KV_User> result;
     if (user) {
-        const auto* replyName = FindAttr(user, "username");
+        const auto* replyName = FindSignInAttr(user, "username");
         const bool own = !player || !currentPlayerUser ||
                          (bIsNewUser && (userName.empty() || (replyName && *replyName == userName))) ||
                          (!player->userName.empty() && replyName && *replyName == player->userName);
@@ -468,7 +468,7 @@ void KV_AsyncMultiplayer::OnProfileSearchCompletedEvent(
         return;
     }
     const auto at = tag.find("|||");
-    const std::string first = BeforeSeparator(tag);
+    const std::string first = SignInBeforeSeparator(tag);
     const std::string wanted = at == std::string::npos ? std::string() : tag.substr(at + 3);
     // The clash that matters is with the name asked for: a profile that already holds it.
     bool taken = false;
@@ -493,7 +493,7 @@ void KV_AsyncMultiplayer::OnProfileSearchFailedEvent(const Ex& e, const std::str
     Log("OnProfileSearchFailedEvent " + e.Message() + " tag " + tag);
     OnFaliure(e, e.err_code, e.err_str, tag);
     if (bUpdateUserName) {
-        OnUpdateUserNameFailureEvent.Raise(e.err_code, e.err_str, BeforeSeparator(tag));
+        OnUpdateUserNameFailureEvent.Raise(e.err_code, e.err_str, SignInBeforeSeparator(tag));
         bUpdateUserName = false;
     } else {
         OnSearchProfilesFailureEvent.Raise(e.err_code, e.err_str, tag);

@@ -11,7 +11,7 @@
 namespace KV_Async {
 
 namespace {
-std::string Attr(const std::shared_ptr<Kestrune::KSUser>& user, const char* name) {
+std::string ScoresAttr(const std::shared_ptr<Kestrune::KSUser>& user, const char* name) {
     const auto* v = user->_attribs.Find(name);
     return v ? *v : std::string();
 }
@@ -31,9 +31,9 @@ void KV_ProfileScores::CopyFrom(const std::shared_ptr<Kestrune::KSUser>& user) {
     if (const auto* c = user->_attribs.Find("country")) country = *c;
     if (const auto* v = user->_attribs.Find("latitude")) latitude = KV_Text::ReadDouble(*v);
     if (const auto* v = user->_attribs.Find("longitude")) longitude = KV_Text::ReadDouble(*v);
-    firstName = Attr(user, "first_name");
-    lastName = Attr(user, "last_name");
-    email = Attr(user, "email");
+    firstName = ScoresAttr(user, "first_name");
+    lastName = ScoresAttr(user, "last_name");
+    email = ScoresAttr(user, "email");
     name = KV_AsyncMultiplayer::GetName(userName, firstName, lastName, email);
     for (const auto& [key, value] : user->profile_scores->scores) {
         const auto whole = KV_Text::ToInt32(value);

@@ -109,7 +109,8 @@ void KV_ServerLayer::ResetForTests() {
 
 namespace {
 // Module state goes with the world, so every new world starts clean.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KV_ServerLayer::ResetForTests(); });
+const engine::WorldHook kResetKVServerLayerWithWorld(engine::World::Phase::Reset,
+                                                     [] { KV_ServerLayer::ResetForTests(); });
 }  // namespace
 
 }  // namespace KV_Async

@@ -60,7 +60,7 @@ namespace {
 using Log = KVUtils::Diagnostics::Debug;
 using Items = std::vector<std::shared_ptr<PVPRewardItem>>;
 
-std::string Localised(const std::string& key) {
+std::string DeliveryLocalised(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 
@@ -209,13 +209,13 @@ void PVPRewardDelivery::ProcessReward(const std::shared_ptr<KV_Async::KV_LeagueR
         return;
     }
     const auto& config = league.customConfigdata;
-    const std::string ranked = Localised("key_you_ranked");
+    const std::string ranked = DeliveryLocalised("key_you_ranked");
     reward = *band;
     ShowEventEnd(config.GetEventSprite(), config.GetLeagueSprite(), league.GetEventName(),
                  config.GetEventTypeName(), std::to_string(rank), ranked, reward.RewardArray,
                  ranked + " - " + std::to_string(rank));
     // Set after the popup's clearing, so the header is shown.
-    headerMessage = Localised("key_over_message");
+    headerMessage = DeliveryLocalised("key_over_message");
     SendKVAOnPVPReward("Rank", reward.RewardArray, reward.rewardName);
 }
 
@@ -228,12 +228,12 @@ void PVPRewardDelivery::ProcessMileStoneReward(const std::shared_ptr<PVPLeagueDa
     const std::string name = milestone->rewardName;
     const int index = milestone->index;
     const auto& config = data->customConfigdata;
-    const std::string points = Localised("Key_LeagueVP") + " - " + std::to_string(victoryPoints);
+    const std::string points = DeliveryLocalised("Key_LeagueVP") + " - " + std::to_string(victoryPoints);
     std::string trailer, subTrailer;
     FirstItemTexts(name, items, trailer, subTrailer);
     ShowMileStone(config.GetEventSprite(), config.GetLeagueSprite(), data->GetEventName(),
                   config.GetEventTypeName(), points, "", items, points, trailer, subTrailer,
-                  Localised("key_end_wish"));
+                  DeliveryLocalised("key_end_wish"));
     PVPLeagueData::SetLastGivenMileStoneRewardVPindex(index);
     SendKVAOnPVPReward("Milestone", items, name);
 }
@@ -255,8 +255,8 @@ void PVPRewardDelivery::IsNewEventStarted() {
     if (!pictures.empty() && pictures.front()) pictures.front()->GetUrlTexture();
     eventtype = config.GetEventTypeName();
     ShowEventStart(config.GetEventSprite(), config.GetLeagueSprite(), data->GetEventName(), body,
-                   Localised("key_event_begun"), items, Localised("key_event_reward"), trailer, subTrailer,
-                   Localised("key_start_message"));
+                   DeliveryLocalised("key_event_begun"), items, DeliveryLocalised("key_event_reward"),
+                   trailer, subTrailer, DeliveryLocalised("key_start_message"));
     isnewleagustartshowed = false;
 }
 

@@ -20,7 +20,7 @@ namespace {
 using GeneralUtils::UtilityClass;
 using Consumables = TypeInfoScript::ConsumableType;
 
-WarehouseData* Catalogue() {
+WarehouseData* PicturesCatalogue() {
     auto* gm = GlobalManager::Get();
     return gm ? gm->m_dataWarehouse.get() : nullptr;
 }
@@ -86,20 +86,20 @@ engine::Sprite* PVPRewardPictures::League(const std::string& key) {
 
 engine::Sprite* PVPRewardPictures::Weapon(const std::string& key, const std::string& folder,
                                           const std::string& suffix) {
-    auto* catalogue = Catalogue();
+    auto* catalogue = PicturesCatalogue();
     auto weapon = catalogue ? catalogue->m_weaponDataManager.GetWeaponForKey(key) : nullptr;
     return weapon ? UtilityClass::Load<engine::Sprite>(folder + weapon->IconName() + suffix) : nullptr;
 }
 
 engine::Sprite* PVPRewardPictures::Vehicle(const std::string& key) {
-    auto* catalogue = Catalogue();
+    auto* catalogue = PicturesCatalogue();
     auto vehicle = catalogue ? catalogue->m_vehicleDataManager.GetVehicleForKey(key) : nullptr;
     return vehicle ? UtilityClass::Load<engine::Sprite>("UIIcons/VehiclesIcon/" + vehicle->IconName())
                    : nullptr;
 }
 
 engine::Sprite* PVPRewardPictures::Consumable(const std::string& key) {
-    auto* catalogue = Catalogue();
+    auto* catalogue = PicturesCatalogue();
     auto consumable = catalogue ? catalogue->m_consumableDataManager.GetConsumableForKey(key) : nullptr;
     if (!consumable) return nullptr;
     return UtilityClass::Load<engine::Sprite>("UIIcons/ConsumableIcon/" +

@@ -70,14 +70,13 @@ namespace {
 using TS = TutorialManager::TutorialState;
 
 using pvpmenu::Energy;
-using pvpmenu::Profile;
 using pvpmenu::UI;
 
-TimerManager* Timers() {
+TimerManager* MatchTimers() {
     return AsyncController::Instance().m_timeManager.get();
 }
 
-std::string Short(double n) {
+std::string MatchShort(double n) {
     return Extensions::ToUnit(n, 2);
 }
 
@@ -86,13 +85,13 @@ using controls::Write;
 using controls::Show;
 
 /// The tutorial's state while it runs.
-std::optional<TS> TutorialState() {
+std::optional<TS> MatchTutorialState() {
     auto* t = TutorialManager::Get();
     return t ? std::optional<TS>(t->CurrentState()) : std::nullopt;
 }
 
 bool InState(std::initializer_list<TS> states) {
-    auto s = TutorialState();
+    auto s = MatchTutorialState();
     if (!s) return false;
     for (auto x : states)
         if (*s == x) return true;
@@ -127,9 +126,9 @@ int FindMatchScreen::SetUserInfoUI(engine::Text* name, engine::Text* victoryPoin
                                    engine::RawImage* picture) {
     const int attack = CombinedAttackRating();
     if (name) name->SetText(AsyncController::Instance().M_Name());
-    if (auto profile = Profile(); profile && victoryPoints)
+    if (auto profile = pvpmenu::Profile(); profile && victoryPoints)
         victoryPoints->SetText(std::to_string(profile->m_pvpVictoryPoints));
-    if (rating) rating->SetText(Short(attack));
+    if (rating) rating->SetText(MatchShort(attack));
     auto* layer = KV_AsyncMultiplayer::Instance();
     auto player = layer ? layer->CurrentPlayer() : nullptr;
     if (picture && player && player->GetPic())
@@ -158,14 +157,14 @@ void FindMatchScreen::OnEnable() {
 void FindMatchScreen::OnDisable() {
     BaseUIController::OnDisable();
     gameObject()->SetActive(false);
-    if (auto* timers = Timers()) timers->RemoveTimerForKey(timerkey);
+    if (auto* timers = MatchTimers()) timers->RemoveTimerForKey(timerkey);
     AsyncController::OnMatchFoundEvent.Unsubscribe(this, &FindMatchScreen::OnMatchFound);
     AsyncController::OnNetworkEventTrigger.Unsubscribe(this, &FindMatchScreen::NetworkIssueHandler);
 }
 
 void FindMatchScreen::OnDestroy() {
     ClearEnergyCallbacks();
-    if (auto* timers = Timers()) timers->RemoveTimerForKey(timerkey);
+    if (auto* timers = MatchTimers()) timers->RemoveTimerForKey(timerkey);
 }
 
 void FindMatchScreen::ClearEnergyCallbacks() {
@@ -200,7 +199,7 @@ void FindMatchScreen::RewindWarning() {
 
 void FindMatchScreen::FindNewOpponent(bool isinitialsearch) {
     ShowView(searchingobj.get());
-    Write(searchingfindNewCostTxt, Short(updatedNewMatchIntelCost));
+    Write(searchingfindNewCostTxt, MatchShort(updatedNewMatchIntelCost));
     Show(UsercompareArrow, false);
     auto* gm = GlobalManager::Get();
     AsyncController::Instance().FindMatch(
@@ -209,7 +208,7 @@ void FindMatchScreen::FindNewOpponent(bool isinitialsearch) {
         if (auto* ui = UI()) ui->SetPlayersNoOfAttemptValue(ui->GetPlayersNoOfAttemptValue() + 1);
         UpdateIntelCost();
     }
-    if (auto* timers = Timers()) timers->RemoveTimerForKey(timerkey);
+    if (auto* timers = MatchTimers()) timers->RemoveTimerForKey(timerkey);
     // The tutorial's search waits for its stand-by opponent as long as any other search: an opponent that
     // never comes must not hold it for ever. Once the opponent is shown (603) there is nothing to wait for.
     if (!InState({TS::S6_OPPONENT_INFO})) Invoke("OnMatchNotFound", matchfindingexpirysec);
@@ -219,7 +218,7 @@ void FindMatchScreen::FindNewOpponent(bool isinitialsearch) {
 void FindMatchScreen::FindAMatch() {
     const int cost = updatedNewMatchIntelCost;
     const CurrencyItem price(eCurrencyType::INTEL, cost);
-    auto profile = Profile();
+    auto profile = pvpmenu::Profile();
     if (profile && profile->CanBuy(price)) {
         profile->OnSuccessfulPurchase(price);
         // Only a paid search can be refunded.
@@ -259,17 +258,17 @@ void FindMatchScreen::SetOpponentData(const std::shared_ptr<KV_Session>& session
     const int defence = gm ? gm->GetUserPVPBaseThreatRating(opponent.get()) : 0;
     const std::string name = session->OppnDisplayName();
     Write(oppUsernametxt, name);
-    Write(oppuserVPValuetxt, Short(opponent->m_pvpVictoryPoints));
+    Write(oppuserVPValuetxt, MatchShort(opponent->m_pvpVictoryPoints));
     if (oppUserpic) {
         auto pic = session->OppnPic();
         oppUserpic->texture = pic ? engine::Ref<engine::Object>(pic.get()) : defaultTexture;
         if (gm) gm->m_OpponentProfilePic = pic;
     }
-    Write(oppUserBasethreatrateTxt, Short(defence));
+    Write(oppUserBasethreatrateTxt, MatchShort(defence));
     CompareAndSetUserWithOpponent(userAttackTR, defence, UsercompareArrow.get(), oppUsercompareArrow.get(),
                                   oppUserBasethreatrateTxt.get());
     if (!InState({TS::S6_OPPONENT_INFO}))
-        if (auto* timers = Timers()) {
+        if (auto* timers = MatchTimers()) {
             timers->RemoveTimerForKey(timerkey);
             engine::Ref<FindMatchScreen> self(this);
             timers->RegisterTimeEvent(
@@ -279,8 +278,8 @@ void FindMatchScreen::SetOpponentData(const std::shared_ptr<KV_Session>& session
                 },
                 TimerManager::eUnitType::SECONDS, kOfferSeconds, false);
         }
-    Write(matchFoundfindNewCostTxt, Short(updatedNewMatchIntelCost));
-    Write(rewardPointsTxt, Short(gm ? gm->PlayerWinIntelReward(opponent.get()) : 0));
+    Write(matchFoundfindNewCostTxt, MatchShort(updatedNewMatchIntelCost));
+    Write(rewardPointsTxt, MatchShort(gm ? gm->PlayerWinIntelReward(opponent.get()) : 0));
     ShowView(matchFoundobj.get());
     engine::Debug::Log("find match: opponent '" + name + "', base rating " + std::to_string(defence));
     RewindWarning();
@@ -312,7 +311,7 @@ void FindMatchScreen::Update() {
 }
 
 void FindMatchScreen::CountDownTimer() {
-    auto* timers = Timers();
+    auto* timers = MatchTimers();
     const float remaining =
         timers && timers->IsKeyExist(timerkey) ? timers->GetTimeRemainingInSeconds(timerkey) : 0.0f;
     Write(versesExpiretimeTxt, GeneralUtils::StringOperations::ConvertToTimeString(std::round(remaining), 0));
@@ -326,8 +325,8 @@ void FindMatchScreen::CountDownTimer() {
 void FindMatchScreen::TimeExpired() {
     ShowView(matchExpiredobj.get());
     Show(UsercompareArrow, false);
-    Write(matchExpiredfindNewCostExpiredtxt, Short(updatedNewMatchIntelCost));
-    if (auto* timers = Timers()) timers->RemoveTimerForKey(timerkey);
+    Write(matchExpiredfindNewCostExpiredtxt, MatchShort(updatedNewMatchIntelCost));
+    if (auto* timers = MatchTimers()) timers->RemoveTimerForKey(timerkey);
     RewindWarning();
 }
 
@@ -400,7 +399,7 @@ void FindMatchScreen::AttackPlayerByEnergy() {
 void FindMatchScreen::LoadSceneData() {
     auto* gm = GlobalManager::Get();
     if (!gm) return;
-    auto state = TutorialState();
+    auto state = MatchTutorialState();
     if (!state) {
         gm->m_CurrentPVPMissionData = gm->GetNextPVPMission();
         DataSaveUtility::Instance().SetString("NextLevelToLoad", gm->m_CurrentPVPMissionData->m_SceneName);
@@ -423,7 +422,7 @@ void FindMatchScreen::EnergyPopup() {
 
 void FindMatchScreen::SendKVA(const std::string& eventName, bool found) const {
     auto* gm = GlobalManager::Get();
-    auto profile = Profile();
+    auto profile = pvpmenu::Profile();
     auto* ui = UI();
     auto& controller = AsyncController::Instance();
     KVAEvent e;
@@ -431,7 +430,7 @@ void FindMatchScreen::SendKVA(const std::string& eventName, bool found) const {
     e.Param_0 = "PVP_" + std::to_string(gm ? gm->PVPPlayedCount : 0);
     if (auto league = controller.Currentleaguedata(); league && league->currentSelectedleague)
         e.Param_0 += "." + league->currentSelectedleague->name;
-    e.Param_1 = Short(CombinedAttackRating());
+    e.Param_1 = MatchShort(CombinedAttackRating());
     auto opponent = gm ? gm->m_currentOpponentProfile : nullptr;
     if (found && opponent) {
         e.Param_2 = std::to_string(gm->GetUserPVPBaseThreatRating(opponent.get()));

@@ -13,7 +13,7 @@ std::string LevelText(int level) {
 
 using controls::Show;
 
-void ShowText(const engine::Ref<engine::Text>& t, bool on) {
+void ShowLevelUpText(const engine::Ref<engine::Text>& t, bool on) {
     if (auto* text = t.get()) text->gameObject()->SetActive(on);
 }
 
@@ -40,7 +40,7 @@ void LevelUpUIAnimation::RewindAnimations() {
     if (punchscaleTween) punchscaleTween->Rewind();
     RewindTween(nextlevelAnimation);
     RewindTween(currentlevelAnimation);
-    ShowText(levelUpupgradeTxt, true);
+    ShowLevelUpText(levelUpupgradeTxt, true);
     Show(ButtonContainer, true);
 }
 
@@ -50,7 +50,7 @@ void LevelUpUIAnimation::SetLevelMaxedDetails(int currentlevel) {
     Write(currentlevelTxt, std::string());
     Write(nextlevelTxt, LevelText(currentlevel));
     Show(ButtonContainer, true);
-    ShowText(levelUpupgradeTxt, true);
+    ShowLevelUpText(levelUpupgradeTxt, true);
 }
 
 void LevelUpUIAnimation::LevelUpButtonDetails(bool skipcontaineractive, const std::string& buttonText,

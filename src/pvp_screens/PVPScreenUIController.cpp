@@ -89,19 +89,14 @@ using Group = TypeInfoScript::WeaponGroup;
 
 constexpr const char* kBotName = "dummy_bot";
 
-void Sound(const char* clip) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, false);
-}
-
 using controls::Show;
 
 using controls::Write;
 
 using pvpmenu::Energy;
-using pvpmenu::Profile;
 using pvpmenu::UI;
 
-std::string Short(double n) {
+std::string ScreenShort(double n) {
     return Extensions::ToUnit(n, 2);
 }
 
@@ -109,7 +104,7 @@ std::string Short(double n) {
 
 std::shared_ptr<VehicleData> PVPScreenUIController::LastUsedVehicle(eVehicleType type) {
     auto* gm = GlobalManager::Get();
-    auto profile = Profile();
+    auto profile = pvpmenu::Profile();
     if (!gm || !profile || !gm->m_dataWarehouse) return nullptr;
     if (type != eVehicleType::HIGHALTITUDE && type != eVehicleType::LOWALITITUDE) return nullptr;
     auto record = profile->GetlastUsedVehicle(type);
@@ -124,7 +119,7 @@ eVehicleType PVPScreenUIController::OtherAltitude(eVehicleType type) {
 
 void PVPScreenUIController::Awake() {
     BaseUIController::Awake();
-    auto profile = Profile();
+    auto profile = pvpmenu::Profile();
     m_currentlySwitchedVehicleData = profile ? LastUsedVehicle(profile->LastUsedVehicleType()) : nullptr;
 }
 
@@ -159,7 +154,7 @@ void PVPScreenUIController::ApplyTutorialState() {
         Show(m_pvpFTUEInfoContainer, false);
         return;
     }
-    auto profile = Profile();
+    auto profile = pvpmenu::Profile();
     auto data = profile ? profile->PlayerData() : nullptr;
     const bool visited = data && data->m_isPvpFtueVisited;
     Show(m_btnSinglePlayer, visited);
@@ -187,7 +182,7 @@ void PVPScreenUIController::ApplyBattleLogRule() {
     const auto& player = layer->CurrentPlayer();
     bool on = player && BattleLogEvents(*player) > 0;
     auto* tutorial = TutorialManager::Get();
-    auto profile = Profile();
+    auto profile = pvpmenu::Profile();
     auto data = profile ? profile->PlayerData() : nullptr;
     if (tutorial && !(data && data->m_isPvpFtueVisited)) {
         const TS s = tutorial->CurrentState();
@@ -252,26 +247,26 @@ void PVPScreenUIController::SetAllUIInfo() {
     BaseUIController::SetAllUIInfo();
     auto* energy = Energy();
     Write(m_energyTimer, UIManager::GetFormatedTime(energy ? energy->GetRemainingTimeInSeconds() : 0.0f));
-    Write(m_txtFindMatchValue, Short(m_amountToFindMatch));
+    Write(m_txtFindMatchValue, ScreenShort(m_amountToFindMatch));
     auto vehicle = m_currentlySwitchedVehicleData;
     const eVehicleType type = vehicle ? vehicle->MyType() : eVehicleType::NONE;
     if (m_altitudeIndicatorPvp) m_altitudeIndicatorPvp->Show(type);
     if (auto* ui = UI(); ui && m_vehicleClassIcon)
         if (auto* icon = ui->GetVehicleClassIcon(type)) m_vehicleClassIcon->sprite = icon->sprite;
-    Write(m_txtCombinedTRValue, Short(FindMatchScreen::CombinedAttackRating()));
+    Write(m_txtCombinedTRValue, ScreenShort(FindMatchScreen::CombinedAttackRating()));
     if (vehicle) {
         Write(m_playerEquipedVehicleName, LocalizationManager::GetTranslation(vehicle->Name()));
         Write(m_playerEquipedVehicleTR,
               ColorManager::SetColor(ColorManager::OrangeColor(),
                                      LocalizationManager::GetTranslation("key_power")) +
-                  "  " + Short(vehicle->ThreatRating()));
+                  "  " + ScreenShort(vehicle->ThreatRating()));
     }
     SetVehicleWeaponForMission();
 }
 
 void PVPScreenUIController::SetVehicleWeaponForMission() {
     auto* gm = GlobalManager::Get();
-    auto profile = Profile();
+    auto profile = pvpmenu::Profile();
     auto vehicle = m_currentlySwitchedVehicleData;
     if (!gm || !profile || !vehicle || !gm->m_dataWarehouse) return;
     auto* ui = UI();
@@ -303,7 +298,7 @@ void PVPScreenUIController::SetVehicleWeaponForMission() {
             const int power = data ? data->GetTotalThreatRatingForWeapon() : 0;
             if (w.m_WeaponSlot1ThreatRating) {
                 w.m_WeaponSlot1ThreatRating->SetText(LocalizationManager::GetTranslation("key_power") + " " +
-                                                     Short(power));
+                                                     ScreenShort(power));
                 w.m_WeaponSlot1ThreatRating->gameObject()->SetActive(true);
             }
             if (star) star->SetRating(power);
@@ -352,10 +347,10 @@ engine::Routine PVPScreenUIController::SetCallToAction(engine::Ref<engine::Tween
 void PVPScreenUIController::FindAMatch() {
     auto* ui = UI();
     if (ui) ui->m_pvpRefundAmt = m_amountToFindMatch;
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     SendKVA("Find_A_Match");
     const CurrencyItem price(eCurrencyType::INTEL, m_amountToFindMatch);
-    auto profile = Profile();
+    auto profile = pvpmenu::Profile();
     auto wallet = profile ? profile->Wallet() : nullptr;
     if (auto* tutorial = TutorialManager::Get(); tutorial && tutorial->CurrentState() == TS::S6_LOADOUT_MSG) {
         TutorialManager::SendKVA("FTUE_PVP", "Find_Match", "Sink", "2", std::to_string(m_amountToFindMatch),
@@ -389,7 +384,7 @@ void PVPScreenUIController::FindAMatch() {
 }
 
 void PVPScreenUIController::TogglePlayerHALAVehicle() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     if (m_currentlySwitchedVehicleData) {
         const eVehicleType other = OtherAltitude(m_currentlySwitchedVehicleData->MyType());
         if (other != eVehicleType::NONE)
@@ -424,10 +419,10 @@ engine::Routine PVPScreenUIController::ShowSwitchButtonAfter(float seconds) {
 }
 
 void PVPScreenUIController::GotoMiniLoadOut(int index) {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto* ui = UI();
     auto vehicle = m_currentlySwitchedVehicleData;
-    auto profile = Profile();
+    auto profile = pvpmenu::Profile();
     auto* gm = GlobalManager::Get();
     if (!ui || !vehicle || index < 0 || index >= static_cast<int>(vehicle->WeaponsSlots().size())) return;
     const Group group = vehicle->WeaponsSlots()[static_cast<std::size_t>(index)].MyWeaponType();
@@ -454,7 +449,7 @@ void PVPScreenUIController::GotoBattleLog() {
 }
 
 void PVPScreenUIController::GoToBase() {
-    auto profile = Profile();
+    auto profile = pvpmenu::Profile();
     if (auto data = profile ? profile->PlayerData() : nullptr; data && !data->m_isBaseButtonClicked) {
         data->m_isBaseButtonClicked = true;
         profile->SavePlayerFTUEState();
@@ -466,7 +461,7 @@ void PVPScreenUIController::GoToBase() {
 
 void PVPScreenUIController::EnergyPopup() {
     SendKVA("Energy");
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     RefillEnergyPopup::Open();
 }
 
@@ -485,7 +480,7 @@ void PVPScreenUIController::SendKVA(const std::string& action) {
     KVAEvent e;
     e.EventName = "PVP_Menu";
     e.Param_0 = action;
-    if (auto profile = Profile()) {
+    if (auto profile = pvpmenu::Profile()) {
         e.FillLastPlayed(*profile);
     }
     e.SendEvent();

@@ -21,7 +21,7 @@ std::string L(const char* key) {
 
 using controls::Show;
 
-void ShowText(const engine::Ref<engine::Text>& t, bool on) {
+void ShowUpgradeText(const engine::Ref<engine::Text>& t, bool on) {
     if (auto* text = t.get()) text->gameObject()->SetActive(on);
 }
 
@@ -63,7 +63,7 @@ void PVPUpgradeUIDisplayGroup::Update(PlayerPVPUpgradeData* part) {
     if (levelUpanimationObj) levelUpanimationObj->SetObjectActive(false);
     UpdateFillBar(part, nullptr);
     Write(upgradeNametxt, basetext::Orange(part->key));
-    ShowText(upgradevalue1txt, false);
+    ShowUpgradeText(upgradevalue1txt, false);
     Write(upgradeMsgtxt, LocalizedUpgradeDesc(part->objUIbutton ? part->objUIbutton->upgradeType
                                                                 : BASECURRENTUPGRADE::NONE));
     auto* skip = SkipRightCurrContainer.get();
@@ -127,7 +127,7 @@ BASECURRENTUPGRADE PVPUpgradeUIDisplayGroup::SetLevelUp(int level, int levelcoun
     Reset();
     Show(groupObject, true);
     Show(arrowimage, true);
-    ShowText(upgradevalue1txt, true);
+    ShowUpgradeText(upgradevalue1txt, true);
     Write(upgradeNametxt, GetUpgradeText(L("key_base"), " " + Lvl(level), std::string(), false));
     Write(upgradevalue1txt, std::string());
     Write(upgradevalue2txt, GetUpgradeText(std::string(), Lvl(level + 1), std::string(), false));
@@ -264,7 +264,7 @@ bool PVPUpgradeUIDisplayGroup::UpdatePopUp(PlayerPVPUpgradeData* part,
     }
     UpdateFillBar(part, std::move(animationCallback));
     Write(upgradeNametxt, basetext::Orange(part->key));
-    ShowText(upgradevalue1txt, false);
+    ShowUpgradeText(upgradevalue1txt, false);
     const auto* next = part->nextBasePVPupgradedata;
     if (next) {
         Write(upgradeButtontxt, basetext::Green(" +" + Extensions::ToUnit(next->ThreatRating(), 2)));
@@ -292,7 +292,7 @@ bool PVPUpgradeUIDisplayGroup::SetPopUpLevelUp(int level, int levelscount) {
     Reset();
     Show(groupObject, true);
     Show(arrowimage, true);
-    ShowText(upgradevalue1txt, true);
+    ShowUpgradeText(upgradevalue1txt, true);
     Write(upgradeNametxt, GetUpgradeText(L("key_base"), std::string(), std::string(), false));
     Write(upgradevalue1txt, GetUpgradeText(std::string(), Lvl(level), std::string(), false));
     Write(upgradevalue2txt, GetUpgradeText(std::string(), std::string(), Lvl(level + 1), false));
@@ -314,7 +314,7 @@ int PVPUpgradeUIDisplayGroup::SetPopUpLevelUp(const UserCurrentTierData& tierSta
     Show(groupObject, true);
     if (tierState.IsCurrentTierMaxed()) {
         Show(arrowimage, true);
-        ShowText(upgradevalue1txt, true);
+        ShowUpgradeText(upgradevalue1txt, true);
         Write(upgradeNametxt, GetUpgradeText(L("key_base"), std::string(), std::string(), true));
         Write(upgradevalue1txt, GetUpgradeText(std::string(), Lvl(t), std::string(), false));
         Write(upgradevalue2txt, GetUpgradeText(std::string(), std::string(), Lvl(t + 1), false));

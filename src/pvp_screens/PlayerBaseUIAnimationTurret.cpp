@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string CountText(int count) {
+std::string TurretCountText(int count) {
     return "X<size=32>" + std::to_string(count) + "</size>";
 }
 
@@ -25,7 +25,7 @@ void PlayerBaseUIAnimationTurret::SetTurretInfo(engine::Sprite* picture, int cou
         if (turretcount && *turretcount < count)
             isChangedByUpgrade = true;
         else
-            text->SetText(count < 1 ? std::string() : CountText(count));
+            text->SetText(count < 1 ? std::string() : TurretCountText(count));
         turretcount = count;
     }
     if (auto* image = turretImage.get()) {
@@ -101,7 +101,7 @@ void PlayerBaseUIAnimationTurret::SetCountText() {
     if (auto* text = turretCount.get()) {
         engine::ShakePosition(text->transform(), 0.25f, engine::Vector3(0.5f, 0.5f, 0.5f), 5, 0.0f);
         const int count = turretcount.value_or(0);
-        text->SetText(count > 0 ? CountText(count) : std::string());
+        text->SetText(count > 0 ? TurretCountText(count) : std::string());
         TextPunchAnimation(text->transform());
     }
     isChangedByUpgrade = false;

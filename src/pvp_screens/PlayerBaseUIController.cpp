@@ -48,20 +48,15 @@ ENGINE_COMPONENT(PlayerBaseUIController) {
 namespace {
 
 using TS = TutorialManager::TutorialState;
-using Place = NotificationManager::eNotificationPlaces;
 
 constexpr const char* kWelcomeKey = "S7_GO_TO_BASE_visited";
-
-void Sound(const char* clip) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, false);
-}
 
 NotificationManager* Badges() {
     auto* gm = GlobalManager::Get();
     return gm ? gm->m_notificationManager.get() : nullptr;
 }
 
-bool BadgeOn(Place place) {
+bool BadgeOn(NotificationManager::eNotificationPlaces place) {
     auto* n = Badges();
     return n && n->ShouldShowNotification(place);
 }
@@ -252,10 +247,11 @@ void PlayerBaseUIController::GotoUpgradeState(int upgradeindex) {
         EndFirstVisitHint();
     }
     if (part != _currentUpgrade) {
-        Sound("button_click");
-        Sound("transition_long");
+        AudioController::PlayInterfaceSound("button_click");
+        AudioController::PlayInterfaceSound("transition_long");
     }
-    Show(m_upgradeButtonBadge, part == BASECURRENTUPGRADE::CARRIER && BadgeOn(Place::UPGRADE_BUTTON));
+    Show(m_upgradeButtonBadge, part == BASECURRENTUPGRADE::CARRIER &&
+                                   BadgeOn(NotificationManager::eNotificationPlaces::UPGRADE_BUTTON));
     _currentUpgrade = part;
     SendKVA(BaseUpgradeName(_currentUpgrade));
     if (playerData) playerData->GoTOUpgrade(_currentUpgrade);
@@ -288,15 +284,17 @@ void PlayerBaseUIController::UpgradeLevel() {
                 break;
         }
     }
-    if (BadgeOn(Place::UPGRADE_BUTTON)) {
+    if (BadgeOn(NotificationManager::eNotificationPlaces::UPGRADE_BUTTON)) {
         if (auto* n = Badges())
-            for (auto place :
-                 {Place::BASE_BUTTON, Place::CARRIER_UPGRADE, Place::GLOBAL_NAV, Place::UPGRADE_BUTTON})
+            for (auto place : {NotificationManager::eNotificationPlaces::BASE_BUTTON,
+                               NotificationManager::eNotificationPlaces::CARRIER_UPGRADE,
+                               NotificationManager::eNotificationPlaces::GLOBAL_NAV,
+                               NotificationManager::eNotificationPlaces::UPGRADE_BUTTON})
                 n->TurnOffNotification(place);
         Show(m_notbadge, false);
         Show(m_upgradeButtonBadge, false);
     }
-    Sound("popup");
+    AudioController::PlayInterfaceSound("popup");
     if (!playerData) return;
     engine::Ref<PlayerBaseUIController> self(this);
     auto popup = [self](const std::string& key) {
@@ -403,7 +401,7 @@ void PlayerBaseUIController::CreatePlayerData(int tierindex, bool /*unused*/) {
         else if (view != BASECURRENTUPGRADE::ECONOMY)
             view = BASECURRENTUPGRADE::CARRIER;
     } else {
-        Show(m_notbadge, BadgeOn(Place::CARRIER_UPGRADE));
+        Show(m_notbadge, BadgeOn(NotificationManager::eNotificationPlaces::CARRIER_UPGRADE));
         view = BASECURRENTUPGRADE::NONE;
         Show(uiCommongroup.m_CommonGrpObj, false);
         if (auto* t = m_ftueText.get()) t->gameObject()->SetActive(true);

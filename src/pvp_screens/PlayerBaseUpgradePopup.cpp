@@ -49,15 +49,11 @@ ENGINE_COMPONENT(PlayerBaseUpgradePopup) {
 
 namespace {
 
-void Sound(const char* clip) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, false);
-}
-
-std::shared_ptr<TimerManager> Timers() {
+std::shared_ptr<TimerManager> UpgradeTimers() {
     return AsyncController::Instance().m_timeManager;
 }
 
-std::vector<eCurrencyType> Priority(const engine::Ref<engine::Button>& button) {
+std::vector<eCurrencyType> UpgradePriority(const engine::Ref<engine::Button>& button) {
     if (auto* b = button.get())
         if (auto* p = b->GetComponent<CurrencyPriority>()) return p->LstCurrencyPriority;
     return CurrencyPriority().LstCurrencyPriority;
@@ -193,12 +189,12 @@ void PlayerBaseUpgradePopup::ShowPrices() {
 }
 
 void PlayerBaseUpgradePopup::SetUpgradeLeftBuyCurrencies(const CurrencyHolder& upgradeCost) {
-    const auto item = UIManager::GetCurrencyItem(upgradeCost, Priority(m_UpleftBtn));
+    const auto item = UIManager::GetCurrencyItem(upgradeCost, UpgradePriority(m_UpleftBtn));
     if (UpLeftCurrContainer) UpLeftCurrContainer->ShowCurrency(item.type, item.value, true);
 }
 
 void PlayerBaseUpgradePopup::SetUpgradeRightBuyCurrencies(const CurrencyHolder& upgradeCost) {
-    const auto item = UIManager::GetCurrencyItem(upgradeCost, Priority(m_UprightBtn));
+    const auto item = UIManager::GetCurrencyItem(upgradeCost, UpgradePriority(m_UprightBtn));
     if (UpRightCurrContainer) UpRightCurrContainer->ShowCurrency(item.type, item.value, true);
 }
 
@@ -232,7 +228,7 @@ bool PlayerBaseUpgradePopup::Pay(const CurrencyItem& item, void (PlayerBaseUpgra
 }
 
 void PlayerBaseUpgradePopup::UpContLeftBtnclicked() {
-    Sound("popup");
+    AudioController::PlayInterfaceSound("popup");
     if (!UpLeftCurrContainer) return;
     // Only a step that exists is paid for: a part at its top or a view without an offered level-up costs
     // nothing.
@@ -277,7 +273,7 @@ void PlayerBaseUpgradePopup::UpContLeftBtnclicked() {
 }
 
 void PlayerBaseUpgradePopup::UpContRightBtnclicked() {
-    Sound("purchased");
+    AudioController::PlayInterfaceSound("purchased");
     if (!UpRightCurrContainer) return;
     if (!HasSomethingToBuy()) return;
     const CurrencyItem item = UpRightCurrContainer->GetCurrencyItem();
@@ -289,14 +285,14 @@ void PlayerBaseUpgradePopup::UpContRightBtnclicked() {
 }
 
 void PlayerBaseUpgradePopup::SkipTimerBtnclicked() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     // Nothing to skip: no countdown is shown.
     auto data = TierData();
     if (!SkipRightCurrContainer || !data || m_RegtimerKey.empty()) return;
     RefreshCountdown();
     const CurrencyItem item = SkipRightCurrContainer->GetCurrencyItem();
     if (!Pay(item, &PlayerBaseUpgradePopup::SkipTimerBtnclicked)) return;
-    if (auto timers = Timers()) timers->RemoveTimerForKey(m_RegtimerKey);
+    if (auto timers = UpgradeTimers()) timers->RemoveTimerForKey(m_RegtimerKey);
     const auto view = SelectedView();
     data->UpgradeNextUpgradeLevel();
     UpgradeCompleted(static_cast<int>(view));
@@ -305,7 +301,7 @@ void PlayerBaseUpgradePopup::SkipTimerBtnclicked() {
 }
 
 void PlayerBaseUpgradePopup::SkipToNextUpgrade() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto data = TierData();
     if (!data) return;
     const auto view = SelectedView();
@@ -373,7 +369,7 @@ engine::Routine PlayerBaseUpgradePopup::NumberAnimation(engine::Text* textcomp, 
 }
 
 void PlayerBaseUpgradePopup::RefreshCountdown() {
-    auto timers = Timers();
+    auto timers = UpgradeTimers();
     const float remaining = timers ? timers->GetTimeRemainingInSeconds(m_RegtimerKey) : 0.0f;
     if (auto* t = m_txtSkipTimerValue.get()) t->SetText(UIManager::GetFormatedTime(remaining));
     if (auto* s = m_SkipSlider.get())
@@ -389,7 +385,7 @@ int PlayerBaseUpgradePopup::SkipCost(float remaining) const {
 }
 
 void PlayerBaseUpgradePopup::CloseCurrentPopup() {
-    Sound("close");
+    AudioController::PlayInterfaceSound("close");
     if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
 }
 

@@ -51,12 +51,12 @@ private:
 
 namespace {
 
-void KeywordPair(Material* m, bool on, const char* onKeyword, const char* offKeyword) {
+void ScriptableKeywordPair(Material* m, bool on, const char* onKeyword, const char* offKeyword) {
     m->EnableKeyword(on ? onKeyword : offKeyword);
     m->DisableKeyword(on ? offKeyword : onKeyword);
 }
 
-void GlobalKeywordPair(bool on, const char* onKeyword, const char* offKeyword) {
+void ScriptableGlobalKeywordPair(bool on, const char* onKeyword, const char* offKeyword) {
     Shader::EnableKeyword(on ? onKeyword : offKeyword);
     Shader::DisableKeyword(on ? offKeyword : onKeyword);
 }
@@ -172,17 +172,19 @@ void PostProcessingScriptable::SetShaderParams() {
     Material* m = m_Material.get();
     static const PostProcessSettings kDefaults;
     const PostProcessSettings& s = m_PPSettings ? *m_PPSettings : kDefaults;
-    KeywordPair(m, s.m_bBloom && s.m_iBloomIterations > 0, "BLOOM_ON", "BLOOM_OFF");
-    KeywordPair(m, s.m_bLensFlares && s.m_iLensFlareInterations > 0, "LENS_FLARES_ON", "LENS_FLARES_OFF");
-    KeywordPair(m, s.m_bLensDirt && s.m_fLensDirtMultiplier > 0.0f, "LENS_DIRT_ON", "LENS_DIRT_OFF");
-    KeywordPair(m, static_cast<bool>(m_LUTTex), "COLOR_GRADING_ON", "COLOR_GRADING_OFF");
-    KeywordPair(m, s.m_bDOF, "DOF_ON", "DOF_OFF");
-    GlobalKeywordPair(s.m_bDOF, "WITH_DOF", "NO_DOF");
+    ScriptableKeywordPair(m, s.m_bBloom && s.m_iBloomIterations > 0, "BLOOM_ON", "BLOOM_OFF");
+    ScriptableKeywordPair(m, s.m_bLensFlares && s.m_iLensFlareInterations > 0, "LENS_FLARES_ON",
+                          "LENS_FLARES_OFF");
+    ScriptableKeywordPair(m, s.m_bLensDirt && s.m_fLensDirtMultiplier > 0.0f, "LENS_DIRT_ON",
+                          "LENS_DIRT_OFF");
+    ScriptableKeywordPair(m, static_cast<bool>(m_LUTTex), "COLOR_GRADING_ON", "COLOR_GRADING_OFF");
+    ScriptableKeywordPair(m, s.m_bDOF, "DOF_ON", "DOF_OFF");
+    ScriptableGlobalKeywordPair(s.m_bDOF, "WITH_DOF", "NO_DOF");
     const bool godRays = s.m_bGodRays && m_Sun;
-    KeywordPair(m, godRays, "GODRAYS_ON", "GODRAYS_OFF");
-    GlobalKeywordPair(godRays, "WITH_GODRAYS", "NO_GODRAYS");
-    KeywordPair(m, s.m_bSmartBlur, "SMART_BLUR", "SIMPLE_BLUR");
-    KeywordPair(m, m_fNoiseAmt > 0.0f, "FILM_GRAIN_ON", "FILM_GRAIN_OFF");
+    ScriptableKeywordPair(m, godRays, "GODRAYS_ON", "GODRAYS_OFF");
+    ScriptableGlobalKeywordPair(godRays, "WITH_GODRAYS", "NO_GODRAYS");
+    ScriptableKeywordPair(m, s.m_bSmartBlur, "SMART_BLUR", "SIMPLE_BLUR");
+    ScriptableKeywordPair(m, m_fNoiseAmt > 0.0f, "FILM_GRAIN_ON", "FILM_GRAIN_OFF");
     for (int mode = 0; mode < static_cast<int>(EVisionModes::EVisionModes_MAX); ++mode)
         Shader::DisableKeyword(VisionModeKeyword(static_cast<EVisionModes>(mode)));
     if (const char* keyword = VisionModeKeyword(s.m_PPvisionMode)) Shader::EnableKeyword(keyword);
@@ -387,7 +389,7 @@ void PostProcessingScriptable::VisionModeRoute(RenderTexture* source, RenderText
 void PostProcessingScriptable::SwitchScreenEffect(bool& flag, bool on, const char* onKeyword,
                                                   const char* offKeyword) {
     if (!m_Material) return;
-    KeywordPair(m_Material.get(), on, onKeyword, offKeyword);
+    ScriptableKeywordPair(m_Material.get(), on, onKeyword, offKeyword);
     flag = on;
 }
 

@@ -39,11 +39,11 @@ namespace {
 
 constexpr const char* kLoadingPopup = "RevengeLoading";
 
-PopupController* Popups() {
+PopupController* RedeemPopups() {
     return PopupController::Instance();
 }
 
-std::optional<eCurrencyType> CurrencyByName(const std::string& name) {
+std::optional<eCurrencyType> RedeemCurrencyByName(const std::string& name) {
     if (name == "PREMIUM") return eCurrencyType::PREMIUM;
     if (name == "INTEL") return eCurrencyType::INTEL;
     if (name == "GRIND") return eCurrencyType::GRIND;
@@ -77,7 +77,7 @@ void RedeemController::Update() {
 
 void RedeemController::RedeemButtonClick() {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) return;
-    if (auto* popups = Popups()) popups->ActivatePopup(kLoadingPopup, nullptr, SlideFrom::RIGHTSIDE);
+    if (auto* popups = RedeemPopups()) popups->ActivatePopup(kLoadingPopup, nullptr, SlideFrom::RIGHTSIDE);
     const std::string code = m_textInput ? m_textInput->text() : std::string();
     engine::Ref<RedeemController> self(this);
     auto done = [self](const Result* result) {
@@ -96,11 +96,11 @@ void RedeemController::RedirectURLBtnClick() {
 }
 
 void RedeemController::CloseRedeemPopUp() {
-    if (auto* popups = Popups()) popups->DeactivatePopup();
+    if (auto* popups = RedeemPopups()) popups->DeactivatePopup();
 }
 
 void RedeemController::ShowInvalidKey() {
-    auto* popups = Popups();
+    auto* popups = RedeemPopups();
     if (!popups) return;
     popups->DeactivatePopup();
     auto* popup = popups->ActivatePopup(PopupNames::DoneScreenPopUp, nullptr, SlideFrom::RIGHTSIDE);
@@ -129,7 +129,7 @@ void RedeemController::OnReedemProcessResult(const Result* result) {
 }
 
 void RedeemController::PopulateReward() {
-    auto* popups = Popups();
+    auto* popups = RedeemPopups();
     if (!popups) return;
     popups->DeactivatePopup();
     auto* popup = popups->ActivatePopup(PopupNames::REDEEMED_POPUP, nullptr, SlideFrom::RIGHTSIDE);
@@ -164,7 +164,7 @@ void RedeemController::PopulateReward() {
             }
             break;
         case ItemType::Currency:
-            if (auto type = CurrencyByName(item.m_itemKey))
+            if (auto type = RedeemCurrencyByName(item.m_itemKey))
                 if (auto* go = engine::GameObject::Find("UIManager"))
                     if (auto* ui = go->GetComponent<UIManager>()) icon = ui->GetCurrencyIcon(*type);
             break;

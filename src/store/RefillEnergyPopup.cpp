@@ -25,7 +25,7 @@ using Log = KVUtils::Diagnostics::Debug;
 
 namespace {
 
-void PlayClick() {
+void PlayRefillClick() {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound("button_click", false);
 }
 
@@ -183,7 +183,7 @@ void RefillEnergyPopup::ButtonClickReFill() {
     energy->OnStockedEnergyConsumeSuccess.Subscribe(this, &RefillEnergyPopup::OnRefillSuccess);
     energy->OnStockedEnergyConsumeFailed.Subscribe(this, &RefillEnergyPopup::OnRefillFailed);
     energy->ConsumePlayerStockedEnergy(1);
-    PlayClick();
+    PlayRefillClick();
 }
 
 void RefillEnergyPopup::OnRefillSuccess() {
@@ -217,7 +217,7 @@ void RefillEnergyPopup::Buy(int count) {
     auto profile = gm ? gm->m_playerProfile : nullptr;
     auto* widget = count == 1 ? buy_1_Energy_CurrContainer.get() : buy_3_Energy_CurrContainer.get();
     if (!energy || !profile || !widget) return;
-    PlayClick();
+    PlayRefillClick();
     if (!Fits(count)) {
         Log::Log("RefillEnergyPopup: " + std::to_string(count) +
                  " stocked energy do not fit; nothing bought");
@@ -309,7 +309,7 @@ void RefillEnergyPopup::ButtonClickDone() {
 
 void RefillEnergyPopup::DeactivePopUp() {
     if (auto* service = PopupController::Instance()) service->DeactivatePopup();
-    PlayClick();
+    PlayRefillClick();
 }
 
 void RefillEnergyPopup::FilledEnergy(int energy) {

@@ -55,7 +55,7 @@ using controls::Show;
 
 using controls::Show;
 
-GameDataManager* Settings() {
+GameDataManager* SlotSettings() {
     auto* gm = GlobalManager::Get();
     return gm && gm->m_gameData ? gm->m_gameData.get() : nullptr;
 }
@@ -130,7 +130,7 @@ void SmartIAPSlot::HandleFreeButtons() {
     Show(m_smallGoldImage.get(), true);
     std::string value, desc = "key_GET", button;
     bool claimed = false;
-    auto* settings = Settings();
+    auto* settings = SlotSettings();
     switch (m_myType) {
         case IAPDataType::VIDEO:
             value = TextHelpers::ShortestText(GetValueForItem("KEY_GAMEVAR_REWARD_VID"));
@@ -218,14 +218,14 @@ void SmartIAPSlot::OnClickFacebook() {
 
 void SmartIAPSlot::OnClickTwitter() {
     SetToClaim();
-    if (auto* s = Settings()) s->m_twitterRewardClaimed = true;
+    if (auto* s = SlotSettings()) s->m_twitterRewardClaimed = true;
     ClaimSocial(static_cast<int>(GetValueForItem("KEY_GAMEVAR_REWARD_TW")), "/duskharrow/twitter.php",
                 "Twitter_Follow");
 }
 
 void SmartIAPSlot::OnClickYoutube() {
     SetToClaim();
-    if (auto* s = Settings()) s->m_youtubeRewardClaimed = true;
+    if (auto* s = SlotSettings()) s->m_youtubeRewardClaimed = true;
     ClaimSocial(static_cast<int>(GetValueForItem("KEY_GAMEVAR_REWARD_YT")), "/duskharrow/youtube_video.php",
                 "Youtube");
 }

@@ -43,12 +43,12 @@ ENGINE_COMPONENT(StoreDefaultScreen) {
 }
 
 namespace {
-WarehouseData* Catalogue() {
+WarehouseData* DefaultScreenCatalogue() {
     auto* gm = GlobalManager::Get();
     return gm ? gm->m_dataWarehouse.get() : nullptr;
 }
 
-std::string Localised(const std::string& key) {
+std::string DefaultScreenLocalised(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 
@@ -99,7 +99,7 @@ void StoreDefaultScreen::PopulateBottomBar() {
     Profile();
     if (!m_vehicleKeys) {
         m_vehicleKeys.emplace();
-        if (auto* catalogue = Catalogue())
+        if (auto* catalogue = DefaultScreenCatalogue())
             for (const auto& vehicle : catalogue->m_vehicleDataManager.AllVehicleData())
                 if (vehicle) m_vehicleKeys->push_back(vehicle->m_key);
     }
@@ -122,7 +122,7 @@ void StoreDefaultScreen::PopulateBottomBar() {
                                             : engine::Ref<engine::Sprite>();
             tile->m_mainImage->SetNativeSize();
         }
-        if (tile->m_headingText) tile->m_headingText->SetText(Localised(m_nodesToDisplay[i]));
+        if (tile->m_headingText) tile->m_headingText->SetText(DefaultScreenLocalised(m_nodesToDisplay[i]));
         if (tile->m_btnText) tile->m_btnText->SetText("");
         tile->m_isUnloadRequired = false;
         if (i == selected) tile->SetToSelectState();
@@ -132,7 +132,7 @@ void StoreDefaultScreen::PopulateBottomBar() {
 }
 
 void StoreDefaultScreen::SetupOfferTags(int index, OffertagHandler* tag) {
-    auto* catalogue = Catalogue();
+    auto* catalogue = DefaultScreenCatalogue();
     auto* profile = Profile();
     auto* ui = UI();
     if (!catalogue) return;
@@ -197,7 +197,7 @@ void StoreDefaultScreen::SwitchToNextVehicle(int direction) {
 
 void StoreDefaultScreen::SetSelctedVehicle(const std::string& key) {
     if (key.empty()) return;
-    auto* catalogue = Catalogue();
+    auto* catalogue = DefaultScreenCatalogue();
     auto vehicle = catalogue ? catalogue->m_vehicleDataManager.GetVehicleForKey(key) : nullptr;
     Show(m_laImage.get(), true);
     Show(m_haImage.get(), true);
@@ -214,10 +214,10 @@ void StoreDefaultScreen::SetSelctedVehicle(const std::string& key) {
         if (profile->IsVehicleBought(vehicle->m_key)) {
             m_btnInstigator->SpawnButton(ButtonInstigator::GOTOBUTTON);
             if (profile->IsVehicleEquipped(vehicle->m_key)) {
-                m_btnInstigator->SetButtonProps(Localised("key_equipped"), false);
+                m_btnInstigator->SetButtonProps(DefaultScreenLocalised("key_equipped"), false);
                 m_btnInstigator->DisableCtaOnBtn();
             } else {
-                m_btnInstigator->SetButtonProps(Localised("key_Equip"), false);
+                m_btnInstigator->SetButtonProps(DefaultScreenLocalised("key_Equip"), false);
                 m_btnInstigator->ButtonPressEvent.Subscribe(this, &StoreDefaultScreen::OnEquipVehicle);
             }
         } else {
@@ -228,14 +228,14 @@ void StoreDefaultScreen::SetSelctedVehicle(const std::string& key) {
     }
     const bool high = vehicle->m_myType == eVehicleType::HIGHALTITUDE;
     if (iPanel) {
-        iPanel->SetText("Altitude", Localised(high ? "key_highaltitude" : "key_lowaltitude"));
-        iPanel->SetText("Title", Localised("key_vehicles"));
-        iPanel->SetText("Name", Localised(vehicle->Name()));
+        iPanel->SetText("Altitude", DefaultScreenLocalised(high ? "key_highaltitude" : "key_lowaltitude"));
+        iPanel->SetText("Title", DefaultScreenLocalised("key_vehicles"));
+        iPanel->SetText("Name", DefaultScreenLocalised(vehicle->Name()));
         iPanel->SetText("Power", ColorManager::SetColor(ColorManager::Palette().White_Color,
-                                                        Localised("key_power") + " " +
+                                                        DefaultScreenLocalised("key_power") + " " +
                                                             std::to_string(vehicle->m_baseThreatRating)));
     }
-    if (m_vehicleDesc) m_vehicleDesc->SetText(Localised(vehicle->m_vehicleDesc));
+    if (m_vehicleDesc) m_vehicleDesc->SetText(DefaultScreenLocalised(vehicle->m_vehicleDesc));
 }
 
 engine::Routine StoreDefaultScreen::LoadMesh() {

@@ -59,33 +59,33 @@ const Kind StoreNavigationController::kConsumableTabs[6] = {Kind::HA_AIRSTRIKE, 
 namespace {
 constexpr int kTabCount = 5;
 
-WarehouseData* Catalogue() {
+WarehouseData* NavigationCatalogue() {
     auto* gm = GlobalManager::Get();
     return gm ? gm->m_dataWarehouse.get() : nullptr;
 }
 
-NotificationManager* Badges() {
+NotificationManager* NavigationBadges() {
     auto* gm = GlobalManager::Get();
     return gm ? gm->m_notificationManager.get() : nullptr;
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& key) {
+bool NavigationContains(const std::vector<std::string>& list, const std::string& key) {
     return std::find(list.begin(), list.end(), key) != list.end();
 }
 
 /// A picture on a tile's image at its native size, scaled.
-void ShowPicture(engine::Image* image, engine::Sprite* sprite, float scale) {
+void ShowNavigationPicture(engine::Image* image, engine::Sprite* sprite, float scale) {
     if (!image) return;
     image->sprite = sprite;
     image->SetNativeSize();
     image->transform()->SetLocalScale({scale, scale, scale});
 }
 
-engine::Sprite* Icon(const std::string& path) {
+engine::Sprite* NavigationIcon(const std::string& path) {
     return GeneralUtils::UtilityClass::Load<engine::Sprite>(path);
 }
 
-std::string Localised(const std::string& key) {
+std::string NavigationLocalised(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
 }  // namespace
@@ -99,7 +99,7 @@ void StoreNavigationController::Start() {
     if (AspectRatioHandler::m_bIs18To9 && m_Header)
         if (auto* rect = dynamic_cast<engine::RectTransform*>(m_Header->transform()))
             rect->SetAnchoredPosition({0.0f, -47.0f});
-    if (m_CampignText) m_CampignText->SetText(Localised("key_PLAY"));
+    if (m_CampignText) m_CampignText->SetText(NavigationLocalised("key_PLAY"));
 }
 
 void StoreNavigationController::Update() {
@@ -129,7 +129,7 @@ void StoreNavigationController::OnEnable() {
     const bool withoutTab = !ui || ui->m_selectedIndex == -1;
     if (withoutTab && m_bottomBarObject) m_bottomBarObject->SetActive(false);
     PlacePlayButton(withoutTab);
-    if (m_CampignText) m_CampignText->SetText(Localised("key_PLAY"));
+    if (m_CampignText) m_CampignText->SetText(NavigationLocalised("key_PLAY"));
 }
 
 void StoreNavigationController::OnDisable() {
@@ -214,14 +214,14 @@ void StoreNavigationController::GotoCampaign() {
 
 void StoreNavigationController::OnVehicles() {
     auto* bar = m_bottomBarControllerRef.get();
-    auto* catalogue = Catalogue();
+    auto* catalogue = NavigationCatalogue();
     if (!bar || !catalogue) return;
     const auto& vehicles = catalogue->m_vehicleDataManager.AllVehicleData();
     const int n = static_cast<int>(vehicles.size());
     bar->Clear();
     bar->SetUpBottomBar("VehicleContainer", std::max(n, 4), 0, true, true);
     const auto& tiles = bar->SpawnedObjects();
-    auto* badges = Badges();
+    auto* badges = NavigationBadges();
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
         auto* tile = tiles[i] ? tiles[i]->GetComponent<VehicleContainer>() : nullptr;
         if (!tile) continue;
@@ -236,7 +236,7 @@ void StoreNavigationController::OnVehicles() {
         if (tile->m_haLaLabel) tile->m_haLaLabel->SetText(high ? "HA" : "LA");
         if (auto* hidden = high ? tile->m_lowAlt.get() : tile->m_highAlt.get())
             hidden->gameObject()->SetActive(false);
-        if (badges && Contains(badges->m_vehiclesOnOffer, vehicle->m_key))
+        if (badges && NavigationContains(badges->m_vehiclesOnOffer, vehicle->m_key))
             AddNotificationOnButtons(tile, "VEHICLES");
         ShowDiscount(vehicle.get(), tile->m_offertag.get());
     }
@@ -244,12 +244,12 @@ void StoreNavigationController::OnVehicles() {
 
 void StoreNavigationController::OnWeapons() {
     auto* bar = m_bottomBarControllerRef.get();
-    auto* catalogue = Catalogue();
+    auto* catalogue = NavigationCatalogue();
     if (!bar) return;
     bar->Clear();
     bar->SetUpBottomBar("SingleText", 6, 0, true, true);
     const auto& tiles = bar->SpawnedObjects();
-    auto* badges = Badges();
+    auto* badges = NavigationBadges();
     auto* ui = UI();
     auto* profile = Profile();
     for (int i = 0; i < static_cast<int>(tiles.size()) && i < 6; ++i) {
@@ -258,8 +258,9 @@ void StoreNavigationController::OnWeapons() {
         const auto [group, name] = kWeaponTabs[i];
         tile->m_isUnloadRequired = false;
         auto* icon = ui ? ui->GetWeaponClassIcon(group) : nullptr;
-        ShowPicture(tile->m_mainImage.get(), icon ? icon->sprite.get() : nullptr, 1.0f);
-        if (tile->m_headingText) tile->m_headingText->SetText(Localised("KEY_" + TextHelpers::ToLower(name)));
+        ShowNavigationPicture(tile->m_mainImage.get(), icon ? icon->sprite.get() : nullptr, 1.0f);
+        if (tile->m_headingText)
+            tile->m_headingText->SetText(NavigationLocalised("KEY_" + TextHelpers::ToLower(name)));
         tiles[i]->SetName(name);
         if (badges && badges->IsWeaponClassOnOffer(group)) AddNotificationOnButtons(tile, "WEAPONS");
         if (ui && catalogue && profile)
@@ -272,12 +273,12 @@ void StoreNavigationController::OnWeapons() {
 
 void StoreNavigationController::OnConsumables() {
     auto* bar = m_bottomBarControllerRef.get();
-    auto* catalogue = Catalogue();
+    auto* catalogue = NavigationCatalogue();
     if (!bar) return;
     bar->Clear();
     bar->SetUpBottomBar("ConsumableContainer", 6, 0, true, true);
     const auto& tiles = bar->SpawnedObjects();
-    auto* badges = Badges();
+    auto* badges = NavigationBadges();
     auto* ui = UI();
     auto* profile = Profile();
     for (int i = 0; i < static_cast<int>(tiles.size()) && i < 6; ++i) {
@@ -286,10 +287,10 @@ void StoreNavigationController::OnConsumables() {
         const Kind kind = kConsumableTabs[i];
         const std::string name = ConsumableLoadOut::TypeName(kind);
         tile->m_isUnloadRequired = false;
-        ShowPicture(tile->m_mainImage.get(), ui ? ui->GetConsumableImage(kind) : nullptr, 0.6f);
+        ShowNavigationPicture(tile->m_mainImage.get(), ui ? ui->GetConsumableImage(kind) : nullptr, 0.6f);
         if (tile->m_consumableCount)
             tile->m_consumableCount->SetText(std::to_string(profile ? profile->GetConsumableCount(kind) : 0));
-        if (tile->m_headingText) tile->m_headingText->SetText(Localised("key_consumable_" + name));
+        if (tile->m_headingText) tile->m_headingText->SetText(NavigationLocalised("key_consumable_" + name));
         tiles[i]->SetName(name);
         if (tile->m_bgImage) tile->m_bgImage->color = ColorManager::GetColorForConusmableType(kind);
         if (tile->m_ring) tile->m_ring->color = ColorManager::GetColorForActiveConusmableType(kind);
@@ -305,7 +306,7 @@ void StoreNavigationController::OnConsumables() {
 }
 
 void StoreNavigationController::OnPacks() {
-    auto* catalogue = Catalogue();
+    auto* catalogue = NavigationCatalogue();
     auto* profile = Profile();
     if (!m_bottomBarControllerRef || !catalogue) return;
     ShowRecordTiles(catalogue->m_packsDataManager.GetPacksForTier(profile ? profile->CurrentTierIndex() : 0),
@@ -313,7 +314,7 @@ void StoreNavigationController::OnPacks() {
 }
 
 void StoreNavigationController::OnGatcha() {
-    auto* catalogue = Catalogue();
+    auto* catalogue = NavigationCatalogue();
     auto* profile = Profile();
     if (!m_bottomBarControllerRef || !catalogue) return;
     ShowRecordTiles(
@@ -328,7 +329,7 @@ void StoreNavigationController::ShowRecordTiles(const List& records, const Recor
     bar->Clear();
     bar->SetUpBottomBar("SingleText", std::max(n, 4), 0, true, true);
     const auto& tiles = bar->SpawnedObjects();
-    auto* badges = Badges();
+    auto* badges = NavigationBadges();
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
         auto* tile = tiles[i] ? tiles[i]->GetComponent<SingleImageContainer>() : nullptr;
         if (!tile) continue;
@@ -338,10 +339,12 @@ void StoreNavigationController::ShowRecordTiles(const List& records, const Recor
             continue;
         }
         const auto& record = *records[i];
-        ShowPicture(tile->m_mainImage.get(), Icon(tab.iconFolder + record.IconName()), 1.0f);
-        if (tile->m_headingText) tile->m_headingText->SetText(Localised(record.Name()));
+        ShowNavigationPicture(tile->m_mainImage.get(), NavigationIcon(tab.iconFolder + record.IconName()),
+                              1.0f);
+        if (tile->m_headingText) tile->m_headingText->SetText(NavigationLocalised(record.Name()));
         tiles[i]->SetName(record.m_key);
-        if (badges && Contains(badges->*tab.onOffer, record.m_key)) AddNotificationOnButtons(tile, tab.badge);
+        if (badges && NavigationContains(badges->*tab.onOffer, record.m_key))
+            AddNotificationOnButtons(tile, tab.badge);
         ShowDiscount(&record, tile->m_offertag.get());
     }
 }
@@ -357,7 +360,7 @@ void StoreNavigationController::GoToScreen(const std::string& tileName) {
         case 0: {
             if (ui) ui->m_selectedVehicle = tileName;
             store->SwitchState(HangarScreenNames::VEHICLESCREEN, true, false, false);
-            auto* catalogue = Catalogue();
+            auto* catalogue = NavigationCatalogue();
             auto vehicle = catalogue ? catalogue->m_vehicleDataManager.GetVehicleForKey(tileName) : nullptr;
             auto data = profile ? profile->PlayerData() : nullptr;
             const bool locked = vehicle && data && data->Level() < vehicle->LevelRequired();

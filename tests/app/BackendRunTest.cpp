@@ -16,14 +16,6 @@ namespace {
 using Kestrune::KSConfiguration;
 using services::standin::FakeBackend;
 
-/// The first line at or after `from` holding `part`; -1 when none does or `from` is -1.
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    if (from < 0) return -1;
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 int Count(const std::vector<std::string>& lines, const std::string& part) {
     int n = 0;
     for (const auto& line : lines)
@@ -73,11 +65,12 @@ TEST_F(BackendRun, AFirstStartSignsInANewGuestForTheDeviceWithoutAPopup) {
     const auto run = Run(8);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
-    const int made = Find(lines, "online: new profile ");
+    const int made = apptest::FindLine(lines, "online: new profile ");
     ASSERT_GE(made, 0) << run.output;
     const std::string name = lines[static_cast<std::size_t>(made)].substr(20);
     EXPECT_EQ(name.size(), 36u) << "a generated unique name";
-    EXPECT_GT(Find(lines, "online: signed in as " + name + " (roles Normal,Guest, guest)", made), made)
+    EXPECT_GT(apptest::FindLine(lines, "online: signed in as " + name + " (roles Normal,Guest, guest)", made),
+              made)
         << run.output;
     // No popup of the sign-in's: the tutorial level's own message box is the only one.
     EXPECT_EQ(Count(lines, "popup opened: "), Count(lines, "popup opened: FTUETutorialPopUp")) << run.output;
@@ -99,10 +92,10 @@ TEST_F(BackendRun, TwoProfilesOfTheDeviceAskWhichToLoadAndYesSignsInToTheFirst) 
     const auto run = Run(10, {"--at", "8=press Canvas/Viewport/SimpleYesNoPopup(Clone)/Yes"});
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
-    const int found = Find(lines, "online: 2 profile(s) found: alpha, beta");
-    const int popup = Find(lines, "popup opened: SimpleYesNoPopup", found);
-    const int yes = Find(lines, "input at 8.00 s", popup);
-    const int signedIn = Find(lines, "online: signed in as alpha (roles Normal)", yes);
+    const int found = apptest::FindLine(lines, "online: 2 profile(s) found: alpha, beta");
+    const int popup = apptest::FindLine(lines, "popup opened: SimpleYesNoPopup", found);
+    const int yes = apptest::FindLine(lines, "input at 8.00 s", popup);
+    const int signedIn = apptest::FindLine(lines, "online: signed in as alpha (roles Normal)", yes);
     ASSERT_GE(found, 0) << run.output;
     EXPECT_GT(popup, found) << run.output;
     ASSERT_GT(yes, popup) << run.output;

@@ -8,12 +8,6 @@
 
 namespace {
 
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 TEST(BaseRun, ATimedCarrierUpgradeBoughtOnTheBaseCompletesAfterItsLengthAndIsKept) {
     testsupport::TempDir dir("baserun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
@@ -35,14 +29,16 @@ TEST(BaseRun, ATimedCarrierUpgradeBoughtOnTheBaseCompletesAfterItsLengthAndIsKep
         env, out);
     ASSERT_TRUE(buy.Succeeded()) << buy.output;
     auto lines = buy.Lines();
-    const int shown = Find(lines, "player base shown: tier 1, carrier level 0");
-    const int opened = Find(lines, "popup opened: PlayerBaseUpgradePopup", shown);
-    const int bought = Find(lines, "player base: CARRIER upgrade to level 1 bought, 600 s to wait", opened);
+    const int shown = apptest::FindLine(lines, "player base shown: tier 1, carrier level 0");
+    const int opened = apptest::FindLine(lines, "popup opened: PlayerBaseUpgradePopup", shown);
+    const int bought =
+        apptest::FindLine(lines, "player base: CARRIER upgrade to level 1 bought, 600 s to wait", opened);
     EXPECT_GE(shown, 0) << buy.output;
     EXPECT_GT(opened, shown) << buy.output;
     EXPECT_GT(bought, opened) << buy.output;
-    EXPECT_GE(Find(lines, "header wallet: 500 grind"), 0) << "the left button paid the grind price";
-    EXPECT_EQ(Find(lines, "CARRIER upgrade to level 1 complete"), -1) << "still counting down";
+    EXPECT_GE(apptest::FindLine(lines, "header wallet: 500 grind"), 0)
+        << "the left button paid the grind price";
+    EXPECT_EQ(apptest::FindLine(lines, "CARRIER upgrade to level 1 complete"), -1) << "still counting down";
 
     // Past the ten minutes: the countdown ran out while the game was closed; the base completes it when
     // built.
@@ -51,18 +47,20 @@ TEST(BaseRun, ATimedCarrierUpgradeBoughtOnTheBaseCompletesAfterItsLengthAndIsKep
                                         env, out);
     ASSERT_TRUE(later.Succeeded()) << later.output;
     lines = later.Lines();
-    const int done = Find(lines, "player base: CARRIER upgrade to level 1 complete");
+    const int done = apptest::FindLine(lines, "player base: CARRIER upgrade to level 1 complete");
     EXPECT_GE(done, 0) << later.output;
-    EXPECT_GT(Find(lines, "popup opened: PlayerBaseUpgradeCompletePopup", done), done) << later.output;
+    EXPECT_GT(apptest::FindLine(lines, "popup opened: PlayerBaseUpgradeCompletePopup", done), done)
+        << later.output;
 
     const auto again = apptest::RunGame({"--data-dir", data, "--seconds", "9", "--start-time", "1800000900",
                                          "--at", "7=press Canvas/UGUIHomeScreenPanel/Base"},
                                         env, out);
     ASSERT_TRUE(again.Succeeded()) << again.output;
     lines = again.Lines();
-    EXPECT_GE(Find(lines, "player base shown: tier 1, carrier level 1"), 0) << "the upgrade was kept\n"
-                                                                            << again.output;
-    EXPECT_EQ(Find(lines, "upgrade to level 1 complete"), -1) << "completed once";
+    EXPECT_GE(apptest::FindLine(lines, "player base shown: tier 1, carrier level 1"), 0)
+        << "the upgrade was kept\n"
+        << again.output;
+    EXPECT_EQ(apptest::FindLine(lines, "upgrade to level 1 complete"), -1) << "completed once";
 }
 
 }  // namespace

@@ -9,12 +9,6 @@
 
 namespace {
 
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumableLoadoutIntoAnArmedLevel) {
     testsupport::TempDir dir("campaignrun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
@@ -36,17 +30,17 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumable
                          {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
-    const int shown = Find(lines, "menu screen: UGUIMapScreen");
+    const int shown = apptest::FindLine(lines, "menu screen: UGUIMapScreen");
     ASSERT_GE(shown, 0) << run.output;
-    const int icons = Find(lines, "campaign map: tier 1: ftue_1, ftue_2, ftue_3", shown);
-    const int focus = Find(lines, "campaign map: focus on ftue_1", icons);
-    const int intro = Find(lines, "popup opened: TierUnlockedPopUp_2", shown);
-    const int chosen = Find(lines, "campaign map: ftue_1 chosen", focus);
-    const int brief = Find(lines, "briefing: ftue_1 (Progression_Unlocked)", chosen);
-    const int launch = Find(lines, "launch: ftue_1", brief);
-    const int consumables = Find(lines, "menu screen: UGUIConsumables", launch);
-    const int takeoff = Find(lines, "take-off", consumables);
-    const int loading = Find(lines, "scene 'loading' loaded", takeoff);
+    const int icons = apptest::FindLine(lines, "campaign map: tier 1: ftue_1, ftue_2, ftue_3", shown);
+    const int focus = apptest::FindLine(lines, "campaign map: focus on ftue_1", icons);
+    const int intro = apptest::FindLine(lines, "popup opened: TierUnlockedPopUp_2", shown);
+    const int chosen = apptest::FindLine(lines, "campaign map: ftue_1 chosen", focus);
+    const int brief = apptest::FindLine(lines, "briefing: ftue_1 (Progression_Unlocked)", chosen);
+    const int launch = apptest::FindLine(lines, "launch: ftue_1", brief);
+    const int consumables = apptest::FindLine(lines, "menu screen: UGUIConsumables", launch);
+    const int takeoff = apptest::FindLine(lines, "take-off", consumables);
+    const int loading = apptest::FindLine(lines, "scene 'loading' loaded", takeoff);
     EXPECT_GT(icons, shown);
     EXPECT_GT(focus, icons);
     EXPECT_GT(intro, shown) << "the end of the tutorial's campaign part introduces tier 1";
@@ -57,14 +51,15 @@ TEST(CampaignRun, TheMapFocusesAMissionWhoseBriefingLaunchesThroughTheConsumable
     EXPECT_GT(takeoff, consumables);
     EXPECT_GT(loading, takeoff) << run.output;
     // The bare rig of the level is armed from the loadout and its cannon fires while the finger stays.
-    const int armed = Find(lines, "HovrenAssemblyScript: assembled veh_high1", loading);
-    const int fire = Find(lines, "hud: fire", Find(lines, "input at 19.50 s: hold-touch", armed));
+    const int armed = apptest::FindLine(lines, "HovrenAssemblyScript: assembled veh_high1", loading);
+    const int fire = apptest::FindLine(lines, "hud: fire",
+                                       apptest::FindLine(lines, "input at 19.50 s: hold-touch", armed));
     EXPECT_GT(armed, loading) << run.output;
     EXPECT_GT(fire, armed) << run.output;
     // A shell damages only what it meets, so the held fire kills the tank under the reticle.
-    const int kill = Find(lines, "kill: 'T72_1' by 'PlayerWeapon_Cannon'", fire);
+    const int kill = apptest::FindLine(lines, "kill: 'T72_1' by 'PlayerWeapon_Cannon'", fire);
     EXPECT_GT(kill, fire) << run.output;
-    const int stop = Find(lines, "hud: stop firing", fire);
+    const int stop = apptest::FindLine(lines, "hud: stop firing", fire);
     EXPECT_TRUE(stop == -1 || stop > kill) << "the fire holds while the finger stays\n" << run.output;
 }
 
@@ -103,15 +98,15 @@ TEST(CampaignRun, AScriptedRunWinsTheFocusedMissionAndTheMapReplaysItsCompletion
           "reward paid: 300 and 50 XP", "header wallet: 1300 grind, 5 premium, 0 intel",
           "menu screen: UGUIMapScreen", "player XP: level 1, 50", "last mission result: WIN",
           "campaign map: ftue_1 completion played", "same cluster", "campaign map: focus on ftue_2"}) {
-        const int found = Find(lines, part, at + 1);
+        const int found = apptest::FindLine(lines, part, at + 1);
         ASSERT_GT(found, at) << "missing after line " << at << ": " << part << "\n" << run.output;
         at = found;
     }
-    EXPECT_EQ(Find(lines, "mission ended: Failed"), -1) << run.output;
+    EXPECT_EQ(apptest::FindLine(lines, "mission ended: Failed"), -1) << run.output;
     // The fight hands the fingers back once the mission is over.
-    const int end = Find(lines, "mission ended: Completed");
-    EXPECT_GT(Find(lines, "autopilot: lift finger 1", end), end);
-    EXPECT_GT(Find(lines, "autopilot: step 1 'fight' reached", end), end);
+    const int end = apptest::FindLine(lines, "mission ended: Completed");
+    EXPECT_GT(apptest::FindLine(lines, "autopilot: lift finger 1", end), end);
+    EXPECT_GT(apptest::FindLine(lines, "autopilot: step 1 'fight' reached", end), end);
 }
 
 }  // namespace

@@ -57,8 +57,10 @@ inline GameRun RunGame(const std::vector<std::string>& args, const std::vector<s
     return result;
 }
 
-/// The index of the first line from `from` on that contains `part`; -1 when none does.
+/// The index of the first line from `from` on that contains `part`; -1 when none does or `from` is negative
+/// (a search that starts after a line not found finds nothing either).
 inline int FindLine(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
+    if (from < 0) return -1;
     for (int i = from; i < static_cast<int>(lines.size()); ++i)
         if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
     return -1;

@@ -12,12 +12,6 @@
 
 namespace {
 
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
 constexpr const char* kIv = "abcdef9876543210";
 
@@ -60,22 +54,22 @@ TEST(HomeRun, TheHomeScreenCollectsIntelClaimsAnInboxRewardAndQuitsThroughTheCon
                          env, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
-    const int home =
-        Find(lines, "home screen: Guest, level 0, 1000 grind, 5 premium, 0 intel, 200 intel to collect");
+    const int home = apptest::FindLine(
+        lines, "home screen: Guest, level 0, 1000 grind, 5 premium, 0 intel, 200 intel to collect");
     ASSERT_GE(home, 0) << run.output;
     const int collected =
-        Find(lines, "home screen: collected intel, 200 in the wallet, 0 left uncollected", home);
-    const int listed = Find(lines, "inbox: 1 messages listed", collected);
-    const int claimed = Find(lines, "inbox: claimed 'Welcome'", listed);
-    const int wallet = Find(lines, "header wallet: 1500 grind", listed);
-    const int asked = Find(lines, "popup opened: SimpleYesNoPopup", claimed);
-    const int quit = Find(lines, "home screen: quit confirmed", asked);
+        apptest::FindLine(lines, "home screen: collected intel, 200 in the wallet, 0 left uncollected", home);
+    const int listed = apptest::FindLine(lines, "inbox: 1 messages listed", collected);
+    const int claimed = apptest::FindLine(lines, "inbox: claimed 'Welcome'", listed);
+    const int wallet = apptest::FindLine(lines, "header wallet: 1500 grind", listed);
+    const int asked = apptest::FindLine(lines, "popup opened: SimpleYesNoPopup", claimed);
+    const int quit = apptest::FindLine(lines, "home screen: quit confirmed", asked);
     EXPECT_GT(collected, home) << run.output;
     EXPECT_GT(listed, collected) << run.output;
     EXPECT_GT(claimed, listed) << run.output;
     EXPECT_GT(wallet, listed) << run.output;
     EXPECT_GT(quit, asked) << run.output;
-    EXPECT_EQ(Find(lines, "12.00 s of game time"), -1) << "the quit ends the run";
+    EXPECT_EQ(apptest::FindLine(lines, "12.00 s of game time"), -1) << "the quit ends the run";
 
     // The claim was saved: the next start lists nothing and keeps the grind.
     const auto again =
@@ -83,8 +77,9 @@ TEST(HomeRun, TheHomeScreenCollectsIntelClaimsAnInboxRewardAndQuitsThroughTheCon
                           "--at", "6.5=press " + nav + "Inbox"},
                          env, out);
     ASSERT_TRUE(again.Succeeded()) << again.output;
-    EXPECT_GE(Find(again.Lines(), "1500 grind, 5 premium, 200 intel, 0 intel to collect"), 0) << again.output;
-    EXPECT_GE(Find(again.Lines(), "inbox: 0 messages listed"), 0) << again.output;
+    EXPECT_GE(apptest::FindLine(again.Lines(), "1500 grind, 5 premium, 200 intel, 0 intel to collect"), 0)
+        << again.output;
+    EXPECT_GE(apptest::FindLine(again.Lines(), "inbox: 0 messages listed"), 0) << again.output;
 }
 
 // In the shipped game the home screen's shop button opens the premium-currency shop, and the map's
@@ -99,15 +94,15 @@ TEST(HomeRun, TheShopButtonOpensThePremiumShopAndTheTierIntroductionSpeaks) {
         {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
-    const int pressed = Find(lines, "input at 6.00 s: press Canvas/UGUIHomeScreenPanel/Shop");
+    const int pressed = apptest::FindLine(lines, "input at 6.00 s: press Canvas/UGUIHomeScreenPanel/Shop");
     ASSERT_GE(pressed, 0) << run.output;
-    const int shop = Find(lines, "popup opened: SmartIAPPopup", pressed);
+    const int shop = apptest::FindLine(lines, "popup opened: SmartIAPPopup", pressed);
     EXPECT_GT(shop, pressed) << run.output;
-    EXPECT_LT(shop, Find(lines, "input at 6.50 s: back", pressed)) << "opened by the press";
-    const int intro = Find(lines, "popup opened: TierUnlockedPopUp_2", shop);
+    EXPECT_LT(shop, apptest::FindLine(lines, "input at 6.50 s: back", pressed)) << "opened by the press";
+    const int intro = apptest::FindLine(lines, "popup opened: TierUnlockedPopUp_2", shop);
     ASSERT_GT(intro, shop) << run.output;
-    EXPECT_GT(Find(lines, "Event : TierIntro_1", intro), intro) << run.output;
-    EXPECT_EQ(Find(lines, "Scene does not contain Mission VO Manager"), -1) << run.output;
+    EXPECT_GT(apptest::FindLine(lines, "Event : TierIntro_1", intro), intro) << run.output;
+    EXPECT_EQ(apptest::FindLine(lines, "Scene does not contain Mission VO Manager"), -1) << run.output;
 }
 
 }  // namespace

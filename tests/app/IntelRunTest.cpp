@@ -8,12 +8,6 @@
 
 namespace {
 
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 constexpr long long kStart = 1798761600;  // 2027-01-01 00:00 UTC
 
 TEST(IntelRun, ASecondRunHalfAnHourLaterPaysTheAbsenceAtItsFirstTick) {
@@ -30,9 +24,11 @@ TEST(IntelRun, ASecondRunHalfAnHourLaterPaysTheAbsenceAtItsFirstTick) {
                           "--at", "6=press Canvas/UGUIHomeScreenPanel/Intel/Collect"},
                          {}, out);
     ASSERT_TRUE(first.Succeeded()) << first.output;
-    ASSERT_GE(Find(first.Lines(), "home screen: collected intel, 200 in the wallet, 0 left uncollected"), 0)
+    ASSERT_GE(apptest::FindLine(first.Lines(),
+                                "home screen: collected intel, 200 in the wallet, 0 left uncollected"),
+              0)
         << first.output;
-    EXPECT_EQ(Find(first.Lines(), "intel generator:"), -1) << first.output;
+    EXPECT_EQ(apptest::FindLine(first.Lines(), "intel generator:"), -1) << first.output;
 
     const auto second = apptest::RunGame(
         {"--data-dir", data, "--start-time", std::to_string(kStart + 10 + 30 * 60), "--seconds", "6"}, {},
@@ -40,11 +36,13 @@ TEST(IntelRun, ASecondRunHalfAnHourLaterPaysTheAbsenceAtItsFirstTick) {
     ASSERT_TRUE(second.Succeeded()) << second.output;
     const auto lines = second.Lines();
     // The shipped first economy row earns 1 intel an hour: 30 whole minutes are half an intel.
-    const int catchUp = Find(lines, "intel generator: catch-up of 30.");
+    const int catchUp = apptest::FindLine(lines, "intel generator: catch-up of 30.");
     ASSERT_GE(catchUp, 0) << second.output;
     EXPECT_NE(lines[static_cast<std::size_t>(catchUp)].find(", 30 ticks"), std::string::npos)
         << second.output;
-    EXPECT_GE(Find(lines, "intel generator: 0.50 intel generated (30 ticks), 0.50 uncollected", catchUp), 0)
+    EXPECT_GE(apptest::FindLine(lines, "intel generator: 0.50 intel generated (30 ticks), 0.50 uncollected",
+                                catchUp),
+              0)
         << second.output;
 }
 

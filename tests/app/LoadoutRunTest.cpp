@@ -8,12 +8,6 @@
 
 namespace {
 
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 // A bought pack's row counts up once its gain has played, so the row is picked half a second after the buy.
 TEST(LoadoutRun, AnUpgradeOnATimerThenConsumablesAndAttackReachTheLevelsLoading) {
     testsupport::TempDir dir("loadoutrun");
@@ -58,25 +52,27 @@ TEST(LoadoutRun, AnUpgradeOnATimerThenConsumablesAndAttackReachTheLevelsLoading)
         {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
-    const int opened = Find(lines, "loadout: cannon_1_normal (owned), power 15, loadout 160 of 165");
-    const int timed =
-        Find(lines, "weapon upgrade: cannon_1_rel_0 of cannon_1_normal on a countdown of 120 s", opened);
-    const int charged = Find(lines, "  wallet: 200 grind, 5 premium, 0 intel", timed);
-    const int completed = Find(lines, "loadout: upgrade cannon_1_rel_0 completed", charged);
-    const int stronger = Find(lines, "loadout: cannon_1_normal (owned), power ", completed);
-    const int done = Find(lines, "loadout: done, cannon_1_normal equipped", completed);
-    const int rowsShown = Find(lines, "consumable loadout: veh_high1, capacity 2: HA_AIRSTRIKE 0", done);
-    const int bought = Find(lines, "  wallet: 200 grind, 85 premium, 0 intel", rowsShown);
-    const int picked = Find(lines, "consumable loadout: HA_AIRSTRIKE selected, 1/2", bought);
-    const int attack = Find(lines, "consumable loadout: attack with HA_AIRSTRIKE", picked);
-    const int takeoff = Find(lines, "consumable loadout: take-off", attack);
-    const int loading = Find(lines, "scene 'loading' loaded", takeoff);
+    const int opened =
+        apptest::FindLine(lines, "loadout: cannon_1_normal (owned), power 15, loadout 160 of 165");
+    const int timed = apptest::FindLine(
+        lines, "weapon upgrade: cannon_1_rel_0 of cannon_1_normal on a countdown of 120 s", opened);
+    const int charged = apptest::FindLine(lines, "  wallet: 200 grind, 5 premium, 0 intel", timed);
+    const int completed = apptest::FindLine(lines, "loadout: upgrade cannon_1_rel_0 completed", charged);
+    const int stronger = apptest::FindLine(lines, "loadout: cannon_1_normal (owned), power ", completed);
+    const int done = apptest::FindLine(lines, "loadout: done, cannon_1_normal equipped", completed);
+    const int rowsShown =
+        apptest::FindLine(lines, "consumable loadout: veh_high1, capacity 2: HA_AIRSTRIKE 0", done);
+    const int bought = apptest::FindLine(lines, "  wallet: 200 grind, 85 premium, 0 intel", rowsShown);
+    const int picked = apptest::FindLine(lines, "consumable loadout: HA_AIRSTRIKE selected, 1/2", bought);
+    const int attack = apptest::FindLine(lines, "consumable loadout: attack with HA_AIRSTRIKE", picked);
+    const int takeoff = apptest::FindLine(lines, "consumable loadout: take-off", attack);
+    const int loading = apptest::FindLine(lines, "scene 'loading' loaded", takeoff);
     for (int step : {opened, timed, charged, completed, stronger, done, rowsShown, bought, picked, attack,
                      takeoff, loading})
         ASSERT_GE(step, 0) << run.output;
-    EXPECT_EQ(Find(lines, "consumable loadout: attack with", attack + 1), -1)
+    EXPECT_EQ(apptest::FindLine(lines, "consumable loadout: attack with", attack + 1), -1)
         << "the second press does nothing";
-    EXPECT_EQ(Find(lines, "scene 'loading' loaded", loading + 1), -1) << "one level load";
+    EXPECT_EQ(apptest::FindLine(lines, "scene 'loading' loaded", loading + 1), -1) << "one level load";
     EXPECT_EQ(lines[static_cast<std::size_t>(stronger)].find("power 15,"), std::string::npos)
         << "the installed level adds its threat";
 }

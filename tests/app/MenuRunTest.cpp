@@ -8,13 +8,6 @@
 
 namespace {
 
-/// The index of the first line at or after `from` that contains `part`, or -1.
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 TEST(MenuRun, TheMenuOpensHomeWithTheWalletAndTheHeaderOpensTheNavigation) {
     testsupport::TempDir dir("menurun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
@@ -32,25 +25,26 @@ TEST(MenuRun, TheMenuOpensHomeWithTheWalletAndTheHeaderOpensTheNavigation) {
                          {}, out);
     ASSERT_TRUE(second.Succeeded()) << second.output;
     const auto lines = second.Lines();
-    const int menu = Find(lines, "scene 'MainUI' loaded");
+    const int menu = apptest::FindLine(lines, "scene 'MainUI' loaded");
     ASSERT_GE(menu, 0) << second.output;
-    const int home = Find(lines, "menu screen: UGUIHomeScreenPanel", menu);
+    const int home = apptest::FindLine(lines, "menu screen: UGUIHomeScreenPanel", menu);
     EXPECT_GE(home, 0);
-    EXPECT_GE(Find(lines, "header wallet: 1000 grind, 5 premium, 0 intel", menu), 0);
-    const int back = Find(lines, "input at 6.00 s: press " + header, menu);
-    const int opened = Find(lines, "popup opened: GlobalNavigationPopup", back);
-    const int closed = Find(lines, "Destroy popup=GlobalNavigationPopup(Clone)", opened);
+    EXPECT_GE(apptest::FindLine(lines, "header wallet: 1000 grind, 5 premium, 0 intel", menu), 0);
+    const int back = apptest::FindLine(lines, "input at 6.00 s: press " + header, menu);
+    const int opened = apptest::FindLine(lines, "popup opened: GlobalNavigationPopup", back);
+    const int closed = apptest::FindLine(lines, "Destroy popup=GlobalNavigationPopup(Clone)", opened);
     ASSERT_GT(opened, back);
-    EXPECT_LT(opened, Find(lines, "input at 6.50 s: back", back));
+    EXPECT_LT(opened, apptest::FindLine(lines, "input at 6.50 s: back", back));
     EXPECT_GT(closed, opened) << "a second release closes it";
-    EXPECT_GE(Find(lines, "settings: music on", closed), 0);
-    EXPECT_GE(Find(lines, "Destroy popup=SettingsPopup(Clone)", closed), 0);
+    EXPECT_GE(apptest::FindLine(lines, "settings: music on", closed), 0);
+    EXPECT_GE(apptest::FindLine(lines, "Destroy popup=SettingsPopup(Clone)", closed), 0);
 
     const auto third = apptest::RunGame({"--data-dir", data, "--seconds", "7.5", "--at", "6=press " + header,
                                          "--at", "6.5=press " + nav + "Settings"},
                                         {}, out);
     ASSERT_TRUE(third.Succeeded()) << third.output;
-    EXPECT_GE(Find(third.Lines(), "settings: music off, sound on, sensitivity 2, fire side 1"), 0)
+    EXPECT_GE(apptest::FindLine(third.Lines(), "settings: music off, sound on, sensitivity 2, fire side 1"),
+              0)
         << third.output;
 }
 

@@ -9,12 +9,6 @@
 
 namespace {
 
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 TEST(PvPMenuRun, ASearchPaidFromThePvPMenuFindsNobodyWithoutTheAccountController) {
     testsupport::TempDir dir("pvpmenurun");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
@@ -38,22 +32,22 @@ TEST(PvPMenuRun, ASearchPaidFromThePvPMenuFindsNobodyWithoutTheAccountController
         {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
-    const int home = Find(lines, "menu screen: UGUIHomeScreenPanel");
-    const int pvp = Find(lines, "menu screen: UGUIPVPScreenPanel", home);
+    const int home = apptest::FindLine(lines, "menu screen: UGUIHomeScreenPanel");
+    const int pvp = apptest::FindLine(lines, "menu screen: UGUIPVPScreenPanel", home);
     ASSERT_GE(home, 0) << run.output;
     ASSERT_GT(pvp, home) << run.output;
-    const int price = Find(lines, "pvp menu: search price 1 intel", pvp);
-    const int paid = Find(lines, "pvp menu: search paid, 1 intel; wallet ", price);
-    const int search = Find(lines, "menu screen: UGUIFindMatchScreen(New)", paid);
-    const int searching = Find(lines, "find match: searching", search);
-    const int notFound = Find(lines, "find match: not found", searching);
+    const int price = apptest::FindLine(lines, "pvp menu: search price 1 intel", pvp);
+    const int paid = apptest::FindLine(lines, "pvp menu: search paid, 1 intel; wallet ", price);
+    const int search = apptest::FindLine(lines, "menu screen: UGUIFindMatchScreen(New)", paid);
+    const int searching = apptest::FindLine(lines, "find match: searching", search);
+    const int notFound = apptest::FindLine(lines, "find match: not found", searching);
     EXPECT_GT(price, pvp) << run.output;
     EXPECT_GT(paid, price) << run.output;
     EXPECT_GT(search, paid);
     EXPECT_GT(searching, search);
     ASSERT_GT(notFound, searching) << run.output;
     // The search started at 11 s: the not-found view comes a minute later, not before.
-    const int mark = Find(lines, "input at 70.50 s", searching);
+    const int mark = apptest::FindLine(lines, "input at 70.50 s", searching);
     EXPECT_GT(mark, searching);
     EXPECT_GT(notFound, mark) << run.output;
 }

@@ -8,12 +8,6 @@
 
 namespace {
 
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 // The store from its landing screen: a consumable pack bought with grind, then a spin of the premium crate.
 // The first press on the spin finds the wallet short, so the premium shop opens; its smallest pack pays for
 // the spin, and the reel's result is claimed. Wallets worked out from the sample content: 1000 grind and
@@ -53,30 +47,30 @@ TEST(StoreRun, AConsumablePackThenACrateSpinPaidFromThePremiumShop) {
     const auto run = apptest::RunGame(args, {}, out);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     const auto lines = run.Lines();
-    const int opened = Find(lines, "menu screen: UIGUIStoreScreen");
-    const int landing = Find(lines, "menu screen: StoreDefaultScreen");
-    const int tabs = Find(lines, "menu screen: StoreNavigationScreen", landing);
-    const int consumables = Find(lines, "menu screen: ConsumableScreen", tabs);
-    const int bought = Find(
+    const int opened = apptest::FindLine(lines, "menu screen: UIGUIStoreScreen");
+    const int landing = apptest::FindLine(lines, "menu screen: StoreDefaultScreen");
+    const int tabs = apptest::FindLine(lines, "menu screen: StoreNavigationScreen", landing);
+    const int consumables = apptest::FindLine(lines, "menu screen: ConsumableScreen", tabs);
+    const int bought = apptest::FindLine(
         lines, "consumables store: bought LA_MGDAMAGE_4 for 400 GRIND; owned 4 LA_MGDAMAGE", consumables);
-    const int afterPack = Find(lines, "  wallet: 600 grind, 5 premium, 0 intel", bought);
-    const int crateTabs = Find(lines, "menu screen: StoreNavigationScreen", afterPack);
-    const int crateScreen = Find(lines, "menu screen: GatchaScreen", crateTabs);
-    const int refused = Find(
+    const int afterPack = apptest::FindLine(lines, "  wallet: 600 grind, 5 premium, 0 intel", bought);
+    const int crateTabs = apptest::FindLine(lines, "menu screen: StoreNavigationScreen", afterPack);
+    const int crateScreen = apptest::FindLine(lines, "menu screen: GatchaScreen", crateTabs);
+    const int refused = apptest::FindLine(
         lines, "crate store: crate_1 costs 30 PREMIUM, more than the wallet holds; no spin", crateScreen);
-    const int shopOpened = Find(lines, "popup opened: SmartIAPPopup", refused);
-    const int topUp = Find(lines, "  wallet: 600 grind, 105 premium, 0 intel", shopOpened);
-    const int spun = Find(lines, "crate store: spun crate_1 for 30 PREMIUM", topUp);
-    const int afterSpin = Find(lines, "  wallet: 600 grind, 75 premium, 0 intel", spun);
-    const int stop = Find(lines, "input at 15.00 s", afterSpin);
-    const int landed = Find(lines, "crate store: crate_1 landed on ", stop);
-    const int claim = Find(lines, "input at 21.00 s", landed);
+    const int shopOpened = apptest::FindLine(lines, "popup opened: SmartIAPPopup", refused);
+    const int topUp = apptest::FindLine(lines, "  wallet: 600 grind, 105 premium, 0 intel", shopOpened);
+    const int spun = apptest::FindLine(lines, "crate store: spun crate_1 for 30 PREMIUM", topUp);
+    const int afterSpin = apptest::FindLine(lines, "  wallet: 600 grind, 75 premium, 0 intel", spun);
+    const int stop = apptest::FindLine(lines, "input at 15.00 s", afterSpin);
+    const int landed = apptest::FindLine(lines, "crate store: crate_1 landed on ", stop);
+    const int claim = apptest::FindLine(lines, "input at 21.00 s", landed);
     for (int step : {opened, landing, tabs, consumables, bought, afterPack, crateTabs, crateScreen, refused,
                      shopOpened, topUp, spun, afterSpin, stop, landed, claim})
         ASSERT_GE(step, 0) << run.output;
-    EXPECT_EQ(Find(lines, "crate store: spun", afterSpin + 1), -1) << "one paid spin";
-    EXPECT_EQ(Find(lines, "no button at"), -1) << "every press found its button";
-    EXPECT_EQ(Find(lines, "nothing at 'UIIcons/GatchaIcon/"), -1) << "every crate has its icon";
+    EXPECT_EQ(apptest::FindLine(lines, "crate store: spun", afterSpin + 1), -1) << "one paid spin";
+    EXPECT_EQ(apptest::FindLine(lines, "no button at"), -1) << "every press found its button";
+    EXPECT_EQ(apptest::FindLine(lines, "nothing at 'UIIcons/GatchaIcon/"), -1) << "every crate has its icon";
 
     // What the claim grants follows the tile the reel rested on: each of crate_1's three items, by hand.
     struct Outcome {
@@ -96,12 +90,12 @@ TEST(StoreRun, AConsumablePackThenACrateSpinPaidFromThePremiumShop) {
     for (const auto& o : outcomes)
         if (rested == std::string("crate store: crate_1 landed on ") + o.item) outcome = &o;
     ASSERT_NE(outcome, nullptr) << rested;
-    const int claimed = Find(lines, outcome->claimed, claim);
+    const int claimed = apptest::FindLine(lines, outcome->claimed, claim);
     ASSERT_GT(claimed, claim) << run.output;
     if (outcome->wallet)
-        EXPECT_GT(Find(lines, outcome->wallet, claimed), claimed) << run.output;
+        EXPECT_GT(apptest::FindLine(lines, outcome->wallet, claimed), claimed) << run.output;
     else
-        EXPECT_EQ(Find(lines, "  wallet: ", claimed), -1) << "the wallet did not change";
+        EXPECT_EQ(apptest::FindLine(lines, "  wallet: ", claimed), -1) << "the wallet did not change";
 }
 
 }  // namespace

@@ -8,12 +8,6 @@
 
 namespace {
 
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 /// A new player's first two tutorial levels, played by touches and held buttons. In the first the intro
 /// is skipped with two taps, a drag finds the emitter, the shield ship goes down and the aircraft switch wins
 /// the level; the result view's next and the reward screen's continue load the second. There the switch
@@ -117,7 +111,7 @@ TEST(TutorialRun, TheFirstTwoLevelsArePlayedThroughTheirStatesToTheHomeScreenByT
     };
     int at = -1;
     for (const auto& step : road) {
-        const int found = Find(lines, step, at + 1);
+        const int found = apptest::FindLine(lines, step, at + 1);
         ASSERT_GT(found, at) << "missing after line " << at << ": " << step << "\n" << run.output;
         at = found;
     }
@@ -128,11 +122,11 @@ TEST(TutorialRun, TheFirstTwoLevelsArePlayedThroughTheirStatesToTheHomeScreenByT
         switches += line.find("Switched to the other aircraft") != std::string::npos;
     EXPECT_EQ(switches, 1) << run.output;
     // The skip is reported for the state the tap came in.
-    EXPECT_GE(Find(lines, "analytics: FTUE_1 [Video_1_Skip"), 0) << run.output;
+    EXPECT_GE(apptest::FindLine(lines, "analytics: FTUE_1 [Video_1_Skip"), 0) << run.output;
     // The helicopters fall to the player's fire, not to the launcher's missiles.
-    const int firstKill = Find(lines, "kill: 'Heli_");
+    const int firstKill = apptest::FindLine(lines, "kill: 'Heli_");
     ASSERT_GE(firstKill, 0);
-    for (int i : {firstKill, Find(lines, "kill: 'Heli_", firstKill + 1)})
+    for (int i : {firstKill, apptest::FindLine(lines, "kill: 'Heli_", firstKill + 1)})
         EXPECT_NE(lines[static_cast<std::size_t>(i)].find("by 'PlayerWeapon_"), std::string::npos)
             << lines.at(static_cast<std::size_t>(i));
 }

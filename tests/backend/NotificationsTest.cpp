@@ -10,10 +10,9 @@
 #include "engine/core/Time.h"
 
 using namespace Kestrune;
-using services::standin::FakeBackend;
-using Ev = Kestrune::Events::Notifications;
 using Kestrune::Internal::Modules::Notifications::NotificationResponse;
 using nlohmann::json;
+using services::standin::FakeBackend;
 
 namespace {
 
@@ -22,11 +21,13 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         ListenGlobal();
-        ListenFailure(Ev::OnNotificationReqFailed, "OnNotificationReqFailed");
+        ListenFailure(Kestrune::Events::Notifications::OnNotificationReqFailed, "OnNotificationReqFailed");
         Frames(1);  // the manager starts: the session listener subscribes
-        Listen(Ev::OnNotificationMsgsReceived, "OnNotificationMsgsReceived",
-               std::function<void(const Ev::Messages&, const std::string&)>(
-                   [this](const Ev::Messages& m, const std::string&) { batch = m; }));
+        Listen(Kestrune::Events::Notifications::OnNotificationMsgsReceived, "OnNotificationMsgsReceived",
+               std::function<void(const Kestrune::Events::Notifications::Messages&, const std::string&)>(
+                   [this](const Kestrune::Events::Notifications::Messages& m, const std::string&) {
+                       batch = m;
+                   }));
         fake.AddUser("username", "pilot7");
         fake.AddUser("username", "rival");
         me = KSUser::Make("username", "pilot7");
@@ -48,7 +49,7 @@ protected:
     }
     int Polls() const { return CountLogged("firing notification request.."); }
     std::shared_ptr<KSUser> me;
-    Ev::Messages batch;
+    Kestrune::Events::Notifications::Messages batch;
 };
 
 json Challenge(const std::string& sessid) {
@@ -283,9 +284,10 @@ TEST_F(NotificationsTest, EachKindsParserReadsItsMembers) {
 }
 
 TEST_F(NotificationsTest, PushRegistrationAndPostsSendTheirFields) {
-    Listen(Ev::OnDeviceRegistrationSucceeded, "OnDeviceRegistrationSucceeded");
-    Listen(Ev::OnDeviceUnregistrationSucceeded, "OnDeviceUnregistrationSucceeded");
-    Listen(Ev::OnPostNotificationSuccess, "OnPostNotificationSuccess");
+    Listen(Kestrune::Events::Notifications::OnDeviceRegistrationSucceeded, "OnDeviceRegistrationSucceeded");
+    Listen(Kestrune::Events::Notifications::OnDeviceUnregistrationSucceeded,
+           "OnDeviceUnregistrationSucceeded");
+    Listen(Kestrune::Events::Notifications::OnPostNotificationSuccess, "OnPostNotificationSuccess");
     manager->runtimePlatform = KSRuntimePlatform::AMAZON_ANDROID;
     KSManager::RegisterDeviceForPushNotifications(me, "tok", "reg");
     ASSERT_TRUE(HeardAtLeast(1));

@@ -8,9 +8,8 @@
 #include "backend/users/UserProfileEvents.h"
 
 using namespace Kestrune;
-using services::standin::FakeBackend;
-using Ev = Kestrune::Events::Sessions;
 using nlohmann::json;
+using services::standin::FakeBackend;
 
 namespace {
 
@@ -19,23 +18,34 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         ListenGlobal();
-        for (auto* e : {&Ev::OnNewSessionFailed, &Ev::OnSessionAttribsUpdateFailed, &Ev::OnSessionJoinFailed,
-                        &Ev::OnSessionLeaveFailed, &Ev::OnUserActionFailed, &Ev::OnSwitchTurnFailed,
-                        &Ev::OnSessionCloseFailed, &Ev::OnBulkSessionsCloseFailed, &Ev::OnNewChallengeFailed,
-                        &Ev::OnChallengeReplyFailed, &Ev::OnNewCompletedSessionFailed})
+        for (auto* e : {&Kestrune::Events::Sessions::OnNewSessionFailed,
+                        &Kestrune::Events::Sessions::OnSessionAttribsUpdateFailed,
+                        &Kestrune::Events::Sessions::OnSessionJoinFailed,
+                        &Kestrune::Events::Sessions::OnSessionLeaveFailed,
+                        &Kestrune::Events::Sessions::OnUserActionFailed,
+                        &Kestrune::Events::Sessions::OnSwitchTurnFailed,
+                        &Kestrune::Events::Sessions::OnSessionCloseFailed,
+                        &Kestrune::Events::Sessions::OnBulkSessionsCloseFailed,
+                        &Kestrune::Events::Sessions::OnNewChallengeFailed,
+                        &Kestrune::Events::Sessions::OnChallengeReplyFailed,
+                        &Kestrune::Events::Sessions::OnNewCompletedSessionFailed})
             ListenFailure(*e, "failed");
         Listen(
-            Ev::OnNewCompletedSessionSent, "OnNewCompletedSessionSent",
-            std::function<void(const Ev::SessionPtr&, const Ev::UserPtr&, SessionResult, bool,
-                               const std::string&)>([this](const Ev::SessionPtr& s, const Ev::UserPtr&,
+            Kestrune::Events::Sessions::OnNewCompletedSessionSent, "OnNewCompletedSessionSent",
+            std::function<void(const Kestrune::Events::Sessions::SessionPtr&,
+                               const Kestrune::Events::Sessions::UserPtr&, SessionResult, bool,
+                               const std::string&)>([this](const Kestrune::Events::Sessions::SessionPtr& s,
+                                                           const Kestrune::Events::Sessions::UserPtr&,
                                                            SessionResult r, bool reply, const std::string&) {
                 session = s;
                 result = r;
                 isReply = reply;
             }));
-        Listen(Ev::OnNewChallengeSent, "OnNewChallengeSent",
-               std::function<void(const Ev::SessionPtr&, const Ev::UserPtr&, const std::string&)>(
-                   [this](const Ev::SessionPtr& s, const Ev::UserPtr&, const std::string&) { session = s; }));
+        Listen(Kestrune::Events::Sessions::OnNewChallengeSent, "OnNewChallengeSent",
+               std::function<void(const Kestrune::Events::Sessions::SessionPtr&,
+                                  const Kestrune::Events::Sessions::UserPtr&, const std::string&)>(
+                   [this](const Kestrune::Events::Sessions::SessionPtr& s,
+                          const Kestrune::Events::Sessions::UserPtr&, const std::string&) { session = s; }));
         fake.AddUser("username", "pilot7", {{"level", "4"}}, {{"rp", 12}});
         fake.AddUser("username", "rival", {}, {{"rp", 30}});
         me = KSUser::Make("username", "pilot7");
@@ -179,7 +189,7 @@ TEST_F(SessionsTest, BulkCloseRemovesTheClosedIdsOnceAndKeepsTheFailedOnes) {
                        {"error", {{"code", 409}, {"code_str", "E_SESSION_BUSY"}, {"message", "busy"}}}}}}});
     std::vector<std::string> closed;
     OrderedMap<std::string, KSException> failures;
-    Listen(Ev::OnBulkSessionsClosed, "OnBulkSessionsClosed",
+    Listen(Kestrune::Events::Sessions::OnBulkSessionsClosed, "OnBulkSessionsClosed",
            std::function<void(const std::vector<std::string>&, const OrderedMap<std::string, KSException>&,
                               const std::string&)>([&](const std::vector<std::string>& c,
                                                        const OrderedMap<std::string, KSException>& f,
@@ -234,17 +244,17 @@ TEST_F(SessionsTest, ANewChallengeAddsATwoMemberRecordAndASecondUpdatesIt) {
 
 TEST_F(SessionsTest, TheSessionRoadFromCreationToClose) {
     std::shared_ptr<KSSession> created;
-    Listen(Ev::OnNewSessionCreated, "OnNewSessionCreated",
-           std::function<void(const Ev::UserPtr&, const std::string&, const Ev::SessionPtr&,
-                              const std::string&)>([&](const Ev::UserPtr&, const std::string&,
-                                                       const Ev::SessionPtr& s,
-                                                       const std::string&) { created = s; }));
-    Listen(Ev::OnSessionJoined, "OnSessionJoined");
-    Listen(Ev::OnSessionAttribsUpdated, "OnSessionAttribsUpdated");
-    Listen(Ev::OnUserActionSubmitted, "OnUserActionSubmitted");
-    Listen(Ev::OnSwitchTurnSuccess, "OnSwitchTurnSuccess");
-    Listen(Ev::OnSessionLeft, "OnSessionLeft");
-    Listen(Ev::OnSessionClosed, "OnSessionClosed");
+    Listen(Kestrune::Events::Sessions::OnNewSessionCreated, "OnNewSessionCreated",
+           std::function<void(const Kestrune::Events::Sessions::UserPtr&, const std::string&,
+                              const Kestrune::Events::Sessions::SessionPtr&, const std::string&)>(
+               [&](const Kestrune::Events::Sessions::UserPtr&, const std::string&,
+                   const Kestrune::Events::Sessions::SessionPtr& s, const std::string&) { created = s; }));
+    Listen(Kestrune::Events::Sessions::OnSessionJoined, "OnSessionJoined");
+    Listen(Kestrune::Events::Sessions::OnSessionAttribsUpdated, "OnSessionAttribsUpdated");
+    Listen(Kestrune::Events::Sessions::OnUserActionSubmitted, "OnUserActionSubmitted");
+    Listen(Kestrune::Events::Sessions::OnSwitchTurnSuccess, "OnSwitchTurnSuccess");
+    Listen(Kestrune::Events::Sessions::OnSessionLeft, "OnSessionLeft");
+    Listen(Kestrune::Events::Sessions::OnSessionClosed, "OnSessionClosed");
 
     KSSession::TextMap attrs;
     attrs.Set("map", "bay");
@@ -300,11 +310,12 @@ TEST_F(SessionsTest, ARepliedChallengeReadsItsScoresFromTexts) {
     ASSERT_TRUE(HeardAtLeast(1));
     auto record = session;
     std::string replied;
-    Listen(Ev::OnChallengeReplied, "OnChallengeReplied",
-           std::function<void(const Ev::SessionPtr&, const Ev::UserPtr&, const std::string&,
-                              const std::string&)>([&](const Ev::SessionPtr&, const Ev::UserPtr&,
-                                                       const std::string& r,
-                                                       const std::string&) { replied = r; }));
+    Listen(Kestrune::Events::Sessions::OnChallengeReplied, "OnChallengeReplied",
+           std::function<void(const Kestrune::Events::Sessions::SessionPtr&,
+                              const Kestrune::Events::Sessions::UserPtr&, const std::string&,
+                              const std::string&)>(
+               [&](const Kestrune::Events::Sessions::SessionPtr&, const Kestrune::Events::Sessions::UserPtr&,
+                   const std::string& r, const std::string&) { replied = r; }));
     record->getSessScoreForUser(rival)->xp = 9;
     ASSERT_TRUE(record->ReplyChallenge(rival, 4.5f, {}, false, "rep"));
     ASSERT_TRUE(HeardAtLeast(2));
@@ -405,11 +416,12 @@ protected:
     Page History(const std::shared_ptr<KSUser>& who, std::int64_t start, std::int64_t limit) {
         using Profile = Kestrune::Events::UserProfile;
         std::optional<Page> page;
-        Profile::OnHistoryRetrieved.Subscribe(this, 905,
-                                              [&](const Ev::UserPtr&, const std::vector<KSHistoryRecord>& r,
-                                                  std::int64_t next, const std::string&) {
-                                                  page = Page{r, next};
-                                              });
+        Profile::OnHistoryRetrieved.Subscribe(
+            this, 905,
+            [&](const Kestrune::Events::Sessions::UserPtr&, const std::vector<KSHistoryRecord>& r,
+                std::int64_t next, const std::string&) {
+                page = Page{r, next};
+            });
         who->FetchHistory(start, limit, SortOrder::SORT_DESC, "h");
         const bool answered = FramesUntil([&] { return page.has_value(); });
         Profile::OnHistoryRetrieved.Unsubscribe(this, 905);

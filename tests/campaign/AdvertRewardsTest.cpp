@@ -21,7 +21,6 @@ using namespace campaigntest;
 
 namespace {
 
-using Strings = std::vector<std::string>;
 using KVPlugins::AdMediation::AdMediationManager;
 using C = TypeInfoScript::ConsumableType;
 
@@ -102,7 +101,7 @@ TEST_F(AdvertTest, TheDialogTakesItsTextsAndColoursFromTheRule) {
 
 TEST_F(AdvertTest, AvailabilityOpensThePopupAndASecondSignalClosesIt) {
     Map().OnPVERewardAvaliabilty(true);
-    EXPECT_EQ(OpenCopies(), (Strings{"PVEADRewardPopUp(Clone)"}));
+    EXPECT_EQ(OpenCopies(), (std::vector<std::string>{"PVEADRewardPopUp(Clone)"}));
     Map().OnPVERewardAvaliabilty(true);
     Frames(2);
     EXPECT_TRUE(Service().popUpHistory.empty()) << "held: the second signal closes it";
@@ -120,7 +119,7 @@ TEST_F(AdvertTest, TheRewarderOffersItsRuleAndAWatchedVideoGrantsItOnce) {
     rewarder.rewards = {rule, R("retired", 5, "lost")};
     rewarder.Attempt("won");
     rewarder.TimelyUpdate(1.0);
-    ASSERT_EQ(OpenCopies(), (Strings{"PVEADRewardPopUp(Clone)"}));
+    ASSERT_EQ(OpenCopies(), (std::vector<std::string>{"PVEADRewardPopUp(Clone)"}));
     ASSERT_EQ(Map().consumableRewards, IReward::List{rule}) << "only the deliverable rule is offered";
 
     auto* popup = engine::GameObject::Find("PVEADRewardPopUp(Clone)");

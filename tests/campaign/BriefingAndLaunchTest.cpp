@@ -12,8 +12,6 @@ using namespace campaigntest;
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
 /// The map shown, the player owning la_1 (equipped) and ha_1, and a briefing opened on a mission.
 class LaunchTest : public CampaignTest {
 protected:

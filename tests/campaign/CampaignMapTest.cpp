@@ -14,8 +14,6 @@ using namespace campaigntest;
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
 TEST_F(CampaignTest, MapContainerOpensThePvpPanelAfterAPvpMissionAndNothingOtherwise) {
     OpenMap();
     EXPECT_FALSE(Shown("/Canvas/UGUIMapScreen/UGUIPVPScreenPanel")) << "no initial child, no PvP flag";
@@ -38,15 +36,18 @@ TEST_F(CampaignTest, GrindAndTrialIconsNeedTierTwoOrALevelAboveThree) {
     Tier(1, 2, {"ftue_1", "ftue_2", "ftue_3"});
     Level(3);
     OpenMap();
-    EXPECT_EQ(Icons(), (Strings{"t1_p4", "t1_p5"})) << "level 3 in tier 1: no grind, no try-before-buy";
+    EXPECT_EQ(Icons(), (std::vector<std::string>{"t1_p4", "t1_p5"}))
+        << "level 3 in tier 1: no grind, no try-before-buy";
     Level(4);
     Map().PopulateMissionsForTier(1);
-    EXPECT_EQ(Icons(), (Strings{"t1_p4", "t1_p5", "t1_gh1", "t1_ga1", "t1_tbb"})) << "one grind per altitude";
+    EXPECT_EQ(Icons(), (std::vector<std::string>{"t1_p4", "t1_p5", "t1_gh1", "t1_ga1", "t1_tbb"}))
+        << "one grind per altitude";
     EXPECT_TRUE(Map().m_randomHALAGrindKey == "t1_gh1" || Map().m_randomHALAGrindKey == "t1_ga1");
     Tier(2, 1);
     Level(1);
     Map().PopulateMissionsForTier(2);
-    EXPECT_EQ(Icons(), (Strings{"t2_p1", "t2_p2", "t2_g1"})) << "above tier 1 grinds show at any level";
+    EXPECT_EQ(Icons(), (std::vector<std::string>{"t2_p1", "t2_p2", "t2_g1"}))
+        << "above tier 1 grinds show at any level";
 }
 
 TEST_F(CampaignTest, TheGrindIconIsTheOneAfterTheLastPlayedWrappingAround) {
@@ -75,7 +76,7 @@ TEST_F(CampaignTest, BelowTutorialState508OnlyTheCurrentClusterProgressionShows)
     OpenMap();
     Level(5);
     Map().PopulateMissionsForTier(1);
-    EXPECT_EQ(Icons(), (Strings{"t1_p4", "t1_p5"}));
+    EXPECT_EQ(Icons(), (std::vector<std::string>{"t1_p4", "t1_p5"}));
     Tutorial(508);
     Map().PopulateMissionsForTier(1);
     EXPECT_EQ(Icons().size(), 5u) << "from 508 on, grind and trial icons join";
@@ -86,7 +87,7 @@ TEST_F(CampaignTest, TutorialRepairReopensTheTutorialMissions) {
     Tutorial(401);
     OpenMap();
     auto progress = gm->m_playerProfile->GetTierDataOfPlayer(1);
-    EXPECT_EQ(progress->m_completedMissions, (Strings{"ftue_1"}));
+    EXPECT_EQ(progress->m_completedMissions, (std::vector<std::string>{"ftue_1"}));
     EXPECT_EQ(gm->m_playerProfile->CurrentClusterIndex(), 2);
 }
 

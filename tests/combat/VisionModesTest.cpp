@@ -27,12 +27,12 @@ constexpr EVisionModes kModes[] = {EVisionModes::Simple_Mode, EVisionModes::Nigh
                                    EVisionModes::FLIR_Black,  EVisionModes::ENV};
 
 /// A sound component that counts its plays.
-class CountingSound : public GameSoundScript {
+class CountingZoomSound : public GameSoundScript {
 public:
     int plays = 0;
     void PlaySound() override { ++plays; }
 };
-ENGINE_COMPONENT(CountingSound) {
+ENGINE_COMPONENT(CountingZoomSound) {
     type.Base<GameSoundScript>();
 }
 
@@ -129,8 +129,8 @@ TEST_F(VisionModesTest, VisionButtonRaisesTheToggleAndItsLabelFollowsTheThermalF
     button->SetActive(false);
     auto* label = GameObject::Create("Label")->AddComponent<engine::Text>();
     auto* overlay = GameObject::Create("Disabled");
-    auto* onSound = GameObject::Create("On")->AddComponent<CountingSound>();
-    auto* offSound = GameObject::Create("Off")->AddComponent<CountingSound>();
+    auto* onSound = GameObject::Create("On")->AddComponent<CountingZoomSound>();
+    auto* offSound = GameObject::Create("Off")->AddComponent<CountingZoomSound>();
     auto* flir = button->AddComponent<FlirButtonScript>();
     flir->m_LabelFlir = label;
     flir->m_FlirDisabled = overlay;
@@ -173,7 +173,7 @@ TEST_F(VisionModesTest, ZoomButtonAndScopeFollowZoomOnOffAndDisable) {
     button->SetActive(false);
     auto* zoom = button->AddComponent<ZoomButtonScript>();
     auto* overlay = GameObject::Create("ZoomDisabled");
-    auto* offSound = GameObject::Create("ZoomOff")->AddComponent<CountingSound>();
+    auto* offSound = GameObject::Create("ZoomOff")->AddComponent<CountingZoomSound>();
     zoom->m_ZoomDisabled = overlay;
     zoom->m_ZoomOffSoundRef = offSound;
     zoom->m_ZoomOnSoundRef = offSound;  // only its presence matters: zoom-on plays the scene's clip

@@ -12,7 +12,6 @@
 namespace {
 
 using engine::GameObject;
-using State = WeaponAudioScipt::WeaponAudioState;
 
 class WeaponAudioSciptTest : public testsupport::EngineTest {
 protected:
@@ -31,7 +30,9 @@ protected:
         weapon->WeaponPK = TypeInfoScript::WeaponType::Gattling_20mm;
         auto* audio = go->AddComponent<WeaponAudioScipt>();
         auto* templ = engine::Resources::Load<GameObject>("Audio/Gun");
-        for (State s : {State::StartFiring, State::Fired, State::FireLoop, State::StopFiring})
+        for (WeaponAudioScipt::WeaponAudioState s :
+             {WeaponAudioScipt::WeaponAudioState::StartFiring, WeaponAudioScipt::WeaponAudioState::Fired,
+              WeaponAudioScipt::WeaponAudioState::FireLoop, WeaponAudioScipt::WeaponAudioState::StopFiring})
             audio->m_WeaponAudioList.push_back({s, templ, {}});
         go->SetActive(true);
         return audio;
@@ -43,7 +44,7 @@ protected:
         for (auto& entry : audio->m_WeaponAudioList) {
             auto* source = entry.m_AudioRef->GetComponent<engine::AudioSource>();
             out += source->isPlaying() ? "1" : "0";
-            if (entry.m_State != State::FireLoop) source->Stop();
+            if (entry.m_State != WeaponAudioScipt::WeaponAudioState::FireLoop) source->Stop();
         }
         return out;
     }
@@ -86,7 +87,8 @@ TEST_F(WeaponAudioSciptTest, WithoutAWeaponNothingIsMade) {
     auto* go = GameObject::Create("Loose");
     go->SetActive(false);
     auto* audio = go->AddComponent<WeaponAudioScipt>();
-    audio->m_WeaponAudioList.push_back({State::Fired, engine::Resources::Load<GameObject>("Audio/Gun"), {}});
+    audio->m_WeaponAudioList.push_back(
+        {WeaponAudioScipt::WeaponAudioState::Fired, engine::Resources::Load<GameObject>("Audio/Gun"), {}});
     go->SetActive(true);
     EXPECT_FALSE(audio->m_WeaponAudioList[0].m_AudioRef);
     EXPECT_EQ(go->transform()->childCount(), 0);

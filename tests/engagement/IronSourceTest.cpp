@@ -13,7 +13,6 @@
 
 using namespace KVPlugins::AdMediation;
 using KVPlugins::KVPlayerPref;
-using Sdk = services::AdNetwork;
 
 namespace {
 
@@ -57,7 +56,7 @@ TEST_F(IronSourceTest, StartPassesTheKeyTheUserIdAndTheAgeSegment) {
                   std::make_pair(std::string(c.segment), c.segmentAge));
     }
     Start(12.7f);
-    const auto state = Sdk::GetState();
+    const auto state = services::AdNetwork::GetState();
     EXPECT_TRUE(state.initialized);
     EXPECT_EQ(state.appKey, "app-key-1");
     EXPECT_EQ(state.segmentName, "Age below 13");
@@ -69,18 +68,18 @@ TEST_F(IronSourceTest, StartPassesTheKeyTheUserIdAndTheAgeSegment) {
         << state.userId;
     EXPECT_EQ(state.userId, KVPlayerPref::GetString(KVIronSourceManager::GUID_KEY));
     EXPECT_EQ(AdMediationManager::GetSdkInstance(AdSdk::IRONSOURCE), KVIronSourceManager::instance);
-    EXPECT_TRUE(Sdk::IsInterstitialReady());
+    EXPECT_TRUE(services::AdNetwork::IsInterstitialReady());
 }
 
 TEST_F(IronSourceTest, TheFirstStartWritesTheGuidAndLaterOnesReuseIt) {
     EXPECT_FALSE(KVPlayerPref::HasKey(KVIronSourceManager::GUID_KEY));
     Start(20);
-    const std::string first = Sdk::GetState().userId;
+    const std::string first = services::AdNetwork::GetState().userId;
     ASSERT_EQ(first.size(), 36u);
     // A new run: the adapter and the SDK start afresh, and the store is read back from its file.
     RestartGame();
     Start(20);
-    EXPECT_EQ(Sdk::GetState().userId, first);
+    EXPECT_EQ(services::AdNetwork::GetState().userId, first);
     EXPECT_EQ(CountLogged("Did not found guid in Pref, Generating New"), 1);
 }
 
@@ -95,10 +94,10 @@ TEST_F(IronSourceTest, ASecondAdapterStaysAliveButDoesNotRegister) {
 
 TEST_F(IronSourceTest, RewardedShowsEndOnTheRewardOrAFailureAndAnEarlyCloseWaitsForAReport) {
     Start(20);
-    Sdk::SetPlacementReward("pvp_win", "Gold", 25);
+    services::AdNetwork::SetPlacementReward("pvp_win", "Gold", 25);
     // Closed before the reward: nothing is reported, the request stays current for a late reward.
     {
-        Sdk::SetNextShowOutcome(Sdk::ShowOutcome::ClosedEarly);
+        services::AdNetwork::SetNextShowOutcome(services::AdNetwork::ShowOutcome::ClosedEarly);
         Result r;
         AdMediationManager::ShowVideoAd("pvp_win", Into(r));
         Frames(2);
@@ -110,12 +109,13 @@ TEST_F(IronSourceTest, RewardedShowsEndOnTheRewardOrAFailureAndAnEarlyCloseWaits
         EXPECT_EQ(r.last.quantity, 25);
     }
     struct Case {
-        Sdk::ShowOutcome outcome;
+        services::AdNetwork::ShowOutcome outcome;
         bool success;
     };
-    for (const auto& c : {Case{Sdk::ShowOutcome::Rewarded, true}, Case{Sdk::ShowOutcome::Failed, false}}) {
+    for (const auto& c : {Case{services::AdNetwork::ShowOutcome::Rewarded, true},
+                          Case{services::AdNetwork::ShowOutcome::Failed, false}}) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
-        Sdk::SetNextShowOutcome(c.outcome);
+        services::AdNetwork::SetNextShowOutcome(c.outcome);
         Result r;
         AdMediationManager::ShowVideoAd("pvp_win", Into(r));
         EXPECT_EQ(r.calls, 0);  // the SDK answers on a later frame
@@ -139,7 +139,7 @@ TEST_F(IronSourceTest, ACappedPlacementIsUnavailableAndItsShowFailsAtOnce) {
     auto* adapter = KVIronSourceManager::instance;
     EXPECT_TRUE(adapter->IsRewardVideoAvailable("pvp_win"));
     EXPECT_TRUE(adapter->IsInterstitialAvailable("pvp_win"));
-    Sdk::SetPlacementCapped("pvp_win", true);
+    services::AdNetwork::SetPlacementCapped("pvp_win", true);
     EXPECT_FALSE(adapter->IsRewardVideoAvailable("pvp_win"));
     EXPECT_FALSE(adapter->IsInterstitialAvailable("pvp_win"));
     EXPECT_TRUE(adapter->IsRewardVideoAvailable("main_menu"));
@@ -147,7 +147,7 @@ TEST_F(IronSourceTest, ACappedPlacementIsUnavailableAndItsShowFailsAtOnce) {
     AdMediationManager::ShowVideoAd("pvp_win", Into(r));
     EXPECT_EQ(r.calls, 1);
     EXPECT_TRUE(r.last.isRequestFailed);
-    EXPECT_EQ(Sdk::CountCalls("showRewardedVideo"), 0);
+    EXPECT_EQ(services::AdNetwork::CountCalls("showRewardedVideo"), 0);
 }
 
 TEST_F(IronSourceTest, AFreshInterstitialLoadsAfterEveryCloseOrFailure) {
@@ -157,24 +157,24 @@ TEST_F(IronSourceTest, AFreshInterstitialLoadsAfterEveryCloseOrFailure) {
         this, 1, [&](AdType t, bool v) { changes.emplace_back(t, v); });
     Result shown;
     AdMediationManager::ShowInterstitialAd("main_menu", Into(shown));
-    EXPECT_FALSE(Sdk::IsInterstitialReady());
+    EXPECT_FALSE(services::AdNetwork::IsInterstitialReady());
     Frames(1);
     ASSERT_EQ(shown.calls, 1);
     EXPECT_TRUE(shown.last.isRequestSuccessfull);
     EXPECT_FALSE(shown.last.shouldReleaseReward);
-    EXPECT_EQ(Sdk::CountCalls("showInterstitial:main_menu"), 1);
+    EXPECT_EQ(services::AdNetwork::CountCalls("showInterstitial:main_menu"), 1);
     Frames(1);
-    EXPECT_TRUE(Sdk::IsInterstitialReady());
+    EXPECT_TRUE(services::AdNetwork::IsInterstitialReady());
     EXPECT_EQ(changes.back(), std::make_pair(AdType::AD_INTERSTITIAL, true));
 
     // Nothing to fill the next load: the show fails, and the failure asks for another load.
-    Sdk::SetInterstitialFill(false);
-    const int loads = Sdk::CountCalls("loadInterstitial");
+    services::AdNetwork::SetInterstitialFill(false);
+    const int loads = services::AdNetwork::CountCalls("loadInterstitial");
     Result failed;
     AdMediationManager::ShowInterstitialAd("main_menu", Into(failed));
     EXPECT_EQ(failed.calls, 1);
     EXPECT_TRUE(failed.last.isRequestFailed);
-    EXPECT_GT(Sdk::CountCalls("loadInterstitial"), loads);
+    EXPECT_GT(services::AdNetwork::CountCalls("loadInterstitial"), loads);
     AdMediationManager::OnAdAvailabilityChange.Unsubscribe(this, 1);
 }
 
@@ -183,10 +183,10 @@ TEST_F(IronSourceTest, OfferWallCreditsReadOnResumeReachTheCreditEvent) {
     std::vector<std::pair<double, double>> credits;
     KVIronSourceManager::onOfferwallCreditEvent.Subscribe(
         this, 1, [&](double c, double t) { credits.emplace_back(c, t); });
-    Sdk::SetOfferwallCredits(5, 12);
+    services::AdNetwork::SetOfferwallCredits(5, 12);
     KVIronSourceManager::instance->OnApplicationPause(true);
-    EXPECT_TRUE(Sdk::GetState().paused);
-    EXPECT_EQ(Sdk::CountCalls("getOfferwallCredits"), 0);
+    EXPECT_TRUE(services::AdNetwork::GetState().paused);
+    EXPECT_EQ(services::AdNetwork::CountCalls("getOfferwallCredits"), 0);
     KVIronSourceManager::instance->OnApplicationPause(false);
     Frames(1);
     ASSERT_EQ(credits.size(), 1u);

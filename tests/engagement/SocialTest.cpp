@@ -7,8 +7,6 @@
 #include "plugins/PluginsTest.h"
 #include "services/SocialNetwork.h"
 
-using Sdk = services::SocialNetwork;
-
 namespace {
 
 class SocialTest : public pluginstest::PluginsTest {
@@ -21,8 +19,8 @@ protected:
         FacebookController::Instance().Login([&](bool ok) { answers.push_back(ok); });
         return answers;
     }
-    static std::optional<Sdk::AppEvent> Event(const std::string& name) {
-        for (auto& e : Sdk::Events())
+    static std::optional<services::SocialNetwork::AppEvent> Event(const std::string& name) {
+        for (auto& e : services::SocialNetwork::Events())
             if (e.name == name) return e;
         return std::nullopt;
     }
@@ -46,7 +44,7 @@ TEST_F(SocialTest, DisplayNameJoinsFirstAndLastName) {
 }
 
 TEST_F(SocialTest, ASignInReadsTheProfileAndKeepsTokenAndEmailOutOfTheLog) {
-    Sdk::SetProfile(kProfile);
+    services::SocialNetwork::SetProfile(kProfile);
     std::optional<nlohmann::json> details;
     FacebookController::FBDetailsCallback = [&](const nlohmann::json& d) { details = d; };
     auto& fb = FacebookController::Instance();
@@ -60,8 +58,10 @@ TEST_F(SocialTest, ASignInReadsTheProfileAndKeepsTokenAndEmailOutOfTheLog) {
     EXPECT_EQ(fb.m_AccessToken, "token-10001");
     EXPECT_EQ(fb.m_ProfilePictureURL, "http://127.0.0.1/p.png");
     EXPECT_EQ(engine::PlayerPrefs::GetString(FacebookController::FB_ID_KEY), "U1");
-    EXPECT_EQ(Sdk::LastPermissions(), (std::vector<std::string>{"public_profile", "email"}));
-    EXPECT_EQ(Sdk::Queries().back(), "/me?fields=id,name,picture,email,first_name,last_name");
+    EXPECT_EQ(services::SocialNetwork::LastPermissions(),
+              (std::vector<std::string>{"public_profile", "email"}));
+    EXPECT_EQ(services::SocialNetwork::Queries().back(),
+              "/me?fields=id,name,picture,email,first_name,last_name");
     for (const auto& line : log()) {
         EXPECT_EQ(line.find("token-10001"), std::string::npos) << line;
         EXPECT_EQ(line.find("ann@example.com"), std::string::npos) << line;
@@ -80,17 +80,17 @@ TEST_F(SocialTest, ASignInReadsTheProfileAndKeepsTokenAndEmailOutOfTheLog) {
 
 TEST_F(SocialTest, AFailedCancelledOrUnreadableSignInAnswersFalseOrNothing) {
     FacebookController::Instance().FBInit();
-    Sdk::SetLoginOutcome(Sdk::LoginOutcome::Cancel);
+    services::SocialNetwork::SetLoginOutcome(services::SocialNetwork::LoginOutcome::Cancel);
     EXPECT_EQ(LogIn(), std::vector<bool>{false});
     EXPECT_TRUE(Logged("Login cancelled by Player"));
-    Sdk::SetLoginOutcome(Sdk::LoginOutcome::Error);
+    services::SocialNetwork::SetLoginOutcome(services::SocialNetwork::LoginOutcome::Error);
     EXPECT_EQ(LogIn(), std::vector<bool>{false});
-    Sdk::SetLoginOutcome(Sdk::LoginOutcome::Success);
-    Sdk::SetProfile("", "Graph error");
+    services::SocialNetwork::SetLoginOutcome(services::SocialNetwork::LoginOutcome::Success);
+    services::SocialNetwork::SetProfile("", "Graph error");
     EXPECT_EQ(LogIn(), std::vector<bool>{false});
-    Sdk::SetProfile("[1,2]");
+    services::SocialNetwork::SetProfile("[1,2]");
     EXPECT_TRUE(LogIn().empty());
-    Sdk::SetProfile("{}");
+    services::SocialNetwork::SetProfile("{}");
     EXPECT_TRUE(LogIn().empty());
     EXPECT_TRUE(FacebookController::Instance().m_FirstName.empty());
 }
@@ -98,8 +98,8 @@ TEST_F(SocialTest, AFailedCancelledOrUnreadableSignInAnswersFalseOrNothing) {
 TEST_F(SocialTest, AppEventsCarryTheirValuesAndWaitForTheSdk) {
     auto& fb = FacebookController::Instance();
     fb.LogAchievedLevelEvent(7);
-    EXPECT_TRUE(Sdk::Events().empty());
-    Sdk::SetRememberedLogin("R9", "token-r9");
+    EXPECT_TRUE(services::SocialNetwork::Events().empty());
+    services::SocialNetwork::SetRememberedLogin("R9", "token-r9");
     fb.FBInit();
     EXPECT_EQ(fb.m_UserID(), "R9");
     EXPECT_TRUE(Event("DeviceID"));
@@ -112,24 +112,24 @@ TEST_F(SocialTest, AppEventsCarryTheirValuesAndWaitForTheSdk) {
 
     for (const auto& [currency, expected] : {std::pair{"EUR", "EUR"}, std::pair{"", "USD"}}) {
         fb.LogInitiatedCheckoutEvent("pack_1", "pack", 2, true, currency, 4.99);
-        const auto e = Sdk::Events().back();
+        const auto e = services::SocialNetwork::Events().back();
         EXPECT_EQ(e.name, "fb_mobile_initiated_checkout");
         EXPECT_EQ(std::get<std::string>(e.parameters.at("fb_currency")), expected);
         EXPECT_EQ(std::get<int>(e.parameters.at("fb_payment_info_available")), 1);
         EXPECT_FLOAT_EQ(*e.valueToSum, 4.99f);
     }
     fb.LogPurchase(1, "pack", "pack_1", "INR", 99);
-    EXPECT_EQ(Sdk::Events().back().currency, "INR");
+    EXPECT_EQ(services::SocialNetwork::Events().back().currency, "INR");
 
     // Logged in already: the launch is reported at once.
     fb.LogAppLaunched();
-    EXPECT_EQ(Sdk::Activations(), 1);
+    EXPECT_EQ(services::SocialNetwork::Activations(), 1);
 }
 
 TEST_F(SocialTest, TheLaunchStartsTheSdkWhenNobodyIsSignedIn) {
     FacebookController::Instance().LogAppLaunched();
-    EXPECT_TRUE(Sdk::IsInitialized());
-    EXPECT_EQ(Sdk::Activations(), 1);
+    EXPECT_TRUE(services::SocialNetwork::IsInitialized());
+    EXPECT_EQ(services::SocialNetwork::Activations(), 1);
 }
 
 TEST_F(SocialTest, TheSignInPopupRunsItsCloseCallbackOnce) {

@@ -22,7 +22,7 @@ using engine::GameObject;
 using hudtest::RecordingPanel;
 using Mode = F_Button::InteractionEvent;
 
-constexpr double kFrame = 0.01;
+constexpr double kButtonFrame = 0.01;
 
 class ButtonTest : public testsupport::EngineTest {
 protected:
@@ -31,7 +31,7 @@ protected:
         engine::GameObject::Create("Timer")->AddComponent<F_Timer>();
         auto* hud = GameObject::Create("Hud");
         panel = hud->AddComponent<RecordingPanel>();
-        Frames(1, kFrame);
+        Frames(1, kButtonFrame);
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
@@ -90,10 +90,10 @@ TEST_F(ButtonTest, PointerEventsRunOnPressAndAgainOnReleaseUnlessCoolingDown) {
         engine::EventSystem::current()->PointerDown(0, {300, 300});
         EXPECT_EQ(b->interactionEvent, Mode::OnDown);
         EXPECT_EQ(Runs(), 1);
-        Frames(20, kFrame);
+        Frames(20, kButtonFrame);
         engine::EventSystem::current()->PointerUp(0, {300, 300});
         EXPECT_EQ(b->interactionEvent, Mode::OnUp);
-        Frames(1, kFrame);
+        Frames(1, kButtonFrame);
         EXPECT_EQ(Runs(), cooldown > 0 ? 1 : 2) << cooldown;
         EXPECT_EQ(F_Button::Current.get(), b);
         engine::Object::DestroyImmediate(go);
@@ -104,7 +104,7 @@ TEST_F(ButtonTest, AHeldButtonRunsAsOftenAsItsCooldownAllows) {
     F_Button* b = Button(Mode::OnHeld, 0.25f);
     for (int i = 0; i < 100; ++i) {  // one second of press messages
         b->gameObject()->SendMessage("OnPress");
-        Frames(1, kFrame);
+        Frames(1, kButtonFrame);
     }
     b->gameObject()->SendMessage("OnRelease", true);
     EXPECT_GE(Runs(), 4);
@@ -116,13 +116,13 @@ TEST_F(ButtonTest, APressRunsAfterItsFirstAnimationEvenWhenReleasedBefore) {
     F_Button* b = Button(Mode::OnDown, 0.0f, 0.3f);
     b->OnPress();
     b->OnPress();  // a held press does not schedule again
-    Frames(5, kFrame);
+    Frames(5, kButtonFrame);
     b->OnRelease(true);
-    Frames(20, kFrame);
+    Frames(20, kButtonFrame);
     EXPECT_EQ(Runs(), 0);
-    Frames(8, kFrame);
+    Frames(8, kButtonFrame);
     EXPECT_EQ(Runs(), 1);
-    Frames(20, kFrame);
+    Frames(20, kButtonFrame);
     EXPECT_EQ(Runs(), 1);
 }
 
@@ -131,11 +131,11 @@ TEST_F(ButtonTest, AReleaseWaitsForTheOnUpAnimationAndDefaultButtonsStayInert) {
     b->OnPress();
     b->OnRelease(true);
     EXPECT_EQ(Runs(), 0);
-    Frames(12, kFrame);
+    Frames(12, kButtonFrame);
     EXPECT_EQ(Runs(), 1) << "after the 0.1 s of the default OnUp";
     b->OnPress();
     b->OnRelease(false);
-    Frames(20, kFrame);
+    Frames(20, kButtonFrame);
     EXPECT_EQ(Runs(), 1) << "a release without activation runs nothing";
 
     F_Button* inert = Button(Mode::OnHeld, 0.0f, 0.3f);
@@ -163,14 +163,15 @@ TEST_F(ButtonTest, AnAnimatedButtonRunsAfterItsAnimationInRealTimeAtAnyTimeScale
         b->animator->useUnscaledDeltaTime = true;
         engine::Time::SetTimeScale(c.scale);
         b->OnPress();
-        Frames(2, kFrame);
+        Frames(2, kButtonFrame);
         EXPECT_LT(b->transform()->localScale().x, 0.99f) << "the press animation plays";
         b->OnRelease(true);
         int frames = 2;
-        for (; Runs() == 0 && frames < 200; ++frames) Frames(1, kFrame);
+        for (; Runs() == 0 && frames < 200; ++frames) Frames(1, kButtonFrame);
         ASSERT_EQ(Runs(), 1);
-        EXPECT_NEAR(frames * kFrame, c.mode == Mode::OnDown ? c.wait : 2 * kFrame + c.wait, 2.5 * kFrame);
-        Frames(2, kFrame);
+        EXPECT_NEAR(frames * kButtonFrame, c.mode == Mode::OnDown ? c.wait : 2 * kButtonFrame + c.wait,
+                    2.5 * kButtonFrame);
+        Frames(2, kButtonFrame);
         EXPECT_NEAR(b->transform()->localScale().x, 1.0f, 1e-4f) << "the release animation has played";
         EXPECT_FALSE(b->animator->IsAnimating());
         engine::Object::DestroyImmediate(b->gameObject());
@@ -182,13 +183,13 @@ TEST_F(ButtonTest, TheCooldownRunsInGameTimeWhileTheTimerMeasuresRealTime) {
     b->OnPress();
     EXPECT_EQ(Runs(), 1);
     engine::Time::SetTimeScale(0.0f);
-    Frames(100, kFrame);
-    EXPECT_NEAR(F_Timer::UnscaledDeltaTime(), kFrame, 1e-4);
+    Frames(100, kButtonFrame);
+    EXPECT_NEAR(F_Timer::UnscaledDeltaTime(), kButtonFrame, 1e-4);
     EXPECT_NEAR(b->clickCooldownTimer, 0.5f, 1e-5) << "paused, the cooldown holds";
     b->OnPress();
     EXPECT_EQ(Runs(), 1);
     engine::Time::SetTimeScale(1.0f);
-    Frames(52, kFrame);
+    Frames(52, kButtonFrame);
     b->OnPress();
     EXPECT_EQ(Runs(), 2);
 }
@@ -206,7 +207,7 @@ TEST_F(ButtonTest, CancellingTheCooldownLastsUntilTheNextPress) {
 
     int executed = 0;
     b->OnExcecuted.Subscribe(this, 1, [&] { ++executed; });
-    Frames(60, kFrame);
+    Frames(60, kButtonFrame);
     b->OnPress();
     EXPECT_EQ(executed, 1);
     EXPECT_TRUE(Logged("on executed function called"));
@@ -220,16 +221,16 @@ TEST_F(ButtonTest, TheLevelInputSendsPressesAndTheTimerStepsItAgainWhilePaused) 
     b->OnExcecuted.Subscribe(this, 1, [&] { ++presses; });
     input->SetClickedSceneObject(b->gameObject());
     engine::InputDriver::TouchBegin(0, {100, 100});
-    Frames(1, kFrame);
+    Frames(1, kButtonFrame);
     engine::InputDriver::TouchMove(0, {101, 100});
-    Frames(4, kFrame);
+    Frames(4, kButtonFrame);
     const int running = presses;
     EXPECT_EQ(running, 5) << "one press message a frame";
     engine::Time::SetTimeScale(0.0f);
-    Frames(4, kFrame);
+    Frames(4, kButtonFrame);
     EXPECT_EQ(presses - running, 8) << "paused, the timer steps the input once more";
     engine::InputDriver::TouchEnd(0);
-    Frames(1, kFrame);
+    Frames(1, kButtonFrame);
     EXPECT_FALSE(b->isPressed);
 }
 

@@ -16,7 +16,7 @@ using engine::GameObject;
 using engine::InputDriver;
 using engine::Vector2;
 
-constexpr double kFrame = 0.01;
+constexpr double kCarouselFrame = 0.01;
 
 /// A horizontal carousel of the default settings at the world origin, seen by an orthographic camera that
 /// maps one screen pixel to one world unit (the screen centre on the origin).
@@ -46,7 +46,7 @@ protected:
     static Vector2 At(float x, float y) { return {960 + x, 540 + y}; }
     float Step(F_Carousel* c) {
         const float before = c->dragOffset;
-        Frames(1, kFrame);
+        Frames(1, kCarouselFrame);
         return c->dragOffset - before;
     }
     float SlotX(F_Carousel* c, int i) { return c->carouselItems[i]->localPosition().x; }
@@ -80,7 +80,7 @@ TEST_F(CarouselTest, TheEndTestsHoldFromTheirLimitOutwards) {
 
 TEST_F(CarouselTest, TheOffsetStaysInBoundsOrIsPulledBackHalfWayEachFrame) {
     F_Carousel* c = Make(5, false);
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_FLOAT_EQ(c->dragOffset, -215.0f);
     EXPECT_FLOAT_EQ(SlotX(c, 0), -215.0f);
     EXPECT_FLOAT_EQ(SlotX(c, 2), 205.0f);
@@ -88,21 +88,21 @@ TEST_F(CarouselTest, TheOffsetStaysInBoundsOrIsPulledBackHalfWayEachFrame) {
     EXPECT_FLOAT_EQ(c->carouselItems[4]->localPosition().z, 625.0f);
     EXPECT_EQ(c->CurrentItem(), 1) << "slot 1 at x -5 is within a quarter spacing of the centre";
     c->dragOffset = -1000.0f;
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_FLOAT_EQ(c->dragOffset, -625.0f);
 
     c->elasticity = true;
     c->dragOffset = -115.0f;  // 100 above the upper limit
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_FLOAT_EQ(c->dragOffset, -165.0f);
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_FLOAT_EQ(c->dragOffset, -190.0f);
 }
 
 TEST_F(CarouselTest, DragsMoveByTheFingerUpToOneSpacingAndCoastAfterRelease) {
     F_Carousel* c = Make(5);
     c->dragOffset = -215.0f;
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     InputDriver::TouchBegin(0, At(0, 0));
     EXPECT_NEAR(Step(c), 0.0f, 1e-3);
     EXPECT_TRUE(c->drag);
@@ -116,22 +116,22 @@ TEST_F(CarouselTest, DragsMoveByTheFingerUpToOneSpacingAndCoastAfterRelease) {
     EXPECT_NEAR(Step(c), -40.0f, 1e-3);
     for (float expected : {-40.0f, -38.0f, -36.1f}) EXPECT_NEAR(Step(c), expected, 1e-3);
     EXPECT_FALSE(c->IsMoving());
-    Frames(110, kFrame);
+    Frames(110, kCarouselFrame);
     EXPECT_NE(c->dragVelocity, 0.0f);
-    Frames(10, kFrame);
+    Frames(10, kCarouselFrame);
     EXPECT_EQ(c->dragVelocity, 0.0f) << "stops once below 0.1";
 }
 
 TEST_F(CarouselTest, ATouchThatBeganOutsideTheAreaNeverDrags) {
     F_Carousel* c = Make(5);
     c->dragOffset = -215.0f;
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     const float start = c->dragOffset;
     InputDriver::TouchBegin(0, At(0, 300));  // above the 480-high area
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     for (float x : {0.0f, -40.0f, -80.0f}) {
         InputDriver::TouchMove(0, At(x, 0));
-        Frames(1, kFrame);
+        Frames(1, kCarouselFrame);
     }
     EXPECT_FALSE(c->drag);
     EXPECT_FLOAT_EQ(c->dragOffset, start);
@@ -142,24 +142,24 @@ TEST_F(CarouselTest, AnAcrossMovementDragsTheItemOutAndReleaseReturnsIt) {
     F_Carousel* c = Make(5);
     c->transform()->SetPosition({320, 0, 0});
     c->dragOffset = -215.0f;
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     InputDriver::TouchBegin(0, At(105, 0));  // over item 0
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     InputDriver::TouchMove(0, At(107, 20));
-    Frames(3, kFrame);
+    Frames(3, kCarouselFrame);
     EXPECT_TRUE(c->dragIcon);
     EXPECT_EQ(c->iconIndex, 0);
     EXPECT_GT(c->carouselBaseItems[0]->localPosition().y, 0.0f);
     EXPECT_FLOAT_EQ(c->dragOffset, -215.0f) << "the strip holds still";
     InputDriver::TouchEnd(0);
-    Frames(2, kFrame);
+    Frames(2, kCarouselFrame);
     EXPECT_EQ(c->carouselBaseItems[0]->localPosition(), engine::Vector3::zero());
 }
 
 TEST_F(CarouselTest, ScrollingToAnItemEndsAlsoWhenTheBoundsHoldItShort) {
     F_Carousel* c = Make(5);
     c->dragOffset = -215.0f;
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     c->ShowItem(2, true);
     EXPECT_EQ(c->CurrentItem(), 2);
     EXPECT_FALSE(c->lookingForItem);
@@ -170,7 +170,7 @@ TEST_F(CarouselTest, ScrollingToAnItemEndsAlsoWhenTheBoundsHoldItShort) {
     EXPECT_TRUE(c->IsInputEnabled());
     c->elasticity = false;
     c->ShowItem(0, false);
-    Frames(3, kFrame);
+    Frames(3, kCarouselFrame);
     EXPECT_FALSE(c->lookingForItem);
 
     c->ShowItem("Nothing", false);
@@ -181,32 +181,32 @@ TEST_F(CarouselTest, ScrollingToAnItemEndsAlsoWhenTheBoundsHoldItShort) {
 
 TEST_F(CarouselTest, ALayoutChangeResetsTheOffsetAndKeepsTheWindowInTheList) {
     F_Carousel* c = Make(3);
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     c->_numRows = 2;
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_EQ(c->lastNumRows, 2);
     EXPECT_GE(c->GetFirstVisibleIndex(), 0);
     EXPECT_LE(c->GetFirstVisibleIndex(), 2) << "index 3 would lie past the last of three slots";
     EXPECT_LE(c->GetFirstVisibleIndex(), c->GetLastVisibleIndex());
 
     F_Carousel* wide = Make(10);
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     wide->dragOffset = -400.0f;
     wide->_numColumns = 4;
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_EQ(wide->lastNumColumns, 4);
     EXPECT_GE(wide->GetFirstVisibleIndex(), 2);
 }
 
 TEST_F(CarouselTest, ALockHoldsEverythingInPlace) {
     F_Carousel* c = Make(5);
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     c->SetLock(true);
     c->dragOffset = 500.0f;
-    Frames(3, kFrame);
+    Frames(3, kCarouselFrame);
     EXPECT_FLOAT_EQ(c->dragOffset, 500.0f);
     c->SetLock(false);
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_LT(c->dragOffset, 500.0f);
 }
 
@@ -217,17 +217,17 @@ namespace {
 TEST_F(CarouselTest, SnappingPullsTheOffsetToTheNearestColumn) {
     F_Carousel* c = Make(7);
     c->dragOffset = -380.0f;
-    Frames(1, kFrame);  // the snap goes by the current item of the last placement
+    Frames(1, kCarouselFrame);  // the snap goes by the current item of the last placement
     ASSERT_EQ(c->CurrentItem(), 2);
     c->snapToNearest = true;
-    Frames(40, kFrame);
+    Frames(40, kCarouselFrame);
     EXPECT_NEAR(c->dragOffset, -420.0f, 0.01f) << "within half a spacing of item 2's column";
     EXPECT_EQ(c->CurrentItem(), 2);
     EXPECT_EQ(c->GetCurrentItem(), c->carouselBaseItems[2].get());
     EXPECT_TRUE(c->HasCurrentItemChanged());
     EXPECT_FALSE(c->HasCurrentItemChanged());
     c->dragOffset = -530.0f;
-    Frames(40, kFrame);
+    Frames(40, kCarouselFrame);
     EXPECT_NEAR(c->dragOffset, -630.0f, 0.01f) << "beyond it, one column on";
     EXPECT_EQ(c->CurrentItem(), 3);
 }
@@ -238,19 +238,19 @@ TEST_F(CarouselTest, WithARequiredColliderOnlyAPressOnItStartsADrag) {
     c->collider = area;
     c->requireCollider = true;
     c->dragOffset = -215.0f;
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     InputDriver::TouchBegin(0, At(0, 0));
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     InputDriver::TouchMove(0, At(-40, 0));
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_FALSE(c->drag);
     area->gameObject()->SendMessage("OnPress");
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_TRUE(c->drag);
     InputDriver::TouchMove(0, At(-80, 0));
     EXPECT_NEAR(Step(c), -40.0f, 1e-3);
     area->gameObject()->SendMessage("OnRelease", true);
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_FALSE(c->drag);
     area->OnPress();
     area->gameObject()->SetActive(false);
@@ -259,14 +259,14 @@ TEST_F(CarouselTest, WithARequiredColliderOnlyAPressOnItStartsADrag) {
 
 TEST_F(CarouselTest, ItemsCanBeRemovedAndTheStripEmptied) {
     F_Carousel* c = Make(5);
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     engine::GameObject* third = c->carouselBaseItems[2]->gameObject();
     c->RemoveItem(third);
     EXPECT_EQ(c->carouselBaseItems.size(), 4u);
     c->DeleteCarouselItems();
     EXPECT_TRUE(c->IsLocked());
     EXPECT_TRUE(c->carouselItems.empty());
-    Frames(1, kFrame);
+    Frames(1, kCarouselFrame);
     EXPECT_EQ(c->transform()->childCount(), 0);
     c->Setup(true);
     EXPECT_FLOAT_EQ(c->LeftLimit(), 0.0f) << "no slots: both limits 0";

@@ -28,7 +28,7 @@ using engine::Vector3;
 using engine::Vector4;
 using hudtest::RecordingPanel;
 
-constexpr double kFrame = 0.01;
+constexpr double kPanelFrame = 0.01;
 
 /// The framework's sample scene: a state manager with screens A, B, C, a default back screen, two popups
 /// and a constants overlay (left out on C).
@@ -46,7 +46,7 @@ protected:
         ASSERT_NE(states, nullptr);
         ASSERT_NE(panels, nullptr);
         ASSERT_EQ(panels->stateManager.get(), states);
-        Frames(1, kFrame);
+        Frames(1, kPanelFrame);
     }
     void TearDown() override {
         InputManager::_isActive = true;
@@ -79,9 +79,9 @@ TEST_F(PanelFrameworkTest, SwitchingKeepsAHistoryAndBackFallsToTheDefaultScreen)
     panels->CallFunction(PanelFunctions::GoToState, {"ScreenC"});
     EXPECT_EQ(Active(), "ScreenC");
     EXPECT_EQ(states->panelHistory, (std::vector<std::string>{"ScreenA", "ScreenB"}));
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     EXPECT_FALSE(states->uiConstants) << "screen C shows no overlay";
-    Frames(40, kFrame);
+    Frames(40, kPanelFrame);
     EXPECT_FALSE(oldA) << "a removed screen goes 0.3 s after its switch";
 
     panels->PreviousState();
@@ -138,7 +138,7 @@ TEST_F(PanelFrameworkTest, PopupsStackAtDepthsOfTwentyAndCloseFromTheTop) {
     EXPECT_EQ(p1->transform()->localPosition(), Vector3(0, 0, 20));
 
     panels->DeactivatePopUp();
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     EXPECT_FALSE(p2);
     EXPECT_EQ(p1->transform()->localPosition(), Vector3(0, 0, 0));
     EXPECT_TRUE(states->activeScreen->IsActive());
@@ -153,14 +153,14 @@ TEST_F(PanelFrameworkTest, ATutorialPopupLeavesTheStackWithoutBeingDestroyed) {
     engine::Ref<GameObject> tutorial = GameObject::Create("FETutorialPopup(Clone)");
     states->popUpHistory.emplace_back(tutorial.get());
     states->DeactivatePopUp();
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     EXPECT_TRUE(tutorial);
     EXPECT_FALSE(p1);
     EXPECT_TRUE(states->popUpHistory.empty());
 
     states->popUpHistory.emplace_back(tutorial.get());
     states->DeactivatePopUp();
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     EXPECT_FALSE(tutorial) << "alone on the stack, it is closed after all";
 
     engine::Ref<GameObject> loading = GameObject::Create("LoadingGamePrompt(Clone)");
@@ -195,12 +195,12 @@ TEST_F(PanelFrameworkTest, TurnOffKeepsThePanelForItsLongestTurnOffAnimation) {
     EXPECT_FLOAT_EQ(panel->animationOutTime, 0.5f);
 
     panel->TurnOffPanel();
-    Frames(10, kFrame);
+    Frames(10, kPanelFrame);
     panel->TurnOnPanel();
     EXPECT_EQ(panel->panelAnimators[0]->currentAnimation, 0) << "the turn-on plays";
-    Frames(38, kFrame);
+    Frames(38, kPanelFrame);
     EXPECT_TRUE(panel->IsActive());
-    Frames(4, kFrame);
+    Frames(4, kPanelFrame);
     EXPECT_FALSE(panel->IsActive()) << "the deactivation 0.5 s after the turn-off still happens";
 
     panel->TurnOffPanel();
@@ -214,7 +214,7 @@ TEST_F(PanelFrameworkTest, PanelFunctionsRunByNameFromOneHundredUpWhileInputIsAc
     panel->CallFunction(PanelFunctions::ToggleObjectiveTab, {});
     EXPECT_EQ(panel->calls, (std::vector<std::string>{"WeaponFire:left", "tab-start"}))
         << "a member runs to its first wait at once";
-    Frames(12, kFrame);
+    Frames(12, kPanelFrame);
     EXPECT_EQ(panel->calls.back(), "tab-end");
 
     panel->calls.clear();
@@ -239,18 +239,18 @@ TEST_F(PanelFrameworkTest, ACloseButtonOnAPanelDoesNothingWhileTheManagerClosesT
     ASSERT_TRUE(close->panel) << "the button found its popup's panel";
     close->OnPress();
     close->OnRelease(true);
-    Frames(20, kFrame);
+    Frames(20, kPanelFrame);
     EXPECT_TRUE(popup);
     EXPECT_EQ(states->popUpHistory.size(), 1u);
     panels->CallFunction(PanelFunctions::DeactivatePopUp, {});
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     EXPECT_FALSE(popup);
 }
 
 TEST_F(PanelFrameworkTest, UnknownStatesFallBackToTheMainScreenAndBrokenTemplatesAreReported) {
     states->SwitchScreen(std::string("ScreenB"));
     states->DelaySwitchScreen({"Missing"});
-    Frames(2, kFrame);
+    Frames(2, kPanelFrame);
     EXPECT_TRUE(Logged("State Missing Does not exist"));
     EXPECT_EQ(Active(), "ScreenA") << "the main state";
 
@@ -271,7 +271,7 @@ TEST_F(PanelFrameworkTest, PointerBindingsPressButtonsAndTouchesRememberTheirFir
     go->transform()->SetParent(hud->transform());
     auto* button = go->AddComponent<F_Button>();
     button->functionToCall = PanelFunctions::WeaponFire;
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     panels->OnPointerDownEvent(go);
     EXPECT_TRUE(button->isPressed);
     panels->OnPointerUpEvent(go);
@@ -285,7 +285,7 @@ TEST_F(PanelFrameworkTest, PointerBindingsPressButtonsAndTouchesRememberTheirFir
     other->transform()->SetPosition({300, 0, 0});
     other->AddComponent<engine::BoxCollider>()->SetSize(Vector3(50, 50, 1));
     panels->Masks = ~0;
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     panels->SendTouchInfo(0, Vector3(960, 540, 0));
     panels->SendTouchInfo(0, Vector3(1260, 540, 0));
     panels->SendTouchInfo(1, Vector3(1260, 540, 0));
@@ -306,10 +306,10 @@ TEST_F(PanelFrameworkTest, TheSampleCarouselIsHeldOnlyWhileItsTouchAreaIsPressed
     EXPECT_EQ(area->GetComponent<F_CarouselCollider>(), carousel->collider.get())
         << "a touch on the strip finds it";
     panels->OnPointerDownEvent(area);
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     EXPECT_TRUE(carousel->isDown);
     panels->OnPointerUpEvent(area);
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     EXPECT_FALSE(carousel->isDown);
 }
 
@@ -322,13 +322,13 @@ TEST_F(PanelFrameworkTest, SampleLayoutsSortByNameAndFillGridRows) {
 
     sort->directionAlongLocalAxis = F_Sort::Direction::Negative;
     sort->RepositionNow = true;
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     EXPECT_FLOAT_EQ(y("a"), 0);
     EXPECT_FLOAT_EQ(y("b"), -100);
     EXPECT_FLOAT_EQ(y("c"), -200);
     EXPECT_FALSE(sort->RepositionNow);
     sort->transform()->Find("a")->SetLocalPosition(Vector3(5, 5, 5));
-    Frames(1, kFrame);
+    Frames(1, kPanelFrame);
     EXPECT_EQ(sort->transform()->Find("a")->localPosition(), Vector3(5, 5, 5)) << "once only";
 
     auto* grid = GameObject::Find("GridParent");

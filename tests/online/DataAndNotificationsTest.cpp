@@ -28,12 +28,6 @@ using testsupport::LoopbackHttp;
 
 namespace {
 
-std::shared_ptr<Kestrune::KSUser> Backend(const std::string& name) {
-    auto u = Kestrune::KSUser::Make("username", name);
-    u->_attribs.Set("username", name);
-    return u;
-}
-
 class SavedDataTest : public OnlineTest {
 protected:
     static std::vector<std::string> StoredKeys(const services::standin::FakeBackend::Request& r) {
@@ -139,14 +133,14 @@ protected:
                                                const std::string& receiver = "pilot") {
         auto m = std::make_shared<KSNotificationMessage>();
         m->type = type;
-        m->receiver = Backend(receiver);
+        m->receiver = onlinetest::BackendUser(receiver);
         m->data = std::move(data);
         return m;
     }
     static std::shared_ptr<Kestrune::KSHistoryRecord> Attack(const std::string& id) {
         auto r = std::make_shared<Kestrune::KSHistoryRecord>();
-        r->owner = Backend("pilot");
-        r->oppn = Backend("raider");
+        r->owner = onlinetest::BackendUser("pilot");
+        r->oppn = onlinetest::BackendUser("raider");
         r->creator = r->oppn;
         r->sess_id = id;
         r->result = "loss";
@@ -219,10 +213,10 @@ TEST_F(NotificationsTest, AFriendRequestFromThePlayerIsDropped) {
     Listen(Layer::OnGetPendingFriendRequestsSuccessEvent, "requests");
     Kestrune::KSFriendRequest own;
     own.req_id = "r1";
-    own.sender = Backend("pilot");
+    own.sender = onlinetest::BackendUser("pilot");
     Kestrune::KSFriendRequest other;
     other.req_id = "r2";
-    other.sender = Backend("friend");
+    other.sender = onlinetest::BackendUser("friend");
     Batch({Msg(KSMsgType::MSG_TYPE_FRIEND_REQUEST, own)});
     EXPECT_EQ(HeardCount("requests"), 0);
     EXPECT_TRUE(Logged("msg.type MSG_TYPE_FRIEND_REQUEST"));
@@ -238,7 +232,7 @@ TEST_F(NotificationsTest, GiftsLandOnlyUnderTheirOwnKindAndDirection) {
     auto gift = [](Kestrune::KSGiftRequestDirection dir) {
         auto r = std::make_shared<Kestrune::KSGiftRequest>();
         r->request_id = "g" + std::to_string(static_cast<int>(dir));
-        r->sender = Backend("friend");
+        r->sender = onlinetest::BackendUser("friend");
         r->dir = dir;
         return r;
     };
@@ -262,7 +256,7 @@ TEST_F(NotificationsTest, ANewRequestIsLoggedAsArrivedWithoutTheSender) {
         std::lock_guard guard(lock);
         lines.emplace_back(type, std::string(text));
     });
-    auto sender = Backend("friend");
+    auto sender = onlinetest::BackendUser("friend");
     sender->_attribs.Set("email", "friend@example.test");
     sender->_attribs.Set("name", "Fredrika Quist");
     Kestrune::KSFriendRequest invite;

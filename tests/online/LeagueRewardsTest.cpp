@@ -13,17 +13,15 @@ using json = nlohmann::json;
 namespace {
 
 using Layer = KV_AsyncMultiplayer;
-using Status = Layer::KV_LeagueStatus;
-using Rewards = std::vector<std::shared_ptr<KV_LeagueRewardData>>;
 
-struct Board {
+struct RewardBoard {
     std::string id;
     bool played = false;
 };
 
 /// A league object of this game with one leaderboard entry per board; the own place carries a rank delta
 /// when the player played. Without a time left it reads as completed.
-json LeagueJson(const std::string& id, const std::vector<Board>& boards, bool completed = true) {
+json RewardLeagueJson(const std::string& id, const std::vector<RewardBoard>& boards, bool completed = true) {
     json data = json::array();
     for (const auto& b : boards) {
         json rank = {{"rank_global", 3}, {"score", 12.5}};
@@ -58,16 +56,18 @@ protected:
     void SetUp() override {
         OnlineTest::SetUp();
         LoggedIn("pilot");
-        On(Layer::OnCanProcessLeagueRewards, [this](const Rewards& r) {
-            handedOver.push_back(r);
-            mapWhenHandedOver.push_back(Map());
-        });
+        On(Layer::OnCanProcessLeagueRewards,
+           [this](const std::vector<std::shared_ptr<KV_LeagueRewardData>>& r) {
+               handedOver.push_back(r);
+               mapWhenHandedOver.push_back(Map());
+           });
         On(Layer::OnGetMyGameScoreSuccessEvent, [this](const std::shared_ptr<KV_GameScore>&,
                                                        const std::string& tag) { entryTags.push_back(tag); });
     }
     Layer& layer() { return *Layer::Instance(); }
     KV_Player& player() { return *layer().CurrentPlayer(); }
-    std::shared_ptr<KV_League> InList(const json& league, Status status = Status::Completed) {
+    std::shared_ptr<KV_League> InList(const json& league,
+                                      Layer::KV_LeagueStatus status = Layer::KV_LeagueStatus::Completed) {
         Kestrune::KSLeague backend;
         backend.Update(league);
         if (!player().leagues) player().leagues = std::make_shared<KV_Leagues>();
@@ -91,16 +91,16 @@ protected:
         return static_cast<int>(std::count(paths.begin(), paths.end(), "GET " + path));
     }
 
-    std::vector<Rewards> handedOver;
+    std::vector<std::vector<std::shared_ptr<KV_LeagueRewardData>>> handedOver;
     std::vector<std::map<std::string, std::string>> mapWhenHandedOver;
     std::vector<std::string> entryTags;
 };
 
 TEST_F(LeagueRewardsTest, APlayedCompletedMemberLeagueIsQueuedWithoutARequestAndLeavesTheMapInTheSameCheck) {
-    InList(LeagueJson("L1", {{"B1", true}}));
+    InList(RewardLeagueJson("L1", {{"B1", true}}));
     Member("T1", "L1|||");
     Member("T2", "L2");
-    InList(LeagueJson("L2", {{"B2", true}}, false), Status::Started);
+    InList(RewardLeagueJson("L2", {{"B2", true}}, false), Layer::KV_LeagueStatus::Started);
     const auto before = fake.count();
     layer().CheckForLeagueRewards(nullptr, true);
     ASSERT_EQ(handedOver.size(), 1u);
@@ -129,7 +129,7 @@ TEST_F(LeagueRewardsTest, APlayedCompletedMemberLeagueIsQueuedWithoutARequestAnd
 }
 
 TEST_F(LeagueRewardsTest, AnUnplayedLeagueAsksEachBoardOnceAndItsRepliesSettleTheLeague) {
-    InList(LeagueJson("L1", {{"B1"}, {"B2"}}));
+    InList(RewardLeagueJson("L1", {{"B1"}, {"B2"}}));
     Member("T1", "L1");
     fake.ReplyOnce(EntryPath("B1"), EntryReply(false));
     fake.ReplyOnce(EntryPath("B2"), EntryReply(false));
@@ -149,7 +149,7 @@ TEST_F(LeagueRewardsTest, AnUnplayedLeagueAsksEachBoardOnceAndItsRepliesSettleTh
 }
 
 TEST_F(LeagueRewardsTest, AnEntryShowingPlayQueuesALeagueOfThePlayersList) {
-    InList(LeagueJson("L1", {{"B1"}}));
+    InList(RewardLeagueJson("L1", {{"B1"}}));
     Member("T1", "L1");
     fake.ReplyOnce(EntryPath("B1"), EntryReply(true));
     layer().CheckForLeagueRewards(nullptr, true);
@@ -168,7 +168,7 @@ TEST_F(LeagueRewardsTest, AnOwnEntryFailureReleasesTheBoardAndOnlyNoEntryEndsThe
     };
     for (const Case c : {Case{-11002, false}, Case{-20, true}, Case{404, true}}) {
         const std::string board = "B" + std::to_string(c.code);
-        InList(LeagueJson("L1", {{board}}));
+        InList(RewardLeagueJson("L1", {{board}}));
         Member("T1", "L1");
         fake.ReplyOnce(EntryPath(board), ErrorReply(c.code));
         layer().CheckForLeagueRewards(nullptr, true);
@@ -181,12 +181,12 @@ TEST_F(LeagueRewardsTest, AnOwnEntryFailureReleasesTheBoardAndOnlyNoEntryEndsThe
 
 TEST_F(LeagueRewardsTest, AMemberLeagueIsAskedForWhenAnyLeagueOfTheListDiffersFromIt) {
     Member("T1", "L1");
-    InList(LeagueJson("L1", {{"B1"}}, false), Status::Started);
+    InList(RewardLeagueJson("L1", {{"B1"}}, false), Layer::KV_LeagueStatus::Started);
     layer().CheckForLeagueRewards();
     Settle();
     EXPECT_EQ(RequestsTo("leagues/L1"), 0) << "the list holds only L1";
 
-    InList(LeagueJson("L2", {{"B2"}}, false), Status::Started);
+    InList(RewardLeagueJson("L2", {{"B2"}}, false), Layer::KV_LeagueStatus::Started);
     layer().CheckForLeagueRewards();
     EXPECT_EQ(layer().unKnownLeagues, (std::vector<std::string>{"L1"})) << "once, though listed: L2 differs";
     Settle();
@@ -194,7 +194,7 @@ TEST_F(LeagueRewardsTest, AMemberLeagueIsAskedForWhenAnyLeagueOfTheListDiffersFr
 
     player().leagues->Clear();
     player().leagues = std::make_shared<KV_Leagues>();
-    InList(LeagueJson("L2", {{"B2"}}, false), Status::Started);
+    InList(RewardLeagueJson("L2", {{"B2"}}, false), Layer::KV_LeagueStatus::Started);
     std::vector<std::string> infoTags;
     On(Layer::OnGetLeagueInfoFailureEvent,
        [&](int, const std::string&, const std::string& tag) { infoTags.push_back(tag); });
@@ -215,9 +215,9 @@ TEST_F(LeagueRewardsTest, TheDetailsOfAnUnknownMemberLeagueDecideItsMembership) 
     const Case cases[] = {
         {"unknown to the backend", std::nullopt, std::nullopt, true, false},
         {"over for the player", std::nullopt, ErrorReply(-60001), false, false},
-        {"completed and played", LeagueJson("U2", {{"B2", true}}), std::nullopt, false, true},
-        {"completed, entry without play", LeagueJson("U3", {{"B3"}}), std::nullopt, false, false},
-        {"still running", LeagueJson("U4", {{"B4"}}, false), std::nullopt, true, false},
+        {"completed and played", RewardLeagueJson("U2", {{"B2", true}}), std::nullopt, false, true},
+        {"completed, entry without play", RewardLeagueJson("U3", {{"B3"}}), std::nullopt, false, false},
+        {"still running", RewardLeagueJson("U4", {{"B4"}}, false), std::nullopt, true, false},
     };
     for (std::size_t n = 0; n < std::size(cases); ++n) {
         const auto& c = cases[n];

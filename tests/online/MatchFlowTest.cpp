@@ -25,16 +25,12 @@ using onlinetest::ControllerTest;
 
 namespace {
 
-using Type = KV_AsyncMultiplayer::KV_Login_Type;
-using Result = KV_AsyncMultiplayer::KV_Result_Type;
-using Status = NETWORK_SERVER_STATUS;
-
 class MatchFlowTest : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
         fake.AddUser("username", "pilot", {{"device_id", "device-1234"}});
-        Layer::SaveLogin("pilot", "", Type::UserName);
+        Layer::SaveLogin("pilot", "", KV_AsyncMultiplayer::KV_Login_Type::UserName);
         On(AsyncController::OnMatchFoundEvent,
            [this](const std::shared_ptr<KV_Session>&, const std::shared_ptr<PlayerProfile>& p,
                   const std::string&) { found.push_back(p ? p->Wallet()->GrindCurrency() : -1); });
@@ -153,7 +149,8 @@ TEST_F(MatchFlowTest, ALeagueWinTakesVictoryPointsOnlyFromAHumanOfTheSameLeague)
         Settle();
         ASSERT_TRUE(ctl.currentSession) << who;
         ASSERT_EQ(ctl.currentSession->to_user, who);
-        ctl.SendSession(std::make_shared<PlayerProfile>(), Result::Win, false, false);
+        ctl.SendSession(std::make_shared<PlayerProfile>(), KV_AsyncMultiplayer::KV_Result_Type::Win, false,
+                        false);
         Settle();
         Settle();
     }
@@ -217,7 +214,7 @@ protected:
 
 TEST_F(MatchReportTest, AWonReportLowersTheSelectedDefenderByTheChange) {
     auto& ctl = controller();
-    ctl.SendSession(opponent, Result::Win, true, false);
+    ctl.SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, true, false);
     ASSERT_EQ(reports, (std::vector<std::string>{"c1"}));
     const int lost = ctl.intelopplost;
     EXPECT_EQ(sent->fromCustomData, "True_False_" + std::to_string(lost));
@@ -238,10 +235,10 @@ TEST_F(MatchReportTest, AWonReportLowersTheSelectedDefenderByTheChange) {
 
 TEST_F(MatchReportTest, ALostReportCarriesNoLossAndChangesNoDefender) {
     auto& ctl = controller();
-    ctl.SendSession(opponent, Result::Loss, false, false);
+    ctl.SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Loss, false, false);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(sent->fromCustomData, "False_False_0");
-    sent->result = Result::Loss;
+    sent->result = KV_AsyncMultiplayer::KV_Result_Type::Loss;
     Layer::OnSendSessionSuccessEvent.Raise(sent, 0, std::string("c1"));
     Settle();
     EXPECT_TRUE(RequestsTo("scores/profile/username/c1/set").empty());
@@ -250,15 +247,15 @@ TEST_F(MatchReportTest, ALostReportCarriesNoLossAndChangesNoDefender) {
 TEST_F(MatchReportTest, AnOfflineReportGoesOutOnceWhenTheNetworkReturns) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     gm->lastmissionState = MissionManagerScript::MissionState::Completed;
-    controller().SendSession(opponent, Result::Win, false, false);
+    controller().SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
     EXPECT_TRUE(reports.empty());
-    AsyncController::OnNetworkEventTrigger.Raise(Status::OFFLINE);
+    AsyncController::OnNetworkEventTrigger.Raise(NETWORK_SERVER_STATUS::OFFLINE);
     EXPECT_TRUE(reports.empty());
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    AsyncController::OnNetworkEventTrigger.Raise(Status::ONLINE);
-    AsyncController::OnNetworkEventTrigger.Raise(Status::ONLINE);
+    AsyncController::OnNetworkEventTrigger.Raise(NETWORK_SERVER_STATUS::ONLINE);
+    AsyncController::OnNetworkEventTrigger.Raise(NETWORK_SERVER_STATUS::ONLINE);
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(sent->result, Result::Win) << "the last mission was completed";
+    EXPECT_EQ(sent->result, KV_AsyncMultiplayer::KV_Result_Type::Win) << "the last mission was completed";
 }
 
 TEST_F(MatchReportTest, TheLoginChargeTakesTheWholeLossAndClearsTheServersLoss) {
@@ -304,7 +301,7 @@ TEST_F(MatchReportTest, AWonReportThroughTheLayerReachesTheServerOnceAndLowersTh
     opponent->m_economyUpgrade->m_upgradeKey = "EconomyUp_1_0";  // a vault of 200
     opponent->m_uncollectedIntel = 150;
     auto& ctl = controller();
-    ctl.SendSession(opponent, Result::Win, false, false);
+    ctl.SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
     Settle();
     Settle();
     std::vector<services::standin::FakeBackend::Request> reports;
@@ -326,7 +323,7 @@ TEST_F(MatchReportTest, AWonReportThroughTheLayerReachesTheServerOnceAndLowersTh
 TEST_F(MatchReportTest, AReportAnsweredWithAnErrorIsLoggedAndLeavesTheDefendersLossAlone) {
     AsyncController::layerCalls = AsyncController::DefaultLayerCalls();
     fake.AnswerBadly(services::standin::FakeBackend::Bad::ErrorEnvelope);
-    controller().SendSession(opponent, Result::Win, false, false);
+    controller().SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
     Settle();
     Settle();
     EXPECT_TRUE(Logged("OnSendSessionFailureEventc1"));
@@ -442,7 +439,7 @@ TEST_F(LossScoreTest, AClearTheServerRefusesIsNotChargedAgainAtTheNextLogin) {
 
 TEST_F(LossScoreTest, ADefendersLossTheServerRefusesIsOwedAndSentAtTheNextSignIn) {
     auto& ctl = controller();
-    ctl.SendSession(opponent, Result::Win, false, false);
+    ctl.SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
     const int lost = ctl.intelopplost = 30;  // what a fifth of 150 uncollected intel makes
     fake.ReplyOnce("scores/profile/username/c1/set", Refused());
     Layer::OnSendSessionSuccessEvent.Raise(sent, 0, std::string("c1"));
@@ -470,7 +467,7 @@ TEST_F(LossScoreTest, AReportWhoseAnswerIsLostIsSentAgainUnderItsAttackIdAndItsL
     AsyncController::layerCalls = AsyncController::DefaultLayerCalls();
     ASSERT_NO_FATAL_FAILURE(ShippedWarehouseAndAnOpponentWithIntel());
     fake.AnswerBadly(services::standin::FakeBackend::Bad::Drop);
-    controller().SendSession(opponent, Result::Win, false, false);
+    controller().SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
     const int lost = controller().intelopplost;
     ASSERT_GT(lost, 0);
     Settle();
@@ -496,7 +493,7 @@ TEST_F(LossScoreTest, AReportWhoseAnswerIsLostIsSentAgainUnderItsAttackIdAndItsL
     EXPECT_EQ(ids, (std::vector<std::vector<std::string>>(2, {attack}))) << "the report and its one resend";
     // The next attack is another one.
     controller().currentSession->customData.clear();
-    controller().SendSession(opponent, Result::Win, false, false);
+    controller().SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
     Settle();
     Settle();
     EXPECT_EQ(fake.CompletedSessions().size(), 2u);
@@ -526,7 +523,7 @@ TEST_F(LossScoreTest, AWonMatchsPrizeIsPaidOnceWhetherTheGameEndsBeforeTheResult
     };
     profile().SavePlayerData();
 
-    controller().SendSession(opponent, Result::Win, false, false);
+    controller().SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
     ASSERT_EQ(reports.size(), 1u);
     expectWallet(100, 4, "the report alone pays nothing");
     restart();
@@ -536,7 +533,7 @@ TEST_F(LossScoreTest, AWonMatchsPrizeIsPaidOnceWhetherTheGameEndsBeforeTheResult
 
     // The result screen pays the prize its report saved: the next start finds nothing owed.
     controller().currentSession->customData.clear();
-    controller().SendSession(opponent, Result::Win, false, false);
+    controller().SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
     ASSERT_EQ(profile().m_attackPrizesOwed.size(), 1u);
     EXPECT_TRUE(gm->PayAttackPrize(controller().currentSession->customData));
     EXPECT_FALSE(gm->PayAttackPrize(controller().currentSession->customData));
@@ -547,12 +544,12 @@ TEST_F(LossScoreTest, AWonMatchsPrizeIsPaidOnceWhetherTheGameEndsBeforeTheResult
     // Paid before its report went out: the report records the attack but no prize.
     controller().currentSession->customData.clear();
     controller().m_prizePaidSession = controller().currentSession;
-    controller().SendSession(opponent, Result::Win, false, false);
+    controller().SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
     EXPECT_TRUE(profile().m_attackPrizesOwed.empty());
     EXPECT_EQ(profile().m_matchReportsPending.size(), 3u) << "each report stays until the backend answers";
     // A lost match owes no prize.
     controller().m_prizePaidSession.reset();
-    controller().SendSession(opponent, Result::Loss, false, false);
+    controller().SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Loss, false, false);
     EXPECT_TRUE(profile().m_attackPrizesOwed.empty());
 }
 
@@ -574,7 +571,7 @@ TEST_F(LossScoreTest, AReportAndItsPrizeAreCommittedBeforeTheReportGoesOut) {
         reportsAtSend = committedReports;
         prizesAtSend = committedPrizes;
     };
-    controller().SendSession(opponent, Result::Win, false, false);
+    controller().SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
     engine::PlayerPrefs::SetAfterCommitForTests(nullptr);
     engine::PlayerPrefs::Close();
     ASSERT_EQ(reports.size(), 1u);
@@ -599,7 +596,7 @@ TEST_F(LossScoreTest, AReportLeftPendingIsSentAgainWhicheverProfileTheLoginKeeps
         controller().currentSession->customData.clear();
         fake.AnswerBadly(services::standin::FakeBackend::Bad::Drop);
         const auto recorded = fake.CompletedSessions().size();
-        controller().SendSession(opponent, Result::Win, false, false);
+        controller().SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);
         const int lost = controller().intelopplost;
         ASSERT_GT(lost, 0);
         Settle();
@@ -626,7 +623,7 @@ TEST_F(LossScoreTest, AReportLeftPendingIsSentAgainWhicheverProfileTheLoginKeeps
 
 TEST_F(MatchReportTest, NoChangedScoreSendsNothing) {
     auto& ctl = controller();
-    ctl.UpdatePlayerProfileScores(0, 0, Result::Win);
+    ctl.UpdatePlayerProfileScores(0, 0, KV_AsyncMultiplayer::KV_Result_Type::Win);
     Settle();
     auto& held = *Layer::Instance()->CurrentPlayer()->profileScores;
     held.x1 = held.x2 = held.x3 = held.x5 = held.xp = 0;
@@ -634,7 +631,7 @@ TEST_F(MatchReportTest, NoChangedScoreSendsNothing) {
     held.x2 = gm->GetPlayerPVPBaseThreatRating();
     if (gm->m_PVPmatchmakingalgorithm) held.x5 = gm->GetCurrentSkillLevel();
     const auto before = fake.count();
-    ctl.UpdatePlayerProfileScores(0, 0, Result::Win);
+    ctl.UpdatePlayerProfileScores(0, 0, KV_AsyncMultiplayer::KV_Result_Type::Win);
     Settle();
     EXPECT_TRUE(Logged("No changes in Profile scores "));
     for (std::size_t i = before; i < fake.requests().size(); ++i)

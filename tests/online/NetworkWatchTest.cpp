@@ -12,26 +12,25 @@ using onlinetest::ControllerTest;
 
 namespace {
 
-using Status = NETWORK_SERVER_STATUS;
-
 class NetworkWatchTest : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
         controller().AddListeners();
-        On(AsyncController::OnNetworkEventTrigger, [this](Status s) { told.push_back(s); });
+        On(AsyncController::OnNetworkEventTrigger, [this](NETWORK_SERVER_STATUS s) { told.push_back(s); });
     }
     void Offline() {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         Layer::OnNetworkFailureEvent.Raise(-10, std::string("E_NO_NETWORK"), std::string("test"));
     }
-    std::vector<Status> told;
+    std::vector<NETWORK_SERVER_STATUS> told;
 };
 
 TEST_F(NetworkWatchTest, TwoLossesInTheMenuAreToldTwiceAndOpenOnePopup) {
     Offline();
     Offline();
-    EXPECT_EQ(told, (std::vector<Status>{Status::OFFLINE, Status::OFFLINE}));
+    EXPECT_EQ(told, (std::vector<NETWORK_SERVER_STATUS>{NETWORK_SERVER_STATUS::OFFLINE,
+                                                        NETWORK_SERVER_STATUS::OFFLINE}));
     EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"OkPopup"}));
     auto* popup = Open<OKPopup>("OkPopup");
     EXPECT_EQ(popup->title->text(), T("key_network"));
@@ -58,7 +57,7 @@ TEST_F(NetworkWatchTest, TheNetworkBackWhileSignedOutRestartsTheLayerOnce) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Layer::OnNetworkSuccessEvent.Raise(std::string("check"));
     EXPECT_TRUE(OpenPopups().empty()) << "the network popup closes";
-    EXPECT_EQ(told.back(), Status::ONLINE);
+    EXPECT_EQ(told.back(), NETWORK_SERVER_STATUS::ONLINE);
     ASSERT_TRUE(FramesUntil([&] { return starts > 0; }));
     Settle();
     Layer::OnNetworkSuccessEvent.Raise(std::string("check"));
@@ -74,10 +73,11 @@ TEST_F(NetworkWatchTest, ANoticeInAMissionInProgressShowsNothingAndKeepsTheStatu
     gm->lastmissionState = MissionManagerScript::MissionState::InProgress;
     Offline();
     EXPECT_TRUE(told.empty());
-    EXPECT_EQ(controller().networkStatus, Status::ONLINE);
+    EXPECT_EQ(controller().networkStatus, NETWORK_SERVER_STATUS::ONLINE);
     gm->lastmissionState = MissionManagerScript::MissionState::Completed;
     Offline();
-    EXPECT_EQ(told, (std::vector<Status>{Status::OFFLINE})) << "after the mission the notice counts";
+    EXPECT_EQ(told, (std::vector<NETWORK_SERVER_STATUS>{NETWORK_SERVER_STATUS::OFFLINE}))
+        << "after the mission the notice counts";
 }
 
 TEST_F(NetworkWatchTest, ServerErrorsBeforeAndAfterSignInAndNoSecondPopup) {

@@ -5,12 +5,20 @@
 #include <vector>
 
 #include "backend/KSException.h"
+#include "backend/users/KSUser.h"
 #include "online/KV_AsyncMultiplayer.h"
 #include "services/standin/FakeBackend.h"
 #include "support/EngineTest.h"
 #include "support/EventRecorder.h"
 
 namespace onlinetest {
+
+/// A backend user record named `name`, as the fake's replies carry one.
+inline std::shared_ptr<Kestrune::KSUser> BackendUser(const std::string& name) {
+    auto u = Kestrune::KSUser::Make("username", name);
+    u->_attribs.Set("username", name);
+    return u;
+}
 
 /// A fresh engine, the fake backend on loopback and the online layer's settings pointed at it. The layer
 /// itself is started by the test (`StartLayer`), which runs frames until its clock is known.

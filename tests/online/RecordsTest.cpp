@@ -28,12 +28,6 @@ using onlinetest::OnlineTest;
 
 namespace {
 
-std::shared_ptr<Kestrune::KSUser> Backend(const std::string& name) {
-    auto u = Kestrune::KSUser::Make("username", name);
-    u->_attribs.Set("username", name);
-    return u;
-}
-
 std::shared_ptr<KV_League> League(const std::string& id, const std::string& typeId, bool cross) {
     auto l = std::make_shared<KV_League>();
     l->id = id;
@@ -81,7 +75,7 @@ TEST_F(RecordsTest, TheLeagueMapStoresCrossPlatformIdsAndSendsEachChangeOnce) {
 }
 
 TEST_F(RecordsTest, ProfileScoresCutIntegersAndKeepNamesOutOfTheirWireForm) {
-    auto user = Backend("rival");
+    auto user = onlinetest::BackendUser("rival");
     user->_attribs.Set("latitude", "10.5");
     user->_attribs.Set("first_name", "Rune");
     user->_attribs.Set("email", "rune@example.invalid");
@@ -122,7 +116,7 @@ TEST_F(RecordsTest, UsersReadRolesGameDataAndLeagues) {
         bool guest;
     };
     for (const auto& c : std::vector<Case>{{"Normal", false}, {"Normal,Guest", true}}) {
-        auto u = Backend("someone");
+        auto u = onlinetest::BackendUser("someone");
         u->_attribs.Set("roles", c.roles);
         u->_attribs.Set("gameData_base", "tier2");
         u->_attribs.Set("gameData_empty", "");
@@ -158,7 +152,7 @@ TEST_F(RecordsTest, LoginRecordsPreferTheSocialNetworksPicture) {
     login.FB_PicUrl = "http://127.0.0.1/fb.png";
     EXPECT_EQ(login.picUrl(), "http://127.0.0.1/fb.png");
 
-    auto user = Backend("pilot");
+    auto user = onlinetest::BackendUser("pilot");
     user->_attribs.Set("fbid", "F1");
     user->_attribs.Set("FB_ID", "F2");  // an identity already read stays
     user->_attribs.Set("GP_ID", "G1");
@@ -184,7 +178,7 @@ TEST_F(RecordsTest, WalletsAlwaysHoldTheirBaseCurrency) {
 std::shared_ptr<Kestrune::KSGiftRequest> GiftReply(const std::string& id, std::int64_t expiry) {
     auto r = std::make_shared<Kestrune::KSGiftRequest>();
     r->request_id = id;
-    r->sender = Backend("friend");
+    r->sender = onlinetest::BackendUser("friend");
     r->dir = Kestrune::KSGiftRequestDirection::GIFT_REPLY;
     auto item = std::make_shared<Kestrune::KSGiftItem>();
     item->attribs.Set("coins", 5);
@@ -260,7 +254,7 @@ TEST_F(RecordsTest, ARewardIsCollectedOnceEvenWhenExpired) {
 TEST_F(RecordsTest, AFriendRequestWithoutExpiryNeverExpires) {
     Kestrune::KSFriendRequest request;
     request.req_id = "r1";
-    request.sender = Backend("asker");
+    request.sender = onlinetest::BackendUser("asker");
     auto record = KV_FriendRequest::Create(request);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->expiresAt, 253402300800.0);

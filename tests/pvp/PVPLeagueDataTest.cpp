@@ -16,11 +16,9 @@ using nlohmann::json;
 
 namespace {
 
-using League = std::shared_ptr<KV_League>;
-
 /// A league with the given custom settings and, unless `content` is absent, reward content.
-League MakeLeague(const std::string& id, std::map<std::string, json> custom,
-                  std::optional<json> content = json::object()) {
+std::shared_ptr<KV_League> MakeLeague(const std::string& id, std::map<std::string, json> custom,
+                                      std::optional<json> content = json::object()) {
     auto l = std::make_shared<KV_League>();
     l->id = id;
     l->name = "League " + id;
@@ -36,10 +34,10 @@ League MakeLeague(const std::string& id, std::map<std::string, json> custom,
     return l;
 }
 
-League Global(const std::string& id) {
+std::shared_ptr<KV_League> Global(const std::string& id) {
     return MakeLeague(id, {{"EventType", "GLOBAL_EVENT"}});
 }
-League Eligible(const std::string& id, const std::string& kind) {
+std::shared_ptr<KV_League> Eligible(const std::string& id, const std::string& kind) {
     return MakeLeague(id, {{"EventType", "LEAGUE_EVENT"}, {"EligiblityType", kind}});
 }
 
@@ -50,7 +48,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         services::NativePlugins::Reset();
     }
-    static std::string Chosen(const std::vector<League>& list) {
+    static std::string Chosen(const std::vector<std::shared_ptr<KV_League>>& list) {
         PVPLeagueData data(list);
         return data.currentSelectedleague ? data.currentSelectedleague->id : "none";
     }
@@ -58,7 +56,7 @@ protected:
 
 TEST_F(PVPLeagueDataTest, TheChoiceFromAListPrefersAGlobalEventThenTheLastLifetimeLeague) {
     struct Case {
-        std::vector<League> list;
+        std::vector<std::shared_ptr<KV_League>> list;
         std::string chosen;
     };
     const Case cases[] = {
@@ -74,9 +72,9 @@ TEST_F(PVPLeagueDataTest, TheChoiceFromAListPrefersAGlobalEventThenTheLastLifeti
     };
     for (const auto& c : cases) EXPECT_EQ(Chosen(c.list), c.chosen);
 
-    PVPLeagueData found(std::vector<League>{Eligible("life", "LIFE_TIME_VP")});
+    PVPLeagueData found(std::vector<std::shared_ptr<KV_League>>{Eligible("life", "LIFE_TIME_VP")});
     EXPECT_TRUE(found.isNeweleague);
-    PVPLeagueData empty(std::vector<League>{Eligible("vehicle", "VEHICLE")});
+    PVPLeagueData empty(std::vector<std::shared_ptr<KV_League>>{Eligible("vehicle", "VEHICLE")});
     EXPECT_FALSE(empty.isNeweleague);
     PVPLeagueData single(Global("g"));
     EXPECT_FALSE(single.isNeweleague);
@@ -189,7 +187,7 @@ TEST_F(PVPLeagueDataTest, PrizeBandsIncludeBothEndsAndMilestonesFollowTheLastGiv
 
 TEST_F(PVPLeagueDataTest, RewardsStayClaimableThirtyDaysUnlessTheLeagueSaysOtherwise) {
     EXPECT_EQ(PVPLeagueData(testsupport::SampleLeague()).GetRewardExpiryTimeInDays(), 30);
-    EXPECT_EQ(PVPLeagueData(std::vector<League>{}).GetRewardExpiryTimeInDays(), 30);
+    EXPECT_EQ(PVPLeagueData(std::vector<std::shared_ptr<KV_League>>{}).GetRewardExpiryTimeInDays(), 30);
     EXPECT_EQ(PVPLeagueData(MakeLeague("a", {{"RewardExpiryTimeInDays", "14"}})).GetRewardExpiryTimeInDays(),
               14);
     EXPECT_EQ(PVPLeagueData(MakeLeague("b", {{"RewardExpiryTimeInDays", 3}})).GetRewardExpiryTimeInDays(), 3);

@@ -33,7 +33,7 @@ namespace {
 using Layer = KV_Async::KV_AsyncMultiplayer;
 using RewardBox = std::vector<std::shared_ptr<LeagueReward>>;
 
-constexpr std::int64_t kNow = 1'800'000'000;
+constexpr std::int64_t kDeliveryNow = 1'800'000'000;
 
 constexpr const char* kScene = R"json({"objects":[
   {"name":"Canvas","tag":"Canvas","transform":{"type":"RectTransform","sizeDelta":[1280,720]},"components":[
@@ -51,13 +51,13 @@ constexpr const char* kScene = R"json({"objects":[
     "mapObject":{"m_Object":{"ref":"/Canvas/UGUIMapScreen"}}}]}]})json";
 
 /// The menu with the reward popup, the vault and energy warnings, a player who may see leagues and the sample
-/// league current; the wall clock stands at `kNow`.
+/// league current; the wall clock stands at `kDeliveryNow`.
 class PVPRewardDeliveryTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::PlayerPrefs::DeleteAll();
-        engine::WallClock::Freeze(engine::WallClock::TimePoint(std::chrono::seconds(kNow)));
+        engine::WallClock::Freeze(engine::WallClock::TimePoint(std::chrono::seconds(kDeliveryNow)));
         engine::Resources::SetRoot(std::string(HOVREN_ASSETS_DIR) + "/Resources");
         KV_Async::KV_ServerLayer::SetIsEnabled(false);
         services::NativePlugins::Reset();
@@ -81,8 +81,8 @@ protected:
         Frames(1);
         ASSERT_NE(Layer::Instance(), nullptr);
         Layer::Instance()->player = std::make_shared<KV_Async::KV_Player>();
-        ctl().currentleaguedata =
-            std::make_shared<PVPLeagueData>(testsupport::SampleLeague(kNow - 86'400, kNow + 86'400, 86'400));
+        ctl().currentleaguedata = std::make_shared<PVPLeagueData>(
+            testsupport::SampleLeague(kDeliveryNow - 86'400, kDeliveryNow + 86'400, 86'400));
         ctl().rewardBoxList = std::make_shared<RewardBox>();
     }
     void TearDown() override {
@@ -100,7 +100,7 @@ protected:
     /// A completed sample league that ended `daysAgo` days ago, in which the player finished at `rank`.
     static std::shared_ptr<KV_Async::KV_LeagueRewardData> RankPrize(int rank, int daysAgo,
                                                                     const char* expiryDays = nullptr) {
-        const std::int64_t end = kNow - std::int64_t{daysAgo} * 86'400;
+        const std::int64_t end = kDeliveryNow - std::int64_t{daysAgo} * 86'400;
         auto json = testsupport::SampleLeagueJson(end - 86'400, end, 0);
         if (expiryDays) json["config"][3]["config_data"][0]["RewardExpiryTimeInDays"] = expiryDays;
         Kestrune::KSLeague backend;

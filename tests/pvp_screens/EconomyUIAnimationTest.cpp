@@ -8,7 +8,6 @@
 #include "pvp_screens/PlayerEconomyUpgradeData.h"
 
 using basetest::AnimationScene;
-using State = BaseUIAnimationState;
 
 namespace {
 
@@ -86,7 +85,7 @@ using Texts = std::vector<std::string>;
 TEST_F(EconomyUIAnimationTest, AtTheTopOneColumnShowsAtTheFromPlacesWithoutArrows) {
     auto part = Part(2);
     EXPECT_EQ(Enter(part.get()), 1);
-    EXPECT_EQ(eco.GetState(), State::ENTRY);
+    EXPECT_EQ(eco.GetState(), BaseUIAnimationState::ENTRY);
     EXPECT_TRUE(eco.dataContainer->activeSelf());
     EXPECT_EQ(Column1(), (Texts{"", "", ""}));
     EXPECT_EQ(Column2(), (Texts{"2000", "400", "3"}));
@@ -161,13 +160,13 @@ TEST_F(EconomyUIAnimationTest, NoVaultChangeOrNoEntryOnlyCallsBack) {
     int event = 0;
     // The vault capacity is the one seen at the entry: nothing to animate.
     eco.EventAnimation(part.get(), screen, [&event](bool) { ++event; });
-    eco.SetState(State::EXIT);
+    eco.SetState(BaseUIAnimationState::EXIT);
     part->Update();
     eco.EventAnimation(part.get(), screen, [&event](bool) { ++event; });
     EXPECT_EQ(event, 2);
     EXPECT_EQ(eco.VaultCapacity, 1000);
     // Without a host the change is recorded and nothing counts.
-    eco.SetState(State::ENTRY);
+    eco.SetState(BaseUIAnimationState::ENTRY);
     eco.EventAnimation(part.get(), nullptr, [&event](bool) { ++event; });
     EXPECT_EQ(event, 3);
     EXPECT_EQ(eco.VaultCapacity, 1500);
@@ -180,7 +179,7 @@ TEST_F(EconomyUIAnimationTest, ExitPlaysThePanelBackAndHidesTheValues) {
     Enter(part.get());
     int out = 0;
     eco.ExitAnimation(nullptr, [&out] { ++out; });
-    EXPECT_EQ(eco.GetState(), State::EXIT);
+    EXPECT_EQ(eco.GetState(), BaseUIAnimationState::EXIT);
     Frames(30);
     EXPECT_EQ(out, 1);
     EXPECT_FALSE(eco.dataContainer->activeSelf());

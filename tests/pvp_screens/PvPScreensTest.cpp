@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* kScene = R"json({"objects":[
+constexpr const char* kPvPScreensScene = R"json({"objects":[
   {"name":"Canvas","tag":"Canvas","transform":{"type":"RectTransform","sizeDelta":[1280,720]},"components":[
     {"type":"Mainscript","m_templates":[{"ref":"/Canvas/UGUIMapScreen"},{"ref":"/Canvas/UGUIResultScreenPanel"}]},
     {"type":"PopupController","m_Popups":[{"asset":"Prefabs/Menu/ReFillEnergyPopup"},
@@ -78,7 +78,7 @@ constexpr const char* kScene = R"json({"objects":[
         {"name":"Time","transform":{"type":"RectTransform"},"components":[{"type":"Text"}]}]}]},
     {"name":"Viewport","transform":{"type":"RectTransform","sizeDelta":[1280,720]}}]}]})json";
 
-engine::GameObject* FindAny(const std::string& name) {
+engine::GameObject* FindAnyScreenObject(const std::string& name) {
     for (auto* o : engine::GameObject::AllInScenes(true))
         if (o->name() == name) return o;
     return nullptr;
@@ -90,7 +90,7 @@ class PvPScreensTest : public pvptest::PvPGameStateTest {
 protected:
     void SetUp() override {
         PvPGameStateTest::SetUp();
-        WriteContent("scenes/PvPMenu.json", kScene);
+        WriteContent("scenes/PvPMenu.json", kPvPScreensScene);
         engine::SceneManager::LoadScene("PvPMenu");
         Frames(1);
         MakeGameState(engine::GameObject::Create("Global"));
@@ -114,8 +114,8 @@ protected:
     PVPScreenUIController* Menu() { return engine::FindObjectOfType<PVPScreenUIController>(true); }
     FindMatchScreen* Search() { return engine::FindObjectOfType<FindMatchScreen>(true); }
     void OpenMenu() {
-        FindAny("UGUIMapScreen")->SetActive(true);
-        FindAny("UGUIPVPScreenPanel")->SetActive(true);
+        FindAnyScreenObject("UGUIMapScreen")->SetActive(true);
+        FindAnyScreenObject("UGUIPVPScreenPanel")->SetActive(true);
         Frames(2);
     }
     /// Opens the menu and pays the first search.
@@ -123,7 +123,7 @@ protected:
         OpenMenu();
         Menu()->FindAMatch();
         Frames(2);
-        ASSERT_TRUE(FindAny("UGUIFindMatchScreen(New)")->activeSelf());
+        ASSERT_TRUE(FindAnyScreenObject("UGUIFindMatchScreen(New)")->activeSelf());
     }
     /// The account controller's answer to the search.
     void Answer(const std::string& name) {
@@ -267,7 +267,7 @@ TEST_F(PvPScreensTest, TheTutorialsSearchWithoutItsStandByOpponentEndsNotFoundAn
         Search()->RefundMatchNotFound();
         Seconds(61);
         EXPECT_EQ(Intel(), 100) << "and only once";
-        FindAny("UGUIFindMatchScreen(New)")->SetActive(false);
+        FindAnyScreenObject("UGUIFindMatchScreen(New)")->SetActive(false);
         engine::Object::DestroyImmediate(tutorial->gameObject());
     }
 }
@@ -364,7 +364,7 @@ protected:
         gm->m_IsPVP = true;
         gm->lastmissionState = state;
         gm->m_currentOpponentProfile = std::make_shared<PlayerProfile>();
-        FindAny("UGUIResultScreenPanel")->SetActive(true);
+        FindAnyScreenObject("UGUIResultScreenPanel")->SetActive(true);
         Frames(2);
     }
     /// Runs the counts as the screen's animation does, until both have finished.
@@ -411,7 +411,7 @@ TEST_F(PvPResultTest, WithoutAnOpponentProfileAWinPaysNoIntel) {
     gm->m_IsPVP = true;
     gm->lastmissionState = MissionManagerScript::MissionState::Completed;
     gm->m_currentOpponentProfile.reset();
-    FindAny("UGUIResultScreenPanel")->SetActive(true);
+    FindAnyScreenObject("UGUIResultScreenPanel")->SetActive(true);
     Frames(2);
     EXPECT_EQ(Result()->rewardIntelvalue, 0);
     Result()->GoToMapScreen();
@@ -427,8 +427,8 @@ TEST_F(PvPResultTest, TheMatchTimeReadsMinutesAndSecondsWithinAnHour) {
         gm->currentPvpmatchsessiontime = c.seconds;
         ShowResult(MissionManagerScript::MissionState::Completed);
         EXPECT_EQ(Result()->matchTimetxt->text(), c.text) << c.seconds;
-        FindAny("UGUIResultScreenPanel")->SetActive(false);
-        FindAny("PVP")->SetActive(false);
+        FindAnyScreenObject("UGUIResultScreenPanel")->SetActive(false);
+        FindAnyScreenObject("PVP")->SetActive(false);
     }
 }
 

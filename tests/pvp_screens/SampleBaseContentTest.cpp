@@ -9,8 +9,6 @@
 #include "pvp_screens/PlayerShieldUpgradeData.h"
 #include "pvp_screens/UserCurrentTierData.h"
 
-using State = BaseUIAnimationState;
-
 namespace {
 
 /// The built-in catalogue's base rows on the sample base screen's animations.
@@ -113,7 +111,7 @@ TEST_F(SampleBaseContentTest, TheShieldsSecondShipIsHighlightedByTheScenesTweens
     anim.ExitAnimation(nullptr, [&out] { ++out; });
     Frames(60);
     EXPECT_EQ(out, 1);
-    EXPECT_EQ(anim.GetState(), State::EXIT);
+    EXPECT_EQ(anim.GetState(), BaseUIAnimationState::EXIT);
 }
 
 TEST_F(SampleBaseContentTest, TheLevelUpPanelRunsItsSequenceToTheEvent) {

@@ -10,12 +10,10 @@
 #include "pvp_screens/PlayerShieldUpgradeData.h"
 
 using basetest::AnimationScene;
-using Type = TypeInfoScript::UnitType;
-using State = BaseUIAnimationState;
 
 namespace {
 
-std::shared_ptr<PvPUpgradeData> Record(int level) {
+std::shared_ptr<PvPUpgradeData> ShipRecord(int level) {
     auto r = std::make_shared<PvPUpgradeData>();
     r->m_upgradeLevel = level;
     return r;
@@ -34,7 +32,7 @@ protected:
         for (std::size_t i = 0; i < rows.size(); ++i)
             ladder.push_back(AnimationScene::RowWith<ShieldProgressionData>("Shield_" + std::to_string(i),
                                                                             static_cast<int>(i), rows[i]));
-        return std::make_shared<PlayerShieldUpgradeData>(ladder, Record(0), [] {});
+        return std::make_shared<PlayerShieldUpgradeData>(ladder, ShipRecord(0), [] {});
     }
     /// Plays the entry to its end; how often the buttons were switched back on.
     int Enter(PlayerPVPUpgradeData* part) {
@@ -51,11 +49,11 @@ protected:
 }  // namespace
 
 TEST_F(ShipAnimationTest, ARiseWhileShownIsHighlightedThenShownWithAPunchAndTheButtonsComeBack) {
-    auto part = Part({{AnimationScene::Entry(Type::ShieldShip, "1", 1)},
-                      {AnimationScene::Entry(Type::ShieldShip, "1", 2)}});
+    auto part = Part({{AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 1)},
+                      {AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 2)}});
     int back = 0;
     shield.EntryAnimation(part.get(), [&back](bool on) { back += on ? 1 : 100; });
-    EXPECT_EQ(shield.GetState(), State::ENTRY);
+    EXPECT_EQ(shield.GetState(), BaseUIAnimationState::ENTRY);
     EXPECT_EQ(ShipText(0), "X<size=48>1</size>");
     EXPECT_EQ(back, 0);
     Frames(40);
@@ -82,9 +80,9 @@ TEST_F(ShipAnimationTest, ARiseWhileShownIsHighlightedThenShownWithAPunchAndTheB
 
 TEST_F(ShipAnimationTest, ACountThatStaysOrFallsShowsAtOnceWithoutHighlight) {
     for (int after : {2, 1, 0}) {
-        auto part = Part({{AnimationScene::Entry(Type::ShieldShip, "1", 2)},
-                          {AnimationScene::Entry(Type::ShieldShip, "1", after)}});
-        shield.SetState(State::NONE);
+        auto part = Part({{AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 2)},
+                          {AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", after)}});
+        shield.SetState(BaseUIAnimationState::NONE);
         ASSERT_EQ(Enter(part.get()), 1);
         part->Update();
         int event = 0;
@@ -98,8 +96,8 @@ TEST_F(ShipAnimationTest, ACountThatStaysOrFallsShowsAtOnceWithoutHighlight) {
 }
 
 TEST_F(ShipAnimationTest, ACountOfZeroShowsNoTextAFadedShipAndADimTurret) {
-    auto part =
-        Part({{AnimationScene::Entry(Type::ShieldShip, "1", 0), AnimationScene::Entry(Type::SAM, "1", 0)}});
+    auto part = Part({{AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 0),
+                       AnimationScene::Entry(TypeInfoScript::UnitType::SAM, "1", 0)}});
     auto* picture = shield.shipAnimations[0].shipAnimation->GetComponent<engine::Image>();
     picture->color = engine::Color::white();
     EXPECT_EQ(Enter(part.get()), 1);
@@ -124,10 +122,11 @@ TEST_F(ShipAnimationTest, TheForwardChainPlaysShipsThenTurretLinesThenTheTurretA
     engine::Sprite* sam = nullptr;
     auto sprite = engine::Sprite::Create(engine::Rect(0, 0, 64, 32));
     sam = sprite.get();
-    shield.turretImages.push_back({Type::SAM, "1", sam});
-    auto part =
-        Part({{AnimationScene::Entry(Type::SAM, "1", 1), AnimationScene::Entry(Type::ShieldShip, "1", 1)},
-              {AnimationScene::Entry(Type::SAM, "1", 2), AnimationScene::Entry(Type::ShieldShip, "1", 1)}});
+    shield.turretImages.push_back({TypeInfoScript::UnitType::SAM, "1", sam});
+    auto part = Part({{AnimationScene::Entry(TypeInfoScript::UnitType::SAM, "1", 1),
+                       AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 1)},
+                      {AnimationScene::Entry(TypeInfoScript::UnitType::SAM, "1", 2),
+                       AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 1)}});
     int back = 0;
     shield.EntryAnimation(part.get(), [&back](bool) { ++back; });
     ASSERT_EQ(shield.shieldshipUIdata().size(), 2u);
@@ -161,12 +160,12 @@ TEST_F(ShipAnimationTest, TheForwardChainPlaysShipsThenTurretLinesThenTheTurretA
 }
 
 TEST_F(ShipAnimationTest, ExitPlaysTheChainBackFromTheLastLinkToTheFirst) {
-    auto part = Part(
-        {{AnimationScene::Entry(Type::ShieldShip, "1", 1), AnimationScene::Entry(Type::AASite, "1", 1)}});
+    auto part = Part({{AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 1),
+                       AnimationScene::Entry(TypeInfoScript::UnitType::AASite, "1", 1)}});
     ASSERT_EQ(Enter(part.get()), 1);
     int out = 0;
     shield.ExitAnimation(nullptr, [&out] { ++out; });
-    EXPECT_EQ(shield.GetState(), State::EXIT);
+    EXPECT_EQ(shield.GetState(), BaseUIAnimationState::EXIT);
     auto* turret = shield.turretAnimations[0].turretcomponenet.get();
     auto* ship = shield.shipAnimations[0].shipAnimation.get();
     Frames(6);
@@ -181,9 +180,9 @@ TEST_F(ShipAnimationTest, ExitPlaysTheChainBackFromTheLastLinkToTheFirst) {
 }
 
 TEST_F(ShipAnimationTest, EventAnimationOutsideEntryCallsBackAtOnceAndAnimatesNothing) {
-    auto part = Part({{AnimationScene::Entry(Type::ShieldShip, "1", 1)},
-                      {AnimationScene::Entry(Type::ShieldShip, "1", 3)}});
-    for (State state : {State::NONE, State::EXIT}) {
+    auto part = Part({{AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 1)},
+                      {AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 3)}});
+    for (BaseUIAnimationState state : {BaseUIAnimationState::NONE, BaseUIAnimationState::EXIT}) {
         shield.SetState(state);
         bool got = false;
         shield.EventAnimation(part.get(), screen, [&got](bool on) { got = on; });
@@ -200,7 +199,8 @@ TEST_F(ShipAnimationTest, TwoCarrierEntriesShareTheOneShipElement) {
     carrier.shipAnimation = AnimationScene::Ship("Carrier");
     auto row = AnimationScene::RowWith<CarrierProgressionData>(
         "C0", 0,
-        {AnimationScene::Entry(Type::CarrierShip, "2", 2), AnimationScene::Entry(Type::CarrierShip, "1", 1)});
+        {AnimationScene::Entry(TypeInfoScript::UnitType::CarrierShip, "2", 2),
+         AnimationScene::Entry(TypeInfoScript::UnitType::CarrierShip, "1", 1)});
     carrier.Init(&row);
     ASSERT_EQ(carrier.carrierUIdata().size(), 2u);
     // Ordered by level: "1" (count 1) first, then "2" (count 2), which the element sees as a rise.
@@ -214,13 +214,13 @@ TEST_F(ShipAnimationTest, TwoCarrierEntriesShareTheOneShipElement) {
 TEST_F(ShipAnimationTest, TheFirstPartInEntryIsCurrentInCarrierShieldDestroyerEconomyOrder) {
     BaseUIAnimationData data;
     EXPECT_EQ(data.GetCurrentEntryUpgradeInterface(), nullptr);
-    data.economyUIanimationdata.SetState(State::ENTRY);
+    data.economyUIanimationdata.SetState(BaseUIAnimationState::ENTRY);
     EXPECT_EQ(data.GetCurrentEntryUpgradeInterface(), &data.economyUIanimationdata);
-    data.shieldshipUIanimationdata.SetState(State::ENTRY);
+    data.shieldshipUIanimationdata.SetState(BaseUIAnimationState::ENTRY);
     EXPECT_EQ(data.GetCurrentEntryUpgradeInterface(), &data.shieldshipUIanimationdata);
-    data.carrierUIanimationdata.SetState(State::ENTRY);
+    data.carrierUIanimationdata.SetState(BaseUIAnimationState::ENTRY);
     EXPECT_EQ(data.GetCurrentEntryUpgradeInterface(), &data.carrierUIanimationdata);
-    data.carrierUIanimationdata.SetState(State::EXIT);
+    data.carrierUIanimationdata.SetState(BaseUIAnimationState::EXIT);
     EXPECT_EQ(data.GetCurrentEntryUpgradeInterface(), &data.shieldshipUIanimationdata);
 }
 
@@ -233,25 +233,28 @@ TEST_F(ShipAnimationTest, ARowTheSceneCannotHoldCutsTheChainButTheButtonsComeBac
     };
     const std::vector<Case> cases = {
         {"three shield ships on two elements",
-         {AnimationScene::Entry(Type::ShieldShip, "1", 1), AnimationScene::Entry(Type::ShieldShip, "2", 1),
-          AnimationScene::Entry(Type::ShieldShip, "3", 1)},
+         {AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 1),
+          AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "2", 1),
+          AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "3", 1)},
          2,
          2},
         {"two turrets on one element",
-         {AnimationScene::Entry(Type::ShieldShip, "1", 1), AnimationScene::Entry(Type::SAM, "1", 1),
-          AnimationScene::Entry(Type::AASite, "2", 1)},
+         {AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 1),
+          AnimationScene::Entry(TypeInfoScript::UnitType::SAM, "1", 1),
+          AnimationScene::Entry(TypeInfoScript::UnitType::AASite, "2", 1)},
          2,
          2},
         {"a turret without a line",
-         {AnimationScene::Entry(Type::ShieldShip, "1", 1), AnimationScene::Entry(Type::SAM, "1", 1)},
+         {AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 1),
+          AnimationScene::Entry(TypeInfoScript::UnitType::SAM, "1", 1)},
          0,
          1},
-        {"no entries", {AnimationScene::Entry(Type::CarrierShip, "1", 1)}, 2, 0},
+        {"no entries", {AnimationScene::Entry(TypeInfoScript::UnitType::CarrierShip, "1", 1)}, 2, 0},
     };
     for (const auto& c : cases) {
         shield.turretAnimations = {AnimationScene::Turret(std::string("T") + c.what, c.lines)};
         auto part = Part({c.entries});
-        shield.SetState(State::NONE);
+        shield.SetState(BaseUIAnimationState::NONE);
         int back = 0;
         shield.EntryAnimation(part.get(), [&back](bool on) { back += on ? 1 : 100; });
         EXPECT_EQ(shield.shieldshipUIdata().size(), c.links) << c.what;
@@ -266,7 +269,7 @@ TEST_F(ShipAnimationTest, ARowTheSceneCannotHoldCutsTheChainButTheButtonsComeBac
 }
 
 TEST_F(ShipAnimationTest, ATurretWithoutAPictureLogsAndShowsNone) {
-    auto part = Part({{AnimationScene::Entry(Type::AASite, "4", 1)}});
+    auto part = Part({{AnimationScene::Entry(TypeInfoScript::UnitType::AASite, "4", 1)}});
     auto* turret = shield.turretAnimations[0].turretcomponenet.get();
     auto old = engine::Sprite::Create(engine::Rect(0, 0, 8, 8));
     turret->turretImage->sprite = old.get();

@@ -17,16 +17,8 @@ using roadtest::Lines;
 
 using roadtest::ExpectInOrder;
 using roadtest::Find;
-
-/// The lines of a run without those naming its data folder.
-Lines WithoutFolder(const apptest::GameRun& run, const std::string& folder) {
-    Lines out;
-    for (const auto& line : run.Lines())
-        if (line.find(folder) == std::string::npos) out.push_back(line);
-    return out;
-}
-
-const std::vector<std::string> kQuiet = {"ASAN_OPTIONS=detect_leaks=0"};
+using roadtest::kQuiet;
+using roadtest::WithoutFolder;
 
 apptest::GameRun Autopilot(const std::string& data, const std::string& out,
                            std::vector<std::string> extra = {}, const std::string& seed = "5") {

@@ -25,15 +25,9 @@ namespace {
 using roadtest::Lines;
 using services::standin::FakeBackend;
 
+using roadtest::Count;
 using roadtest::ExpectInOrder;
 using roadtest::Find;
-
-int Count(const Lines& lines, const std::string& part) {
-    int n = 0;
-    for (const auto& line : lines)
-        if (line.find(part) != std::string::npos) ++n;
-    return n;
-}
 
 double Score(const FakeBackend::User& u, const std::string& key, double none = -1) {
     for (const auto& [k, v] : u.scores)
@@ -335,7 +329,7 @@ TEST_F(PvPRoad, TheBeatenDefenderPaysAtItsNextLoginOnceAndSeesTheAttackInItsBatt
 }
 
 /// The intel wallet line a run printed last, or "" when none.
-std::string LastWallet(const Lines& lines) {
+std::string LastPvPWallet(const Lines& lines) {
     std::string last;
     for (const auto& line : lines)
         if (line.find("wallet: ") != std::string::npos && line.find(" intel") != std::string::npos)
@@ -357,17 +351,18 @@ TEST_F(PvPRoad, TheDefendersNextLoginPaysWhatAnAttackTookOnce) {
 
     const auto again = Road("defender", "pvp-defend", kStart + 3700, "run3");
     ASSERT_TRUE(again.Succeeded()) << again.output;
-    EXPECT_NE(LastWallet(again.Lines()).find(", " + std::to_string(100 - lost) + " intel"), std::string::npos)
-        << LastWallet(again.Lines()) << "\n"
+    EXPECT_NE(LastPvPWallet(again.Lines()).find(", " + std::to_string(100 - lost) + " intel"),
+              std::string::npos)
+        << LastPvPWallet(again.Lines()) << "\n"
         << again.output;
     EXPECT_EQ(Score(*fake.FindUser("username", "defender"), "x3"), 0) << "the loss is cleared once charged";
 
     // A fourth start charges nothing more.
     const auto fourth = Road("defender", "pvp-defend", kStart + 3800, "run4");
     ASSERT_TRUE(fourth.Succeeded()) << fourth.output;
-    EXPECT_NE(LastWallet(fourth.Lines()).find(", " + std::to_string(100 - lost) + " intel"),
+    EXPECT_NE(LastPvPWallet(fourth.Lines()).find(", " + std::to_string(100 - lost) + " intel"),
               std::string::npos)
-        << LastWallet(fourth.Lines()) << "\n"
+        << LastPvPWallet(fourth.Lines()) << "\n"
         << fourth.output;
 }
 

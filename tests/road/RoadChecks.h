@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -11,9 +12,26 @@ namespace roadtest {
 
 using Lines = std::vector<std::string>;
 
+/// The environment of a game run whose leak report would bury its output (the run's exit is what counts).
+inline const std::vector<std::string> kQuiet = {"ASAN_OPTIONS=detect_leaks=0"};
+
 /// The index of the first line from `from` on that contains `part`; -1 when none does or `from` is negative.
 inline int Find(const Lines& lines, const std::string& part, int from = 0) {
-    return from < 0 ? -1 : apptest::FindLine(lines, part, from);
+    return apptest::FindLine(lines, part, from);
+}
+
+/// How many lines contain `part`.
+inline int Count(const Lines& lines, const std::string& part) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const auto& l) { return l.find(part) != std::string::npos; }));
+}
+
+/// The run's lines without those naming `folder` (its data folder, which differs from run to run).
+inline Lines WithoutFolder(const apptest::GameRun& run, const std::string& folder) {
+    Lines out;
+    for (const auto& line : run.Lines())
+        if (line.find(folder) == std::string::npos) out.push_back(line);
+    return out;
 }
 
 /// Each part must appear after the one before it; returns the line of the last.

@@ -10,17 +10,9 @@
 
 namespace {
 
+using roadtest::kQuiet;
 using roadtest::Lines;
-
-const std::vector<std::string> kQuiet = {"ASAN_OPTIONS=detect_leaks=0"};
-
-/// The lines of a run without those naming its data folder.
-Lines WithoutFolder(const apptest::GameRun& run, const std::string& folder) {
-    Lines out;
-    for (const auto& line : run.Lines())
-        if (line.find(folder) == std::string::npos) out.push_back(line);
-    return out;
-}
+using roadtest::WithoutFolder;
 
 TEST(SeededRoad, HoldsABareKeyTellsTextsFromObjectPaths) {
     EXPECT_TRUE(roadtest::HoldsABareKey("result overlay title: key_victory"));

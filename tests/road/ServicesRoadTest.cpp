@@ -36,6 +36,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using roadtest::Count;
 using roadtest::ExpectInOrder;
 using roadtest::Find;
 using roadtest::FreePort;
@@ -51,12 +52,7 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
-int Count(const Lines& lines, const std::string& part) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const auto& l) { return l.find(part) != std::string::npos; }));
-}
-
-double Score(const FakeBackend::User& u, const std::string& key) {
+double StoredScore(const FakeBackend::User& u, const std::string& key) {
     for (const auto& [k, v] : u.scores)
         if (k == key) return v;
     return 0;
@@ -213,7 +209,7 @@ public:
             ASSERT_EQ(matches.size(), 1u);
             EXPECT_EQ(matches[0].senderId, "attacker");
             EXPECT_EQ(matches[0].oppnId, "defender");
-            loss = static_cast<int>(Score(*backend.FindUser("username", "defender"), "x3"));
+            loss = static_cast<int>(StoredScore(*backend.FindUser("username", "defender"), "x3"));
         });
         return loss;
     }
@@ -319,7 +315,7 @@ TEST_F(ServicesRoad, TheAttackIsKeptAcrossARestartAndTheDefenderPaysOnceAndReads
     EXPECT_EQ(LastIntel(lines), std::max(0, walletBefore - loss)) << "charged once, not twice";
     EXPECT_EQ(again.Stop(), 0);
     Inspect([&](FakeBackend& backend) {
-        EXPECT_EQ(Score(*backend.FindUser("username", "defender"), "x3"), 0)
+        EXPECT_EQ(StoredScore(*backend.FindUser("username", "defender"), "x3"), 0)
             << "the loss is cleared once charged";
         EXPECT_EQ(backend.CompletedSessions().size(), 1u);
     });
@@ -624,7 +620,7 @@ TEST_F(ServicesLoad, DISABLED_ManyGamesAtOnceRecordEveryAttackOnceAndEveryDefend
         EXPECT_EQ(matches.size(), attackers.size()) << "one record an attack";
         for (const auto& a : attackers) EXPECT_EQ(sent[a], 1) << a;
         for (const auto& p : players)
-            lossOf[p] = static_cast<int>(Score(*backend.FindUser("username", p), "x3"));
+            lossOf[p] = static_cast<int>(StoredScore(*backend.FindUser("username", p), "x3"));
     });
     {
         ServicesProcess standIn(services, dir.path() / "services-2.txt");
@@ -648,7 +644,7 @@ TEST_F(ServicesLoad, DISABLED_ManyGamesAtOnceRecordEveryAttackOnceAndEveryDefend
         EXPECT_EQ(standIn.Stop(), 0);
     }
     Inspect([&](FakeBackend& backend) {
-        for (const auto& p : players) EXPECT_EQ(Score(*backend.FindUser("username", p), "x3"), 0) << p;
+        for (const auto& p : players) EXPECT_EQ(StoredScore(*backend.FindUser("username", p), "x3"), 0) << p;
         EXPECT_EQ(backend.CompletedSessions().size(), attackers.size());
     });
     // The figures: requests the stand-in answered, how many were refused, and the phases' times.

@@ -27,6 +27,7 @@
 #include "backend/KSConfiguration.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "road/MovedPorts.h"
+#include "road/RoadChecks.h"
 #include "services/AndroidDevice.h"
 #include "services/standin/FakeBackend.h"
 #include "services/standin/LoopbackServer.h"
@@ -37,11 +38,11 @@
 namespace killsweep {
 
 namespace fs = std::filesystem;
+using roadtest::kQuiet;
 using services::standin::FakeBackend;
 using services::standin::ServicesStandIn;
 
 constexpr long long kStart = 1767225600;  // 2026-01-01 00:00 UTC
-const std::vector<std::string> kQuiet = {"ASAN_OPTIONS=detect_leaks=0"};
 
 std::string Slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,8 @@
 #include "EconomyTest.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "core/foundations/TextHelpers.h"
 #include "core/state/GameDataManager.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -60,6 +63,13 @@ std::string EconomyTest::Param(const std::vector<std::string>& event, int n) {
     if (event.size() < 2) return {};
     const auto parts = TextHelpers::Split(event[1], ';');
     return n >= 0 && n < static_cast<int>(parts.size()) ? parts[n] : std::string();
+}
+
+std::string EconomyTest::ReadAsset(const std::string& relative) {
+    std::ifstream in(std::string(HOVREN_ASSETS_DIR) + "/" + relative);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 }  // namespace storetest

@@ -23,6 +23,8 @@ protected:
     static std::vector<std::vector<std::string>> Events(const std::string& name);
     /// Parameter n of an event's ";"-joined parameter text.
     static std::string Param(const std::vector<std::string>& event, int n);
+    /// The text of a shipped asset file, by its path under assets/; empty when it cannot be read.
+    static std::string ReadAsset(const std::string& relative);
     /// A new timer service at the clock's now, with the saved countdowns loaded (as a new run makes it).
     void NewTimers();
     /// Advances the frozen clock and the timer service's clock, then ticks the timer service once.

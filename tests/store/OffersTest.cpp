@@ -22,13 +22,6 @@ namespace {
 using ItemType = TypeInfoScript::eItemType;
 constexpr const char* kCdn = "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/";
 
-std::string ReadAsset(const std::string& relative) {
-    std::ifstream in(std::string(HOVREN_ASSETS_DIR) + "/" + relative);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 /// The offer manager on a small pack catalogue, with the shipped offer popup on a popup service.
 class OffersTest : public storetest::EconomyTest {
 protected:

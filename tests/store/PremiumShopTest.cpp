@@ -19,13 +19,6 @@ namespace {
 
 using services::AppStore;
 
-std::string ReadAsset(const std::string& relative) {
-    std::ifstream in(std::string(HOVREN_ASSETS_DIR) + "/" + relative);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 /// The shipped shop popup on a popup service, over the store manager with products set by test.
 class PremiumShopTest : public storetest::EconomyTest {
 protected:

@@ -17,13 +17,6 @@ namespace {
 using KVPlugins::ReedemRewardAPI::ReedemRewardData;
 using Consumable = TypeInfoScript::ConsumableType;
 
-std::string ReadAsset(const std::string& relative) {
-    std::ifstream in(std::string(HOVREN_ASSETS_DIR) + "/" + relative);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 /// The shipped redeem popups on a popup service, with a redeem client that answers as the test sets.
 class RedeemTest : public storetest::EconomyTest {
 protected:

@@ -11,11 +11,9 @@
 
 namespace {
 
-using services::AppStore;
-using Kind = AppStore::ProductKind;
 using KVPlugins::Pricing::PricingItem;
+using services::AppStore;
 using ItemType = TypeInfoScript::eItemType;
-using Consumable = TypeInfoScript::ConsumableType;
 
 constexpr const char* kPack3 = "com.kv.duskharrow2.goldpack_3";
 
@@ -24,10 +22,12 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         AppStore::SetProducts(
-            {{kPack3, "$4.99", "480 gold", "", "USD", 4.99, Kind::Consumable},
-             {"com.kv.duskharrow2.goldpack_9", "$9.99", "", "", "USD", 9.99, Kind::Consumable},
-             {"com.kv.duskharrow2.listed_in_table", "$1.99", "", "", "USD", 1.99, Kind::Consumable},
-             {Strings::StarterPack, "$2.99", "", "", "USD", 2.99, Kind::NonConsumable}});
+            {{kPack3, "$4.99", "480 gold", "", "USD", 4.99, AppStore::ProductKind::Consumable},
+             {"com.kv.duskharrow2.goldpack_9", "$9.99", "", "", "USD", 9.99,
+              AppStore::ProductKind::Consumable},
+             {"com.kv.duskharrow2.listed_in_table", "$1.99", "", "", "USD", 1.99,
+              AppStore::ProductKind::Consumable},
+             {Strings::StarterPack, "$2.99", "", "", "USD", 2.99, AppStore::ProductKind::NonConsumable}});
         auto record = std::make_shared<PaidObjectData>();
         record->m_key = "com.kv.duskharrow2.listed_in_table";
         record->m_costOfObject = CurrencyHolder(0, 333, 0);
@@ -43,7 +43,7 @@ protected:
         auto consumable = std::make_shared<ConsumableData>();
         consumable->m_key = "HA_AIRSTRIKE_3";
         consumable->m_contentCount = 3;
-        consumable->m_myType = Consumable::HA_AIRSTRIKE;
+        consumable->m_myType = TypeInfoScript::ConsumableType::HA_AIRSTRIKE;
         warehouse.m_consumableDataManager.m_allConsumables = {consumable};
         auto pack = std::make_shared<PacksData>();
         pack->m_key = Strings::StarterPack;
@@ -165,7 +165,8 @@ TEST_F(StoreProductsTest, TheStarterPackGrantsItsContentsOnceAndNoPremium) {
     AppStore::Deliver(Strings::StarterPack, "GPA.sp");
     EXPECT_TRUE(gm->m_playerProfile->IsWeaponBought("rocket_2"));
     EXPECT_TRUE(gm->m_playerProfile->IsVehicleBought("veh_high2"));
-    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), 3) << "the catalogue count";
+    EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(TypeInfoScript::ConsumableType::HA_AIRSTRIKE), 3)
+        << "the catalogue count";
     EXPECT_EQ(Wallet().m_grindCurrency, 100) << "the pack's currency is granted, once";
     EXPECT_EQ(Wallet().m_premiumCurrency, 0);
     EXPECT_FALSE(gm->m_gameData->m_showStarterPack);
@@ -188,7 +189,7 @@ TEST_F(StoreProductsTest, APackSoldAsAStoreProductIsGrantedTheWayItsBuyerAsked) 
     std::vector<AppStore::Product> products;
     for (const auto& c : cases) {
         const std::string key = std::string("com.kv.duskharrow2.pack_") + c.buyer;
-        products.push_back({key, "$1.99", "", "", "USD", 1.99, Kind::NonConsumable});
+        products.push_back({key, "$1.99", "", "", "USD", 1.99, AppStore::ProductKind::NonConsumable});
         auto weapon = std::make_shared<WeaponData>();
         weapon->m_key = std::string("rocket_") + c.buyer;
         weapon->m_myType = TypeInfoScript::WeaponGroup::Rocket;
@@ -222,7 +223,8 @@ TEST_F(StoreProductsTest, APackSoldAsAStoreProductIsGrantedTheWayItsBuyerAsked) 
             gm->m_playerProfile->GetEquippedWeaponOfType(TypeInfoScript::WeaponGroup::Rocket);
         EXPECT_EQ(equipped && equipped->WeaponKey == weapon, c.equipped) << c.buyer;
         airstrikes += 2;
-        EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(Consumable::HA_AIRSTRIKE), airstrikes)
+        EXPECT_EQ(gm->m_playerProfile->GetConsumableCount(TypeInfoScript::ConsumableType::HA_AIRSTRIKE),
+                  airstrikes)
             << c.buyer << ": the pack item's count";
         const auto rewards = Events("Pack_Reward");
         ASSERT_EQ(rewards.size() - before, c.rewardEvents) << c.buyer;

@@ -73,12 +73,9 @@ ENGINE_COMPONENT(HomeScreenUIController) {
 }
 
 namespace {
+using controls::Show;
 using Global::GM;
 using Global::Profile;
-void Sound(const char* name) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
-}
-using controls::Show;
 void Click(engine::Button* b, bool on) {
     if (b) b->SetInteractable(on);
 }
@@ -341,7 +338,7 @@ void HomeScreenUIController::CollectIntel() {
         }
     }
     SendKVA("Collect");
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
 }
 
 void HomeScreenUIController::IntelCollectedAnimationAndSequence(int from, int to) {
@@ -420,20 +417,20 @@ void HomeScreenUIController::NoResponse() {
 void HomeScreenUIController::GoToHangar() {
     SendKVA("Store");
     if (ParentManager) ParentManager->SwitchState(MenuScreenNames::HANGARSCREEN, true, true, true);
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
 }
 
 void HomeScreenUIController::GoToMap() {
     if (auto* t = TutorialManager::Get(); t && TutorialState() < TutorialManager::PVE_ENDS) t->SetNextState();
     SendKVA("Campaign");
     if (ParentManager) ParentManager->SwitchState(MenuScreenNames::MAPSCREEN, true, true, true);
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
 }
 
 void HomeScreenUIController::GoToBase() {
     SendKVA("Base");
     if (ParentManager) ParentManager->SwitchState(MenuScreenNames::PLAYERBASE, true, true, true);
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
 }
 
 void HomeScreenUIController::TakeSurvey() {
@@ -441,7 +438,7 @@ void HomeScreenUIController::TakeSurvey() {
 }
 
 void HomeScreenUIController::GoogleAchievementsOpen() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
 }
 
 void HomeScreenUIController::SendKVA(const std::string& param0) {

@@ -45,7 +45,7 @@ namespace {
 PopupController* Popups() {
     return PopupController::Instance();
 }
-void CloseTop() {
+void CloseInboxTop() {
     if (auto* p = Popups()) p->DeactivatePopup();
 }
 using controls::Show;
@@ -124,7 +124,7 @@ void InboxScreenController::SetupInboxRewards() {
             this, &InboxScreenController::SetupInboxRewards);
     m_subscribed = false;
     // Only the loading popup is closed: without one the top popup is this list.
-    if (m_loadingShown) CloseTop();
+    if (m_loadingShown) CloseInboxTop();
     m_loadingShown = false;
     const std::size_t count = m_inboxSystemMgr && m_inboxSystemMgr->m_rewardsContainerList
                                   ? m_inboxSystemMgr->m_rewardsContainerList->size()
@@ -281,12 +281,12 @@ void InboxScreenController::OnClickClaimButton(const std::shared_ptr<RewardsCont
 }
 
 void InboxScreenController::OnClickDoneButton() {
-    CloseTop();
+    CloseInboxTop();
 }
 
 void InboxScreenController::CloseInboxClosedPopup() {
     SendKVAInboxMenuEvent(2);
-    CloseTop();
+    CloseInboxTop();
 }
 
 void InboxScreenController::ResetRewardsUI() {

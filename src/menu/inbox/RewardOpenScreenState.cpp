@@ -32,7 +32,7 @@ ENGINE_COMPONENT(RewardOpenScreenState) {
 }
 
 namespace {
-void CloseTop() {
+void CloseRewardOpenTop() {
     if (auto* p = PopupController::Instance()) p->DeactivatePopup();
 }
 }  // namespace
@@ -51,7 +51,7 @@ void RewardOpenScreenState::OnButtonClicked() {
     if (m_panel) m_panel->MarkUsed();
     auto controller = m_screenController;
     auto container = m_rewardContainer;
-    CloseTop();
+    CloseRewardOpenTop();
     controller->OnClickClaimButton(container);
 }
 
@@ -61,13 +61,13 @@ void RewardOpenScreenState::OnDeleteClicked() {
     m_screenController->DeleteReward(m_rewardContainer);
     m_panel = Entry();
     if (m_panel) m_panel->MarkUsed();
-    CloseTop();
+    CloseRewardOpenTop();
 }
 
 void RewardOpenScreenState::OnDoneButtonClicked() {
     if (m_screenController && m_rewardContainer)
         m_screenController->SendKVAMessageMenuEvent(2, *m_rewardContainer);
-    CloseTop();
+    CloseRewardOpenTop();
 }
 
 void RewardOpenScreenState::OnPrevButtonClicked() {

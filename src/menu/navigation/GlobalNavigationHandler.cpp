@@ -63,9 +63,6 @@ ENGINE_COMPONENT(GlobalNavigationHandler) {
 }
 
 namespace {
-void Sound(const char* name) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(name, false);
-}
 void CloseTop() {
     if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
 }
@@ -136,7 +133,7 @@ void GlobalNavigationHandler::Jump(const char* screen, const char* analytics) {
     CloseTop();
     if (m_ParentManager) m_ParentManager->SwitchState(screen, true, true, true);
     TogglePanel(false);
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
 }
 
 void GlobalNavigationHandler::GotoScreenHome() {
@@ -152,7 +149,7 @@ void GlobalNavigationHandler::GotoScreenPlayerBase() {
 }
 
 void GlobalNavigationHandler::GotoScreenHangar() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     StartCoroutine(EnterScreenHanger());
 }
 
@@ -172,24 +169,24 @@ void GlobalNavigationHandler::MailPopupOpen() {
 void GlobalNavigationHandler::SettingsPopupOpen() {
     Open(PopupNames::SETTINGS_POPUP);
     SendKVA("Setting");
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
 }
 
 void GlobalNavigationHandler::InboxPopupOpen() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     Open(PopupNames::INBOX_CLOSED_POPUP);
     SendKVA("Inbox");
 }
 
 void GlobalNavigationHandler::RedeemPopupOpen() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     Open(PopupNames::REDEEM_POPUP);
     SendKVA("Redeem");
 }
 
 void GlobalNavigationHandler::PlayerProfilePopupOpen() {
     Open(PopupNames::PlayerProfileScreenPopUp);
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     SendKVA("Player_Profile");
 }
 
@@ -208,7 +205,7 @@ void GlobalNavigationHandler::CloseCurrentPopup() {
 }
 
 void GlobalNavigationHandler::ClosePopUpWithDelay(float delay) {
-    Sound("transition_short");
+    AudioController::PlayInterfaceSound("transition_short");
     Invoke("CloseCurrentPopup", delay);
 }
 
@@ -249,7 +246,7 @@ void GlobalNavigationHandler::SendKVA(const std::string& param0) {
 }
 
 void GlobalNavigationHandler::ShareGameDetails() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     StartCoroutine("LoadImage");
     if (auto* share = engine::GameObject::Find("BtnShare"))
         if (auto* button = share->GetComponent<engine::Button>()) button->SetInteractable(false);

@@ -35,10 +35,10 @@ ENGINE_COMPONENT(RateOrLikeUsPopup) {
 
 namespace {
 using controls::Show;
-void Write(engine::Text* t, const std::string& key) {
+void WriteRateText(engine::Text* t, const std::string& key) {
     if (t) t->SetText(LocalizationManager::GetTranslation(key));
 }
-void CloseTop() {
+void CloseRateTop() {
     if (auto* p = PopupController::Instance()) p->DeactivatePopup();
 }
 AppRatingLikeUsManager* Manager(const std::string& type) {
@@ -67,10 +67,10 @@ void RateOrLikeUsPopup::SetPopUpInformation(const std::string& type, const std::
         m_CurrContainer->ShowCurrency(eCurrencyType::PREMIUM, m_reward, true);
         m_CurrContainer->SetCurrencyItem(eCurrencyType::PREMIUM, m_reward);
     }
-    Write(title.get(), inTitle);
-    Write(bodyMessage.get(), inBody);
-    Write(noResponseTxt.get(), inNoLabel);
-    Write(yesResponseTxt.get(), inYesLabel);
+    WriteRateText(title.get(), inTitle);
+    WriteRateText(bodyMessage.get(), inBody);
+    WriteRateText(noResponseTxt.get(), inNoLabel);
+    WriteRateText(yesResponseTxt.get(), inYesLabel);
 }
 
 void RateOrLikeUsPopup::YesBtnClicked() {
@@ -88,7 +88,7 @@ void RateOrLikeUsPopup::YesBtnClicked() {
         if (auto* m = Manager(m_type)) m->SetAppAsRated();
         SendKVAonRateOrLikeUs(m_type, m_type == "Rate" ? "Rate_Us" : "FB_Like", reward.value);
     }
-    CloseTop();
+    CloseRateTop();
 }
 
 void RateOrLikeUsPopup::NoBtnClicked() {
@@ -99,11 +99,11 @@ void RateOrLikeUsPopup::NoBtnClicked() {
     }
     if (auto* m = Manager(m_type)) m->AskedForSession();
     SendKVAonRateOrLikeUs(m_type, "RemindLater", 0);
-    CloseTop();
+    CloseRateTop();
 }
 
 void RateOrLikeUsPopup::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) CloseTop();
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) CloseRateTop();
 }
 
 void RateOrLikeUsPopup::SendKVAonRateOrLikeUs(const std::string& RorLeve, const std::string& sube, int item) {

@@ -19,29 +19,29 @@ ENGINE_COMPONENT(SupportScreenPopUp) {
 
 namespace {
 
-void Click() {
+void SupportClick() {
     if (auto* audio = AudioController::Instance()) audio->PlayUISound("button_click", false);
 }
 
 }  // namespace
 
 void SupportScreenPopUp::EventPrivacyPolicyBtnClicked() {
-    Click();
+    SupportClick();
     engine::Application::OpenURL(m_privacyPolicyUrl);
 }
 
 void SupportScreenPopUp::EventTermsAndConsitionBtnClicked() {
-    Click();
+    SupportClick();
     engine::Application::OpenURL(m_termsAndConditionsUrl);
 }
 
 void SupportScreenPopUp::EventTechSupportBtnClicked() {
-    Click();
+    SupportClick();
     engine::Application::OpenURL(m_techSupportUrl);
 }
 
 void SupportScreenPopUp::EventForumBtnClicked() {
-    Click();
+    SupportClick();
     if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
     engine::Application::OpenURL(m_forumUrl);
 }

@@ -73,16 +73,12 @@ ENGINE_COMPONENT(SettingsScreenPopup) {
 
 namespace {
 
-void Sound(const char* clip) {
-    if (auto* audio = AudioController::Instance()) audio->PlayUISound(clip, false);
-}
-
 void Open(const char* name) {
     if (auto* popups = PopupController::Instance())
         popups->ActivatePopup(name, nullptr, SlideFrom::RIGHTSIDE);
 }
 
-void CloseTop() {
+void CloseSettingsTop() {
     if (auto* popups = PopupController::Instance()) popups->DeactivatePopup();
 }
 
@@ -156,7 +152,7 @@ void SettingsScreenPopup::CheckISSyncedToToggle() {
 }
 
 void SettingsScreenPopup::EventNotificationButtonToggle() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto* s = m_notificationToggleScript.get();
     if (!s) return;
     s->isOn = !s->isOn;
@@ -165,7 +161,7 @@ void SettingsScreenPopup::EventNotificationButtonToggle() {
 }
 
 void SettingsScreenPopup::EventSyncButtonToggle() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto* s = m_syncToggleScript.get();
     if (!s) return;
     if (s->isOn) {
@@ -189,7 +185,7 @@ void SettingsScreenPopup::EventSyncButtonToggle() {
 }
 
 void SettingsScreenPopup::EventResetButtonClick() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     ClaerResetGame();
 }
 
@@ -198,12 +194,12 @@ void SettingsScreenPopup::ClaerResetGame() {
 }
 
 void SettingsScreenPopup::EventEditProfileButtonClick() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     AsyncController::Instance().EditUserName();
 }
 
 void SettingsScreenPopup::OnDeleteAccountPressed() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     using namespace KV::DeleteAccount;
     const auto* layer = KV_AsyncMultiplayer::Instance();
     const bool loggedIn = layer && layer->IsUserLoggedIn();
@@ -281,32 +277,32 @@ void SettingsScreenPopup::SetResolutionSlider() {
 }
 
 void SettingsScreenPopup::EventHelpButtonClick() {
-    Sound("popup");
+    AudioController::PlayInterfaceSound("popup");
     Open(PopupNames::HelpPopUp);
 }
 
 void SettingsScreenPopup::HelpCancelClicked() {
-    Sound("button_click");
-    CloseTop();
+    AudioController::PlayInterfaceSound("button_click");
+    CloseSettingsTop();
 }
 
 void SettingsScreenPopup::EventSupportButtonClick() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     Open(PopupNames::SupportScreenPopUp);
 }
 
 void SettingsScreenPopup::EventCreditsButtonClick() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     Open(PopupNames::CreditsScreenPopUp);
 }
 
 void SettingsScreenPopup::EventDoneButtonClick() {
-    Sound("button_click");
-    CloseTop();
+    AudioController::PlayInterfaceSound("button_click");
+    CloseSettingsTop();
 }
 
 void SettingsScreenPopup::EventMusicButtonToggle() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto* gm = GlobalManager::Get();
     if (!gm || !gm->m_gameData) return;
     gm->ToggleMusic();
@@ -325,7 +321,7 @@ void SettingsScreenPopup::EventMusicButtonToggle() {
 }
 
 void SettingsScreenPopup::EventSFXButtonToggle() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto* gm = GlobalManager::Get();
     if (!gm) return;
     const bool on = gm->ToggleSound();
@@ -336,7 +332,7 @@ void SettingsScreenPopup::EventSFXButtonToggle() {
 }
 
 void SettingsScreenPopup::EventVideoShareButtonToggle() {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto* gm = GlobalManager::Get();
     if (!gm) return;
     const bool on = gm->ToggleVideoShare();
@@ -347,7 +343,7 @@ void SettingsScreenPopup::EventVideoShareButtonToggle() {
 }
 
 void SettingsScreenPopup::OnSensitivityValueChanged(int value) {
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     auto* s = Settings();
     if (!s) return;
     engine::Toggle* toggles[3] = {m_lowSensitivity.get(), m_medSensitivity.get(), m_highSensitivity.get()};
@@ -365,7 +361,7 @@ void SettingsScreenPopup::OnFireToggleValueChanged() {
     if (!s) return;
     engine::Debug::LogWarning(" GlobalManager.Get.m_gameData.FireBtnPlacement " +
                               std::to_string(s->FireBtnPlacement()));
-    Sound("button_click");
+    AudioController::PlayInterfaceSound("button_click");
     const int stored = s->FireBtnPlacement();
     if (stored != 1 && stored != 2) return;
     s->SetFireBtnPlacement(stored == 1 ? 2 : 1);

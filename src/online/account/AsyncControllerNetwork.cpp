@@ -13,7 +13,7 @@
 namespace {
 using Log = KVUtils::Diagnostics::Debug;
 using Status = NETWORK_SERVER_STATUS;
-std::string T(const char* key) {
+std::string NetworkText(const char* key) {
     return LocalizationManager::GetTranslation(key);
 }
 bool SceneAllowsPopups() {
@@ -24,7 +24,7 @@ bool SceneAllowsPopups() {
     return gm && static_cast<int>(gm->lastmissionState) >=
                      static_cast<int>(MissionManagerScript::MissionState::Completed);
 }
-bool LoggedIn() {
+bool NetworkLoggedIn() {
     auto* layer = KV_AsyncMultiplayer::Instance();
     return layer && layer->IsUserLoggedIn();
 }
@@ -52,8 +52,8 @@ bool AsyncController::IsNetworkEventTriggered(NETWORK_SERVER_STATUS status) {
 void AsyncController::CheckNetworkConnectivityProblem() {
     if (IsNetworkAvailable()) return;
     okpopupref = ShowOKPopUp(
-        T("key_network"), T("key_disconnected"), T("key_retry"), [] { Instance().NetworkInvoke(); }, "",
-        false);
+        NetworkText("key_network"), NetworkText("key_disconnected"), NetworkText("key_retry"),
+        [] { Instance().NetworkInvoke(); }, "", false);
 }
 
 bool AsyncController::CheckIsNetworkConntected() {
@@ -73,21 +73,21 @@ void AsyncController::StopNetworkPinging() {
 
 void AsyncController::NetworkDisconnected(int, const std::string&, const std::string&) {
     if (!PopupGate(true)) return;
-    if (Layer::Instance() && !LoggedIn()) Asyncmutiplayer_init = false;
+    if (Layer::Instance() && !NetworkLoggedIn()) Asyncmutiplayer_init = false;
     if (IsNetworkEventTriggered(Status::OFFLINE) && PopupController::Instance() && !Open(okpopupref))
         okpopupref = ShowOKPopUp(
-            T("key_network"), T("key_disconnected"), T("key_retry"), [] { Instance().NetworkInvoke(); }, "",
-            false);
+            NetworkText("key_network"), NetworkText("key_disconnected"), NetworkText("key_retry"),
+            [] { Instance().NetworkInvoke(); }, "", false);
 }
 
 void AsyncController::NetworkInvoke() {
     if (!Open(okpopupref)) return;
-    okpopupref->SetPopUpButtonText(T("key_connecting"), false);
+    okpopupref->SetPopUpButtonText(NetworkText("key_connecting"), false);
     okpopupref->SetWaitMethodInvoke([] { Instance().ConnectionCheck(); }, 2.0f);
 }
 
 void AsyncController::ConnectionCheck() {
-    if (IsNetworkAvailable() && LoggedIn()) {
+    if (IsNetworkAvailable() && NetworkLoggedIn()) {
         okpopupref = nullptr;
         IsNetworkEventTriggered(Status::ONLINE);
         DeactivatePopup();
@@ -97,7 +97,7 @@ void AsyncController::ConnectionCheck() {
             Asyncmutiplayer_init = true;
         }
     } else if (Open(okpopupref)) {
-        okpopupref->SetPopUpButtonText(T("key_retry"), true);
+        okpopupref->SetPopUpButtonText(NetworkText("key_retry"), true);
     }
 }
 
@@ -107,7 +107,7 @@ void AsyncController::NetworkConnected(const std::string&) {
     IsNetworkEventTriggered(Status::ONLINE);
     DeactivatePopup();
     okpopupref = nullptr;
-    if (!LoggedIn() && !Asyncmutiplayer_init) {
+    if (!NetworkLoggedIn() && !Asyncmutiplayer_init) {
         Layer::Init();
         Asyncmutiplayer_init = true;
     }
@@ -129,18 +129,19 @@ void AsyncController::checkLogin() {
 void AsyncController::OnServerError(int, const std::string&, const std::string&) {
     if (!PopupGate(true) || networkStatus == Status::SERVER_ERROR) return;
     IsNetworkEventTriggered(Status::SERVER_ERROR);
-    if (!LoggedIn())
+    if (!NetworkLoggedIn())
         ServerErrorPopUp();
     else
-        ShowOKPopUp(T("key_servererror"), T("key_servererrordesc"), "", nullptr, "", false);
+        ShowOKPopUp(NetworkText("key_servererror"), NetworkText("key_servererrordesc"), "", nullptr, "",
+                    false);
 }
 
 void AsyncController::OnUserLoacked(const std::string& message, const std::string&) {
     if (PopupGate(true) && IsNetworkEventTriggered(Status::USER_LOCKED))
-        ShowOKPopUp(T("key_userLocked"), message, "", nullptr, "", false);
+        ShowOKPopUp(NetworkText("key_userLocked"), message, "", nullptr, "", false);
 }
 
 void AsyncController::OnServerMaintain(const std::string& message, const std::string&) {
     if (PopupGate(true) && IsNetworkEventTriggered(Status::SERVER_MAINTENANCE))
-        ShowOKPopUp(T("key_serverMaintence"), message, "", nullptr, "", false);
+        ShowOKPopUp(NetworkText("key_serverMaintence"), message, "", nullptr, "", false);
 }

@@ -13,7 +13,7 @@
 #include "online/account/AsyncController.h"
 
 namespace {
-std::string T(const char* key) {
+std::string LoginText(const char* key) {
     return LocalizationManager::GetTranslation(key);
 }
 void SendLoginKVA(const char* how) {
@@ -30,7 +30,7 @@ void LoginPopup::Start() {
     isloginCreating = false;
     if (m_TitleText) m_TitleText->SetText(titleString);
     SetBody(bodyString);
-    if (m_OkText) m_OkText->SetText(T("key_Create"));
+    if (m_OkText) m_OkText->SetText(LoginText("key_Create"));
     InteractingButtonState(m_BtnOK.get(), true);
     SetLoading(false);
 }
@@ -117,7 +117,7 @@ void LoginPopup::changeTextListener(const std::string& text) {
     if (IsSpecialCharacterExists(text)) {
         SetNameColour(false);
         if (errorimage) errorimage->SetActive(true);
-        SetBody(T("key_Specialcharacter"));
+        SetBody(LoginText("key_Specialcharacter"));
         InteractingButtonState(m_BtnOK.get(), false);
         return;
     }
@@ -163,11 +163,12 @@ void LoginPopup::CreateBtnClicked() {
 
 std::string LoginPopup::NameError(const std::string& name, bool checkCharacters) {
     const std::size_t length = Utf16Length(name);
-    if (name.empty()) return T("key_tryProperUsername");
+    if (name.empty()) return LoginText("key_tryProperUsername");
     if (length < static_cast<std::size_t>(minimumCharacters))
-        return T("key_minimum") + std::to_string(minimumCharacters) + T("key_CharactersRequired");
+        return LoginText("key_minimum") + std::to_string(minimumCharacters) +
+               LoginText("key_CharactersRequired");
     if (length > static_cast<std::size_t>(maximumCharacters)) return TooLongMessage();
-    if (checkCharacters && IsSpecialCharacterExists(name)) return T("key_Specialcharacter");
+    if (checkCharacters && IsSpecialCharacterExists(name)) return LoginText("key_Specialcharacter");
     return {};
 }
 
@@ -244,7 +245,7 @@ std::size_t LoginPopup::Utf16Length(const std::string& text) {
 }
 
 std::string LoginPopup::TooLongMessage() {
-    return T("key_Maximum") + std::to_string(maximumCharacters) + T("key_Charactersallowed");
+    return LoginText("key_Maximum") + std::to_string(maximumCharacters) + LoginText("key_Charactersallowed");
 }
 
 ENGINE_COMPONENT(LoginPopup) {

@@ -6,7 +6,7 @@ namespace services {
 
 namespace {
 
-struct State {
+struct AppStoreState {
     std::vector<AppStore::Product> products;
     bool autoDeliver = true;
     int nextTransaction = 1;
@@ -16,13 +16,13 @@ struct State {
     AppStore::DeliveryHandler onDelivered;
 };
 
-State& S() {
-    static State s;
+AppStoreState& TheStore() {
+    static AppStoreState s;
     return s;
 }
 
-const AppStore::Product* Find(const std::string& id) {
-    for (const auto& p : S().products)
+const AppStore::Product* FindProduct(const std::string& id) {
+    for (const auto& p : TheStore().products)
         if (p.id == id) return &p;
     return nullptr;
 }
@@ -30,49 +30,49 @@ const AppStore::Product* Find(const std::string& id) {
 }  // namespace
 
 void AppStore::SetHandlers(ProductsHandler products, DeliveryHandler delivered) {
-    S().onProducts = std::move(products);
-    S().onDelivered = std::move(delivered);
+    TheStore().onProducts = std::move(products);
+    TheStore().onDelivered = std::move(delivered);
 }
 
 void AppStore::FetchProducts() {
-    if (auto handler = S().onProducts) handler(S().products);
+    if (auto handler = TheStore().onProducts) handler(TheStore().products);
 }
 
 bool AppStore::BuyProduct(const std::string& productId) {
-    S().purchases.push_back(productId);
-    if (!Find(productId)) {
+    TheStore().purchases.push_back(productId);
+    if (!FindProduct(productId)) {
         engine::Debug::LogWarning("AppStore: no product " + productId);
         return false;
     }
-    if (S().autoDeliver) Deliver(productId, "GPA." + std::to_string(S().nextTransaction++));
+    if (TheStore().autoDeliver) Deliver(productId, "GPA." + std::to_string(TheStore().nextTransaction++));
     return true;
 }
 
 void AppStore::SetProducts(std::vector<Product> products) {
-    S().products = std::move(products);
+    TheStore().products = std::move(products);
 }
 
 void AppStore::SetAutoDeliver(bool on) {
-    S().autoDeliver = on;
+    TheStore().autoDeliver = on;
 }
 
 void AppStore::Deliver(const std::string& productId, const std::string& transactionId) {
-    const auto* product = Find(productId);
+    const auto* product = FindProduct(productId);
     Delivery d{productId, transactionId, product ? product->kind : ProductKind::Consumable};
-    S().deliveries.push_back(d);
-    if (auto handler = S().onDelivered) handler(d);
+    TheStore().deliveries.push_back(d);
+    if (auto handler = TheStore().onDelivered) handler(d);
 }
 
 std::vector<std::string> AppStore::Purchases() {
-    return S().purchases;
+    return TheStore().purchases;
 }
 
 std::vector<AppStore::Delivery> AppStore::Deliveries() {
-    return S().deliveries;
+    return TheStore().deliveries;
 }
 
 void AppStore::Reset() {
-    S() = State{};
+    TheStore() = AppStoreState{};
 }
 
 }  // namespace services

@@ -8,7 +8,7 @@
 namespace services {
 namespace {
 
-struct State {
+struct ConsentState {
     std::mutex mutex;
     ConsentService::ConsentStatus status = ConsentService::ConsentStatus::NotRequired;
     ConsentService::PrivacyOptionsRequirementStatus privacy =
@@ -19,8 +19,8 @@ struct State {
     int formsShown = 0;
 };
 
-State& S() {
-    static State s;
+ConsentState& TheConsent() {
+    static ConsentState s;
     static const engine::WorldHook hook(engine::World::Phase::Reset, [] { ConsentService::Reset(); });
     return s;
 }
@@ -30,7 +30,7 @@ State& S() {
 void ConsentService::Update(const RequestParameters& request, const Callback& onUpdated) {
     std::optional<FormError> error;
     {
-        auto& s = S();
+        auto& s = TheConsent();
         std::lock_guard lock(s.mutex);
         s.lastRequest = request;
         error = s.updateError;
@@ -42,7 +42,7 @@ void ConsentService::LoadAndShowConsentFormIfRequired(const Callback& onDone) {
     std::optional<FormError> error;
     std::optional<std::string> answer;
     {
-        auto& s = S();
+        auto& s = TheConsent();
         std::lock_guard lock(s.mutex);
         error = s.formError;
         if (!error && s.status == ConsentStatus::Required) {
@@ -56,52 +56,52 @@ void ConsentService::LoadAndShowConsentFormIfRequired(const Callback& onDone) {
 }
 
 ConsentService::ConsentStatus ConsentService::GetConsentStatus() {
-    auto& s = S();
+    auto& s = TheConsent();
     std::lock_guard lock(s.mutex);
     return s.status;
 }
 ConsentService::PrivacyOptionsRequirementStatus ConsentService::GetPrivacyOptionsRequirementStatus() {
-    auto& s = S();
+    auto& s = TheConsent();
     std::lock_guard lock(s.mutex);
     return s.privacy;
 }
 void ConsentService::SetConsentStatus(ConsentStatus status) {
-    auto& s = S();
+    auto& s = TheConsent();
     std::lock_guard lock(s.mutex);
     s.status = status;
 }
 void ConsentService::SetPrivacyOptionsRequirementStatus(PrivacyOptionsRequirementStatus status) {
-    auto& s = S();
+    auto& s = TheConsent();
     std::lock_guard lock(s.mutex);
     s.privacy = status;
 }
 void ConsentService::SetUpdateError(std::optional<FormError> error) {
-    auto& s = S();
+    auto& s = TheConsent();
     std::lock_guard lock(s.mutex);
     s.updateError = std::move(error);
 }
 void ConsentService::SetFormError(std::optional<FormError> error) {
-    auto& s = S();
+    auto& s = TheConsent();
     std::lock_guard lock(s.mutex);
     s.formError = std::move(error);
 }
 void ConsentService::SetFormAnswer(const std::string& additionalConsent) {
-    auto& s = S();
+    auto& s = TheConsent();
     std::lock_guard lock(s.mutex);
     s.formAnswer = additionalConsent;
 }
 std::optional<ConsentService::RequestParameters> ConsentService::LastRequest() {
-    auto& s = S();
+    auto& s = TheConsent();
     std::lock_guard lock(s.mutex);
     return s.lastRequest;
 }
 int ConsentService::FormsShown() {
-    auto& s = S();
+    auto& s = TheConsent();
     std::lock_guard lock(s.mutex);
     return s.formsShown;
 }
 void ConsentService::Reset() {
-    auto& s = S();
+    auto& s = TheConsent();
     std::lock_guard lock(s.mutex);
     s.status = ConsentStatus::NotRequired;
     s.privacy = PrivacyOptionsRequirementStatus::NotRequired;

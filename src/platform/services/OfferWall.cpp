@@ -28,7 +28,7 @@ struct Service {
     std::map<std::string, OfferWallPlacementPtr> shown;
 };
 
-constexpr detail::SdkState<Service, &OfferWall::Reset> Locked{};
+constexpr detail::SdkState<Service, &OfferWall::Reset> OfferWallLocked{};
 
 void Connecting(Service& s) {
     if (s.failConnects > 0) {
@@ -44,7 +44,7 @@ void Connecting(Service& s) {
 
 void OfferWallPlacement::RequestContent() {
     auto self = OfferWall::CreatePlacement(m_name);  // events carry a handle of their own
-    Locked([&](Service& s) {
+    OfferWallLocked([&](Service& s) {
         s.calls.push_back("RequestContent:" + m_name);
         if (!s.connected || s.noFill.count(m_name)) {
             const std::string why = s.connected ? "No fill" : "Not connected";
@@ -58,7 +58,7 @@ void OfferWallPlacement::RequestContent() {
 }
 
 bool OfferWallPlacement::IsContentAvailable() const {
-    return Locked([&](Service& s) { return s.available.count(m_name) > 0; });
+    return OfferWallLocked([&](Service& s) { return s.available.count(m_name) > 0; });
 }
 
 bool OfferWallPlacement::IsContentReady() const {
@@ -67,7 +67,7 @@ bool OfferWallPlacement::IsContentReady() const {
 
 void OfferWallPlacement::ShowContent() {
     auto self = OfferWall::CreatePlacement(m_name);
-    Locked([&](Service& s) {
+    OfferWallLocked([&](Service& s) {
         s.calls.push_back("ShowContent:" + m_name);
         if (!s.available.erase(m_name)) return;
         s.shown[m_name] = self;
@@ -76,26 +76,26 @@ void OfferWallPlacement::ShowContent() {
 }
 
 void OfferWall::Connect(const std::string& sdkKey) {
-    Locked([&](Service& s) {
+    OfferWallLocked([&](Service& s) {
         s.calls.push_back("Connect");
         s.key = sdkKey;
         Connecting(s);
     });
 }
 void OfferWall::Connect() {
-    Locked([](Service& s) {
+    OfferWallLocked([](Service& s) {
         s.calls.push_back("Reconnect");
         Connecting(s);
     });
 }
 bool OfferWall::IsConnected() {
-    return Locked([](Service& s) { return s.connected; });
+    return OfferWallLocked([](Service& s) { return s.connected; });
 }
 OfferWallPlacementPtr OfferWall::CreatePlacement(const std::string& name) {
     return std::make_shared<OfferWallPlacement>(name);
 }
 void OfferWall::GetCurrencyBalance() {
-    Locked([](Service& s) {
+    OfferWallLocked([](Service& s) {
         s.calls.emplace_back("GetCurrencyBalance");
         if (s.balanceFails || !s.connected) {
             s.pending.push_back(
@@ -108,7 +108,7 @@ void OfferWall::GetCurrencyBalance() {
     });
 }
 void OfferWall::SpendCurrency(int amount) {
-    Locked([&](Service& s) {
+    OfferWallLocked([&](Service& s) {
         s.calls.push_back("SpendCurrency:" + std::to_string(amount));
         if (s.spendFails || !s.connected || amount > s.balance) {
             s.pending.push_back([] { OfferWall::OnSpendCurrencyResponseFailure.Raise("Spend refused"); });
@@ -121,25 +121,26 @@ void OfferWall::SpendCurrency(int amount) {
 }
 
 void OfferWall::FailNextConnects(int count) {
-    Locked([&](Service& s) { s.failConnects = count; });
+    OfferWallLocked([&](Service& s) { s.failConnects = count; });
 }
 void OfferWall::SetContentFill(const std::string& placement, bool fill) {
-    Locked([&](Service& s) { fill ? (void)s.noFill.erase(placement) : (void)s.noFill.insert(placement); });
+    OfferWallLocked(
+        [&](Service& s) { fill ? (void)s.noFill.erase(placement) : (void)s.noFill.insert(placement); });
 }
 void OfferWall::SetBalance(int balance) {
-    Locked([&](Service& s) { s.balance = balance; });
+    OfferWallLocked([&](Service& s) { s.balance = balance; });
 }
 int OfferWall::Balance() {
-    return Locked([](Service& s) { return s.balance; });
+    return OfferWallLocked([](Service& s) { return s.balance; });
 }
 void OfferWall::SetBalanceReadFails(bool fail) {
-    Locked([&](Service& s) { s.balanceFails = fail; });
+    OfferWallLocked([&](Service& s) { s.balanceFails = fail; });
 }
 void OfferWall::SetSpendFails(bool fail) {
-    Locked([&](Service& s) { s.spendFails = fail; });
+    OfferWallLocked([&](Service& s) { s.spendFails = fail; });
 }
 void OfferWall::Dismiss(const std::string& placement) {
-    Locked([&](Service& s) {
+    OfferWallLocked([&](Service& s) {
         auto it = s.shown.find(placement);
         if (it == s.shown.end()) return;
         auto p = it->second;
@@ -149,13 +150,13 @@ void OfferWall::Dismiss(const std::string& placement) {
 }
 
 std::vector<std::string> OfferWall::Calls() {
-    return Locked([](Service& s) { return s.calls; });
+    return OfferWallLocked([](Service& s) { return s.calls; });
 }
 int OfferWall::CountCalls(const std::string& prefix) {
-    return Locked([&](Service& s) { return detail::CountWithPrefix(s.calls, prefix); });
+    return OfferWallLocked([&](Service& s) { return detail::CountWithPrefix(s.calls, prefix); });
 }
 void OfferWall::Reset() {
-    Locked([](Service& s) {
+    OfferWallLocked([](Service& s) {
         s.calls.clear();
         s.pending.clear();
         s.key.clear();
@@ -170,7 +171,7 @@ void OfferWall::Reset() {
     });
 }
 void OfferWall::DeliverEvents() {
-    auto batch = Locked([](Service& s) { return std::exchange(s.pending, {}); });
+    auto batch = OfferWallLocked([](Service& s) { return std::exchange(s.pending, {}); });
     for (auto& fn : batch) fn();
 }
 

@@ -7,7 +7,7 @@
 namespace services {
 namespace {
 
-struct State {
+struct SocialState {
     std::mutex mutex;
     bool initialized = false;
     std::optional<SocialNetwork::AccessToken> token;
@@ -21,32 +21,32 @@ struct State {
     std::vector<std::string> permissions, queries;
 };
 
-constexpr detail::SdkState<State, &SocialNetwork::Reset> Locked{};
+constexpr detail::SdkState<SocialState, &SocialNetwork::Reset> SocialLocked{};
 
 }  // namespace
 
 void SocialNetwork::Init(std::function<void()> onInitComplete, std::function<void(bool)>) {
-    Locked([](State& s) {
+    SocialLocked([](SocialState& s) {
         s.initialized = true;
         if (s.remembered) s.token = s.remembered;
     });
     if (onInitComplete) onInitComplete();
 }
 bool SocialNetwork::IsInitialized() {
-    return Locked([](State& s) { return s.initialized; });
+    return SocialLocked([](SocialState& s) { return s.initialized; });
 }
 bool SocialNetwork::IsLoggedIn() {
-    return Locked([](State& s) { return s.token.has_value(); });
+    return SocialLocked([](SocialState& s) { return s.token.has_value(); });
 }
 void SocialNetwork::LogOut() {
-    Locked([](State& s) {
+    SocialLocked([](SocialState& s) {
         s.token.reset();
         s.remembered.reset();
     });
 }
 void SocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                              const std::function<void(const LoginResult&)>& callback) {
-    LoginResult result = Locked([&](State& s) {
+    LoginResult result = SocialLocked([&](SocialState& s) {
         s.permissions = permissions;
         LoginResult r;
         if (!s.initialized) {
@@ -63,10 +63,10 @@ void SocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& per
     if (callback) callback(result);
 }
 std::optional<SocialNetwork::AccessToken> SocialNetwork::CurrentAccessToken() {
-    return Locked([](State& s) { return s.token; });
+    return SocialLocked([](SocialState& s) { return s.token; });
 }
 void SocialNetwork::API(const std::string& query, const std::function<void(const GraphResult&)>& callback) {
-    GraphResult result = Locked([&](State& s) {
+    GraphResult result = SocialLocked([&](SocialState& s) {
         s.queries.push_back(query);
         if (!s.token) return GraphResult{"Not logged in", {}};
         return GraphResult{s.profileError, s.profileError.empty() ? s.profile : std::string()};
@@ -75,45 +75,47 @@ void SocialNetwork::API(const std::string& query, const std::function<void(const
 }
 void SocialNetwork::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                                 const Params& parameters) {
-    Locked([&](State& s) { s.events.push_back({name, valueToSum, parameters, {}}); });
+    SocialLocked([&](SocialState& s) { s.events.push_back({name, valueToSum, parameters, {}}); });
 }
 void SocialNetwork::LogPurchase(float amount, const std::string& currency, const Params& parameters) {
-    Locked([&](State& s) { s.events.push_back({"fb_mobile_purchase", amount, parameters, currency}); });
+    SocialLocked([&](SocialState& s) {
+        s.events.push_back({"fb_mobile_purchase", amount, parameters, currency});
+    });
 }
 void SocialNetwork::ActivateApp() {
-    Locked([](State& s) { ++s.activations; });
+    SocialLocked([](SocialState& s) { ++s.activations; });
 }
 
 void SocialNetwork::SetRememberedLogin(const std::string& userId, const std::string& token) {
-    Locked([&](State& s) { s.remembered = AccessToken{token, userId}; });
+    SocialLocked([&](SocialState& s) { s.remembered = AccessToken{token, userId}; });
 }
 void SocialNetwork::SetLoginOutcome(LoginOutcome outcome, const std::string& userId,
                                     const std::string& token) {
-    Locked([&](State& s) {
+    SocialLocked([&](SocialState& s) {
         s.outcome = outcome;
         s.next = AccessToken{token, userId};
     });
 }
 void SocialNetwork::SetProfile(const std::string& rawJson, const std::string& error) {
-    Locked([&](State& s) {
+    SocialLocked([&](SocialState& s) {
         s.profile = rawJson;
         s.profileError = error;
     });
 }
 std::vector<SocialNetwork::AppEvent> SocialNetwork::Events() {
-    return Locked([](State& s) { return s.events; });
+    return SocialLocked([](SocialState& s) { return s.events; });
 }
 int SocialNetwork::Activations() {
-    return Locked([](State& s) { return s.activations; });
+    return SocialLocked([](SocialState& s) { return s.activations; });
 }
 std::vector<std::string> SocialNetwork::LastPermissions() {
-    return Locked([](State& s) { return s.permissions; });
+    return SocialLocked([](SocialState& s) { return s.permissions; });
 }
 std::vector<std::string> SocialNetwork::Queries() {
-    return Locked([](State& s) { return s.queries; });
+    return SocialLocked([](SocialState& s) { return s.queries; });
 }
 void SocialNetwork::Reset() {
-    Locked([](State& s) {
+    SocialLocked([](SocialState& s) {
         s.initialized = false;
         s.token.reset();
         s.remembered.reset();

@@ -10,8 +10,8 @@ namespace KVPlugins {
 
 namespace {
 // Module state goes with the world, so every test starts afresh.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
-                                        [] { DeviceInfoManager::ResetForTests(); });
+const engine::WorldHook kResetDeviceInfoManagerWithWorld(engine::World::Phase::Reset,
+                                                         [] { DeviceInfoManager::ResetForTests(); });
 }  // namespace
 
 std::shared_ptr<DeviceInformation> DeviceInfoManager::_instance;

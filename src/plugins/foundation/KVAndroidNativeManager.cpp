@@ -9,8 +9,9 @@ namespace KVPlugins {
 
 namespace {
 // Module state goes with the world, so every test starts afresh.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
-                                        [] { KVAndroidNativeManager::ResetForTests(); });
+const engine::WorldHook kResetKVAndroidNativeManagerWithWorld(engine::World::Phase::Reset, [] {
+    KVAndroidNativeManager::ResetForTests();
+});
 }  // namespace
 
 std::shared_ptr<KVAndroidNativeManager> KVAndroidNativeManager::_instance;

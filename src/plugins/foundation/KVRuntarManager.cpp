@@ -11,8 +11,8 @@ namespace KVPlugins {
 
 namespace {
 // Module state goes with the world, so every test starts afresh.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
-                                        [] { KVRuntarManager::ResetForTests(); });
+const engine::WorldHook kResetKVRuntarManagerWithWorld(engine::World::Phase::Reset,
+                                                       [] { KVRuntarManager::ResetForTests(); });
 }  // namespace
 
 engine::Ref<engine::Behaviour> KVRuntarManager::runtarManager;

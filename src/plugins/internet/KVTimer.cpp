@@ -85,7 +85,7 @@ void KVTimer::ResetForTests() {
 
 namespace {
 // Module state goes with the world, so every new world starts clean.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KVTimer::ResetForTests(); });
+const engine::WorldHook kResetKVTimerWithWorld(engine::World::Phase::Reset, [] { KVTimer::ResetForTests(); });
 }  // namespace
 
 }  // namespace KVPlugins::Internet

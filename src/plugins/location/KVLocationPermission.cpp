@@ -66,8 +66,8 @@ void KVLocationPermission::ResetForTests() {
 
 namespace {
 // Module state goes with the world, so every new world starts clean.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
-                                        [] { KVLocationPermission::ResetForTests(); });
+const engine::WorldHook kResetKVLocationPermissionWithWorld(engine::World::Phase::Reset,
+                                                            [] { KVLocationPermission::ResetForTests(); });
 }  // namespace
 
 }  // namespace KVPlugins

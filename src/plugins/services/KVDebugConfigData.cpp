@@ -13,8 +13,8 @@ namespace KVPlugins {
 
 namespace {
 // Module state goes with the world, so every test starts afresh.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset,
-                                        [] { KVDebugConfigData::ResetForTests(); });
+const engine::WorldHook kResetKVDebugConfigDataWithWorld(engine::World::Phase::Reset,
+                                                         [] { KVDebugConfigData::ResetForTests(); });
 }  // namespace
 
 using KVUtils::Diagnostics::Debug;

@@ -21,7 +21,8 @@ namespace KVPlugins {
 
 namespace {
 // Module state goes with the world, so every test starts afresh.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { KVPlayerPref::ResetForTests(); });
+const engine::WorldHook kResetKVPlayerPrefWithWorld(engine::World::Phase::Reset,
+                                                    [] { KVPlayerPref::ResetForTests(); });
 }  // namespace
 
 using KVUtils::Diagnostics::Debug;

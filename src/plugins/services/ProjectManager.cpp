@@ -11,7 +11,8 @@ namespace KVPlugins {
 
 namespace {
 // Module state goes with the world, so every test starts afresh.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { ProjectManager::ResetForTests(); });
+const engine::WorldHook kResetProjectManagerWithWorld(engine::World::Phase::Reset,
+                                                      [] { ProjectManager::ResetForTests(); });
 }  // namespace
 
 using KVUtils::Diagnostics::Debug;

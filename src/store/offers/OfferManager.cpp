@@ -27,7 +27,7 @@ std::shared_ptr<PacksData> CataloguePack(const std::string& key) {
     return gm->m_dataWarehouse->m_packsDataManager.GetPackForKey(key);
 }
 
-std::shared_ptr<TimerManager> Timers() {
+std::shared_ptr<TimerManager> OfferTimers() {
     return AsyncController::Instance().m_timeManager;
 }
 
@@ -81,7 +81,7 @@ void OfferManager::PopulateFeaturePackOfferData() {
 }
 
 void OfferManager::IntailiseTimerVariables() {
-    auto timers = Timers();
+    auto timers = OfferTimers();
     if (!timers || timers->GetTimeRemainingInSeconds(FeaturedPackTimerKey) <= 0.0f) {
         OnTimerUp();
         return;
@@ -93,7 +93,7 @@ void OfferManager::IntailiseTimerVariables() {
 
 void OfferManager::OnTimerUp() {
     _bTimercondition = true;
-    if (auto timers = Timers()) timers->RemoveTimerForKey(FeaturedPackTimerKey);
+    if (auto timers = OfferTimers()) timers->RemoveTimerForKey(FeaturedPackTimerKey);
 }
 
 bool OfferManager::IsOwnedForGood(const PacksData& pack) {

@@ -17,37 +17,37 @@ namespace {
 
 using ItemType = TypeInfoScript::eItemType;
 
-WarehouseData* Warehouse() {
+WarehouseData* PackWarehouse() {
     auto* gm = GlobalManager::Get();
     return gm && gm->m_dataWarehouse ? gm->m_dataWarehouse.get() : nullptr;
 }
 
-std::shared_ptr<WeaponData> Weapon(const std::string& key) {
-    auto* w = Warehouse();
+std::shared_ptr<WeaponData> PackWeapon(const std::string& key) {
+    auto* w = PackWarehouse();
     return w ? w->m_weaponDataManager.GetWeaponForKey(key) : nullptr;
 }
 
-std::shared_ptr<VehicleData> Vehicle(const std::string& key) {
-    auto* w = Warehouse();
+std::shared_ptr<VehicleData> PackVehicle(const std::string& key) {
+    auto* w = PackWarehouse();
     return w ? w->m_vehicleDataManager.GetVehicleForKey(key) : nullptr;
 }
 
-std::shared_ptr<ConsumableData> Consumable(const std::string& key) {
-    auto* w = Warehouse();
+std::shared_ptr<ConsumableData> PackConsumable(const std::string& key) {
+    auto* w = PackWarehouse();
     return w ? w->m_consumableDataManager.GetConsumableForKey(key) : nullptr;
 }
 
-std::string Invalid(const PackItem& item) {
+std::string PackInvalid(const PackItem& item) {
     engine::Debug::LogError("Invalid Item Found : " + item.m_itemKey);
     return "No count found";
 }
 
-UIManager* MenuServices() {
+UIManager* PackMenuServices() {
     auto* go = engine::GameObject::Find("UIManager");
     return go ? go->GetComponent<UIManager>() : nullptr;
 }
 
-std::optional<eCurrencyType> CurrencyByName(const std::string& name) {
+std::optional<eCurrencyType> PackCurrencyByName(const std::string& name) {
     if (name == "PREMIUM") return eCurrencyType::PREMIUM;
     if (name == "INTEL") return eCurrencyType::INTEL;
     if (name == "GRIND") return eCurrencyType::GRIND;
@@ -59,16 +59,16 @@ std::optional<eCurrencyType> CurrencyByName(const std::string& name) {
 std::string TemplateForOTOPacks::GetName(const PackItem& item) {
     switch (item.m_itemType) {
         case ItemType::Weapon: {
-            auto w = Weapon(item.m_itemKey);
+            auto w = PackWeapon(item.m_itemKey);
             return w ? LocalizationManager::GetTranslation(w->m_name) : std::string();
         }
         case ItemType::Vehicle: {
             engine::Debug::Log("Setting vehicle sprite");
-            auto v = Vehicle(item.m_itemKey);
+            auto v = PackVehicle(item.m_itemKey);
             return v ? LocalizationManager::GetTranslation(v->m_name) : std::string();
         }
         case ItemType::Consumable: {
-            auto c = Consumable(item.m_itemKey);
+            auto c = PackConsumable(item.m_itemKey);
             return c ? LocalizationManager::GetTranslation("key_consumable_" +
                                                            ConsumableLoadOut::TypeName(c->m_myType))
                      : std::string();
@@ -81,15 +81,15 @@ std::string TemplateForOTOPacks::GetName(const PackItem& item) {
             return LocalizationManager::GetTranslation("KEY_intel");
         }
         default:
-            return Invalid(item);
+            return PackInvalid(item);
     }
 }
 
 std::string TemplateForOTOPacks::GetCountOrPower(const PackItem& item) {
     switch (item.m_itemType) {
         case ItemType::Weapon: {
-            auto w = Weapon(item.m_itemKey);
-            if (!w) return Invalid(item);
+            auto w = PackWeapon(item.m_itemKey);
+            if (!w) return PackInvalid(item);
             const auto white = ColorManager::WhiteColor();
             const auto orange = ColorManager::OrangeColor();
             return ColorManager::SetColor(white, LocalizationManager::GetTranslation("key_power")) +
@@ -98,8 +98,8 @@ std::string TemplateForOTOPacks::GetCountOrPower(const PackItem& item) {
                    ColorManager::SetColor(orange, std::to_string(w->GetTotalThreatRatingForWeapon()));
         }
         case ItemType::Vehicle: {
-            auto v = Vehicle(item.m_itemKey);
-            if (!v) return Invalid(item);
+            auto v = PackVehicle(item.m_itemKey);
+            if (!v) return PackInvalid(item);
             return LocalizationManager::GetTranslation("key_power") + " " +
                    std::to_string(v->m_baseThreatRating);
         }
@@ -107,7 +107,7 @@ std::string TemplateForOTOPacks::GetCountOrPower(const PackItem& item) {
         case ItemType::Currency:
             return std::to_string(item.m_itemCount);
         default:
-            return Invalid(item);
+            return PackInvalid(item);
     }
 }
 
@@ -116,28 +116,28 @@ engine::Sprite* TemplateForOTOPacks::SetItemImages(const PackItem& item) {
     using GeneralUtils::UtilityClass;
     switch (item.m_itemType) {
         case ItemType::Weapon: {
-            auto w = Weapon(item.m_itemKey);
+            auto w = PackWeapon(item.m_itemKey);
             return w ? UtilityClass::Load<engine::Sprite>("UIIcons/WeaponsIconSideways/" + w->m_iconName +
                                                           "_Sideways")
                      : nullptr;
         }
         case ItemType::Vehicle: {
             engine::Debug::Log("Setting vehicle sprite");
-            auto v = Vehicle(item.m_itemKey);
+            auto v = PackVehicle(item.m_itemKey);
             return v ? UtilityClass::Load<engine::Sprite>("UIIcons/VehiclesIcon/" + v->m_iconName) : nullptr;
         }
         case ItemType::Consumable: {
-            auto c = Consumable(item.m_itemKey);
-            auto* ui = MenuServices();
+            auto c = PackConsumable(item.m_itemKey);
+            auto* ui = PackMenuServices();
             return c && ui ? ui->GetConsumableImage(c->m_myType) : nullptr;
         }
         case ItemType::Currency: {
-            auto type = CurrencyByName(item.m_itemKey);
-            auto* ui = MenuServices();
+            auto type = PackCurrencyByName(item.m_itemKey);
+            auto* ui = PackMenuServices();
             return type && ui ? ui->GetCurrencyIcon(*type) : nullptr;
         }
         default:
-            Invalid(item);
+            PackInvalid(item);
             return nullptr;
     }
 }
@@ -168,7 +168,7 @@ void TemplateForOTOPacks::FillSlot(std::size_t index, const PackItem& item, floa
     }
     if (slot.m_StarRating) slot.m_StarRating->gameObject()->SetActive(powered);
     if (item.m_itemType != ItemType::Weapon) return;
-    if (auto w = Weapon(item.m_itemKey)) {
+    if (auto w = PackWeapon(item.m_itemKey)) {
         if (slot.m_StarRating) slot.m_StarRating->SetRating(w->m_threatRating);
         threat += w->m_threatRating;
         maxThreat += w->GetTotalThreatRatingForWeapon();
@@ -180,7 +180,7 @@ engine::GameObject* TemplateForOTOPacks::PlaceConsumableBackground(const ItemsOf
                                                                    engine::GameObject* background,
                                                                    engine::Image* circle,
                                                                    engine::Image* hollowCircle) {
-    auto record = item.m_itemType == ItemType::Consumable ? Consumable(item.m_itemKey) : nullptr;
+    auto record = item.m_itemType == ItemType::Consumable ? PackConsumable(item.m_itemKey) : nullptr;
     auto* image = slot.m_imgItem.get();
     if (!record || !background || !image) return nullptr;
     auto* picture = dynamic_cast<engine::RectTransform*>(image->transform());

@@ -27,7 +27,8 @@ void PricingPlugin::ResetForTests() {
 
 namespace {
 // Module state goes with the world, so every new world starts clean.
-const engine::WorldHook kResetWithWorld(engine::World::Phase::Reset, [] { PricingPlugin::ResetForTests(); });
+const engine::WorldHook kResetPricingPluginWithWorld(engine::World::Phase::Reset,
+                                                     [] { PricingPlugin::ResetForTests(); });
 }  // namespace
 
 bool PricingPlugin::ShouldUseOldPlugin() {

@@ -13,19 +13,19 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_midFrameCalls;
 
-std::string Joined() {
+std::string JoinedMidFrameCalls() {
     std::string out;
-    for (auto& c : g_calls) out += (out.empty() ? "" : " ") + c;
+    for (auto& c : g_midFrameCalls) out += (out.empty() ? "" : " ") + c;
     return out;
 }
 
-class Target : public Behaviour {
+class MidFrameTarget : public Behaviour {
 public:
     std::string id = "t";
-    void Update() override { g_calls.push_back(id + ".U"); }
-    void LateUpdate() override { g_calls.push_back(id + ".L"); }
+    void Update() override { g_midFrameCalls.push_back(id + ".U"); }
+    void LateUpdate() override { g_midFrameCalls.push_back(id + ".L"); }
 };
 
 enum class Act {
@@ -41,18 +41,18 @@ enum class Act {
 };
 enum class From { Update, LateUpdate, Routine };
 
-class Driver : public Behaviour {
+class MidFrameDriver : public Behaviour {
 public:
     Act act = Act::Disable;
     From from = From::Update;
-    Target* target = nullptr;  // acted on once, then forgotten (it may be freed)
+    MidFrameTarget* target = nullptr;  // acted on once, then forgotten (it may be freed)
 
     void Update() override {
-        g_calls.push_back("d.U");
+        g_midFrameCalls.push_back("d.U");
         if (from == From::Update) Fire();
     }
     void LateUpdate() override {
-        g_calls.push_back("d.L");
+        g_midFrameCalls.push_back("d.L");
         if (from == From::LateUpdate) Fire();
     }
     Routine AtRoutinePoint() {
@@ -61,7 +61,7 @@ public:
     }
 
     void Fire() {
-        Target* t = target;
+        MidFrameTarget* t = target;
         target = nullptr;
         if (!t) return;
         switch (act) {
@@ -98,26 +98,27 @@ public:
     }
 };
 
-struct Case {
+struct MidFrameCase {
     Act act;
     From from;
     bool targetFirst;      // the target's execution order is before the driver's, else after
     const char* expected;  // the action's frame, then the next
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
+void PrintTo(const MidFrameCase& c, std::ostream* os) {
     *os << testsupport::EnumText(c.act) << " from " << testsupport::EnumText(c.from)
         << (c.targetFirst ? ", target first" : ", target after") << ": " << c.expected;
 }
 
-class MidFrameChangesTest : public testsupport::EngineTest, public ::testing::WithParamInterface<Case> {
+class MidFrameChangesTest : public testsupport::EngineTest,
+                            public ::testing::WithParamInterface<MidFrameCase> {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_calls.clear();
+        g_midFrameCalls.clear();
     }
     void TearDown() override {
-        TypeInfo::Of<Target>().executionOrder = 0;
+        TypeInfo::Of<MidFrameTarget>().executionOrder = 0;
         EngineTest::TearDown();
     }
 };
@@ -125,52 +126,53 @@ protected:
 }  // namespace
 
 TEST_P(MidFrameChangesTest, WhoIsCalledInThatFrameAndTheNext) {
-    const Case& c = GetParam();
-    TypeInfo::Of<Target>().executionOrder = c.targetFirst ? -10 : 10;
-    auto* d = GameObject::Create("d")->AddComponent<Driver>();
-    auto* t = GameObject::Create("t")->AddComponent<Target>();
+    const MidFrameCase& c = GetParam();
+    TypeInfo::Of<MidFrameTarget>().executionOrder = c.targetFirst ? -10 : 10;
+    auto* d = GameObject::Create("d")->AddComponent<MidFrameDriver>();
+    auto* t = GameObject::Create("t")->AddComponent<MidFrameTarget>();
     Frames(1);  // both started
     if (c.act == Act::Enable || c.act == Act::Blink) t->SetEnabled(false);
     if (c.act == Act::Activate) t->gameObject()->SetActive(false);
-    g_calls.clear();
+    g_midFrameCalls.clear();
     d->act = c.act;
     d->from = c.from;
     d->target = t;
     if (c.from == From::Routine) d->StartCoroutine(d->AtRoutinePoint());
     Frames(1);
-    g_calls.push_back("|");
+    g_midFrameCalls.push_back("|");
     Frames(1);
-    EXPECT_EQ(Joined(), c.expected);
+    EXPECT_EQ(JoinedMidFrameCalls(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, MidFrameChangesTest,
-    ::testing::Values(Case{Act::Disable, From::Update, false, "d.U d.L | d.U d.L"},
-                      Case{Act::Disable, From::Update, true, "t.U d.U d.L | d.U d.L"},
-                      Case{Act::Disable, From::LateUpdate, false, "d.U t.U d.L | d.U d.L"},
-                      Case{Act::Disable, From::LateUpdate, true, "t.U d.U t.L d.L | d.U d.L"},
-                      Case{Act::Disable, From::Routine, false, "d.U t.U d.L | d.U d.L"},
-                      Case{Act::Deactivate, From::Update, false, "d.U d.L | d.U d.L"},
-                      Case{Act::Deactivate, From::Routine, true, "t.U d.U d.L | d.U d.L"},
-                      Case{Act::Enable, From::Update, false, "d.U t.U d.L t.L | d.U t.U d.L t.L"},
-                      Case{Act::Enable, From::Update, true, "d.U t.L d.L | t.U d.U t.L d.L"},
-                      Case{Act::Enable, From::LateUpdate, false, "d.U d.L t.L | d.U t.U d.L t.L"},
-                      Case{Act::Enable, From::LateUpdate, true, "d.U d.L | t.U d.U t.L d.L"},
-                      Case{Act::Enable, From::Routine, true, "d.U t.L d.L | t.U d.U t.L d.L"},
-                      Case{Act::Activate, From::Update, false, "d.U t.U d.L t.L | d.U t.U d.L t.L"},
-                      Case{Act::Activate, From::LateUpdate, true, "d.U d.L | t.U d.U t.L d.L"},
-                      Case{Act::Toggle, From::Update, false, "d.U t.U d.L t.L | d.U t.U d.L t.L"},
-                      Case{Act::Toggle, From::Update, true, "t.U d.U t.L d.L | t.U d.U t.L d.L"},
-                      Case{Act::Blink, From::Update, false, "d.U d.L | d.U d.L"},
-                      Case{Act::Destroy, From::Update, false, "d.U t.U d.L t.L | d.U d.L"},
-                      Case{Act::Destroy, From::LateUpdate, true, "t.U d.U t.L d.L | d.U d.L"},
-                      Case{Act::Destroy, From::Routine, false, "d.U t.U d.L t.L | d.U d.L"},
-                      Case{Act::DestroyNow, From::Update, false, "d.U d.L | d.U d.L"},
-                      Case{Act::DestroyNow, From::Update, true, "t.U d.U d.L | d.U d.L"},
-                      Case{Act::DestroyComponentNow, From::LateUpdate, false, "d.U t.U d.L | d.U d.L"},
-                      Case{Act::DestroyComponentNow, From::Routine, true, "t.U d.U d.L | d.U d.L"}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        const Case& c = info.param;
+    ::testing::Values(MidFrameCase{Act::Disable, From::Update, false, "d.U d.L | d.U d.L"},
+                      MidFrameCase{Act::Disable, From::Update, true, "t.U d.U d.L | d.U d.L"},
+                      MidFrameCase{Act::Disable, From::LateUpdate, false, "d.U t.U d.L | d.U d.L"},
+                      MidFrameCase{Act::Disable, From::LateUpdate, true, "t.U d.U t.L d.L | d.U d.L"},
+                      MidFrameCase{Act::Disable, From::Routine, false, "d.U t.U d.L | d.U d.L"},
+                      MidFrameCase{Act::Deactivate, From::Update, false, "d.U d.L | d.U d.L"},
+                      MidFrameCase{Act::Deactivate, From::Routine, true, "t.U d.U d.L | d.U d.L"},
+                      MidFrameCase{Act::Enable, From::Update, false, "d.U t.U d.L t.L | d.U t.U d.L t.L"},
+                      MidFrameCase{Act::Enable, From::Update, true, "d.U t.L d.L | t.U d.U t.L d.L"},
+                      MidFrameCase{Act::Enable, From::LateUpdate, false, "d.U d.L t.L | d.U t.U d.L t.L"},
+                      MidFrameCase{Act::Enable, From::LateUpdate, true, "d.U d.L | t.U d.U t.L d.L"},
+                      MidFrameCase{Act::Enable, From::Routine, true, "d.U t.L d.L | t.U d.U t.L d.L"},
+                      MidFrameCase{Act::Activate, From::Update, false, "d.U t.U d.L t.L | d.U t.U d.L t.L"},
+                      MidFrameCase{Act::Activate, From::LateUpdate, true, "d.U d.L | t.U d.U t.L d.L"},
+                      MidFrameCase{Act::Toggle, From::Update, false, "d.U t.U d.L t.L | d.U t.U d.L t.L"},
+                      MidFrameCase{Act::Toggle, From::Update, true, "t.U d.U t.L d.L | t.U d.U t.L d.L"},
+                      MidFrameCase{Act::Blink, From::Update, false, "d.U d.L | d.U d.L"},
+                      MidFrameCase{Act::Destroy, From::Update, false, "d.U t.U d.L t.L | d.U d.L"},
+                      MidFrameCase{Act::Destroy, From::LateUpdate, true, "t.U d.U t.L d.L | d.U d.L"},
+                      MidFrameCase{Act::Destroy, From::Routine, false, "d.U t.U d.L t.L | d.U d.L"},
+                      MidFrameCase{Act::DestroyNow, From::Update, false, "d.U d.L | d.U d.L"},
+                      MidFrameCase{Act::DestroyNow, From::Update, true, "t.U d.U d.L | d.U d.L"},
+                      MidFrameCase{Act::DestroyComponentNow, From::LateUpdate, false,
+                                   "d.U t.U d.L | d.U d.L"},
+                      MidFrameCase{Act::DestroyComponentNow, From::Routine, true, "t.U d.U d.L | d.U d.L"}),
+    [](const ::testing::TestParamInfo<MidFrameCase>& info) {
+        const MidFrameCase& c = info.param;
         return testsupport::EnumName(c.act) + "From" + testsupport::EnumName(c.from) +
                (c.targetFirst ? "TargetFirst" : "TargetAfter");
     });
@@ -181,7 +183,7 @@ class ChangesTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_calls.clear();
+        g_midFrameCalls.clear();
     }
 };
 
@@ -190,27 +192,27 @@ protected:
 TEST_F(ChangesTest, ComponentsEnabledDuringAPassRunInExecutionOrderAndMayEnableOthers) {
     // The driver (order 0) enables, in reverse, targets at orders 30, 20 and 10; when "b" runs it enables
     // "c" (after it: this frame) and "z" (before it: next frame).
-    struct Chain : Target {
-        Target* after = nullptr;
-        Target* before = nullptr;
+    struct Chain : MidFrameTarget {
+        MidFrameTarget* after = nullptr;
+        MidFrameTarget* before = nullptr;
         void Update() override {
-            Target::Update();
+            MidFrameTarget::Update();
             if (after) after->SetEnabled(true);
             if (before) before->SetEnabled(true);
             after = before = nullptr;
         }
     };
     struct Enabler : Behaviour {
-        std::vector<Target*> targets;
+        std::vector<MidFrameTarget*> targets;
         void Update() override {
-            g_calls.push_back("d.U");
+            g_midFrameCalls.push_back("d.U");
             for (auto* t : targets) t->SetEnabled(true);
             targets.clear();
         }
     };
-    struct A : Target {};
-    struct C : Target {};
-    struct Z : Target {};
+    struct A : MidFrameTarget {};
+    struct C : MidFrameTarget {};
+    struct Z : MidFrameTarget {};
     TypeInfo::Of<Z>().executionOrder = -5;
     TypeInfo::Of<A>().executionOrder = 10;
     TypeInfo::Of<Chain>().executionOrder = 20;
@@ -226,15 +228,15 @@ TEST_F(ChangesTest, ComponentsEnabledDuringAPassRunInExecutionOrderAndMayEnableO
     auto* a = make(go->AddComponent<A>(), "a");
     auto* z = make(go->AddComponent<Z>(), "z");
     Frames(1);
-    for (Target* t : std::vector<Target*>{a, b, c, z}) t->SetEnabled(false);
+    for (MidFrameTarget* t : std::vector<MidFrameTarget*>{a, b, c, z}) t->SetEnabled(false);
     b->after = c;
     b->before = z;
     d->targets = {b, a};
-    g_calls.clear();
+    g_midFrameCalls.clear();
     Frames(1);
-    g_calls.push_back("|");
+    g_midFrameCalls.push_back("|");
     Frames(1);
-    EXPECT_EQ(Joined(), "d.U a.U b.U c.U z.L a.L b.L c.L | z.U d.U a.U b.U c.U z.L a.L b.L c.L");
+    EXPECT_EQ(JoinedMidFrameCalls(), "d.U a.U b.U c.U z.L a.L b.L c.L | z.U d.U a.U b.U c.U z.L a.L b.L c.L");
     for (TypeInfo* ti : {&TypeInfo::Of<Z>(), &TypeInfo::Of<A>(), &TypeInfo::Of<Chain>(), &TypeInfo::Of<C>()})
         ti->executionOrder = 0;
 }
@@ -244,7 +246,7 @@ TEST_F(ChangesTest, AStartThatDestroysAnotherWaitingObjectSkipsThatStart) {
         std::string id;
         GameObject* victim = nullptr;
         void Start() override {
-            g_calls.push_back(id + ".Start");
+            g_midFrameCalls.push_back(id + ".Start");
             if (victim) Object::DestroyImmediate(victim);
         }
     };
@@ -254,11 +256,11 @@ TEST_F(ChangesTest, AStartThatDestroysAnotherWaitingObjectSkipsThatStart) {
     second->AddComponent<Starter>()->id = "second";
     first->victim = second;
     Frames(2);
-    EXPECT_EQ(Joined(), "first.Start");
+    EXPECT_EQ(JoinedMidFrameCalls(), "first.Start");
 }
 
 TEST_F(ChangesTest, EnablingItselfInOnDestroyLeavesNothingListed) {
-    struct Stubborn : Target {
+    struct Stubborn : MidFrameTarget {
         void OnDestroy() override {
             SetEnabled(false);
             SetEnabled(true);
@@ -268,23 +270,23 @@ TEST_F(ChangesTest, EnablingItselfInOnDestroyLeavesNothingListed) {
     GameObject* whole = GameObject::Create("whole");
     whole->AddComponent<Stubborn>();
     Frames(1);
-    g_calls.clear();
+    g_midFrameCalls.clear();
     Object::DestroyImmediate(alone);
     Object::DestroyImmediate(whole);
     Frames(2);  // a freed component still listed would be called here
-    EXPECT_EQ(Joined(), "");
+    EXPECT_EQ(JoinedMidFrameCalls(), "");
 }
 
 TEST_F(ChangesTest, AComponentDueForDestructionTwiceIsDestroyedOnce) {
     GameObject* go = GameObject::Create("g");
-    auto* t = go->AddComponent<Target>();
-    Ref<Target> ref(t);
+    auto* t = go->AddComponent<MidFrameTarget>();
+    Ref<MidFrameTarget> ref(t);
     Object::Destroy(t, 0.1f);
     Object::Destroy(t, 0.1f);  // the first destruction frees it: the second must not reach it
     Frames(10, 0.02);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(go->IsAlive());
-    EXPECT_EQ(go->GetComponent<Target>(), nullptr);
+    EXPECT_EQ(go->GetComponent<MidFrameTarget>(), nullptr);
 }
 
 TEST_F(ChangesTest, SomethingQueuedForDestructionAndThenDestroyedAtOnceIsNotTouchedAtTheFrameEnd) {
@@ -308,7 +310,7 @@ TEST_F(ChangesTest, SomethingQueuedForDestructionAndThenDestroyedAtOnceIsNotTouc
     GameObject* victim = GameObject::Create("victim");
     GameObject* holder = GameObject::Create("holder");
     Ref<GameObject> victimRef(victim);
-    Ref<Target> targetRef(holder->AddComponent<Target>());
+    Ref<MidFrameTarget> targetRef(holder->AddComponent<MidFrameTarget>());
     d->object = victim;
     d->component = targetRef.get();
     Frames(2);

@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/ExpectNear.h"
 #include "engine/math/Matrix4x4.h"
 
 using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::Vector3;
 using engine::Vector4;
-
-namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << actual.ToString() << " vs " << expected.ToString();
-}
-
-}  // namespace
+using mathtest::ExpectNear;
 
 TEST(Matrix4x4, StorageIsColumnMajor) {
     Matrix4x4 t = Matrix4x4::Translate(Vector3(1, 2, 3));

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/ExpectNear.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 
 using engine::Quaternion;
 using engine::Vector3;
+using mathtest::ExpectNear;
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << actual.ToString() << " vs " << expected.ToString();
-}
 
 // Two rotations are the same when they move every basis vector alike.
 void ExpectSameRotation(const Quaternion& a, const Quaternion& b, float tolerance = 1e-4f) {

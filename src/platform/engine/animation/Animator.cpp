@@ -12,7 +12,7 @@ namespace {
 
 using PType = AnimatorControllerParameterType;
 
-std::vector<Animator*>& Live() {
+std::vector<Animator*>& LiveAnimators() {
     return AdvancedEachFrame<Animator, World::Phase::PostUpdate>();
 }
 
@@ -23,11 +23,11 @@ Animator::~Animator() {
 }
 
 void Animator::OnAttached() {
-    Live().push_back(this);
+    LiveAnimators().push_back(this);
 }
 
 void Animator::OnRemoved() {
-    auto& v = Live();
+    auto& v = LiveAnimators();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 

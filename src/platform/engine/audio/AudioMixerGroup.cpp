@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::vector<AudioMixerGroup*>& Live() {
+std::vector<AudioMixerGroup*>& LiveMixerGroups() {
     static auto* live = new std::vector<AudioMixerGroup*>;  // outlives groups held in static caches
     return *live;
 }
@@ -16,7 +16,7 @@ std::vector<AudioMixerGroup*>& Live() {
 }  // namespace
 
 AudioMixerGroup::AudioMixerGroup() {
-    Live().push_back(this);
+    LiveMixerGroups().push_back(this);
 }
 
 AudioMixerGroup::AudioMixerGroup(std::string name, AudioMixer* mixer) : AudioMixerGroup() {
@@ -26,17 +26,17 @@ AudioMixerGroup::AudioMixerGroup(std::string name, AudioMixer* mixer) : AudioMix
 
 AudioMixerGroup::AudioMixerGroup(const AudioMixerGroup& other)
     : DataAsset(other), m_audioMixer(other.m_audioMixer) {
-    Live().push_back(this);
+    LiveMixerGroups().push_back(this);
 }
 
 AudioMixerGroup::~AudioMixerGroup() {
-    auto& v = Live();
+    auto& v = LiveMixerGroups();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
 std::vector<AudioMixerGroup*> AudioMixerGroup::All() {
     std::vector<AudioMixerGroup*> out;
-    for (auto* g : Live())
+    for (auto* g : LiveMixerGroups())
         if (g->IsAlive()) out.push_back(g);
     return out;
 }

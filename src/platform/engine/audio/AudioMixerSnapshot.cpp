@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::vector<AudioMixerSnapshot*>& Live() {
+std::vector<AudioMixerSnapshot*>& LiveSnapshots() {
     static auto* live = new std::vector<AudioMixerSnapshot*>;  // outlives snapshots held in static caches
     return *live;
 }
@@ -16,7 +16,7 @@ std::vector<AudioMixerSnapshot*>& Live() {
 }  // namespace
 
 AudioMixerSnapshot::AudioMixerSnapshot() {
-    Live().push_back(this);
+    LiveSnapshots().push_back(this);
 }
 
 AudioMixerSnapshot::AudioMixerSnapshot(std::string name, AudioMixer* mixer,
@@ -29,11 +29,11 @@ AudioMixerSnapshot::AudioMixerSnapshot(std::string name, AudioMixer* mixer,
 
 AudioMixerSnapshot::AudioMixerSnapshot(const AudioMixerSnapshot& other)
     : DataAsset(other), m_audioMixer(other.m_audioMixer), m_values(other.m_values) {
-    Live().push_back(this);
+    LiveSnapshots().push_back(this);
 }
 
 AudioMixerSnapshot::~AudioMixerSnapshot() {
-    auto& v = Live();
+    auto& v = LiveSnapshots();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
@@ -46,7 +46,7 @@ void AudioMixerSnapshot::TransitionTo(float timeToReach) {
 
 std::vector<AudioMixerSnapshot*> AudioMixerSnapshot::All() {
     std::vector<AudioMixerSnapshot*> out;
-    for (auto* s : Live())
+    for (auto* s : LiveSnapshots())
         if (s->IsAlive()) out.push_back(s);
     return out;
 }

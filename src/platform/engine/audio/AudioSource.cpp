@@ -13,7 +13,7 @@ namespace {
 // Playback ends within this of the clip's length (frame times do not add up exactly).
 constexpr float kEndSlack = 1e-5f;
 
-std::vector<AudioSource*>& Live() {
+std::vector<AudioSource*>& LiveSources() {
     static auto* liveList = new std::vector<AudioSource*>;  // outlives sources torn down at exit
     auto& live = *liveList;
     static const WorldHook hook(World::Phase::PostUpdate, [] {
@@ -38,11 +38,11 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::OnAttached() {
-    Live().push_back(this);
+    LiveSources().push_back(this);
 }
 
 void AudioSource::OnRemoved() {
-    auto& v = Live();
+    auto& v = LiveSources();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 

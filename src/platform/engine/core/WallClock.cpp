@@ -6,9 +6,9 @@
 
 namespace engine {
 namespace {
-std::mutex g_mutex;
-std::optional<WallClock::TimePoint> g_frozen;
-std::optional<std::chrono::minutes> g_offset;
+std::mutex g_wallMutex;
+std::optional<WallClock::TimePoint> g_wallFrozen;
+std::optional<std::chrono::minutes> g_wallOffset;
 
 std::chrono::minutes SystemOffset() {
     std::time_t now = std::time(nullptr);
@@ -19,8 +19,8 @@ std::chrono::minutes SystemOffset() {
 }  // namespace
 
 WallClock::TimePoint WallClock::UtcNow() {
-    std::lock_guard lock(g_mutex);
-    return g_frozen ? *g_frozen : std::chrono::system_clock::now();
+    std::lock_guard lock(g_wallMutex);
+    return g_wallFrozen ? *g_wallFrozen : std::chrono::system_clock::now();
 }
 
 WallClock::TimePoint WallClock::Now() {
@@ -29,31 +29,31 @@ WallClock::TimePoint WallClock::Now() {
 
 std::chrono::minutes WallClock::LocalOffset() {
     {
-        std::lock_guard lock(g_mutex);
-        if (g_offset) return *g_offset;
+        std::lock_guard lock(g_wallMutex);
+        if (g_wallOffset) return *g_wallOffset;
     }
     return SystemOffset();
 }
 
 void WallClock::Freeze(TimePoint utc) {
-    std::lock_guard lock(g_mutex);
-    g_frozen = utc;
+    std::lock_guard lock(g_wallMutex);
+    g_wallFrozen = utc;
 }
 
 void WallClock::Advance(std::chrono::system_clock::duration d) {
-    std::lock_guard lock(g_mutex);
-    g_frozen = (g_frozen ? *g_frozen : std::chrono::system_clock::now()) + d;
+    std::lock_guard lock(g_wallMutex);
+    g_wallFrozen = (g_wallFrozen ? *g_wallFrozen : std::chrono::system_clock::now()) + d;
 }
 
 void WallClock::SetLocalOffset(std::chrono::minutes offset) {
-    std::lock_guard lock(g_mutex);
-    g_offset = offset;
+    std::lock_guard lock(g_wallMutex);
+    g_wallOffset = offset;
 }
 
 void WallClock::UseSystem() {
-    std::lock_guard lock(g_mutex);
-    g_frozen.reset();
-    g_offset.reset();
+    std::lock_guard lock(g_wallMutex);
+    g_wallFrozen.reset();
+    g_wallOffset.reset();
 }
 
 }  // namespace engine

@@ -45,7 +45,7 @@ struct LastTap {
     int count = 0;
 };
 
-struct State {
+struct InputState {
     std::vector<Input::Event> queue;
     std::vector<Finger> fingers;  // in the order they went down
     Switches<int> keys, mouseButtons;
@@ -59,8 +59,8 @@ struct State {
     LastTap lastTap;
 };
 
-State& St() {
-    static State state;
+InputState& TheInput() {
+    static InputState state;
     return state;
 }
 
@@ -70,13 +70,13 @@ struct Changed {
     std::set<std::string> buttons;
 };
 
-Finger* FindFinger(State& s, int id) {
+Finger* FindFinger(InputState& s, int id) {
     for (Finger& f : s.fingers)
         if (f.touch.fingerId == id) return &f;
     return nullptr;
 }
 
-int TapCount(const State& s, Vector2 position) {
+int TapCount(const InputState& s, Vector2 position) {
     const LastTap& t = s.lastTap;
     if (t.valid && s.clock - t.time <= kMultiTapSeconds &&
         Vector2::Distance(t.position, position) <= kMultiTapPixels)
@@ -96,7 +96,7 @@ bool IsMouseKey(int code) {
 }
 
 // Applies one queued change; false when it has to wait for the next frame.
-bool Apply(State& s, Changed& changed, const Input::Event& e) {
+bool Apply(InputState& s, Changed& changed, const Input::Event& e) {
     using Kind = Input::EventKind;
     Finger* finger = nullptr;
     switch (e.kind) {
@@ -146,7 +146,7 @@ bool Apply(State& s, Changed& changed, const Input::Event& e) {
     return true;
 }
 
-void UpdatePhase(State& s, Finger& f) {
+void UpdatePhase(InputState& s, Finger& f) {
     Touch& t = f.touch;
     if (f.beganNow) {
         t.phase = TouchPhase::Began;
@@ -172,7 +172,7 @@ void UpdatePhase(State& s, Finger& f) {
 }  // namespace
 
 void Input::BeginFrame(float unscaledDelta) {
-    State& s = St();
+    InputState& s = TheInput();
     s.clock += unscaledDelta;
     std::erase_if(s.fingers, [](const Finger& f) { return f.end != EndKind::None; });
     for (Finger& f : s.fingers) {
@@ -192,73 +192,73 @@ void Input::BeginFrame(float unscaledDelta) {
 }
 
 void Input::Enqueue(Event event) {
-    St().queue.push_back(std::move(event));
+    TheInput().queue.push_back(std::move(event));
 }
 void Input::Reset() {
-    St() = State{};
+    TheInput() = InputState{};
 }
 
 int Input::touchCount() {
-    const State& s = St();
+    const InputState& s = TheInput();
     return s.multiTouch ? static_cast<int>(s.fingers.size())
                         : std::min<int>(1, static_cast<int>(s.fingers.size()));
 }
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) return Touch{};
-    return St().fingers[static_cast<size_t>(index)].touch;
+    return TheInput().fingers[static_cast<size_t>(index)].touch;
 }
 
 std::vector<Touch> Input::touches() {
     std::vector<Touch> out;
-    for (int i = 0; i < touchCount(); ++i) out.push_back(St().fingers[static_cast<size_t>(i)].touch);
+    for (int i = 0; i < touchCount(); ++i) out.push_back(TheInput().fingers[static_cast<size_t>(i)].touch);
     return out;
 }
 
 bool Input::multiTouchEnabled() {
-    return St().multiTouch;
+    return TheInput().multiTouch;
 }
 void Input::SetMultiTouchEnabled(bool enabled) {
-    St().multiTouch = enabled;
+    TheInput().multiTouch = enabled;
 }
 bool Input::touchSupported() {
-    return St().touchSupported;
+    return TheInput().touchSupported;
 }
 void Input::SetTouchSupported(bool supported) {
-    St().touchSupported = supported;
+    TheInput().touchSupported = supported;
 }
 bool Input::mousePresent() {
-    return St().mousePresent;
+    return TheInput().mousePresent;
 }
 void Input::SetMousePresent(bool present) {
-    St().mousePresent = present;
+    TheInput().mousePresent = present;
 }
 
 Vector3 Input::mousePosition() {
-    return Vector3(St().mouse.x, St().mouse.y, 0.0f);
+    return Vector3(TheInput().mouse.x, TheInput().mouse.y, 0.0f);
 }
 bool Input::GetMouseButton(int button) {
-    return St().mouseButtons.Held(button);
+    return TheInput().mouseButtons.Held(button);
 }
 bool Input::GetMouseButtonDown(int button) {
-    return St().mouseButtons.Down(button);
+    return TheInput().mouseButtons.Down(button);
 }
 bool Input::GetMouseButtonUp(int button) {
-    return St().mouseButtons.Up(button);
+    return TheInput().mouseButtons.Up(button);
 }
 
 bool Input::GetButton(const std::string& name) {
-    return St().buttons.Held(name);
+    return TheInput().buttons.Held(name);
 }
 bool Input::GetButtonDown(const std::string& name) {
-    return St().buttons.Down(name);
+    return TheInput().buttons.Down(name);
 }
 bool Input::GetButtonUp(const std::string& name) {
-    return St().buttons.Up(name);
+    return TheInput().buttons.Up(name);
 }
 
 float Input::GetAxis(const std::string& name) {
-    const auto& axes = St().axes;
+    const auto& axes = TheInput().axes;
     auto it = axes.find(name);
     return it == axes.end() ? 0.0f : it->second;
 }
@@ -268,23 +268,25 @@ float Input::GetAxisRaw(const std::string& name) {
 
 bool Input::GetKey(KeyCode key) {
     int code = static_cast<int>(key);
-    return IsMouseKey(code) ? GetMouseButton(code - static_cast<int>(KeyCode::Mouse0)) : St().keys.Held(code);
+    return IsMouseKey(code) ? GetMouseButton(code - static_cast<int>(KeyCode::Mouse0))
+                            : TheInput().keys.Held(code);
 }
 bool Input::GetKeyDown(KeyCode key) {
     int code = static_cast<int>(key);
     return IsMouseKey(code) ? GetMouseButtonDown(code - static_cast<int>(KeyCode::Mouse0))
-                            : St().keys.Down(code);
+                            : TheInput().keys.Down(code);
 }
 bool Input::GetKeyUp(KeyCode key) {
     int code = static_cast<int>(key);
-    return IsMouseKey(code) ? GetMouseButtonUp(code - static_cast<int>(KeyCode::Mouse0)) : St().keys.Up(code);
+    return IsMouseKey(code) ? GetMouseButtonUp(code - static_cast<int>(KeyCode::Mouse0))
+                            : TheInput().keys.Up(code);
 }
 
 bool Input::anyKey() {
-    return !St().keys.held.empty() || !St().mouseButtons.held.empty();
+    return !TheInput().keys.held.empty() || !TheInput().mouseButtons.held.empty();
 }
 bool Input::anyKeyDown() {
-    return St().keys.AnyDown() || St().mouseButtons.AnyDown();
+    return TheInput().keys.AnyDown() || TheInput().mouseButtons.AnyDown();
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace {
 constexpr int kDefaultWidth = 1920;
 constexpr int kDefaultHeight = 1080;
 
-struct State {
+struct ScreenState {
     int width = kDefaultWidth;
     int height = kDefaultHeight;
     float dpi = 326.0f;
@@ -25,7 +25,7 @@ struct State {
     bool portrait = true, portraitUpsideDown = true, landscapeLeft = true, landscapeRight = true;
 };
 
-using Locked = detail::LockedState<State>;
+using ScreenLocked = detail::LockedState<ScreenState>;
 using detail::Read;
 using detail::Write;
 
@@ -34,7 +34,7 @@ using detail::Write;
 constinit std::atomic<int> g_width{kDefaultWidth};
 constinit std::atomic<int> g_height{kDefaultHeight};
 
-void PublishSize(const State& s) {
+void PublishSize(const ScreenState& s) {
     g_width = s.width;
     g_height = s.height;
 }
@@ -48,23 +48,23 @@ int Screen::height() {
     return g_height;
 }
 float Screen::dpi() {
-    return Read(&State::dpi);
+    return Read(&ScreenState::dpi);
 }
 
 void Screen::SetSize(int width, int height) {
-    std::lock_guard lock(Locked::Mutex());
-    Locked::Get().width = width;
-    Locked::Get().height = height;
-    PublishSize(Locked::Get());
+    std::lock_guard lock(ScreenLocked::Mutex());
+    ScreenLocked::Get().width = width;
+    ScreenLocked::Get().height = height;
+    PublishSize(ScreenLocked::Get());
 }
 
 void Screen::SetDpi(float dpi) {
-    Write(&State::dpi, dpi);
+    Write(&ScreenState::dpi, dpi);
 }
 
 void Screen::SetResolution(int width, int height, bool fullscreen) {
-    std::lock_guard lock(Locked::Mutex());
-    State& s = Locked::Get();
+    std::lock_guard lock(ScreenLocked::Mutex());
+    ScreenState& s = ScreenLocked::Get();
     s.width = width;
     s.height = height;
     s.fullScreen = fullscreen;
@@ -73,68 +73,68 @@ void Screen::SetResolution(int width, int height, bool fullscreen) {
 }
 
 std::vector<Screen::ResolutionRequest> Screen::resolutionRequests() {
-    return Read(&State::requests);
+    return Read(&ScreenState::requests);
 }
 
 bool Screen::fullScreen() {
-    return Read(&State::fullScreen);
+    return Read(&ScreenState::fullScreen);
 }
 void Screen::SetFullScreen(bool fullscreen) {
-    Write(&State::fullScreen, fullscreen);
+    Write(&ScreenState::fullScreen, fullscreen);
 }
 ScreenOrientation Screen::orientation() {
-    return Read(&State::orientation);
+    return Read(&ScreenState::orientation);
 }
 void Screen::SetOrientation(ScreenOrientation orientation) {
-    Write(&State::orientation, orientation);
+    Write(&ScreenState::orientation, orientation);
 }
 int Screen::sleepTimeout() {
-    return Read(&State::sleepTimeout);
+    return Read(&ScreenState::sleepTimeout);
 }
 void Screen::SetSleepTimeout(int timeout) {
-    Write(&State::sleepTimeout, timeout);
+    Write(&ScreenState::sleepTimeout, timeout);
 }
 
 Rect Screen::safeArea() {
-    std::lock_guard lock(Locked::Mutex());
-    const State& s = Locked::Get();
+    std::lock_guard lock(ScreenLocked::Mutex());
+    const ScreenState& s = ScreenLocked::Get();
     if (s.safeArea) return *s.safeArea;
     return Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
 }
 
 void Screen::SetSafeArea(const Rect& area) {
-    Write(&State::safeArea, std::optional<Rect>(area));
+    Write(&ScreenState::safeArea, std::optional<Rect>(area));
 }
 
 bool Screen::autorotateToPortrait() {
-    return Read(&State::portrait);
+    return Read(&ScreenState::portrait);
 }
 bool Screen::autorotateToPortraitUpsideDown() {
-    return Read(&State::portraitUpsideDown);
+    return Read(&ScreenState::portraitUpsideDown);
 }
 bool Screen::autorotateToLandscapeLeft() {
-    return Read(&State::landscapeLeft);
+    return Read(&ScreenState::landscapeLeft);
 }
 bool Screen::autorotateToLandscapeRight() {
-    return Read(&State::landscapeRight);
+    return Read(&ScreenState::landscapeRight);
 }
 void Screen::SetAutorotateToPortrait(bool allowed) {
-    Write(&State::portrait, allowed);
+    Write(&ScreenState::portrait, allowed);
 }
 void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) {
-    Write(&State::portraitUpsideDown, allowed);
+    Write(&ScreenState::portraitUpsideDown, allowed);
 }
 void Screen::SetAutorotateToLandscapeLeft(bool allowed) {
-    Write(&State::landscapeLeft, allowed);
+    Write(&ScreenState::landscapeLeft, allowed);
 }
 void Screen::SetAutorotateToLandscapeRight(bool allowed) {
-    Write(&State::landscapeRight, allowed);
+    Write(&ScreenState::landscapeRight, allowed);
 }
 
 void Screen::ResetForTests() {
-    std::lock_guard lock(Locked::Mutex());
-    Locked::Get() = State{};
-    PublishSize(Locked::Get());
+    std::lock_guard lock(ScreenLocked::Mutex());
+    ScreenLocked::Get() = ScreenState{};
+    PublishSize(ScreenLocked::Get());
 }
 
 namespace {

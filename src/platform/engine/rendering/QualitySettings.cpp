@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-struct State {
+struct QualityState {
     std::vector<std::string> names{"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic"};
     int level = 5;
     bool softVegetation = true;
@@ -18,64 +18,64 @@ struct State {
     float shadowDistance = 150.0f;
 };
 
-State& S() {
-    static State s;
-    static const WorldHook hook(World::Phase::Reset, [] { S() = State{}; });
+QualityState& TheQuality() {
+    static QualityState s;
+    static const WorldHook hook(World::Phase::Reset, [] { TheQuality() = QualityState{}; });
     return s;
 }
 
 }  // namespace
 
 const std::vector<std::string>& QualitySettings::names() {
-    return S().names;
+    return TheQuality().names;
 }
 int QualitySettings::GetQualityLevel() {
-    return S().level;
+    return TheQuality().level;
 }
 void QualitySettings::SetQualityLevel(int index, bool) {
-    S().level = std::clamp(index, 0, static_cast<int>(S().names.size()) - 1);
+    TheQuality().level = std::clamp(index, 0, static_cast<int>(TheQuality().names.size()) - 1);
 }
 void QualitySettings::IncreaseLevel(bool e) {
-    SetQualityLevel(S().level + 1, e);
+    SetQualityLevel(TheQuality().level + 1, e);
 }
 void QualitySettings::DecreaseLevel(bool e) {
-    SetQualityLevel(S().level - 1, e);
+    SetQualityLevel(TheQuality().level - 1, e);
 }
 bool QualitySettings::softVegetation() {
-    return S().softVegetation;
+    return TheQuality().softVegetation;
 }
 void QualitySettings::SetSoftVegetation(bool v) {
-    S().softVegetation = v;
+    TheQuality().softVegetation = v;
 }
 int QualitySettings::vSyncCount() {
-    return S().vSync;
+    return TheQuality().vSync;
 }
 void QualitySettings::SetVSyncCount(int v) {
-    S().vSync = v;
+    TheQuality().vSync = v;
 }
 int QualitySettings::antiAliasing() {
-    return S().antiAliasing;
+    return TheQuality().antiAliasing;
 }
 void QualitySettings::SetAntiAliasing(int v) {
-    S().antiAliasing = v;
+    TheQuality().antiAliasing = v;
 }
 float QualitySettings::lodBias() {
-    return S().lodBias;
+    return TheQuality().lodBias;
 }
 void QualitySettings::SetLodBias(float v) {
-    S().lodBias = v;
+    TheQuality().lodBias = v;
 }
 int QualitySettings::maximumLODLevel() {
-    return S().maximumLODLevel;
+    return TheQuality().maximumLODLevel;
 }
 void QualitySettings::SetMaximumLODLevel(int v) {
-    S().maximumLODLevel = v;
+    TheQuality().maximumLODLevel = v;
 }
 float QualitySettings::shadowDistance() {
-    return S().shadowDistance;
+    return TheQuality().shadowDistance;
 }
 void QualitySettings::SetShadowDistance(float v) {
-    S().shadowDistance = v;
+    TheQuality().shadowDistance = v;
 }
 
 }  // namespace engine

@@ -13,12 +13,12 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct RendererRegistry {
     std::vector<Renderer*> renderers;
 };
 
-Registry& R() {
-    static auto* r = new Registry;  // outlives components torn down at exit
+RendererRegistry& TheRenderers() {
+    static auto* r = new RendererRegistry;  // outlives components torn down at exit
     // After every camera of the frame (order 0) has rendered.
     static const WorldHook hook(
         World::Phase::Render, [] { Renderer::SettleVisibility(); }, 1000);
@@ -33,7 +33,7 @@ public:
         auto& buffers = Buffers();
         if (Depth() == buffers.size()) buffers.push_back(std::make_unique<std::vector<Renderer*>>());
         m_list = buffers[Depth()++].get();
-        m_list->assign(R().renderers.begin(), R().renderers.end());
+        m_list->assign(TheRenderers().renderers.begin(), TheRenderers().renderers.end());
     }
     ~ListCopy() { --Depth(); }
     ListCopy(const ListCopy&) = delete;
@@ -87,16 +87,16 @@ Renderer::Renderer(const Renderer& other)
 }
 
 Renderer::~Renderer() {
-    auto& v = R().renderers;
+    auto& v = TheRenderers().renderers;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
 void Renderer::OnAttached() {
-    R().renderers.push_back(this);
+    TheRenderers().renderers.push_back(this);
 }
 
 void Renderer::OnRemoved() {
-    auto& v = R().renderers;
+    auto& v = TheRenderers().renderers;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 

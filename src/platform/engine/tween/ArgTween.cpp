@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-std::optional<std::string> Text(const ArgTween::Value& v) {
+std::optional<std::string> ArgText(const ArgTween::Value& v) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (auto* c = std::get_if<const char*>(&v); c && *c) return std::string(*c);
     return std::nullopt;
@@ -70,7 +70,7 @@ ArgTween::Args ArgTween::Hash(std::initializer_list<Value> flat) {
             name = &v;
             continue;
         }
-        if (auto key = Text(*name))
+        if (auto key = ArgText(*name))
             out[TextHelpers::ToLower(*key)] = v;
         else
             Debug::LogError("ArgTween.Hash: an argument name is not text");
@@ -153,7 +153,7 @@ void ArgTween::Begin() {
     if (auto it = m_args.find("easetype"); it != m_args.end()) {
         if (auto* e = std::get_if<Ease>(&it->second))
             m_ease = *e;
-        else if (auto name = Text(it->second))
+        else if (auto name = ArgText(it->second))
             m_ease = EaseByName(*name);
     }
     Call("onstart", "onstarttarget", "onstartparams");
@@ -162,7 +162,7 @@ void ArgTween::Begin() {
 void ArgTween::Call(const char* method, const char* target, const char* params) {
     auto m = m_args.find(method);
     if (m == m_args.end()) return;
-    auto name = Text(m->second);
+    auto name = ArgText(m->second);
     if (!name || name->empty()) return;
     GameObject* receiver = gameObject();
     if (auto t = m_args.find(target); t != m_args.end())

@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kShortcutPi = 3.14159265358979f;
 
 template <class T>
 std::shared_ptr<T> Targeted(std::shared_ptr<T> tween, const Object* target) {
@@ -82,7 +82,7 @@ std::shared_ptr<Tweener<float>> Punch(Transform* t, Channel c, const Vector3& pu
     const float swings = std::max(1.0f, static_cast<float>(vibrato) * duration);
     return Progress(t, c, duration, [=](const Vector3& base, float p) {
         if (p >= 1.0f) return base;
-        float s = std::sin(p * swings * kPi);
+        float s = std::sin(p * swings * kShortcutPi);
         if (s < 0.0f) s *= std::clamp(elasticity, 0.0f, 1.0f);
         return base + punch * (s * (1.0f - p));
     });

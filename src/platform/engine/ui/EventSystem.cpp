@@ -37,7 +37,7 @@ AttachedList<EventSystem>& Attached() {
     return *list;
 }
 
-void EnsureHooks() {
+void EnsureEventHooks() {
     static const bool registered = [] {
         World::AddHook(
             World::Phase::PreUpdate,
@@ -65,11 +65,11 @@ std::vector<GameObject*> Chain(GameObject* go) {
 }  // namespace
 
 void EventSystem::EnsureRouting() {
-    EnsureHooks();
+    EnsureEventHooks();
 }
 
 EventSystem* EventSystem::current() {
-    EnsureHooks();
+    EnsureEventHooks();
     if (EventSystem* es = Attached().FirstActiveAndEnabled()) return es;
     auto* go = GameObject::Create("EventSystem");
     return go->AddComponent<EventSystem>();
@@ -77,7 +77,7 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::OnAttached() {
     Attached().Add(this);
-    EnsureHooks();
+    EnsureEventHooks();
 }
 
 void EventSystem::OnDestroy() {
