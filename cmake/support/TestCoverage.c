@@ -11,10 +11,10 @@
 // Files: <test>-<pid>.<time>-<module>.flags, the flag bytes of a process's module (its whole flag section,
 // the pad's page included), and once per build of a module <module>.pcs: its path on the first line, then one
 // hexadecimal offset from its base a line, the i-th function's flag being the section's i-th byte after the
-// pad when the pad opens the section (scripts/run-tests looks). <module> hashes the module file's path,
-// inode, size and time. <test> is HOVREN_COVERAGE_TEST, which the first instrumented process of a test sets
-// from its own command line (an FNV-1a hash of /proc/self/cmdline) when it is unset, so that the processes it
-// starts write under the same name.
+// pad when the pad opens the section (scripts/run-tests looks), and <module>.loading (see ForgetLoading).
+// <module> hashes the module file's path, inode, size and time. <test> is HOVREN_COVERAGE_TEST, which the
+// first instrumented process of a test sets from its own command line (an FNV-1a hash of /proc/self/cmdline)
+// when it is unset, so that the processes it starts write under the same name.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -170,7 +170,27 @@ void __sanitizer_cov_pcs_init(const uintptr_t* begin, const uintptr_t* end) {
 // Runs once the libraries' static initialisers have run (the loader starts a process's libraries before the
 // executable) and before the executable's own: what the initialisers ran is the same in every process, and
 // is not counted as the test's (run-tests' documentation says why).
+// What they ran is kept once per build of a module, in <module>.loading (the flag bytes): a change to a
+// function that runs while loading reaches every test that loads the module.
 __attribute__((constructor(101))) static void ForgetLoading(void) {
-    for (int i = 0; i < moduleCount; ++i)
-        if (modules[i].flags && modules[i].base[0]) memset(modules[i].flags, 0, modules[i].count);
+    const char* dir = Folder();
+    for (int i = 0; i < moduleCount; ++i) {
+        struct Module* m = &modules[i];
+        if (!m->flags || !m->base[0]) continue;
+        const char* key = strrchr(m->base, '-');
+        char kept[4200], partial[4300];
+        snprintf(kept, sizeof kept, "%s/%s.loading", dir, key ? key + 1 : "");
+        if (dir && key && access(kept, F_OK) != 0) {
+            snprintf(partial, sizeof partial, "%s.%d", kept, (int)getpid());
+            int fd = open(partial, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            size_t done = 0;
+            while (fd >= 0 && done < m->count) {
+                ssize_t n = write(fd, m->flags + done, m->count - done);
+                if (n <= 0) break;
+                done += (size_t)n;
+            }
+            if (fd < 0 || close(fd) != 0 || done < m->count || rename(partial, kept) != 0) unlink(partial);
+        }
+        memset(m->flags, 0, m->count);
+    }
 }
