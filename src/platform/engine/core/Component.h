@@ -105,10 +105,11 @@ bool ConvertsTo(const Object& o) {
 }  // namespace detail
 
 /// `c` as a T, or nullptr: the type test goes through the component's type record, so a miss costs no
-/// cast.
+/// cast. T's record is looked up once and kept: passes test every rect or renderer they visit.
 template <class T>
 T* ComponentAs(Component* c) {
-    if (!c || !c->typeInfo().IsKindOf(TypeInfo::Of<T>(), &detail::ConvertsTo<T>, *c)) return nullptr;
+    static const TypeInfo& record = TypeInfo::Of<T>();
+    if (!c || !c->typeInfo().IsKindOf(record, &detail::ConvertsTo<T>, *c)) return nullptr;
     // A component type reached by a plain downcast needs no second test; interfaces are crossed by a cast.
     if constexpr (requires(Component * p) { static_cast<T*>(p); })
         return static_cast<T*>(c);

@@ -1,7 +1,6 @@
 #include "engine/rendering/MeshRenderer.h"
 
 #include "engine/Engine.h"
-#include "engine/core/ComponentAsOnce.h"
 #include "engine/rendering/MeshFilter.h"
 
 namespace engine {
@@ -10,7 +9,7 @@ Bounds MeshRenderer::bounds() const {
     const MeshFilter* filter = nullptr;
     if (const GameObject* go = gameObject())
         for (auto& c : go->components())
-            if ((filter = ComponentAsOnce<MeshFilter>(c.get()))) break;
+            if ((filter = ComponentAs<MeshFilter>(c.get()))) break;
     const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
     const Transform* t = transform();
     if (!mesh) {

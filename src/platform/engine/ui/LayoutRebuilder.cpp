@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/ComponentAsOnce.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -34,7 +33,7 @@ void Control(RectTransform* rect, int axis) {
     }
     for (Transform* child : rect->children())
         if (child->layoutComponentsBelow() != 0)
-            if (auto* rt = ComponentAsOnce<RectTransform>(child)) Control(rt, axis);
+            if (auto* rt = ComponentAs<RectTransform>(child)) Control(rt, axis);
 }
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/content/FieldCodec.h"
-#include "engine/core/ComponentAsOnce.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -50,12 +49,12 @@ Vector2 Lerp2(const Vector2& a, const Vector2& b, const Vector2& t) {
 }  // namespace
 
 bool RectTransform::IsScreenFilling() const {
-    if (ComponentAsOnce<RectTransform>(parent())) return false;
+    if (ComponentAs<RectTransform>(parent())) return false;
     return FillsScreen(OwnCanvas(*this));
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = ComponentAsOnce<RectTransform>(parent())) return p->rect();
+    if (auto* p = ComponentAs<RectTransform>(parent())) return p->rect();
     return TopParentRect(*this, OwnCanvas(*this));
 }
 
@@ -75,8 +74,8 @@ void RectTransform::CopyLayout(const Transform& source) {
 
 void RectTransform::MarkForLayout() {
     m_treeDirty = true;
-    for (auto* p = ComponentAsOnce<RectTransform>(parent()); p && !p->m_treeDirty;
-         p = ComponentAsOnce<RectTransform>(p->parent()))
+    for (auto* p = ComponentAs<RectTransform>(parent()); p && !p->m_treeDirty;
+         p = ComponentAs<RectTransform>(p->parent()))
         p->m_treeDirty = true;
 }
 
@@ -89,7 +88,7 @@ Rect RectTransform::rect() const {
     bool screenFilling = false;
     for (const RectTransform* r = this;;) {
         chain[n++] = r;
-        auto* up = ComponentAsOnce<RectTransform>(r->parent());
+        auto* up = ComponentAs<RectTransform>(r->parent());
         if (!up) {
             const Canvas* c = OwnCanvas(*r);  // looked up once for both
             parentRect = TopParentRect(*r, c);
@@ -166,7 +165,7 @@ void RectTransform::LayoutTree(const Rect& pr, bool screenFilling) {
     if (!children().empty()) {
         const Rect mine = RectIn(pr, screenFilling);
         for (Transform* child : children())
-            if (auto* rt = ComponentAsOnce<RectTransform>(child)) rt->LayoutTree(mine, false);
+            if (auto* rt = ComponentAs<RectTransform>(child)) rt->LayoutTree(mine, false);
     }
     m_treeDirty = false;
 }

@@ -1,7 +1,6 @@
 #include "engine/ui/UIBehaviour.h"
 
 #include "engine/content/FieldCodec.h"
-#include "engine/core/ComponentAsOnce.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +9,7 @@
 namespace engine {
 
 RectTransform* UIBehaviour::rectTransform() const {
-    return ComponentAsOnce<RectTransform>(transform());  // through the type record: no cast
+    return ComponentAs<RectTransform>(transform());  // through the type record: no cast
 }
 
 Canvas* UIBehaviour::canvas() const {
