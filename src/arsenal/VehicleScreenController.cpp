@@ -10,6 +10,7 @@
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/DataPaths.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingManager.h"
 #include "core/state/WarehouseData.h"
@@ -36,11 +37,6 @@ ENGINE_COMPONENT(VehicleScreenController) {
 }
 
 namespace {
-
-WarehouseData* VehicleScreenCatalogue() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_dataWarehouse.get() : nullptr;
-}
 
 int VehicleScreenPlayerLevel(PlayerProfile* profile) {
     auto data = profile ? profile->PlayerData() : nullptr;
@@ -91,7 +87,7 @@ void VehicleScreenController::RefreshBottomBar() {
 
 void VehicleScreenController::FillBar(bool refresh) {
     auto* bar = m_bottomBarControllerRef.get();
-    auto* catalogue = VehicleScreenCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto* ui = UI();
     auto* profile = Profile();
     if (!bar || !catalogue) return;
@@ -119,7 +115,7 @@ void VehicleScreenController::FillBar(bool refresh) {
 }
 
 void VehicleScreenController::SetSelectedVehicle(const std::string& vehicleKey) {
-    auto* catalogue = VehicleScreenCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto vehicle = catalogue ? catalogue->m_vehicleDataManager.GetVehicleForKey(vehicleKey) : nullptr;
     if (m_btnInstigator) m_btnInstigator->Clear();
     if (!vehicle) return;
@@ -241,7 +237,7 @@ void VehicleScreenController::OnUpgrade(engine::Button* button) {
     const std::string key = ParentName(button);
     if (auto* ui = UI()) ui->m_selectedKey = key;
     if (ParentManager) ParentManager->SwitchState(HangarScreenNames::UPGRADESCREEN, true, false, false);
-    auto* catalogue = VehicleScreenCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto weapon = catalogue ? catalogue->m_weaponDataManager.GetWeaponForKey(key) : nullptr;
     std::string groupName;
     for (const auto& [group, name] : StoreNavigationController::kWeaponTabs)

@@ -15,6 +15,7 @@
 #include "core/persistence/DataPaths.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/WeaponLoadout.h"
+#include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingManager.h"
 #include "core/state/WarehouseData.h"
@@ -59,11 +60,6 @@ std::string White(const std::string& text) {
     return ColorManager::SetColor(ColorManager::WhiteColor(), text);
 }
 
-WarehouseData* WeaponScreenCatalogue() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_dataWarehouse.get() : nullptr;
-}
-
 std::shared_ptr<ExclusiveDataItem> ExclusiveEntry(const std::string& key) {
     auto* gm = GlobalManager::Get();
     return gm && gm->m_exclsvItemManager
@@ -89,7 +85,7 @@ int DamageLevels(const WeaponData& weapon) {
 }  // namespace
 
 std::vector<std::shared_ptr<WeaponData>> WeaponScreenController::WeaponList() {
-    auto* catalogue = WeaponScreenCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto* ui = UI();
     auto* profile = Profile();
     if (!catalogue || !ui) return {};
@@ -240,7 +236,7 @@ void WeaponScreenController::SetWeaponFromButton(const std::string& weaponKey) {
 
 void WeaponScreenController::SetSelectedWeapon(const std::string& weaponKey) {
     if (m_btnInstigator) m_btnInstigator->Clear();
-    auto* catalogue = WeaponScreenCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto weapon = catalogue ? catalogue->m_weaponDataManager.GetWeaponForKey(weaponKey) : nullptr;
     if (!weapon) return;
     m_selectedWeapon = weapon;

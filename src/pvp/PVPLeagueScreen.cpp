@@ -2,6 +2,7 @@
 
 #include "core/foundations/LocalizationManager.h"
 #include "core/foundations/stringExtension.h"
+#include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "menu/widgets/ColorManager.h"
@@ -23,11 +24,6 @@ namespace {
 
 using Log = KVUtils::Diagnostics::Debug;
 using Consumables = TypeInfoScript::ConsumableType;
-
-WarehouseData* Catalogue() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_dataWarehouse.get() : nullptr;
-}
 
 std::string Localised(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
@@ -74,7 +70,7 @@ void PVPLeagueScreen::ShowDialogue(const std::string& title,
 }
 
 std::string PVPLeagueScreen::GetTitle(const PVPRewardItem& item) {
-    auto* catalogue = Catalogue();
+    auto* catalogue = Global::Warehouse();
     const auto& key = item.ItemKey();
     switch (item.ItemType()) {
         case PVPRewardType::Weapon: {
@@ -109,7 +105,7 @@ std::string PVPLeagueScreen::GetTitle(const PVPRewardItem& item) {
 }
 
 std::string PVPLeagueScreen::GetSubTitle(const PVPRewardItem& item) {
-    auto* catalogue = Catalogue();
+    auto* catalogue = Global::Warehouse();
     const auto& key = item.ItemKey();
     const auto white = ColorManager::WhiteColor();
     switch (item.ItemType()) {

@@ -7,6 +7,7 @@
 #include "arsenal/WeaponDataManager.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
+#include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/rendering/Sprite.h"
@@ -19,11 +20,6 @@ namespace {
 
 using GeneralUtils::UtilityClass;
 using Consumables = TypeInfoScript::ConsumableType;
-
-WarehouseData* PicturesCatalogue() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_dataWarehouse.get() : nullptr;
-}
 
 std::string TypeName(Consumables type) {
     switch (type) {
@@ -86,20 +82,20 @@ engine::Sprite* PVPRewardPictures::League(const std::string& key) {
 
 engine::Sprite* PVPRewardPictures::Weapon(const std::string& key, const std::string& folder,
                                           const std::string& suffix) {
-    auto* catalogue = PicturesCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto weapon = catalogue ? catalogue->m_weaponDataManager.GetWeaponForKey(key) : nullptr;
     return weapon ? UtilityClass::Load<engine::Sprite>(folder + weapon->IconName() + suffix) : nullptr;
 }
 
 engine::Sprite* PVPRewardPictures::Vehicle(const std::string& key) {
-    auto* catalogue = PicturesCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto vehicle = catalogue ? catalogue->m_vehicleDataManager.GetVehicleForKey(key) : nullptr;
     return vehicle ? UtilityClass::Load<engine::Sprite>("UIIcons/VehiclesIcon/" + vehicle->IconName())
                    : nullptr;
 }
 
 engine::Sprite* PVPRewardPictures::Consumable(const std::string& key) {
-    auto* catalogue = PicturesCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto consumable = catalogue ? catalogue->m_consumableDataManager.GetConsumableForKey(key) : nullptr;
     if (!consumable) return nullptr;
     return UtilityClass::Load<engine::Sprite>("UIIcons/ConsumableIcon/" +

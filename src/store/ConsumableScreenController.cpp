@@ -8,6 +8,7 @@
 #include "core/persistence/CurrencyByType.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/shared/eCurrencyType.h"
+#include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
@@ -36,11 +37,6 @@ ENGINE_COMPONENT(ConsumableScreenController) {
 using Kind = TypeInfoScript::ConsumableType;
 
 namespace {
-WarehouseData* Catalogue() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_dataWarehouse.get() : nullptr;
-}
-
 std::string Localised(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
@@ -102,7 +98,7 @@ void ConsumableScreenController::PopulateBottomBar() {
     bar->Clear();
     auto* ui = Menu();
     const Kind kind = ui ? ui->m_selectedConsumable : Kind::NONE;
-    auto* catalogue = Catalogue();
+    auto* catalogue = Global::Warehouse();
     const auto packs = catalogue ? catalogue->m_consumableDataManager.GetAllConsumablePacksForType(kind, true)
                                  : ConsumableDataManager::List{};
     const int n = static_cast<int>(packs.size());
@@ -141,7 +137,7 @@ void ConsumableScreenController::PopulateBottomBar() {
 
 void ConsumableScreenController::SetSelctedConsumablePack(const std::string& key) {
     PlaySound("button_click");
-    auto* catalogue = Catalogue();
+    auto* catalogue = Global::Warehouse();
     auto pack = catalogue ? catalogue->m_consumableDataManager.GetConsumableForKey(key) : nullptr;
     if (!pack) return;
     if (m_btnInstigator) m_btnInstigator->Clear();

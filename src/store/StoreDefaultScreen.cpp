@@ -8,6 +8,7 @@
 #include "core/foundations/ScreenControls.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/LoadingManager.h"
 #include "core/state/WarehouseData.h"
@@ -43,11 +44,6 @@ ENGINE_COMPONENT(StoreDefaultScreen) {
 }
 
 namespace {
-WarehouseData* DefaultScreenCatalogue() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_dataWarehouse.get() : nullptr;
-}
-
 std::string DefaultScreenLocalised(const std::string& key) {
     return LocalizationManager::GetTranslation(key);
 }
@@ -99,7 +95,7 @@ void StoreDefaultScreen::PopulateBottomBar() {
     Profile();
     if (!m_vehicleKeys) {
         m_vehicleKeys.emplace();
-        if (auto* catalogue = DefaultScreenCatalogue())
+        if (auto* catalogue = Global::Warehouse())
             for (const auto& vehicle : catalogue->m_vehicleDataManager.AllVehicleData())
                 if (vehicle) m_vehicleKeys->push_back(vehicle->m_key);
     }
@@ -132,7 +128,7 @@ void StoreDefaultScreen::PopulateBottomBar() {
 }
 
 void StoreDefaultScreen::SetupOfferTags(int index, OffertagHandler* tag) {
-    auto* catalogue = DefaultScreenCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto* profile = Profile();
     auto* ui = UI();
     if (!catalogue) return;
@@ -197,7 +193,7 @@ void StoreDefaultScreen::SwitchToNextVehicle(int direction) {
 
 void StoreDefaultScreen::SetSelctedVehicle(const std::string& key) {
     if (key.empty()) return;
-    auto* catalogue = DefaultScreenCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto vehicle = catalogue ? catalogue->m_vehicleDataManager.GetVehicleForKey(key) : nullptr;
     Show(m_laImage.get(), true);
     Show(m_haImage.get(), true);

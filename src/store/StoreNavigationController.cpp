@@ -9,6 +9,7 @@
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/ConsumableLoadOut.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
@@ -58,11 +59,6 @@ const Kind StoreNavigationController::kConsumableTabs[6] = {Kind::HA_AIRSTRIKE, 
 
 namespace {
 constexpr int kTabCount = 5;
-
-WarehouseData* NavigationCatalogue() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_dataWarehouse.get() : nullptr;
-}
 
 NotificationManager* NavigationBadges() {
     auto* gm = GlobalManager::Get();
@@ -214,7 +210,7 @@ void StoreNavigationController::GotoCampaign() {
 
 void StoreNavigationController::OnVehicles() {
     auto* bar = m_bottomBarControllerRef.get();
-    auto* catalogue = NavigationCatalogue();
+    auto* catalogue = Global::Warehouse();
     if (!bar || !catalogue) return;
     const auto& vehicles = catalogue->m_vehicleDataManager.AllVehicleData();
     const int n = static_cast<int>(vehicles.size());
@@ -244,7 +240,7 @@ void StoreNavigationController::OnVehicles() {
 
 void StoreNavigationController::OnWeapons() {
     auto* bar = m_bottomBarControllerRef.get();
-    auto* catalogue = NavigationCatalogue();
+    auto* catalogue = Global::Warehouse();
     if (!bar) return;
     bar->Clear();
     bar->SetUpBottomBar("SingleText", 6, 0, true, true);
@@ -273,7 +269,7 @@ void StoreNavigationController::OnWeapons() {
 
 void StoreNavigationController::OnConsumables() {
     auto* bar = m_bottomBarControllerRef.get();
-    auto* catalogue = NavigationCatalogue();
+    auto* catalogue = Global::Warehouse();
     if (!bar) return;
     bar->Clear();
     bar->SetUpBottomBar("ConsumableContainer", 6, 0, true, true);
@@ -306,7 +302,7 @@ void StoreNavigationController::OnConsumables() {
 }
 
 void StoreNavigationController::OnPacks() {
-    auto* catalogue = NavigationCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto* profile = Profile();
     if (!m_bottomBarControllerRef || !catalogue) return;
     ShowRecordTiles(catalogue->m_packsDataManager.GetPacksForTier(profile ? profile->CurrentTierIndex() : 0),
@@ -314,7 +310,7 @@ void StoreNavigationController::OnPacks() {
 }
 
 void StoreNavigationController::OnGatcha() {
-    auto* catalogue = NavigationCatalogue();
+    auto* catalogue = Global::Warehouse();
     auto* profile = Profile();
     if (!m_bottomBarControllerRef || !catalogue) return;
     ShowRecordTiles(
@@ -360,7 +356,7 @@ void StoreNavigationController::GoToScreen(const std::string& tileName) {
         case 0: {
             if (ui) ui->m_selectedVehicle = tileName;
             store->SwitchState(HangarScreenNames::VEHICLESCREEN, true, false, false);
-            auto* catalogue = NavigationCatalogue();
+            auto* catalogue = Global::Warehouse();
             auto vehicle = catalogue ? catalogue->m_vehicleDataManager.GetVehicleForKey(tileName) : nullptr;
             auto data = profile ? profile->PlayerData() : nullptr;
             const bool locked = vehicle && data && data->Level() < vehicle->LevelRequired();

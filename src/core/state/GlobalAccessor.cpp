@@ -28,4 +28,9 @@ std::shared_ptr<PlayerProfile> Profile() {
     return CurrentProfile::Get();
 }
 
+WarehouseData* Warehouse() {
+    auto* gm = GlobalManager::Get();
+    return gm ? gm->m_dataWarehouse.get() : nullptr;
+}
+
 }  // namespace Global

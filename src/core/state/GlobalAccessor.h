@@ -5,6 +5,7 @@
 
 class GlobalManager;
 class PlayerProfile;
+class WarehouseData;
 
 namespace Global {
 
@@ -24,5 +25,7 @@ private:
 GlobalManager* GM();
 /// The player's profile: empty while there is no game state or it holds no profile yet.
 std::shared_ptr<PlayerProfile> Profile();
+/// The game's catalogue: nullptr while there is no game state or it holds no catalogue yet.
+WarehouseData* Warehouse();
 
 }  // namespace Global

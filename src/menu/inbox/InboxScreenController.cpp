@@ -10,6 +10,7 @@
 #include "core/foundations/TextHelpers.h"
 #include "core/persistence/CurrencyByType.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
@@ -80,10 +81,6 @@ const char* KindName(Kind kind) {
         default:
             return "None";
     }
-}
-WarehouseData* Catalogue() {
-    auto* gm = GlobalManager::Get();
-    return gm ? gm->m_dataWarehouse.get() : nullptr;
 }
 void FillProfile(KVAEvent& e) {
     if (auto* gm = GlobalManager::Get(); gm && gm->m_playerProfile) {
@@ -195,7 +192,7 @@ bool InboxScreenController::IsGrantable(const RewardItem& item) {
         return false;
     };
     if (item.ItemCount() <= 0) return refuse("count not above 0");
-    auto* catalogue = Catalogue();
+    auto* catalogue = Global::Warehouse();
     switch (item.ItemType()) {
         case Kind::Weapon:
             if (!catalogue || !catalogue->m_weaponDataManager.GetWeaponForKey(item.ItemKey()))
@@ -242,7 +239,9 @@ void InboxScreenController::ClaimReward(const std::shared_ptr<RewardsContainer>&
                 break;
             case Kind::Consumable:
                 gm->m_playerProfile->AddConsumables(
-                    Catalogue()->m_consumableDataManager.GetConsumableForKey(item.ItemKey())->MyType(),
+                    Global::Warehouse()
+                        ->m_consumableDataManager.GetConsumableForKey(item.ItemKey())
+                        ->MyType(),
                     item.ItemCount());
                 break;
             case Kind::Currency:
@@ -413,7 +412,7 @@ void InboxScreenController::OpenNextMessage(const std::shared_ptr<RewardsContain
 }
 
 engine::Sprite* InboxScreenController::SetItemImages(const RewardItem& item) const {
-    auto* catalogue = Catalogue();
+    auto* catalogue = Global::Warehouse();
     const auto& key = item.ItemKey();
     auto load = [](const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); };
     auto consumable = [&]() -> engine::Sprite* {
@@ -446,7 +445,7 @@ engine::Sprite* InboxScreenController::SetItemImages(const RewardItem& item) con
 }
 
 std::string InboxScreenController::SetThreatAndCount(const RewardItem& item) const {
-    auto* catalogue = Catalogue();
+    auto* catalogue = Global::Warehouse();
     switch (item.ItemType()) {
         case Kind::Weapon: {
             auto w = catalogue ? catalogue->m_weaponDataManager.GetWeaponForKey(item.ItemKey()) : nullptr;
@@ -466,7 +465,7 @@ std::string InboxScreenController::SetThreatAndCount(const RewardItem& item) con
 }
 
 std::string InboxScreenController::SetThreatOnly(const RewardItem& item) const {
-    auto* catalogue = Catalogue();
+    auto* catalogue = Global::Warehouse();
     const std::string power = LocalizationManager::GetTranslation("key_power") + ": ";
     switch (item.ItemType()) {
         case Kind::Weapon: {

@@ -12,6 +12,7 @@
 #include "core/persistence/CurrencyByType.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/shared/eCurrencyType.h"
+#include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engagement/KVAEvent.h"
@@ -67,11 +68,6 @@ ENGINE_COMPONENT(GatchaScreenController) {
 
 namespace {
 
-WarehouseData* Warehouse() {
-    auto* gm = GlobalManager::Get();
-    return gm && gm->m_dataWarehouse ? gm->m_dataWarehouse.get() : nullptr;
-}
-
 int Balance(const PlayerProfile* profile, eCurrencyType type) {
     auto wallet = profile ? profile->Wallet() : nullptr;
     if (!wallet) return 0;
@@ -119,7 +115,7 @@ Holding HoldingOf(const PlayerProfile& profile, const GatchaItem& item) {
         case ItemType::Vehicle:
             return {profile.IsVehicleBought(item.m_itemKey), 0};
         case ItemType::Consumable: {
-            auto* warehouse = Warehouse();
+            auto* warehouse = Global::Warehouse();
             auto record =
                 warehouse ? warehouse->m_consumableDataManager.GetConsumableForKey(item.m_itemKey) : nullptr;
             return {false, record ? profile.GetConsumableCount(record->m_myType) : 0};
@@ -257,7 +253,7 @@ void GatchaScreenController::OnDisable() {
 
 void GatchaScreenController::PopulateBottomBar() {
     auto* profile = Profile();
-    auto* warehouse = Warehouse();
+    auto* warehouse = Global::Warehouse();
     if (m_bottomBarControllerRef && profile && warehouse) {
         auto& bar = *m_bottomBarControllerRef;
         bar.Clear();
@@ -304,7 +300,7 @@ void GatchaScreenController::PopulateBottomBar() {
 void GatchaScreenController::SetSelectedGatcha(const std::string& key) {
     if (m_selectedGatchaPack && m_selectedGatchaPack->m_key == key) return;
     if (m_doneBtn) m_doneBtn->SetActive(true);
-    auto* warehouse = Warehouse();
+    auto* warehouse = Global::Warehouse();
     m_selectedGatchaPack = warehouse ? warehouse->m_gatchaDataManager.GetGatchaForKey(key) : nullptr;
     if (!m_selectedGatchaPack) return;
     m_gatchaModelList = {};
@@ -348,7 +344,7 @@ void GatchaScreenController::BuildTiles() {
 
 void GatchaScreenController::FillTile(engine::GameObject* tile, const GatchaItem& item) const {
     auto* c = tile->GetComponent<GatchaItemContainer>();
-    auto* warehouse = Warehouse();
+    auto* warehouse = Global::Warehouse();
     if (!c || !warehouse) return;
     c->Key = item.m_itemKey;
     using GeneralUtils::UtilityClass;

@@ -5,6 +5,7 @@
 #include "core/foundations/TextHelpers.h"
 #include "core/foundations/UtilityClass.h"
 #include "core/persistence/ConsumableLoadOut.h"
+#include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/Debug.h"
@@ -17,23 +18,18 @@ namespace {
 
 using ItemType = TypeInfoScript::eItemType;
 
-WarehouseData* PackWarehouse() {
-    auto* gm = GlobalManager::Get();
-    return gm && gm->m_dataWarehouse ? gm->m_dataWarehouse.get() : nullptr;
-}
-
 std::shared_ptr<WeaponData> PackWeapon(const std::string& key) {
-    auto* w = PackWarehouse();
+    auto* w = Global::Warehouse();
     return w ? w->m_weaponDataManager.GetWeaponForKey(key) : nullptr;
 }
 
 std::shared_ptr<VehicleData> PackVehicle(const std::string& key) {
-    auto* w = PackWarehouse();
+    auto* w = Global::Warehouse();
     return w ? w->m_vehicleDataManager.GetVehicleForKey(key) : nullptr;
 }
 
 std::shared_ptr<ConsumableData> PackConsumable(const std::string& key) {
-    auto* w = PackWarehouse();
+    auto* w = Global::Warehouse();
     return w ? w->m_consumableDataManager.GetConsumableForKey(key) : nullptr;
 }
 
