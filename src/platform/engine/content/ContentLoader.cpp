@@ -346,30 +346,31 @@ std::optional<std::string> ContentLoader::ReadTextFile(const std::string& path) 
     return ss.str();
 }
 
-std::shared_ptr<const nlohmann::json> ContentLoader::ReadJsonFile(const std::string& path) {
+std::shared_ptr<const nlohmann::json> ContentLoader::ReadJsonFile(const std::string& path, Keep keep) {
     auto text = ReadTextFile(path);
     if (!text) {
         Debug::LogError(path + ": file not found");
         return nullptr;
     }
-    return ParseJson(path, std::move(*text));
+    return ParseJson(path, std::move(*text), keep);
 }
 
-std::shared_ptr<const nlohmann::json> ContentLoader::ParseJson(const std::string& path, std::string text) {
-    // A file's text is kept from its first read and its document from the second read of the same text:
-    // what is read once (a level, most templates) keeps no document.
+std::shared_ptr<const nlohmann::json> ContentLoader::ParseJson(const std::string& path, std::string text,
+                                                               Keep keep) {
+    // A file's text is kept from its first read, to tell a changed file, and its document from the read
+    // `keep` names.
     struct Parsed {
         std::string text;
         std::shared_ptr<const nlohmann::json> doc;
     };
     static std::mutex mutex;
     static std::unordered_map<std::string, Parsed> parsed;
-    bool again = false;
+    bool keepDoc = keep == Keep::FromFirstRead;
     {
         const std::lock_guard lock(mutex);
         if (auto it = parsed.find(path); it != parsed.end() && it->second.text == text) {
             if (it->second.doc) return it->second.doc;
-            again = true;
+            keepDoc = true;  // read before with this text: read again
         }
     }
     std::shared_ptr<const nlohmann::json> doc;
@@ -380,7 +381,7 @@ std::shared_ptr<const nlohmann::json> ContentLoader::ParseJson(const std::string
         return nullptr;
     }
     const std::lock_guard lock(mutex);
-    parsed[path] = Parsed{std::move(text), again ? doc : nullptr};
+    parsed[path] = Parsed{std::move(text), keepDoc ? doc : nullptr};
     return doc;
 }
 
