@@ -13,6 +13,7 @@
 #include "engine/content/JsonMath.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LibraryLocal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeInfo.h"
 
@@ -50,7 +51,7 @@ struct FieldCodec {
 
 template <class T>
 struct FieldCodec<Ref<T>> {
-    static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
+    ENGINE_LIBRARY_LOCAL static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
         if (j.is_null()) {
             out = nullptr;
             return;
