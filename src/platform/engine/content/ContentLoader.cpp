@@ -1,5 +1,7 @@
 #include "engine/content/ContentLoader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -171,21 +173,68 @@ Object* LoadSite::ResolveAny(const nlohmann::json& spec, const std::string& type
     return go;
 }
 
+namespace {
+
+// A type's content fields by name, its bases' included, each with its place in the order they are read (the
+// type's own first, each level's in registration order). A node names a few of the many fields of its
+// type: looking its members up costs a few hashes where looking every field up in it cost a search each.
+struct FieldIndex {
+    std::vector<std::pair<const FieldEntry*, std::size_t>> levels;  // each level's fields when indexed
+    std::vector<const FieldEntry*> order;
+    std::unordered_map<std::string, std::vector<std::uint32_t>> byName;
+};
+
+bool IsCurrent(const FieldIndex& index, const TypeInfo& type) {
+    std::size_t i = 0;
+    for (const TypeInfo* t = &type; t; t = t->base, ++i)
+        if (i >= index.levels.size() || index.levels[i].first != t->fields.data() ||
+            index.levels[i].second != t->fields.size())
+            return false;
+    return i == index.levels.size();
+}
+
+// Made at a type's first read, and again when its chain's fields have changed since (a registration after
+// it).
+const FieldIndex& IndexOfFields(const TypeInfo& type) {
+    static std::mutex mutex;
+    static std::unordered_map<const TypeInfo*, FieldIndex> indices;
+    const std::lock_guard lock(mutex);
+    FieldIndex& index = indices[&type];
+    if (!IsCurrent(index, type)) {
+        index = FieldIndex{};
+        for (const TypeInfo* t = &type; t; t = t->base) {
+            index.levels.emplace_back(t->fields.data(), t->fields.size());
+            for (const auto& f : t->fields) {
+                index.byName[f.name].push_back(static_cast<std::uint32_t>(index.order.size()));
+                index.order.push_back(&f);
+            }
+        }
+    }
+    return index;
+}
+
+}  // namespace
+
 void ContentLoader::ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& node,
                                LoadContext& ctx) {
     if (!node.is_object()) return;
-    for (const TypeInfo* t = &type; t; t = t->base) {
-        for (auto& f : t->fields) {
-            auto it = node.find(f.name);
-            if (it == node.end()) continue;
-            ctx.field = f.name;
-            try {
-                f.read(target, *it, ctx);
-            } catch (const std::exception& e) {
-                ctx.Error(e.what());
-            }
-            ctx.field.clear();
+    const FieldIndex& index = IndexOfFields(type);
+    if (index.order.empty()) return;
+    std::vector<std::pair<std::uint32_t, const nlohmann::json*>> named;
+    named.reserve(node.size());
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (auto f = index.byName.find(it.key()); f != index.byName.end())
+            for (const std::uint32_t place : f->second) named.emplace_back(place, &*it);
+    std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, value] : named) {
+        const FieldEntry& f = *index.order[place];
+        ctx.field = f.name;
+        try {
+            f.read(target, *value, ctx);
+        } catch (const std::exception& e) {
+            ctx.Error(e.what());
         }
+        ctx.field.clear();
     }
 }
 
