@@ -61,12 +61,19 @@ bool Fits(std::size_t more, LoadContext& ctx) {
     return false;
 }
 
+// A member of an object node, found with one search and no key string made; nullptr when it has none.
+const nlohmann::json* MemberOf(const nlohmann::json& node, std::string_view key) {
+    const auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+}
+
 template <class T>
 void ReadInto(const nlohmann::json& node, const char* key, T& out, LoadContext& ctx) {
-    if (!node.contains(key)) return;
+    const nlohmann::json* value = MemberOf(node, key);
+    if (!value) return;
     ctx.field = key;
     try {
-        FieldCodec<T>::Read(node[key], out, ctx);
+        FieldCodec<T>::Read(*value, out, ctx);
     } catch (const std::exception& e) {
         ctx.Error(e.what());
     }
@@ -81,10 +88,10 @@ struct EarlyFault {
 // A text member, or `fallback` and a fault when the member is there but holds something else.
 std::string TextMember(const nlohmann::json& node, const char* key, const std::string& fallback,
                        const std::string& component, std::vector<EarlyFault>& faults) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
-    if (it->is_string()) return it->get<std::string>();
-    faults.push_back({component, key, std::string("expected a text, not ") + it->type_name()});
+    const nlohmann::json* value = MemberOf(node, key);
+    if (!value) return fallback;
+    if (value->is_string()) return value->get<std::string>();
+    faults.push_back({component, key, std::string("expected a text, not ") + value->type_name()});
     return fallback;
 }
 
@@ -115,20 +122,22 @@ void LoadContext::RunFixups() {
 }
 
 GameObject* LoadSite::ResolveObject(const nlohmann::json& spec) const {
-    if (spec.contains("asset")) {
-        if (!spec["asset"].is_string()) {
+    if (const nlohmann::json* asset = MemberOf(spec, "asset")) {
+        if (!asset->is_string()) {
             Error("asset reference must be a path");
             return nullptr;
         }
-        auto* go = Resources::Load<GameObject>(spec["asset"].get<std::string>());
-        if (!go) Error("no template at '" + spec["asset"].get<std::string>() + "'");
+        const auto& path = asset->get_ref<const std::string&>();
+        auto* go = Resources::Load<GameObject>(path);
+        if (!go) Error("no template at '" + path + "'");
         return go;
     }
-    if (!spec.contains("ref") || !spec["ref"].is_string()) {
+    const nlohmann::json* ref = MemberOf(spec, "ref");
+    if (!ref || !ref->is_string()) {
         Error("reference must be {\"ref\": path}");
         return nullptr;
     }
-    const std::string path = spec["ref"].get<std::string>();
+    const std::string& path = ref->get_ref<const std::string&>();
     Transform* found = nullptr;
     if (!path.empty() && path[0] == '/') {
         if (root) {
@@ -159,16 +168,17 @@ GameObject* LoadSite::ResolveObject(const nlohmann::json& spec) const {
 }
 
 Object* LoadSite::ResolveAny(const nlohmann::json& spec, const std::string& typeName) const {
-    if (spec.contains("asset") && spec["asset"].is_string() && typeName != "GameObject" &&
-        typeName != "Transform") {
+    const nlohmann::json* asset = MemberOf(spec, "asset");
+    if (asset && asset->is_string() && typeName != "GameObject" && typeName != "Transform") {
         // A data asset, a text asset or a template's component.
-        if (Object* a = Resources::Load(spec["asset"].get<std::string>())) return a;
+        if (Object* a = Resources::Load(asset->get_ref<const std::string&>())) return a;
     }
     GameObject* go = ResolveObject(spec);
     if (!go) return nullptr;
-    if (spec.contains("component") && spec["component"].is_string()) {
-        Component* c = go->GetComponent(spec["component"].get<std::string>());
-        if (!c) Error("'" + PathOf(go) + "' has no component " + spec["component"].get<std::string>());
+    if (const nlohmann::json* component = MemberOf(spec, "component"); component && component->is_string()) {
+        const std::string& name = component->get_ref<const std::string&>();
+        Component* c = go->GetComponent(name);
+        if (!c) Error("'" + PathOf(go) + "' has no component " + name);
         return c;
     }
     return go;
@@ -252,8 +262,9 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     if (!Fits(1, ctx)) return nullptr;
     GameObject* go = nullptr;
     std::vector<EarlyFault> faults;
-    if (node.contains("template") && node["template"].is_string()) {
-        const std::string path = node["template"].get<std::string>();
+    const nlohmann::json* templateNode = MemberOf(node, "template");
+    if (templateNode && templateNode->is_string()) {
+        const std::string& path = templateNode->get_ref<const std::string&>();
         if (g_nesting >= kMaxDepth)
             faults.push_back(
                 {"", "template",
@@ -273,8 +284,8 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     }
     const TypeInfo* transformType = nullptr;
     const nlohmann::json* transformNode = nullptr;
-    if (!go && node.contains("transform") && node["transform"].is_object()) {
-        transformNode = &node["transform"];
+    if (const nlohmann::json* member = MemberOf(node, "transform"); !go && member && member->is_object()) {
+        transformNode = member;
         std::string tn = TextMember(*transformNode, "type", "Transform", "transform", faults);
         transformType = TypeRegistry::Find(tn);
         if (!transformType || !transformType->isTransform) {
@@ -300,9 +311,10 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     ctx.component.clear();
     ctx.field.clear();
 
-    if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
-    if (node.contains("layer")) {
-        const auto& l = node["layer"];
+    if (const nlohmann::json* tag = MemberOf(node, "tag"); tag && tag->is_string())
+        go->SetTag(tag->get_ref<const std::string&>());
+    if (const nlohmann::json* layerNode = MemberOf(node, "layer")) {
+        const auto& l = *layerNode;
         int layer = l.is_number_integer() ? l.get<int>()
                     : l.is_string()       ? LayerMask::NameToLayer(l.get<std::string>())
                                           : -1;
@@ -311,7 +323,8 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
         else
             go->SetLayer(layer);
     }
-    if (node.contains("active") && node["active"].is_boolean()) go->m_activeSelf = node["active"].get<bool>();
+    if (const nlohmann::json* active = MemberOf(node, "active"); active && active->is_boolean())
+        go->m_activeSelf = active->get<bool>();
 
     Transform* t = go->transform();
     if (transformNode) {
@@ -328,18 +341,19 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     t->SetLocalRotation(rot);
     t->SetLocalScale(scale);
 
-    if (node.contains("components")) {
-        if (!node["components"].is_array())
+    if (const nlohmann::json* components = MemberOf(node, "components")) {
+        if (!components->is_array())
             ctx.Error("\"components\" must be a list");
         else
-            for (const auto& cn : node["components"]) {
+            for (const auto& cn : *components) {
                 ctx.object = go;
                 ctx.component.clear();
-                if (!cn.is_object() || !cn.contains("type") || !cn["type"].is_string()) {
+                const nlohmann::json* typeNode = cn.is_object() ? MemberOf(cn, "type") : nullptr;
+                if (!typeNode || !typeNode->is_string()) {
                     ctx.Error("a component needs a \"type\"");
                     continue;
                 }
-                const std::string tn = cn["type"].get<std::string>();
+                const std::string& tn = typeNode->get_ref<const std::string&>();
                 ctx.component = tn;
                 const TypeInfo* type = TypeRegistry::Find(tn);
                 if (!type) {
@@ -349,7 +363,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
                 Component* c = nullptr;
                 if (type->isTransform) {
                     c = t;  // fields of the transform given as a component
-                } else if (node.contains("template")) {
+                } else if (templateNode) {
                     c = go->GetComponent(*type);  // override the template's component
                     if (!c) c = go->AddComponent(*type);
                 } else {
@@ -357,13 +371,12 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
                 }
                 if (!c) continue;
                 ReadFields(*c, *type, cn, ctx);
-                if (cn.contains("enabled") && cn["enabled"].is_boolean())
-                    if (auto* b = dynamic_cast<SwitchableComponent*>(c))
-                        b->m_enabled = cn["enabled"].get<bool>();
+                if (const nlohmann::json* enabled = MemberOf(cn, "enabled"); enabled && enabled->is_boolean())
+                    if (auto* b = dynamic_cast<SwitchableComponent*>(c)) b->m_enabled = enabled->get<bool>();
             }
     }
-    if (node.contains("children")) {
-        if (!node["children"].is_array())
+    if (const nlohmann::json* children = MemberOf(node, "children")) {
+        if (!children->is_array())
             ctx.Error("\"children\" must be a list");
         else if (g_nesting >= kMaxDepth) {
             ctx.field = "children";
@@ -371,7 +384,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
                       " levels; the deeper objects are skipped");
             ctx.field.clear();
         } else {
-            for (const auto& child : node["children"]) BuildObject(child, scene, t, ctx);
+            for (const auto& child : *children) BuildObject(child, scene, t, ctx);
         }
     }
     ctx.object = go;
