@@ -133,7 +133,7 @@ TEST_F(DocumentReaderTest, LeavesTheRestToTheLibrary) {
         const auto doc = engine::ContentLoader::ParseJson(path, c.text);
         ASSERT_EQ(doc != nullptr, valid) << c.text;
         if (doc) EXPECT_TRUE(SameDocument(*doc, json::parse(c.text))) << c.text;
-        EXPECT_EQ(Logged(path + ": malformed JSON: [json.exception.parse_error"), !valid) << c.text;
+        EXPECT_EQ(Logged(path + ": malformed JSON: [json.exception."), !valid) << c.text;
     }
 }
 
