@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -67,9 +68,67 @@ const nlohmann::json* MemberOf(const nlohmann::json& node, std::string_view key)
     return it == node.end() ? nullptr : &*it;
 }
 
+// The members of an object node that building it reads, found in one pass over the node's few members
+// instead of a search of them for each of the eleven names.
+struct ObjectNodeMembers {
+    const nlohmann::json* templatePath = nullptr;
+    const nlohmann::json* transform = nullptr;
+    const nlohmann::json* name = nullptr;
+    const nlohmann::json* tag = nullptr;
+    const nlohmann::json* layer = nullptr;
+    const nlohmann::json* active = nullptr;
+    const nlohmann::json* position = nullptr;
+    const nlohmann::json* rotation = nullptr;
+    const nlohmann::json* scale = nullptr;
+    const nlohmann::json* components = nullptr;
+    const nlohmann::json* children = nullptr;
+
+    explicit ObjectNodeMembers(const nlohmann::json& node) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            const std::string_view key = it.key();
+            const nlohmann::json* value = &it.value();
+            switch (key.size()) {
+                case 3:
+                    if (key == "tag") tag = value;
+                    break;
+                case 4:
+                    if (key == "name") name = value;
+                    break;
+                case 5:
+                    if (key == "layer")
+                        layer = value;
+                    else if (key == "scale")
+                        scale = value;
+                    break;
+                case 6:
+                    if (key == "active") active = value;
+                    break;
+                case 8:
+                    if (key == "template")
+                        templatePath = value;
+                    else if (key == "position")
+                        position = value;
+                    else if (key == "rotation")
+                        rotation = value;
+                    else if (key == "children")
+                        children = value;
+                    break;
+                case 9:
+                    if (key == "transform") transform = value;
+                    break;
+                case 10:
+                    if (key == "components") components = value;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+};
+
+// Reads the member `key` (nullptr when the node has none) into `out`.
 template <class T>
-void ReadInto(const nlohmann::json& node, const char* key, T& out, LoadContext& ctx) {
-    const nlohmann::json* value = MemberOf(node, key);
+void ReadInto(const nlohmann::json* value, const char* key, T& out, LoadContext& ctx) {
     if (!value) return;
     ctx.field = key;
     try {
@@ -86,9 +145,8 @@ struct EarlyFault {
 };
 
 // A text member, or `fallback` and a fault when the member is there but holds something else.
-std::string TextMember(const nlohmann::json& node, const char* key, const std::string& fallback,
+std::string TextMember(const nlohmann::json* value, const char* key, const std::string& fallback,
                        const std::string& component, std::vector<EarlyFault>& faults) {
-    const nlohmann::json* value = MemberOf(node, key);
     if (!value) return fallback;
     if (value->is_string()) return value->get<std::string>();
     faults.push_back({component, key, std::string("expected a text, not ") + value->type_name()});
@@ -262,7 +320,8 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     if (!Fits(1, ctx)) return nullptr;
     GameObject* go = nullptr;
     std::vector<EarlyFault> faults;
-    const nlohmann::json* templateNode = MemberOf(node, "template");
+    const ObjectNodeMembers members(node);
+    const nlohmann::json* templateNode = members.templatePath;
     if (templateNode && templateNode->is_string()) {
         const std::string& path = templateNode->get_ref<const std::string&>();
         if (g_nesting >= kMaxDepth)
@@ -284,9 +343,9 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     }
     const TypeInfo* transformType = nullptr;
     const nlohmann::json* transformNode = nullptr;
-    if (const nlohmann::json* member = MemberOf(node, "transform"); !go && member && member->is_object()) {
-        transformNode = member;
-        std::string tn = TextMember(*transformNode, "type", "Transform", "transform", faults);
+    if (!go && members.transform && members.transform->is_object()) {
+        transformNode = members.transform;
+        std::string tn = TextMember(MemberOf(*transformNode, "type"), "type", "Transform", "transform", faults);
         transformType = TypeRegistry::Find(tn);
         if (!transformType || !transformType->isTransform) {
             faults.push_back({"transform", "type", "unknown transform type '" + tn + "'"});
@@ -294,7 +353,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
         }
     }
     const std::string name =
-        TextMember(node, "name", go ? go->name() : std::string("GameObject"), "", faults);
+        TextMember(members.name, "name", go ? go->name() : std::string("GameObject"), "", faults);
     if (!go) {
         go = w.NewObject(name, scene, true, transformType);
         ++g_made;
@@ -311,10 +370,9 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     ctx.component.clear();
     ctx.field.clear();
 
-    if (const nlohmann::json* tag = MemberOf(node, "tag"); tag && tag->is_string())
-        go->SetTag(tag->get_ref<const std::string&>());
-    if (const nlohmann::json* layerNode = MemberOf(node, "layer")) {
-        const auto& l = *layerNode;
+    if (members.tag && members.tag->is_string()) go->SetTag(members.tag->get_ref<const std::string&>());
+    if (members.layer) {
+        const auto& l = *members.layer;
         int layer = l.is_number_integer() ? l.get<int>()
                     : l.is_string()       ? LayerMask::NameToLayer(l.get<std::string>())
                                           : -1;
@@ -323,8 +381,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
         else
             go->SetLayer(layer);
     }
-    if (const nlohmann::json* active = MemberOf(node, "active"); active && active->is_boolean())
-        go->m_activeSelf = active->get<bool>();
+    if (members.active && members.active->is_boolean()) go->m_activeSelf = members.active->get<bool>();
 
     Transform* t = go->transform();
     if (transformNode) {
@@ -334,14 +391,14 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     }
     Vector3 pos = t->localPosition(), scale = t->localScale();
     Quaternion rot = t->localRotation();
-    ReadInto(node, "position", pos, ctx);
-    ReadInto(node, "rotation", rot, ctx);
-    ReadInto(node, "scale", scale, ctx);
+    ReadInto(members.position, "position", pos, ctx);
+    ReadInto(members.rotation, "rotation", rot, ctx);
+    ReadInto(members.scale, "scale", scale, ctx);
     t->SetLocalPosition(pos);
     t->SetLocalRotation(rot);
     t->SetLocalScale(scale);
 
-    if (const nlohmann::json* components = MemberOf(node, "components")) {
+    if (const nlohmann::json* components = members.components) {
         if (!components->is_array())
             ctx.Error("\"components\" must be a list");
         else
@@ -375,7 +432,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
                     if (auto* b = dynamic_cast<SwitchableComponent*>(c)) b->m_enabled = enabled->get<bool>();
             }
     }
-    if (const nlohmann::json* children = MemberOf(node, "children")) {
+    if (const nlohmann::json* children = members.children) {
         if (!children->is_array())
             ctx.Error("\"children\" must be a list");
         else if (g_nesting >= kMaxDepth) {
@@ -404,9 +461,21 @@ GameObject* ContentLoader::BuildDocument(const nlohmann::json& node, SceneData* 
 std::optional<std::string> ContentLoader::ReadTextFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // One read into a text of the file's size, where a stream copy grew a buffer and copied it out again.
+    std::string text;
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > 0) {
+        text.resize(size);
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // What is left (a file grown since, or one without a size) is read as it comes.
+    if (in.good() && in.peek() != std::ifstream::traits_type::eof()) {
+        std::stringstream rest;
+        rest << in.rdbuf();
+        text += rest.str();
+    }
+    return text;
 }
 
 std::shared_ptr<const nlohmann::json> ContentLoader::ReadJsonFile(const std::string& path, Keep keep) {
