@@ -72,8 +72,8 @@ TEST_F(DocumentReaderTest, ReadsWhatTheLibraryReadsWithTheSameTypes) {
         json read;
         ASSERT_TRUE(DocumentReader::Read(text, read)) << text;
         const json library = json::parse(text);
-        EXPECT_TRUE(SameDocument(read, library)) << text << "\nread:    " << read.dump() << "\nlibrary: "
-                                                 << library.dump();
+        EXPECT_TRUE(SameDocument(read, library))
+            << text << "\nread:    " << read.dump() << "\nlibrary: " << library.dump();
     }
     json read;
     ASSERT_TRUE(DocumentReader::Read(R"({"a": 1, "a": "later"})", read));

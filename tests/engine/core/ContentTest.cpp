@@ -377,15 +377,17 @@ TEST_F(ContentTest, ASceneOrTemplateLoadedAgainReadsItsFileAsItNowStands) {
     }
 }
 
-// What a scene's roots hold, read back from the objects: hierarchy, placement, fields and what references reach.
+// What a scene's roots hold, read back from the objects: hierarchy, placement, fields and what references
+// reach.
 std::string DescribeActiveScene() {
     std::string out;
     std::function<void(const Transform*, int)> walk = [&](const Transform* t, int depth) {
         const GameObject* go = t->gameObject();
         const Vector3 p = t->localPosition();
-        out += std::string(depth * 2, ' ') + go->name() + " tag=" + go->tag() + " layer=" +
-               std::to_string(go->layer()) + " at=" + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
-               std::to_string(p.z) + " active=" + std::to_string(go->activeSelf());
+        out += std::string(depth * 2, ' ') + go->name() + " tag=" + go->tag() +
+               " layer=" + std::to_string(go->layer()) + " at=" + std::to_string(p.x) + "," +
+               std::to_string(p.y) + "," + std::to_string(p.z) +
+               " active=" + std::to_string(go->activeSelf());
         if (const auto* turret = go->GetComponent<Turret>()) {
             out += " range=" + std::to_string(turret->m_range) + " ammo=" + std::to_string(turret->m_ammo) +
                    " label=" + turret->m_label + " steps=" + std::to_string(turret->m_steps.size()) +

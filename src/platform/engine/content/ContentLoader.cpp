@@ -345,7 +345,8 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     const nlohmann::json* transformNode = nullptr;
     if (!go && members.transform && members.transform->is_object()) {
         transformNode = members.transform;
-        std::string tn = TextMember(MemberOf(*transformNode, "type"), "type", "Transform", "transform", faults);
+        std::string tn =
+            TextMember(MemberOf(*transformNode, "type"), "type", "Transform", "transform", faults);
         transformType = TypeRegistry::Find(tn);
         if (!transformType || !transformType->isTransform) {
             faults.push_back({"transform", "type", "unknown transform type '" + tn + "'"});

@@ -33,11 +33,13 @@ public:
     };
 
     /// Builds a node and its children into `scene` under `parent`; the result is staged (no callbacks yet).
+    /// The node's references are resolved from it by ctx's fixups: it outlives them.
     static GameObject* BuildObject(const nlohmann::json& node, SceneData* scene, Transform* parent,
                                    LoadContext& ctx);
     /// Builds a whole document (fixups included); returns the root, staged.
     static GameObject* BuildDocument(const nlohmann::json& node, SceneData* scene, const std::string& file);
-    /// Sets the registered fields of `target` from `node`; unknown members are ignored.
+    /// Sets the registered fields of `target` from `node`; unknown members are ignored. As for BuildObject,
+    /// the node outlives ctx's fixups.
     static void ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& node,
                            LoadContext& ctx);
     /// When a file's document is kept for its next reads of the same text.
@@ -49,7 +51,7 @@ public:
     /// are loaded again and again: once a file's document is kept, the same text is not parsed again (the
     /// file is read each time, so a changed one is).
     static std::shared_ptr<const nlohmann::json> ReadJsonFile(const std::string& path,
-                                                             Keep keep = Keep::FromSecondRead);
+                                                              Keep keep = Keep::FromSecondRead);
     /// Same, for the text already read from `path`.
     static std::shared_ptr<const nlohmann::json> ParseJson(const std::string& path, std::string text,
                                                            Keep keep = Keep::FromSecondRead);

@@ -63,7 +63,8 @@ private:
     }
 
     bool Word(const char* word, std::size_t n) {
-        if (static_cast<std::size_t>(m_end - m_p) < n || std::string_view(m_p, n) != std::string_view(word, n))
+        if (static_cast<std::size_t>(m_end - m_p) < n ||
+            std::string_view(m_p, n) != std::string_view(word, n))
             return false;
         m_p += n;
         return true;
@@ -150,15 +151,32 @@ private:
             }
             if (*m_p != '\\' || m_p + 1 == m_end) return false;  // a control byte or one outside ASCII
             switch (m_p[1]) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
-                default: return false;  // \u (and its surrogate pairs) is the library's
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                default:
+                    return false;  // \u (and its surrogate pairs) is the library's
             }
             m_p += 2;
         }

@@ -60,8 +60,10 @@ struct FieldCodec<Ref<T>> {
             return ctx.Error("expected a reference {\"ref\": path} or {\"asset\": path}");
         LoadSite where = ctx;
         Ref<T>* slot = &out;
-        ctx.Defer([slot, j, where] {
-            Object* o = where.ResolveAny(j, TypeInfo::Of<T>().name);
+        // The node itself, not a copy: its document outlives the load's fixups.
+        const nlohmann::json* spec = &j;
+        ctx.Defer([slot, spec, where] {
+            Object* o = where.ResolveAny(*spec, TypeInfo::Of<T>().name);
             if constexpr (std::is_same_v<T, GameObject>) {
                 *slot = dynamic_cast<GameObject*>(o);
             } else {
