@@ -6,6 +6,10 @@
 #include <system_error>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -27,8 +31,51 @@ private:
 
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+    // Bytes that end a string's plain run: its closing quote, an escape, a control byte or one outside ASCII.
+    static bool EndsRun(char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u >= 0x80 || c == '"' || c == '\\';
+    }
+
+    // Content files are indented: half their bytes are white space, and a string's text runs on for a while.
+    // Both are skipped sixteen bytes at a time where the machine has the vector instructions.
     void SkipSpace() {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t')) ++m_p;
+        if (m_p < m_end && !IsSpace(*m_p)) return;  // most tokens follow one another directly
+#ifdef __SSE2__
+        while (m_end - m_p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_p));
+            const __m128i space = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
+                                                            _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                                               _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                            _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
+            const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(space)) & 0xFFFFu;
+            if (other) {
+                m_p += __builtin_ctz(other);
+                return;
+            }
+            m_p += 16;
+        }
+#endif
+        while (m_p < m_end && IsSpace(*m_p)) ++m_p;
+    }
+
+    void SkipPlainRun() {
+#ifdef __SSE2__
+        while (m_end - m_p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_p));
+            // Signed, a byte below 0x20 or from 0x80 up is less than 0x20.
+            const __m128i ends = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+                                              _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
+                                                           _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+            if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(ends))) {
+                m_p += __builtin_ctz(mask);
+                return;
+            }
+            m_p += 16;
+        }
+#endif
+        while (m_p < m_end && !EndsRun(*m_p)) ++m_p;
     }
 
     bool Value(nlohmann::json& out) {
@@ -138,11 +185,7 @@ private:
         ++m_p;
         while (true) {
             const char* run = m_p;
-            while (m_p < m_end) {
-                const auto c = static_cast<unsigned char>(*m_p);
-                if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
-                ++m_p;
-            }
+            SkipPlainRun();
             out.append(run, m_p);
             if (m_p == m_end) return false;
             if (*m_p == '"') {
