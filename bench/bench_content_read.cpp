@@ -1,6 +1,6 @@
-// Reading the shipped content documents (every .json under the assets) with the content reader against the JSON
-// library's parser, the fallback it leaves malformed and unusual text to. "bytes_per_second" is each one's
-// speed; the reader's goal is at least one and a half times the library's.
+// Reading the shipped content documents (every .json under the assets) with the content reader against the
+// JSON library's parser, the fallback it leaves malformed and unusual text to. "bytes_per_second" is each
+// one's speed; the reader's goal is at least one and a half times the library's.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
