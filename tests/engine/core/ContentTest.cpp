@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,56 @@ TEST_F(ContentTest, ASceneOrTemplateLoadedAgainReadsItsFileAsItNowStands) {
         ASSERT_NE(shot, nullptr);
         EXPECT_FLOAT_EQ(shot->GetComponent<Turret>()->m_range, static_cast<float>(range));
     }
+}
+
+// What a scene's roots hold, read back from the objects: hierarchy, placement, fields and what references
+// reach.
+std::string DescribeActiveScene() {
+    std::string out;
+    std::function<void(const Transform*, int)> walk = [&](const Transform* t, int depth) {
+        const GameObject* go = t->gameObject();
+        const Vector3 p = t->localPosition();
+        out += std::string(depth * 2, ' ') + go->name() + " tag=" + go->tag() +
+               " layer=" + std::to_string(go->layer()) + " at=" + std::to_string(p.x) + "," +
+               std::to_string(p.y) + "," + std::to_string(p.z) +
+               " active=" + std::to_string(go->activeSelf());
+        if (const auto* turret = go->GetComponent<Turret>()) {
+            out += " range=" + std::to_string(turret->m_range) + " ammo=" + std::to_string(turret->m_ammo) +
+                   " label=" + turret->m_label + " steps=" + std::to_string(turret->m_steps.size()) +
+                   " awakes=" + std::to_string(turret->awakes);
+            out += " barrel=" + (turret->m_barrel ? turret->m_barrel->transform()->HierarchyPath() : "-");
+            out += " buddy=" + (turret->m_buddy ? turret->m_buddy->gameObject()->name() : "-");
+            out += " shot=" + (turret->m_shotTemplate ? turret->m_shotTemplate->name() : "-");
+        }
+        out += "\n";
+        for (const Transform* c : t->children()) walk(c, depth + 1);
+    };
+    for (GameObject* go : SceneManager::GetActiveScene().GetRootGameObjects()) walk(go->transform(), 0);
+    return out;
+}
+
+// A scene of the build list keeps its first read's document; a level outside it is parsed at each of its
+// first two loads. Either way a load after others builds what a fresh load builds, and logs nothing.
+TEST_F(ContentTest, ASceneLoadedAgainBuildsWhatItsFirstLoadBuilt) {
+    WriteContent("scenes/level.json", R"({"name": "level", "objects": [
+        {"name": "Post", "position": [4, 0, -1], "active": false,
+         "components": [{"type": "Turret", "m_ammo": 2, "m_barrel": {"ref": "Tip"},
+                         "m_buddy": {"ref": "/Post", "component": "Turret"}}],
+         "children": [{"name": "Tip", "layer": "TeamHovrenProj"}]}]})");
+    for (const char* name : {"first", "level"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SceneManager::LoadSceneNow(name, LoadSceneMode::Single));
+        const std::string fresh = DescribeActiveScene();
+        ASSERT_NE(fresh.find(name == std::string("first") ? "barrel=Tower/Gun/Barrel" : "barrel=Post/Tip"),
+                  std::string::npos)
+            << fresh;
+        for (int again = 0; again < 3; ++again) {
+            ASSERT_TRUE(SceneManager::LoadSceneNow("second", LoadSceneMode::Single));
+            ASSERT_TRUE(SceneManager::LoadSceneNow(name, LoadSceneMode::Single));
+            EXPECT_EQ(DescribeActiveScene(), fresh) << "load " << again + 2;
+        }
+    }
+    EXPECT_TRUE(log().empty()) << ::testing::PrintToString(log());
 }
 
 TEST_F(ContentTest, ResourcesRefuseAbsolutePathsAndParentSteps) {

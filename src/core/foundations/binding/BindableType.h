@@ -10,6 +10,7 @@
 #include "core/foundations/binding/BindingValue.h"
 #include "core/foundations/binding/MemberInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LibraryLocal.h"
 #include "engine/core/TypeInfo.h"
 
 /// What the bindings know of a class: its full name, its kind, its bindable fields and properties, and for
@@ -237,7 +238,7 @@ BindableType& BindableType::Of() {
 /// Registration of a class's bindable members:
 ///   BINDABLE_TYPE(RewardRecord) { type.Field("amount", &RewardRecord::amount); }
 template <class T>
-class BindableBuilder {
+class ENGINE_LIBRARY_LOCAL BindableBuilder {
 public:
     explicit BindableBuilder(const std::string& fullName) : m_type(BindableType::Of<T>()) {
         binding::Register(fullName, &m_type);

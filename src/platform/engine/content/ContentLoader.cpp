@@ -1,5 +1,8 @@
 #include "engine/content/ContentLoader.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/content/DocumentReader.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -58,12 +62,77 @@ bool Fits(std::size_t more, LoadContext& ctx) {
     return false;
 }
 
+// A member of an object node, found with one search and no key string made; nullptr when it has none.
+const nlohmann::json* MemberOf(const nlohmann::json& node, std::string_view key) {
+    const auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+}
+
+// The members of an object node that building it reads, found in one pass over the node's few members
+// instead of a search of them for each of the eleven names.
+struct ObjectNodeMembers {
+    const nlohmann::json* templatePath = nullptr;
+    const nlohmann::json* transform = nullptr;
+    const nlohmann::json* name = nullptr;
+    const nlohmann::json* tag = nullptr;
+    const nlohmann::json* layer = nullptr;
+    const nlohmann::json* active = nullptr;
+    const nlohmann::json* position = nullptr;
+    const nlohmann::json* rotation = nullptr;
+    const nlohmann::json* scale = nullptr;
+    const nlohmann::json* components = nullptr;
+    const nlohmann::json* children = nullptr;
+
+    explicit ObjectNodeMembers(const nlohmann::json& node) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            const std::string_view key = it.key();
+            const nlohmann::json* value = &it.value();
+            switch (key.size()) {
+                case 3:
+                    if (key == "tag") tag = value;
+                    break;
+                case 4:
+                    if (key == "name") name = value;
+                    break;
+                case 5:
+                    if (key == "layer")
+                        layer = value;
+                    else if (key == "scale")
+                        scale = value;
+                    break;
+                case 6:
+                    if (key == "active") active = value;
+                    break;
+                case 8:
+                    if (key == "template")
+                        templatePath = value;
+                    else if (key == "position")
+                        position = value;
+                    else if (key == "rotation")
+                        rotation = value;
+                    else if (key == "children")
+                        children = value;
+                    break;
+                case 9:
+                    if (key == "transform") transform = value;
+                    break;
+                case 10:
+                    if (key == "components") components = value;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+};
+
+// Reads the member `key` (nullptr when the node has none) into `out`.
 template <class T>
-void ReadInto(const nlohmann::json& node, const char* key, T& out, LoadContext& ctx) {
-    if (!node.contains(key)) return;
+void ReadInto(const nlohmann::json* value, const char* key, T& out, LoadContext& ctx) {
+    if (!value) return;
     ctx.field = key;
     try {
-        FieldCodec<T>::Read(node[key], out, ctx);
+        FieldCodec<T>::Read(*value, out, ctx);
     } catch (const std::exception& e) {
         ctx.Error(e.what());
     }
@@ -76,12 +145,11 @@ struct EarlyFault {
 };
 
 // A text member, or `fallback` and a fault when the member is there but holds something else.
-std::string TextMember(const nlohmann::json& node, const char* key, const std::string& fallback,
+std::string TextMember(const nlohmann::json* value, const char* key, const std::string& fallback,
                        const std::string& component, std::vector<EarlyFault>& faults) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
-    if (it->is_string()) return it->get<std::string>();
-    faults.push_back({component, key, std::string("expected a text, not ") + it->type_name()});
+    if (!value) return fallback;
+    if (value->is_string()) return value->get<std::string>();
+    faults.push_back({component, key, std::string("expected a text, not ") + value->type_name()});
     return fallback;
 }
 
@@ -112,20 +180,22 @@ void LoadContext::RunFixups() {
 }
 
 GameObject* LoadSite::ResolveObject(const nlohmann::json& spec) const {
-    if (spec.contains("asset")) {
-        if (!spec["asset"].is_string()) {
+    if (const nlohmann::json* asset = MemberOf(spec, "asset")) {
+        if (!asset->is_string()) {
             Error("asset reference must be a path");
             return nullptr;
         }
-        auto* go = Resources::Load<GameObject>(spec["asset"].get<std::string>());
-        if (!go) Error("no template at '" + spec["asset"].get<std::string>() + "'");
+        const auto& path = asset->get_ref<const std::string&>();
+        auto* go = Resources::Load<GameObject>(path);
+        if (!go) Error("no template at '" + path + "'");
         return go;
     }
-    if (!spec.contains("ref") || !spec["ref"].is_string()) {
+    const nlohmann::json* ref = MemberOf(spec, "ref");
+    if (!ref || !ref->is_string()) {
         Error("reference must be {\"ref\": path}");
         return nullptr;
     }
-    const std::string path = spec["ref"].get<std::string>();
+    const std::string& path = ref->get_ref<const std::string&>();
     Transform* found = nullptr;
     if (!path.empty() && path[0] == '/') {
         if (root) {
@@ -156,36 +226,84 @@ GameObject* LoadSite::ResolveObject(const nlohmann::json& spec) const {
 }
 
 Object* LoadSite::ResolveAny(const nlohmann::json& spec, const std::string& typeName) const {
-    if (spec.contains("asset") && spec["asset"].is_string() && typeName != "GameObject" &&
-        typeName != "Transform") {
+    const nlohmann::json* asset = MemberOf(spec, "asset");
+    if (asset && asset->is_string() && typeName != "GameObject" && typeName != "Transform") {
         // A data asset, a text asset or a template's component.
-        if (Object* a = Resources::Load(spec["asset"].get<std::string>())) return a;
+        if (Object* a = Resources::Load(asset->get_ref<const std::string&>())) return a;
     }
     GameObject* go = ResolveObject(spec);
     if (!go) return nullptr;
-    if (spec.contains("component") && spec["component"].is_string()) {
-        Component* c = go->GetComponent(spec["component"].get<std::string>());
-        if (!c) Error("'" + PathOf(go) + "' has no component " + spec["component"].get<std::string>());
+    if (const nlohmann::json* component = MemberOf(spec, "component"); component && component->is_string()) {
+        const std::string& name = component->get_ref<const std::string&>();
+        Component* c = go->GetComponent(name);
+        if (!c) Error("'" + PathOf(go) + "' has no component " + name);
         return c;
     }
     return go;
 }
 
+namespace {
+
+// A type's content fields by name, its bases' included, each with its place in the order they are read (the
+// type's own first, each level's in registration order). A node names a few of the many fields of its
+// type: looking its members up costs a few hashes where looking every field up in it cost a search each.
+struct FieldIndex {
+    std::vector<std::pair<const FieldEntry*, std::size_t>> levels;  // each level's fields when indexed
+    std::vector<const FieldEntry*> order;
+    std::unordered_map<std::string, std::vector<std::uint32_t>> byName;
+};
+
+bool IsCurrent(const FieldIndex& index, const TypeInfo& type) {
+    std::size_t i = 0;
+    for (const TypeInfo* t = &type; t; t = t->base, ++i)
+        if (i >= index.levels.size() || index.levels[i].first != t->fields.data() ||
+            index.levels[i].second != t->fields.size())
+            return false;
+    return i == index.levels.size();
+}
+
+// Made at a type's first read, and again when its chain's fields have changed since (a registration after
+// it).
+const FieldIndex& IndexOfFields(const TypeInfo& type) {
+    static std::mutex mutex;
+    static std::unordered_map<const TypeInfo*, FieldIndex> indices;
+    const std::lock_guard lock(mutex);
+    FieldIndex& index = indices[&type];
+    if (!IsCurrent(index, type)) {
+        index = FieldIndex{};
+        for (const TypeInfo* t = &type; t; t = t->base) {
+            index.levels.emplace_back(t->fields.data(), t->fields.size());
+            for (const auto& f : t->fields) {
+                index.byName[f.name].push_back(static_cast<std::uint32_t>(index.order.size()));
+                index.order.push_back(&f);
+            }
+        }
+    }
+    return index;
+}
+
+}  // namespace
+
 void ContentLoader::ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& node,
                                LoadContext& ctx) {
     if (!node.is_object()) return;
-    for (const TypeInfo* t = &type; t; t = t->base) {
-        for (auto& f : t->fields) {
-            auto it = node.find(f.name);
-            if (it == node.end()) continue;
-            ctx.field = f.name;
-            try {
-                f.read(target, *it, ctx);
-            } catch (const std::exception& e) {
-                ctx.Error(e.what());
-            }
-            ctx.field.clear();
+    const FieldIndex& index = IndexOfFields(type);
+    if (index.order.empty()) return;
+    std::vector<std::pair<std::uint32_t, const nlohmann::json*>> named;
+    named.reserve(node.size());
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (auto f = index.byName.find(it.key()); f != index.byName.end())
+            for (const std::uint32_t place : f->second) named.emplace_back(place, &*it);
+    std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, value] : named) {
+        const FieldEntry& f = *index.order[place];
+        ctx.field = f.name;
+        try {
+            f.read(target, *value, ctx);
+        } catch (const std::exception& e) {
+            ctx.Error(e.what());
         }
+        ctx.field.clear();
     }
 }
 
@@ -202,8 +320,10 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     if (!Fits(1, ctx)) return nullptr;
     GameObject* go = nullptr;
     std::vector<EarlyFault> faults;
-    if (node.contains("template") && node["template"].is_string()) {
-        const std::string path = node["template"].get<std::string>();
+    const ObjectNodeMembers members(node);
+    const nlohmann::json* templateNode = members.templatePath;
+    if (templateNode && templateNode->is_string()) {
+        const std::string& path = templateNode->get_ref<const std::string&>();
         if (g_nesting >= kMaxDepth)
             faults.push_back(
                 {"", "template",
@@ -223,9 +343,10 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     }
     const TypeInfo* transformType = nullptr;
     const nlohmann::json* transformNode = nullptr;
-    if (!go && node.contains("transform") && node["transform"].is_object()) {
-        transformNode = &node["transform"];
-        std::string tn = TextMember(*transformNode, "type", "Transform", "transform", faults);
+    if (!go && members.transform && members.transform->is_object()) {
+        transformNode = members.transform;
+        std::string tn =
+            TextMember(MemberOf(*transformNode, "type"), "type", "Transform", "transform", faults);
         transformType = TypeRegistry::Find(tn);
         if (!transformType || !transformType->isTransform) {
             faults.push_back({"transform", "type", "unknown transform type '" + tn + "'"});
@@ -233,7 +354,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
         }
     }
     const std::string name =
-        TextMember(node, "name", go ? go->name() : std::string("GameObject"), "", faults);
+        TextMember(members.name, "name", go ? go->name() : std::string("GameObject"), "", faults);
     if (!go) {
         go = w.NewObject(name, scene, true, transformType);
         ++g_made;
@@ -250,9 +371,9 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     ctx.component.clear();
     ctx.field.clear();
 
-    if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
-    if (node.contains("layer")) {
-        const auto& l = node["layer"];
+    if (members.tag && members.tag->is_string()) go->SetTag(members.tag->get_ref<const std::string&>());
+    if (members.layer) {
+        const auto& l = *members.layer;
         int layer = l.is_number_integer() ? l.get<int>()
                     : l.is_string()       ? LayerMask::NameToLayer(l.get<std::string>())
                                           : -1;
@@ -261,7 +382,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
         else
             go->SetLayer(layer);
     }
-    if (node.contains("active") && node["active"].is_boolean()) go->m_activeSelf = node["active"].get<bool>();
+    if (members.active && members.active->is_boolean()) go->m_activeSelf = members.active->get<bool>();
 
     Transform* t = go->transform();
     if (transformNode) {
@@ -271,25 +392,26 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
     }
     Vector3 pos = t->localPosition(), scale = t->localScale();
     Quaternion rot = t->localRotation();
-    ReadInto(node, "position", pos, ctx);
-    ReadInto(node, "rotation", rot, ctx);
-    ReadInto(node, "scale", scale, ctx);
+    ReadInto(members.position, "position", pos, ctx);
+    ReadInto(members.rotation, "rotation", rot, ctx);
+    ReadInto(members.scale, "scale", scale, ctx);
     t->SetLocalPosition(pos);
     t->SetLocalRotation(rot);
     t->SetLocalScale(scale);
 
-    if (node.contains("components")) {
-        if (!node["components"].is_array())
+    if (const nlohmann::json* components = members.components) {
+        if (!components->is_array())
             ctx.Error("\"components\" must be a list");
         else
-            for (const auto& cn : node["components"]) {
+            for (const auto& cn : *components) {
                 ctx.object = go;
                 ctx.component.clear();
-                if (!cn.is_object() || !cn.contains("type") || !cn["type"].is_string()) {
+                const nlohmann::json* typeNode = cn.is_object() ? MemberOf(cn, "type") : nullptr;
+                if (!typeNode || !typeNode->is_string()) {
                     ctx.Error("a component needs a \"type\"");
                     continue;
                 }
-                const std::string tn = cn["type"].get<std::string>();
+                const std::string& tn = typeNode->get_ref<const std::string&>();
                 ctx.component = tn;
                 const TypeInfo* type = TypeRegistry::Find(tn);
                 if (!type) {
@@ -299,7 +421,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
                 Component* c = nullptr;
                 if (type->isTransform) {
                     c = t;  // fields of the transform given as a component
-                } else if (node.contains("template")) {
+                } else if (templateNode) {
                     c = go->GetComponent(*type);  // override the template's component
                     if (!c) c = go->AddComponent(*type);
                 } else {
@@ -307,13 +429,12 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
                 }
                 if (!c) continue;
                 ReadFields(*c, *type, cn, ctx);
-                if (cn.contains("enabled") && cn["enabled"].is_boolean())
-                    if (auto* b = dynamic_cast<SwitchableComponent*>(c))
-                        b->m_enabled = cn["enabled"].get<bool>();
+                if (const nlohmann::json* enabled = MemberOf(cn, "enabled"); enabled && enabled->is_boolean())
+                    if (auto* b = dynamic_cast<SwitchableComponent*>(c)) b->m_enabled = enabled->get<bool>();
             }
     }
-    if (node.contains("children")) {
-        if (!node["children"].is_array())
+    if (const nlohmann::json* children = members.children) {
+        if (!children->is_array())
             ctx.Error("\"children\" must be a list");
         else if (g_nesting >= kMaxDepth) {
             ctx.field = "children";
@@ -321,7 +442,7 @@ GameObject* ContentLoader::BuildObject(const nlohmann::json& node, SceneData* sc
                       " levels; the deeper objects are skipped");
             ctx.field.clear();
         } else {
-            for (const auto& child : node["children"]) BuildObject(child, scene, t, ctx);
+            for (const auto& child : *children) BuildObject(child, scene, t, ctx);
         }
     }
     ctx.object = go;
@@ -341,46 +462,62 @@ GameObject* ContentLoader::BuildDocument(const nlohmann::json& node, SceneData* 
 std::optional<std::string> ContentLoader::ReadTextFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // One read into a text of the file's size, where a stream copy grew a buffer and copied it out again.
+    std::string text;
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > 0) {
+        text.resize(size);
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // What is left (a file grown since, or one without a size) is read as it comes.
+    if (in.good() && in.peek() != std::ifstream::traits_type::eof()) {
+        std::stringstream rest;
+        rest << in.rdbuf();
+        text += rest.str();
+    }
+    return text;
 }
 
-std::shared_ptr<const nlohmann::json> ContentLoader::ReadJsonFile(const std::string& path) {
+std::shared_ptr<const nlohmann::json> ContentLoader::ReadJsonFile(const std::string& path, Keep keep) {
     auto text = ReadTextFile(path);
     if (!text) {
         Debug::LogError(path + ": file not found");
         return nullptr;
     }
-    return ParseJson(path, std::move(*text));
+    return ParseJson(path, std::move(*text), keep);
 }
 
-std::shared_ptr<const nlohmann::json> ContentLoader::ParseJson(const std::string& path, std::string text) {
-    // A file's text is kept from its first read and its document from the second read of the same text:
-    // what is read once (a level, most templates) keeps no document.
+std::shared_ptr<const nlohmann::json> ContentLoader::ParseJson(const std::string& path, std::string text,
+                                                               Keep keep) {
+    // A file's text is kept from its first read, to tell a changed file, and its document from the read
+    // `keep` names.
     struct Parsed {
         std::string text;
         std::shared_ptr<const nlohmann::json> doc;
     };
     static std::mutex mutex;
     static std::unordered_map<std::string, Parsed> parsed;
-    bool again = false;
+    bool keepDoc = keep == Keep::FromFirstRead;
     {
         const std::lock_guard lock(mutex);
         if (auto it = parsed.find(path); it != parsed.end() && it->second.text == text) {
             if (it->second.doc) return it->second.doc;
-            again = true;
+            keepDoc = true;  // read before with this text: read again
         }
     }
     std::shared_ptr<const nlohmann::json> doc;
     try {
-        doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
+        // The quick reader takes plain documents; what it leaves, the library parses or reports.
+        nlohmann::json read;
+        if (!DocumentReader::Read(text, read)) read = nlohmann::json::parse(text);
+        doc = std::make_shared<const nlohmann::json>(std::move(read));
     } catch (const std::exception& e) {
         Debug::LogError(path + ": malformed JSON: " + e.what());
         return nullptr;
     }
     const std::lock_guard lock(mutex);
-    parsed[path] = Parsed{std::move(text), again ? doc : nullptr};
+    parsed[path] = Parsed{std::move(text), keepDoc ? doc : nullptr};
     return doc;
 }
 

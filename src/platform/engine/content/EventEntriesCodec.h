@@ -25,9 +25,9 @@ struct FieldCodec<EventEntries> {
                 out.entries[i].hasObjectArgument = true;
                 LoadSite where = ctx;
                 Ref<Object>* slot = &out.entries[i].objectArgument;
-                nlohmann::json spec = e["arg"];
+                const nlohmann::json* spec = &e["arg"];  // its document outlives the fixups
                 ctx.Defer([slot, spec, where] {
-                    *slot = where.ResolveAny(spec, spec.value("component", std::string("GameObject")));
+                    *slot = where.ResolveAny(*spec, spec->value("component", std::string("GameObject")));
                 });
             } else if (e.contains("arg")) {
                 ctx.Error("a call's \"arg\" is a text or a reference");
@@ -35,9 +35,9 @@ struct FieldCodec<EventEntries> {
             if (e.contains("target")) {
                 LoadSite where = ctx;
                 Ref<Object>* slot = &out.entries[i].target;
-                nlohmann::json spec = e["target"];
+                const nlohmann::json* spec = &e["target"];
                 ctx.Defer([slot, spec, where] {
-                    *slot = where.ResolveAny(spec, spec.value("component", std::string("GameObject")));
+                    *slot = where.ResolveAny(*spec, spec->value("component", std::string("GameObject")));
                 });
             }
         }

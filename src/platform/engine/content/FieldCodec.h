@@ -13,6 +13,7 @@
 #include "engine/content/JsonMath.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LibraryLocal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeInfo.h"
 
@@ -50,7 +51,7 @@ struct FieldCodec {
 
 template <class T>
 struct FieldCodec<Ref<T>> {
-    static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
+    ENGINE_LIBRARY_LOCAL static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
         if (j.is_null()) {
             out = nullptr;
             return;
@@ -59,8 +60,10 @@ struct FieldCodec<Ref<T>> {
             return ctx.Error("expected a reference {\"ref\": path} or {\"asset\": path}");
         LoadSite where = ctx;
         Ref<T>* slot = &out;
-        ctx.Defer([slot, j, where] {
-            Object* o = where.ResolveAny(j, TypeInfo::Of<T>().name);
+        // The node itself, not a copy: its document outlives the load's fixups.
+        const nlohmann::json* spec = &j;
+        ctx.Defer([slot, spec, where] {
+            Object* o = where.ResolveAny(*spec, TypeInfo::Of<T>().name);
             if constexpr (std::is_same_v<T, GameObject>) {
                 *slot = dynamic_cast<GameObject*>(o);
             } else {

@@ -29,7 +29,8 @@ public:
     Object* ResolveAny(const nlohmann::json& spec, const std::string& typeName) const;
 };
 
-/// A document being read: its site, and references resolved once every object of it exists.
+/// A document being read: its site, and references resolved once every object of it exists. The fixups
+/// read the document's nodes where they stand: whoever runs them keeps the document until then.
 class LoadContext : public LoadSite {
 public:
     void Defer(std::function<void()> fixup) { m_fixups.push_back(std::move(fixup)); }

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/LibraryLocal.h"
+
 namespace engine {
 
 /// A multicast event: a handler list whose raises each call an immutable snapshot of it.
@@ -34,7 +36,7 @@ public:
     Event& operator=(const Event&) = delete;
 
     template <class T, class C>
-    void Subscribe(T* obj, void (C::*method)(Args...)) {
+    ENGINE_LIBRARY_LOCAL void Subscribe(T* obj, void (C::*method)(Args...)) {
         Add(Entry{obj, KeyOf(method), [obj, method](Args... a) { (obj->*method)(a...); }});
     }
     template <class T, class C>

@@ -2,11 +2,11 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 
 #include "engine/Debug.h"
 #include "engine/core/Behaviour.h"
@@ -43,8 +43,9 @@ bool TypeInfo::LearnKind(const TypeInfo& other, bool (*probe)(const Object&), co
 }
 
 namespace {
-std::map<std::string, TypeInfo*, std::less<>>& Registry() {
-    static std::map<std::string, TypeInfo*, std::less<>> r;
+// Hashed: every component a load builds is looked up by name among the thousand registered types.
+std::unordered_map<std::string, TypeInfo*, detail::StringKeyHash, std::equal_to<>>& Registry() {
+    static std::unordered_map<std::string, TypeInfo*, detail::StringKeyHash, std::equal_to<>> r;
     return r;
 }
 }  // namespace
@@ -66,6 +67,7 @@ void TypeRegistry::AddShortName(const std::string& name, TypeInfo* info) {
 std::vector<std::string> TypeRegistry::Names() {
     std::vector<std::string> out;
     for (auto& [k, v] : Registry()) out.push_back(k);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/LibraryLocal.h"
 #include "engine/core/MessageArg.h"
 #include "engine/core/ObjectNames.h"
 
@@ -116,6 +117,21 @@ public:
 template <class T>
 std::uint32_t DetectHooks();  // defined in Behaviour.h for behaviours
 
+namespace detail {
+
+/// How a registered type's objects are made and copied.
+template <class T>
+ENGINE_LIBRARY_LOCAL void SetMakers(TypeInfo& ti) {
+    ti.create = [] { return std::unique_ptr<Object>(new T()); };
+    if constexpr (std::is_copy_constructible_v<T>) {
+        ti.clone = [](const Object& o) { return std::unique_ptr<Object>(new T(static_cast<const T&>(o))); };
+    } else {
+        ti.clone = [](const Object&) { return std::unique_ptr<Object>(new T()); };
+    }
+}
+
+}  // namespace detail
+
 std::string DemangledName(const std::type_info& t);
 
 template <class T>
@@ -128,16 +144,8 @@ TypeInfo& TypeInfo::Of() {
         if constexpr (std::is_base_of_v<Behaviour, T>) ti->hooks = DetectHooks<T>();
         // An interface a component may carry (a type test's target) has a record but no way to be made.
         if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> &&
-                      std::is_default_constructible_v<T>) {
-            ti->create = [] { return std::unique_ptr<Object>(new T()); };
-            if constexpr (std::is_copy_constructible_v<T>) {
-                ti->clone = [](const Object& o) {
-                    return std::unique_ptr<Object>(new T(static_cast<const T&>(o)));
-                };
-            } else {
-                ti->clone = [](const Object&) { return std::unique_ptr<Object>(new T()); };
-            }
-        }
+                      std::is_default_constructible_v<T>)
+            detail::SetMakers<T>(*ti);
         return ti;
     }();
     return *info;
@@ -177,7 +185,7 @@ struct FirstArg<A> {
 
 /// Wraps a member function of zero or one argument as a by-name call.
 template <class T, class R, class C, class... A>
-std::function<R(Object&, const MessageArg&)> Wrap(std::string method, R (C::*fn)(A...)) {
+ENGINE_LIBRARY_LOCAL std::function<R(Object&, const MessageArg&)> Wrap(std::string method, R (C::*fn)(A...)) {
     static_assert(sizeof...(A) <= 1, "by-name methods take at most one argument");
     return [fn, method](Object& o, const MessageArg& arg) -> R {
         T& self = static_cast<T&>(o);
@@ -202,7 +210,7 @@ std::function<R(Object&, const MessageArg&)> Wrap(std::string method, R (C::*fn)
 
 /// Fluent registration of a type's content name, base, by-name methods and fields.
 template <class T>
-class TypeBuilder {
+class ENGINE_LIBRARY_LOCAL TypeBuilder {
 public:
     explicit TypeBuilder(const std::string& name) : m_info(TypeInfo::Of<T>()) {
         m_info.name = name;

@@ -165,7 +165,13 @@ PhysicsWorld* PhysicsWorld::IfExists() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    m_config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4096 contact manifolds and as many collision algorithms, 4.4 MB that it
+    // zeroes as the world is made, where a level keeps a handful of pairs in touch; past its pool Bullet
+    // allocates each one, alike in every other way.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    m_config = std::make_unique<btDefaultCollisionConfiguration>(pools);
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     // New pairs are found once a step for everything that moved, not by a tree search at every move.

@@ -138,7 +138,11 @@ bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
         return false;
     }
     const std::string file = S().folder + "/" + name + ".json";
-    auto doc = ContentLoader::ReadJsonFile(file);
+    // The build list's scenes are the ones the game comes back to (the menus, the loading screen): their
+    // first parse serves the later loads. A level read once keeps no document.
+    const int buildIndex = IndexOf(name);
+    auto doc = ContentLoader::ReadJsonFile(
+        file, buildIndex >= 0 ? ContentLoader::Keep::FromFirstRead : ContentLoader::Keep::FromSecondRead);
     if (!doc) return false;
     if (mode == LoadSceneMode::Single) {
         std::vector<SceneData*> old;
@@ -152,7 +156,7 @@ bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     Scene previous = GetActiveScene();
     SceneData* scene = w.NewScene(name);
     scene->path = file;
-    scene->buildIndex = IndexOf(name);
+    scene->buildIndex = buildIndex;
     scene->isLoaded = true;
     if (mode == LoadSceneMode::Single || !previous.isLoaded() || previous.data()->isPersistent)
         w.SetActiveScene(scene);
