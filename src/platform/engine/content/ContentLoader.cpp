@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/Debug.h"
-#include "engine/content/DocumentReader.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -508,10 +507,7 @@ std::shared_ptr<const nlohmann::json> ContentLoader::ParseJson(const std::string
     }
     std::shared_ptr<const nlohmann::json> doc;
     try {
-        // The quick reader takes plain documents; what it leaves, the library parses or reports.
-        nlohmann::json read;
-        if (!DocumentReader::Read(text, read)) read = nlohmann::json::parse(text);
-        doc = std::make_shared<const nlohmann::json>(std::move(read));
+        doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
     } catch (const std::exception& e) {
         Debug::LogError(path + ": malformed JSON: " + e.what());
         return nullptr;
