@@ -140,13 +140,22 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int co
 
 void ParticleSystem::Advance(float seconds) {
     if (m_paused || seconds <= 0.0f) return;
-    // Age and drop the expired in one pass, the survivors keeping their order.
-    auto kept = m_particles.begin();
-    for (auto& p : m_particles) {
-        p.remainingLifetime -= seconds;
-        if (!(p.remainingLifetime <= 0.0f)) *kept++ = p;
+    // Age and drop the expired in one pass, the survivors keeping their order; those before the first
+    // expired one stay where they are.
+    auto it = m_particles.begin();
+    const auto end = m_particles.end();
+    for (; it != end; ++it) {
+        it->remainingLifetime -= seconds;
+        if (it->remainingLifetime <= 0.0f) break;
     }
-    m_particles.erase(kept, m_particles.end());
+    if (it != end) {
+        auto kept = it;
+        for (++it; it != end; ++it) {
+            it->remainingLifetime -= seconds;
+            if (!(it->remainingLifetime <= 0.0f)) *kept++ = *it;
+        }
+        m_particles.erase(kept, end);
+    }
     if (!m_playing) return;
     if (m_emitting) {
         // Emission runs only within the cycle: a system that does not loop stops emitting at its end.
