@@ -837,8 +837,13 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
         Kind kind;
         PairData data;
     };
+    // The kept pairs only answer which pairs touched: the points go with the events.
     std::vector<Event> events;
-    for (auto& [key, pd] : now) events.push_back({m_pairs.count(key) ? Stay : Enter, pd});
+    events.reserve(now.size());
+    for (auto& [key, pd] : now) {
+        events.push_back({m_pairs.count(key) ? Stay : Enter, {pd.a, pd.b, pd.trigger, {}, pd.relativeVelocity}});
+        events.back().data.points.swap(pd.points);
+    }
     for (auto& [key, pd] : m_pairs)
         if (!now.count(key) && pd.a && pd.b) events.push_back({Exit, pd});
     m_pairs = std::move(now);
@@ -850,7 +855,19 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
         GameObject* go = self->gameObject();
         if (!go->activeInHierarchy()) return;
         const Ref<GameObject> owner = go;
-        std::vector<Ref<Behaviour>> targets;
+        // A callback may step the world again: each depth of calls keeps its own list between steps.
+        static auto* pool = new std::vector<std::unique_ptr<std::vector<Ref<Behaviour>>>>;
+        static std::size_t depth = 0;
+        if (depth == pool->size()) pool->push_back(std::make_unique<std::vector<Ref<Behaviour>>>());
+        std::vector<Ref<Behaviour>>& targets = *(*pool)[depth++];
+        struct Leave {
+            std::vector<Ref<Behaviour>>& list;
+            ~Leave() {
+                list.clear();
+                --depth;
+            }
+        } leave{targets};
+        targets.clear();
         for (auto& comp : go->components())
             if (auto* m = ComponentAs<Behaviour>(comp.get())) targets.emplace_back(m);
         for (auto& target : targets) {
