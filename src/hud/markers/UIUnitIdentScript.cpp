@@ -176,6 +176,22 @@ void UIUnitIdentScript::CheckForCheveronTopBottom(float y) {
     chevron->SetActive(true);
 }
 
+void UIUnitIdentScript::CheckForCheveronCorner(float x, float y) {
+    TeamInfo* team = CurrentTeam();
+    if (!team || !team->m_showOffScreenChevrons || !team->m_OffScreenSpriteRef) return;
+    engine::GameObject* vertical =
+        y >= 0 ? team->m_OffScreenSpriteRefTop.get() : team->m_OffScreenSpriteRefBottom.get();
+    engine::GameObject* side =
+        x >= 0 ? team->m_OffScreenSpriteRefRight.get() : team->m_OffScreenSpriteRefLeft.get();
+    if (vertical && !vertical->activeInHierarchy()) {
+        // The top or bottom check would hide them all and show its own; the side's would then hide that.
+        EnableDisableAllChevrons(false);
+        (side ? side : vertical)->SetActive(true);
+        return;
+    }
+    CheckForCheveronLeftRight(x);
+}
+
 void UIUnitIdentScript::OnDamageTaken(float healthPct) {
     if (TeamInfo* team = CurrentTeam()) PopTeamImages(*team);
     m_ScaleWaitTime = engine::Time::time() + 0.1f;
