@@ -10,11 +10,12 @@ namespace engine {
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = ComponentAs<RectTransform>(t);
         if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
         bool ignore = false;
-        for (auto* le : rt->gameObject()->GetComponents<LayoutElement>())
-            if (le->isActiveAndEnabled() && le->ignoreLayout) ignore = true;
+        for (const auto& c : rt->gameObject()->components())
+            if (auto* le = ComponentAs<LayoutElement>(c.get()); le && le->isActiveAndEnabled() && le->ignoreLayout)
+                ignore = true;
         if (!ignore) out.push_back(rt);
     }
     return out;
