@@ -115,6 +115,8 @@ private:
     friend class World;
     friend class GameObject;
     void MarkChanged();
+    void MarkOwnChange();
+    void MarkChangedBelow();
     Vector3 m_localPosition = Vector3::zero();
     Quaternion m_localRotation = Quaternion::identity();
     Vector3 m_localScale = Vector3::one();
