@@ -841,7 +841,8 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
     std::vector<Event> events;
     events.reserve(now.size());
     for (auto& [key, pd] : now) {
-        events.push_back({m_pairs.count(key) ? Stay : Enter, {pd.a, pd.b, pd.trigger, {}, pd.relativeVelocity}});
+        events.push_back(
+            {m_pairs.count(key) ? Stay : Enter, {pd.a, pd.b, pd.trigger, {}, pd.relativeVelocity}});
         events.back().data.points.swap(pd.points);
     }
     for (auto& [key, pd] : m_pairs)

@@ -311,7 +311,8 @@ void CamerasByDepth(std::vector<Camera*>& out) {
     // A few cameras, mostly in order already: an insertion sort keeps equal depths in turn without the
     // buffer a stable sort takes.
     for (std::size_t i = 1; i < out.size(); ++i)
-        for (std::size_t k = i; k > 0 && out[k]->depth() < out[k - 1]->depth(); --k) std::swap(out[k], out[k - 1]);
+        for (std::size_t k = i; k > 0 && out[k]->depth() < out[k - 1]->depth(); --k)
+            std::swap(out[k], out[k - 1]);
 }
 }  // namespace
 

@@ -14,7 +14,8 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
         if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
         bool ignore = false;
         for (const auto& c : rt->gameObject()->components())
-            if (auto* le = ComponentAs<LayoutElement>(c.get()); le && le->isActiveAndEnabled() && le->ignoreLayout)
+            if (auto* le = ComponentAs<LayoutElement>(c.get());
+                le && le->isActiveAndEnabled() && le->ignoreLayout)
                 ignore = true;
         if (!ignore) out.push_back(rt);
     }
