@@ -90,7 +90,13 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::position() const {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    if (!m_parent) return m_localPosition;
+    // Any move of this transform or above gives it a fresh stamp: the world pose read under the stamp holds.
+    if (m_worldPositionStamp != m_poseStamp) {
+        m_worldPosition = m_parent->TransformPoint(m_localPosition);
+        m_worldPositionStamp = m_poseStamp;
+    }
+    return m_worldPosition;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -98,7 +104,12 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+    if (!m_parent) return m_localRotation;
+    if (m_worldRotationStamp != m_poseStamp) {
+        m_worldRotation = m_parent->rotation() * m_localRotation;
+        m_worldRotationStamp = m_poseStamp;
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
