@@ -50,8 +50,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
     const float size = rect->m_SizeDelta[axis];
     p[axis] = axis == 0 ? pos + size * rect->m_Pivot[axis] * scaleFactor
                         : -pos - size * (1.0f - rect->m_Pivot[axis]) * scaleFactor;
-    rect->SetAnchoredPosition(p);
-    rect->ForceUpdateRectTransforms();
+    rect->PlaceAtAnchoredPosition(p);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size, float scaleFactor) {
