@@ -32,6 +32,8 @@ enum Hook : std::uint32_t {
     HookOnGUI = 1u << 3,
     HookRenderImage = 1u << 4,
     HookPreRender = 1u << 5,
+    HookTriggerStay = 1u << 6,
+    HookCollisionStay = 1u << 7,
 };
 
 /// old object -> its copy, for re-pointing references inside an instantiated hierarchy.

@@ -876,11 +876,21 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
             if (Behaviour* m = target.get()) call(m, other.get());
         }
     };
+    // Most touching pairs stay in touch frame after frame on objects none of whose behaviours take the
+    // staying call: those calls would reach only the empty defaults.
+    auto takesStay = [](const Collider* self, Hook stay) {
+        for (auto& comp : self->gameObject()->components())
+            if (comp->typeInfo().Has(stay)) return true;
+        return false;
+    };
     for (const Event& e : events) {
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider>& self = side == 0 ? e.data.a : e.data.b;
             const Ref<Collider>& other = side == 0 ? e.data.b : e.data.a;
             if (!self || !other) break;
+            if (e.kind == Stay &&
+                !takesStay(self.get(), e.data.trigger ? HookTriggerStay : HookCollisionStay))
+                continue;
             if (e.data.trigger) {
                 send(self, other, [&](Behaviour* m, Collider* o) {
                     Guarded("OnTrigger", [&] {
