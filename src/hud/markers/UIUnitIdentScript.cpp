@@ -28,6 +28,14 @@ void ActivateImage(engine::Image* image, bool on) {
 
 using controls::Show;
 
+/// Sets a scale easing towards its rest; once there, the same scale is not set again every frame (which
+/// would mark the sprite's subtree moved for nothing).
+void SettleScale(engine::Transform* t, const Vector3& scale) {
+    const Vector3& now = t->localScale();
+    if (now.x == scale.x && now.y == scale.y && now.z == scale.z) return;
+    t->SetLocalScale(scale);
+}
+
 bool IsSamMarker(const engine::GameObject* o) {
     return o->name().find("SAM") != std::string::npos;
 }
@@ -312,7 +320,7 @@ void UIUnitIdentScript::LateUpdate() {
         if (team->m_SpriteRef->color != m_Color) team->m_SpriteRef->color = m_Color;
         if (settled) {
             engine::Transform* s = team->m_SpriteRef->transform();
-            s->SetLocalScale(Vector3::Lerp(s->localScale(), Vector3::one(), factor));
+            SettleScale(s, Vector3::Lerp(s->localScale(), Vector3::one(), factor));
         }
     }
     if (team->m_OffScreenSpriteRef) {
@@ -323,8 +331,8 @@ void UIUnitIdentScript::LateUpdate() {
         if (settled) {
             const Vector3 from =
                 team->m_SpriteRef ? team->m_SpriteRef->transform()->localScale() : Vector3::one();
-            team->m_OffScreenSpriteRef->transform()->SetLocalScale(
-                isSAMLauncher ? Vector3::one() * 2.0f : Vector3::Lerp(from, Vector3::one(), factor));
+            SettleScale(team->m_OffScreenSpriteRef->transform(),
+                        isSAMLauncher ? Vector3::one() * 2.0f : Vector3::Lerp(from, Vector3::one(), factor));
         }
     }
     if (m_HealthBarSprite) {
