@@ -64,7 +64,7 @@ void Transform::MarkChangedBelow() {
 
 void Transform::MarkChanged() {
     MarkOwnChange();
-    MarkChangedBelow();
+    if (!m_children.empty()) MarkChangedBelow();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -90,13 +90,7 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::position() const {
-    if (!m_parent) return m_localPosition;
-    // Any move of this transform or above gives it a fresh stamp: the world pose read under the stamp holds.
-    if (m_worldPositionStamp != m_poseStamp) {
-        m_worldPosition = m_parent->TransformPoint(m_localPosition);
-        m_worldPositionStamp = m_poseStamp;
-    }
-    return m_worldPosition;
+    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -105,6 +99,7 @@ void Transform::SetPosition(const Vector3& p) {
 
 Quaternion Transform::rotation() const {
     if (!m_parent) return m_localRotation;
+    // Any move of this transform or above gives it a fresh stamp: the rotation read under the stamp holds.
     if (m_worldRotationStamp != m_poseStamp) {
         m_worldRotation = m_parent->rotation() * m_localRotation;
         m_worldRotationStamp = m_poseStamp;

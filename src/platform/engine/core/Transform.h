@@ -127,10 +127,8 @@ private:
     bool m_onMovedList = false;
     std::uint64_t m_poseStamp = NextPoseStamp();
     static std::uint64_t NextPoseStamp();
-    /// The world position and rotation as last read, under the pose stamp they were read at (0: none).
-    mutable std::uint64_t m_worldPositionStamp = 0;
+    /// The world rotation as last read, under the pose stamp it was read at (0: none).
     mutable std::uint64_t m_worldRotationStamp = 0;
-    mutable Vector3 m_worldPosition;
     mutable Quaternion m_worldRotation;
 };
 
