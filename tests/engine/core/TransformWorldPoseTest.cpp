@@ -12,8 +12,8 @@ namespace {
 
 using TransformWorldPoseTest = testsupport::EngineTest;
 
-// The pose as the matrices make it, a path of its own: the world pose read through the kept values must
-// match it after every kind of change above or at the transform.
+// The pose as the matrices make it, a path of its own: the world pose (its rotation read through the kept
+// one) must match it after every kind of change above or at the transform.
 void ExpectPoseOf(const Transform* t, const std::string& after) {
     const Matrix4x4 m = t->localToWorldMatrix();
     const Vector3 at = m.MultiplyPoint(Vector3::zero());
