@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "combat/weapons/LockedByWeaponScript.h"
 #include "core/events/MessageManagerScript.h"
@@ -108,6 +109,33 @@ TEST_F(UnitMarkerTest, AUnitExactlyAtTheScreenEdgeIsOffScreenAndItsIndicatorSits
     EXPECT_FALSE(team.m_OffScreenSpriteRef->activeSelf());
     EXPECT_EQ(Anchored(binding), Vector2(-256, 128));
     EXPECT_GT(team.m_SpriteRef->transform()->localScale().x, 1.0f) << "popped on coming on screen";
+}
+
+TEST_F(UnitMarkerTest, PastACornerTheSideChevronShowsAloneFrameAfterFrameAndAnEdgeAloneShowsItsOwn) {
+    auto* binding = MakeUnit(Vector3(0, 0, 20), markerTemplate);
+    Frames(1);
+    ASSERT_TRUE(binding->m_OnScreen);
+    const auto& team = binding->m_IdentMarker->m_TeamInfoList[0];
+    struct Case {
+        Vector3 at;
+        const char* shown;  // the one chevron left active
+    };
+    // x = 8 and y = 4 lie on the edges (see above); the same corner twice in turn keeps its chevron.
+    const Case cases[] = {
+        {{10, 6, 20}, "Right"},  {{10, 6, 20}, "Right"}, {{-10, -6, 20}, "Left"}, {{0, -6, 20}, "Bottom"},
+        {{10, -6, 20}, "Right"}, {{0, 6, 20}, "Top"},    {{-10, 6, 20}, "Left"},  {{-10, 0, 20}, "Left"},
+    };
+    for (const Case& c : cases) {
+        binding->transform()->SetPosition(c.at);
+        Frames(1);
+        EXPECT_FALSE(binding->m_OnScreen);
+        std::vector<std::string> active;
+        for (GameObject* chevron :
+             {team.m_OffScreenSpriteRefLeft.get(), team.m_OffScreenSpriteRefRight.get(),
+              team.m_OffScreenSpriteRefTop.get(), team.m_OffScreenSpriteRefBottom.get()})
+            if (chevron->activeSelf()) active.push_back(chevron->name());
+        EXPECT_EQ(active, std::vector<std::string>{c.shown}) << c.at.x << ", " << c.at.y;
+    }
 }
 
 TEST_F(UnitMarkerTest, ASamMarkerStaysWithinEightTenthsOfTheHalfHeight) {

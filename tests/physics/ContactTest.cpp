@@ -117,6 +117,50 @@ TEST_F(ContactTest, CallbacksReachEveryBehaviourOfTheObjectEvenDisabledOnes) {
     EXPECT_EQ(second->Count("TriggerExit"), 1);
 }
 
+/// Takes the entering and leaving calls only.
+class EnterExitCounter : public Behaviour {
+public:
+    int enters = 0, exits = 0;
+    void OnTriggerEnter(Collider*) override { ++enters; }
+    void OnTriggerExit(Collider*) override { ++exits; }
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+
+class StayCounter : public Behaviour {
+public:
+    int triggerStays = 0, collisionStays = 0;
+    void OnTriggerStay(Collider*) override { ++triggerStays; }
+    void OnCollisionStay(const Collision&) override { ++collisionStays; }
+};
+
+/// Takes the staying calls through its base.
+class InheritedStay : public StayCounter {};
+
+TEST_F(ContactTest, StayingCallsReachBehavioursTakingThemThroughABaseAndTheOthersStillEnterAndExit) {
+    FlyThroughGate();
+    auto* gateEdges = gate->gameObject()->AddComponent<EnterExitCounter>();
+    auto* ballStays = ball->gameObject()->AddComponent<InheritedStay>();
+    // A gate whose only behaviour takes no staying call, beside one that takes them all.
+    auto* bare = Box("BareGate", {12, 0, 0}, {1, 4, 4});
+    bare->SetIsTrigger(true);
+    auto* bareEdges = bare->gameObject()->AddComponent<EnterExitCounter>();
+    Steps(100);
+    EXPECT_EQ(gateEdges->enters, 1);
+    EXPECT_EQ(gateEdges->exits, 1);
+    EXPECT_EQ(bareEdges->enters, 1);
+    EXPECT_EQ(bareEdges->exits, 1);
+    EXPECT_GT(ballLog->Count("TriggerStay"), 6);
+    EXPECT_EQ(ballStays->triggerStays, ballLog->Count("TriggerStay")) << "every staying frame, both gates";
+
+    DropOnFloor();
+    auto* crateStays = crate->gameObject()->AddComponent<InheritedStay>();
+    auto* floorEdges = floor->gameObject()->AddComponent<EnterExitCounter>();
+    Steps(150);
+    EXPECT_EQ(floorEdges->enters, 1);
+    EXPECT_GT(crateLog->Count("CollisionStay"), 10);
+    EXPECT_EQ(crateStays->collisionStays, crateLog->Count("CollisionStay"));
+}
+
 class DestroyOnEnter : public Behaviour {
 public:
     bool immediate = true;

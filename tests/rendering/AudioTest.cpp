@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Instantiate.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -80,6 +81,46 @@ TEST_F(AudioTest, OneShotsRunBesideTheClipAndListenerPauseHoldsEverything) {
     AudioListener::SetVolume(0.5f);
     s->SetVolume(0.8f);
     EXPECT_FLOAT_EQ(s->effectiveVolume(), 0.4f);
+}
+
+TEST_F(AudioTest, ASourceAdvancesWheneverItHasPlaybackAfterEndsReplaysClonesAndDestruction) {
+    AudioClip blip("blip", 0.5f);
+    AudioSource* s = MakeSource(&twoSeconds);
+    s->SetPlayOnAwake(false);
+    s->Play();
+    Seconds(2.5);  // ran to its end
+    EXPECT_FALSE(s->isPlaying());
+    s->PlayOneShot(&blip);  // a one-shot on a stopped source sounds and ends
+    Seconds(0.3);
+    EXPECT_EQ(s->oneShotsPlaying(), 1);
+    Seconds(0.3);
+    EXPECT_EQ(s->oneShotsPlaying(), 0);
+    s->Play();  // played again after its end
+    Seconds(0.5);
+    EXPECT_NEAR(s->time(), 0.5f, 1e-4f);
+
+    // A copy made while the original plays goes on from the copied time; the original is not held up.
+    AudioSource* copy = Instantiate(s);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, s);
+    Seconds(0.5);
+    EXPECT_NEAR(copy->time(), 1.0f, 1e-4f);
+    EXPECT_NEAR(s->time(), 1.0f, 1e-4f);
+
+    // A source destroyed while it plays leaves the pass; the others go on.
+    Object::DestroyImmediate(s->gameObject());
+    Seconds(0.5);
+    EXPECT_NEAR(copy->time(), 1.5f, 1e-4f);
+
+    // A copy of a stopped source waits until played, then advances.
+    copy->Stop();
+    AudioSource* quiet = Instantiate(copy);
+    Seconds(0.5);
+    EXPECT_EQ(quiet->time(), 0.0f);
+    EXPECT_FALSE(quiet->isPlaying());
+    quiet->PlayDelayed(0.2f);
+    Seconds(0.5);
+    EXPECT_NEAR(quiet->time(), 0.3f, 1e-4f);
 }
 
 TEST_F(AudioTest, DisablingStopsAndContentSourceWithPlayOnAwakeStartsAtLoad) {

@@ -100,6 +100,52 @@ TEST_F(ParticleSystemTest, ParticlesAgeByTheStepAndThoseAtOrPastTheirEndLeaveThe
     }
 }
 
+TEST_F(ParticleSystemTest, DeadLeadingParticlesCountForNothingWhileLaterOnesDieAndNewOnesCome) {
+    // A short dead leading run stays in the buffer: the count, the copy out and the cap see only the live.
+    ParticleSystem* ps = Make();
+    ps->SetEmissionEnabled(false);
+    ps->SetMaxParticles(5);
+    ps->SetStartSize(9.0f);
+    ps->Play();
+    ps->Emit(5);
+    std::vector<ParticleSystem::Particle> live;
+    ps->GetParticles(live);
+    ASSERT_EQ(live.size(), 5u);
+    const float lifetimes[] = {0.25f, 1.0f, 0.75f, 0.5f, 1.0f};
+    for (int i = 0; i < 5; ++i) {
+        live[i].startSize = static_cast<float>(i + 1);
+        live[i].remainingLifetime = lifetimes[i];
+    }
+    ps->SetParticles(live, 5);
+    using Left = std::vector<std::pair<float, float>>;  // size, remaining lifetime
+    auto left = [&] {
+        ps->GetParticles(live);
+        Left out;
+        for (const auto& p : live) out.emplace_back(p.startSize, p.remainingLifetime);
+        return out;
+    };
+    struct Step {
+        int emit;  // asked for before the step
+        Left after;
+    };
+    const Step steps[] = {
+        {0, {{2, 0.75f}, {3, 0.5f}, {4, 0.25f}, {5, 0.75f}}},    // the first dies
+        {3, {{2, 0.5f}, {3, 0.25f}, {5, 0.5f}, {9, 0.75f}}},     // one fits, beside the dead; the fourth dies
+        {0, {{2, 0.25f}, {5, 0.25f}, {9, 0.5f}}},                // one between the live dies
+        {0, {{9, 0.25f}}},                                       // the leading two die
+        {10, {{9, 0.75f}, {9, 0.75f}, {9, 0.75f}, {9, 0.75f}}},  // four fit; the old one dies
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        if (steps[i].emit) ps->Emit(steps[i].emit);
+        ps->Advance(0.25f);
+        EXPECT_EQ(left(), steps[i].after) << "step " << i;
+        EXPECT_EQ(ps->particleCount(), static_cast<int>(steps[i].after.size())) << "step " << i;
+    }
+    ps->Clear();
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->isPlaying());
+}
+
 TEST_F(ParticleSystemTest, PlayOnAwakeFromContentButNotForTemplates) {
     WriteContent("Resources/FX/Burst.json", R"({"object": {"name": "Burst", "components": [
         {"type": "ParticleSystem", "duration": 1, "loop": false, "emissionRate": 20, "startLifetime": 0.5}]}})");

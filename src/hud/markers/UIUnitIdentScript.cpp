@@ -28,6 +28,14 @@ void ActivateImage(engine::Image* image, bool on) {
 
 using controls::Show;
 
+/// Sets a scale easing towards its rest; once there, the same scale is not set again every frame (which
+/// would mark the sprite's subtree moved for nothing).
+void SettleScale(engine::Transform* t, const Vector3& scale) {
+    const Vector3& now = t->localScale();
+    if (now.x == scale.x && now.y == scale.y && now.z == scale.z) return;
+    t->SetLocalScale(scale);
+}
+
 bool IsSamMarker(const engine::GameObject* o) {
     return o->name().find("SAM") != std::string::npos;
 }
@@ -176,6 +184,22 @@ void UIUnitIdentScript::CheckForCheveronTopBottom(float y) {
     chevron->SetActive(true);
 }
 
+void UIUnitIdentScript::CheckForCheveronCorner(float x, float y) {
+    TeamInfo* team = CurrentTeam();
+    if (!team || !team->m_showOffScreenChevrons || !team->m_OffScreenSpriteRef) return;
+    engine::GameObject* vertical =
+        y >= 0 ? team->m_OffScreenSpriteRefTop.get() : team->m_OffScreenSpriteRefBottom.get();
+    engine::GameObject* side =
+        x >= 0 ? team->m_OffScreenSpriteRefRight.get() : team->m_OffScreenSpriteRefLeft.get();
+    if (vertical && !vertical->activeInHierarchy()) {
+        // The top or bottom check would hide them all and show its own; the side's would then hide that.
+        EnableDisableAllChevrons(false);
+        (side ? side : vertical)->SetActive(true);
+        return;
+    }
+    CheckForCheveronLeftRight(x);
+}
+
 void UIUnitIdentScript::OnDamageTaken(float healthPct) {
     if (TeamInfo* team = CurrentTeam()) PopTeamImages(*team);
     m_ScaleWaitTime = engine::Time::time() + 0.1f;
@@ -296,7 +320,7 @@ void UIUnitIdentScript::LateUpdate() {
         if (team->m_SpriteRef->color != m_Color) team->m_SpriteRef->color = m_Color;
         if (settled) {
             engine::Transform* s = team->m_SpriteRef->transform();
-            s->SetLocalScale(Vector3::Lerp(s->localScale(), Vector3::one(), factor));
+            SettleScale(s, Vector3::Lerp(s->localScale(), Vector3::one(), factor));
         }
     }
     if (team->m_OffScreenSpriteRef) {
@@ -307,8 +331,8 @@ void UIUnitIdentScript::LateUpdate() {
         if (settled) {
             const Vector3 from =
                 team->m_SpriteRef ? team->m_SpriteRef->transform()->localScale() : Vector3::one();
-            team->m_OffScreenSpriteRef->transform()->SetLocalScale(
-                isSAMLauncher ? Vector3::one() * 2.0f : Vector3::Lerp(from, Vector3::one(), factor));
+            SettleScale(team->m_OffScreenSpriteRef->transform(),
+                        isSAMLauncher ? Vector3::one() * 2.0f : Vector3::Lerp(from, Vector3::one(), factor));
         }
     }
     if (m_HealthBarSprite) {

@@ -93,6 +93,9 @@ public:
     void OnOffScreen(engine::GameObject* unit);
     void CheckForCheveronLeftRight(float x);
     void CheckForCheveronTopBottom(float y);
+    /// Both checks in turn, for a point past a top or bottom edge and a side edge at once: the side's chevron
+    /// is left shown as the two would leave it, without showing and hiding the other on the way.
+    void CheckForCheveronCorner(float x, float y);
     void EnableDisableAllChevrons(bool on);
     void OnDamageTaken(float healthPct);
     void OnLockedOn();

@@ -112,15 +112,20 @@ engine::RectTransform* UIUnitScript::FindCanvasRect() {
 
 engine::Vector2 UIUnitScript::PlaceOffScreen(UIUnitIdentScript& marker, engine::GameObject* unit, float x,
                                              float y, float W, float H) {
-    if (std::abs(y) >= H / 2) marker.CheckForCheveronTopBottom(y);
-    if (std::abs(x) >= W / 2) marker.CheckForCheveronLeftRight(x);
+    const bool pastTopOrBottom = std::abs(y) >= H / 2, pastSide = std::abs(x) >= W / 2;
+    if (pastTopOrBottom && pastSide)
+        marker.CheckForCheveronCorner(x, y);
+    else if (pastTopOrBottom)
+        marker.CheckForCheveronTopBottom(y);
+    else if (pastSide)
+        marker.CheckForCheveronLeftRight(x);
     marker.OnOffScreen(unit);
     return engine::Vector2(std::clamp(x, -0.975f * W / 2, 0.975f * W / 2),
                            std::clamp(y, -0.975f * H / 2, 0.975f * H / 2));
 }
 
 void UIUnitScript::SetCanvasPosition(engine::Transform* marker, engine::Vector2 point) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(marker))
+    if (auto* rect = engine::ComponentAs<engine::RectTransform>(marker))
         rect->SetAnchoredPosition(point);
     else if (marker)
         marker->SetLocalPosition(Vector3(point.x, point.y, 0));

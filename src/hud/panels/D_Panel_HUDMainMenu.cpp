@@ -336,16 +336,23 @@ void D_Panel_HUDMainMenu::WeaponOverheatedColorLerp(float fraction) {
 void D_Panel_HUDMainMenu::WeaponChangeAmmoCount(int currentAmmo, int totalAmmo) {
     m_AmmoInClip = currentAmmo;
     m_AmmoClipSize = totalAmmo;
-    for (auto& pip : m_AmmoCountSprite)
-        if (pip) pip->SetEnabled(false);
-    for (auto& shadow : m_AmmoCountShadowSprite)
-        if (shadow && shadow->enabled()) shadow->SetEnabled(false);
     const int pips = static_cast<int>(m_AmmoCountShadowSprite.size());
-    if (totalAmmo < 1 || totalAmmo > pips) return;
+    const bool shown = totalAmmo >= 1 && totalAmmo <= pips;
+    const auto pipOn = [&](int i) { return shown && i < totalAmmo && i >= totalAmmo - currentAmmo; };
+    const auto shadowOn = [&](int i) { return shown && i < totalAmmo; };
+    // Called every frame: each pip and shadow is switched only when its state changes, those going off
+    // first and those coming on after, in the order hiding them all and showing the clip would switch them.
+    for (int i = 0; i < static_cast<int>(m_AmmoCountSprite.size()); ++i)
+        if (auto* pip = m_AmmoCountSprite[i].get(); pip && pip->enabled() && !pipOn(i))
+            pip->SetEnabled(false);
+    for (int i = 0; i < pips; ++i)
+        if (auto* shadow = m_AmmoCountShadowSprite[i].get(); shadow && shadow->enabled() && !shadowOn(i))
+            shadow->SetEnabled(false);
+    if (!shown) return;
     for (int i = 0; i < totalAmmo; ++i) {
         if (auto* shadow = m_AmmoCountShadowSprite[i].get()) shadow->SetEnabled(true);
-        if (i < static_cast<int>(m_AmmoCountSprite.size()) && m_AmmoCountSprite[i])
-            m_AmmoCountSprite[i]->SetEnabled(i >= totalAmmo - currentAmmo);
+        if (i < static_cast<int>(m_AmmoCountSprite.size()) && m_AmmoCountSprite[i] && pipOn(i))
+            m_AmmoCountSprite[i]->SetEnabled(true);
     }
 }
 

@@ -457,8 +457,13 @@ bool HttpClient::AwaitPromptReplies(std::chrono::milliseconds grace) {
     // An exchange past its deadline on the engine's clock ends within its next look at the clock: it is
     // waited for as a prompt reply, so that its time-out lands at the same frame in every run.
     constexpr auto kLook = std::chrono::milliseconds(25);
-    const auto clock = engine::MonotonicClock::Now();
     auto& list = InFlight();
+    {
+        // Most frames have nothing in flight: they read no clock.
+        const std::lock_guard idle(list.lock);
+        if (list.started.empty()) return false;
+    }
+    const auto clock = engine::MonotonicClock::Now();
     std::unique_lock guard(list.lock);
     bool waited = false;
     const auto overdueUntil = std::chrono::steady_clock::now() + grace;

@@ -13,19 +13,6 @@ namespace {
 // Playback ends within this of the clip's length (frame times do not add up exactly).
 constexpr float kEndSlack = 1e-5f;
 
-std::vector<AudioSource*>& LiveSources() {
-    static auto* liveList = new std::vector<AudioSource*>;  // outlives sources torn down at exit
-    auto& live = *liveList;
-    static const WorldHook hook(World::Phase::PostUpdate, [] {
-        const float dt = Time::unscaledDeltaTime();
-        // Advancing calls nothing outside the source, so no source comes or goes during the pass. Most
-        // sources wait stopped: they are passed over before the scene test.
-        for (AudioSource* s : *liveList)
-            if (s->HasPlayback() && RunsInLoadedScene(s)) s->Advance(dt);
-    });
-    return live;
-}
-
 bool InLoadedScene(const Component* c) {
     const SceneData* s = c->gameObject() ? c->gameObject()->scene() : nullptr;
     return s && !s->isAssets;
@@ -33,17 +20,53 @@ bool InLoadedScene(const Component* c) {
 
 }  // namespace
 
+std::vector<AudioSource*>& AudioSource::Sounding() {
+    static auto* list = new std::vector<AudioSource*>;  // outlives sources torn down at exit
+    // Made with the first source's attachment, which places the pass among the frame's hooks.
+    static const WorldHook hook(World::Phase::PostUpdate, [] {
+        const float dt = Time::unscaledDeltaTime();
+        // Advancing calls nothing outside the source, so no source comes or goes during the pass; one whose
+        // playback ended leaves the list.
+        auto& sounding = *list;
+        std::size_t kept = 0;
+        for (AudioSource* s : sounding) {
+            if (s->HasPlayback() && RunsInLoadedScene(s)) s->Advance(dt);
+            if (s->HasPlayback())
+                sounding[kept++] = s;
+            else
+                s->m_sounding.on = false;
+        }
+        sounding.resize(kept);
+    });
+    return *list;
+}
+
+void AudioSource::ListIfSounding() {
+    if (!m_live.on || m_sounding.on || !HasPlayback()) return;
+    m_sounding.on = true;
+    Sounding().push_back(this);
+}
+
+void AudioSource::Unlist() {
+    if (!m_sounding.on) return;
+    m_sounding.on = false;
+    auto& v = Sounding();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
 AudioSource::~AudioSource() {
     OnRemoved();
 }
 
 void AudioSource::OnAttached() {
-    LiveSources().push_back(this);
+    Sounding();
+    m_live.on = true;
+    ListIfSounding();
 }
 
 void AudioSource::OnRemoved() {
-    auto& v = LiveSources();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    m_live.on = false;
+    Unlist();
 }
 
 void AudioSource::OnEnabledChanged(bool enabled) {
@@ -74,11 +97,13 @@ void AudioSource::PlayDelayed(float delaySeconds) {
     }
     m_playing = true;
     m_delay = std::max(delaySeconds, 0.0f);
+    ListIfSounding();
 }
 
 void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     if (!IsPresent(clip)) return;
     m_oneShots.push_back({clip, volumeScale, 0.0f});
+    ListIfSounding();
 }
 
 void AudioSource::Pause() {

@@ -79,6 +79,20 @@ protected:
     void OnEnabledChanged(bool enabled) override;
 
 private:
+    /// A flag a copy does not take: a cloned source is listed when it is attached.
+    struct OwnFlag {
+        bool on = false;
+        OwnFlag() = default;
+        OwnFlag(const OwnFlag&) {}
+        OwnFlag& operator=(const OwnFlag&) { return *this; }
+    };
+    /// The live sources (attached, not removed) with playback: the frame advances those only, as most
+    /// sources wait stopped.
+    static std::vector<AudioSource*>& Sounding();
+    void ListIfSounding();
+    void Unlist();
+    OwnFlag m_live;
+    OwnFlag m_sounding;
     struct OneShot {
         Ref<AudioClip> clip;
         float volumeScale = 1.0f;

@@ -73,6 +73,9 @@ std::uint32_t DetectHooks() {
     if (detail::Overrides<T, decltype(&T::OnPreRender)>()) h |= HookPreRender;
     if (!std::is_same_v<decltype(&T::OnRenderImage), void (Behaviour::*)(RenderTexture*, RenderTexture*)>)
         h |= HookRenderImage;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay), void (Behaviour::*)(Collider*)>) h |= HookTriggerStay;
+    if (!std::is_same_v<decltype(&T::OnCollisionStay), void (Behaviour::*)(const Collision&)>)
+        h |= HookCollisionStay;
     return h;
 }
 

@@ -102,6 +102,18 @@ bool ConvertsTo(const Object& o) {
     else
         return dynamic_cast<const T*>(&o) != nullptr;
 }
+
+/// `c` as the interface T (known to convert): through the offset its type record learnt, or a cast.
+template <class T>
+T* CrossCast(Component* c, const TypeInfo& target) {
+    const TypeInfo& own = c->typeInfo();
+    const std::type_info& exact = typeid(*c);
+    if (const auto* known = own.KnownCross(target.id, exact))
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + known->offset);
+    T* t = dynamic_cast<T*>(c);
+    if (t) own.KeepCross(target.id, exact, reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c));
+    return t;
+}
 }  // namespace detail
 
 /// `c` as a T, or nullptr: the type test goes through the component's type record, so a miss costs no
@@ -110,11 +122,12 @@ template <class T>
 T* ComponentAs(Component* c) {
     static const TypeInfo& record = TypeInfo::Of<T>();
     if (!c || !c->typeInfo().IsKindOf(record, &detail::ConvertsTo<T>, *c)) return nullptr;
-    // A component type reached by a plain downcast needs no second test; interfaces are crossed by a cast.
+    // A component type reached by a plain downcast needs no second test; interfaces are crossed by an offset
+    // the record keeps.
     if constexpr (requires(Component * p) { static_cast<T*>(p); })
         return static_cast<T*>(c);
     else
-        return dynamic_cast<T*>(c);
+        return detail::CrossCast<T>(c, record);
 }
 
 }  // namespace engine

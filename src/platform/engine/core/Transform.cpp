@@ -43,7 +43,7 @@ std::uint64_t Transform::NextPoseStamp() {
     return ++g_lastPoseStamp;
 }
 
-void Transform::MarkChanged() {
+inline void Transform::MarkOwnChange() {
     // A fresh stamp without a call: this runs for every transform under a move.
     m_poseStamp = ++g_lastPoseStamp;
     if (m_watched && !m_onMovedList) {
@@ -52,7 +52,19 @@ void Transform::MarkChanged() {
     }
     hasChanged = true;
     OnTransformChanged();
-    for (auto* c : m_children) c->MarkChanged();
+}
+
+void Transform::MarkChangedBelow() {
+    // Depth first, each before its children; a leaf (most of them) costs no call of its own.
+    for (auto* c : m_children) {
+        c->MarkOwnChange();
+        if (!c->m_children.empty()) c->MarkChangedBelow();
+    }
+}
+
+void Transform::MarkChanged() {
+    MarkOwnChange();
+    if (!m_children.empty()) MarkChangedBelow();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -86,7 +98,13 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+    if (!m_parent) return m_localRotation;
+    // Any move of this transform or above gives it a fresh stamp: the rotation read under the stamp holds.
+    if (m_worldRotationStamp != m_poseStamp) {
+        m_worldRotation = m_parent->rotation() * m_localRotation;
+        m_worldRotationStamp = m_poseStamp;
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {

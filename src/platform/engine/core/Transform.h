@@ -115,6 +115,8 @@ private:
     friend class World;
     friend class GameObject;
     void MarkChanged();
+    void MarkOwnChange();
+    void MarkChangedBelow();
     Vector3 m_localPosition = Vector3::zero();
     Quaternion m_localRotation = Quaternion::identity();
     Vector3 m_localScale = Vector3::one();
@@ -125,6 +127,9 @@ private:
     bool m_onMovedList = false;
     std::uint64_t m_poseStamp = NextPoseStamp();
     static std::uint64_t NextPoseStamp();
+    /// The world rotation as last read, under the pose stamp it was read at (0: none).
+    mutable std::uint64_t m_worldRotationStamp = 0;
+    mutable Quaternion m_worldRotation;
 };
 
 /// A layout component's place in its transform's layout count: it counts itself in when attached and out

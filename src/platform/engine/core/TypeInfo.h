@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,6 +33,8 @@ enum Hook : std::uint32_t {
     HookOnGUI = 1u << 3,
     HookRenderImage = 1u << 4,
     HookPreRender = 1u << 5,
+    HookTriggerStay = 1u << 6,
+    HookCollisionStay = 1u << 7,
 };
 
 /// old object -> its copy, for re-pointing references inside an instantiated hierarchy.
@@ -93,6 +97,22 @@ public:
     }
     bool Has(Hook h) const { return (hooks & h) != 0; }
 
+    /// Where an interface sits in an object of this type, from the Component part: learnt from a first
+    /// cross cast together with the exact type it was made on, which a later object must share for it to
+    /// hold (a cross cast walks the class tree each time otherwise).
+    struct CrossOffset {
+        const std::type_info* exact = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    const CrossOffset* KnownCross(std::uint32_t targetId, const std::type_info& exact) const {
+        if (targetId >= m_crosses.size() || m_crosses[targetId].exact != &exact) return nullptr;
+        return &m_crosses[targetId];
+    }
+    void KeepCross(std::uint32_t targetId, const std::type_info& exact, std::ptrdiff_t offset) const {
+        if (targetId >= m_crosses.size()) m_crosses.resize(targetId + 1);
+        m_crosses[targetId] = {&exact, offset};
+    }
+
     template <class T>
     static TypeInfo& Of();
 
@@ -101,6 +121,8 @@ private:
     bool LearnKind(const TypeInfo& other, bool (*probe)(const Object&), const Object& sample) const;
     /// By the other type's id: 0 not known yet, 1 no, 2 yes.
     mutable std::vector<std::uint8_t> m_kinds;
+    /// By the interface type's id.
+    mutable std::vector<CrossOffset> m_crosses;
 };
 
 /// Types by content name ("HealthScript"); filled by ENGINE_COMPONENT registrations.

@@ -76,7 +76,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
         p.m_emitting = false;
         p.m_paused = false;
         p.m_time = 0.0f;
-        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) p.m_particles.clear();
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) p.ClearParticles();
     });
 }
 
@@ -87,19 +87,19 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForTree(withChildren, [](ParticleSystem& p) { p.m_particles.clear(); });
+    ForTree(withChildren, [](ParticleSystem& p) { p.ClearParticles(); });
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    if (!withChildren) return m_playing || !m_particles.empty();
+    if (!withChildren) return m_playing || HasParticles();
     for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true))
-        if (p->m_playing || !p->m_particles.empty()) return true;
+        if (p->m_playing || p->HasParticles()) return true;
     return false;
 }
 
 void ParticleSystem::EmitNow(int count) {
     const Vector3 at = transform() ? transform()->position() : Vector3::zero();
-    for (int i = 0; i < count && static_cast<int>(m_particles.size()) < m_maxParticles; ++i) {
+    for (int i = 0; i < count && particleCount() < m_maxParticles; ++i) {
         Particle p;
         p.position = at;
         p.startColor = m_startColor;
@@ -117,7 +117,7 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
     ForTree(withChildren, [seconds, restart](ParticleSystem& p) {
         if (restart) {
-            p.m_particles.clear();
+            p.ClearParticles();
             p.m_time = 0.0f;
             p.m_emitCarry = 0.0f;
             p.m_playing = true;
@@ -129,24 +129,31 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
 }
 
 int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
-    out = m_particles;
+    out.assign(m_particles.begin() + static_cast<std::ptrdiff_t>(m_dead), m_particles.end());
     return particleCount();
 }
 
 void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int count) {
     count = std::clamp(count, 0, static_cast<int>(particles.size()));
     m_particles.assign(particles.begin(), particles.begin() + count);
+    m_dead = 0;
 }
 
 void ParticleSystem::Advance(float seconds) {
     if (m_paused || seconds <= 0.0f) return;
-    // Age and drop the expired in one pass, the survivors keeping their order.
-    auto kept = m_particles.begin();
-    for (auto& p : m_particles) {
-        p.remainingLifetime -= seconds;
-        if (!(p.remainingLifetime <= 0.0f)) *kept++ = p;
+    // Age and drop the expired, the survivors keeping their order.
+    const auto live = m_particles.begin() + static_cast<std::ptrdiff_t>(m_dead);
+    for (auto it = live; it != m_particles.end(); ++it) it->remainingLifetime -= seconds;
+    const auto expired = [](const Particle& p) { return p.remainingLifetime <= 0.0f; };
+    const auto firstKept = std::find_if_not(live, m_particles.end(), expired);
+    const auto nextExpired = std::find_if(firstKept, m_particles.end(), expired);
+    m_dead = static_cast<std::size_t>(firstKept - m_particles.begin());
+    if (nextExpired != m_particles.end())
+        m_particles.erase(std::remove_if(nextExpired, m_particles.end(), expired), m_particles.end());
+    if (m_dead > 0 && 2 * m_dead >= m_particles.size()) {
+        m_particles.erase(m_particles.begin(), m_particles.begin() + static_cast<std::ptrdiff_t>(m_dead));
+        m_dead = 0;
     }
-    m_particles.erase(kept, m_particles.end());
     if (!m_playing) return;
     if (m_emitting) {
         // Emission runs only within the cycle: a system that does not loop stops emitting at its end.
@@ -164,7 +171,7 @@ void ParticleSystem::Advance(float seconds) {
         }
         m_time = m_loop && m_duration > 0.0f ? std::fmod(next, m_duration) : std::min(next, m_duration);
     }
-    if (!m_emitting && m_particles.empty()) {
+    if (!m_emitting && !HasParticles()) {
         m_playing = false;
         m_time = 0.0f;
     }

@@ -37,9 +37,9 @@ public:
     bool isEmitting() const { return m_playing && m_emitting && !m_paused; }
     bool isPaused() const { return m_paused; }
     /// Stopped and without live particles.
-    bool isStopped() const { return !m_playing && !m_paused && m_particles.empty(); }
+    bool isStopped() const { return !m_playing && !m_paused && !HasParticles(); }
     bool IsAlive(bool withChildren = true) const;
-    int particleCount() const { return static_cast<int>(m_particles.size()); }
+    int particleCount() const { return static_cast<int>(m_particles.size() - m_dead); }
     /// Seconds into the current cycle.
     float time() const { return m_time; }
 
@@ -96,7 +96,16 @@ private:
     bool m_paused = false;
     float m_time = 0.0f;
     float m_emitCarry = 0.0f;
+    /// The live particles are those from m_dead on: particles die mostly in the order they were born, and
+    /// the dead leading run is dropped once it is as long as the rest, so ageing moves no particle each
+    /// frame.
     std::vector<Particle> m_particles;
+    std::size_t m_dead = 0;
+    bool HasParticles() const { return m_particles.size() > m_dead; }
+    void ClearParticles() {
+        m_particles.clear();
+        m_dead = 0;
+    }
 
 public:
     ParticleSystem() = default;

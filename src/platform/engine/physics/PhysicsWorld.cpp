@@ -843,8 +843,14 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
         Kind kind;
         PairData data;
     };
+    // The kept pairs only answer which pairs touched: the points go with the events.
     std::vector<Event> events;
-    for (auto& [key, pd] : now) events.push_back({m_pairs.count(key) ? Stay : Enter, pd});
+    events.reserve(now.size());
+    for (auto& [key, pd] : now) {
+        events.push_back(
+            {m_pairs.count(key) ? Stay : Enter, {pd.a, pd.b, pd.trigger, {}, pd.relativeVelocity}});
+        events.back().data.points.swap(pd.points);
+    }
     for (auto& [key, pd] : m_pairs)
         if (!now.count(key) && pd.a && pd.b) events.push_back({Exit, pd});
     m_pairs = std::move(now);
@@ -856,7 +862,19 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
         GameObject* go = self->gameObject();
         if (!go->activeInHierarchy()) return;
         const Ref<GameObject> owner = go;
-        std::vector<Ref<Behaviour>> targets;
+        // A callback may step the world again: each depth of calls keeps its own list between steps.
+        static auto* pool = new std::vector<std::unique_ptr<std::vector<Ref<Behaviour>>>>;
+        static std::size_t depth = 0;
+        if (depth == pool->size()) pool->push_back(std::make_unique<std::vector<Ref<Behaviour>>>());
+        std::vector<Ref<Behaviour>>& targets = *(*pool)[depth++];
+        struct Leave {
+            std::vector<Ref<Behaviour>>& list;
+            ~Leave() {
+                list.clear();
+                --depth;
+            }
+        } leave{targets};
+        targets.clear();
         for (auto& comp : go->components())
             if (auto* m = ComponentAs<Behaviour>(comp.get())) targets.emplace_back(m);
         for (auto& target : targets) {
@@ -864,11 +882,21 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
             if (Behaviour* m = target.get()) call(m, other.get());
         }
     };
+    // Most touching pairs stay in touch frame after frame on objects none of whose behaviours take the
+    // staying call: those calls would reach only the empty defaults.
+    auto takesStay = [](const Collider* self, Hook stay) {
+        for (auto& comp : self->gameObject()->components())
+            if (comp->typeInfo().Has(stay)) return true;
+        return false;
+    };
     for (const Event& e : events) {
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider>& self = side == 0 ? e.data.a : e.data.b;
             const Ref<Collider>& other = side == 0 ? e.data.b : e.data.a;
             if (!self || !other) break;
+            if (e.kind == Stay &&
+                !takesStay(self.get(), e.data.trigger ? HookTriggerStay : HookCollisionStay))
+                continue;
             if (e.data.trigger) {
                 send(self, other, [&](Behaviour* m, Collider* o) {
                     Guarded("OnTrigger", [&] {

@@ -228,18 +228,31 @@ void Camera::RenderNow(Shader* replacement) {
     GameObject* go = gameObject();
     // The camera's behaviours with that step, in component order: only behaviour types have steps, so the
     // others need no type test.
-    const auto withStep = [go](Hook hook) {
-        std::vector<Behaviour*> out;
-        if (!go) return out;
+    // A render inside a render (an image step rendering another camera) takes the next depth's lists, so
+    // a frame's renders make none.
+    struct StepLists {
+        std::vector<Behaviour*> pre, passes;
+    };
+    static auto* pool = new std::vector<std::unique_ptr<StepLists>>;
+    static std::size_t depth = 0;
+    if (depth == pool->size()) pool->push_back(std::make_unique<StepLists>());
+    StepLists& lists = *(*pool)[depth++];
+    struct Leave {
+        ~Leave() { --depth; }
+    } leave;
+    const auto withStep = [go](Hook hook, std::vector<Behaviour*>& out) {
+        out.clear();
+        if (!go) return;
         for (auto& c : go->components())
             if (c->typeInfo().Has(hook))
                 if (auto* mb = ComponentAs<Behaviour>(c.get())) out.push_back(mb);
-        return out;
     };
-    for (auto* mb : withStep(HookPreRender))
+    withStep(HookPreRender, lists.pre);
+    for (auto* mb : lists.pre)
         if (mb->isActiveAndEnabled()) mb->OnPreRender();
     // A pre-render step may add or remove components: the image steps are gathered after them.
-    std::vector<Behaviour*> passes = withStep(HookRenderImage);
+    std::vector<Behaviour*>& passes = lists.passes;
+    withStep(HookRenderImage, passes);
     passes.erase(
         std::remove_if(passes.begin(), passes.end(), [](auto* p) { return !p->isActiveAndEnabled(); }),
         passes.end());
@@ -289,10 +302,32 @@ void Camera::RenderNow(Shader* replacement) {
     R().current = previous;
 }
 
+namespace {
+/// The cameras of loaded scenes by depth, those of one depth in the order they came.
+void CamerasByDepth(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* c : R().cameras)
+        if (RunsInLoadedScene(c)) out.push_back(c);
+    // A few cameras, mostly in order already: an insertion sort keeps equal depths in turn without the
+    // buffer a stable sort takes.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t k = i; k > 0 && out[k]->depth() < out[k - 1]->depth(); --k)
+            std::swap(out[k], out[k - 1]);
+}
+}  // namespace
+
 void Camera::RenderFrame() {
-    for (Camera* cam : allCameras()) {
+    static auto* kept = new std::vector<Camera*>;
+    static bool busy = false;
+    std::vector<Camera*> own;
+    const bool outer = !busy;
+    std::vector<Camera*>& cameras = outer ? *kept : own;
+    busy = true;
+    CamerasByDepth(cameras);
+    for (Camera* cam : cameras) {
         if (RunsInLoadedScene(cam)) cam->RenderNow(cam->m_replacement.get());
     }
+    if (outer) busy = false;
 }
 
 Camera* Camera::main() {
@@ -309,9 +344,7 @@ Camera* Camera::current() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : R().cameras)
-        if (RunsInLoadedScene(c)) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->m_depth < b->m_depth; });
+    CamerasByDepth(out);
     return out;
 }
 

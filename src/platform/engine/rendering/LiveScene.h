@@ -24,7 +24,14 @@ template <class T, World::Phase phase>
 std::vector<T*>& AdvancedEachFrame() {
     static auto* live = new std::vector<T*>;
     static const WorldHook hook(phase, [] {
-        auto list = *live;
+        // The pass walks a copy kept between frames; a pass run inside a step makes its own.
+        static auto* kept = new std::vector<T*>;
+        static bool busy = false;
+        std::vector<T*> own;
+        const bool outer = !busy;
+        std::vector<T*>& list = outer ? *kept : own;
+        busy = true;
+        list.assign(live->begin(), live->end());
         for (std::size_t i = 0; i < list.size(); ++i) {
             T* item = list[i];
             // Still listed (an earlier one's step may remove it): mostly still in its place.
@@ -32,6 +39,7 @@ std::vector<T*>& AdvancedEachFrame() {
                                 std::find(live->begin(), live->end(), item) != live->end();
             if (listed && RunsInLoadedScene(item)) item->Advance(Time::deltaTime());
         }
+        if (outer) busy = false;
     });
     return *live;
 }

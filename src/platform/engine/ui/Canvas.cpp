@@ -92,7 +92,14 @@ void Canvas::ForceUpdateCanvases() {
         Canvas* canvas;
         std::shared_ptr<LifeToken> life;
     };
-    std::vector<Entry> live;
+    // The frame's pass keeps its copy between frames; a pass asked for inside it makes its own.
+    static auto* kept = new std::vector<Entry>;
+    static bool busy = false;
+    std::vector<Entry> own;
+    const bool outer = !busy;
+    std::vector<Entry>& live = outer ? *kept : own;
+    busy = true;
+    live.clear();
     World& world = World::Get();
     for (Canvas* c : Listed()) {
         GameObject* go = c->gameObject();
@@ -105,6 +112,8 @@ void Canvas::ForceUpdateCanvases() {
         rt->ForceUpdateRectTransforms();
         LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
     }
+    live.clear();  // the life tokens are not held past the pass
+    if (outer) busy = false;
 }
 
 ENGINE_COMPONENT(Canvas) {

@@ -42,9 +42,10 @@ void EnsureEventHooks() {
         World::AddHook(
             World::Phase::PreUpdate,
             [] {
-                // Only route when there is something to route to.
-                if (Input::touchCount() == 0 && !Input::mousePresent() && !Input::GetButtonDown("Submit") &&
-                    !Input::GetButtonDown("Cancel"))
+                // Only route when there is something to route to. The button names are made once.
+                static const std::string submit = "Submit", cancel = "Cancel";
+                if (Input::touchCount() == 0 && !Input::mousePresent() && !Input::GetButtonDown(submit) &&
+                    !Input::GetButtonDown(cancel))
                     return;
                 // The listed event systems first: once one exists, no frame searches for a canvas.
                 if (!Attached().AnyActive() && !FindObjectOfType<Canvas>()) return;

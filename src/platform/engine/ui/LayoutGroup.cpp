@@ -10,11 +10,13 @@ namespace engine {
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = ComponentAs<RectTransform>(t);
         if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
         bool ignore = false;
-        for (auto* le : rt->gameObject()->GetComponents<LayoutElement>())
-            if (le->isActiveAndEnabled() && le->ignoreLayout) ignore = true;
+        for (const auto& c : rt->gameObject()->components())
+            if (auto* le = ComponentAs<LayoutElement>(c.get());
+                le && le->isActiveAndEnabled() && le->ignoreLayout)
+                ignore = true;
         if (!ignore) out.push_back(rt);
     }
     return out;
@@ -48,8 +50,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
     const float size = rect->m_SizeDelta[axis];
     p[axis] = axis == 0 ? pos + size * rect->m_Pivot[axis] * scaleFactor
                         : -pos - size * (1.0f - rect->m_Pivot[axis]) * scaleFactor;
-    rect->SetAnchoredPosition(p);
-    rect->ForceUpdateRectTransforms();
+    rect->PlaceAtAnchoredPosition(p);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size, float scaleFactor) {

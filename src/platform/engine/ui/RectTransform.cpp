@@ -186,6 +186,15 @@ void RectTransform::ForceUpdateRectTransforms() {
     LayoutTree(ParentRect(), IsScreenFilling());
 }
 
+void RectTransform::PlaceAtAnchoredPosition(const Vector2& v) {
+    m_AnchoredPosition = v;
+    // Placing this rect moves nothing its parent's rect is made of.
+    const Rect parentRect = ParentRect();
+    const bool screenFilling = IsScreenFilling();
+    ApplyIn(parentRect, screenFilling);
+    LayoutTree(parentRect, screenFilling);
+}
+
 void RectTransform::SetAnchorMin(const Vector2& v) {
     m_AnchorMin = v, ForceUpdateRectTransforms();
 }

@@ -51,6 +51,9 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
     /// Re-applies the placement of this rect and every rect below it (after the parent or screen changed).
     void ForceUpdateRectTransforms();
+    /// SetAnchoredPosition, then ForceUpdateRectTransforms, reading the parent's rect once for both (a
+    /// layout group places each child so).
+    void PlaceAtAnchoredPosition(const Vector2& v);
     /// Has the next canvas pass look at this rect again (its fields, parent or pose changed).
     void MarkForLayout();
     void CopyLayout(const Transform& source) override;

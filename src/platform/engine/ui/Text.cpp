@@ -116,9 +116,33 @@ std::string Text::StripRichText(const std::string& text) {
     return t.GetParsedText();
 }
 
+const Text::Measured& Text::Measure() const {
+    Measured& m = m_measured;
+    if (m.valid && m.fontSize == fontSize && m.rich == supportRichText && m.lineSpacing == lineSpacing &&
+        m.text == m_Text)
+        return m;
+    const std::vector<Run> runs = ParseRichText();
+    m.width = MeasureWidth(runs);
+    m.height = MeasureHeight(runs);
+    m.text = m_Text;
+    m.fontSize = fontSize;
+    m.rich = supportRichText;
+    m.lineSpacing = lineSpacing;
+    m.valid = true;
+    return m;
+}
+
 float Text::preferredWidth() const {
+    return Measure().width;
+}
+
+float Text::preferredHeight() const {
+    return Measure().height;
+}
+
+float Text::MeasureWidth(const std::vector<Run>& runs) const {
     float widest = 0.0f, line = 0.0f;
-    for (const auto& r : ParseRichText()) {
+    for (const auto& r : runs) {
         std::size_t start = 0;
         for (;;) {
             const auto nl = r.text.find('\n', start);
@@ -132,10 +156,10 @@ float Text::preferredWidth() const {
     return std::max(widest, line);
 }
 
-float Text::preferredHeight() const {
+float Text::MeasureHeight(const std::vector<Run>& runs) const {
     float total = 0.0f;
     int lineSize = 0;
-    for (const auto& r : ParseRichText()) {
+    for (const auto& r : runs) {
         std::size_t start = 0;
         for (;;) {
             const auto nl = r.text.find('\n', start);

@@ -46,6 +46,22 @@ public:
     float preferredHeight() const override;
 
     std::string m_Text;  // content field "text"
+
+private:
+    /// Both preferred sizes as last measured, with what they were measured from: layout groups ask for
+    /// them every pass, and the text seldom changes.
+    struct Measured {
+        std::string text;
+        int fontSize = 0;
+        bool rich = false;
+        float lineSpacing = 0.0f;
+        float width = 0.0f, height = 0.0f;
+        bool valid = false;
+    };
+    const Measured& Measure() const;
+    float MeasureWidth(const std::vector<Run>& runs) const;
+    float MeasureHeight(const std::vector<Run>& runs) const;
+    mutable Measured m_measured;
 };
 
 }  // namespace engine
