@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/Engine.h"
+#include "engine/core/PassList.h"
 #include "engine/platform/Screen.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/LiveScene.h"
@@ -317,17 +318,13 @@ void CamerasByDepth(std::vector<Camera*>& out) {
 }  // namespace
 
 void Camera::RenderFrame() {
-    static auto* kept = new std::vector<Camera*>;
-    static bool busy = false;
-    std::vector<Camera*> own;
-    const bool outer = !busy;
-    std::vector<Camera*>& cameras = outer ? *kept : own;
-    busy = true;
+    static auto* kept = new PassList<Camera*>;
+    PassList<Camera*>::Run run(*kept);
+    std::vector<Camera*>& cameras = run.list();
     CamerasByDepth(cameras);
     for (Camera* cam : cameras) {
         if (RunsInLoadedScene(cam)) cam->RenderNow(cam->m_replacement.get());
     }
-    if (outer) busy = false;
 }
 
 Camera* Camera::main() {

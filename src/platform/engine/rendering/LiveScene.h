@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PassList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -25,12 +26,9 @@ std::vector<T*>& AdvancedEachFrame() {
     static auto* live = new std::vector<T*>;
     static const WorldHook hook(phase, [] {
         // The pass walks a copy kept between frames; a pass run inside a step makes its own.
-        static auto* kept = new std::vector<T*>;
-        static bool busy = false;
-        std::vector<T*> own;
-        const bool outer = !busy;
-        std::vector<T*>& list = outer ? *kept : own;
-        busy = true;
+        static auto* kept = new PassList<T*>;
+        typename PassList<T*>::Run run(*kept);
+        std::vector<T*>& list = run.list();
         list.assign(live->begin(), live->end());
         for (std::size_t i = 0; i < list.size(); ++i) {
             T* item = list[i];
@@ -39,7 +37,6 @@ std::vector<T*>& AdvancedEachFrame() {
                                 std::find(live->begin(), live->end(), item) != live->end();
             if (listed && RunsInLoadedScene(item)) item->Advance(Time::deltaTime());
         }
-        if (outer) busy = false;
     });
     return *live;
 }

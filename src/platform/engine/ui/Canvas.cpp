@@ -4,6 +4,7 @@
 
 #include "engine/content/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PassList.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -93,12 +94,9 @@ void Canvas::ForceUpdateCanvases() {
         std::shared_ptr<LifeToken> life;
     };
     // The frame's pass keeps its copy between frames; a pass asked for inside it makes its own.
-    static auto* kept = new std::vector<Entry>;
-    static bool busy = false;
-    std::vector<Entry> own;
-    const bool outer = !busy;
-    std::vector<Entry>& live = outer ? *kept : own;
-    busy = true;
+    static auto* kept = new PassList<Entry>;
+    PassList<Entry>::Run run(*kept);
+    std::vector<Entry>& live = run.list();
     live.clear();
     World& world = World::Get();
     for (Canvas* c : Listed()) {
@@ -113,7 +111,6 @@ void Canvas::ForceUpdateCanvases() {
         LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
     }
     live.clear();  // the life tokens are not held past the pass
-    if (outer) busy = false;
 }
 
 ENGINE_COMPONENT(Canvas) {
