@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PassScratch.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletMath.h"
@@ -863,18 +864,13 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, PairData>& now) {
         if (!go->activeInHierarchy()) return;
         const Ref<GameObject> owner = go;
         // A callback may step the world again: each depth of calls keeps its own list between steps.
-        static auto* pool = new std::vector<std::unique_ptr<std::vector<Ref<Behaviour>>>>;
-        static std::size_t depth = 0;
-        if (depth == pool->size()) pool->push_back(std::make_unique<std::vector<Ref<Behaviour>>>());
-        std::vector<Ref<Behaviour>>& targets = *(*pool)[depth++];
-        struct Leave {
+        static auto* kept = new PassScratch<std::vector<Ref<Behaviour>>>;
+        PassScratch<std::vector<Ref<Behaviour>>>::Run run(*kept);
+        std::vector<Ref<Behaviour>>& targets = run.get();
+        struct Clear {
             std::vector<Ref<Behaviour>>& list;
-            ~Leave() {
-                list.clear();
-                --depth;
-            }
-        } leave{targets};
-        targets.clear();
+            ~Clear() { list.clear(); }  // the references are not held past the call
+        } clear{targets};
         for (auto& comp : go->components())
             if (auto* m = ComponentAs<Behaviour>(comp.get())) targets.emplace_back(m);
         for (auto& target : targets) {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/Engine.h"
-#include "engine/core/PassList.h"
+#include "engine/core/PassScratch.h"
 #include "engine/platform/Screen.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/LiveScene.h"
@@ -234,13 +234,9 @@ void Camera::RenderNow(Shader* replacement) {
     struct StepLists {
         std::vector<Behaviour*> pre, passes;
     };
-    static auto* pool = new std::vector<std::unique_ptr<StepLists>>;
-    static std::size_t depth = 0;
-    if (depth == pool->size()) pool->push_back(std::make_unique<StepLists>());
-    StepLists& lists = *(*pool)[depth++];
-    struct Leave {
-        ~Leave() { --depth; }
-    } leave;
+    static auto* kept = new PassScratch<StepLists>;
+    PassScratch<StepLists>::Run run(*kept);
+    StepLists& lists = run.get();
     const auto withStep = [go](Hook hook, std::vector<Behaviour*>& out) {
         out.clear();
         if (!go) return;
@@ -318,9 +314,9 @@ void CamerasByDepth(std::vector<Camera*>& out) {
 }  // namespace
 
 void Camera::RenderFrame() {
-    static auto* kept = new PassList<Camera*>;
-    PassList<Camera*>::Run run(*kept);
-    std::vector<Camera*>& cameras = run.list();
+    static auto* kept = new PassScratch<std::vector<Camera*>>;
+    PassScratch<std::vector<Camera*>>::Run run(*kept);
+    std::vector<Camera*>& cameras = run.get();
     CamerasByDepth(cameras);
     for (Camera* cam : cameras) {
         if (RunsInLoadedScene(cam)) cam->RenderNow(cam->m_replacement.get());

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/PassList.h"
+#include "engine/core/PassScratch.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -25,10 +25,10 @@ template <class T, World::Phase phase>
 std::vector<T*>& AdvancedEachFrame() {
     static auto* live = new std::vector<T*>;
     static const WorldHook hook(phase, [] {
-        // The pass walks a copy kept between frames; a pass run inside a step makes its own.
-        static auto* kept = new PassList<T*>;
-        typename PassList<T*>::Run run(*kept);
-        std::vector<T*>& list = run.list();
+        // The pass walks a copy kept between frames, a pass run inside a step one of its own depth.
+        static auto* kept = new PassScratch<std::vector<T*>>;
+        typename PassScratch<std::vector<T*>>::Run run(*kept);
+        std::vector<T*>& list = run.get();
         list.assign(live->begin(), live->end());
         for (std::size_t i = 0; i < list.size(); ++i) {
             T* item = list[i];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/PassScratch.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/LiveScene.h"
 
@@ -29,27 +30,17 @@ RendererRegistry& TheRenderers() {
 /// inside the pass): each depth of passes keeps its buffer, so the frame's passes make no list.
 class ListCopy {
 public:
-    ListCopy() {
-        auto& buffers = Buffers();
-        if (Depth() == buffers.size()) buffers.push_back(std::make_unique<std::vector<Renderer*>>());
-        m_list = buffers[Depth()++].get();
-        m_list->assign(TheRenderers().renderers.begin(), TheRenderers().renderers.end());
+    ListCopy() : m_run(Scratch()) {
+        m_run.get().assign(TheRenderers().renderers.begin(), TheRenderers().renderers.end());
     }
-    ~ListCopy() { --Depth(); }
-    ListCopy(const ListCopy&) = delete;
-    ListCopy& operator=(const ListCopy&) = delete;
-    const std::vector<Renderer*>& list() const { return *m_list; }
+    const std::vector<Renderer*>& list() const { return m_run.get(); }
 
 private:
-    static std::vector<std::unique_ptr<std::vector<Renderer*>>>& Buffers() {
-        static auto* buffers = new std::vector<std::unique_ptr<std::vector<Renderer*>>>;
-        return *buffers;
+    static PassScratch<std::vector<Renderer*>>& Scratch() {
+        static auto* scratch = new PassScratch<std::vector<Renderer*>>;
+        return *scratch;
     }
-    static std::size_t& Depth() {
-        static std::size_t depth = 0;
-        return depth;
-    }
-    std::vector<Renderer*>* m_list;
+    PassScratch<std::vector<Renderer*>>::Run m_run;
 };
 
 /// The six planes of a view-projection (clip space -w..w on every axis), normals pointing inwards.

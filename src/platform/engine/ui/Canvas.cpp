@@ -4,7 +4,7 @@
 
 #include "engine/content/FieldCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/PassList.h"
+#include "engine/core/PassScratch.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -93,10 +93,10 @@ void Canvas::ForceUpdateCanvases() {
         Canvas* canvas;
         std::shared_ptr<LifeToken> life;
     };
-    // The frame's pass keeps its copy between frames; a pass asked for inside it makes its own.
-    static auto* kept = new PassList<Entry>;
-    PassList<Entry>::Run run(*kept);
-    std::vector<Entry>& live = run.list();
+    // The pass keeps its copy between frames, a pass asked for inside it one of its own depth.
+    static auto* kept = new PassScratch<std::vector<Entry>>;
+    PassScratch<std::vector<Entry>>::Run run(*kept);
+    std::vector<Entry>& live = run.get();
     live.clear();
     World& world = World::Get();
     for (Canvas* c : Listed()) {
