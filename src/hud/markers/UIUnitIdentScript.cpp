@@ -157,6 +157,11 @@ void UIUnitIdentScript::OnOffScreen(engine::GameObject*) {
         SwitchImage(image, false);
 }
 
+UIUnitIdentScript::TeamInfo* UIUnitIdentScript::ChevronTeam() {
+    TeamInfo* team = CurrentTeam();
+    return team && team->m_showOffScreenChevrons && team->m_OffScreenSpriteRef ? team : nullptr;
+}
+
 void UIUnitIdentScript::EnableDisableAllChevrons(bool on) {
     if (TeamInfo* team = CurrentTeam())
         for (auto* chevron : {team->m_OffScreenSpriteRefLeft.get(), team->m_OffScreenSpriteRefRight.get(),
@@ -165,8 +170,8 @@ void UIUnitIdentScript::EnableDisableAllChevrons(bool on) {
 }
 
 void UIUnitIdentScript::CheckForCheveronLeftRight(float x) {
-    TeamInfo* team = CurrentTeam();
-    if (!team || !team->m_showOffScreenChevrons || !team->m_OffScreenSpriteRef) return;
+    TeamInfo* team = ChevronTeam();
+    if (!team) return;
     engine::GameObject* chevron =
         x >= 0 ? team->m_OffScreenSpriteRefRight.get() : team->m_OffScreenSpriteRefLeft.get();
     if (!chevron || chevron->activeInHierarchy()) return;
@@ -175,8 +180,8 @@ void UIUnitIdentScript::CheckForCheveronLeftRight(float x) {
 }
 
 void UIUnitIdentScript::CheckForCheveronTopBottom(float y) {
-    TeamInfo* team = CurrentTeam();
-    if (!team || !team->m_showOffScreenChevrons || !team->m_OffScreenSpriteRef) return;
+    TeamInfo* team = ChevronTeam();
+    if (!team) return;
     engine::GameObject* chevron =
         y >= 0 ? team->m_OffScreenSpriteRefTop.get() : team->m_OffScreenSpriteRefBottom.get();
     if (!chevron || chevron->activeInHierarchy()) return;
@@ -185,8 +190,8 @@ void UIUnitIdentScript::CheckForCheveronTopBottom(float y) {
 }
 
 void UIUnitIdentScript::CheckForCheveronCorner(float x, float y) {
-    TeamInfo* team = CurrentTeam();
-    if (!team || !team->m_showOffScreenChevrons || !team->m_OffScreenSpriteRef) return;
+    TeamInfo* team = ChevronTeam();
+    if (!team) return;
     engine::GameObject* vertical =
         y >= 0 ? team->m_OffScreenSpriteRefTop.get() : team->m_OffScreenSpriteRefBottom.get();
     engine::GameObject* side =

@@ -121,6 +121,8 @@ public:
     void OnFOVChange();
 
     TeamInfo* CurrentTeam();
+    /// The current team when it shows off-screen chevrons (and has an off-screen sprite), else nullptr.
+    TeamInfo* ChevronTeam();
 
 private:
     /// The target alpha of this frame from sight, concealment, jamming, zones and distance.
