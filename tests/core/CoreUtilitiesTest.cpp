@@ -172,11 +172,15 @@ TEST(ObjectCopierTest, ACopyLeavesARecordAsItsJsonFormReadBackWould) {
         EXPECT_EQ(copied.m_notSaved, 7);
         EXPECT_EQ(copied.m_byValue.m_reads, viaDocument.m_byValue.m_reads);
         EXPECT_EQ(copied.m_byValue.m_reads, 1);
-        if (copied.m_preset) EXPECT_EQ(copied.m_preset->m_reads, 1);
+        if (copied.m_preset) {
+            EXPECT_EQ(copied.m_preset->m_reads, 1);
+        }
         ASSERT_EQ(copied.m_leaves.size(), source->m_leaves.size());
         for (std::size_t i = 0; i < copied.m_leaves.size(); ++i) {
             EXPECT_EQ(static_cast<bool>(copied.m_leaves[i]), static_cast<bool>(source->m_leaves[i]));
-            if (copied.m_leaves[i]) EXPECT_NE(copied.m_leaves[i], source->m_leaves[i]);
+            if (copied.m_leaves[i]) {
+                EXPECT_NE(copied.m_leaves[i], source->m_leaves[i]);
+            }
         }
     }
 

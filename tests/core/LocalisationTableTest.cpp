@@ -105,6 +105,57 @@ std::map<std::string, std::string> KeysInContent() {
     return keys;
 }
 
+/// The objects of a content document: a scene's list, or a template's one object.
+std::vector<const nlohmann::json*> RootsOf(const nlohmann::json& doc) {
+    std::vector<const nlohmann::json*> roots;
+    if (!doc.is_object()) return roots;
+    if (auto objects = doc.find("objects"); objects != doc.end() && objects->is_array())
+        for (const auto& node : *objects) roots.push_back(&node);
+    if (auto object = doc.find("object"); object != doc.end()) roots.push_back(&*object);
+    return roots;
+}
+
+bool HasComponent(const nlohmann::json& node, const std::string& type) {
+    auto components = node.find("components");
+    if (components == node.end() || !components->is_array()) return false;
+    return std::any_of(components->begin(), components->end(), [&](const nlohmann::json& c) {
+        return c.is_object() && c.value("type", std::string()) == type;
+    });
+}
+
+/// What a search of labels found: the labels that read a key, and those of them on an object without a
+/// Localize (which alone turns a key into the player's language), as "path: text".
+struct KeyLabels {
+    std::size_t keys = 0;
+    std::vector<std::string> raw;
+};
+
+/// Searches the labels below `node` for texts that read a key (a term of the table, or of the key form). A
+/// node made from a template (`templates`: the templates' root objects by asset path) has the template's
+/// components too.
+void RawKeyTexts(const nlohmann::json& node, const std::string& path,
+                 const std::map<std::string, const nlohmann::json*>& templates, KeyLabels& out) {
+    if (!node.is_object()) return;
+    const std::string here = path + "/" + node.value("name", std::string("?"));
+    bool localized = HasComponent(node, "Localize");
+    if (auto from = node.find("template");
+        from != node.end() && from->is_object() && from->contains("asset")) {
+        auto found = templates.find(from->value("asset", std::string()));
+        localized = localized || (found != templates.end() && HasComponent(*found->second, "Localize"));
+    }
+    if (auto components = node.find("components"); components != node.end() && components->is_array())
+        for (const auto& c : *components) {
+            if (!c.is_object() || !c.contains("text") || !c["text"].is_string()) continue;
+            const auto& text = c["text"].get_ref<const std::string&>();
+            if (text.empty() || !(LooksLikeKey(text) || LocalizationManager::TryGetTranslation(text)))
+                continue;
+            ++out.keys;
+            if (!localized) out.raw.push_back(here + ": " + text);
+        }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const auto& child : *children) RawKeyTexts(child, here, templates, out);
+}
+
 /// The shipped table, read the way the game merges it.
 class LocalisationTableTest : public ::testing::Test {
 protected:
@@ -191,6 +242,51 @@ TEST_F(LocalisationTableTest, TextsKeepThePlaceholdersTheirCallersFill) {
                                             {"key_lvl", "LVL "}}) {
         EXPECT_EQ(LocalizationManager::GetTranslation(key), expected) << key;
     }
+}
+
+// A label that ships a key shows the raw key unless a Localize on its object looks it up; one the code writes
+// ships empty. The search finds such a label on a plain object and on one made from a template without a
+// Localize, and passes one whose template has it.
+TEST_F(LocalisationTableTest, NoShippedLabelShowsARawKey) {
+    const auto localizedTemplate = nlohmann::json::parse(
+        R"({"name":"Label","components":[{"type":"Text","text":"key_close"},{"type":"Localize","Term":"key_close"}]})");
+    const auto plainTemplate = nlohmann::json::parse(R"({"name":"Label","components":[{"type":"Text"}]})");
+    const std::map<std::string, const nlohmann::json*> fixtureTemplates{{"Localized", &localizedTemplate},
+                                                                        {"Plain", &plainTemplate}};
+    const auto fixture = nlohmann::json::parse(R"({"objects":[{"name":"Popup","children":[
+        {"name":"Title","components":[{"type":"Text","text":"key_redeem"}]},
+        {"name":"Done","components":[{"type":"Text","text":"key_done"},{"type":"Localize","Term":"key_done"}]},
+        {"name":"Score","components":[{"type":"Text","text":"1200"}]},
+        {"name":"Written","components":[{"type":"Text","text":""}]},
+        {"name":"Close","template":{"asset":"Localized"},"components":[{"type":"Text","text":"key_close"}]},
+        {"name":"Back","template":{"asset":"Plain"},"components":[{"type":"Text","text":"key_back"}]}]}]})");
+    KeyLabels found;
+    for (const auto* root : RootsOf(fixture)) RawKeyTexts(*root, "", fixtureTemplates, found);
+    EXPECT_EQ(found.raw, (std::vector<std::string>{"/Popup/Title: key_redeem", "/Popup/Back: key_back"}));
+    EXPECT_EQ(found.keys, 4u);
+
+    std::map<std::string, nlohmann::json> documents;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        auto doc = nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+        if (!doc.is_discarded())
+            documents.emplace(fs::relative(entry.path(), kAssets).string(), std::move(doc));
+    }
+    std::map<std::string, const nlohmann::json*> templates;
+    for (const auto& [file, doc] : documents)
+        if (file.rfind("Resources/", 0) == 0 && doc.is_object() && doc.contains("object"))
+            templates.emplace(fs::path(file.substr(10)).replace_extension().string(), &doc["object"]);
+    std::size_t keys = 0;
+    std::string raw;
+    for (const auto& [file, doc] : documents) {
+        KeyLabels here;
+        for (const auto* root : RootsOf(doc)) RawKeyTexts(*root, "", templates, here);
+        keys += here.keys;
+        for (const auto& text : here.raw) raw += file + " " + text + "\n";
+    }
+    EXPECT_GT(templates.size(), 100u) << "the shipped templates";
+    EXPECT_GE(keys, 30u) << "the search reaches the shipped labels that read keys";
+    EXPECT_EQ(raw, "");
 }
 
 // The scan for key literals: a key closed right after its name, in the three casings only, and a '+' after

@@ -119,6 +119,12 @@ TEST_F(SharedHelpersTest, TimeAndNumberTexts) {
     EXPECT_EQ(Extensions::ToUnit(10000, 0), "10K");
     EXPECT_EQ(Extensions::ToUnit(12345, 1), "12.3K");
     EXPECT_EQ(Extensions::ToUnit(9999, 1), "9999");
+    // Each unit starts only above its threshold: a million is still thousands, a billion still millions.
+    EXPECT_EQ(Extensions::ToUnit(1, 2), "1");
+    EXPECT_EQ(Extensions::ToUnit(1000000, 0), "1000K");
+    EXPECT_EQ(Extensions::ToUnit(1000001, 0), "1M");
+    EXPECT_EQ(Extensions::ToUnit(1000000000, 2), "1000M");
+    EXPECT_EQ(Extensions::ToUnit(1500000000, 2), "1.5B");
     EXPECT_DOUBLE_EQ(Extensions::Precision(2.5, 0), 2.0);
     EXPECT_DOUBLE_EQ(Extensions::Precision(3.5, 0), 4.0);
     EXPECT_FLOAT_EQ(Extensions::Repeat(-1, 0, 10), 9);

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "audio/AudioController.h"
@@ -41,6 +42,7 @@
 #include "menu/widgets/PipController.h"
 #include "menu/widgets/StarRating.h"
 #include "menu/widgets/StarRatingData.h"
+#include "missions/MissionData.h"
 #include "pvp_screens/PVPScreenUIController.h"
 #include "pvp_screens/PvPGameStateFixture.h"
 #include "store/ButtonController.h"
@@ -460,22 +462,53 @@ TEST_F(ShippedScreenWiringTest, TheSecondTiersTrialLendsTheHeavyGunshipThatANewP
 
 // A finished trial's briefing sells what it lent: its price widget shows the catalogue's price in that
 // currency, a wallet one short is refused (the insufficient-currency popup, the wallet and the inventory
-// unchanged), and a wallet that can pay is charged exactly the price, gets the item and may launch.
+// unchanged), and a wallet that can pay is charged exactly the price, gets the item (each of a pack's
+// consumable lines as many times as the line counts) and may launch.
 TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPriceOrRefusesAShortWallet) {
     struct Case {
         const char* mission;
-        const char* weapon;  // the lent weapon; empty for the consumable trial
+        const char* weapon;         // the lent weapon; empty for a consumable trial
+        bool lendsConsumablesHere;  // the shipped weapon trial made to lend consumables instead
         const char* panel;
         eCurrencyType currency;
         const char* currencyName;
-        int price;  // the catalogue's: mg_2_normal 300 grind, the pack HA_1_CONSUMABLE 50 premium
+        int price;  // the catalogue's: mg_2_normal 300 grind, HA_1_CONSUMABLE 50 and LA_2_CONSUMABLE 80
+                    // premium
+        std::vector<std::pair<std::string, int>> consumables;  // the pack's consumable lines
     };
-    for (const Case& c :
-         {Case{"T1_C2_TBB_W_LA", "mg_2_normal", "Trial/Weapon/", eCurrencyType::GRIND, "Grind", 300},
-          Case{"T1_C1_TBB_C_HA", "", "Trial/Consumable/", eCurrencyType::PREMIUM, "Premium", 50}}) {
-        SCOPED_TRACE(c.mission);
+    for (const Case& c : {Case{"T1_C2_TBB_W_LA",
+                               "mg_2_normal",
+                               false,
+                               "Trial/Weapon/",
+                               eCurrencyType::GRIND,
+                               "Grind",
+                               300,
+                               {}},
+                          Case{"T1_C1_TBB_C_HA",
+                               "",
+                               false,
+                               "Trial/Consumable/",
+                               eCurrencyType::PREMIUM,
+                               "Premium",
+                               50,
+                               {{"HA_MISSILEDAMAGE_4", 1}, {"HA_AIRSTRIKE_4", 1}}},
+                          // The low-altitude pack's first line counts two.
+                          Case{"T1_C2_TBB_W_LA",
+                               "",
+                               true,
+                               "Trial/Consumable/",
+                               eCurrencyType::PREMIUM,
+                               "Premium",
+                               80,
+                               {{"LA_ROCKETDAMAGE_4", 2}, {"LA_MISSILESTRIKE_4", 1}}}}) {
+        SCOPED_TRACE(std::string(c.mission) + (c.lendsConsumablesHere ? " lending consumables" : ""));
         auto mission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey(c.mission);
         ASSERT_NE(mission, nullptr);
+        if (c.lendsConsumablesHere) {
+            mission = std::make_shared<MissionData>(*mission);
+            mission->m_weaponsToTry.clear();
+            mission->m_consumableToTry = true;
+        }
         ASSERT_EQ(mission->m_weaponsToTry, c.weapon);
         auto tier = profile->GetTierDataOfPlayer(1);
         if (!tier) {
@@ -494,9 +527,12 @@ TEST_F(ShippedScreenWiringTest, AFinishedTrialsBriefingSellsTheLentItemForItsPri
         };
         auto owned = [&] {
             if (*c.weapon) return profile->IsWeaponBought(c.weapon);
-            auto airstrike =
-                gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey("HA_AIRSTRIKE_4");
-            return airstrike && profile->GetConsumableCount(airstrike->m_myType) == 1;
+            for (const auto& [key, count] : c.consumables) {
+                auto consumable = gm->m_dataWarehouse->m_consumableDataManager.GetConsumableForKey(key);
+                EXPECT_NE(consumable, nullptr) << key;
+                if (!consumable || profile->GetConsumableCount(consumable->m_myType) != count) return false;
+            }
+            return true;
         };
         pay(c.price - 1);
         auto* root = OpenBriefing(mission);

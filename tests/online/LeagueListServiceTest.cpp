@@ -303,21 +303,19 @@ TEST_F(LeagueListServiceTest, LeaguesThatAreNotForThisGameAreLeftOutOfASuccess) 
 TEST_F(LeagueListServiceTest, BadRepliesBecomeTheServiceErrorsAndStillRunTheRewardCheck) {
     struct Case {
         const char* what;
-        LeagueListService::Reply reply;
+        std::string body;  // of a reply with status 200
         int code;
         std::string codeStr, message;
     };
     const std::string maintenance = R"({"status":"MAINTENANCE"})";
     const Case cases[] = {
         {"error object",
-         {R"({"status":"error","error":{"code":-13001,"message":"No game","code_str":"E_NO_GAME"}})"},
-         -13001,
-         "E_NO_GAME",
-         "No game"},
-        {"error without details", {R"({"status":"error"})"}, 0, "", ""},
-        {"maintenance", {maintenance}, -20, "E_SERVER_ERROR", "Server error: " + maintenance},
-        {"not json", {"<html>busy</html>"}, -20, "E_SERVER_ERROR", "Invalid JSON in output<html>busy</html>"},
-        {"json array", {"[1,2]"}, -20, "E_SERVER_ERROR", "Invalid JSON in output[1,2]"},
+         R"({"status":"error","error":{"code":-13001,"message":"No game","code_str":"E_NO_GAME"}})", -13001,
+         "E_NO_GAME", "No game"},
+        {"error without details", R"({"status":"error"})", 0, "", ""},
+        {"maintenance", maintenance, -20, "E_SERVER_ERROR", "Server error: " + maintenance},
+        {"not json", "<html>busy</html>", -20, "E_SERVER_ERROR", "Invalid JSON in output<html>busy</html>"},
+        {"json array", "[1,2]", -20, "E_SERVER_ERROR", "Invalid JSON in output[1,2]"},
     };
     int checks = 0;
     for (const auto& c : cases) {
@@ -325,7 +323,7 @@ TEST_F(LeagueListServiceTest, BadRepliesBecomeTheServiceErrorsAndStillRunTheRewa
         errors.clear();
         errorTags.clear();
         failedTags.clear();
-        service.Answer(c.reply);
+        service.Answer({c.body});
         Ask(c.what);
         ASSERT_EQ(failedTags.size(), 1u) << c.what;
         EXPECT_EQ(failedTags[0], c.what);

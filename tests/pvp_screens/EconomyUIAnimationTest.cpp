@@ -80,8 +80,6 @@ protected:
 
 using Texts = std::vector<std::string>;
 
-}  // namespace
-
 TEST_F(EconomyUIAnimationTest, AtTheTopOneColumnShowsAtTheFromPlacesWithoutArrows) {
     auto part = Part(2);
     EXPECT_EQ(Enter(part.get()), 1);
@@ -216,3 +214,5 @@ TEST_F(EconomyUIAnimationTest, ACountUpStepsLikeACountFromZero) {
         EXPECT_EQ(text->text(), std::to_string(c.end));
     }
 }
+
+}  // namespace

@@ -55,8 +55,6 @@ protected:
     BaseUIAnimationData* data = nullptr;
 };
 
-}  // namespace
-
 TEST_F(SampleBaseContentTest, EveryRowsShipsAndTurretsHaveElementsAndPictures) {
     // The catalogue and the screen load without a complaint.
     EXPECT_TRUE(Complaints().empty()) << Complaints().front();
@@ -162,3 +160,5 @@ TEST_F(SampleBaseContentTest, EveryCatalogueTierBuildsATierStateWithoutAComplain
     }
     EXPECT_TRUE(Complaints().empty()) << Complaints().front();
 }
+
+}  // namespace

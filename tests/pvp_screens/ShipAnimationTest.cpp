@@ -46,8 +46,6 @@ protected:
     ShieldShipUIAnimation shield;
 };
 
-}  // namespace
-
 TEST_F(ShipAnimationTest, ARiseWhileShownIsHighlightedThenShownWithAPunchAndTheButtonsComeBack) {
     auto part = Part({{AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 1)},
                       {AnimationScene::Entry(TypeInfoScript::UnitType::ShieldShip, "1", 2)}});
@@ -277,3 +275,5 @@ TEST_F(ShipAnimationTest, ATurretWithoutAPictureLogsAndShowsNone) {
     EXPECT_TRUE(Logged("TurrentImageData Image reference missing"));
     EXPECT_EQ(turret->turretImage->sprite.get(), nullptr);
 }
+
+}  // namespace

@@ -124,14 +124,14 @@ TEST(CampaignRoad, AKillAfterAnyCommitOfTheRoadStartsAgainWithAProfileTheRoadHel
     std::size_t points = 6;
     if (const char* env = std::getenv("HOVREN_KILL_SWEEP_POINTS"); env && *env)
         points = static_cast<std::size_t>(std::strtoul(env, nullptr, 10));
-    std::vector<int> kills;
-    if (points == 0 || points >= changes.size()) {
-        kills = changes;
-    } else {
+    const std::vector<int> kills = [&] {
+        if (points == 0 || points >= changes.size()) return changes;
+        std::vector<int> sampled;
         for (std::size_t k = 0; k < points; ++k)
-            kills.push_back(changes[k * (changes.size() - 1) / (points - 1)]);
-        kills.erase(std::unique(kills.begin(), kills.end()), kills.end());
-    }
+            sampled.push_back(changes[k * (changes.size() - 1) / (points - 1)]);
+        sampled.erase(std::unique(sampled.begin(), sampled.end()), sampled.end());
+        return sampled;
+    }();
 
     struct Killed {
         int at;

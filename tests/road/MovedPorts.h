@@ -10,16 +10,26 @@
 
 namespace roadtest {
 
-/// A free port on 127.0.0.1 at the moment of asking.
+/// A port on 127.0.0.1 that stays this process's until it exits. The port stays bound (not listening) by a
+/// socket that shares it only with a later bind that also asks to reuse the address, as every server of the
+/// tests does: a port given back at once would be free for anyone until the test's own server binds it, and
+/// with every test executable running, another process's outgoing connection or free-port request can take
+/// it in between. The kernel hands a bound port to no outgoing connection and to no other request for a
+/// free port. The socket is not passed on to the games the tests start.
 inline int FreePort() {
-    const int sock = socket(AF_INET, SOCK_STREAM, 0);
+    const int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (sock < 0) return 0;
+    const int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     socklen_t size = sizeof addr;
-    getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &size);
-    close(sock);
+    if (bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &size) != 0) {
+        close(sock);
+        return 0;
+    }
     return ntohs(addr.sin_port);
 }
 

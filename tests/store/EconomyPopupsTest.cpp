@@ -79,6 +79,18 @@ protected:
         auto* button = container->transform()->Find("Button")->GetComponent<engine::Button>();
         return button->interactable();
     }
+    /// The button at `path` of a shipped popup, as the template wires it.
+    static engine::Button* ButtonAt(engine::Component* popup, const std::string& path) {
+        auto* at = popup->transform()->Find(path);
+        EXPECT_NE(at, nullptr) << path;
+        auto* button = at ? at->GetComponent<engine::Button>() : nullptr;
+        EXPECT_NE(button, nullptr) << path;
+        return button;
+    }
+    /// Presses it as a player does: a greyed or hidden button does nothing.
+    static void Press(engine::Component* popup, const std::string& path) {
+        if (auto* button = ButtonAt(popup, path)) button->Press();
+    }
 
     testsupport::RecordingAdSdk* adapter = nullptr;
 };
@@ -125,13 +137,44 @@ TEST_F(EconomyPopupsTest, IntelShortfallInUnitsAndAPremiumShortfallOpensTheShop)
                       ->GetComponent<ConvertIntelCurrencyPopup>();
     EXPECT_EQ(popup->m_txtValue->text(), "23K");
     EXPECT_EQ(popup->m_GetCurrContainer->GetCurrencyItem().value, 500) << "ceil(23000 / 46)";
-    popup->GetCurrencyClicked();
+    Press(popup, "ConvertButton");
     EXPECT_EQ(Wallet().m_intelCurrency, 2000) << "nothing converted";
     EXPECT_EQ(Wallet().m_premiumCurrency, 5);
     EXPECT_EQ(Top(), "SmartIAPPopup(Clone)");
     auto entries = Events("IAP_Store_Entry");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(Param(entries[0], 1), "Insufficient_Intel_Popup");
+}
+
+// A shortfall's premium price is the shortfall over the tier's rate rounded up (154 grind or 46 intel a
+// premium at tier 1): one short asks one premium, as does exactly one premium's worth, and one more asks
+// two. A wallet holding exactly that premium converts: it ends with none and exactly the price.
+TEST_F(EconomyPopupsTest, AShortfallCostsItsPremiumRoundedUpAndAWalletOfExactlyThatConverts) {
+    struct Case {
+        eCurrencyType currency;
+        int shortfall, premium;
+    } cases[] = {{eCurrencyType::GRIND, 1, 1}, {eCurrencyType::GRIND, 154, 1}, {eCurrencyType::GRIND, 155, 2},
+                 {eCurrencyType::INTEL, 1, 1}, {eCurrencyType::INTEL, 46, 1},  {eCurrencyType::INTEL, 47, 2}};
+    for (const auto& c : cases) {
+        const bool grind = c.currency == eCurrencyType::GRIND;
+        SCOPED_TRACE(std::string(grind ? "grind" : "intel") + " short by " + std::to_string(c.shortfall));
+        const int price = 500;
+        Wallet() = grind ? CurrencyHolder(price - c.shortfall, c.premium, 0)
+                         : CurrencyHolder(0, c.premium, price - c.shortfall);
+        PopupController::Instance()->ActivateInsufficientCurrencyPopup({c.currency, price}, nullptr, false);
+        const std::string name =
+            grind ? "ConvertGrindCurrencyPopup(Clone)" : "ConvertIntelCurrencyPopup(Clone)";
+        ASSERT_EQ(Top(), name);
+        auto* popup =
+            PopupController::Instance()->popUpHistory.back()->GetComponent<CurrencyConversionPopup>();
+        EXPECT_EQ(popup->m_txtValue->text(), std::to_string(c.shortfall));
+        EXPECT_EQ(popup->m_GetCurrContainer->GetCurrencyItem().type, eCurrencyType::PREMIUM);
+        EXPECT_EQ(popup->m_GetCurrContainer->GetCurrencyItem().value, c.premium);
+        Press(popup, "ConvertButton");
+        EXPECT_EQ(Wallet().m_premiumCurrency, 0);
+        EXPECT_EQ(grind ? Wallet().m_grindCurrency : Wallet().m_intelCurrency, price);
+        EXPECT_EQ(Top(), "");
+    }
 }
 
 TEST_F(EconomyPopupsTest, APriceWidgetShowsOneCurrency) {
@@ -160,7 +203,7 @@ TEST_F(EconomyPopupsTest, TheEnergyPopupRefillsFromStockAndGreysWhatCannotBeUsed
     EXPECT_TRUE(popup->energyFillObj[1]->activeSelf());
     EXPECT_FALSE(popup->energyFillObj[2]->activeSelf());
     EXPECT_TRUE(Usable(popup->objRefill.get()));
-    popup->ButtonClickReFill();
+    Press(popup, "Refill/Button");
     EXPECT_EQ(energy.PlayerEnergy(), 3);
     EXPECT_EQ(energy.StockedPlayerEnergy(), 0);
     EXPECT_FALSE(energy.IsTimerRunning());
@@ -172,45 +215,82 @@ TEST_F(EconomyPopupsTest, TheEnergyPopupRefillsFromStockAndGreysWhatCannotBeUsed
     EXPECT_EQ(popup->energyRefilltimertxt->text(), "");
 }
 
-TEST_F(EconomyPopupsTest, ABuyThatDoesNotFitUnder99IsRefusedBeforeAnyCharge) {
+// Each buy button of the shipped popup buys its own count at its own price (1 for 8 premium, 3 for 20) while
+// all it buys fits under the stock's maximum of 99, up to exactly 99; past it the button is greyed, and its
+// handler, reached anyway, refuses before any charge. Without premium the buy opens the shop.
+TEST_F(EconomyPopupsTest, EachBuyButtonBuysItsCountUpToTheMaximumOf99AndRefusesPastItBeforeAnyCharge) {
     struct Case {
+        const char* button;
         int stock;
-        bool buy3Usable;
-    } cases[] = {{96, true}, {97, false}, {98, false}};
+        int bought;  // 0: refused
+        int price;
+    } cases[] = {{"Buy1", 97, 1, 8},  {"Buy1", 98, 1, 8},  {"Buy1", 99, 0, 8}, {"Buy3", 95, 3, 20},
+                 {"Buy3", 96, 3, 20}, {"Buy3", 97, 0, 20}, {"Buy3", 98, 0, 20}};
+    std::vector<std::pair<std::string, int>> reported;
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " at " + std::to_string(c.stock));
         gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
         auto& energy = Energy(1, c.stock);
         Wallet() = CurrencyHolder(0, 100, 0);
         auto* popup = RefillEnergyPopup::Open();
+        ASSERT_NE(popup, nullptr);
         Frames(1);
-        EXPECT_EQ(Usable(popup->objBuy_3_Energy.get()), c.buy3Usable) << c.stock;
-        EXPECT_EQ(popup->buy_3_Energy_CurrContainer->GetCurrencyItem().value, 20);
-        popup->ButtonClickBUY_3_Energy();
-        EXPECT_EQ(energy.StockedPlayerEnergy(), c.buy3Usable ? c.stock + 3 : c.stock) << c.stock;
-        EXPECT_EQ(Wallet().m_premiumCurrency, c.buy3Usable ? 80 : 100) << c.stock;
-        popup->ButtonClickDone();
+        auto* container =
+            std::string(c.button) == "Buy1" ? popup->objBuy_1_Enegry.get() : popup->objBuy_3_Energy.get();
+        EXPECT_EQ(Usable(container), c.bought > 0);
+        auto* price = popup->transform()->Find(std::string(c.button) + "/Price/Premium/Value");
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->GetComponent<engine::Text>()->text(), std::to_string(c.price));
+        Press(popup, std::string(c.button) + "/Button");
+        if (c.bought == 0) ButtonAt(popup, std::string(c.button) + "/Button")->onClick.Invoke();
+        EXPECT_EQ(energy.StockedPlayerEnergy(), c.stock + c.bought);
+        EXPECT_EQ(Wallet().m_premiumCurrency, c.bought > 0 ? 100 - c.price : 100);
+        if (c.bought > 0) reported.emplace_back(c.bought == 1 ? "Energy_1" : "Energy_3", 100 - c.price);
+        Press(popup, "Done");
         Frames(1);
+        EXPECT_EQ(Top(), "") << "done closes it";
     }
     auto events = Events("Energy_Refill");
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(Param(events[0], 0), "Energy_3");
-    EXPECT_EQ(events[0][2], "3");
-    EXPECT_EQ(events[0][4], "80");
+    ASSERT_EQ(events.size(), reported.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(Param(events[i], 0), reported[i].first) << i;
+        EXPECT_EQ(events[i][2], "3") << i;
+        EXPECT_EQ(events[i][4], std::to_string(reported[i].second)) << i;
+    }
+
+    // One premium short of each price: the shop opens and nothing changes.
+    for (const auto& [button, price] : {std::pair{"Buy1", 8}, std::pair{"Buy3", 20}}) {
+        SCOPED_TRACE(button);
+        gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
+        auto& energy = Energy(1, 10);
+        Wallet() = CurrencyHolder(0, price - 1, 0);
+        auto* popup = RefillEnergyPopup::Open();
+        Frames(1);
+        Press(popup, std::string(button) + "/Button");
+        EXPECT_EQ(Top(), "SmartIAPPopup(Clone)");
+        EXPECT_EQ(energy.StockedPlayerEnergy(), 10);
+        EXPECT_EQ(Wallet().m_premiumCurrency, price - 1);
+        while (!Top().empty()) PopupController::Instance()->DeactivatePopup();
+        Frames(1);
+    }
 }
 
-TEST_F(EconomyPopupsTest, AnEnergyBuyWithoutPremiumOpensTheShopAndAtMaximumReadsMaxed) {
-    auto& energy = Energy(1, 99);
-    Wallet() = CurrencyHolder(0, 5, 0);
-    auto* popup = RefillEnergyPopup::Open();
-    Frames(1);
-    EXPECT_EQ(popup->playerEnergystoredcounttxt->text(), "key_maxed");
-    EXPECT_FALSE(Usable(popup->objWatchAd.get()));
-    EXPECT_FALSE(Usable(popup->objBuy_1_Enegry.get()));
-    energy.m_PlayerStockedEnergy = 10;
-    popup->ButtonClickBUY_1_Energy();
-    EXPECT_EQ(Top(), "SmartIAPPopup(Clone)");
-    EXPECT_EQ(energy.StockedPlayerEnergy(), 10);
-    EXPECT_EQ(Wallet().m_premiumCurrency, 5);
+// The stock reads its count below the maximum of 99 and "maxed" at it, where the video and both buys grey.
+TEST_F(EconomyPopupsTest, AtTheMaximumTheStockReadsMaxedAndNoButtonAddsToIt) {
+    for (const auto& [stock, shown] : {std::pair{98, "X 98"}, std::pair{99, "key_maxed"}}) {
+        SCOPED_TRACE(stock);
+        gm->m_EnergySystemManager = std::make_shared<VavaverOrizurUdaravOvuvuri>();
+        Energy(1, stock);
+        Wallet() = CurrencyHolder(0, 100, 0);
+        auto* popup = RefillEnergyPopup::Open();
+        Frames(1);
+        EXPECT_EQ(popup->playerEnergystoredcounttxt->text(), shown);
+        EXPECT_EQ(Usable(popup->objWatchAd.get()), stock < 99);
+        EXPECT_EQ(Usable(popup->objBuy_1_Enegry.get()), stock < 99);
+        EXPECT_FALSE(Usable(popup->objBuy_3_Energy.get()));
+        Press(popup, "Done");
+        Frames(1);
+    }
 }
 
 TEST_F(EconomyPopupsTest, TheLimitWarningWritesTheLostEnergy) {
@@ -218,7 +298,8 @@ TEST_F(EconomyPopupsTest, TheLimitWarningWritesTheLostEnergy) {
         auto* alert = EnergyLimitAlertPopup::Open(lost);
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->energytext->text(), "<size=100>" + std::to_string(lost) + "</size> Energy");
-        alert->ClosePopUp();
+        Press(alert, "OkButton");
+        EXPECT_EQ(Top(), "") << lost;
     }
 }
 
@@ -296,7 +377,7 @@ TEST_F(EconomyPopupsTest, AFreeVideoPastTheLimitIsRefusedUntilItsWindowHasPassed
                 auto* slot = go->GetComponent<SmartIAPPopup>()->freeGoldSlot.get();
                 if (slot && slot->gameObject()->activeInHierarchy()) button = slot->btnBuy.get();
             } else {
-                button = go->GetComponent<RefillEnergyPopup>()->btnWatchAd.get();
+                button = ButtonAt(go->transform(), "WatchAd/Button");
             }
             const int asked = adapter->CountCalls("ShowVideoAd");
             if (button) button->Press();

@@ -252,9 +252,9 @@ void InboxScreenController::ClaimReward(const std::shared_ptr<RewardsContainer>&
         }
     }
     engine::Debug::Log("inbox: claimed '" + container->m_rewardMessage + "'");
-    // Saved before the service's flag, so a claim is never marked collected without its grant.
+    // Saved before the service's flag (which DeleteReward sets), so a claim is never marked collected without
+    // its grant.
     if (gm && gm->m_playerProfile) gm->m_playerProfile->SavePlayerData();
-    if (container->m_reward) container->m_reward->SetIsRewardCollected(true);
     ClaimRewardPopup();
     DeleteReward(container);
 }

@@ -123,8 +123,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_P(MidFrameChangesTest, WhoIsCalledInThatFrameAndTheNext) {
     const MidFrameCase& c = GetParam();
     TypeInfo::Of<MidFrameTarget>().executionOrder = c.targetFirst ? -10 : 10;
@@ -177,8 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
                (c.targetFirst ? "TargetFirst" : "TargetAfter");
     });
 
-namespace {
-
 class ChangesTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
@@ -186,8 +182,6 @@ protected:
         g_midFrameCalls.clear();
     }
 };
-
-}  // namespace
 
 TEST_F(ChangesTest, ComponentsEnabledDuringAPassRunInExecutionOrderAndMayEnableOthers) {
     // The driver (order 0) enables, in reverse, targets at orders 30, 20 and 10; when "b" runs it enables
@@ -318,3 +312,5 @@ TEST_F(ChangesTest, SomethingQueuedForDestructionAndThenDestroyedAtOnceIsNotTouc
     EXPECT_FALSE(targetRef);
     EXPECT_TRUE(holder->IsAlive());
 }
+
+}  // namespace
