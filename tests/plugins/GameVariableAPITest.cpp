@@ -1,5 +1,6 @@
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -264,24 +265,42 @@ TEST_F(GameVariableAPITest, FailedDownloadResetsTheTagAndReadsFallBackToTheShipp
     EXPECT_EQ(PluginsManager::GetFileData("missing.txt"), "shipped copy");
 }
 
-// A reply naming a file on another server (here another loopback port) is not fetched from there: that file
-// fails as a download does, and the one on the content host arrives.
-TEST_F(GameVariableAPITest, AFileNamedOffTheContentHostIsNeverAskedAndFailsAsADownloadDoes) {
+// Each file comes from its own address: one on a content host of its own (here another loopback port) is
+// fetched from there; one that is not http or https is never asked and fails as a download does.
+TEST_F(GameVariableAPITest, EachFileComesFromItsOwnAddressAndOnlyTheWebIsAsked) {
     FakeServices other;
-    other.files["away.txt"] = "from elsewhere";
-    srv.files["here.txt"] = "from the content host";
-    WriteContent("Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/away.txt", "shipped copy");
+    other.files["away.txt"] = "from the other host";
+    srv.files["here.txt"] = "from the variables host";
+    const std::string shipped = "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/";
+    WriteContent(shipped + "away.txt", "shipped away");
+    WriteContent(shipped + "ftp.txt", "shipped ftp");
+    WriteContent(shipped + "local.txt", "shipped local");
+    fs::create_directories(pluginsDir());
+    const std::string secret = fs::absolute(pluginsDir() + "/secret.txt").string();
+    { std::ofstream(secret) << "a local file"; }
     auto away = Entry("away.txt", "v2");
     away["cdnUrl"] = other.url("/cdn/away.txt");
+    auto ftp = Entry("ftp.txt", "v2");
+    ftp["cdnUrl"] = "ftp" + other.url("/cdn/away.txt").substr(4);
+    auto local = Entry("local.txt", "v2");
+    local["cdnUrl"] = "FILE://" + secret;
     std::vector<std::string> completed;
     GameBalancingPlugin::OnFileDownloadComplete += [&](const std::string& n) { completed.push_back(n); };
-    srv.Reply({{"status", "ok"}, {"files", {away, Entry("here.txt", "v1")}}});
+    srv.Reply({{"status", "ok"}, {"files", {ftp, away, local, Entry("here.txt", "v1")}}});
     ASSERT_TRUE(InitOnce());
-    ASSERT_TRUE(FramesUntil([] { return KVPlayerPref::GetString("away.txt_local_md5") == "0"; }));
-    ASSERT_TRUE(FramesUntil([&] { return completed == std::vector<std::string>{"here.txt"}; }));
-    EXPECT_EQ(other.Hits("away.txt"), 0);
-    EXPECT_EQ(PluginsManager::GetFileData("away.txt"), "shipped copy");
-    EXPECT_EQ(PluginsManager::GetFileData("here.txt"), "from the content host");
+    ASSERT_TRUE(FramesUntil([&] { return completed.size() == 2; }));
+    std::sort(completed.begin(), completed.end());
+    EXPECT_EQ(completed, (std::vector<std::string>{"away.txt", "here.txt"}));
+    EXPECT_EQ(other.Hits("away.txt"), 1) << "the ftp address on the same port was never asked";
+    EXPECT_EQ(PluginsManager::GetFileData("away.txt"), "from the other host");
+    EXPECT_EQ(PluginsManager::GetFileData("here.txt"), "from the variables host");
+    for (const char* name : {"ftp", "local"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(KVPlayerPref::GetString(std::string(name) + ".txt_local_md5"), "0");
+        EXPECT_EQ(PluginsManager::GetFileData(std::string(name) + ".txt"), std::string("shipped ") + name);
+        EXPECT_EQ(CountLogged("is not http or https; the file is not fetched, fileName: " + std::string(name)),
+                  1);
+    }
 }
 
 TEST_F(GameVariableAPITest, NamesThatLeaveTheContentFolderAreNeverWritten) {
@@ -333,26 +352,19 @@ TEST_F(GameVariableAPITest, ATypedVariableConvertsItsTextOrGivesTheDefault) {
 
 namespace {
 
-// Content is fetched only from the configured content host: same scheme, host and port, no user part.
-TEST(ContentHostTest, OnlyAnAddressOnTheConfiguredSchemeHostAndPortIsOnTheContentHost) {
-    const std::string saved = CDNFileInfo::contentHost;
-    CDNFileInfo::contentHost = "http://127.0.0.1:8480/gv?x=1";
+TEST(ContentAddressTest, OnlyHttpAndHttpsInAnyCaseAreWebAddresses) {
     const std::pair<const char*, bool> cases[] = {
         {"http://127.0.0.1:8480/cdn/a.txt", true},
-        {"HTTP://127.0.0.1:8480", true},
-        {"http://127.0.0.1:8481/cdn/a.txt", false},
-        {"https://127.0.0.1:8480/cdn/a.txt", false},
-        {"http://cdn.example.com/a.txt", false},
-        {"http://127.0.0.1:8480@evil.example/a.txt", false},
-        {"http://127.0.0.1:8480.evil.example/a.txt", false},
+        {"HTTPS://127.0.0.1:8443", true},
+        {"hTtP://127.0.0.1/x", true},
         {"ftp://127.0.0.1:8480/a.txt", false},
+        {"file:///etc/passwd", false},
+        {"httpx://127.0.0.1/a.txt", false},
+        {" http://127.0.0.1/a.txt", false},
         {"/cdn/a.txt", false},
         {"", false},
     };
-    for (const auto& [url, on] : cases) EXPECT_EQ(CDNFileInfo::IsOnContentHost(url), on) << url;
-    CDNFileInfo::contentHost.clear();
-    EXPECT_FALSE(CDNFileInfo::IsOnContentHost("http://127.0.0.1:8480/cdn/a.txt")) << "no host, no fetch";
-    CDNFileInfo::contentHost = saved;
+    for (const auto& [url, web] : cases) EXPECT_EQ(CDNFileInfo::IsWebAddress(url), web) << url;
 }
 
 }  // namespace

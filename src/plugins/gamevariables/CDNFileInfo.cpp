@@ -1,7 +1,6 @@
 #include "plugins/gamevariables/CDNFileInfo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -188,25 +187,11 @@ std::optional<Bytes> CDNFileInfo::DecompressFileData_Byte(const Bytes& body) con
     return out;
 }
 
-std::string CDNFileInfo::HostOf(const std::string& url) {
-    std::string lower;
-    for (char c : url) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto sep = lower.find("://");
-    if (sep == std::string::npos) return "";
-    const std::string scheme = lower.substr(0, sep);
-    if (scheme != "http" && scheme != "https") return "";
-    const auto end = lower.find_first_of("/?#", sep + 3);
-    const std::string authority =
-        lower.substr(sep + 3, end == std::string::npos ? std::string::npos : end - sep - 3);
-    if (authority.empty() || authority.find('@') != std::string::npos ||
-        authority.find('\\') != std::string::npos)
-        return "";
-    return scheme + "://" + authority;
-}
-
-bool CDNFileInfo::IsOnContentHost(const std::string& url) {
-    const std::string host = HostOf(url);
-    return !host.empty() && host == HostOf(contentHost);
+bool CDNFileInfo::IsWebAddress(const std::string& url) {
+    const auto sep = url.find("://");
+    if (sep == std::string::npos) return false;
+    const std::string scheme = TextHelpers::ToLower(url.substr(0, sep));
+    return scheme == "http" || scheme == "https";
 }
 
 engine::Routine CDNFileInfo::DownloadFile_Bytes() {
@@ -214,7 +199,7 @@ engine::Routine CDNFileInfo::DownloadFile_Bytes() {
     const std::string path = GenerateLocalPath();
     auto body = std::make_shared<std::optional<Bytes>>();
     auto header = std::make_shared<ResponseHeader>();
-    if (IsOnContentHost(m_cdnUrl)) {
+    if (IsWebAddress(m_cdnUrl)) {
         GameBalancingPlugin::Log("DownloadFile_Bytes->>Downloading file: Url:{0}, Path: {1}",
                                  {m_cdnUrl, path});
         auto* bodyOut = body.get();
@@ -227,10 +212,9 @@ engine::Routine CDNFileInfo::DownloadFile_Bytes() {
         auto request = NetworkUtil::WebRequest(m_cdnUrl, "", 0, done, "", HTTPMethod::GET);
         co_await request;
     } else {
-        // Content comes only from the configured host: any other address in a reply is never asked, and the
-        // file fails as a download that got no answer.
-        const std::string host = HostOf(m_cdnUrl);
-        header->error = (host.empty() ? std::string("the address") : host) + " is not on the content host";
+        // Each file may live on a content host of its own, but only the web is asked: a file address of
+        // another kind (a local file, another protocol) fails as a download that got no answer.
+        header->error = "the address " + m_cdnUrl + " is not http or https; the file is not fetched";
     }
     const bool ok = body->has_value() && header->IsSuccess();
     GameBalancingPlugin::Log("DownloadFile_Bytes->>Is File Download from server: {0}, fileName: {1}",
