@@ -15,11 +15,13 @@
 #include "plugins/services/CryptoUtil.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "services/standin/LoopbackServer.h"
+#include "support/ZlibZeros.h"
 
 using namespace KVPlugins;
 using GameBalancing::GameBalancingPlugin;
 using GameVariables::CDNFileInfo;
 using GameVariables::GameVariableAPI;
+using Utilities::Util;
 namespace fs = std::filesystem;
 
 namespace {
@@ -298,8 +300,47 @@ TEST_F(GameVariableAPITest, EachFileComesFromItsOwnAddressAndOnlyTheWebIsAsked) 
         SCOPED_TRACE(name);
         EXPECT_EQ(KVPlayerPref::GetString(std::string(name) + ".txt_local_md5"), "0");
         EXPECT_EQ(PluginsManager::GetFileData(std::string(name) + ".txt"), std::string("shipped ") + name);
-        EXPECT_EQ(CountLogged("is not http or https; the file is not fetched, fileName: " + std::string(name)),
-                  1);
+        EXPECT_EQ(
+            CountLogged("is not http or https; the file is not fetched, fileName: " + std::string(name)), 1);
+    }
+}
+
+// A hostile reply names files that inflate far past any real one (64 MiB of zeros in about 64 KB), one
+// enciphered as raw bytes, one as Base64 text: each stops at the bound with one line and is not read again
+// another way; nothing is written, reads keep the shipped copies, and the file beside them still arrives.
+TEST_F(GameVariableAPITest, AFileInflatingPastTheBoundStopsThereAndTheShippedCopyIsKept) {
+    const std::string bomb = testsupport::ZlibOfZeros(std::size_t{64} << 20);
+    ASSERT_LT(bomb.size(), std::size_t{1} << 20);
+    const std::string shipped = "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/";
+    srv.files["ciphered.txt"] = *CryptoUtil::FromBase64(*CryptoUtil::EncryptData(bomb));
+    srv.files["text.txt"] = CryptoUtil::ToBase64(bomb);
+    srv.files["good.txt"] = CryptoUtil::ToBase64(Deflate("a real file"));
+    auto ciphered = Entry("ciphered.txt", "v2");
+    ciphered["isEncrypted"] = ciphered["isCompressed"] = "yes";
+    ciphered["isContentInBytes"] = true;
+    auto text = Entry("text.txt", "v2");
+    auto good = Entry("good.txt", "v2");
+    text["isCompressed"] = good["isCompressed"] = "yes";
+    for (const char* name : {"ciphered.txt", "text.txt"}) WriteContent(shipped + name, "shipped copy");
+    std::vector<std::string> completed;
+    GameBalancingPlugin::OnFileDownloadComplete += [&](const std::string& n) { completed.push_back(n); };
+    srv.Reply({{"status", "ok"}, {"files", {ciphered, text, good}}});
+    ASSERT_TRUE(InitOnce());
+    ASSERT_TRUE(FramesUntil(
+        [&] { return CountLogged("DownloadFile_Bytes->>Exception") == 2 && !completed.empty(); }));
+    Frames(5);
+    EXPECT_EQ(completed, (std::vector<std::string>{"good.txt"}));
+    EXPECT_EQ(PluginsManager::GetFileData("good.txt"), "a real file");
+    EXPECT_EQ(
+        CountLogged("inflates past " + std::to_string(Util::kMaxInflatedBytes) + " bytes; it is not used"),
+        2);
+    EXPECT_FALSE(Logged("Unable to decompress file data trying with string now"));
+    for (const char* name : {"ciphered.txt", "text.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(srv.Hits(name), 1);
+        EXPECT_FALSE(fs::exists(pluginsDir() + "/CDN_Files/" + name));
+        EXPECT_EQ(PluginsManager::GetFileData(name), "shipped copy");
+        EXPECT_EQ(KVPlayerPref::GetString(std::string(name) + "_local_md5"), "v2") << "asked again next run";
     }
 }
 

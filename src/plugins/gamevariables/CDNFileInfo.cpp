@@ -51,6 +51,11 @@ Bytes ToBytes(const std::string& s) {
     return Bytes(s.begin(), s.end());
 }
 
+std::string CDNFileInflateFailure(bool overBound) {
+    return overBound ? "file data inflates past " + std::to_string(Util::kMaxInflatedBytes) + " bytes"
+                     : "file data could not be inflated";
+}
+
 }  // namespace
 
 CDNFileInfo::CDNFileInfo(const nlohmann::json& entry) {
@@ -161,21 +166,25 @@ std::optional<Bytes> CDNFileInfo::DecryptFileData_Byte(const Bytes& body) const 
     return CryptoUtil::DecryptBytes(raw);
 }
 
-std::optional<Bytes> CDNFileInfo::DecompressFileData_Byte(const Bytes& body) const {
+std::optional<Bytes> CDNFileInfo::DecompressFileData_Byte(const Bytes& body, bool& overBound) const {
     const std::string text(body.begin(), body.end());
     std::optional<Bytes> out;
+    overBound = false;
     if (m_isContentInBytes) {
-        out = Util::DecompressBytes(body);
+        out = Util::DecompressBytes(body, Util::kMaxInflatedBytes, &overBound);
     } else if (auto decoded = CryptoUtil::FromBase64(text)) {
-        out = Util::DecompressBytes(ToBytes(*decoded));
+        out = Util::DecompressBytes(ToBytes(*decoded), Util::kMaxInflatedBytes, &overBound);
     }
+    // Data that inflates past the bound is not tried again in another reading.
+    if (overBound) return std::nullopt;
     if (!out || out->empty()) {
         GameBalancingPlugin::Log(
             "DecompressFileData_Byte->>Exception, Unable to decompress file data trying with string now, "
             "isContentInBytes: {0}, Message:{1}",
             {m_isContentInBytes, "not inflatable"});
         auto decoded = CryptoUtil::FromBase64(text);
-        if (decoded) out = Util::DecompressBytes(ToBytes(*decoded));
+        if (decoded) out = Util::DecompressBytes(ToBytes(*decoded), Util::kMaxInflatedBytes, &overBound);
+        if (overBound) return std::nullopt;
         if (!out || out->empty()) {
             GameBalancingPlugin::Log(
                 "DecompressFileData_Byte->>Exception, Unable to decompress file data with string format too, "
@@ -233,15 +242,17 @@ engine::Routine CDNFileInfo::DownloadFile_Bytes() {
                     "DownloadFile_Bytes->>decrypting file, Name={0}, Size={1}, ElaspedTime(Sec)={2}",
                     {m_name, static_cast<long long>(toStore->size()), SecondsSince(start)});
                 if (m_isCompressed) {
-                    toStore = Util::DecompressBytes(toStore);
-                    if (!toStore) throw std::runtime_error("file data could not be inflated");
+                    bool overBound = false;
+                    toStore = Util::DecompressBytes(toStore, Util::kMaxInflatedBytes, &overBound);
+                    if (!toStore) throw std::runtime_error(CDNFileInflateFailure(overBound));
                     GameBalancingPlugin::Log(
                         "DownloadFile_Bytes->>Decompress File, Name={0}, Size={1}, ElaspedTime(Sec)={2}",
                         {m_name, static_cast<long long>(toStore->size()), SecondsSince(start)});
                 }
             } else if (m_isCompressed) {
-                toStore = DecompressFileData_Byte(data);
-                if (!toStore) throw std::runtime_error("file data could not be inflated");
+                bool overBound = false;
+                toStore = DecompressFileData_Byte(data, overBound);
+                if (!toStore) throw std::runtime_error(CDNFileInflateFailure(overBound));
                 GameBalancingPlugin::Log(
                     "DownloadFile_Bytes->>Decompress File, Name={0}, Size={1}, ElaspedTime(Sec)={2}",
                     {m_name, static_cast<long long>(toStore->size()), SecondsSince(start)});

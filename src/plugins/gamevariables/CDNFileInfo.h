@@ -49,7 +49,9 @@ private:
     void UpdateFileInfo();
     void DeleteCDNFile() const;
     std::optional<Utilities::Bytes> DecryptFileData_Byte(const Utilities::Bytes& body) const;
-    std::optional<Utilities::Bytes> DecompressFileData_Byte(const Utilities::Bytes& body) const;
+    /// `overBound` tells that the body inflates past the bound (and was not read another way).
+    std::optional<Utilities::Bytes> DecompressFileData_Byte(const Utilities::Bytes& body,
+                                                            bool& overBound) const;
 
     std::string m_name, m_cdnUrl;
     bool m_isCompressed = false, m_isEncrypted = false;
