@@ -437,6 +437,98 @@ TEST_F(LossScoreTest, AClearTheServerRefusesIsNotChargedAgainAtTheNextLogin) {
     }
 }
 
+// The clear reaches the server and only its answer is lost. Taken a second time it would leave x3 at -150,
+// and the attacks after it would add up from there, never charged.
+TEST_F(LossScoreTest, AClearWhoseAnswerIsLostIsNotTakenAgainAndTheAttacksAfterItAreCharged) {
+    const std::string path = "scores/profile/username/pilot/set";
+    profile().Wallet()->SetIntelCurrency(1000);
+    fake.AddToScore("username", "pilot", "x3", 150);
+    fake.AnswerBadlyAt(path, services::standin::FakeBackend::Bad::Drop);
+    SignIn();
+    Settle();
+    Settle();
+    EXPECT_EQ(profile().Wallet()->IntelCurrency(), 850);
+    EXPECT_EQ(Score("pilot", "x3"), 0) << "the clear was applied";
+    ASSERT_EQ(profile().m_lossChargeUnacknowledged, 150) << "its answer was lost";
+    // Attacks of 30 and then 40, each with a sign-in after it; the first also over a restart.
+    gm->m_playerProfile = std::make_shared<PlayerProfile>();
+    profile().LoadPlayerData();
+    ASSERT_EQ(profile().m_lossChargeUnacknowledged, 150);
+    const std::pair<int, int> attacks[] = {{30, 820}, {40, 780}};
+    for (const auto& [loss, wallet] : attacks) {
+        SCOPED_TRACE(loss);
+        fake.AddToScore("username", "pilot", "x3", loss);
+        SignIn();
+        Settle();
+        Settle();
+        EXPECT_EQ(profile().Wallet()->IntelCurrency(), wallet);
+        EXPECT_EQ(Score("pilot", "x3"), 0);
+        EXPECT_EQ(profile().m_lossChargeUnacknowledged, 0);
+    }
+    int clears = 0;
+    for (const auto& set : RequestsTo(path))
+        for (const auto& x3 : set.Values("x3")) clears += x3 == "-150";
+    EXPECT_EQ(clears, 1) << "the clear went out once";
+}
+
+// After a clear of 150 whose answer was lost, attacks adding up to less show that it was taken; from 150 on
+// the sign-in cannot tell a taken clear from one that never arrived, and charges them 150 less, once.
+TEST_F(LossScoreTest, AfterALostClearAttacksOfAtLeastTheClearedAmountAreChargedThatMuchLessOnce) {
+    const std::string path = "scores/profile/username/pilot/set";
+    const std::pair<int, int> cases[] = {{149, 149}, {150, 0}, {200, 50}};  // attacks, then charged
+    fake.AddToScore("username", "pilot", "x3", 0);
+    for (const auto& [attacks, charged] : cases) {
+        SCOPED_TRACE(attacks);
+        fake.AddToScore("username", "pilot", "x3", 150 - Score("pilot", "x3"));
+        profile().Wallet()->SetIntelCurrency(1000);
+        fake.AnswerBadlyAt(path, services::standin::FakeBackend::Bad::Drop);
+        SignIn();
+        Settle();
+        Settle();
+        ASSERT_EQ(Score("pilot", "x3"), 0);
+        ASSERT_EQ(profile().m_lossChargeUnacknowledged, 150);
+        fake.AddToScore("username", "pilot", "x3", attacks);
+        SignIn();
+        Settle();
+        Settle();
+        EXPECT_EQ(profile().Wallet()->IntelCurrency(), 850 - charged);
+        EXPECT_EQ(Score("pilot", "x3"), 0) << "never below zero";
+        EXPECT_EQ(profile().m_lossChargeUnacknowledged, 0);
+    }
+}
+
+// What a clear taken twice left (a game before this one, or another device) is raised back by what was read:
+// an attack landing before the raise keeps its loss, and a raise whose answer is lost is not sent again.
+TEST_F(LossScoreTest, AScoreBelowZeroIsRaisedBackToZeroAndAnAttackLandingMeanwhileKeepsItsLoss) {
+    const std::string path = "scores/profile/username/pilot/set";
+    fake.AddToScore("username", "pilot", "x3", 0);
+    for (bool answerLost : {false, true}) {
+        SCOPED_TRACE(answerLost ? "the raise's answer lost" : "answered");
+        profile().Wallet()->SetIntelCurrency(100);
+        fake.AddToScore("username", "pilot", "x3", -120 - Score("pilot", "x3"));
+        ASSERT_EQ(Score("pilot", "x3"), -120);
+        if (answerLost) fake.AnswerBadlyAt(path, services::standin::FakeBackend::Bad::Drop);
+        const auto before = RequestsTo(path).size();
+        SignIn();
+        EXPECT_EQ(profile().Wallet()->IntelCurrency(), 100) << "nothing is charged for a score below zero";
+        fake.AddToScore("username", "pilot", "x3", 25);  // lands before the raise
+        Settle();
+        Settle();
+        EXPECT_EQ(Score("pilot", "x3"), 25);
+        const auto sets = RequestsTo(path);
+        ASSERT_EQ(sets.size(), before + 1);
+        EXPECT_EQ(sets.back().Values("x3"), (std::vector<std::string>{"+120"}));
+        SignIn();
+        Settle();
+        Settle();
+        EXPECT_EQ(profile().Wallet()->IntelCurrency(), 75) << "the attack is charged once";
+        EXPECT_EQ(Score("pilot", "x3"), 0);
+        SignIn();
+        Settle();
+        EXPECT_EQ(RequestsTo(path).size(), before + 2) << "nothing more to raise or clear";
+    }
+}
+
 TEST_F(LossScoreTest, ADefendersLossTheServerRefusesIsOwedAndSentAtTheNextSignIn) {
     auto& ctl = controller();
     ctl.SendSession(opponent, KV_AsyncMultiplayer::KV_Result_Type::Win, false, false);

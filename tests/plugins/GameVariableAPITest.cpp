@@ -1,5 +1,6 @@
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -14,11 +15,13 @@
 #include "plugins/services/CryptoUtil.h"
 #include "plugins/services/KVPlayerPref.h"
 #include "services/standin/LoopbackServer.h"
+#include "support/ZlibZeros.h"
 
 using namespace KVPlugins;
 using GameBalancing::GameBalancingPlugin;
 using GameVariables::CDNFileInfo;
 using GameVariables::GameVariableAPI;
+using Utilities::Util;
 namespace fs = std::filesystem;
 
 namespace {
@@ -264,24 +267,81 @@ TEST_F(GameVariableAPITest, FailedDownloadResetsTheTagAndReadsFallBackToTheShipp
     EXPECT_EQ(PluginsManager::GetFileData("missing.txt"), "shipped copy");
 }
 
-// A reply naming a file on another server (here another loopback port) is not fetched from there: that file
-// fails as a download does, and the one on the content host arrives.
-TEST_F(GameVariableAPITest, AFileNamedOffTheContentHostIsNeverAskedAndFailsAsADownloadDoes) {
+// Each file comes from its own address: one on a content host of its own (here another loopback port) is
+// fetched from there; one that is not http or https is never asked and fails as a download does.
+TEST_F(GameVariableAPITest, EachFileComesFromItsOwnAddressAndOnlyTheWebIsAsked) {
     FakeServices other;
-    other.files["away.txt"] = "from elsewhere";
-    srv.files["here.txt"] = "from the content host";
-    WriteContent("Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/away.txt", "shipped copy");
+    other.files["away.txt"] = "from the other host";
+    srv.files["here.txt"] = "from the variables host";
+    const std::string shipped = "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/";
+    WriteContent(shipped + "away.txt", "shipped away");
+    WriteContent(shipped + "ftp.txt", "shipped ftp");
+    WriteContent(shipped + "local.txt", "shipped local");
+    fs::create_directories(pluginsDir());
+    const std::string secret = fs::absolute(pluginsDir() + "/secret.txt").string();
+    { std::ofstream(secret) << "a local file"; }
     auto away = Entry("away.txt", "v2");
     away["cdnUrl"] = other.url("/cdn/away.txt");
+    auto ftp = Entry("ftp.txt", "v2");
+    ftp["cdnUrl"] = "ftp" + other.url("/cdn/away.txt").substr(4);
+    auto local = Entry("local.txt", "v2");
+    local["cdnUrl"] = "FILE://" + secret;
     std::vector<std::string> completed;
     GameBalancingPlugin::OnFileDownloadComplete += [&](const std::string& n) { completed.push_back(n); };
-    srv.Reply({{"status", "ok"}, {"files", {away, Entry("here.txt", "v1")}}});
+    srv.Reply({{"status", "ok"}, {"files", {ftp, away, local, Entry("here.txt", "v1")}}});
     ASSERT_TRUE(InitOnce());
-    ASSERT_TRUE(FramesUntil([] { return KVPlayerPref::GetString("away.txt_local_md5") == "0"; }));
-    ASSERT_TRUE(FramesUntil([&] { return completed == std::vector<std::string>{"here.txt"}; }));
-    EXPECT_EQ(other.Hits("away.txt"), 0);
-    EXPECT_EQ(PluginsManager::GetFileData("away.txt"), "shipped copy");
-    EXPECT_EQ(PluginsManager::GetFileData("here.txt"), "from the content host");
+    ASSERT_TRUE(FramesUntil([&] { return completed.size() == 2; }));
+    std::sort(completed.begin(), completed.end());
+    EXPECT_EQ(completed, (std::vector<std::string>{"away.txt", "here.txt"}));
+    EXPECT_EQ(other.Hits("away.txt"), 1) << "the ftp address on the same port was never asked";
+    EXPECT_EQ(PluginsManager::GetFileData("away.txt"), "from the other host");
+    EXPECT_EQ(PluginsManager::GetFileData("here.txt"), "from the variables host");
+    for (const char* name : {"ftp", "local"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(KVPlayerPref::GetString(std::string(name) + ".txt_local_md5"), "0");
+        EXPECT_EQ(PluginsManager::GetFileData(std::string(name) + ".txt"), std::string("shipped ") + name);
+        EXPECT_EQ(
+            CountLogged("is not http or https; the file is not fetched, fileName: " + std::string(name)), 1);
+    }
+}
+
+// A hostile reply names files that inflate far past any real one (64 MiB of zeros in about 64 KB), one
+// enciphered as raw bytes, one as Base64 text: each stops at the bound with one line and is not read again
+// another way; nothing is written, reads keep the shipped copies, and the file beside them still arrives.
+TEST_F(GameVariableAPITest, AFileInflatingPastTheBoundStopsThereAndTheShippedCopyIsKept) {
+    const std::string bomb = testsupport::ZlibOfZeros(std::size_t{64} << 20);
+    ASSERT_LT(bomb.size(), std::size_t{1} << 20);
+    const std::string shipped = "Resources/ZivorivEvedaData/game_variable_api_files/cdn_files/";
+    srv.files["ciphered.txt"] = *CryptoUtil::FromBase64(*CryptoUtil::EncryptData(bomb));
+    srv.files["text.txt"] = CryptoUtil::ToBase64(bomb);
+    srv.files["good.txt"] = CryptoUtil::ToBase64(Deflate("a real file"));
+    auto ciphered = Entry("ciphered.txt", "v2");
+    ciphered["isEncrypted"] = ciphered["isCompressed"] = "yes";
+    ciphered["isContentInBytes"] = true;
+    auto text = Entry("text.txt", "v2");
+    auto good = Entry("good.txt", "v2");
+    text["isCompressed"] = good["isCompressed"] = "yes";
+    for (const char* name : {"ciphered.txt", "text.txt"}) WriteContent(shipped + name, "shipped copy");
+    std::vector<std::string> completed;
+    GameBalancingPlugin::OnFileDownloadComplete += [&](const std::string& n) { completed.push_back(n); };
+    srv.Reply({{"status", "ok"}, {"files", {ciphered, text, good}}});
+    ASSERT_TRUE(InitOnce());
+    ASSERT_TRUE(FramesUntil(
+        [&] { return CountLogged("DownloadFile_Bytes->>Exception") == 2 && !completed.empty(); }));
+    Frames(5);
+    EXPECT_EQ(completed, (std::vector<std::string>{"good.txt"}));
+    EXPECT_EQ(PluginsManager::GetFileData("good.txt"), "a real file");
+    EXPECT_EQ(
+        CountLogged("inflates past " + std::to_string(Util::kMaxInflatedBytes) + " bytes; it is not used"),
+        2);
+    EXPECT_FALSE(Logged("Unable to decompress file data trying with string now"));
+    for (const char* name : {"ciphered.txt", "text.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(srv.Hits(name), 1);
+        EXPECT_FALSE(fs::exists(pluginsDir() + "/CDN_Files/" + name));
+        EXPECT_EQ(PluginsManager::GetFileData(name), "shipped copy");
+        EXPECT_EQ(KVPlayerPref::GetString(std::string(name) + "_local_md5"), "v2") << "asked again next run";
+    }
 }
 
 TEST_F(GameVariableAPITest, NamesThatLeaveTheContentFolderAreNeverWritten) {
@@ -333,26 +393,19 @@ TEST_F(GameVariableAPITest, ATypedVariableConvertsItsTextOrGivesTheDefault) {
 
 namespace {
 
-// Content is fetched only from the configured content host: same scheme, host and port, no user part.
-TEST(ContentHostTest, OnlyAnAddressOnTheConfiguredSchemeHostAndPortIsOnTheContentHost) {
-    const std::string saved = CDNFileInfo::contentHost;
-    CDNFileInfo::contentHost = "http://127.0.0.1:8480/gv?x=1";
+TEST(ContentAddressTest, OnlyHttpAndHttpsInAnyCaseAreWebAddresses) {
     const std::pair<const char*, bool> cases[] = {
         {"http://127.0.0.1:8480/cdn/a.txt", true},
-        {"HTTP://127.0.0.1:8480", true},
-        {"http://127.0.0.1:8481/cdn/a.txt", false},
-        {"https://127.0.0.1:8480/cdn/a.txt", false},
-        {"http://cdn.example.com/a.txt", false},
-        {"http://127.0.0.1:8480@evil.example/a.txt", false},
-        {"http://127.0.0.1:8480.evil.example/a.txt", false},
+        {"HTTPS://127.0.0.1:8443", true},
+        {"hTtP://127.0.0.1/x", true},
         {"ftp://127.0.0.1:8480/a.txt", false},
+        {"file:///etc/passwd", false},
+        {"httpx://127.0.0.1/a.txt", false},
+        {" http://127.0.0.1/a.txt", false},
         {"/cdn/a.txt", false},
         {"", false},
     };
-    for (const auto& [url, on] : cases) EXPECT_EQ(CDNFileInfo::IsOnContentHost(url), on) << url;
-    CDNFileInfo::contentHost.clear();
-    EXPECT_FALSE(CDNFileInfo::IsOnContentHost("http://127.0.0.1:8480/cdn/a.txt")) << "no host, no fetch";
-    CDNFileInfo::contentHost = saved;
+    for (const auto& [url, web] : cases) EXPECT_EQ(CDNFileInfo::IsWebAddress(url), web) << url;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -6,6 +7,7 @@
 #include "plugins/foundation/Debug.h"
 #include "plugins/foundation/KVJsonHelper.h"
 #include "plugins/foundation/Util.h"
+#include "support/ZlibZeros.h"
 
 using KVPlugins::KVJsonHelper;
 using KVPlugins::KVStorageValue;
@@ -168,6 +170,33 @@ TEST_F(UtilTest, DigestsAndCompression) {
     EXPECT_EQ(Util::DecompressToString(hello), "hello");
     EXPECT_FALSE(Util::DecompressBytes(KVPlugins::Utilities::Bytes{1, 2, 3}));
     EXPECT_FALSE(Util::DecompressBytes(std::nullopt));
+}
+
+// An inflate makes at most its bound: a stream of exactly the bound passes, one byte more stops with one
+// line, under a bound the caller names and under the one every caller gets.
+TEST_F(UtilTest, AnInflateStopsAtItsBoundWithOneLine) {
+    for (std::size_t bound : {std::size_t{100000}, Util::kMaxInflatedBytes}) {
+        SCOPED_TRACE(bound);
+        const bool named = bound != Util::kMaxInflatedBytes;
+        for (std::size_t size : {bound, bound + 1}) {
+            const auto stream = testsupport::ZlibOfZeros(size);
+            const KVPlugins::Utilities::Bytes bytes(stream.begin(), stream.end());
+            const std::string line = "inflates past " + std::to_string(bound) + " bytes; it is not used";
+            const int lines = CountLogged(line);
+            bool over = size <= bound;
+            const auto out =
+                named ? Util::DecompressBytes(bytes, bound, &over) : Util::DecompressBytes(bytes);
+            EXPECT_EQ(CountLogged(line), lines + (size > bound ? 1 : 0));
+            if (named) EXPECT_EQ(over, size > bound);
+            if (size > bound) {
+                EXPECT_FALSE(out);
+                continue;
+            }
+            ASSERT_TRUE(out);
+            EXPECT_EQ(out->size(), size);
+            EXPECT_EQ(std::count(out->begin(), out->end(), 0), static_cast<std::ptrdiff_t>(size));
+        }
+    }
 }
 
 TEST_F(UtilTest, JsonRecordsReadWithoutLetterCase) {

@@ -8,6 +8,7 @@
 #include "plugins/services/ProjectManager.h"
 #include "store/pricing/Pricing.h"
 #include "store/pricing/PricingPlugin.h"
+#include "support/ZlibZeros.h"
 
 using KVPlugins::CryptoUtil;
 using KVPlugins::Pricing::Pricing;
@@ -155,6 +156,10 @@ TEST_F(PricingTest, BadRepliesKeepTheSavedCopyUnchangedAndStillCallBack) {
          "ServerItemCollection is null"},
         {"not JSON", [](PricingTest& t) { t.reply = Encipher("<html>busy</html>"); },
          "ServerItemCollection is null"},
+        // 32 MiB of zeros in about 32 KB: stopped at the inflate's bound.
+        {"inflates past the bound",
+         [](PricingTest& t) { t.reply = Encipher(testsupport::ZlibOfZeros(std::size_t{32} << 20), false); },
+         "inflates past 16777216 bytes; it is not used"},
         {"wrong key",
          [](PricingTest& t) {
              auto c = CryptoUtil::EncryptData(Compress(kSaved), std::string(32, 'k'), std::string(16, 'v'),

@@ -337,6 +337,8 @@ public:
     void SettleMatchReport(const std::string& attackId, bool confirmed);
     /// Takes the loss charged at login off this player's x3 ("-" amount).
     void ClearChargedLoss();
+    /// Raises this player's x3 from `read` (below zero) back to zero, relatively.
+    void RaiseLossScoreToZero(int read);
     /// Drops what a confirmed loss-score update settled; false for another tag.
     bool OnLossScoreAcknowledged(const std::string& tag);
     void LaunchUpdatePlayerProfileScores();

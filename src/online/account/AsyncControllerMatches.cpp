@@ -479,6 +479,17 @@ void AsyncController::ClearChargedLoss() {
     layer->UpdateProfileScores(m_Username, scores, LossChargeTag + std::to_string(charged));
 }
 
+void AsyncController::RaiseLossScoreToZero(int read) {
+    auto* layer = Layer::Instance();
+    if (!layer || !LoggedIn()) return;
+    // By the amount read, not set to 0, so an attack landing meanwhile keeps its loss. Never sent again
+    // on its own: the next login reads the score afresh and raises what is still below zero.
+    OrderedMap<std::string, std::string> scores;
+    scores.Set("x3", "+" + std::to_string(-static_cast<long long>(read)));
+    Log::Log("AsyncController: the loss score stood at " + std::to_string(read) + "; raised back to 0");
+    layer->UpdateProfileScores(m_Username, scores);
+}
+
 bool AsyncController::OnLossScoreAcknowledged(const std::string& tag) {
     auto* gm = GlobalManager::Get();
     auto amount = [&](std::size_t from) {
@@ -565,9 +576,15 @@ void AsyncController::SetPlayerProfileScore(const std::shared_ptr<KV_Async::KV_P
     if (gm && gm->m_PVPmatchmakingalgorithm && gm->m_dataWarehouse && gm->m_playerProfile) {
         auto& profile = *gm->m_playerProfile;
         if (scores) {
-            // Attackers' clients write x3, so a negative loss would be a gift: it is not charged. What an
-            // earlier login charged and the server has not yet cleared is still in x3: not charged again.
-            const int held = std::max(0, Whole(scores->x3));
+            const int read = Whole(scores->x3);
+            // Attackers only raise x3 and only this player's clears lower it, so a score below what the
+            // last clear took means the clear was applied and only its answer was lost: sent again, it
+            // would be taken twice and hide the attacks landing after it.
+            if (read < profile.m_lossChargeUnacknowledged) profile.m_lossChargeUnacknowledged = 0;
+            if (read < 0) RaiseLossScoreToZero(read);
+            // A negative loss would be a gift: it is not charged. What an earlier login charged and the
+            // server has not yet cleared is still in x3: not charged again.
+            const int held = std::max(0, read);
             const int lost = std::max(0, held - profile.m_lossChargeUnacknowledged);
             if (lost > 0) profile.ChargeLostToAttacks(CurrencyItem(eCurrencyType::INTEL, lost));
             profile.m_lossChargeUnacknowledged = static_cast<int>(

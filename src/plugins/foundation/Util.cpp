@@ -383,7 +383,9 @@ std::optional<std::string> Util::GetValueFromDictonary(const nlohmann::json& dic
 
 // ---- compression and digests ----
 
-std::optional<Bytes> Util::DecompressBytes(const std::optional<Bytes>& compressedBytes) {
+std::optional<Bytes> Util::DecompressBytes(const std::optional<Bytes>& compressedBytes, std::size_t maxBytes,
+                                           bool* overBound) {
+    if (overBound) *overBound = false;
     if (!compressedBytes) return std::nullopt;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) {
@@ -399,7 +401,16 @@ std::optional<Bytes> Util::DecompressBytes(const std::optional<Bytes>& compresse
         zs.next_out = buf;
         zs.avail_out = sizeof buf;
         rc = inflate(&zs, Z_NO_FLUSH);
-        out.insert(out.end(), buf, buf + (sizeof buf - zs.avail_out));
+        const std::size_t produced = sizeof buf - zs.avail_out;
+        if (out.size() + produced > maxBytes) {
+            inflateEnd(&zs);
+            if (overBound) *overBound = true;
+            engine::Debug::LogWarning("Compressed data of " + std::to_string(compressedBytes->size()) +
+                                      " bytes inflates past " + std::to_string(maxBytes) +
+                                      " bytes; it is not used");
+            return std::nullopt;
+        }
+        out.insert(out.end(), buf, buf + produced);
         if (rc == Z_BUF_ERROR && zs.avail_in == 0) break;
     }
     inflateEnd(&zs);

@@ -79,7 +79,14 @@ public:
     static std::optional<std::string> ValueText(const nlohmann::json& value);
 
     // ---- compression and digests ----
-    static std::optional<Bytes> DecompressBytes(const std::optional<Bytes>& compressedBytes);
+    /// The most an inflate makes: hundreds of times the largest shipped content file or price list, far
+    /// below what a small hostile stream could unpack to.
+    static constexpr std::size_t kMaxInflatedBytes = std::size_t{16} << 20;
+    /// Nothing for data that does not inflate, and, with one line, for data that inflates past `maxBytes`
+    /// (`overBound` then set).
+    static std::optional<Bytes> DecompressBytes(const std::optional<Bytes>& compressedBytes,
+                                                std::size_t maxBytes = kMaxInflatedBytes,
+                                                bool* overBound = nullptr);
     static std::optional<std::string> DecompressToString(const std::optional<Bytes>& compressedBytes);
     static std::optional<std::string> GenerateMD5FromString(const std::string& input);
 

@@ -1,7 +1,6 @@
 #include "plugins/gamevariables/CDNFileInfo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -50,6 +49,11 @@ double SecondsSince(std::chrono::steady_clock::time_point t) {
 
 Bytes ToBytes(const std::string& s) {
     return Bytes(s.begin(), s.end());
+}
+
+std::string CDNFileInflateFailure(bool overBound) {
+    return overBound ? "file data inflates past " + std::to_string(Util::kMaxInflatedBytes) + " bytes"
+                     : "file data could not be inflated";
 }
 
 }  // namespace
@@ -162,21 +166,25 @@ std::optional<Bytes> CDNFileInfo::DecryptFileData_Byte(const Bytes& body) const 
     return CryptoUtil::DecryptBytes(raw);
 }
 
-std::optional<Bytes> CDNFileInfo::DecompressFileData_Byte(const Bytes& body) const {
+std::optional<Bytes> CDNFileInfo::DecompressFileData_Byte(const Bytes& body, bool& overBound) const {
     const std::string text(body.begin(), body.end());
     std::optional<Bytes> out;
+    overBound = false;
     if (m_isContentInBytes) {
-        out = Util::DecompressBytes(body);
+        out = Util::DecompressBytes(body, Util::kMaxInflatedBytes, &overBound);
     } else if (auto decoded = CryptoUtil::FromBase64(text)) {
-        out = Util::DecompressBytes(ToBytes(*decoded));
+        out = Util::DecompressBytes(ToBytes(*decoded), Util::kMaxInflatedBytes, &overBound);
     }
+    // Data that inflates past the bound is not tried again in another reading.
+    if (overBound) return std::nullopt;
     if (!out || out->empty()) {
         GameBalancingPlugin::Log(
             "DecompressFileData_Byte->>Exception, Unable to decompress file data trying with string now, "
             "isContentInBytes: {0}, Message:{1}",
             {m_isContentInBytes, "not inflatable"});
         auto decoded = CryptoUtil::FromBase64(text);
-        if (decoded) out = Util::DecompressBytes(ToBytes(*decoded));
+        if (decoded) out = Util::DecompressBytes(ToBytes(*decoded), Util::kMaxInflatedBytes, &overBound);
+        if (overBound) return std::nullopt;
         if (!out || out->empty()) {
             GameBalancingPlugin::Log(
                 "DecompressFileData_Byte->>Exception, Unable to decompress file data with string format too, "
@@ -188,25 +196,11 @@ std::optional<Bytes> CDNFileInfo::DecompressFileData_Byte(const Bytes& body) con
     return out;
 }
 
-std::string CDNFileInfo::HostOf(const std::string& url) {
-    std::string lower;
-    for (char c : url) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto sep = lower.find("://");
-    if (sep == std::string::npos) return "";
-    const std::string scheme = lower.substr(0, sep);
-    if (scheme != "http" && scheme != "https") return "";
-    const auto end = lower.find_first_of("/?#", sep + 3);
-    const std::string authority =
-        lower.substr(sep + 3, end == std::string::npos ? std::string::npos : end - sep - 3);
-    if (authority.empty() || authority.find('@') != std::string::npos ||
-        authority.find('\\') != std::string::npos)
-        return "";
-    return scheme + "://" + authority;
-}
-
-bool CDNFileInfo::IsOnContentHost(const std::string& url) {
-    const std::string host = HostOf(url);
-    return !host.empty() && host == HostOf(contentHost);
+bool CDNFileInfo::IsWebAddress(const std::string& url) {
+    const auto sep = url.find("://");
+    if (sep == std::string::npos) return false;
+    const std::string scheme = TextHelpers::ToLower(url.substr(0, sep));
+    return scheme == "http" || scheme == "https";
 }
 
 engine::Routine CDNFileInfo::DownloadFile_Bytes() {
@@ -214,7 +208,7 @@ engine::Routine CDNFileInfo::DownloadFile_Bytes() {
     const std::string path = GenerateLocalPath();
     auto body = std::make_shared<std::optional<Bytes>>();
     auto header = std::make_shared<ResponseHeader>();
-    if (IsOnContentHost(m_cdnUrl)) {
+    if (IsWebAddress(m_cdnUrl)) {
         GameBalancingPlugin::Log("DownloadFile_Bytes->>Downloading file: Url:{0}, Path: {1}",
                                  {m_cdnUrl, path});
         auto* bodyOut = body.get();
@@ -227,10 +221,9 @@ engine::Routine CDNFileInfo::DownloadFile_Bytes() {
         auto request = NetworkUtil::WebRequest(m_cdnUrl, "", 0, done, "", HTTPMethod::GET);
         co_await request;
     } else {
-        // Content comes only from the configured host: any other address in a reply is never asked, and the
-        // file fails as a download that got no answer.
-        const std::string host = HostOf(m_cdnUrl);
-        header->error = (host.empty() ? std::string("the address") : host) + " is not on the content host";
+        // Each file may live on a content host of its own, but only the web is asked: a file address of
+        // another kind (a local file, another protocol) fails as a download that got no answer.
+        header->error = "the address " + m_cdnUrl + " is not http or https; the file is not fetched";
     }
     const bool ok = body->has_value() && header->IsSuccess();
     GameBalancingPlugin::Log("DownloadFile_Bytes->>Is File Download from server: {0}, fileName: {1}",
@@ -249,15 +242,17 @@ engine::Routine CDNFileInfo::DownloadFile_Bytes() {
                     "DownloadFile_Bytes->>decrypting file, Name={0}, Size={1}, ElaspedTime(Sec)={2}",
                     {m_name, static_cast<long long>(toStore->size()), SecondsSince(start)});
                 if (m_isCompressed) {
-                    toStore = Util::DecompressBytes(toStore);
-                    if (!toStore) throw std::runtime_error("file data could not be inflated");
+                    bool overBound = false;
+                    toStore = Util::DecompressBytes(toStore, Util::kMaxInflatedBytes, &overBound);
+                    if (!toStore) throw std::runtime_error(CDNFileInflateFailure(overBound));
                     GameBalancingPlugin::Log(
                         "DownloadFile_Bytes->>Decompress File, Name={0}, Size={1}, ElaspedTime(Sec)={2}",
                         {m_name, static_cast<long long>(toStore->size()), SecondsSince(start)});
                 }
             } else if (m_isCompressed) {
-                toStore = DecompressFileData_Byte(data);
-                if (!toStore) throw std::runtime_error("file data could not be inflated");
+                bool overBound = false;
+                toStore = DecompressFileData_Byte(data, overBound);
+                if (!toStore) throw std::runtime_error(CDNFileInflateFailure(overBound));
                 GameBalancingPlugin::Log(
                     "DownloadFile_Bytes->>Decompress File, Name={0}, Size={1}, ElaspedTime(Sec)={2}",
                     {m_name, static_cast<long long>(toStore->size()), SecondsSince(start)});

@@ -29,14 +29,10 @@ public:
     bool isFileDownloaded = false;
     bool isFileChangedOnServer = false;
 
-    /// The scheme, host and port content is fetched from: those of the configured game-variables address.
-    static inline std::string contentHost;
-    /// The scheme, host and port of an http(s) address, lower-cased; empty for any other or one with a user.
-    static std::string HostOf(const std::string& url);
-    /// Whether the address is on the content host (no content host set: none is).
-    static bool IsOnContentHost(const std::string& url);
+    /// Whether the address is one a content file is fetched from: http or https, in any case.
+    static bool IsWebAddress(const std::string& url);
 
-    /// The download routine; run on the plug-in host. A file named off the content host is not fetched.
+    /// The download routine; run on the plug-in host. A file whose address is not http(s) is not fetched.
     engine::Routine DownloadFile_Bytes();
     std::string GetLocalMD5() const;
     void UpdateLocalMD5(const std::string& md5) const;
@@ -53,7 +49,9 @@ private:
     void UpdateFileInfo();
     void DeleteCDNFile() const;
     std::optional<Utilities::Bytes> DecryptFileData_Byte(const Utilities::Bytes& body) const;
-    std::optional<Utilities::Bytes> DecompressFileData_Byte(const Utilities::Bytes& body) const;
+    /// `overBound` tells that the body inflates past the bound (and was not read another way).
+    std::optional<Utilities::Bytes> DecompressFileData_Byte(const Utilities::Bytes& body,
+                                                            bool& overBound) const;
 
     std::string m_name, m_cdnUrl;
     bool m_isCompressed = false, m_isEncrypted = false;

@@ -90,7 +90,6 @@ void GameVariableAPI::Initialize(const std::string& gameId, const std::string& u
         if (completion) completion();
         return;
     }
-    CDNFileInfo::contentHost = url;
     try {
         fileLocalUpdatedData = KVRuntarManager::GetKVPluginsDataFolderPath() + "/GameVariable_JSON.bin";
         SetDefaultDataPath();

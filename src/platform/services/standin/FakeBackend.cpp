@@ -254,6 +254,11 @@ void FakeBackend::AnswerBadly(Bad kind, int times, int after) {
     for (int i = 0; i < times; ++i) m_bad.push_back(kind);
 }
 
+void FakeBackend::AnswerBadlyAt(const std::string& path, Bad kind) {
+    std::lock_guard guard(m_lock);
+    m_badAt.emplace_back(path, kind);
+}
+
 std::vector<FakeBackend::Request> FakeBackend::requests() const {
     std::lock_guard guard(m_lock);
     return m_requests;
@@ -469,7 +474,12 @@ void FakeBackend::Answer(const httplib::Request& req, httplib::Response& res, st
     }
     std::unique_lock lock(m_lock);
     if (r.problem.empty()) {
-        if (!m_bad.empty()) {
+        auto at = std::find_if(m_badAt.begin(), m_badAt.end(),
+                               [&](const auto& entry) { return entry.first == r.path; });
+        if (at != m_badAt.end()) {
+            bad = at->second;
+            m_badAt.erase(at);
+        } else if (!m_bad.empty()) {
             bad = m_bad.front();
             m_bad.erase(m_bad.begin());
         }

@@ -142,6 +142,8 @@ public:
 
     /// After `after` good answers, the next `times` requests (that pass the frame check) get this answer.
     void AnswerBadly(Bad kind, int times = 1, int after = 0);
+    /// The next request to that path (escaped, after "<app id>/") gets this answer; it is applied as usual.
+    void AnswerBadlyAt(const std::string& path, Bad kind);
     std::vector<Request> requests() const;
     Request last() const;
     std::size_t count() const;
@@ -243,7 +245,8 @@ private:
     std::condition_variable m_stopped;
     bool m_stopping = false;
     std::vector<Request> m_requests;
-    std::vector<std::optional<Bad>> m_bad;  // an empty entry answers well
+    std::vector<std::optional<Bad>> m_bad;             // an empty entry answers well
+    std::vector<std::pair<std::string, Bad>> m_badAt;  // by path, before the queue above
     std::vector<User> m_users;
     std::map<std::string, std::vector<StateEntry>> m_states;         // "mode/id/version"
     std::vector<std::pair<std::string, std::string>> m_renamedFrom;  // accounts' old ids, until saved
