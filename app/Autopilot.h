@@ -137,8 +137,15 @@ private:
                                        const std::function<void()>& then);
     /// Reports the leaderboard's rows and the player's line once the board's answer shows; false before.
     bool ReadLeaderboard() const;
-    /// Opens `popup` from the navigation popup's `button`, then closes it by its close button.
-    void AddNavigationPopupStep(const std::string& leg, const std::string& button, const std::string& popup);
+    /// Opens `popup` from the navigation popup's `button`, adds `whileOpen`'s steps, then closes it by its
+    /// close button.
+    void AddNavigationPopupStep(const std::string& leg, const std::string& button, const std::string& popup,
+                                const std::function<void()>& whileOpen = {});
+    /// The news popup's cards listed; the first turned over and back by its button.
+    void AddNewsCardSteps(const std::string& leg);
+    /// The league panel from the PvP menu: its banner, the leaderboard tab's league line and the milestone
+    /// tab's progress, then closed.
+    void AddMenuLeagueSteps(const std::string& leg);
     void AddCampaignMapStep(const std::string& leg);
     /// The level's mission fought until it ends, then the fingers lifted.
     void AddFightSteps();

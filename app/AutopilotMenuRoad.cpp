@@ -16,6 +16,7 @@
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
+#include "menu/news/NewsFeedUIItem.h"
 #include "missions/MissionData.h"
 #include "store/CurrencyContainer.h"
 
@@ -29,6 +30,10 @@ const std::string kNavigation = kViewport + "GlobalNavigationPopup(Clone)/";
 const std::string kShop = kViewport + "SmartIAPPopup(Clone)/";
 const std::string kVideoSlot = kShop + "Scroll/Content/VIDEO";
 const std::string kLeaderboard = kMap + "UGUIPVPScreenPanel/GlobalLeaderboard";
+const std::string kLeague = kMap + "UGUIPVPScreenPanel/LeagueEvent";
+const std::string kNews = kViewport + "NewsFeedPopup(Clone)/";
+// The feed's first card: the road turns it over and back.
+const std::string kNewsCard = kNews + "Cards/Card(Clone)";
 const std::string kStore = "Canvas/UIGUIStoreScreen/";
 // Campaign wins the road may fly to open a trial: a road player ends the first tier at level 3, below
 // which its trials stay hidden, and the boss's win opens the second tier, whose trials always show.
@@ -58,6 +63,18 @@ std::string TextAt(const std::string& path) {
     auto* go = engine::GameObject::Find(path);
     auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string();
+}
+
+/// The text at `path` without its colour tags.
+std::string PlainTextAt(const std::string& path) {
+    return engine::Text::StripRichText(TextAt(path));
+}
+
+/// The first news card at rest (not turning), or none.
+NewsFeedUIItem* RestingNewsCard() {
+    auto* go = engine::GameObject::Find(kNewsCard);
+    auto* card = go ? go->GetComponent<NewsFeedUIItem>() : nullptr;
+    return card && !card->m_shouldFlip ? card : nullptr;
 }
 
 bool Top(const std::string& popup) {
@@ -134,7 +151,7 @@ std::string BriefingModel() {
 }  // namespace
 
 void Autopilot::AddNavigationPopupStep(const std::string& leg, const std::string& button,
-                                       const std::string& popup) {
+                                       const std::string& popup, const std::function<void()>& whileOpen) {
     m_road.push_back({leg + popup, "popup " + popup, [popup] { return Top(popup); },
                       [button] {
                           if (Top("GlobalNavigationPopup"))
@@ -145,6 +162,7 @@ void Autopilot::AddNavigationPopupStep(const std::string& leg, const std::string
                               CloseTopPopup();
                       },
                       10});
+    if (whileOpen) whileOpen();
     m_road.push_back({leg + popup + " closed", "no popup", [] { return TopPopup().empty(); },
                       [popup] {
                           // The popup opened over the navigation popup, which is closed after it.
@@ -222,12 +240,78 @@ void Autopilot::AddLevelUpClaimSteps(const std::string& leg) {
 
 void Autopilot::AddMenuWalkSteps(const std::string& leg) {
     AddNavigationPopupStep(leg, "Profile", "PlayerProfilePopUp");
-    AddNavigationPopupStep(leg, "News", "NewsFeedPopup");
+    AddNavigationPopupStep(leg, "News", "NewsFeedPopup", [this, leg] { AddNewsCardSteps(leg); });
     // The premium shop's free videos: watched while the shop offers one, then the one past the day's
     // limit refused, in this shop and in the shop opened again.
     m_road.push_back({leg + "premium shop", "popup SmartIAPPopup", [] { return Top("SmartIAPPopup"); },
                       [] { Press("Canvas/Header/Shop"); }, 10});
     AddFreeVideoStep(leg, 1);
+}
+
+void Autopilot::AddNewsCardSteps(const std::string& leg) {
+    // The cards are built once the feed and its pictures have come; without a feed none is, and the card
+    // steps pass.
+    auto since = std::make_shared<double>(-1.0);
+    auto cards = std::make_shared<bool>(false);
+    m_road.push_back({leg + "news cards",
+                      "the feed's cards listed, or 5 s of the popup without one",
+                      [this, since, cards] {
+                          auto* row = engine::GameObject::Find(kNews + "Cards");
+                          const int count = row ? row->transform()->childCount() : 0;
+                          if (count == 0) {
+                              const double now = engine::Time::unscaledTime();
+                              if (*since < 0) *since = now;
+                              if (now - *since < 5.0) return false;
+                              Report("news: the feed brought no card");
+                              return true;
+                          }
+                          for (int i = 0; i < count; ++i) {
+                              auto* card = row->transform()->GetChild(i);
+                              auto text = [card](const char* child) {
+                                  auto* t = card->Find(child);
+                                  auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+                                  return label ? label->text() : std::string();
+                              };
+                              Report("news card " + std::to_string(i + 1) + ": \"" + text("Text") +
+                                     "\", its button reads " + text("CallToAction/Label"));
+                          }
+                          *cards = true;
+                          return true;
+                      },
+                      {},
+                      30});
+    // A tap turns the first card over to its text and button; its button (a closing card's "Done") turns it
+    // back.
+    auto button = std::make_shared<std::string>();
+    m_road.push_back(
+        {leg + "news card turned over", "the first card at rest on its back, its button shown",
+         [this, cards, button] {
+             if (!*cards) return true;
+             if (!RestingNewsCard() || !Shown(kNewsCard + "/Back") || !Shown(kNewsCard + "/CallToAction"))
+                 return false;
+             *button = TextAt(kNewsCard + "/CallToAction/Label");
+             Report("news card turned over: \"" + TextAt(kNewsCard + "/Text") + "\" and " + *button);
+             return true;
+         },
+         [] {
+             if (RestingNewsCard()) Press(kNewsCard);
+         },
+         10});
+    m_road.push_back({leg + "news card turned back", "the first card at rest on its front",
+                      [this, cards, button] {
+                          if (!*cards) return true;
+                          if (!RestingNewsCard() || !Shown(kNewsCard + "/Front") ||
+                              Shown(kNewsCard + "/Back"))
+                              return false;
+                          // The front hides the button: its label is the one read on the back.
+                          Report("news card turned back by its " + *button + " button");
+                          return true;
+                      },
+                      [] {
+                          if (RestingNewsCard() && Shown(kNewsCard + "/CallToAction"))
+                              Press(kNewsCard + "/CallToAction");
+                      },
+                      10});
 }
 
 void Autopilot::AddFreeVideoStep(const std::string& leg, int video) {
@@ -575,8 +659,59 @@ void Autopilot::AddMenuBoardSteps() {
                           30});
         m_road.push_back({leg + "leaderboard closed", "the leaderboard panel hidden",
                           [] { return !Shown(kLeaderboard); }, [] { Press(kLeaderboard + "/Close"); }, 10});
+        AddMenuLeagueSteps(leg);
         AddMenuTrialRoadSteps(kTrialRoadWins);
     });
+}
+
+void Autopilot::AddMenuLeagueSteps(const std::string& leg) {
+    // The league panel from the PvP menu: the league the player is in, how long it runs and how far the
+    // player is. A player who sees no league finds the panel's banner hidden, and the tab steps pass.
+    auto since = std::make_shared<double>(-1.0);
+    auto shown = std::make_shared<bool>(false);
+    m_road.push_back({leg + "league panel",
+                      "the league panel's banner with its kind and time left, or 5 s without one",
+                      [this, since, shown] {
+                          const std::string kind = TextAt(kLeague + "/League/Kind"),
+                                            left = TextAt(kLeague + "/League/Timer");
+                          if (Shown(kLeague + "/League") && !kind.empty() && !left.empty()) {
+                              Report("league: " + kind + ", " + left + " left");
+                              *shown = true;
+                              return true;
+                          }
+                          const double now = engine::Time::unscaledTime();
+                          if (*since < 0) *since = now;
+                          if (now - *since < 5.0) return false;
+                          // Without a league to show the button leaves the panel closed.
+                          Report(Shown(kLeague) ? "league: the panel shows no league"
+                                                : "league: no league to show, the panel stays closed");
+                          return true;
+                      },
+                      [] {
+                          if (!Shown(kLeague)) Press(kMap + "UGUIPVPScreenPanel/League");
+                      },
+                      10});
+    const std::string board = kLeague + "/Leaderboard/", progress = kLeague + "/Milestones/Progress";
+    m_road.push_back({leg + "league leaderboard", "the league's name, tier and time left on its leaderboard",
+                      [this, shown, board] {
+                          if (!*shown) return true;
+                          if (!Shown(board + "Title") || TextAt(board + "Title").empty()) return false;
+                          Report("league leaderboard: " + TextAt(board + "Title") + ", " +
+                                 TextAt(board + "SubTitle") + ", " + TextAt(board + "TimeRemaining") +
+                                 " left");
+                          return true;
+                      },
+                      [] { Press(kLeague + "/Tabs/Leaderboard"); }, 10});
+    m_road.push_back({leg + "league milestones", "the player's progress towards the league's milestones",
+                      [this, shown, progress] {
+                          if (!*shown) return true;
+                          if (!Shown(progress) || TextAt(progress).empty()) return false;
+                          Report("league milestones: " + PlainTextAt(progress));
+                          return true;
+                      },
+                      [] { Press(kLeague + "/Tabs/Milestones"); }, 10});
+    m_road.push_back({leg + "league panel closed", "the league panel hidden", [] { return !Shown(kLeague); },
+                      [] { Press(kLeague + "/Close"); }, 10});
 }
 
 bool Autopilot::ReadLeaderboard() const {

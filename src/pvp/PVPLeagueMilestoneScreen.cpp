@@ -16,7 +16,10 @@ ENGINE_COMPONENT(PVPLeagueMilestoneScreen) {
 
 BINDABLE_TYPE(PVPLeagueMilestoneScreen) {
     type.Field("prizes", &PVPLeagueMilestoneScreen::prizes)
-        .Field("userVP", &PVPLeagueMilestoneScreen::userVP);
+        .Field("userVP", &PVPLeagueMilestoneScreen::userVP)
+        .Field("maxVP", &PVPLeagueMilestoneScreen::maxVP)
+        .Property<std::string>("progressStatus",
+                               [](const PVPLeagueMilestoneScreen& s) { return s.progressStatus(); });
 }
 
 void PVPLeagueMilestoneScreen::Awake() {

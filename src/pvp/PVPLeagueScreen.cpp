@@ -1,6 +1,7 @@
 #include "pvp/PVPLeagueScreen.h"
 
 #include "core/foundations/LocalizationManager.h"
+#include "core/foundations/binding/BindableType.h"
 #include "core/foundations/stringExtension.h"
 #include "core/state/GlobalAccessor.h"
 #include "core/state/GlobalManager.h"
@@ -18,6 +19,11 @@ ENGINE_COMPONENT(PVPLeagueScreen) {
         .Field("nextEventName", &PVPLeagueScreen::nextEventName)
         .Field("leagueicongroup", &PVPLeagueScreen::leagueicongroup);
     type.Method("OnClaim", &PVPLeagueScreen::OnClaim);
+}
+
+BINDABLE_TYPE(PVPLeagueScreen) {
+    type.Field("showEventInfo", &PVPLeagueScreen::showEventInfo)
+        .Field("nextEventStartCount", &PVPLeagueScreen::nextEventStartCount);
 }
 
 namespace {

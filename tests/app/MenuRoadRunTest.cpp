@@ -36,7 +36,8 @@ void ExpectStepsInOrder(const apptest::GameRun& run, const std::vector<std::stri
 
 // A saved player past the tutorial, stored at level 2 with the XP of level 3 (300) and the PvP tutorial
 // seen: the home screen levels it up, and the shipped level table pays level 3 with 150 grind and 5 premium.
-// Without a backend the road ends after the briefing; the shop's videos stop at the shipped 3 a day.
+// Without a backend the news popup has no card and the road ends after the briefing; the shop's videos stop
+// at the shipped 3 a day.
 TEST(MenuRoadRun, TheMenuRoadClaimsTheLevelUpAndOpensEveryMenuItOwes) {
     testsupport::TempDir dir("menuroad");
     const auto run = MenuRoadOnASavedPlayer(dir, [] {
@@ -47,10 +48,10 @@ TEST(MenuRoadRun, TheMenuRoadClaimsTheLevelUpAndOpensEveryMenuItOwes) {
     ExpectStepsInOrder(
         run, {"'menu: level-up popup' reached", "'menu: level-up reward' reached", "the wallet rose by 155",
               "'menu: PlayerProfilePopUp' reached", "'menu: PlayerProfilePopUp closed' reached",
-              "'menu: NewsFeedPopup' reached", "'menu: NewsFeedPopup closed' reached",
-              "free video 1: premium rose by 5", "free video 3: premium rose by 5", "free video 4 refused",
-              "free video 4 still refused", "the briefing shows Gunship_", "no backend named",
-              "the road is done"});
+              "'menu: NewsFeedPopup' reached", "news: the feed brought no card",
+              "'menu: NewsFeedPopup closed' reached", "free video 1: premium rose by 5",
+              "free video 3: premium rose by 5", "free video 4 refused", "free video 4 still refused",
+              "the briefing shows Gunship_", "no backend named", "the road is done"});
     EXPECT_EQ(apptest::FindLine(run.Lines(), "no popup template named"), -1) << run.output;
     EXPECT_EQ(apptest::MissingContent(run), std::vector<std::string>{})
         << "the road finds all the content it asks for";

@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "core/shared/eVehicleType.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 namespace {
 
 /// A new player's first two tutorial levels, played by touches and held buttons. In the first the intro
 /// is skipped with two taps, a drag finds the emitter, the shield ship goes down and the aircraft switch wins
-/// the level; the result view's next and the reward screen's continue load the second. There the switch
-/// cinematic ends in the attack messages, a tap on the launcher's incoming missile drops a flare, the held
-/// fire takes down the two helicopters, the command centre's shot ends in the victory, and the reward screen
-/// and the tutorial reward popup lead to the home screen with the reward paid.
+/// the level, the carrier forcing the aircraft down by its clip; the result view's next and the reward
+/// screen's continue load the second. There the switch cinematic ends in the attack messages, a tap on the
+/// launcher's incoming missile drops a flare, the held fire takes down the two helicopters, the command
+/// centre's shot ends in the victory, and the reward screen and the tutorial reward popup lead to the home
+/// screen with the reward paid.
 TEST(TutorialRun, TheFirstTwoLevelsArePlayedThroughTheirStatesToTheHomeScreenByTheInputsOfAPlayer) {
     testsupport::TempDir dir("tutorialrun");
     const std::string fire = "/Canvas/HudContainer/QM7_HUDMainMenuPanel/FireButton";
@@ -115,12 +118,19 @@ TEST(TutorialRun, TheFirstTwoLevelsArePlayedThroughTheirStatesToTheHomeScreenByT
         ASSERT_GT(found, at) << "missing after line " << at << ": " << step << "\n" << run.output;
         at = found;
     }
-    // The aircraft goes low once, with the second level's opening clip; the first level's carrier lowering
-    // after its victory switches nothing.
-    int switches = 0;
-    for (const auto& line : lines)
-        switches += line.find("Switched to the other aircraft") != std::string::npos;
-    EXPECT_EQ(switches, 1) << run.output;
+    // The first level's carrier, its shield fallen, forces the aircraft down by its clip, and the second
+    // level opens with the same switch: the low aircraft both times, never switched back to the high one.
+    EXPECT_EQ(apptest::FindLine(lines, "no cinematic controller"), -1) << run.output;
+    std::vector<int> switches;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)].find("Switched to the other aircraft") != std::string::npos)
+            switches.push_back(i);
+    ASSERT_EQ(switches.size(), 2u) << run.output;
+    EXPECT_LT(switches[0], apptest::FindLine(lines, "scene 'TutorialScene2' loaded")) << run.output;
+    engine::PlayerPrefs::Open((dir.path() / "data").string());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Player1LastUsedVehicle", -1),
+              static_cast<int>(eVehicleType::LOWALITITUDE));
+    engine::PlayerPrefs::Close();
     // The skip is reported for the state the tap came in.
     EXPECT_GE(apptest::FindLine(lines, "analytics: FTUE_1 [Video_1_Skip"), 0) << run.output;
     // The helicopters fall to the player's fire, not to the launcher's missiles.

@@ -136,6 +136,42 @@ TEST_F(LeagueScreensSceneTest, ThePvPMenuOpensTheLeaguePanelAndItsMilestones) {
     EXPECT_FALSE(Shown(panel));
 }
 
+// The league panel shows which league runs, how long it has left and how far the player is: the banner's
+// countdown, the leaderboard tab's name, tier and time left, and the milestone tab's progress line; once
+// the league has run out, both countdowns say so.
+TEST_F(LeagueScreensSceneTest, TheLeaguePanelShowsTheLeagueItsTimeLeftAndThePlayersProgress) {
+    engine::PlayerPrefs::SetInt(PVPLeagueData::GIVENMILESTONEREWARDVP, 60);
+    auto league = controller().currentleaguedata->currentSelectedleague;
+    league->timeRemaining = 5025;  // 1 h 23 min 45 s
+    OpenMenu("UGUIMapScreen");
+    const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";
+    At(menu)->SetActive(true);
+    Frames(2);
+    const std::string panel = menu + "/LeagueEvent";
+    Press(menu + "/League");
+    EXPECT_EQ(TextAt(panel + "/League/Timer"), "01:23:45");
+
+    Press(panel + "/Tabs/Leaderboard");
+    EXPECT_EQ(TextAt(panel + "/Leaderboard/Title"), "Spring");
+    EXPECT_EQ(TextAt(panel + "/Leaderboard/SubTitle"), T("key_SilverLeague"));
+    EXPECT_EQ(TextAt(panel + "/Leaderboard/TimeRemaining"), "01:23:45");
+
+    Press(panel + "/Tabs/Milestones");
+    EXPECT_EQ(engine::Text::StripRichText(TextAt(panel + "/Milestones/Progress")),
+              T("Key_LeagueVP") + " 60/100")
+        << "the player's 60 points of the highest milestone's 100";
+
+    league->timeRemaining = 90061;  // a day and 1 h 1 min 1 s: the day count leads
+    Press(panel + "/Tabs/Leaderboard");
+    Frames(70);
+    EXPECT_EQ(TextAt(panel + "/League/Timer"), "01:01:01:01");
+    EXPECT_EQ(TextAt(panel + "/Leaderboard/TimeRemaining"), "01:01:01:01");
+    league->timeRemaining = 0;
+    Frames(70);
+    EXPECT_EQ(TextAt(panel + "/League/Timer"), "Ends");
+    EXPECT_EQ(TextAt(panel + "/Leaderboard/TimeRemaining"), T("Key_Event_End"));
+}
+
 // A chosen tab draws over the others, and the rules hide the banner's pictures and labels while they are
 // shown.
 TEST_F(LeagueScreensSceneTest, TheChosenLeagueTabDrawsOnTopAndTheRulesHideTheBanner) {

@@ -488,6 +488,50 @@ TEST_F(ServicesRoad, TheMenuRoadPlaysFromAFreshFolderAndAfterACampaignRoad) {
     expectMenus(veteran, "veteran", 0);
 }
 
+// A player signed in by name with PvP open finds, on the menu road, the news feed's five cards (the
+// stand-in's feed, which every game-variables reply carries): the first, a closing card, turns over to its
+// text and "Done" button, which turns it back. On the PvP menu the league panel shows the sample league: its
+// kind and time left in the banner, its name and tier on the leaderboard tab, and on the milestone tab the
+// player's 0 of the highest milestone's 100 points. The run is cut after the panel: the trials flown after it
+// are the menu road's other test.
+TEST_F(ServicesRoad, TheMenuRoadShowsTheNewsCardsAndTheLeagueItsPlayerIsIn) {
+    Fixture({"pilot"});
+    if (HasFatalFailure()) return;
+    ServicesProcess standIn(services, dir.path() / "services-1.txt");
+    ASSERT_TRUE(standIn.running()) << standIn.output();
+    auto port = [](const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); };
+    const fs::path assets = MovedAssets(dir.path(), port(standIn.backend()), port(standIn.web()));
+    const auto [appId, secret] = ServicesStandIn::Credentials(services, false);
+    std::vector<std::string> env = kQuiet;
+    env.push_back(std::string(Kestrune::KSConfiguration::APP_ID_SETTING) + "=" + appId);
+    env.push_back(std::string(Kestrune::KSConfiguration::SECRET_KEY_SETTING) + "=" + secret);
+    env.push_back("HOVREN_ASSETS=" + assets.string());
+    const auto run = apptest::RunGame(
+        {"--autopilot", "--road", "menu", "--data-dir", Folder("pilot"), "--seed", "5", "--start-time",
+         std::to_string(kStart + 3600), "--backend", standIn.backend(), "--seconds", "150"},
+        env, (dir.path() / "menu.txt").string());
+    ExpectInOrder(
+        run, {"'menu: NewsFeedPopup' reached",
+              "autopilot: news card 1: \"Welcome, pilot: the news of the front shows here\", its "
+              "button reads Done",
+              "autopilot: news card 2: \"New weapons wait in the store\", its button reads GO",
+              "autopilot: news card 5: \"Read the terms of service\", its button reads GO",
+              "autopilot: news card turned over: \"Welcome, pilot: the news of the front shows "
+              "here\" and Done",
+              "autopilot: news card turned back by its Done button", "'menu: NewsFeedPopup closed' reached",
+              "'menu: leaderboard closed' reached", "autopilot: league: LEAGUE EVENT, ",
+              "autopilot: league leaderboard: Spring, COMMANDER, ", "autopilot: league milestones: VP 0/100",
+              "'menu: league panel closed' reached"});
+    EXPECT_EQ(Find(run.Lines(), "autopilot: news card 6"), -1) << "five entries, five cards";
+    // Both countdowns show the league's time left as clock text, the same at both.
+    const auto lines = run.Lines();
+    const int banner = Find(lines, "autopilot: league: LEAGUE EVENT, ");
+    ASSERT_GE(banner, 0);
+    EXPECT_TRUE(std::regex_search(lines[static_cast<std::size_t>(banner)],
+                                  std::regex(R"(, (\d\d:)?\d\d:\d\d:\d\d left$)")))
+        << lines[static_cast<std::size_t>(banner)];
+}
+
 /// A server on 127.0.0.1 that takes every connection and never answers; stopped when destroyed.
 class SilentServer {
 public:

@@ -49,14 +49,16 @@ protected:
     }
 };
 
-TEST_F(WebServicesTest, GameVariablesAreTheShippedOnesEncipheredWithTheNewsFeedWhenAskedFor) {
+// The game's start-up asks without the news feed, and its news popup shows the feed: every reply carries
+// it, asked for or not.
+TEST_F(WebServicesTest, GameVariablesAreTheShippedOnesEncipheredWithTheNewsFeed) {
     const auto plain =
         Deciphered(client.Get("/gamevariables/?gameId=hovren-android&isNewsFeedRequired=false"));
     EXPECT_EQ(plain["status"], "ok");
     EXPECT_EQ(plain["gameVariables"]["KV_SHOULD_USE_NEW_PRICING_PLUGIN"], "true");
-    EXPECT_TRUE(plain["newsFeeds"].empty()) << "no news unless asked";
     const auto news = Deciphered(client.Get("/gamevariables/?gameId=hovren-android&isNewsFeedRequired=true"));
-    ASSERT_EQ(news["newsFeeds"].size(), 1u) << news.dump();
+    EXPECT_EQ(plain["newsFeeds"], news["newsFeeds"]) << "the same feed, asked for or not";
+    ASSERT_EQ(news["newsFeeds"].size(), 5u) << news.dump();
     EXPECT_EQ(news["enabled"], "ok");
     // The pictures are this stand-in's own, on its own port.
     const std::string banner = news["newsFeeds"][0]["urlBanner"];

@@ -468,6 +468,10 @@ void PlayerHovrenControllerScript::OnTutorialProgression() {
             AudioManagerScript::PlayAudioClipByName(AudioManagerScript::CLIP_NAME_LA_TRANSITION, false, 1.0f,
                                                     0.1f);
             if (m_CinematicController) {
+                // The level opens with the switch from the high aircraft, also after the first level's
+                // carrier has forced it down already: the low aircraft is flown either way, not switched
+                // back to the high one.
+                v_type = eVehicleType::HIGHALTITUDE;
                 if (m_IngameUnitIdentCamera) m_IngameUnitIdentCamera->SetEnabled(false);
                 m_CinematicController->StartCinematic(ClipID::HA_TO_LA);
             }

@@ -370,9 +370,10 @@ void WebServices::GameVariables(const httplib::Request& req, httplib::Response& 
     auto doc = json::parse(DecipherBase64(shipped, m_key, m_iv), nullptr, false);
     if (!doc.is_object()) throw std::runtime_error("the shipped game variables do not decipher");
     doc["status"] = "ok";
+    // The feed rides in every reply: the game's start-up never sets "isNewsFeedRequired", yet its news
+    // popup shows the feed of this document.
     const json news = Content("news.json");
-    const bool wanted = req.get_param_value("isNewsFeedRequired") == "true";
-    if (wanted && news.is_object() && news.contains("newsFeeds") && news["newsFeeds"].is_array() &&
+    if (news.is_object() && news.contains("newsFeeds") && news["newsFeeds"].is_array() &&
         !news["newsFeeds"].empty()) {
         doc["newsFeeds"] = WithBase(news["newsFeeds"], url());
         doc["enabled"] = "ok";
