@@ -193,8 +193,27 @@ ServicesStandIn::ServicesStandIn(Options options) : m_echo(options.echo) {
             ::close(fd);
         m_logFile.open(logPath, std::ios::app);
         const auto [backendPort, webPort] = ConfiguredPorts(options.assetsDir);
-        const auto [appId, secret] = Credentials(options.dataDir, true);
         auto log = [this](const std::string& line) { Log(line); };
+        // The redeemed codes are read before the database is opened: a record that does not read stops
+        // the stand-in before anything in the folder changes.
+        WebServices::Options web;
+        web.assetsDir = options.assetsDir;
+        web.port = options.webPort < 0 ? webPort : options.webPort;
+        web.log = log;
+        web.redeemedFile = (fs::path(options.dataDir) / "redeemed.json").string();
+        m_web = std::make_unique<WebServices>(std::move(web));
+        // A key lost beside a database in use is made anew (the accounts do not depend on it), but said:
+        // every game given the old key is refused from now on.
+        const fs::path keyFile = fs::path(options.dataDir) / kCredentialsFile;
+        const fs::path database = fs::path(options.dataDir) / FakeBackend::kDatabaseFile;
+        std::error_code ec;
+        const bool keyLost = !fs::exists(keyFile, ec) && fs::file_size(database, ec) > 0 && !ec;
+        const char* givenKey = std::getenv(kSecretKeySetting);
+        const auto [appId, secret] = Credentials(options.dataDir, true);
+        if (keyLost && !(givenKey && *givenKey))
+            Warn("services: " + keyFile.string() + " was missing beside the database " + database.string() +
+                 ": a new secret key is made there; a game given the old key is refused until it is given "
+                 "the new one");
         FakeBackend::Options backend;
         backend.appId = appId;
         backend.secretKey = secret;
@@ -209,12 +228,6 @@ ServicesStandIn::ServicesStandIn(Options options) : m_echo(options.echo) {
         backend.log = log;
         backend.saved = std::move(options.saved);
         m_backend = std::make_unique<FakeBackend>(std::move(backend));
-        WebServices::Options web;
-        web.assetsDir = options.assetsDir;
-        web.port = options.webPort < 0 ? webPort : options.webPort;
-        web.log = log;
-        web.redeemedFile = (fs::path(options.dataDir) / "redeemed.json").string();
-        m_web = std::make_unique<WebServices>(std::move(web));
     } catch (...) {
         if (lock >= 0) ::close(lock);
         throw;
@@ -227,6 +240,11 @@ ServicesStandIn::~ServicesStandIn() {
     m_web.reset();
     m_backend.reset();
     Log("services: stopped");
+}
+
+void ServicesStandIn::Warn(const std::string& line) {
+    Log(line);
+    if (!m_echo) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void ServicesStandIn::Log(const std::string& line) {

@@ -63,6 +63,8 @@ public:
 
 private:
     void Log(const std::string& line);
+    /// Logged, and printed also when the log is not echoed: what the one running the stand-in must know.
+    void Warn(const std::string& line);
 
     std::mutex m_logLock;
     std::ofstream m_logFile;
