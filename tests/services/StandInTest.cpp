@@ -339,6 +339,61 @@ TEST(StandInKey, AGameWaitsForTheStandInHoldingTheFolder) {
     EXPECT_EQ(proven->second, secret);
 }
 
+// The game that started a stand-in keeps it at its end while another game holds the folder's guest lease,
+// within its bound; once it is alone it is stopping, and a game that comes then waits for it to go (and
+// starts a stand-in of its own) instead of playing against one about to stop.
+TEST(StandInGuests, TheStartingGameKeepsTheStandInWhileAGuestPlaysWithinItsBound) {
+    testsupport::TempDir dir("standin");
+    const auto options = OnFreePorts(dir);
+    using Lease = ServicesStandIn::GuestLease;
+    using std::chrono::milliseconds;
+    auto standIn = std::make_unique<ServicesStandIn>(options);
+    auto guest = std::make_unique<Lease>(options.dataDir, milliseconds(0));
+    ASSERT_TRUE(guest->held());
+    EXPECT_FALSE(guest->holderStopped());
+    std::string answered;
+    std::thread playing([&] {
+        std::this_thread::sleep_for(milliseconds(400));
+        answered = RedeemWelcome(*standIn, false);  // the guest still plays against it
+        guest.reset();
+    });
+    int waits = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(standIn->AwaitGuests(std::chrono::seconds(60), [&] { ++waits; }));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    playing.join();
+    EXPECT_GE(waited, milliseconds(400));
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(answered, "ok");
+
+    // Alone now and stopping: a game that comes is held off until the stand-in has gone.
+    Lease tooLate(options.dataDir, milliseconds(200));
+    EXPECT_FALSE(tooLate.held());
+    EXPECT_TRUE(tooLate.holderStopped());
+    std::thread stopping([&] {
+        std::this_thread::sleep_for(milliseconds(300));
+        standIn.reset();
+    });
+    Lease next(options.dataDir, std::chrono::seconds(30));
+    stopping.join();
+    EXPECT_TRUE(next.held());
+    EXPECT_TRUE(next.holderStopped()) << "the game then starts its own";
+
+    // A guest that plays on past the bound: the stand-in stops at the bound.
+    ServicesStandIn again(options);
+    const auto bounded = std::chrono::steady_clock::now();
+    EXPECT_FALSE(again.AwaitGuests(milliseconds(300)));
+    EXPECT_GE(std::chrono::steady_clock::now() - bounded, milliseconds(300));
+    // No guest at all: no wait.
+    ServicesStandIn::Options elsewhere = options;
+    elsewhere.dataDir = (dir.path() / "other").string();
+    ServicesStandIn alone(elsewhere);
+    const auto quick = std::chrono::steady_clock::now();
+    EXPECT_TRUE(alone.AwaitGuests(std::chrono::seconds(60), [&] { ++waits; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - quick, std::chrono::seconds(5));
+    EXPECT_EQ(waits, 1);
+}
+
 // The password chat access hands out is the folder's secret, kept beside its key (owner-only), the same
 // across restarts, not one made from the user's name; a folder from before it gets one added.
 TEST(StandInKey, TheChatPasswordIsASecretOfTheFolder) {
