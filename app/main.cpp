@@ -517,7 +517,8 @@ int main(int argc, char** argv) {
         "--services", servicesFlag,
         "Start the stand-in of the online services (backend and web services) inside the game on the "
         "configured loopback ports when they are free, and play against it (or against the stand-in "
-        "already on those ports)");
+        "already on those ports); a game that started it keeps it at its end while games that found it "
+        "there still play, at most 20 minutes");
     std::string servicesDir = services::standin::ServicesStandIn::DefaultDataFolder("hovren-services");
     app.add_option("--services-dir", servicesDir,
                    "The services stand-in's data folder (default $XDG_DATA_HOME/hovren-services, as "
