@@ -387,17 +387,34 @@ bool ScriptedTouch(const std::string& action) {
 
 /// Starts the services stand-in on the configured ports, or finds them taken (a stand-in already runs there),
 /// and points the game's backend client at them with the stand-in folder's app id and secret key.
-void StartServices(const std::string& folder, std::unique_ptr<services::standin::ServicesStandIn>& standIn) {
+/// A game playing against a stand-in another game started holds the folder's guest lease for the whole run,
+/// so that the other game keeps the stand-in at its end until this one is done.
+void StartServices(const std::string& folder, std::unique_ptr<services::standin::ServicesStandIn>& standIn,
+                   std::unique_ptr<services::standin::ServicesStandIn::GuestLease>& lease) {
     using services::standin::ServicesStandIn;
-    try {
-        ServicesStandIn::Options options;
-        options.dataDir = folder;
-        standIn = std::make_unique<ServicesStandIn>(options);
-        std::printf("services: started, backend on %s, web services on %s, data in %s\n",
-                    standIn->backendUrl().c_str(), standIn->webUrl().c_str(), folder.c_str());
-    } catch (const std::exception& e) {
-        std::printf("services: not started here (%s)\n", e.what());
+    std::string notStarted;
+    auto start = [&] {
+        try {
+            ServicesStandIn::Options options;
+            options.dataDir = folder;
+            standIn = std::make_unique<ServicesStandIn>(options);
+            std::printf("services: started, backend on %s, web services on %s, data in %s\n",
+                        standIn->backendUrl().c_str(), standIn->webUrl().c_str(), folder.c_str());
+        } catch (const std::exception& e) {
+            notStarted = e.what();
+        }
+    };
+    start();
+    if (!standIn) {
+        // Taken before the stand-in there is asked for its proof, so that it cannot stop in between; found
+        // stopping (its game ended, no guest left), it is waited for and this game starts its own.
+        lease = std::make_unique<ServicesStandIn::GuestLease>(folder, ServicesStandIn::kHolderWait);
+        if (lease->holderStopped()) {
+            start();
+            if (standIn) lease.reset();
+        }
     }
+    if (!standIn) std::printf("services: not started here (%s)\n", notStarted.c_str());
     const std::string address =
         GlobalManager::backendAddress.empty()
             ? "http://127.0.0.1:" + std::to_string(ServicesStandIn::ConfiguredPorts().first)
@@ -409,6 +426,7 @@ void StartServices(const std::string& folder, std::unique_ptr<services::standin:
     if (!credentials) {
         std::printf("services: not using the services on %s (%s); playing offline\n", address.c_str(),
                     why.c_str());
+        lease.reset();  // nothing there for this game to keep
         return;
     }
     if (!standIn)
@@ -499,7 +517,8 @@ int main(int argc, char** argv) {
         "--services", servicesFlag,
         "Start the stand-in of the online services (backend and web services) inside the game on the "
         "configured loopback ports when they are free, and play against it (or against the stand-in "
-        "already on those ports)");
+        "already on those ports); a game that started it keeps it at its end while games that found it "
+        "there still play, at most 20 minutes");
     std::string servicesDir = services::standin::ServicesStandIn::DefaultDataFolder("hovren-services");
     app.add_option("--services-dir", servicesDir,
                    "The services stand-in's data folder (default $XDG_DATA_HOME/hovren-services, as "
@@ -610,7 +629,8 @@ int main(int argc, char** argv) {
     WatchCommits();
     engine::PlayerPrefs::Open(dataDir);
     std::unique_ptr<services::standin::ServicesStandIn> standIn;
-    if (servicesFlag) StartServices(servicesDir, standIn);
+    std::unique_ptr<services::standin::ServicesStandIn::GuestLease> guestLease;
+    if (servicesFlag) StartServices(servicesDir, standIn, guestLease);
     engine::World& world = engine::World::Get();
     struct Report {
         void Loaded(engine::Scene s, engine::LoadSceneMode) {
@@ -764,6 +784,20 @@ int main(int argc, char** argv) {
     services::NativeLog::SetLogFile({});
     deferring = false;  // whatever a straggling worker logs from here on is printed as it comes
     flushDeferred();
+    // Other games may be playing against the stand-in this one started: it stays until they end.
+    if (standIn) {
+        using services::standin::ServicesStandIn;
+        const auto bound = ServicesStandIn::kGuestsWait;
+        const bool alone = standIn->AwaitGuests(bound, [bound] {
+            std::printf(
+                "services: other games still play against this stand-in; keeping it until they end "
+                "(at most %lld s)\n",
+                static_cast<long long>(bound.count()));
+            std::fflush(stdout);
+        });
+        if (!alone) std::printf("services: stopping the stand-in while other games still play against it\n");
+        standIn.reset();
+    }
     std::printf("stopped after %d frames, %.2f s of game time\n", frame, engine::Time::time());
     if (pilot && !pilot->Finished()) {
         if (!pilot->Failed()) std::printf("autopilot: the run ended before the road was done\n");

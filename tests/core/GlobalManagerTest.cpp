@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <map>
 #include <string>
 #include <thread>
@@ -262,6 +263,112 @@ TEST_F(GlobalManagerTest, TheIntelPartOfTheWalletIsCappedByTheVault) {
     gm->AddCurrency(CurrencyHolder(0, 0, 10));
     EXPECT_EQ(wallet->m_intelCurrency, 1510);
     EXPECT_TRUE(Logged("no economy entry"));
+}
+
+// Owed prizes as a damaged store may hold them: an attack is paid once however many records name it, a
+// part no match can owe (below zero, without an attack id, past the largest total) is refused with a line
+// in the game's own log, and no total wraps. The vault of the first economy level holds 1000 intel.
+TEST_F(GlobalManagerTest, OwedPrizesOfADamagedStoreArePaidOnceAndNeverWrapTheTotals) {
+    auto* gm = StartUntil("TutorialScene1_NEW");
+    ASSERT_TRUE(gm && gm->m_playerProfile);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        std::string stored;
+        int pointsBefore, intelBefore;
+        const char* economyKey;
+        int points, intel;
+        std::vector<std::string> said;
+    };
+    const std::string big = std::to_string(kMax);
+    for (const Case& c : {
+             Case{"two records of one attack",
+                  R"([{"m_attackId":"a1","m_intel":30,"m_victoryPoints":4},
+                      {"m_attackId":"a1","m_intel":30,"m_victoryPoints":4}])",
+                  10,
+                  100,
+                  "EconomyUp_1_0",
+                  14,
+                  130,
+                  {"2 owed prizes of attack a1; paying it once"}},
+             Case{"two attacks",
+                  R"([{"m_attackId":"a1","m_intel":30,"m_victoryPoints":4},
+                                     {"m_attackId":"a2","m_intel":20,"m_victoryPoints":4}])",
+                  10,
+                  100,
+                  "EconomyUp_1_0",
+                  18,
+                  150,
+                  {}},
+             Case{"the largest points on none",
+                  R"([{"m_attackId":"a1","m_intel":0,"m_victoryPoints":)" + big + "}]",
+                  0,
+                  100,
+                  "EconomyUp_1_0",
+                  kMax,
+                  100,
+                  {}},
+             Case{"the largest points on 10",
+                  R"([{"m_attackId":"a1","m_intel":5,"m_victoryPoints":)" + big + "}]",
+                  10,
+                  100,
+                  "EconomyUp_1_0",
+                  10,
+                  105,
+                  {"victory points past " + big + "; refused"}},
+             Case{"a negative prize",
+                  R"([{"m_attackId":"a1","m_intel":-50,"m_victoryPoints":-4}])",
+                  10,
+                  100,
+                  "EconomyUp_1_0",
+                  10,
+                  100,
+                  {"attack a1 has -4 victory points; refused", "attack a1 has -50 intel; refused"}},
+             Case{"no attack id",
+                  R"([{"m_attackId":"","m_intel":30,"m_victoryPoints":4}])",
+                  10,
+                  100,
+                  "EconomyUp_1_0",
+                  10,
+                  100,
+                  {"an owed prize without an attack id (30 intel, 4"}},
+             Case{"the largest intel in a full vault",
+                  R"([{"m_attackId":"a1","m_intel":)" + big + R"(,"m_victoryPoints":4}])",
+                  10,
+                  990,
+                  "EconomyUp_1_0",
+                  14,
+                  1000,
+                  {}},
+             Case{"the largest intel without a vault",
+                  R"([{"m_attackId":"a1","m_intel":)" + big + R"(,"m_victoryPoints":4}])",
+                  10,
+                  100,
+                  "EconomyUp_9_9",
+                  14,
+                  kMax,
+                  {}},
+         }) {
+        SCOPED_TRACE(c.what);
+        auto& profile = *gm->m_playerProfile;
+        DataSaveUtility::Instance().SetString("Player1AttackPrizesOwed", c.stored);
+        profile.LoadPlayerData();
+        profile.m_economyUpgrade->m_upgradeKey = c.economyKey;
+        profile.m_pvpVictoryPoints = c.pointsBefore;
+        profile.Wallet()->m_intelCurrency = c.intelBefore;
+        std::vector<int> before;
+        for (const auto& line : c.said) before.push_back(CountLogged(line));
+        gm->PayOwedAttackPrizes();
+        EXPECT_EQ(profile.m_pvpVictoryPoints, c.points);
+        EXPECT_EQ(profile.Wallet()->m_intelCurrency, c.intel);
+        EXPECT_TRUE(profile.m_attackPrizesOwed.empty());
+        for (std::size_t i = 0; i < c.said.size(); ++i)
+            EXPECT_EQ(CountLogged(c.said[i]) - before[i], 1) << c.said[i];
+        // Paid: a second start finds nothing owed.
+        gm->PayOwedAttackPrizes();
+        EXPECT_EQ(profile.m_pvpVictoryPoints, c.points);
+        EXPECT_EQ(profile.Wallet()->m_intelCurrency, c.intel);
+    }
 }
 
 TEST_F(GlobalManagerTest, DefaultConsumablesAreGivenOnce) {

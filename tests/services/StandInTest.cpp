@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "plugins/services/CryptoUtil.h"
 #include "services/standin/FakeBackend.h"
 #include "services/standin/LoopbackServer.h"
 #include "services/standin/ServicesStandIn.h"
@@ -87,6 +88,77 @@ TEST(StandInFolder, AnUnreadableKeyFileStopsTheStandInAndIsKept) {
         EXPECT_EQ(Slurp(file), text);
         EXPECT_FALSE(fs::exists(fs::path(options.dataDir) / FakeBackend::kDatabaseFile)) << text;
     }
+}
+
+/// Asks the stand-in's redeem service for the welcome code on device "d" (`ack`: the acknowledgement that
+/// closes the claim); what the reply's status or error code says.
+std::string RedeemWelcome(const ServicesStandIn& standIn, bool ack) {
+    json body = {{"uniqueId", "d"}, {"redeemId", "HOVREN-WELCOME"}};
+    if (!ack) body["requestType"] = "reedemReward";
+    const auto res =
+        httplib::Client(standIn.webUrl()).Post("/kvgamesapi/redeemReward", body.dump(), "application/json");
+    if (!res) return "no answer";
+    const auto plain = KVPlugins::CryptoUtil::DecryptData(res->body);
+    const auto reply = plain ? json::parse(*plain, nullptr, false) : json();
+    if (!reply.is_object()) return "unreadable";
+    return reply.value("status", "") == "ok" ? "ok" : reply.value("code", "?");
+}
+
+// The codes each device redeemed are a store of the folder like its key: a record that does not read stops
+// the stand-in with a line naming it and is kept as it stands, so a claim refused once is never granted
+// again; a missing record is an empty one.
+TEST(StandInFolder, ADamagedRecordOfRedeemedCodesStopsTheStandInAndIsKept) {
+    for (const std::string text : {R"({"d": ["HOVREN-WELCOME")", "", "[]", R"({"d": "HOVREN-WELCOME"})",
+                                   R"({"d": ["HOVREN-WELCOME", 3]})"}) {
+        SCOPED_TRACE(text);
+        testsupport::TempDir dir("standin");
+        const auto options = OnFreePorts(dir);
+        const auto file = fs::path(options.dataDir) / "redeemed.json";
+        {
+            ServicesStandIn standIn(options);
+            ASSERT_EQ(RedeemWelcome(standIn, false), "ok");
+            ASSERT_EQ(RedeemWelcome(standIn, true), "ok");
+            ASSERT_EQ(RedeemWelcome(standIn, false), "E003");
+        }
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        try {
+            ServicesStandIn standIn(options);
+            ADD_FAILURE() << "started, and the welcome code answers " << RedeemWelcome(standIn, false);
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Slurp(file), text) << "kept as it stands";
+        fs::remove(file);
+        ServicesStandIn fresh(options);
+        EXPECT_EQ(RedeemWelcome(fresh, false), "ok") << "no record: nothing claimed yet";
+    }
+}
+
+// A key file lost beside a database in use gets a new key, and the stand-in says so where the one running it
+// sees it: every game given the old key is refused from then on. A new folder's first key is said nowhere.
+TEST(StandInFolder, ANewKeyBesideADatabaseInUseIsSaid) {
+    testsupport::TempDir dir("standin");
+    const auto options = OnFreePorts(dir);
+    const auto keyFile = fs::path(options.dataDir) / ServicesStandIn::kCredentialsFile;
+    const std::string said = "was missing beside the database";
+    std::string first;
+    ::testing::internal::CaptureStderr();
+    {
+        ServicesStandIn standIn(options);
+        first = standIn.secretKey();
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().find(said), std::string::npos);
+    fs::remove(keyFile);
+    ::testing::internal::CaptureStderr();
+    {
+        ServicesStandIn standIn(options);
+        EXPECT_NE(standIn.secretKey(), first);
+    }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find(keyFile.string() + " " + said), std::string::npos) << printed;
+    const std::string log = Slurp(fs::path(options.dataDir) / ServicesStandIn::kLogFile);
+    EXPECT_NE(log.find(said), std::string::npos) << log;
+    EXPECT_EQ(log.find(first), std::string::npos) << "no key is logged";
 }
 
 // The folder holds every player's profile and the key: owner-only whatever the umask.
@@ -265,6 +337,61 @@ TEST(StandInKey, AGameWaitsForTheStandInHoldingTheFolder) {
     ::close(held);
     ASSERT_TRUE(proven) << why;
     EXPECT_EQ(proven->second, secret);
+}
+
+// The game that started a stand-in keeps it at its end while another game holds the folder's guest lease,
+// within its bound; once it is alone it is stopping, and a game that comes then waits for it to go (and
+// starts a stand-in of its own) instead of playing against one about to stop.
+TEST(StandInGuests, TheStartingGameKeepsTheStandInWhileAGuestPlaysWithinItsBound) {
+    testsupport::TempDir dir("standin");
+    const auto options = OnFreePorts(dir);
+    using Lease = ServicesStandIn::GuestLease;
+    using std::chrono::milliseconds;
+    auto standIn = std::make_unique<ServicesStandIn>(options);
+    auto guest = std::make_unique<Lease>(options.dataDir, milliseconds(0));
+    ASSERT_TRUE(guest->held());
+    EXPECT_FALSE(guest->holderStopped());
+    std::string answered;
+    std::thread playing([&] {
+        std::this_thread::sleep_for(milliseconds(400));
+        answered = RedeemWelcome(*standIn, false);  // the guest still plays against it
+        guest.reset();
+    });
+    int waits = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(standIn->AwaitGuests(std::chrono::seconds(60), [&] { ++waits; }));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    playing.join();
+    EXPECT_GE(waited, milliseconds(400));
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(answered, "ok");
+
+    // Alone now and stopping: a game that comes is held off until the stand-in has gone.
+    Lease tooLate(options.dataDir, milliseconds(200));
+    EXPECT_FALSE(tooLate.held());
+    EXPECT_TRUE(tooLate.holderStopped());
+    std::thread stopping([&] {
+        std::this_thread::sleep_for(milliseconds(300));
+        standIn.reset();
+    });
+    Lease next(options.dataDir, std::chrono::seconds(30));
+    stopping.join();
+    EXPECT_TRUE(next.held());
+    EXPECT_TRUE(next.holderStopped()) << "the game then starts its own";
+
+    // A guest that plays on past the bound: the stand-in stops at the bound.
+    ServicesStandIn again(options);
+    const auto bounded = std::chrono::steady_clock::now();
+    EXPECT_FALSE(again.AwaitGuests(milliseconds(300)));
+    EXPECT_GE(std::chrono::steady_clock::now() - bounded, milliseconds(300));
+    // No guest at all: no wait.
+    ServicesStandIn::Options elsewhere = options;
+    elsewhere.dataDir = (dir.path() / "other").string();
+    ServicesStandIn alone(elsewhere);
+    const auto quick = std::chrono::steady_clock::now();
+    EXPECT_TRUE(alone.AwaitGuests(std::chrono::seconds(60), [&] { ++waits; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - quick, std::chrono::seconds(5));
+    EXPECT_EQ(waits, 1);
 }
 
 // The password chat access hands out is the folder's secret, kept beside its key (owner-only), the same

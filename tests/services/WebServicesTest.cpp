@@ -167,6 +167,28 @@ TEST_F(WebServicesTest, ASampleCodeGrantsItsRewardOncePerDeviceEvenAfterARestart
     EXPECT_EQ(Deciphered(res)["code"], "E003");
 }
 
+// A claim the record's file could not take is not acknowledged: held in memory, it is refused again in this
+// run, and the game's next acknowledgement writes it, so a restart refuses it too.
+TEST_F(WebServicesTest, AClaimNotWrittenIsNotAcknowledgedAndTheNextAcknowledgementWritesIt) {
+    const auto blocker = dir.path() / "redeemed.json.tmp";
+    std::filesystem::create_directory(blocker);  // the write's temporary file cannot be made, even by root
+    ASSERT_EQ(Redeem("HOVREN-WELCOME", false)["status"], "ok");
+    const auto refused = Redeem("HOVREN-WELCOME", true);
+    EXPECT_EQ(refused["status"], "error") << refused.dump();
+    EXPECT_EQ(refused["code"], "E000");
+    EXPECT_EQ(Redeem("HOVREN-WELCOME", false)["code"], "E003") << "held in memory";
+    std::filesystem::remove(blocker);
+    EXPECT_EQ(Redeem("HOVREN-WELCOME", true)["status"], "ok");
+    WebServices::Options o;
+    o.redeemedFile = (dir.path() / "redeemed.json").string();
+    WebServices again(o);
+    httplib::Client other(again.url());
+    const json body = {
+        {"uniqueId", "device-1"}, {"redeemId", "HOVREN-WELCOME"}, {"requestType", "reedemReward"}};
+    EXPECT_EQ(Deciphered(other.Post("/kvgamesapi/redeemReward", body.dump(), "application/json"))["code"],
+              "E003");
+}
+
 TEST_F(WebServicesTest, LeaguesCountryConnectivityAndTheErrorEnvelope) {
     const auto leagues = client.Post("/kvgamesapi/fetchRunningLeague", "{}", "application/json");
     ASSERT_TRUE(leagues);

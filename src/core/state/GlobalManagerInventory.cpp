@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "arsenal/VehicleData.h"
 #include "arsenal/WeaponData.h"
@@ -39,16 +40,20 @@ void GlobalManager::AddCurrency(const CurrencyHolder& holder) {
         wallet = std::make_shared<CurrencyHolder>();
         m_playerProfile->SetWallet(wallet);
     }
+    // Worked out in a wider type: a balance owed deep below zero or a large grant must not wrap.
+    const long long w = wallet->m_intelCurrency;
     if (auto economy = EconomyEntry()) {
-        const int w = wallet->m_intelCurrency, c = economy->m_vaultCapacity;
+        const long long c = economy->m_vaultCapacity;
         if (w >= c)
             copy->m_intelCurrency = 0;
         else if (c - w < copy->m_intelCurrency)
-            copy->m_intelCurrency = c - w;
+            copy->m_intelCurrency = static_cast<int>(c - w);
     } else {
         engine::Debug::LogWarning(
             "GlobalManager: no economy entry for the player's base; intel is not capped");
     }
+    const long long room = std::numeric_limits<int>::max() - w;
+    if (copy->m_intelCurrency > room) copy->m_intelCurrency = static_cast<int>(room);
     wallet->AddCurrency(*copy);
     m_playerProfile->MarkUnsaved();
     MessageManagerScript::RefreshPlayerProfileEvent();

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "combat/units/UnitHealthContainer.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/MissionProgressData.h"
@@ -257,8 +261,12 @@ int GlobalManager::GetCurrentSkillLevel() const {
 }
 
 void GlobalManager::SetPlayerVictoryPoints() {
-    if (m_playerProfile && m_PVPmatchmakingalgorithm)
-        m_playerProfile->m_pvpVictoryPoints += m_PVPmatchmakingalgorithm->winVPDebit;
+    if (!m_playerProfile || !m_PVPmatchmakingalgorithm) return;
+    // Held at the type's end rather than wrapped to a negative total.
+    int& points = m_playerProfile->m_pvpVictoryPoints;
+    points = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(points) + m_PVPmatchmakingalgorithm->winVPDebit,
+                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool GlobalManager::PayAttackPrize(const std::string& attackId) {
@@ -267,8 +275,30 @@ bool GlobalManager::PayAttackPrize(const std::string& attackId) {
     auto it = std::find_if(owed.begin(), owed.end(), [&](const auto& p) { return p.m_attackId == attackId; });
     if (it == owed.end()) return false;
     const auto prize = *it;
-    owed.erase(it);
-    m_playerProfile->m_pvpVictoryPoints += std::max(0, prize.m_victoryPoints);
+    // An attack is paid once: a second record of it (a damaged store) goes with the first.
+    const auto copies = std::erase_if(owed, [&](const auto& p) { return p.m_attackId == attackId; });
+    if (copies > 1)
+        engine::Debug::LogWarning("GlobalManager: " + std::to_string(copies) + " owed prizes of attack " +
+                                  attackId + "; paying it once");
+    // Each part is paid as it stands only when it is one a match can owe; what is refused is said.
+    auto refused = [&](const char* what, int value) {
+        engine::Debug::LogWarning("GlobalManager: the owed prize of attack " + attackId + " has " +
+                                  std::to_string(value) + " " + what + "; refused");
+    };
+    if (prize.m_victoryPoints < 0) refused("victory points", prize.m_victoryPoints);
+    if (prize.m_intel < 0) refused("intel", prize.m_intel);
+    int& points = m_playerProfile->m_pvpVictoryPoints;
+    if (prize.m_victoryPoints > 0) {
+        const long long sum = static_cast<long long>(points) + prize.m_victoryPoints;
+        if (sum > std::numeric_limits<int>::max()) {
+            engine::Debug::LogWarning("GlobalManager: the owed prize of attack " + attackId + " (" +
+                                      std::to_string(prize.m_victoryPoints) +
+                                      " victory points) would take the victory points past " +
+                                      std::to_string(std::numeric_limits<int>::max()) + "; refused");
+        } else {
+            points = static_cast<int>(sum);
+        }
+    }
     // Capped by the vault like every intel reward; marks the profile, so the frame's commit carries the
     // payment and the dropped record together.
     AddCurrencyItem(CurrencyItem(eCurrencyType::INTEL, std::max(0, prize.m_intel)));
@@ -279,10 +309,20 @@ void GlobalManager::PayOwedAttackPrizes() {
     if (!m_playerProfile) return;
     const auto owed = m_playerProfile->m_attackPrizesOwed;
     for (const auto& prize : owed) {
-        Log::Log("GlobalManager: paying the prize of a match recorded before the game ended: " +
-                 std::to_string(prize.m_intel) + " intel and " + std::to_string(prize.m_victoryPoints) +
-                 " victory points");
-        PayAttackPrize(prize.m_attackId);
+        // A record without an attack id pays nothing: nothing could tell it from a second copy.
+        if (prize.m_attackId.empty()) {
+            engine::Debug::LogWarning("GlobalManager: an owed prize without an attack id (" +
+                                      std::to_string(prize.m_intel) + " intel, " +
+                                      std::to_string(prize.m_victoryPoints) + " victory points); refused");
+            std::erase_if(m_playerProfile->m_attackPrizesOwed,
+                          [](const auto& p) { return p.m_attackId.empty(); });
+            m_playerProfile->MarkUnsaved();
+            continue;
+        }
+        if (PayAttackPrize(prize.m_attackId))
+            Log::Log("GlobalManager: paid the prize of a match recorded before the game ended: " +
+                     std::to_string(prize.m_intel) + " intel and " + std::to_string(prize.m_victoryPoints) +
+                     " victory points");
     }
 }
 

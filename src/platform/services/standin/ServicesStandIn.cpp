@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <openssl/crypto.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -58,6 +59,12 @@ void WriteOwnerOnly(const fs::path& file, const json& doc) {
     std::error_code ec;
     if (written) fs::rename(temp, file, ec);
     if (!written || ec) throw std::runtime_error("services stand-in: cannot write " + file.string());
+}
+
+/// The folder's guests file, made owner-only when missing; -1 when it cannot be opened.
+int OpenStandInGuestsFile(const std::string& dataDir) {
+    const std::string path = (fs::path(dataDir) / ServicesStandIn::GuestLease::kFile).string();
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 }
 
 std::string Stamp() {
@@ -179,7 +186,49 @@ std::optional<std::pair<std::string, std::string>> ServicesStandIn::ProvenCreden
     }
 }
 
-ServicesStandIn::ServicesStandIn(Options options) : m_echo(options.echo) {
+ServicesStandIn::GuestLease::GuestLease(const std::string& dataDir, std::chrono::milliseconds wait) {
+    m_fd = OpenStandInGuestsFile(dataDir);
+    if (m_fd < 0) return;
+    if (::flock(m_fd, LOCK_SH | LOCK_NB) == 0) return;
+    // The stand-in's own game holds the file alone only once its guests are gone and it is stopping.
+    m_holderStopped = true;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (::flock(m_fd, LOCK_SH | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() >= until) {
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+ServicesStandIn::GuestLease::~GuestLease() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+bool ServicesStandIn::AwaitGuests(std::chrono::milliseconds bound, const std::function<void()>& waiting) {
+    if (m_guestsLock < 0) m_guestsLock = OpenStandInGuestsFile(m_dataDir);
+    if (m_guestsLock < 0) return true;  // no guest could have taken a lease either
+    const auto until = std::chrono::steady_clock::now() + bound;
+    bool said = false;
+    while (::flock(m_guestsLock, LOCK_EX | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() >= until) {
+            Log("services: stopping while other games still play against this stand-in (waited " +
+                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(bound).count()) + " s)");
+            return false;
+        }
+        if (!said) {
+            said = true;
+            Log("services: other games still play against this stand-in; it stops once they end");
+            if (waiting) waiting();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+ServicesStandIn::ServicesStandIn(Options options) : m_echo(options.echo), m_dataDir(options.dataDir) {
     if (options.dataDir.empty()) throw std::runtime_error("services stand-in: no data folder");
     OwnerOnlyFolder(options.dataDir);
     // The folder is taken before its key is read or made: a second stand-in started at once then neither
@@ -193,8 +242,27 @@ ServicesStandIn::ServicesStandIn(Options options) : m_echo(options.echo) {
             ::close(fd);
         m_logFile.open(logPath, std::ios::app);
         const auto [backendPort, webPort] = ConfiguredPorts(options.assetsDir);
-        const auto [appId, secret] = Credentials(options.dataDir, true);
         auto log = [this](const std::string& line) { Log(line); };
+        // The redeemed codes are read before the database is opened: a record that does not read stops
+        // the stand-in before anything in the folder changes.
+        WebServices::Options web;
+        web.assetsDir = options.assetsDir;
+        web.port = options.webPort < 0 ? webPort : options.webPort;
+        web.log = log;
+        web.redeemedFile = (fs::path(options.dataDir) / "redeemed.json").string();
+        m_web = std::make_unique<WebServices>(std::move(web));
+        // A key lost beside a database in use is made anew (the accounts do not depend on it), but said:
+        // every game given the old key is refused from now on.
+        const fs::path keyFile = fs::path(options.dataDir) / kCredentialsFile;
+        const fs::path database = fs::path(options.dataDir) / FakeBackend::kDatabaseFile;
+        std::error_code ec;
+        const bool keyLost = !fs::exists(keyFile, ec) && fs::file_size(database, ec) > 0 && !ec;
+        const char* givenKey = std::getenv(kSecretKeySetting);
+        const auto [appId, secret] = Credentials(options.dataDir, true);
+        if (keyLost && !(givenKey && *givenKey))
+            Warn("services: " + keyFile.string() + " was missing beside the database " + database.string() +
+                 ": a new secret key is made there; a game given the old key is refused until it is given "
+                 "the new one");
         FakeBackend::Options backend;
         backend.appId = appId;
         backend.secretKey = secret;
@@ -209,12 +277,6 @@ ServicesStandIn::ServicesStandIn(Options options) : m_echo(options.echo) {
         backend.log = log;
         backend.saved = std::move(options.saved);
         m_backend = std::make_unique<FakeBackend>(std::move(backend));
-        WebServices::Options web;
-        web.assetsDir = options.assetsDir;
-        web.port = options.webPort < 0 ? webPort : options.webPort;
-        web.log = log;
-        web.redeemedFile = (fs::path(options.dataDir) / "redeemed.json").string();
-        m_web = std::make_unique<WebServices>(std::move(web));
     } catch (...) {
         if (lock >= 0) ::close(lock);
         throw;
@@ -227,6 +289,12 @@ ServicesStandIn::~ServicesStandIn() {
     m_web.reset();
     m_backend.reset();
     Log("services: stopped");
+    if (m_guestsLock >= 0) ::close(m_guestsLock);  // a game waiting to play here may start its own now
+}
+
+void ServicesStandIn::Warn(const std::string& line) {
+    Log(line);
+    if (!m_echo) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void ServicesStandIn::Log(const std::string& line) {

@@ -61,12 +61,43 @@ public:
         const std::string& dataDir, const std::string& backendUrl, std::string& why,
         std::chrono::milliseconds holderWait = kHolderWait);
 
+    /// How long the game that started a stand-in keeps it at its end for the games still playing on it.
+    static constexpr std::chrono::seconds kGuestsWait{1200};
+    /// At the end of the game that started it: keeps serving while other games hold the folder's guest
+    /// lease, at most `bound`, calling `waiting` once when it has to wait. True when no guest is left;
+    /// from then on no new guest takes the lease until this stand-in has stopped.
+    bool AwaitGuests(std::chrono::milliseconds bound, const std::function<void()>& waiting = {});
+
+    /// What a game playing against a stand-in it did not start holds for as long as it plays (a shared
+    /// lock of the folder's "guests.lock", let go by the kernel however the game ends), so that the game
+    /// that started the stand-in keeps it for it.
+    class GuestLease {
+    public:
+        static constexpr const char* kFile = "guests.lock";
+        /// Taken at once unless the stand-in's own game is stopping it: then waits for that, at most
+        /// `wait`, and `holderStopped()` tells that the stand-in there has gone.
+        GuestLease(const std::string& dataDir, std::chrono::milliseconds wait);
+        ~GuestLease();
+        GuestLease(const GuestLease&) = delete;
+        GuestLease& operator=(const GuestLease&) = delete;
+        bool held() const { return m_fd >= 0; }
+        bool holderStopped() const { return m_holderStopped; }
+
+    private:
+        int m_fd = -1;
+        bool m_holderStopped = false;
+    };
+
 private:
     void Log(const std::string& line);
+    /// Logged, and printed also when the log is not echoed: what the one running the stand-in must know.
+    void Warn(const std::string& line);
 
     std::mutex m_logLock;
     std::ofstream m_logFile;
     bool m_echo = false;
+    std::string m_dataDir;
+    int m_guestsLock = -1;  ///< held exclusively once the guests have gone, until the stand-in stops
     std::unique_ptr<FakeBackend> m_backend;
     std::unique_ptr<WebServices> m_web;
 };

@@ -172,6 +172,47 @@ json ErrorEnvelope(const std::string& message) {
     return {{"status", "error"}, {"message", message}};
 }
 
+/// The codes each device has claimed, as the file keeps them; none when there is no file yet. A file that
+/// does not read as such a record stops the stand-in and is kept as it stands: an empty record in its place
+/// would grant every claimed code again.
+json ReadRedeemedCodes(const std::string& file) {
+    std::error_code ec;
+    if (!fs::exists(file, ec) && !ec) return json::object();
+    auto refuse = [&](const std::string& why) {
+        return std::runtime_error("services stand-in: " + file + " " + why +
+                                  "; it is kept as it is (mend it: without it every claimed code is granted "
+                                  "again)");
+    };
+    const auto size = fs::file_size(file, ec);
+    if (ec) throw refuse("cannot be read (" + ec.message() + ")");
+    if (size > WebServices::kMaxFileBytes)
+        throw refuse("is larger than " + std::to_string(WebServices::kMaxFileBytes >> 20) + " MiB");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw refuse("cannot be read");
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    json record = json::parse(text, nullptr, false);
+    bool readable = record.is_object();
+    for (auto it = record.begin(); readable && it != record.end(); ++it) {
+        readable = it->is_array();
+        for (const auto& code : *it) readable = readable && code.is_string();
+    }
+    if (!readable) throw refuse("does not read as the codes each device redeemed");
+    return record;
+}
+
+/// Writes the text as the file, owner-only and on the disk, in one rename; false when any step failed.
+bool WriteRedeemedCodes(const std::string& file, const std::string& text) {
+    const std::string temp = file + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool written = fd >= 0 &&
+                         ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                         ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    std::error_code ec;
+    if (written) fs::rename(temp, file, ec);
+    return written && !ec;
+}
+
 }  // namespace
 
 WebServices::WebServices(Options options) : m_options(std::move(options)) {
@@ -214,12 +255,7 @@ WebServices::WebServices(Options options) : m_options(std::move(options)) {
             if (source.is_string() && m_connectivityPath.empty())
                 m_connectivityPath = LoopbackPath(source.get<std::string>());
 
-    if (!m_options.redeemedFile.empty()) {
-        m_redeemed = json::parse(ReadFile(m_options.redeemedFile, kMaxFileBytes), nullptr, false);
-        if (!m_redeemed.is_object()) m_redeemed = json::object();
-    } else {
-        m_redeemed = json::object();
-    }
+    m_redeemed = m_options.redeemedFile.empty() ? json::object() : ReadRedeemedCodes(m_options.redeemedFile);
 
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
         if (req.remote_addr.rfind("127.", 0) != 0) {
@@ -419,17 +455,18 @@ void WebServices::Redeem(const httplib::Request& req, httplib::Response& res) {
     if (!body.contains("requestType")) {
         if (!claimed) {
             mine.push_back(code);
-            if (!m_options.redeemedFile.empty()) {
-                const std::string temp = m_options.redeemedFile + ".tmp";
-                const std::string text = m_redeemed.dump();
-                const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-                const bool written =
-                    fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-                if (fd >= 0) ::close(fd);
-                std::error_code ec;
-                if (written) fs::rename(temp, m_options.redeemedFile, ec);
-            }
+            m_redeemedUnsaved = true;
         }
+        // Held in memory either way, so this run refuses the code again; a claim not on the disk is not
+        // acknowledged, and the game's next acknowledgement writes it again.
+        if (m_redeemedUnsaved && !m_options.redeemedFile.empty() &&
+            !WriteRedeemedCodes(m_options.redeemedFile, m_redeemed.dump())) {
+            if (m_options.log)
+                m_options.log("web: cannot write " + m_options.redeemedFile +
+                              "; the claims are held until the stand-in stops");
+            return fail("E000", "The claim was not saved");
+        }
+        m_redeemedUnsaved = false;
         res.set_content(Encipher(json{{"status", "ok"}}.dump()), "text/plain");
         return;
     }

@@ -23,7 +23,8 @@ public:
         std::string contentDir;  ///< inbox, redeem codes, news and country; empty: the content's "Services"
         int port = 0;            ///< on 127.0.0.1; 0: a free one
         std::function<void(const std::string&)> log;  ///< one line a request when set
-        /// Redeemed codes by device, kept across restarts when set (a file in the stand-in's data folder).
+        /// Redeemed codes by device, kept across restarts when set (a file in the stand-in's data folder);
+        /// a file there that does not read stops the constructor, which throws std::runtime_error.
         std::string redeemedFile;
         /// From a request's first byte to the end of its body; a request not whole by then is closed.
         std::chrono::milliseconds requestDeadline{10'000};
@@ -31,7 +32,7 @@ public:
     static constexpr std::size_t kMaxRequestBytes = 1u << 20;
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
-    /// Throws std::runtime_error when the port is taken.
+    /// Throws std::runtime_error when the port is taken or the redeemed codes' file does not read.
     explicit WebServices(Options options);
     ~WebServices();
     WebServices(const WebServices&) = delete;
@@ -67,7 +68,8 @@ private:
     std::string m_variablesPath, m_pricingPath, m_pricingV2Path, m_inboxPath, m_redeemPath, m_countryPath,
         m_newsPath, m_leaguePath, m_leagueLivePath, m_connectivityPath, m_currencyPath, m_tokenInfoPath;
     mutable std::mutex m_lock;
-    nlohmann::json m_redeemed;  // device id -> codes
+    nlohmann::json m_redeemed;       // device id -> codes
+    bool m_redeemedUnsaved = false;  // a claim the file does not hold yet (its write failed)
     LoopbackServer m_server;
 };
 
