@@ -107,9 +107,9 @@ TEST(SharedStandIn, TheGameThatStartedTheStandInKeepsItUntilTheOtherGameEnds) {
             "--services", "--services-dir", services, "--data-dir", (dir.path() / player).string(),
             "--realtime", "--seconds",      seconds};
     };
-    SharedStandInGame first(game("first", "6"), env, dir.path() / "first.txt");
+    SharedStandInGame first(game("first", "10"), env, dir.path() / "first.txt");
     ASSERT_TRUE(first.AwaitOutput("services: started", std::chrono::seconds(60))) << first.output();
-    SharedStandInGame second(game("second", "20"), env, dir.path() / "second.txt");
+    SharedStandInGame second(game("second", "24"), env, dir.path() / "second.txt");
     ASSERT_TRUE(second.AwaitOutput("services: playing against the stand-in already running",
                                    std::chrono::seconds(60)))
         << second.output();
