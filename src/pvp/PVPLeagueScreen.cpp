@@ -22,8 +22,7 @@ ENGINE_COMPONENT(PVPLeagueScreen) {
 }
 
 BINDABLE_TYPE(PVPLeagueScreen) {
-    type.Field("showEventInfo", &PVPLeagueScreen::showEventInfo)
-        .Field("nextEventStartCount", &PVPLeagueScreen::nextEventStartCount);
+    type.Field("nextEventStartCount", &PVPLeagueScreen::nextEventStartCount);
 }
 
 namespace {
