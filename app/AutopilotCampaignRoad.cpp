@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "Autopilot.h"
 #include "AutopilotShared.h"
 #include "TutorialStateNames.h"
 #include "campaign/MissionIconsController.h"
+#include "core/persistence/PlayerProfile.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/InputDriver.h"
@@ -20,12 +22,24 @@
 #include "menu/popups/PopupController.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManagerScript.h"
+#include "missions/TimeObjective.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_AsyncMultiplayer.h"
 
 using namespace autopilot;
 
 namespace {
+
+/// A won mission that cannot be flown again. The one just won replays its completion instead of wearing
+/// its tick mark, and a tap on it chooses nothing.
+bool WonForGood(const MissionData& mission) {
+    const auto c = mission.m_missionCategory;
+    if (c != eMissionCategory::Progression && c != eMissionCategory::Boss && c != eMissionCategory::Mini_Boss)
+        return false;
+    auto* gm = GlobalManager::Get();
+    return gm && gm->m_playerProfile &&
+           gm->m_playerProfile->IsMissionComplete(mission.m_key, gm->m_currentSeledtedTier);
+}
 
 /// The open missions on the map, in the map's order, progression missions first: a won one wears its tick
 /// mark.
@@ -41,7 +55,8 @@ std::vector<std::string> OpenMissionIcons(bool progressionOnly) {
         auto* tickImage = tick ? tick->GetComponent<engine::Image>() : nullptr;
         const bool ticked = tick && tick->activeInHierarchy() && tickImage && tickImage->enabled() &&
                             tick->transform()->localScale().x > 0.0f;
-        if (!icon->activeInHierarchy() || !c || !c->m_missionInfo || ticked) continue;
+        if (!icon->activeInHierarchy() || !c || !c->m_missionInfo || ticked || WonForGood(*c->m_missionInfo))
+            continue;
         if (c->m_missionInfo->m_missionCategory == eMissionCategory::Progression)
             shown.push_back(icon->name());
         else if (!progressionOnly)
@@ -49,6 +64,16 @@ std::vector<std::string> OpenMissionIcons(bool progressionOnly) {
     }
     shown.insert(shown.end(), others.begin(), others.end());
     return shown;
+}
+
+/// Game time a level left unfought takes to fail at the latest: a level whose enemies never reach its
+/// allies fails only when the time limit every campaign level runs under expires.
+double DefeatBound() {
+    constexpr double kQuickestBound = 150.0;
+    constexpr double kMargin = 30.0;
+    auto* limit = dynamic_cast<TimeObjective*>(
+        engine::Resources::Load<MissionObjectiveBase>("MissionObjectives/GlobalTimeOut"));
+    return limit ? std::max(kQuickestBound, limit->TimeLimit() + kMargin) : kQuickestBound;
 }
 
 /// The open progression missions on the map: a progression icon reads apart from the others.
@@ -137,7 +162,7 @@ void Autopilot::AddCampaignMissionSteps(bool win, const std::string& key) {
                           "a failed mission state",
                           [] { return static_cast<int>(MissionManagerScript::GetMissionState()) >= 4; },
                           {},
-                          150});
+                          DefeatBound()});
     m_road.push_back({leg + "result screen", "screen UGUIResultScreenPanel in MainUI",
                       // The menu's own load is taken off the scene history, so the next take-off
                       // waits for a load of its own.
@@ -157,21 +182,41 @@ void Autopilot::AddCampaignMissionSteps(bool win, const std::string& key) {
                       20});
     // After a win the map replays the completion and moves the focus on to the next mission. A win of the
     // cluster's last open mission changes the cluster: its icons go and the next cluster's come in.
-    if (win && key.empty())
+    // The map's own rules may move the focus nowhere: a tier's special grind focus names a mission the map
+    // does not show, and with no progression mission left the grind mission just won is focused again.
+    // Once the map has stayed so for a while, with its icons out, the road goes on from there.
+    if (win && key.empty()) {
+        auto unmoved = std::make_shared<double>(-1.0);
         m_road.push_back(
             {leg + "completion replayed",
              "another mission focused and no popup; after the cluster's last mission the next cluster's, "
-             "after the tier's last none",
-             [this] {
+             "after the tier's last none; or a focus the map's rules keep where it was",
+             [this, unmoved] {
                  const std::string focused = FocusedMissionIcon();
-                 if (!TopPopup().empty()) return false;
+                 if (!TopPopup().empty()) {
+                     *unmoved = -1.0;
+                     return false;
+                 }
                  // The tier's last progression mission: its cluster goes and the map focuses nothing.
                  if (m_progressionIcons == std::set<std::string>{m_missionKey} && focused.empty() &&
                      OpenProgressionIcons().empty() && !Shown(kIcons + "/" + m_missionKey)) {
                      Report("the tier's progression missions are won");
                      return true;
                  }
-                 if (focused.empty() || focused == m_missionKey) return false;
+                 if (focused.empty() || focused == m_missionKey) {
+                     constexpr double kUnmovedWait = 5.0;
+                     const double now = engine::Time::unscaledTime();
+                     if (Screen() != "UGUIMapScreen" || Shown(kZoomOut) || !Shown(kIcons)) {
+                         *unmoved = -1.0;
+                         return false;
+                     }
+                     if (*unmoved < 0) *unmoved = now;
+                     if (now - *unmoved < kUnmovedWait) return false;
+                     Report("the map's focus stays " +
+                            (focused.empty() ? std::string("on no mission") : "on " + focused));
+                     return true;
+                 }
+                 *unmoved = -1.0;
                  const bool clusterDone = m_progressionIcons == std::set<std::string>{m_missionKey};
                  if (!clusterDone) return true;
                  const auto now = OpenProgressionIcons();
@@ -190,4 +235,5 @@ void Autopilot::AddCampaignMissionSteps(bool win, const std::string& key) {
                      ClaimLevelUp(popup);
              },
              20});
+    }
 }

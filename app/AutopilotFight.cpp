@@ -150,14 +150,14 @@ void Autopilot::Aim() {
         const float d = (*point - centre).magnitude();
         if (d < best || (isNamed && !bestNamed)) best = d, nearest = unit, at = point, bestNamed = isNamed;
     }
-    // An objective to clear the area counts every enemy, the soldiers too, and while any is left out of
-    // view the view looks around for it.
+    // While enemy vehicles are left and none shows, the view looks around for them: a kill still owed may
+    // stand beyond the view's edge once those in view have fallen. An objective to clear the area counts
+    // every enemy, the soldiers too.
     const bool clearArea = named.empty() && ObjectivesClearTheArea();
-    bool enemiesLeft = false;
+    bool enemiesLeft = !MissionManagerScript::FindSceneObjectsWithTagInLayer("Vehicle", enemy).empty();
     if (clearArea) {
         const auto soldiers = MissionManagerScript::FindSceneObjectsWithTagInLayer("Soldier", enemy);
-        enemiesLeft = !soldiers.empty() ||
-                      !MissionManagerScript::FindSceneObjectsWithTagInLayer("Vehicle", enemy).empty();
+        enemiesLeft = enemiesLeft || !soldiers.empty();
         // Soldiers run side by side: the aim stays on the one it follows while it shows, or it would swing
         // between two and hit neither.
         for (auto* soldier : soldiers)
@@ -166,9 +166,12 @@ void Autopilot::Aim() {
                 if (d < best) best = d, nearest = soldier, at = point;
             }
     }
-    const std::string wanted = !named.empty() ? named : enemiesLeft ? "the area's last enemies" : "";
+    const std::string wanted = !named.empty() ? named
+                               : clearArea    ? "the area's last enemies"
+                                              : "the enemies left";
     const bool lookAround = !named.empty() ? !bestNamed : enemiesLeft && !nearest;
-    // What is looked for out of view: the units the objective names, or, to clear the area, every enemy.
+    // What is looked for out of view: the units the objective names, else the enemy vehicles, and to clear
+    // the area the soldiers too.
     std::optional<engine::Vector2> markerWay;
     std::vector<engine::GameObject*> sought;
     if (lookAround) {
@@ -186,8 +189,8 @@ void Autopilot::Aim() {
                 }
                 break;
             }
-    // Where every enemy must fall the weapons are judged only while a target shows.
-    m_searching = clearArea && (markerWay.has_value() || lookAround);
+    // The weapons are judged only while a target shows.
+    m_searching = named.empty() && lookAround;
     if (markerWay) {
         // The marker at the screen's edge shows the way to what is looked for.
         at = centre + *markerWay * kMarkerReach;
@@ -224,10 +227,10 @@ void Autopilot::Aim() {
         if (m_aimHeld) Lift(kAimFinger);
         m_aimHeld = false;
         return;
-    } else if (bestNamed || clearArea) {
-        // A look around starts afresh from each of the objective's targets, first the way it began; for the
-        // area's last enemies, the way the target was last seen going: the view drifts while the aircraft
-        // circles, and a soldier it loses at one edge is found again beyond that edge.
+    } else {
+        // A look around starts afresh from each target, first the way it began; for the area's last
+        // enemies, the way the target was last seen going: the view drifts while the aircraft circles, and a
+        // soldier it loses at one edge is found again beyond that edge.
         m_sweepLooks = 0;
         m_sweepSpan = kSweepSpan;
         m_sweepDir = clearArea && at->x < centre.x ? -1 : 1;

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "missions/MissionData.h"
 
-void LevelLoadout::Prepare() {
+void LevelLoadout::Prepare(bool missionsAircraft) {
     using C = TypeInfoScript::ConsumableType;
     auto* gm = GlobalManager::Get();
     if (!gm) {
@@ -38,6 +38,20 @@ void LevelLoadout::Prepare() {
         gm->m_playerProfile->AddConsumables(C::LA_ROCKETDAMAGE, 3);
     }
     gm->m_equippedConsumables = {C::LA_ROCKETDAMAGE, C::LA_MISSILESTRIKE};
+    // Asked for, a mission flies the class of aircraft it requires, as its briefing would choose, and a trial
+    // the aircraft it lends, armed with the weapons equipped for its slots; nothing is granted.
+    if (const auto mission = missionsAircraft ? gm->m_CurrentSelectedMission : nullptr) {
+        const auto type = mission->m_requiredVehicleType;
+        if (type == eVehicleType::HIGHALTITUDE || type == eVehicleType::LOWALITITUDE) {
+            gm->m_playerProfile->SetLastUsedVehicleType(type);
+            gm->SetInGamePlayerVehicle(type);
+            gm->SetInGamePlayerWeapons();
+        }
+        if (!mission->m_vehicleToTry.empty())
+            if (auto lent =
+                    gm->m_dataWarehouse->m_vehicleDataManager.GetVehicleForKey(mission->m_vehicleToTry))
+                gm->m_inGamePlayerVehicle = lent;
+    }
     if (!gm->m_CurrentSelectedMission) {
         // No mission of the catalogue plays the developer level: it is flown with tanks to kill and allies
         // to keep.

@@ -128,8 +128,9 @@ std::optional<std::chrono::system_clock::time_point> ParseStartTime(const std::s
 }
 
 /// A mission level run directly: the game state holds the catalogue with the level's first mission
-/// selected, and the autopilot plays the fight. False when no mission of the catalogue plays in `scene`.
-bool PrepareDirectLevelRun(const std::string& scene) {
+/// selected, and the level's small autopilot plays the fight unless the script leaves it to the road's fight
+/// routine (`fightScripted`). False when no mission of the catalogue plays in `scene`.
+bool PrepareDirectLevelRun(const std::string& scene, bool fightScripted) {
     auto* warehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
     if (!warehouse) return false;
     std::shared_ptr<MissionData> mission;
@@ -144,11 +145,12 @@ bool PrepareDirectLevelRun(const std::string& scene) {
     auto* gm = holder->AddComponent<GlobalManager>();
     gm->m_dataWarehouse = warehouse;
     gm->m_CurrentSelectedMission = mission;
+    std::printf("mission '%s' selected for level '%s'; the autopilot flies it\n", mission->m_key.c_str(),
+                scene.c_str());
+    if (fightScripted) return true;
     auto* pilot = engine::GameObject::Create("LevelAutopilot");
     engine::Object::DontDestroyOnLoad(pilot);
     pilot->AddComponent<LevelAutopilot>();
-    std::printf("mission '%s' selected for level '%s'; the autopilot flies it\n", mission->m_key.c_str(),
-                scene.c_str());
     return true;
 }
 
@@ -668,9 +670,15 @@ int main(int argc, char** argv) {
     OnlineReport onlineReport;
     if (!GlobalManager::backendAddress.empty()) onlineReport.Subscribe();
     StageStoreProducts();
-    if (!PreparePvPRun(scene)) PrepareDirectLevelRun(scene);
-    // The combat level is flown with the assembled first-game aircraft.
-    if (scene == "CombatTestLevel") LevelLoadout::Prepare();
+    const bool fightScripted = std::any_of(inputs.begin(), inputs.end(), [](const std::string& in) {
+        const auto eq = in.find('=');
+        return eq != std::string::npos && in.compare(eq + 1, std::string::npos, "fight") == 0;
+    });
+    const bool missionLevel = !PreparePvPRun(scene) && PrepareDirectLevelRun(scene, fightScripted);
+    // The combat level is flown with the assembled first-game aircraft, and so is a mission level whose
+    // fight the script hands to the road's fight routine, which fires through the HUD's weapon buttons.
+    if (scene == "CombatTestLevel" || (missionLevel && fightScripted))
+        LevelLoadout::Prepare(missionLevel && fightScripted);
     if (!engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single)) return 1;
 
     struct ScriptedInput {

@@ -472,6 +472,54 @@ TEST(CampaignRoad, WinningTheLastOpenMissionOfTheFirstClusterBringsInTheNextClus
     ExpectInOrder(again, {"campaign map: focus on " + next}, tier + 1);
 }
 
+// Run after run on one folder, the road reaches the second tier. Its levels' allies stand out of the enemies'
+// reach, so a level left unfought fails only when the campaign's 600 s time limit runs out, beyond the 150 s
+// a quicker loss takes. After a win there the map's rules may move its focus nowhere: the second tier's
+// special grind focus names a mission the map does not show, and once no progression mission is left the
+// grind mission just won is focused again; the road goes on from there and does not choose the mission it
+// has just won, whose icon replays its completion instead of wearing its tick.
+TEST(CampaignRoad, RunsIntoTheSecondTierLoseAtTheTimeLimitAndGoOnFromAFocusTheMapKeeps) {
+    testsupport::TempDir dir("road-tier2");
+    const std::string data = (dir.path() / "data").string();
+    auto run = [&](int n) {
+        return Autopilot(data, (dir.path() / ("run" + std::to_string(n) + ".txt")).string());
+    };
+    for (int n = 1; n <= 4; ++n) {
+        const auto earlier = run(n);
+        ASSERT_TRUE(earlier.Succeeded()) << "run " << n << "\n" << earlier.output;
+    }
+    const auto fifth = run(5);
+    EXPECT_TRUE(fifth.Succeeded()) << fifth.output;
+    ExpectInOrder(fifth,
+                  {"mission end: T2_BOSS, Completed", "launch: T2_C1_P2_LA_Annihilate",
+                   "Objective loaded: Defend2 (lose)", "mission start: T2_C1_P2_LA_Annihilate, InProgress",
+                   "mission end: T2_C1_P2_LA_Annihilate, Failed_TimeExpired", "autopilot: the road is done"});
+
+    // The loss leg of this run flies the escort, which, unfought, reaches its extraction: its end is left
+    // out.
+    const std::string won = "T2_C1_P2_LA_Annihilate";
+    const auto sixth = run(6);
+    const auto lines = sixth.Lines();
+    const int completion = ExpectInOrder(
+        sixth, {"mission end: " + won + ", Completed", "campaign map: " + won + " completion played"});
+    const int stays =
+        ExpectInOrder(sixth, {"autopilot: the map's focus stays on no mission"}, completion + 1);
+    EXPECT_EQ(Find(lines, "campaign map: focus on ", completion), -1) << "the map focuses nothing\n"
+                                                                      << sixth.output;
+    ExpectInOrder(sixth, {"autopilot: step ", "launch: T2_C1_P1_HA_Escort"}, stays + 1);
+    EXPECT_EQ(Find(lines, "campaign map: " + won + " chosen", completion), -1)
+        << "the won mission is not chosen again";
+
+    const auto seventh = run(7);
+    ASSERT_TRUE(seventh.Succeeded()) << seventh.output;
+    const auto eighth = run(8);
+    EXPECT_TRUE(eighth.Succeeded()) << eighth.output;
+    ExpectInOrder(eighth, {"mission end: T2_C1_G_HA, Completed", "campaign map: focus on T2_C1_G_HA",
+                           "autopilot: the map's focus stays on T2_C1_G_HA",
+                           "campaign map: T2_C1_G_HA chosen", "launch: T2_C1_G_HA",
+                           "mission end: T2_C1_G_HA, Failed_TimeExpired", "autopilot: the road is done"});
+}
+
 TEST(CampaignRoad, AGoalOutOfReachEndsTheRunNamingItsStep) {
     testsupport::TempDir dir("road-short");
     const auto run = Autopilot((dir.path() / "data").string(), (dir.path() / "out.txt").string(),
