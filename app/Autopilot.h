@@ -104,8 +104,12 @@ private:
     void ChooseUserName(const std::string& popup);
     void AddPvPAttackSteps();
     void AddPvPDefendSteps();
-    /// After a won match: the aircraft switches to the low one as the shield falls.
+    /// The aircraft switches to the low one as the shield falls.
     void AddPvPSwitchStep(const std::string& leg);
+    /// The shield's ships are all sunk in a PvP level and its carrier sails.
+    static bool PvPShieldDown();
+    /// The carrier's bridges and deck aircraft destroyed so far.
+    static std::pair<int, int> PvPDefencesDown();
     void AddMenuRoadSteps();
     /// The level-up popup's reward shown, claimed and paid.
     void AddLevelUpClaimSteps(const std::string& leg);
@@ -170,8 +174,9 @@ private:
     /// is hot or empty (or kills nothing) and fires flares at incoming missiles.
     void Fight();
     void Aim();
-    /// The name of the units the objectives ask for first ("ShieldShip" for a shield to bring down,
-    /// "Scud" while launches lose the mission and a launcher stands); empty when they name none.
+    /// The name of the units the objectives ask for first ("ShieldShip" for a shield to bring down, the
+    /// carrier's bridges and deck aircraft once the shield is down, "Scud" while launches lose the mission
+    /// and a launcher stands); empty when they name none.
     std::string ObjectiveTarget();
     /// Whether an objective read on the panel asks for the area to be cleared: every enemy counts.
     bool ObjectivesClearTheArea() const;

@@ -9,6 +9,7 @@
 #include "Autopilot.h"
 #include "AutopilotShared.h"
 #include "TutorialStateNames.h"
+#include "combat/special/CarrierShipBridge.h"
 #include "core/foundations/TextHelpers.h"
 #include "core/state/GlobalManager.h"
 #include "engine/Engine.h"
@@ -27,6 +28,7 @@
 #include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "online/KV_AsyncMultiplayer.h"
+#include "pvp/DeckPlayerVehicles.h"
 
 using namespace autopilot;
 
@@ -86,11 +88,23 @@ void Autopilot::Fight() {
 
 namespace {
 
-/// Whether an enemy unit whose name starts with the prefix is still in the level.
-bool AnyAlive(const std::string& prefix) {
+/// What the low-altitude objectives ask for: the carrier's bridges and the aircraft parked on its deck, whose
+/// loss sinks it.
+const std::string kFightCarrierDefences = "the carrier's defences";
+
+/// Whether the objectives' `named` target takes in the unit: the carrier's defences, or the units whose name
+/// starts with it.
+bool FightNames(const engine::GameObject& unit, const std::string& named) {
+    if (named == kFightCarrierDefences)
+        return unit.GetComponent<CarrierShipBridge>() || unit.GetComponent<DeckPlayerVehicles>();
+    return !named.empty() && unit.name().rfind(named, 0) == 0;
+}
+
+/// Whether an enemy unit the objectives' `named` target takes in is still in the level.
+bool AnyAlive(const std::string& named) {
     for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
              "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy)))
-        if (unit->name().rfind(prefix, 0) == 0) return true;
+        if (FightNames(*unit, named)) return true;
     return false;
 }
 
@@ -105,10 +119,34 @@ std::optional<engine::Vector2> MarkerWay(const engine::GameObject& unit) {
     return way.normalized();
 }
 
+/// The way from the screen's centre toward the carrier's defence that the least turn brings into view: the
+/// way to where it stands beyond the screen's edge (behind the view, the way back round).
+std::optional<engine::Vector2> DefencesWay(const std::vector<engine::GameObject*>& units,
+                                           engine::Vector2 centre) {
+    auto* camera = engine::Camera::main();
+    if (!camera) return {};
+    std::optional<engine::Vector2> best;
+    float bestTurn = std::numeric_limits<float>::max();
+    for (auto* unit : units) {
+        if (!FightNames(*unit, kFightCarrierDefences)) continue;
+        const auto to = unit->transform()->position() - camera->transform()->position();
+        const float turn = engine::Vector3::Angle(camera->transform()->forward(), to);
+        if (turn >= bestTurn) continue;
+        const auto p = camera->WorldToScreenPoint(unit->transform()->position());
+        engine::Vector2 way = engine::Vector2(p.x, p.y) - centre;
+        if (p.z < 0.0f) way = engine::Vector2(-way.x, -way.y);
+        if (way.magnitude() < 1.0f) continue;
+        bestTurn = turn;
+        best = way.normalized();
+    }
+    return best;
+}
+
 }  // namespace
 
 std::string Autopilot::ObjectiveTarget() {
-    // The panel's lines, as the player reads them: a first line about the shield names the shield's ships;
+    // The panel's lines, as the player reads them: a first line about the shield names the shield's ships,
+    // one about the carrier's bridges or deck aircraft the carrier's defences, while any stands;
     // a line that forbids launches names the launchers, whose launches lose the mission. The panel's intro
     // closes every tab but the first after a few seconds, which hides its line: the line read before counts.
     std::string target;
@@ -119,6 +157,10 @@ std::string Autopilot::ObjectiveTarget() {
         auto& line = m_objectiveLines[static_cast<std::size_t>(row)];
         if (text) line = TextHelpers::ToLower(text->text());
         if (row == 0 && line.find("shield") != std::string::npos) return "ShieldShip";
+        if (row == 0 &&
+            (line.find("bridges") != std::string::npos || line.find("deck") != std::string::npos) &&
+            AnyAlive(kFightCarrierDefences))
+            return kFightCarrierDefences;
         if (line.find("launches") != std::string::npos && AnyAlive("Scud")) target = "Scud";
     }
     return target;
@@ -145,7 +187,7 @@ void Autopilot::Aim() {
     for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer("Vehicle", enemy)) {
         const auto point = InView(*unit);
         if (!point) continue;
-        const bool isNamed = !named.empty() && unit->name().rfind(named, 0) == 0;
+        const bool isNamed = FightNames(*unit, named);
         if (bestNamed && !isNamed) continue;
         const float d = (*point - centre).magnitude();
         if (d < best || (isNamed && !bestNamed)) best = d, nearest = unit, at = point, bestNamed = isNamed;
@@ -180,8 +222,20 @@ void Autopilot::Aim() {
             for (auto* soldier : MissionManagerScript::FindSceneObjectsWithTagInLayer("Soldier", enemy))
                 sought.push_back(soldier);
     }
+    // The carrier's defences stand together on its deck, and the carrier sails off low over the water: the
+    // view turns the way that brings the nearest of them in, where its marker at the screen's edge would
+    // point the view up over the horizon.
+    if (named == kFightCarrierDefences)
+        if (const auto way = DefencesWay(sought, centre)) {
+            markerWay = way;
+            sought.clear();
+            if (m_aimTarget != "the carrier's defences") {
+                m_aimTarget = "the carrier's defences";
+                std::printf("autopilot: turn toward %s\n", m_aimTarget.c_str());
+            }
+        }
     for (auto* unit : sought)
-        if (named.empty() || unit->name().rfind(named, 0) == 0)
+        if (named.empty() || FightNames(*unit, named))
             if ((markerWay = MarkerWay(*unit))) {
                 if (m_aimTarget != "the marker of " + unit->name()) {
                     m_aimTarget = "the marker of " + unit->name();
@@ -248,13 +302,14 @@ void Autopilot::Aim() {
         m_aimHeld = true;
         return;
     }
-    // The aim follows the finger's way from where it came down; at the screen's edge it grips anew.
+    // The aim follows the finger's way from where it came down; at the screen's edge it grips anew, also when
+    // the edge stops only the move's larger part (the finger would slide along the edge and the turn stall).
     engine::Vector2 step = offset * kAimGain;
     if (step.magnitude() < 1.0f) step = offset.normalized();
     const engine::Vector2 next(
         std::clamp(m_aimAt.x + step.x, kEdge, static_cast<float>(engine::Screen::width()) - kEdge),
         std::clamp(m_aimAt.y + step.y, kEdge, static_cast<float>(engine::Screen::height()) - kEdge));
-    if ((next - m_aimAt).magnitude() < 0.5f) {
+    if ((next - m_aimAt).magnitude() < std::max(0.5f, 0.5f * step.magnitude())) {
         Lift(kAimFinger);
         m_aimHeld = false;
         return;

@@ -8,6 +8,8 @@
 #include "Autopilot.h"
 #include "AutopilotShared.h"
 #include "TutorialStateNames.h"
+#include "combat/special/CarrierShip.h"
+#include "combat/special/CarrierShipBridge.h"
 #include "combat/units/HealthScript.h"
 #include "core/persistence/PlayerProfile.h"
 #include "core/shared/eVehicleType.h"
@@ -141,16 +143,38 @@ void Autopilot::AddPvPAttackSteps() {
                       [] { Press(kFindMatch + "Found/Attack"); }, 10});
     AddTakeOffSteps(
         leg, [] { Press("Canvas/UIGUIPVPConusmable/Attack"); }, "the PvP mission in progress in its level");
-    // A PvP level keeps its own referee: the match is over once its controller has ended it, won.
-    m_road.push_back({leg + "victory", "the PvP match over and won",
-                      [] {
-                          auto* gm = GlobalManager::Get();
-                          return MissionManagerScript::GetMissionState() == State::Completed ||
-                                 (gm && gm->m_IsPVP && !PVPLevelController::missionInProgress &&
-                                  gm->m_isPVEMissionWon);
+    // The shield's fall wins nothing yet: the carrier sails off, and the match goes on at low altitude
+    // until its bridges and deck aircraft are down. A PvP level keeps its own referee: the match is over once
+    // its controller has ended it.
+    m_road.push_back({leg + "shield down", "the shield's ships sunk, the match going on",
+                      [this] {
+                          if (!PvPShieldDown()) return false;
+                          if (!PVPLevelController::missionInProgress) {
+                              Report("the match ended as the shield fell");
+                              m_failed = true;
+                              return false;
+                          }
+                          Report("the shield is down; the carrier sails off");
+                          return true;
                       },
                       [this] { Fight(); }, 180});
     AddPvPSwitchStep(leg);
+    m_road.push_back({leg + "carrier hit", "a bridge and a deck aircraft destroyed",
+                      [this] {
+                          const auto [bridges, decks] = PvPDefencesDown();
+                          if (bridges < 1 || decks < 1) return false;
+                          Report("the carrier hit: " + std::to_string(bridges) + " of its bridges and " +
+                                 std::to_string(decks) + " of its deck aircraft destroyed");
+                          return true;
+                      },
+                      [this] { Fight(); }, 240});
+    m_road.push_back({leg + "victory", "the PvP match over and won",
+                      [] {
+                          auto* gm = GlobalManager::Get();
+                          return gm && gm->m_IsPVP && !PVPLevelController::missionInProgress &&
+                                 gm->m_isPVEMissionWon;
+                      },
+                      [this] { Fight(); }, 240});
     m_road.push_back({leg + "result screen", "screen UGUIResultScreenPanel in MainUI",
                       [] { return Screen() == "UGUIResultScreenPanel"; }, [this] { LiftFingers(); }, 60});
     // The result view's next opens the reward screen; its continue shows once the reveal has counted the
@@ -161,12 +185,30 @@ void Autopilot::AddPvPAttackSteps() {
     AddSettleStep(leg);
 }
 
+bool Autopilot::PvPShieldDown() {
+    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
+             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy)))
+        if (unit->name().rfind("ShieldShip", 0) == 0) return false;
+    auto* carrier = engine::FindObjectOfType<CarrierShip>();
+    return carrier && carrier->m_StartMoving;
+}
+
+std::pair<int, int> Autopilot::PvPDefencesDown() {
+    auto down = [](const auto& parts) {
+        int n = 0;
+        for (auto* part : parts)
+            if (auto* health = part->template GetComponent<HealthScript>(); health && health->m_Dead) ++n;
+        return n;
+    };
+    return {down(engine::FindObjectsOfType<CarrierShipBridge>(true)),
+            down(engine::FindObjectsOfType<DeckPlayerVehicles>(true))};
+}
+
 void Autopilot::AddPvPSwitchStep(const std::string& leg) {
     // The shield's fall forces the aircraft down: its switching clip plays, and from the switch on the
     // defender's deck vehicles can be hurt.
     m_road.push_back(
-        {leg + "switch to the low aircraft",
-         "the low aircraft flown, the deck vehicles open to fire",
+        {leg + "switch to the low aircraft", "the low aircraft flown, the deck vehicles open to fire",
          [this] {
              auto* gm = GlobalManager::Get();
              if (!gm || gm->GetLastUsedVehicleType() != eVehicleType::LOWALITITUDE) return false;
@@ -178,8 +220,7 @@ void Autopilot::AddPvPSwitchStep(const std::string& leg) {
              Report("switched to the low aircraft; " + std::to_string(open) + " deck vehicles open to fire");
              return true;
          },
-         {},
-         20});
+         [this] { Fight(); }, 20});
 }
 
 void Autopilot::AddPvPDefendSteps() {

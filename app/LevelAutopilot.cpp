@@ -1,9 +1,11 @@
 #include "LevelAutopilot.h"
 
+#include <cstdio>
 #include <limits>
 
 #include "combat/weapons/InstigatorScript.h"
 #include "combat/weapons/WeaponScript.h"
+#include "core/shared/eVehicleType.h"
 #include "core/state/GlobalManager.h"
 #include "missions/MissionManagerScript.h"
 #include "pvp/PVPLevelController.h"
@@ -25,7 +27,10 @@ void LevelAutopilot::Update() {
     if (!gun) return;
     auto* gm = GlobalManager::Get();
     const bool pvpOver = gm && gm->m_IsPVP && !PVPLevelController::missionInProgress;
-    if (pvpOver ||
+    const bool holding =
+        m_holdFireLow && gm && gm->m_IsPVP && gm->GetLastUsedVehicleType() == eVehicleType::LOWALITITUDE;
+    if (holding && m_target) std::printf("autopilot: hold fire at low altitude\n");
+    if (pvpOver || holding ||
         MissionManagerScript::GetMissionState() != MissionManagerScript::MissionState::InProgress) {
         if (m_target) gun->OnStopFiring();
         m_target.reset();
@@ -52,5 +57,6 @@ void LevelAutopilot::Update() {
 }
 
 ENGINE_COMPONENT(LevelAutopilot) {
-    type.Field("m_lookEvery", &LevelAutopilot::m_lookEvery);
+    type.Field("m_lookEvery", &LevelAutopilot::m_lookEvery)
+        .Field("m_holdFireLow", &LevelAutopilot::m_holdFireLow);
 }

@@ -9,6 +9,8 @@ class WeaponScript;
 class LevelAutopilot : public engine::Behaviour {
 public:
     float m_lookEvery = 0.5f;
+    /// In a PvP match, the fire stops once the aircraft is down at low altitude: the carrier then sails off.
+    bool m_holdFireLow = false;
 
     void Update() override;
 

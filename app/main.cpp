@@ -23,11 +23,13 @@
 #include "LevelAutopilot.h"
 #include "LevelLoadout.h"
 #include "RoadReport.h"
+#include "arsenal/VehicleData.h"
 #include "backend/KSConfiguration.h"
 #include "core/events/MessageManagerScript.h"
 #include "core/foundations/Strings.h"
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/PlayerProfile.h"
+#include "core/shared/eVehicleType.h"
 #include "core/state/GlobalManager.h"
 #include "core/state/WarehouseData.h"
 #include "engine/Engine.h"
@@ -155,8 +157,9 @@ bool PrepareDirectLevelRun(const std::string& scene, bool fightScripted) {
 }
 
 /// A PvP mission run directly: the game state holds the catalogue, the sample opponent and the mission
-/// record of the rotation, and the autopilot attacks the base. False when the scene is not a PvP mission.
-bool PreparePvPRun(const std::string& scene) {
+/// record of the rotation, and the autopilot attacks the base (holding its fire once the aircraft is down at
+/// low altitude with `holdFireLow`). False when the scene is not a PvP mission.
+bool PreparePvPRun(const std::string& scene, bool holdFireLow) {
     if (scene.rfind("PVPScene", 0) != 0) return false;
     auto* warehouse = engine::Resources::Load<WarehouseData>(GlobalManager::kWarehousePath);
     auto* sample = engine::Resources::Load<engine::TextAsset>("PvP/SampleOpponentProfile");
@@ -172,13 +175,16 @@ bool PreparePvPRun(const std::string& scene) {
     auto* gm = holder->AddComponent<GlobalManager>();
     gm->m_dataWarehouse = warehouse;
     gm->LoadStoredProfile();
+    // The match opens in the high aircraft, as the PvP screen sets it before a search.
+    if (auto high = gm->GetPlayerEquippedVehicleByType(eVehicleType::HIGHALTITUDE))
+        gm->SetEquippedHAORLAVehicle(high->m_key, eVehicleType::HIGHALTITUDE);
     gm->m_currentOpponentProfile = opponent;
     gm->m_IsPVP = true;
     using Type = PVPMissionData::PVPMissionType;
     gm->m_CurrentPVPMissionData = PVPMissionData{scene, scene == "PVPSceneLand" ? Type::Land : Type::Water};
     auto* pilot = engine::GameObject::Create("LevelAutopilot");
     engine::Object::DontDestroyOnLoad(pilot);
-    pilot->AddComponent<LevelAutopilot>();
+    pilot->AddComponent<LevelAutopilot>()->m_holdFireLow = holdFireLow;
     std::printf(
         "PvP mission '%s' against '%s' (%zu aircraft; carrier %s, shield %s, destroyer %s); the autopilot "
         "attacks\n",
@@ -504,6 +510,10 @@ int main(int argc, char** argv) {
         "as the autopilot does (repeatable)");
     app.add_option("--country", country,
                    "The player's country as name,code, stored when none is known (default India,IN)");
+    bool holdFireLow = false;
+    app.add_flag("--hold-fire-low", holdFireLow,
+                 "In a PvP level run with --scene, the autopilot brings the shield down and holds its fire "
+                 "once the aircraft is down at low altitude, so that the carrier sails off");
     static bool tutorialPlayed = false;
     app.add_flag("--tutorial-played", tutorialPlayed,
                  "Mark the tutorial as played when its level loads, so that the next run starts in the menu");
@@ -674,7 +684,7 @@ int main(int argc, char** argv) {
         const auto eq = in.find('=');
         return eq != std::string::npos && in.compare(eq + 1, std::string::npos, "fight") == 0;
     });
-    const bool missionLevel = !PreparePvPRun(scene) && PrepareDirectLevelRun(scene, fightScripted);
+    const bool missionLevel = !PreparePvPRun(scene, holdFireLow) && PrepareDirectLevelRun(scene, fightScripted);
     // The combat level is flown with the assembled first-game aircraft, and so is a mission level whose
     // fight the script hands to the road's fight routine, which fires through the HUD's weapon buttons.
     if (scene == "CombatTestLevel" || (missionLevel && fightScripted))

@@ -50,7 +50,7 @@ void MissionObjectiveBase::EndMission(MissionManagerScript::MissionState state) 
     if (auto* referee = Referee())
         referee->EndMission(state);
     else if (m_pvpController)
-        MM::MissionEndEvent(state);
+        m_pvpController->EndMission(state);
 }
 
 bool MissionObjectiveBase::PvPMatchGoesOn() const {

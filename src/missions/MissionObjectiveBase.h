@@ -80,9 +80,9 @@ protected:
     void PublishText(const std::string& left) const;
     /// The referee when it still exists.
     MissionManagerScript* Referee() const { return m_missionManager.get(); }
-    /// In a PvP mission every met win objective raises the hub's mission end, which only counts down until
-    /// the last: while the controller has not ended the match, the objectives keep counting.
+    /// In a PvP mission every met win objective counts down the controller's win objectives until the last:
+    /// while the controller has not ended the match, the objectives keep counting.
     bool PvPMatchGoesOn() const;
-    /// Ends the mission through the referee, or on the hub in a PvP mission; nothing without either.
+    /// Ends the mission through the referee, or through the PvP controller; nothing without either.
     void EndMission(MissionManagerScript::MissionState state) const;
 };

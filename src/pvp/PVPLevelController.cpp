@@ -1,6 +1,7 @@
 #include "pvp/PVPLevelController.h"
 
 #include <memory>
+#include <utility>
 
 #include "arsenal/VehicleDataManager.h"
 #include "combat/hovren/PlayerHovrenControllerScript.h"
@@ -224,6 +225,7 @@ void PVPLevelController::SpawnUnit(const std::vector<UnitSpawnData>& units) {
 void PVPLevelController::Start() {
     MM::SceneObjectDiedEventList.Subscribe(this, &PVPLevelController::OnSceneObjectDied);
     MM::PVPVehicleAlterdEventList.Subscribe(this, &PVPLevelController::OnVehicleChange);
+    MM::LowerVehicleAltitudeEvent.Subscribe(this, &PVPLevelController::OnLowerVehicleAltitude);
     CinematicController::CinematicEndEventList.Subscribe(this, &PVPLevelController::CinematicEnded);
     m_startSubscribed = true;
     missionInProgress = true;
@@ -285,21 +287,34 @@ void PVPLevelController::LoadHighAltitudeObjectives() {
     LoadAllSecondaryObjective(m_winMissionObjs, true);
 }
 
+void PVPLevelController::OnLowerVehicleAltitude() {
+    m_switchPending = true;
+}
+
 void PVPLevelController::OnVehicleChange(eVehicleType vehicleType) {
-    if (vehicleType != eVehicleType::LOWALITITUDE) return;
-    m_hudSlotCount = 0;
-    m_winMissionObjs.clear();
-    m_loseMissionObjs.clear();
-    const auto opponent = Opponent();
-    const auto* progression = Progression();
-    if (opponent && progression)
-        if (const auto carrierRow = progression->GetCarrierDataFor(KeyOf(opponent->m_carrierUpgrade)))
-            for (const auto& name : carrierRow->m_winObjectives) AddObjective(m_winMissionObjs, name);
-    AddObjective(m_winMissionObjs, "DestroyBridges");
-    AddObjective(m_loseMissionObjs, "CarrierEscaped");
-    AddObjective(m_winMissionObjs, "DestroyPlayerVehicles");
-    LoadAllSecondaryObjective(m_winMissionObjs, true);
-    LoadAllSecondaryObjective(m_loseMissionObjs, false);
+    if (vehicleType == eVehicleType::LOWALITITUDE) {
+        m_hudSlotCount = 0;
+        m_winMissionObjs.clear();
+        m_loseMissionObjs.clear();
+        const auto opponent = Opponent();
+        const auto* progression = Progression();
+        if (opponent && progression)
+            if (const auto carrierRow = progression->GetCarrierDataFor(KeyOf(opponent->m_carrierUpgrade)))
+                for (const auto& name : carrierRow->m_winObjectives) AddObjective(m_winMissionObjs, name);
+        AddObjective(m_winMissionObjs, "DestroyBridges");
+        AddObjective(m_loseMissionObjs, "CarrierEscaped");
+        AddObjective(m_winMissionObjs, "DestroyPlayerVehicles");
+        LoadAllSecondaryObjective(m_winMissionObjs, true);
+        LoadAllSecondaryObjective(m_loseMissionObjs, false);
+    }
+    if (!m_switchPending) return;
+    // The shield's own objective ends in the frame the shield falls, seconds before the switch: counted only
+    // now, it leaves the low-altitude objectives to be met before the match is won. A switch that brought no
+    // low aircraft (a player without one) loads none, and the wins held count as they came.
+    m_switchPending = false;
+    const auto held = std::move(m_heldWins);
+    m_heldWins.clear();
+    for (const auto state : held) EndMission(state);
 }
 
 void PVPLevelController::LoadAllSecondaryObjective(const ObjectiveList& list, bool isWinCondition) {
@@ -352,12 +367,34 @@ void PVPLevelController::OnUnitAdded(int value) {
         m_carrierRef->SinkCarrierShip();
         Invoke("EndGame", 3.0f);
     } else {
-        MM::MissionEndEvent(MissionState::Completed);
+        EndMission(MissionState::Completed);
     }
 }
 
 void PVPLevelController::EndGame() {
-    MM::MissionEndEvent(MissionState::Completed);
+    EndMission(MissionState::Completed);
+}
+
+void PVPLevelController::EndMission(MissionState state) {
+    if (m_hasMissionEnded) return;
+    if (IsWin(state)) {
+        if (m_switchPending) {
+            engine::Debug::Log(std::string("PVPLevelController: ") +
+                               MissionManagerScript::MissionStateName(state) +
+                               " held until the low-altitude objectives are loaded");
+            m_heldWins.push_back(state);
+            return;
+        }
+        // A met objective before the last only counts down: on the hub every listener would take it for
+        // the match's end (the HUD's end sequence, the music, the level's exit).
+        if (m_winConditionCount > 1) {
+            --m_winConditionCount;
+            engine::Debug::Log("PVPLevelController: " + std::to_string(m_winConditionCount) +
+                               " win objectives to go");
+            return;
+        }
+    }
+    MM::MissionEndEvent(state);
 }
 
 void PVPLevelController::OnMissionEnd(MissionState endState) {
@@ -390,6 +427,7 @@ void PVPLevelController::OnDestroy() {
     if (m_startSubscribed) {
         MM::SceneObjectDiedEventList.Unsubscribe(this, &PVPLevelController::OnSceneObjectDied);
         MM::PVPVehicleAlterdEventList.Unsubscribe(this, &PVPLevelController::OnVehicleChange);
+        MM::LowerVehicleAltitudeEvent.Unsubscribe(this, &PVPLevelController::OnLowerVehicleAltitude);
         CinematicController::CinematicEndEventList.Unsubscribe(this, &PVPLevelController::CinematicEnded);
     }
     // The objective assets outlive the level: they start clean in the next one.
@@ -401,6 +439,8 @@ void PVPLevelController::OnDestroy() {
     m_setUpObjectives.clear();
     m_loseMissionObjs.clear();
     m_winMissionObjs.clear();
+    m_heldWins.clear();
+    m_switchPending = false;
 }
 
 ENGINE_COMPONENT(PVPLevelController) {

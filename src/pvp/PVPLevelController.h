@@ -54,6 +54,9 @@ public:
     ObjectiveList m_winMissionObjs;
     ObjectiveList m_loseMissionObjs;
     int m_winConditionCount = 0;
+    /// The shield has fallen and the aircraft is on its way down: the low-altitude objectives are still to
+    /// load.
+    bool m_switchPending = false;
 
     int HudSlotIndex() const { return m_hudSlotCount; }
 
@@ -72,11 +75,17 @@ public:
     void CheckWinLossPoints();
     void EndGame();
 
+    /// Ends the match as its objectives and its own rules ask: a win before the last only counts down, and
+    /// one met while the aircraft is on its way down waits for the low-altitude objectives; the rest go out
+    /// as the hub's mission end.
+    void EndMission(MissionManagerScript::MissionState state);
+
     // Event handlers.
     void OnMissionEnd(MissionManagerScript::MissionState endState);
     void OnUnitAdded(int value);
     void OnSceneObjectDied(engine::GameObject* gob, engine::GameObject* killer);
     void OnVehicleChange(eVehicleType vehicleType);
+    void OnLowerVehicleAltitude();
     void CinematicEnded(CinematicController::ClipID clipId);
     void OnAnObjectiveComplete(const std::string& key, int index);
 
@@ -91,5 +100,7 @@ private:
     void CreateSpawner(const std::string& spawnerId, MissionHealthData* table);
     /// Every objective this controller set up, to leave them clean for the next level.
     ObjectiveList m_setUpObjectives;
+    /// Win ends heard while the switch was pending, counted once the low-altitude objectives are loaded.
+    std::vector<MissionManagerScript::MissionState> m_heldWins;
     bool m_startSubscribed = false;
 };

@@ -43,6 +43,42 @@ TEST(PvPRunTest, TheAutopilotAttacksTheSampleBaseAndTheWinGoesToTheAccountContro
     }
 }
 
+// A player past the tutorial flies both aircraft: the shield's fall switches it to the low one, and a
+// carrier left to sail (the autopilot holds its fire at low altitude) reaches its destination and loses the
+// match, on either scene.
+TEST(PvPRunTest, ACarrierLeftToSailAfterTheShieldFallsEscapesAndTheMatchIsLost) {
+    for (const char* scene : {"PVPScene", "PVPSceneLand"}) {
+        SCOPED_TRACE(scene);
+        testsupport::TempDir dir("pvpescape");
+        const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
+        ASSERT_TRUE(apptest::FirstRunAfterTheTutorial(data, out).Succeeded());
+        const auto run =
+            apptest::RunGame({"--scene", scene, "--seconds", "285", "--hold-fire-low", "--data-dir", data},
+                             {"ASAN_OPTIONS=detect_leaks=0"}, out);
+        ASSERT_TRUE(run.Succeeded()) << run.output;
+        const auto lines = run.Lines();
+        const std::vector<std::string> expected = {
+            "objective PVP_DestroyShield (win)",
+            "kill: 'ShieldShip_2'",
+            "Completed held until the low-altitude objectives are loaded",
+            "StartCinematic name _AND__HA_TO_LA",
+            "objective DestroyBridges (win)",
+            "objective CarrierEscaped (lose)",
+            "autopilot: hold fire at low altitude",
+            "mission ended: Failed_EnemyAtPoint",
+            "match over (Failed_EnemyAtPoint), Loss handed to the account controller",
+        };
+        int last = -1;
+        for (const auto& part : expected) {
+            const int at = LineOf(lines, part);
+            EXPECT_GT(at, last) << "missing or out of order: " << part << "\n" << run.output;
+            last = at;
+        }
+        EXPECT_EQ(LineOf(lines, "mission ended: Completed"), -1) << "the shield's fall wins nothing";
+        EXPECT_EQ(LineOf(lines, "kill: 'Bridge"), -1);
+    }
+}
+
 TEST(PvPRunTest, ADirectRunPlaysWithTheStoredProfileAndQuitsWithoutBlankingIt) {
     testsupport::TempDir dir("pvpstored");
     const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();

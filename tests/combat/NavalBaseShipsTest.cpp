@@ -266,6 +266,19 @@ TEST_F(NavalBaseShipsTest, CarrierReachingItsDestinationLosesTheMatchOnce) {
     EXPECT_EQ(ends[0], MissionManagerScript::MissionState::Failed_EnemyAtPoint);
 }
 
+// Its defences all destroyed, the carrier sinks as it sails: reaching the destination then loses nothing,
+// and the win the controller ends the match with a few seconds later stands.
+TEST_F(NavalBaseShipsTest, ASinkingCarrierReachingItsDestinationLosesNothing) {
+    BuildBase();
+    destination->transform()->SetPosition(Vector3(0, 0, 60));
+    carrier->ShieldFunction(true);
+    carrier->ShieldFunction(false);
+    carrier->SinkCarrierShip();
+    Frames(120);
+    EXPECT_TRUE(ends.empty());
+    EXPECT_FALSE(carrier->m_ReachedDestination);
+}
+
 TEST_F(NavalBaseShipsTest, DestroyerDeathKillsItsCrewAndTilts) {
     auto* group = GameObject::Create("DestroyerGroup");
     auto* crew = GameObject::Create("Crew");

@@ -313,10 +313,10 @@ TEST_F(PVPLevelControllerTest, AfterTheFirstOfTwoObjectivesIsMetTheSecondStillCo
     };
     MM::SceneObjectDeactivatedEvent(enemy(TypeInfoScript::UnitType::DestroyerShip));
     MM::SceneObjectDeactivatedEvent(enemy(TypeInfoScript::UnitType::ShieldShip));
-    EXPECT_EQ(ends, std::vector<State>{State::Completed});
-    EXPECT_TRUE(sent().empty()) << "the first met objective only counts down";
+    EXPECT_TRUE(ends.empty()) << "the first met objective only counts down: the hub's listeners hear no end";
+    EXPECT_TRUE(sent().empty());
     MM::SceneObjectDeactivatedEvent(enemy(TypeInfoScript::UnitType::DestroyerShip));
-    EXPECT_EQ(ends, (std::vector<State>{State::Completed, State::Completed}));
+    EXPECT_EQ(ends, std::vector<State>{State::Completed});
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].result, Result::Win);
     auto* second = engine::Resources::Load<MissionObjectiveBase>("PvPMissionObjectives/ShieldWinB");
@@ -422,6 +422,73 @@ TEST_F(PVPLevelControllerTest, TheLowAltitudeSwitchRestartsTheHudSlotsAndTheWinC
     EXPECT_EQ(sent()[0].result, Result::Win);
 }
 
+GameObject* Enemy(TypeInfoScript::UnitType type) {
+    auto* gob = GameObject::Create("Unit");
+    gob->SetLayer(16);
+    gob->AddComponent<TypeInfoScript>()->m_UnitType = type;
+    return gob;
+}
+
+// The shield's objective is met in the frame the shield falls, seconds before the aircraft's switch loads
+// the low-altitude objectives: its win waits for that load, and the match goes on until they are met too.
+// A switch that brings no low aircraft loads nothing, and the held win counts at once.
+TEST_F(PVPLevelControllerTest, TheShieldsWinWaitsForTheSwitchAndTheMatchGoesOnToTheLowAltitudeObjectives) {
+    using UT = TypeInfoScript::UnitType;
+    auto& tier = warehouse->m_pvpProgressionManager.m_upgradeData[0];
+    tier.m_shieldUpgradeData[0].m_winObjectives = {"ShieldWinA"};
+    tier.m_carrierUpgradeData[0].m_winObjectives = {};
+    Objective("ShieldWinA", R"("type": "KillObjective", "m_unitToKill": 67108864, "m_killCount": 1)");
+    Objective("DestroyBridges", R"("type": "KillObjective", "m_unitToKill": 16777216, "m_killCount": 2)");
+    Objective("DestroyPlayerVehicles",
+              R"("type": "KillObjective", "m_unitToKill": 100663296, "m_killCount": 3)");
+    // Met while no switch is under way, the only win objective wins at once.
+    Controller();
+    Frames(1);
+    ASSERT_EQ(controller->m_winConditionCount, 1);
+    MM::SceneObjectDeactivatedEvent(Enemy(UT::ShieldShip));
+    ASSERT_EQ(ends, std::vector<State>{State::Completed});
+    GameObject::DestroyImmediate(controller->gameObject());
+    ends.clear();
+    AsyncController::Instance().m_sentSessions.clear();
+
+    for (const auto announced : {eVehicleType::LOWALITITUDE, eVehicleType::HIGHALTITUDE}) {
+        SCOPED_TRACE(announced == eVehicleType::LOWALITITUDE ? "low aircraft" : "no low aircraft");
+        Controller();
+        Frames(1);
+        MM::LowerVehicleAltitude();  // the carrier's shield falls with its last ship
+        MM::SceneObjectDeactivatedEvent(Enemy(UT::ShieldShip));
+        EXPECT_TRUE(ends.empty());
+        EXPECT_TRUE(sent().empty());
+        Frames(120, 1.0 / 60);  // the switch's clip
+        EXPECT_TRUE(ends.empty());
+        MM::PVPVehicleAlterdEvent(announced);
+        if (announced == eVehicleType::HIGHALTITUDE) {
+            EXPECT_EQ(ends, std::vector<State>{State::Completed});
+            ASSERT_EQ(sent().size(), 1u);
+            EXPECT_EQ(sent()[0].result, Result::Win);
+            break;
+        }
+        EXPECT_EQ(controller->m_winConditionCount, 2) << "both loads counted, the shield's win taken off";
+        EXPECT_TRUE(ends.empty());
+        // Both bridges, then the last defending unit: the carrier sinks and the match is won 3 s later.
+        MM::SceneObjectDeactivatedEvent(Enemy(UT::Building));
+        MM::SceneObjectDeactivatedEvent(Enemy(UT::Building));
+        EXPECT_TRUE(ends.empty());
+        EXPECT_TRUE(sent().empty());
+        MM::PVPUnitAdded(-3);
+        EXPECT_TRUE(carrierShip->m_StartSinking);
+        Frames(170, 1.0 / 60);
+        EXPECT_TRUE(sent().empty());
+        Frames(15, 1.0 / 60);
+        EXPECT_EQ(ends, std::vector<State>{State::Completed});
+        ASSERT_EQ(sent().size(), 1u);
+        EXPECT_EQ(sent()[0].result, Result::Win);
+        GameObject::DestroyImmediate(controller->gameObject());
+        ends.clear();
+        AsyncController::Instance().m_sentSessions.clear();
+    }
+}
+
 TEST_F(PVPLevelControllerTest, AtTheBridgesStepTheEndAdvancesTheTutorialInsteadOfTheBookkeeping) {
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
     for (auto state : {TutorialManager::S6_DESTROY_BRIDGES, TutorialManager::S6_VICTORY})
@@ -438,6 +505,8 @@ TEST_F(PVPLevelControllerTest, AtTheBridgesStepTheEndAdvancesTheTutorialInsteadO
 }
 
 TEST_F(PVPLevelControllerTest, TheLastDefendingUnitsDeathSinksTheCarrierAndEndsTheMissionThreeSecondsLater) {
+    // No objective but the base itself: its end is the last win.
+    warehouse->m_pvpProgressionManager.m_upgradeData[0].m_shieldUpgradeData[0].m_winObjectives = {};
     Controller();
     Frames(1);
     EXPECT_EQ(controller->unitCount, 3) << "the deck vehicles announce themselves";
@@ -450,6 +519,8 @@ TEST_F(PVPLevelControllerTest, TheLastDefendingUnitsDeathSinksTheCarrierAndEndsT
     EXPECT_TRUE(ends.empty());
     Frames(15, 1.0 / 60);
     EXPECT_EQ(ends, std::vector<State>{State::Completed});
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].result, Result::Win);
 
     // Without a carrier the end comes at once.
     GameObject::DestroyImmediate(controller->gameObject());

@@ -8,6 +8,7 @@
 #include "combat/hovren/PlayerWeaponControllerScript.h"
 #include "combat/spawning/UnitSpawner.h"
 #include "combat/special/CarrierShip.h"
+#include "combat/special/CarrierShipBridge.h"
 #include "combat/units/HealthScript.h"
 #include "combat/units/StatManagerScript.h"
 #include "combat/weapons/WeaponScript.h"
@@ -49,12 +50,14 @@ protected:
         ASSERT_NE(warehouse, nullptr);
     }
     /// The game state of a PvP attack on the sample opponent in `scene`.
+    /// `owned` keeps only the sample opponent's first aircraft, when given.
     void Attack(const std::string& scene, PVPMissionData::PVPMissionType type,
-                std::optional<eVehicleType> aircraft = std::nullopt) {
+                std::optional<eVehicleType> aircraft = std::nullopt, std::optional<std::size_t> owned = {}) {
         auto* sample = engine::Resources::Load<engine::TextAsset>("PvP/SampleOpponentProfile");
         ASSERT_NE(sample, nullptr);
         opponent = DataSaveUtility::Create<PlayerProfile>(sample->text());
         ASSERT_TRUE(opponent);
+        if (owned) opponent->OwnedVehicles().resize(*owned);
         auto* holder = GameObject::Create("GlobalManager");
         engine::Object::DontDestroyOnLoad(holder);
         gm = holder->AddComponent<GlobalManager>();
@@ -147,8 +150,9 @@ TEST_F(PvPSampleContentTest, EveryBaseRowAndAircraftNamesContentThatLoads) {
     }
 }
 
-TEST_F(PvPSampleContentTest, TheSeaSceneBuildsTheSampleDefenderAndSinkingTheShieldShipsWins) {
-    Attack("PVPScene", PVPMissionData::PVPMissionType::Water);
+TEST_F(PvPSampleContentTest, TheSeaSceneBuildsTheSampleDefenderAndItsMatchIsWonAtLowAltitude) {
+    Attack("PVPScene", PVPMissionData::PVPMissionType::Water, eVehicleType::HIGHALTITUDE);
+    gm->SetDefaultDataForPlayer();  // the first game's two aircraft, the high one flown
     auto* carrier = GameObject::Find("CarrierShip");
     ASSERT_NE(carrier, nullptr);
     int decks = 0;
@@ -177,14 +181,76 @@ TEST_F(PvPSampleContentTest, TheSeaSceneBuildsTheSampleDefenderAndSinkingTheShie
     ASSERT_TRUE(indicator->objectiveObjects[0].progress);
     EXPECT_EQ(engine::Text::StripRichText(indicator->objectiveObjects[0].progress->text()), "00/02");
 
+    // The shield's fall wins nothing: the carrier sails off and the aircraft is switched to the low one,
+    // whose objectives are the bridges and the deck aircraft.
+    const auto& sent = AsyncController::Instance().m_sentSessions;
+    std::vector<MissionManagerScript::MissionState> ends;
+    MessageManagerScript::MissionEndEventList.Subscribe(this, 7, [&](auto state) { ends.push_back(state); });
     for (const char* ship : {"ShieldShip_1", "ShieldShip_2"})
         GameObject::Find(ship)->GetComponentInChildren<HealthScript>()->OnTakeDamageAmount(1000);
     Frames(2);
-    const auto& sent = AsyncController::Instance().m_sentSessions;
+    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(sent.empty());
+    auto* carrierShip = engine::FindObjectOfType<CarrierShip>();
+    ASSERT_NE(carrierShip, nullptr);
+    EXPECT_TRUE(carrierShip->m_StartMoving);
+    const float startZ = carrierShip->transform()->position().z;
+    for (int i = 0; i < 600 && gm->GetLastUsedVehicleType() != eVehicleType::LOWALITITUDE; ++i)
+        Frames(1, 0.02);
+    ASSERT_EQ(gm->GetLastUsedVehicleType(), eVehicleType::LOWALITITUDE);
+    Frames(2);
+    EXPECT_GT(carrierShip->transform()->position().z, startZ + 1)
+        << "the carrier sails toward its destination";
+    EXPECT_EQ(engine::Text::StripRichText(indicator->objectiveObjects[0].progress->text()), "00/02")
+        << "the bridges' line";
+    EXPECT_TRUE(ends.empty());
+    // Every bridge and deck aircraft but the last falls: the match goes on; the last one sinks the carrier
+    // and wins the match.
+    std::vector<HealthScript*> defences;
+    for (const char* bridge : {"BridgeSmall", "BridgeBig"})
+        defences.push_back(GameObject::Find(bridge)->GetComponent<HealthScript>());
+    for (auto* deck : carrier->GetComponentsInChildren<DeckPlayerVehicles>(true))
+        defences.push_back(deck->GetComponent<HealthScript>());
+    ASSERT_EQ(defences.size(), 5u);
+    for (auto* health : defences) {
+        EXPECT_TRUE(sent.empty());
+        health->OnTakeDamageAmount(5000);
+        EXPECT_TRUE(health->m_Dead) << health->gameObject()->name() << " open to fire after the switch";
+        Frames(2);
+    }
+    EXPECT_TRUE(carrierShip->m_StartSinking);
+    for (int i = 0; i < 200 && sent.empty(); ++i) Frames(1, 0.05);
+    EXPECT_EQ(ends,
+              std::vector<MissionManagerScript::MissionState>{MissionManagerScript::MissionState::Completed});
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].result, KV_AsyncMultiplayer::KV_Result_Type::Win);
     EXPECT_EQ(sent[0].opponent, opponent);
     EXPECT_TRUE(gm->m_isPVEMissionWon);
+    MessageManagerScript::MissionEndEventList.Unsubscribe(this, 7);
+}
+
+// A defender with the first game's two aircraft parks two on the deck: once both, and both bridges, are down,
+// the carrier sinks and the match is won three seconds later; no objective asks for a third.
+TEST_F(PvPSampleContentTest, ABaseWithTwoDeckAircraftIsBeatenOnceTheyAndTheBridgesAreDown) {
+    Attack("PVPSceneLand", PVPMissionData::PVPMissionType::Land, eVehicleType::HIGHALTITUDE, 2);
+    gm->SetDefaultDataForPlayer();
+    const auto& sent = AsyncController::Instance().m_sentSessions;
+    for (const char* ship : {"ShieldShip_1", "ShieldShip_2"})
+        GameObject::Find(ship)->GetComponentInChildren<HealthScript>()->OnTakeDamageAmount(1000);
+    for (int i = 0; i < 600 && gm->GetLastUsedVehicleType() != eVehicleType::LOWALITITUDE; ++i)
+        Frames(1, 0.02);
+    ASSERT_EQ(gm->GetLastUsedVehicleType(), eVehicleType::LOWALITITUDE);
+    Frames(2);
+    const auto decks = engine::FindObjectsOfType<DeckPlayerVehicles>();
+    ASSERT_EQ(decks.size(), 2u);
+    for (auto* bridge : engine::FindObjectsOfType<CarrierShipBridge>())
+        bridge->GetComponent<HealthScript>()->OnTakeDamageAmount(5000);
+    for (auto* deck : decks) deck->GetComponent<HealthScript>()->OnTakeDamageAmount(5000);
+    Frames(20, 0.1);
+    EXPECT_TRUE(sent.empty()) << "the carrier sinks first";
+    Frames(20, 0.1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].result, KV_AsyncMultiplayer::KV_Result_Type::Win);
 }
 
 TEST_F(PvPSampleContentTest, TheAircraftFliesAtItsPvPPlacementAndAWonMatchLeavesForTheResultScreen) {
@@ -213,8 +279,17 @@ TEST_F(PvPSampleContentTest, TheAircraftFliesAtItsPvPPlacementAndAWonMatchLeaves
     }
     // The win ends on the level's result overlay, which leaves for the menu's result screen.
     engine::PlayerPrefs::SetString("NextLevelToLoad", "PVPSceneLand");
+    gm->SetDefaultDataForPlayer();
     for (const char* ship : {"ShieldShip_1", "ShieldShip_2"})
         GameObject::Find(ship)->GetComponentInChildren<HealthScript>()->OnTakeDamageAmount(1000);
+    for (int i = 0; i < 600 && gm->GetLastUsedVehicleType() != eVehicleType::LOWALITITUDE; ++i)
+        Frames(1, 0.02);
+    Frames(2);
+    for (auto* bridge : engine::FindObjectsOfType<CarrierShipBridge>())
+        bridge->GetComponent<HealthScript>()->OnTakeDamageAmount(5000);
+    for (auto* deck : engine::FindObjectsOfType<DeckPlayerVehicles>())
+        deck->GetComponent<HealthScript>()->OnTakeDamageAmount(5000);
+    EXPECT_FALSE(PVPLevelController::missionInProgress) << "won";
     for (int i = 0; i < 40 && engine::SceneManager::GetActiveScene().name() == "PVPSceneLand"; ++i)
         Frames(30, 1.0 / 60.0);
     EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "PVPSceneLand") << "the level is left";

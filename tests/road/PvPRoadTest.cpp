@@ -216,16 +216,26 @@ TEST_F(PvPRoad, TheDefenderStoresItsBaseAndTheAttackerFindsItThroughTheLobby) {
     EXPECT_GT(landed, takeOff);
     EXPECT_LT(landed, Find(lines, "PVPLevelController: deck vehicle "));
     EXPECT_EQ(Find(lines, "no clip template"), -1) << attack.output;
-    // The match opens with the aircraft's intro clip; the shield's fall then switches it to the low
-    // aircraft through its switching clip, which frees every deck vehicle.
+    // The match opens with the aircraft's intro clip; the shield's fall wins nothing yet: it switches the
+    // aircraft to the low one through its switching clip, which frees every deck vehicle, and the match is
+    // won once the low-altitude objectives are met, the bridges and the deck aircraft down.
     const int intro = Find(lines, "StartCinematic name _AND__PVP_INTRO");
     EXPECT_GT(intro, Find(lines, "PVPLevelController: deck vehicle ")) << attack.output;
     EXPECT_GT(Find(lines, "EndCinematic 6", intro), intro);
-    ExpectInOrder(attack, {"mission ended: Completed", "StartCinematic name _AND__HA_TO_LA", "EndCinematic 5",
-                           "autopilot: switched to the low aircraft; " +
-                               std::to_string(won.defenderProfile->OwnedVehicles().size()) +
-                               " deck vehicles open to fire",
-                           "menu screen: UGUIResultScreenPanel"});
+    const std::string decks = std::to_string(won.defenderProfile->OwnedVehicles().size());
+    ExpectInOrder(attack,
+                  {"kill: 'ShieldShip_", "kill: 'ShieldShip_", "autopilot: the shield is down",
+                   "StartCinematic name _AND__HA_TO_LA", "EndCinematic 5",
+                   "PVPLevelController: objective DestroyBridges (win)",
+                   "PVPLevelController: objective CarrierEscaped (lose)",
+                   "autopilot: switched to the low aircraft; " + decks + " deck vehicles open to fire",
+                   "autopilot: the carrier hit: ", "mission ended: Completed",
+                   "PVPLevelController: match over (Completed), Win", "menu screen: UGUIResultScreenPanel"});
+    EXPECT_LT(Find(lines, "kill: 'BridgeSmall'"), Find(lines, "mission ended: Completed")) << attack.output;
+    EXPECT_LT(Find(lines, "kill: 'BridgeBig'"), Find(lines, "mission ended: Completed")) << attack.output;
+    EXPECT_EQ(Count(lines, "lowpoly(Clone)' by "),
+              static_cast<int>(won.defenderProfile->OwnedVehicles().size()))
+        << "every deck aircraft destroyed before the win";
 
     // One completed session, attacker to defender, won, its custom attributes in the record's order.
     const auto reported = fake.CompletedSessions();

@@ -216,7 +216,8 @@ public:
 };
 
 // The attack's fight is won whatever the seed: the shield's ships show their markers out of view, and the
-// autopilot turns toward them as a player would.
+// autopilot turns toward them as a player would; the shield's fall then takes it down to the carrier's
+// bridges and deck aircraft, which it destroys before the carrier escapes.
 TEST_F(ServicesRoad, TheAttackWinsItsFightAtEachOfSeveralSeeds) {
     const std::vector<std::string> seeds = {"2", "4", "7"};
     std::vector<std::string> players = {"defender"};
@@ -237,8 +238,9 @@ TEST_F(ServicesRoad, TheAttackWinsItsFightAtEachOfSeveralSeeds) {
         SCOPED_TRACE("seed " + seeds[i]);
         const auto attack = attacks[i].get();
         EXPECT_TRUE(attack.Succeeded()) << attack.output;
-        ExpectInOrder(attack,
-                      {"find match: opponent '", "mission ended: Completed", "autopilot: the road is done"});
+        ExpectInOrder(attack, {"find match: opponent '", "autopilot: the shield is down",
+                               "autopilot: switched to the low aircraft", "autopilot: the carrier hit: ",
+                               "mission ended: Completed", "autopilot: the road is done"});
     }
     EXPECT_EQ(standIn.Stop(), 0);
 }

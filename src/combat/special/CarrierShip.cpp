@@ -162,7 +162,9 @@ void CarrierShip::Update() {
             return;
     }
     const float dt = engine::Time::deltaTime();
-    if (m_DestinationPoint && Vector3::Distance(hull->position(), m_DestinationPoint->position()) < 50.0f) {
+    // A carrier already sinking (its defences all destroyed, the match about to be won) escapes nobody.
+    if (m_DestinationPoint && !m_StartSinking &&
+        Vector3::Distance(hull->position(), m_DestinationPoint->position()) < 50.0f) {
         m_ReachedDestination = true;
         MessageManagerScript::MissionEndEvent(MissionManagerScript::MissionState::Failed_EnemyAtPoint);
     }
