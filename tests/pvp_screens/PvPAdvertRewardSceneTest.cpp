@@ -166,6 +166,20 @@ TEST_F(PvPAdvertRewardSceneTest, TheMapsRewardersAnswerWithTheirRulesAtTheirFirs
     EXPECT_EQ(CountLogged("Loaded : 0,"), emptyBefore);
     EXPECT_TRUE(Offered()) << "before the first tick of 5 s";
     ASSERT_NE(RewarderAt(kAdvertRewardPveRewarder), nullptr);
+
+    // Later ends the round unpaid: the offer closes at once and the count starts again.
+    const int before = Count(TypeInfoScript::ConsumableType::HA_MISSILEDAMAGE) +
+                       Count(TypeInfoScript::ConsumableType::LA_MGDAMAGE);
+    Press((std::string(kAdvertRewardOffer) + "/Later").c_str());
+    Frames(1);
+    EXPECT_FALSE(Offered());
+    auto* rule = dynamic_cast<PVPConsumableReward*>(RewarderAt(kAdvertRewardPvpRewarder)->rewards[0].get());
+    EXPECT_EQ(rule->attemptCount, 0);
+    EXPECT_EQ(rule->deliveryCount, 0);
+    EXPECT_EQ(adapter->CountCalls("ShowVideoAd"), 0);
+    EXPECT_EQ(Count(TypeInfoScript::ConsumableType::HA_MISSILEDAMAGE) +
+                  Count(TypeInfoScript::ConsumableType::LA_MGDAMAGE),
+              before);
 }
 
 }  // namespace
