@@ -153,6 +153,16 @@ TEST_F(SampleAudioContentTest, EachLevelsSoundPlayerPlaysTheHudsMusicAndTheMissi
 
         AudioManagerScript::PlayAudioClip(MenuAudioClipTypes::PopupActive, 1.0f);
         EXPECT_TRUE(AudioManagerScript::IsAlreadyPlayingAudioClip("popup"));
+        // The names the HUD, the objective markers, the special weapons, zoom and the tutorial boxes ask for.
+        for (const char* name :
+             {"ui_alert", "sfx_enhancement_alert_icbm", "sfx_enhancement_alert_airstrike",
+              "Tutorial_window_open", "Tutorial_window_close", "computer_text_loop", "sfx_hud_slide_in",
+              "sfx_hud_slide_out", "cannon_zoom", "ui_objective_complete", "ui_objective_failed",
+              AudioManagerScript::CLIP_NAME_TARGET_LOCK_WARNING, AudioManagerScript::CLIP_NAME_LA_TRANSITION,
+              AudioManagerScript::CLIP_NAME_WALKIE_TALKIE}) {
+            AudioManagerScript::PlayAudioClipByName(name, false, 0.5f, -1.0f);
+            EXPECT_TRUE(AudioManagerScript::IsAlreadyPlayingAudioClip(name)) << name;
+        }
 
         ASSERT_EQ(player->ambientSources.size(), 1u);
         auto* ambience = player->ambientSources[0].get();
