@@ -149,16 +149,15 @@ void AudioManagerScript::Music(MusicTypes type) {
     engine::AudioClip* clip = MusicOfType(type);
     if (!clip || AudioSettings::muteMusic() || !musicSource) return;
     constexpr float target = 0.2f;  // music fades to the ambience level
-    if (musicSource->clip() == clip) {
-        if (musicSource->isPlaying()) {
-            if (musicSource->volume() < target) musicSource->SetVolume(target);
-            return;
-        }
-    } else if (musicSource->clip() && musicSource->isPlaying()) {
-        StartCoroutine(SwitchSounds(clip, musicSource, target));
+    if (musicSource->clip() == clip && musicSource->isPlaying()) {
+        if (musicSource->volume() < target) musicSource->SetVolume(target);
         return;
     }
-    PlaySoundWithFadeIn(clip, musicSource.get(), target);
+    engine::Debug::Log("sound player: music '" + clip->name() + "' fades in");
+    if (musicSource->clip() != clip && musicSource->clip() && musicSource->isPlaying())
+        StartCoroutine(SwitchSounds(clip, musicSource, target));
+    else
+        PlaySoundWithFadeIn(clip, musicSource.get(), target);
 }
 
 void AudioManagerScript::ClearMusicSource() {
@@ -175,6 +174,8 @@ void AudioManagerScript::Ambient(engine::AudioClip* clip, int ambientChannel, fl
     }
     engine::AudioSource* channel = ambientSources[ambientChannel].get();
     if (channel->clip() == clip) return;
+    engine::Debug::Log("sound player: ambience '" + clip->name() + "' fades in on channel " +
+                       std::to_string(ambientChannel));
     if (channel->clip())
         StartCoroutine(SwitchSounds(clip, channel, volume));
     else

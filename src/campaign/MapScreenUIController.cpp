@@ -122,7 +122,7 @@ void MapScreenUIController::OnEnable() {
     MessageManagerScript::TierUnlockedIntroComplete.Subscribe(
         this, &MapScreenUIController::OnTierUnlockPopUpComplete);
     if (flags) flags->SetMapScreenVisits(flags->MapScreenVisits() + 1);
-    ReportMissionOutcome();
+    StartCoroutine(ReportMissionOutcomeRoutine());
     BaseUIController::OnEnable();
     m_isZoomedIn = false;
     if (m_gradientParent) m_gradientParent->SetActive(true);

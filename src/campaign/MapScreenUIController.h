@@ -88,8 +88,12 @@ public:
     engine::Color rewardBGColor = engine::Color::white();
     engine::Color rewardRingColor = engine::Color::white();
 
-    /// Tells the campaign rewarder how the last mission ended ("won", "lost"), once per mission.
+    /// Tells the campaign rewarder how the last mission ended ("won", "lost") and the PvP rewarder the last
+    /// attack's placement ("pvp_win", "pvp_loss"), once per mission.
     void ReportMissionOutcome();
+    /// The report at the end of the showing's frame: the rewarders below the map take their rules and give
+    /// their first answer when they are enabled, after the map.
+    engine::Routine ReportMissionOutcomeRoutine();
     void OnPVERewardAvaliabilty(bool state);
     void OnPVPRewardAvaliabilty(bool state);
     void OnConsumableReward(IReward::List rewards);

@@ -64,11 +64,23 @@ void MapScreenUIController::ListenTo(Rewarder* rewarder,
 
 void MapScreenUIController::ReportMissionOutcome() {
     auto* gm = campaign::Game();
-    if (!gm || gm->m_unreportedMissionOutcome.empty()) return;
-    const std::string outcome = std::exchange(gm->m_unreportedMissionOutcome, {});
-    // The rules match the selected mission, which is still the one just played.
-    if (m_pveRewarder) m_pveRewarder->Attempt(outcome);
-    engine::Debug::Log("campaign map: mission outcome '" + outcome + "' reported to the rewarder");
+    if (!gm) return;
+    if (!gm->m_unreportedMissionOutcome.empty()) {
+        const std::string outcome = std::exchange(gm->m_unreportedMissionOutcome, {});
+        // The rules match the selected mission, which is still the one just played.
+        if (m_pveRewarder) m_pveRewarder->Attempt(outcome);
+        engine::Debug::Log("campaign map: mission outcome '" + outcome + "' reported to the rewarder");
+    }
+    if (!gm->m_unreportedPvpOutcome.empty()) {
+        const std::string outcome = std::exchange(gm->m_unreportedPvpOutcome, {});
+        if (m_pvpRewarder) m_pvpRewarder->Attempt(outcome);
+        engine::Debug::Log("campaign map: pvp outcome '" + outcome + "' reported to the pvp rewarder");
+    }
+}
+
+engine::Routine MapScreenUIController::ReportMissionOutcomeRoutine() {
+    co_await engine::WaitForEndOfFrame();
+    ReportMissionOutcome();
 }
 
 bool MapScreenUIController::ISActiveConusmableType(C type) {

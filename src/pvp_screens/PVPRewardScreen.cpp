@@ -90,7 +90,12 @@ void PVPRewardScreen::OnEnable() {
         matchTimetxt->SetText(
             GeneralUtils::UtilityClass::CovertTimeToString(gm ? gm->currentPvpmatchsessiontime : 0.0f));
     eventdisplaygroup.SetValues(AsyncController::Instance().Currentleaguedata());
-    if (gm && gm->m_IsPVP) KVAdSupportManager::OnMissionEndPVP(fightwon);
+    if (gm && gm->m_IsPVP) {
+        KVAdSupportManager::OnMissionEndPVP(fightwon);
+        // The map's PvP rewarder counts outcomes by their advert placement; the map reports it when it shows.
+        if (KVAdSupportManager::fightEndPlacementValue)
+            gm->m_unreportedPvpOutcome = *KVAdSupportManager::fightEndPlacementValue;
+    }
 }
 
 void PVPRewardScreen::SetOpponentData() {

@@ -12,6 +12,7 @@
 #include "combat/weapons/WeaponScript.h"
 #include "core/events/MessageManagerScript.h"
 #include "missions/MissionData.h"
+#include "missions/MissionManagerScript.h"
 #include "missions/TutorialManager.h"
 #include "pvp/PVPLevelMusicClips.h"
 
@@ -107,5 +108,73 @@ TEST_F(SampleAudioContentTest, TheMenuAndACampaignLevelHandTheInterfaceSoundsToT
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene, engine::LoadSceneMode::Single)) << scene;
         Frames(1);
         EXPECT_TRUE(clickPlays()) << scene;
+    }
+}
+
+// Every level that places a sound player plays the music the HUD asks for when it is made, and the menu
+// ambience the HUD asks for at the mission's end, on the player's own looping holders; the popups' types
+// reach interface sounds, not the named level sounds that follow them in the list.
+TEST_F(SampleAudioContentTest, EachLevelsSoundPlayerPlaysTheHudsMusicAndTheMissionEndAmbience) {
+    Settings();
+    game->m_CurrentSelectedMission = std::make_shared<MissionData>();
+    using State = MissionManagerScript::MissionState;
+    const struct {
+        const char* scene;
+        State end;
+    } levels[] = {{"CombatTestLevel", State::Completed},
+                  {"T1_BOSS", State::Failed_HovrenKilled},
+                  {"T1_C1_P1_HA_Annihilate", State::Completed},
+                  {"T1_C1_TBB_C_HA", State::Failed_HovrenKilled},
+                  {"T1_C2_G_LA", State::Completed_Survival},
+                  {"T1_C2_MB_HA", State::Completed},
+                  {"T1_C2_P1_LA_Defend", State::Failed_AlliesKilled},
+                  {"T1_C2_TBB_W_LA", State::Completed},
+                  {"T2_BOSS", State::Completed},
+                  {"T2_C1_G_HA", State::Failed_HovrenKilled},
+                  {"T2_C1_P1_HA_Escort", State::Completed},
+                  {"T2_C1_P2_LA_Annihilate", State::Completed},
+                  {"T2_C1_TBB_HA", State::Failed_TimeExpired},
+                  {"ftue_1", State::Completed},
+                  {"ftue_2", State::Completed},
+                  {"ftue_3", State::Failed_HovrenKilled}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.scene);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(level.scene, engine::LoadSceneMode::Single));
+        Seconds(0.5);
+        auto* player = AudioManagerScript::s_this.get();
+        ASSERT_NE(player, nullptr);
+        auto* music = player->musicSource.get();
+        ASSERT_NE(music, nullptr);
+        ASSERT_TRUE(music->isPlaying());
+        ASSERT_NE(music->clip(), nullptr);
+        EXPECT_EQ(music->clip()->name(), "music_ingame");
+        EXPECT_TRUE(music->loop());
+        EXPECT_NEAR(music->volume(), 0.2f, 1.0f / 60.0f) << "faded in to the music level";
+
+        AudioManagerScript::PlayAudioClip(MenuAudioClipTypes::PopupActive, 1.0f);
+        EXPECT_TRUE(AudioManagerScript::IsAlreadyPlayingAudioClip("popup"));
+        // The names the HUD, the objective markers, the special weapons, zoom and the tutorial boxes ask for.
+        for (const char* name :
+             {"ui_alert", "sfx_enhancement_alert_icbm", "sfx_enhancement_alert_airstrike",
+              "Tutorial_window_open", "Tutorial_window_close", "computer_text_loop", "sfx_hud_slide_in",
+              "sfx_hud_slide_out", "cannon_zoom", "ui_objective_complete", "ui_objective_failed",
+              AudioManagerScript::CLIP_NAME_TARGET_LOCK_WARNING, AudioManagerScript::CLIP_NAME_LA_TRANSITION,
+              AudioManagerScript::CLIP_NAME_WALKIE_TALKIE}) {
+            AudioManagerScript::PlayAudioClipByName(name, false, 0.5f, -1.0f);
+            EXPECT_TRUE(AudioManagerScript::IsAlreadyPlayingAudioClip(name)) << name;
+        }
+
+        ASSERT_EQ(player->ambientSources.size(), 1u);
+        auto* ambience = player->ambientSources[0].get();
+        EXPECT_FALSE(ambience->isPlaying()) << "nothing asks for ambience during the fight";
+        MM::MissionEndEvent(level.end);
+        Frames(1);
+        ASSERT_NE(ambience->clip(), nullptr);
+        EXPECT_EQ(ambience->clip()->name(), "ambient_menu");
+        EXPECT_TRUE(ambience->isPlaying());
+        EXPECT_TRUE(ambience->loop());
+        EXPECT_EQ(music->clip(), nullptr) << "the HUD stops the fight's music at the end";
+        Seconds(0.5);
+        EXPECT_NEAR(ambience->volume(), 0.2f, 1.0f / 60.0f);
     }
 }

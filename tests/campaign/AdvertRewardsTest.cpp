@@ -172,9 +172,11 @@ TEST_F(AdvertTest, TheMapReportsEachMissionOutcomeToItsRewarderOnceWhenItShows) 
     auto& map = Map();
     auto& rewarder = *map.m_pveRewarder;
     rewarder.rewards = {won, lost};
+    // The map reports at the end of the frame it shows in, once the rewarders under it are built.
     auto show = [&] {
         map.gameObject()->SetActive(false);
         map.gameObject()->SetActive(true);
+        Frames(1);
     };
     show();
     EXPECT_EQ(won->attemptCount + lost->attemptCount, 0) << "no mission played yet";

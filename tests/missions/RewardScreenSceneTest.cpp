@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "menu/popups/PopupController.h"
 #include "missions/MissionManagerScript.h"
 #include "missions/RewardScreenController.h"
 #include "online/account/AsyncController.h"
@@ -195,6 +196,36 @@ TEST_F(RewardScreenSceneTest, TheObjectiveRowsFadeInFromTheLastOneEveryStepAndTh
     }
     EXPECT_NEAR((started[1] - started[2]) * kFrame, 0.3, 1.5 * kFrame) << "the last row first";
     EXPECT_NEAR((started[0] - started[1]) * kFrame, 0.3, 1.5 * kFrame);
+}
+
+// The shipped campaign rule of "T1_C1_P1_HA_Annihilate" is due from its second win (2 to 3 wins): each win's
+// continue leads to a map built afresh, which counts the win and offers the consumables at the second.
+TEST_F(RewardScreenSceneTest, EachWonMissionCountsOnTheFreshMapAndTheRulesSecondWinIsOffered) {
+    auto offered = [] {
+        auto* popups = PopupController::Instance();
+        if (!popups) return false;
+        for (const auto& p : popups->popUpHistory)
+            if (p && p->name() == "PVEADRewardPopUp(Clone)") return true;
+        return false;
+    };
+    for (int win = 1; win <= 2; ++win) {
+        SCOPED_TRACE(win);
+        auto* screen = Open("T1_C1_P1_HA_Annihilate");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->continueBtn);
+        Frames(300);  // the reward's count-up; continue follows it
+        ASSERT_TRUE(screen->continueBtn->activeInHierarchy());
+        screen->continueBtn->GetComponent<engine::Button>()->Press();
+        Frames(2);
+        auto* holder = engine::GameObject::Find("Canvas/UGUIMapScreen/Map/PVERewarder");
+        ASSERT_TRUE(holder && holder->activeInHierarchy());
+        const auto& rules = holder->GetComponent<Rewarder>()->rewards;
+        ASSERT_FALSE(rules.empty());
+        auto* rule = dynamic_cast<PVEConsumableReward*>(rules.front().get());
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(rule->attemptCount, win);
+        EXPECT_EQ(offered(), win == 2);
+    }
 }
 
 // The map lists the free consumable reward's rules read from their cache, one row each with its amount.

@@ -103,6 +103,9 @@ public:
     bool m_displayOTO = false;
     /// "won" or "lost" of the last campaign mission, until the campaign map reports it to its rewarder.
     std::string m_unreportedMissionOutcome;
+    /// The advert placement of the last PvP attack's outcome ("pvp_win" or "pvp_loss"), until the campaign
+    /// map reports it to its PvP rewarder.
+    std::string m_unreportedPvpOutcome;
     /// The one-time and featured offers, made during start-up.
     std::shared_ptr<OfferManager> m_OfferMgr;
     /// While set, the offer popup's next back-key press only clears it.

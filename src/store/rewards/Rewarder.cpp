@@ -100,6 +100,9 @@ void Rewarder::Claim(bool cancel) {
     for (const auto& r : rules)
         if (r) r->Claim(cancel);
     SaveCounters();
+    // A claim that ends a round (a PvP group) starts the next one now, so the screen drops the claimed offer
+    // at the claim and not at the next tick, when another popup may have opened over it.
+    InitializeRewards();
     poller.p.Poll();
 }
 
