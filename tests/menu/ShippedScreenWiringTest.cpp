@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "arsenal/ConsumableEquipScreen.h"
 #include "audio/AudioController.h"
 #include "campaign/CampaignDetailsScreen.h"
 #include "campaign/MapScreen.h"
@@ -21,6 +22,7 @@
 #include "core/state/RawDataHandler.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
@@ -42,7 +44,9 @@
 #include "menu/widgets/PipController.h"
 #include "menu/widgets/StarRating.h"
 #include "menu/widgets/StarRatingData.h"
+#include "missions/CinematicController.h"
 #include "missions/MissionData.h"
+#include "missions/TutorialManager.h"
 #include "pvp_screens/PVPScreenUIController.h"
 #include "pvp_screens/PvPGameStateFixture.h"
 #include "store/ButtonController.h"
@@ -853,6 +857,47 @@ TEST_F(ShippedScreenWiringTest, TheEnergyPopupFindsTheMenuServicesAndCountsTheRe
     EXPECT_EQ(popup->energyRefilltimertxt->text(),
               GeneralUtils::StringOperations::ConvertToTimeString(energy->GetRemainingTimeInSeconds(), 0));
     EXPECT_FALSE(popup->energyRefilltimertxt->text().empty());
+}
+
+// The take-off switches the menu canvas's camera off, so that only the clip shows: early in the tutorial the
+// briefing takes off itself, later the consumable loadout does (each finds the camera its own way).
+TEST_F(ShippedScreenWiringTest, TheTakeOffSwitchesTheMenuCanvasCameraOffFromTheBriefingAndTheLoadout) {
+    const auto mission = gm->m_dataWarehouse->m_missionDataManager.GetMissionForKey("T1_C1_P1_HA_Annihilate");
+    ASSERT_NE(mission, nullptr);
+    gm->AddVehicleToInventory("veh_high1");  // an aircraft with a take-off clip of its own
+    gm->SetEquippedHAORLAVehicle("veh_high1", eVehicleType::HIGHALTITUDE);
+    for (const bool fromBriefing : {true, false}) {
+        SCOPED_TRACE(fromBriefing ? "the briefing takes off" : "the loadout takes off");
+        engine::GameObject* tutorial = nullptr;
+        if (fromBriefing) {
+            tutorial = engine::GameObject::Create("tutorial");
+            engine::Object::DontDestroyOnLoad(tutorial);
+            tutorial->AddComponent<TutorialManager>()->m_currentState =
+                static_cast<TutorialManager::TutorialState>(409);
+        }
+        auto* root = OpenBriefing(mission);
+        ASSERT_NE(root, nullptr);
+        auto* canvas = engine::GameObject::Find("/Canvas")->GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        auto* camera = dynamic_cast<engine::Camera*>(canvas->worldCamera.get());
+        ASSERT_NE(camera, nullptr) << "the menu canvas draws through a camera of its own";
+        EXPECT_EQ(canvas->GetComponentInChildren<engine::Camera>(true), camera);
+        EXPECT_TRUE(camera->enabled());
+        root->GetComponent<CampaignDetailsScreen>()->EnterGamePlay();
+        Frames(2);
+        auto* loadout = engine::FindObjectOfType<ConsumableEquipScreen>();
+        EXPECT_EQ(loadout != nullptr, !fromBriefing);
+        if (loadout) {
+            EXPECT_TRUE(camera->enabled()) << "the loadout shows over the menu";
+            loadout->OnAttack();
+        }
+        Frames(3);
+        auto* cinematic = engine::FindObjectOfType<CinematicController>(true);
+        ASSERT_NE(cinematic, nullptr);
+        EXPECT_EQ(cinematic->m_LastPlayedClip, CinematicController::ClipID::TAKEOFF);
+        EXPECT_FALSE(camera->enabled());
+        if (tutorial) engine::Object::DestroyImmediate(tutorial);
+    }
 }
 
 }  // namespace
