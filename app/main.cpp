@@ -684,7 +684,8 @@ int main(int argc, char** argv) {
         const auto eq = in.find('=');
         return eq != std::string::npos && in.compare(eq + 1, std::string::npos, "fight") == 0;
     });
-    const bool missionLevel = !PreparePvPRun(scene, holdFireLow) && PrepareDirectLevelRun(scene, fightScripted);
+    const bool missionLevel =
+        !PreparePvPRun(scene, holdFireLow) && PrepareDirectLevelRun(scene, fightScripted);
     // The combat level is flown with the assembled first-game aircraft, and so is a mission level whose
     // fight the script hands to the road's fight routine, which fires through the HUD's weapon buttons.
     if (scene == "CombatTestLevel" || (missionLevel && fightScripted))
