@@ -436,8 +436,14 @@ void WatchCommits() {
         if (log) {
             // A commit from another thread writes no profile: its state is the one committed before.
             auto* gm = std::this_thread::get_id() == mainThread ? GlobalManager::Get() : nullptr;
-            const std::string state =
-                gm && gm->m_playerProfile ? DataSaveUtility::ToJson(*gm->m_playerProfile) : "none";
+            std::string state = "none";
+            if (gm && gm->m_playerProfile) {
+                // The exchange form, and beside it the owed level-up, which only the device keeps.
+                state = DataSaveUtility::ToJson(*gm->m_playerProfile);
+                const auto data = gm->m_playerProfile->PlayerData();
+                state.insert(state.size() - 1, std::string(",\"LevelUpRewardOwed\":") +
+                                                   (data && data->m_levelUpRewardOwed ? "true" : "false"));
+            }
             std::fprintf(log, "commit %ld: %s\n", commits, state.c_str());
             std::fflush(log);
         }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
 #include "ControllerTest.h"
+#include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/StringCompressor.h"
 #include "engine/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/KV_Login.h"
@@ -197,27 +200,46 @@ TEST_F(CloudProfileTest, AnUploadAskedInTheMiddleOfAnActionWaitsForTheWholeActio
     EXPECT_EQ(CloudGrind(), 800);
 }
 
-// The tutorial gift's paid mark lives on the device alone: a cloud copy taking over at a sign-in keeps it
-// as the device had it, so the gift's step met again never pays twice.
-TEST_F(CloudProfileTest, ACloudCopyTakingOverKeepsTheDevicesGiftPaidMark) {
+// The tutorial gift's paid mark and an owed level-up live on the device alone: a cloud copy taking over at a
+// sign-in keeps them as the device had them, so the gift's step met again never pays twice and a level-up
+// the game stopped before claiming is still paid. An owed level-up is kept only by a copy at the level it
+// was owed for: a copy at another level went through its level-ups elsewhere.
+TEST_F(CloudProfileTest, ACloudCopyTakingOverKeepsTheDevicesOwnMarks) {
     gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid = true;
+    gm->m_playerProfile->PlayerData()->m_levelUpRewardOwed = true;
+    gm->m_playerProfile->PlayerData()->m_level = 3;
     Grind(300);
     Started();
     ASSERT_EQ(CloudGrind(), 300);
     ASSERT_FALSE(CloudProfile("pilot")->PlayerData()->m_purchaseGiftPaid) << "the cloud form lacks it";
-    for (bool paid : {true, false}) {
-        SCOPED_TRACE(paid ? "paid on the device" : "not paid");
-        gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid = paid;
+    ASSERT_FALSE(CloudProfile("pilot")->PlayerData()->m_levelUpRewardOwed) << "and this one";
+    ASSERT_EQ(CloudProfile("pilot")->PlayerData()->m_level, 3);
+    struct Case {
+        bool paid, owed;
+        int deviceLevel;
+        bool owedAfter;
+    };
+    for (const Case& c : {Case{true, true, 3, true}, Case{false, false, 3, false},
+                          Case{false, true, 2, false}, Case{true, false, 3, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "paid " << c.paid << ", owed " << c.owed << " at level " << c.deviceLevel);
+        auto& data = *gm->m_playerProfile->PlayerData();
+        data.m_purchaseGiftPaid = c.paid;
+        data.m_levelUpRewardOwed = c.owed;
+        data.m_level = c.deviceLevel;
         Grind(5);
         gm->m_playerProfile->SavePlayerData();
         PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 0);
         controller().FetchAndSaveLocal();
         Settle();
         EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 300) << "the cloud copy took over";
-        EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid, paid);
+        EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_level, 3);
+        EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid, c.paid);
+        EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_levelUpRewardOwed, c.owedAfter);
         PlayerProfile stored;
         stored.LoadPlayerData();
-        EXPECT_EQ(stored.PlayerData()->m_purchaseGiftPaid, paid) << "as stored";
+        EXPECT_EQ(stored.PlayerData()->m_purchaseGiftPaid, c.paid) << "as stored";
+        EXPECT_EQ(stored.PlayerData()->m_levelUpRewardOwed, c.owedAfter) << "as stored";
     }
 }
 
@@ -305,6 +327,49 @@ TEST_F(CloudProfileTest, APackedProfileStartsWithTheZlibHeaderAndReadsBack) {
     auto back = AsyncController::DecompressDataObject<PlayerProfile>(packed);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Wallet()->GrindCurrency(), 42);
+}
+
+// Other players and older builds read the packed form: its progress record has exactly the members they
+// know, in their order, whatever the device keeps beside them; and a text an older build wrote with the
+// owed level-up among them still reads, the member ignored.
+TEST_F(CloudProfileTest, ThePackedProgressRecordHasExactlyTheExchangedMembers) {
+    auto& data = *gm->m_playerProfile->PlayerData();
+    data.m_levelUpRewardOwed = true;
+    data.m_purchaseGiftPaid = true;
+    const auto json = nlohmann::ordered_json::parse(DataSaveUtility::ToJson(*gm->m_playerProfile));
+    std::vector<std::string> members;
+    for (const auto& [name, value] : json.at("PlayerData").items()) members.push_back(name);
+    const std::vector<std::string> exchanged = {"Level",
+                                                "XPAmount",
+                                                "RankName",
+                                                "InfantryKilled",
+                                                "VehicleKilled",
+                                                "GemsStolen",
+                                                "CurrentFtueState",
+                                                "FtueState",
+                                                "IsBaseVisited",
+                                                "IsCarrierVisited",
+                                                "IsShieldVisited",
+                                                "IsDestroyerVisited",
+                                                "IsEconomyVisited",
+                                                "BaseButtonClicked",
+                                                "IsPvpFtueVisited",
+                                                "TutorialCompleted",
+                                                "IsPaidUser",
+                                                "RewardCurreny"};
+    EXPECT_EQ(members, exchanged);
+
+    const std::string older = StringCompressor::Compress(
+        R"({"PlayerData":{"Level":4,"XPAmount":900,"LevelUpRewardOwed":true,"TutorialCompleted":true},)"
+        R"("Wallet":{"GrindCurrency":12,"PremiumCurrecny":3,"IntelCurrency":-7}})");
+    auto read = AsyncController::DecompressDataObject<PlayerProfile>(older);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->PlayerData()->m_level, 4);
+    EXPECT_EQ(read->PlayerData()->m_xpAmount, 900);
+    EXPECT_TRUE(read->PlayerData()->m_tutorialCompleted);
+    EXPECT_FALSE(read->PlayerData()->m_levelUpRewardOwed) << "a device's own mark is not read from the cloud";
+    EXPECT_EQ(read->Wallet()->GrindCurrency(), 12);
+    EXPECT_EQ(read->Wallet()->IntelCurrency(), -7);
 }
 
 }  // namespace

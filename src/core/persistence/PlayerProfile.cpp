@@ -239,6 +239,22 @@ void PlayerProfile::SavePlayerFTUEState() {
     s.SetBool(Key("PurchaseGiftPaid"), m_playerData->m_purchaseGiftPaid);
 }
 
+void PlayerProfile::KeepDeviceRecordsOf(const PlayerProfile& device) {
+    m_matchReportsPending = device.m_matchReportsPending;
+    m_defenderLossesOwed = device.m_defenderLossesOwed;
+    m_lossChargeUnacknowledged = device.m_lossChargeUnacknowledged;
+    const auto own = device.m_playerData;
+    if (!own) return;
+    if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
+    // Never cleared by a copy that lacks it, so the gift's step met again pays nothing.
+    if (own->m_purchaseGiftPaid) m_playerData->m_purchaseGiftPaid = true;
+    // A copy at another level carries another history of level-ups: what is owed here is owed for this
+    // device's level only.
+    if (own->m_levelUpRewardOwed && own->m_level == m_playerData->m_level)
+        m_playerData->m_levelUpRewardOwed = true;
+    m_unsaved = true;
+}
+
 // ---- loading ----
 
 void PlayerProfile::LoadPlayerData() {

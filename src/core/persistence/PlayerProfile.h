@@ -170,6 +170,10 @@ public:
     void SavePlayerFTUEState();
     void LoadPlayerData();
     void LoadPacksData();
+    /// Takes from the device's own profile what lives on the device alone and not in the exchange form, as
+    /// this profile (a cloud copy) takes its place: what was sent and not confirmed, the tutorial gift's paid
+    /// mark, and a level-up still owed when this profile stands at the level it was owed for.
+    void KeepDeviceRecordsOf(const PlayerProfile& device);
     /// "Guest" when none is stored.
     std::string GetPlayerUserName();
     void SavePlayerUserName(const std::string& name);

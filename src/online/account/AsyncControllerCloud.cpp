@@ -115,18 +115,9 @@ void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_As
         } else {
             Log::Log("AsyncController: playing with the cloud profile");
             // What this device has sent and not had confirmed (match reports, loss-score updates) is kept
-            // on it alone, so it stays owed whichever copy wins; so is the tutorial gift's paid mark, which
-            // the cloud form does not carry and a cloud copy must never clear.
-            if (gm->m_playerProfile) {
-                cloud->m_matchReportsPending = gm->m_playerProfile->m_matchReportsPending;
-                cloud->m_defenderLossesOwed = gm->m_playerProfile->m_defenderLossesOwed;
-                cloud->m_lossChargeUnacknowledged = gm->m_playerProfile->m_lossChargeUnacknowledged;
-                auto device = gm->m_playerProfile->PlayerData();
-                if (device && device->m_purchaseGiftPaid) {
-                    if (!cloud->PlayerData()) cloud->SetPlayerData(std::make_shared<PlayerData>());
-                    cloud->PlayerData()->m_purchaseGiftPaid = true;
-                }
-            }
+            // on it alone, so it stays owed whichever copy wins; so are the tutorial gift's paid mark and an
+            // owed level-up, which the cloud form does not carry and a cloud copy must never clear.
+            if (gm->m_playerProfile) cloud->KeepDeviceRecordsOf(*gm->m_playerProfile);
             gm->m_playerProfile = cloud;
             gm->m_playerProfile->SavePlayerData();
         }
