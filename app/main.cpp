@@ -36,6 +36,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/SystemRandom.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/UIDriver.h"
@@ -688,6 +689,7 @@ int main(int argc, char** argv) {
              ++nextInput) {
             const auto& action = script[nextInput].action;
             std::printf("input at %.2f s: %s\n", engine::Time::unscaledTime(), action.c_str());
+            engine::Input::NotePlayerInput();  // whatever reaches the game by it, the player gave it
             if (action == "back") {
                 engine::InputDriver::TapKey(engine::KeyCode::Escape);
             } else if (action.rfind("tap ", 0) == 0 || action.rfind("hold ", 0) == 0 ||
