@@ -421,17 +421,25 @@ void StartServices(const std::string& folder, std::unique_ptr<services::standin:
 }
 
 /// Crash tests of the saves: with HOVREN_COMMIT_LOG set, every commit of the preferences store appends a
-/// line "commit N: " and the game state's profile as JSON (as it is in memory at the commit) to that file;
-/// with HOVREN_KILL_AT_COMMIT=N the process is killed right after the N-th commit reached the file.
+/// line "commit N: " and the game state's profile as JSON (as it is in memory at the commit, with the owed
+/// level-up the device keeps beside it) to that file;
+/// with HOVREN_KILL_AT_COMMIT=N the process is killed right after the N-th commit reached the file, with
+/// HOVREN_KILL_AT_COMMIT_WITH=KEY=TEXT right after the first commit of the main thread after which the store
+/// holds TEXT under KEY.
 void WatchCommits() {
     const char* logPath = std::getenv("HOVREN_COMMIT_LOG");
     const char* killText = std::getenv("HOVREN_KILL_AT_COMMIT");
     long killAt = 0;
     if (killText && *killText) killAt = std::strtol(killText, nullptr, 10);
-    if ((!logPath || !*logPath) && killAt <= 0) return;
+    const char* killWith = std::getenv("HOVREN_KILL_AT_COMMIT_WITH");
+    const std::string holding = killWith ? killWith : "";
+    const auto eq = holding.find('=');
+    if ((!logPath || !*logPath) && killAt <= 0 && eq == std::string::npos) return;
     static FILE* log = logPath && *logPath ? std::fopen(logPath, "w") : nullptr;
     static const std::thread::id mainThread = std::this_thread::get_id();
-    engine::PlayerPrefs::SetAfterCommitForTests([killAt] {
+    const std::string heldKey = eq == std::string::npos ? "" : holding.substr(0, eq);
+    const std::string heldText = eq == std::string::npos ? "" : holding.substr(eq + 1);
+    engine::PlayerPrefs::SetAfterCommitForTests([killAt, heldKey, heldText] {
         static long commits = 0;
         ++commits;
         if (log) {
@@ -448,7 +456,9 @@ void WatchCommits() {
             std::fprintf(log, "commit %ld: %s\n", commits, state.c_str());
             std::fflush(log);
         }
-        if (commits == killAt) {
+        const bool held = !heldKey.empty() && std::this_thread::get_id() == mainThread &&
+                          engine::PlayerPrefs::GetString(heldKey) == heldText;
+        if (commits == killAt || held) {
             std::fflush(stdout);
             std::raise(SIGKILL);
         }

@@ -9,6 +9,8 @@
 #include "core/persistence/DataSaveUtility.h"
 #include "core/persistence/StringCompressor.h"
 #include "engine/Engine.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/KV_Login.h"
 #include "online/KV_Player.h"
@@ -94,6 +96,7 @@ TEST_F(CloudProfileTest, LocalChangesTheCloudLacksWinAndAreUploaded) {
 TEST_F(CloudProfileTest, AnUploadNotConfirmedAsTheProfileIsNowLeavesTheDevicesProfileToWin) {
     Grind(300);
     Started();
+    engine::Input::NotePlayerInput();  // the player is playing: the changes below are the player's
     ASSERT_EQ(CloudGrind(), 300);
     struct Case {
         const char* what;
@@ -122,22 +125,48 @@ TEST_F(CloudProfileTest, AnUploadNotConfirmedAsTheProfileIsNowLeavesTheDevicesPr
     EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0) << "and confirmed";
 }
 
-// A player action saved at the end of its frame (a prize paid at start, a reward whose upload a kill
-// caught) is a change the cloud copy lacks: the next sign-in keeps the device's profile and uploads it.
-TEST_F(CloudProfileTest, AnActionSavedSinceTheLastConfirmedUploadWinsAtTheNextSignIn) {
-    Grind(300);
-    Started();
-    controller().UpdatePlayerGameData();
-    Settle();
-    ASSERT_EQ(CloudGrind(), 300);
-    ASSERT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
-    Grind(700);
-    gm->m_playerProfile->MarkUnsaved();
-    Frames();
-    controller().FetchAndSaveLocal();
-    Settle();
-    EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 700);
-    EXPECT_EQ(CloudGrind(), 700);
+// A player's change saved at the end of its frame (a reward whose upload a kill caught) is one the cloud copy
+// lacks: the next sign-in keeps the device's profile and uploads it. The same change made before the
+// player's first input of the run is the start-up's own (the first game's profile, its level, a repair),
+// and a save that changes nothing is no change: the cloud copy takes over. A payment of what an earlier
+// action earned (a level-up reward owed at start) is the player's change with or without input.
+TEST_F(CloudProfileTest, OnlyThePlayersOwnSavedChangeWinsAtTheNextSignIn) {
+    struct Case {
+        const char* what;
+        bool input;
+        int grind;
+        bool owed;
+        int played;
+    };
+    for (const Case& c : {Case{"a change after the player's input", true, 700, false, 700},
+                          Case{"a change before any input", false, 700, false, 300},
+                          Case{"a save without a change after input", true, 300, false, 300},
+                          Case{"an owed payment before any input", false, 700, true, 700}}) {
+        SCOPED_TRACE(c.what);
+        engine::InputDriver::Reset();  // a run that has had no input yet
+        Grind(300);
+        if (!Layer::Instance()) Started();
+        controller().UpdatePlayerGameData();
+        Settle();
+        ASSERT_EQ(CloudGrind(), 300);
+        ASSERT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
+        if (c.input) {
+            engine::InputDriver::TapKey(engine::KeyCode::Space);
+            Frames(2);
+        }
+        Grind(c.grind);
+        gm->m_playerProfile->MarkUnsaved();
+        if (c.owed) {
+            gm->SaveChangedProfile();
+            gm->NoteLocalChange(true);
+        }
+        Frames();
+        EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), c.played == 700 ? 1 : 0);
+        controller().FetchAndSaveLocal();
+        Settle();
+        EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), c.played);
+        EXPECT_EQ(CloudGrind(), c.played);
+    }
 }
 
 // A kill may come as the backend takes an upload: the profile it carries, an action of this frame
@@ -145,6 +174,7 @@ TEST_F(CloudProfileTest, AnActionSavedSinceTheLastConfirmedUploadWinsAtTheNextSi
 TEST_F(CloudProfileTest, AnUploadGoesOutOnlyOnceTheStoreHoldsWhatItCarries) {
     Grind(300);
     Started();
+    engine::Input::NotePlayerInput();  // the player is playing: the changes below are the player's
     testsupport::TempDir store("prefs");
     ASSERT_TRUE(PlayerPrefs::Open(store.str()));
     int committedGrind = -1, committedMark = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/CurrencyByType.h"
@@ -120,6 +121,15 @@ void PlayerProfile::SavePlayerData() {
     // No commit of its own: the frame's commit carries the whole action, so a kill never leaves half of
     // it on disk (a commit here could split an action that goes on after the save).
     m_unsaved = false;
+    m_savedSinceNoted = true;
+}
+
+bool PlayerProfile::NoteExchangeForm() {
+    if (!std::exchange(m_savedSinceNoted, false)) return false;
+    std::string form = DataSaveUtility::ToJson(*this);
+    const bool changed = !m_notedForm.empty() && form != m_notedForm;
+    m_notedForm = std::move(form);
+    return changed;
 }
 
 void PlayerProfile::SaveOwnedVehicles() {
@@ -366,6 +376,9 @@ void PlayerProfile::LoadPlayerData() {
 
     m_myWallet = std::make_shared<CurrencyHolder>();
     m_myWallet->LoadCurrency(m_playerKey);
+    // What the store held is the starting point: a later save that writes it back changes nothing.
+    m_notedForm = DataSaveUtility::ToJson(*this);
+    m_savedSinceNoted = false;
 }
 
 void PlayerProfile::LoadEquippedWeapons() {

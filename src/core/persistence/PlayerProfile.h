@@ -155,6 +155,11 @@ public:
     void SavePlayerData();
     bool HasUnsavedChanges() const { return m_unsaved; }
     void MarkUnsaved() { m_unsaved = true; }
+    /// Whether the exchange form (what the cloud copy and other players hold) differs from the one noted
+    /// last, the one loaded, or none for a profile never noted (new, or taken from elsewhere); notes the
+    /// present one. The form is read only when a whole save was made since, so a frame without one costs
+    /// nothing.
+    bool NoteExchangeForm();
     void SaveOwnedVehicles();
     void SaveEquippedVehicle();
     void SaveOwnedWeaponData();
@@ -321,4 +326,6 @@ private:
     int m_packsCount = 0;
     std::vector<std::string> m_packsBought;
     bool m_unsaved = false;
+    std::string m_notedForm;
+    bool m_savedSinceNoted = false;
 };

@@ -284,6 +284,10 @@ void GlobalManager::PayOwedAttackPrizes() {
                  " victory points");
         PayAttackPrize(prize.m_attackId);
     }
+    // Earned by a win before this start: the player's change, which the cloud copy lacks.
+    if (owed.empty()) return;
+    SaveChangedProfile();
+    NoteLocalChange(true);
 }
 
 // ---------------------------------------------------------------------------------------------------------

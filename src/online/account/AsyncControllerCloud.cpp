@@ -68,16 +68,15 @@ void AsyncController::UpdatePlayerGameData(const std::string& tag) {
     auto* layer = Layer::Instance();
     if (!gm || !gm->m_playerProfile || !layer) return;
     // What goes out is in the store first: an action of this frame, not yet written, would otherwise be in
-    // the cloud copy alone after a kill.
+    // the cloud copy alone after a kill; and marked as the device's change when it is the player's, so a
+    // game killed before the upload lands keeps its own newer copy at the next sign-in rather than the
+    // older cloud one. What the player did not change needs no mark: the cloud copy holds it or the upload.
     gm->SaveChangedProfile();
+    gm->NoteLocalChange();
     SavedMap entries;
     entries.Set(constPlayerData, CompressedDataObject(*gm->m_playerProfile));
     Log::Log("AsyncController: uploading the profile (" +
              std::to_string(entries.Find(constPlayerData)->size()) + " characters)");
-    // Until the backend confirms it holds this copy, the device's profile is the newer one: committed
-    // before the upload goes out, so a game killed meanwhile keeps it at the next sign-in rather than
-    // taking the older cloud copy.
-    engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
     engine::PlayerPrefs::Save();
     layer->UpdatePlayerSavedData(entries, tag);
 }
