@@ -169,6 +169,25 @@ TEST_F(CloudProfileTest, OnlyThePlayersOwnSavedChangeWinsAtTheNextSignIn) {
     }
 }
 
+// Which profile plays is chosen when the account's saved data arrives: an upload asked for while it is on its
+// way (a screen's save at once) waits for the choice, so a first game never goes over the account's copy,
+// and then goes out with the profile chosen.
+TEST_F(CloudProfileTest, AnUploadAskedWhileTheSavedDataIsOnItsWayWaitsForTheSignInsChoice) {
+    Grind(300);
+    Started();
+    ASSERT_EQ(CloudGrind(), 300);
+    Grind(5);  // this device's own first game, unchanged by the player
+    gm->m_playerProfile->SavePlayerData();
+    PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 0);
+    const int before = Uploads();
+    controller().FetchAndSaveLocal();
+    controller().UpdatePlayerGameData();
+    Settle();
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 300) << "the account's copy was chosen";
+    EXPECT_EQ(CloudGrind(), 300) << "and not overwritten";
+    EXPECT_EQ(Uploads(), before + 1) << "the ask went out after the choice";
+}
+
 // A kill may come as the backend takes an upload: the profile it carries, an action of this frame
 // included, and the mark that the cloud has not confirmed it are committed before it goes out.
 TEST_F(CloudProfileTest, AnUploadGoesOutOnlyOnceTheStoreHoldsWhatItCarries) {

@@ -26,15 +26,27 @@ bool SignedIn() {
 }
 // An upload asked for during the frame, sent once the frame's work is done (one for all asks of a frame).
 bool g_uploadAtFrameEnd = false;
+// While the account's own saved data is on its way, which profile plays is not settled: an upload then
+// would put the device's profile over the account's copy before the sign-in could choose it (a fresh
+// folder's first game over the account it signs in to). The ask waits for the answer, or for longer than
+// the request's time-out when none comes (a request the layer never sent).
+constexpr double kOwnSavedDataWaitCloud = 60.0;
+double g_ownSavedDataAskedAtCloud = -1.0;
+bool OwnSavedDataAwaitedCloud() {
+    return g_ownSavedDataAskedAtCloud >= 0.0 &&
+           engine::Time::unscaledTime() - g_ownSavedDataAskedAtCloud < kOwnSavedDataWaitCloud;
+}
 const engine::WorldHook kUploadAtFrameEnd(
     engine::World::Phase::FrameEnd,
     [] {
-        if (!std::exchange(g_uploadAtFrameEnd, false)) return;
+        if (OwnSavedDataAwaitedCloud() || !std::exchange(g_uploadAtFrameEnd, false)) return;
         if (SignedIn()) AsyncController::Instance().UpdatePlayerGameData(std::string());
     },
     1100);
-const engine::WorldHook kForgetUploadWithWorld(engine::World::Phase::Reset,
-                                               [] { g_uploadAtFrameEnd = false; });
+const engine::WorldHook kForgetUploadWithWorld(engine::World::Phase::Reset, [] {
+    g_uploadAtFrameEnd = false;
+    g_ownSavedDataAskedAtCloud = -1.0;
+});
 bool OwnTag(const std::string& tag, const std::string& userName) {
     return tag.empty() || tag == userName;
 }
@@ -82,13 +94,17 @@ void AsyncController::UpdatePlayerGameData(const std::string& tag) {
 }
 
 void AsyncController::FetchAndSaveLocal() {
-    if (auto* layer = Layer::Instance()) layer->GetUserSavedData(std::nullopt);
+    auto* layer = Layer::Instance();
+    if (!layer) return;
+    g_ownSavedDataAskedAtCloud = engine::Time::unscaledTime();
+    layer->GetUserSavedData(std::nullopt);
 }
 
 void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_Async::KV_User>& user,
                                                      const std::shared_ptr<SavedMap>& saved,
                                                      const std::string& tag) {
     if (!OwnTag(tag, m_Username)) return OnOpponentSavedData(user, saved, tag);
+    g_ownSavedDataAskedAtCloud = -1.0;
     auto* gm = GlobalManager::Get();
     if (!gm) return;
     const std::string* packed = saved ? saved->Find(constPlayerData) : nullptr;
@@ -138,6 +154,7 @@ void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_As
 
 void AsyncController::OnGetUserSavedDataFailureEvent(int code, const std::string& error,
                                                      const std::string& tag) {
+    if (OwnTag(tag, m_Username)) g_ownSavedDataAskedAtCloud = -1.0;  // answered, if only by a failure
     if (code != -130001) return;
     if (!OwnTag(tag, m_Username)) return OnOpponentSavedDataMissing(code, error, tag);
     auto* gm = GlobalManager::Get();
