@@ -38,6 +38,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/SystemRandom.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/UIDriver.h"
@@ -446,28 +447,44 @@ void StartServices(const std::string& folder, std::unique_ptr<services::standin:
 }
 
 /// Crash tests of the saves: with HOVREN_COMMIT_LOG set, every commit of the preferences store appends a
-/// line "commit N: " and the game state's profile as JSON (as it is in memory at the commit) to that file;
-/// with HOVREN_KILL_AT_COMMIT=N the process is killed right after the N-th commit reached the file.
+/// line "commit N: " and the game state's profile as JSON (as it is in memory at the commit, with the owed
+/// level-up the device keeps beside it) to that file;
+/// with HOVREN_KILL_AT_COMMIT=N the process is killed right after the N-th commit reached the file, with
+/// HOVREN_KILL_AT_COMMIT_WITH=KEY=TEXT right after the first commit of the main thread after which the store
+/// holds TEXT under KEY.
 void WatchCommits() {
     const char* logPath = std::getenv("HOVREN_COMMIT_LOG");
     const char* killText = std::getenv("HOVREN_KILL_AT_COMMIT");
     long killAt = 0;
     if (killText && *killText) killAt = std::strtol(killText, nullptr, 10);
-    if ((!logPath || !*logPath) && killAt <= 0) return;
+    const char* killWith = std::getenv("HOVREN_KILL_AT_COMMIT_WITH");
+    const std::string holding = killWith ? killWith : "";
+    const auto eq = holding.find('=');
+    if ((!logPath || !*logPath) && killAt <= 0 && eq == std::string::npos) return;
     static FILE* log = logPath && *logPath ? std::fopen(logPath, "w") : nullptr;
     static const std::thread::id mainThread = std::this_thread::get_id();
-    engine::PlayerPrefs::SetAfterCommitForTests([killAt] {
+    const std::string heldKey = eq == std::string::npos ? "" : holding.substr(0, eq);
+    const std::string heldText = eq == std::string::npos ? "" : holding.substr(eq + 1);
+    engine::PlayerPrefs::SetAfterCommitForTests([killAt, heldKey, heldText] {
         static long commits = 0;
         ++commits;
         if (log) {
             // A commit from another thread writes no profile: its state is the one committed before.
             auto* gm = std::this_thread::get_id() == mainThread ? GlobalManager::Get() : nullptr;
-            const std::string state =
-                gm && gm->m_playerProfile ? DataSaveUtility::ToJson(*gm->m_playerProfile) : "none";
+            std::string state = "none";
+            if (gm && gm->m_playerProfile) {
+                // The exchange form, and beside it the owed level-up, which only the device keeps.
+                state = DataSaveUtility::ToJson(*gm->m_playerProfile);
+                const auto data = gm->m_playerProfile->PlayerData();
+                state.insert(state.size() - 1, std::string(",\"LevelUpRewardOwed\":") +
+                                                   (data && data->m_levelUpRewardOwed ? "true" : "false"));
+            }
             std::fprintf(log, "commit %ld: %s\n", commits, state.c_str());
             std::fflush(log);
         }
-        if (commits == killAt) {
+        const bool held = !heldKey.empty() && std::this_thread::get_id() == mainThread &&
+                          engine::PlayerPrefs::GetString(heldKey) == heldText;
+        if (commits == killAt || held) {
             std::fflush(stdout);
             std::raise(SIGKILL);
         }
@@ -721,6 +738,7 @@ int main(int argc, char** argv) {
              ++nextInput) {
             const auto& action = script[nextInput].action;
             std::printf("input at %.2f s: %s\n", engine::Time::unscaledTime(), action.c_str());
+            engine::Input::NotePlayerInput();  // whatever reaches the game by it, the player gave it
             if (action == "back") {
                 engine::InputDriver::TapKey(engine::KeyCode::Escape);
             } else if (action.rfind("tap ", 0) == 0 || action.rfind("hold ", 0) == 0 ||

@@ -571,16 +571,18 @@ TEST_F(PlayerProfileTest, AWalletSavedAsTextOrAnotherTypeOrSixtyFourBitsLoadsAsZ
     }
 }
 
-// Grind and premium never go below zero, so a negative stored balance is damage (intel may be owed).
-TEST_F(PlayerProfileTest, ANegativeGrindOrPremiumBalanceLoadsAsZeroWithOneLineAndIsKept) {
+// A balance below zero is one play can leave (a charge of 50 grind out of 20 leaves -30, intel lost to
+// attacks while away): a player who owes keeps owing across a restart, with no line, down to the smallest
+// 32-bit balance.
+TEST_F(PlayerProfileTest, ANegativeBalanceLoadsAsSavedWithoutALine) {
     struct Case {
         const char* key;
-        int stored, loaded;
-        bool damaged;
+        int stored;
     };
     for (const Case& c :
-         {Case{"Player1Grind", std::numeric_limits<int>::min(), 0, true}, Case{"Player1Premium", -1, 0, true},
-          Case{"Player1Grind", 0, 0, false}, Case{"Player1Intel", -140, -140, false}}) {
+         {Case{"Player1Grind", -30}, Case{"Player1Premium", -1},
+          Case{"Player1Grind", std::numeric_limits<int>::min()},
+          Case{"Player1Premium", std::numeric_limits<int>::max()}, Case{"Player1Intel", -140}}) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
         DataSaveUtility::ResetInstance();
         PlayerPrefs::DeleteAll();
@@ -593,10 +595,10 @@ TEST_F(PlayerProfileTest, ANegativeGrindOrPremiumBalanceLoadsAsZeroWithOneLineAn
         const int loaded = std::string(c.key) == "Player1Grind"     ? w.m_grindCurrency
                            : std::string(c.key) == "Player1Premium" ? w.m_premiumCurrency
                                                                     : w.m_intelCurrency;
-        EXPECT_EQ(loaded, c.loaded);
-        EXPECT_EQ(CountLogged(std::string("\"") + c.key + "\"") - lines, c.damaged ? 1 : 0);
+        EXPECT_EQ(loaded, c.stored);
+        EXPECT_EQ(CountLogged(std::string("\"") + c.key + "\"") - lines, 0);
         p.SavePlayerData();
-        EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.stored) << "kept until the balance changes";
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.stored);
     }
     DataSaveUtility::ResetInstance();
 }

@@ -133,8 +133,12 @@ TEST_F(ServicesTest, ALevelUpStoppedBeforeItsClaimIsPaidOnceAtTheNextStart) {
         if (c.end != End::Kill) Frames(12);
         auto restart = [&] {
             if (c.cloudCopy) {
-                gm->m_playerProfile = AsyncController::DecompressDataObject<PlayerProfile>(uploaded);
-                ASSERT_TRUE(gm->m_playerProfile);
+                // The owed level-up is the device's own: the copy taking over keeps it from the device.
+                auto cloud = AsyncController::DecompressDataObject<PlayerProfile>(uploaded);
+                ASSERT_TRUE(cloud);
+                EXPECT_FALSE(cloud->PlayerData()->m_levelUpRewardOwed) << "the cloud form lacks it";
+                cloud->KeepDeviceRecordsOf(*gm->m_playerProfile);
+                gm->m_playerProfile = cloud;
                 gm->m_playerProfile->SavePlayerData();
             } else {
                 gm->m_playerProfile = std::make_shared<PlayerProfile>();

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
 #include "ControllerTest.h"
+#include "core/persistence/DataSaveUtility.h"
+#include "core/persistence/StringCompressor.h"
 #include "engine/Engine.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputDriver.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "online/KV_Login.h"
 #include "online/KV_Player.h"
@@ -91,6 +96,7 @@ TEST_F(CloudProfileTest, LocalChangesTheCloudLacksWinAndAreUploaded) {
 TEST_F(CloudProfileTest, AnUploadNotConfirmedAsTheProfileIsNowLeavesTheDevicesProfileToWin) {
     Grind(300);
     Started();
+    engine::Input::NotePlayerInput();  // the player is playing: the changes below are the player's
     ASSERT_EQ(CloudGrind(), 300);
     struct Case {
         const char* what;
@@ -119,22 +125,67 @@ TEST_F(CloudProfileTest, AnUploadNotConfirmedAsTheProfileIsNowLeavesTheDevicesPr
     EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0) << "and confirmed";
 }
 
-// A player action saved at the end of its frame (a prize paid at start, a reward whose upload a kill
-// caught) is a change the cloud copy lacks: the next sign-in keeps the device's profile and uploads it.
-TEST_F(CloudProfileTest, AnActionSavedSinceTheLastConfirmedUploadWinsAtTheNextSignIn) {
+// A player's change saved at the end of its frame (a reward whose upload a kill caught) is one the cloud copy
+// lacks: the next sign-in keeps the device's profile and uploads it. The same change made before the
+// player's first input of the run is the start-up's own (the first game's profile, its level, a repair),
+// and a save that changes nothing is no change: the cloud copy takes over. A payment of what an earlier
+// action earned (a level-up reward owed at start) is the player's change with or without input.
+TEST_F(CloudProfileTest, OnlyThePlayersOwnSavedChangeWinsAtTheNextSignIn) {
+    struct Case {
+        const char* what;
+        bool input;
+        int grind;
+        bool owed;
+        int played;
+    };
+    for (const Case& c : {Case{"a change after the player's input", true, 700, false, 700},
+                          Case{"a change before any input", false, 700, false, 300},
+                          Case{"a save without a change after input", true, 300, false, 300},
+                          Case{"an owed payment before any input", false, 700, true, 700}}) {
+        SCOPED_TRACE(c.what);
+        engine::InputDriver::Reset();  // a run that has had no input yet
+        Grind(300);
+        if (!Layer::Instance()) Started();
+        controller().UpdatePlayerGameData();
+        Settle();
+        ASSERT_EQ(CloudGrind(), 300);
+        ASSERT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
+        if (c.input) {
+            engine::InputDriver::TapKey(engine::KeyCode::Space);
+            Frames(2);
+        }
+        Grind(c.grind);
+        gm->m_playerProfile->MarkUnsaved();
+        if (c.owed) {
+            gm->SaveChangedProfile();
+            gm->NoteLocalChange(true);
+        }
+        Frames();
+        EXPECT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), c.played == 700 ? 1 : 0);
+        controller().FetchAndSaveLocal();
+        Settle();
+        EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), c.played);
+        EXPECT_EQ(CloudGrind(), c.played);
+    }
+}
+
+// Which profile plays is chosen when the account's saved data arrives: an upload asked for while it is on its
+// way (a screen's save at once) waits for the choice, so a first game never goes over the account's copy,
+// and then goes out with the profile chosen.
+TEST_F(CloudProfileTest, AnUploadAskedWhileTheSavedDataIsOnItsWayWaitsForTheSignInsChoice) {
     Grind(300);
     Started();
+    ASSERT_EQ(CloudGrind(), 300);
+    Grind(5);  // this device's own first game, unchanged by the player
+    gm->m_playerProfile->SavePlayerData();
+    PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 0);
+    const int before = Uploads();
+    controller().FetchAndSaveLocal();
     controller().UpdatePlayerGameData();
     Settle();
-    ASSERT_EQ(CloudGrind(), 300);
-    ASSERT_EQ(PlayerPrefs::GetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, -1), 0);
-    Grind(700);
-    gm->m_playerProfile->MarkUnsaved();
-    Frames();
-    controller().FetchAndSaveLocal();
-    Settle();
-    EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 700);
-    EXPECT_EQ(CloudGrind(), 700);
+    EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 300) << "the account's copy was chosen";
+    EXPECT_EQ(CloudGrind(), 300) << "and not overwritten";
+    EXPECT_EQ(Uploads(), before + 1) << "the ask went out after the choice";
 }
 
 // A kill may come as the backend takes an upload: the profile it carries, an action of this frame
@@ -142,6 +193,7 @@ TEST_F(CloudProfileTest, AnActionSavedSinceTheLastConfirmedUploadWinsAtTheNextSi
 TEST_F(CloudProfileTest, AnUploadGoesOutOnlyOnceTheStoreHoldsWhatItCarries) {
     Grind(300);
     Started();
+    engine::Input::NotePlayerInput();  // the player is playing: the changes below are the player's
     testsupport::TempDir store("prefs");
     ASSERT_TRUE(PlayerPrefs::Open(store.str()));
     int committedGrind = -1, committedMark = -1;
@@ -197,27 +249,46 @@ TEST_F(CloudProfileTest, AnUploadAskedInTheMiddleOfAnActionWaitsForTheWholeActio
     EXPECT_EQ(CloudGrind(), 800);
 }
 
-// The tutorial gift's paid mark lives on the device alone: a cloud copy taking over at a sign-in keeps it
-// as the device had it, so the gift's step met again never pays twice.
-TEST_F(CloudProfileTest, ACloudCopyTakingOverKeepsTheDevicesGiftPaidMark) {
+// The tutorial gift's paid mark and an owed level-up live on the device alone: a cloud copy taking over at a
+// sign-in keeps them as the device had them, so the gift's step met again never pays twice and a level-up
+// the game stopped before claiming is still paid. An owed level-up is kept only by a copy at the level it
+// was owed for: a copy at another level went through its level-ups elsewhere.
+TEST_F(CloudProfileTest, ACloudCopyTakingOverKeepsTheDevicesOwnMarks) {
     gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid = true;
+    gm->m_playerProfile->PlayerData()->m_levelUpRewardOwed = true;
+    gm->m_playerProfile->PlayerData()->m_level = 3;
     Grind(300);
     Started();
     ASSERT_EQ(CloudGrind(), 300);
     ASSERT_FALSE(CloudProfile("pilot")->PlayerData()->m_purchaseGiftPaid) << "the cloud form lacks it";
-    for (bool paid : {true, false}) {
-        SCOPED_TRACE(paid ? "paid on the device" : "not paid");
-        gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid = paid;
+    ASSERT_FALSE(CloudProfile("pilot")->PlayerData()->m_levelUpRewardOwed) << "and this one";
+    ASSERT_EQ(CloudProfile("pilot")->PlayerData()->m_level, 3);
+    struct Case {
+        bool paid, owed;
+        int deviceLevel;
+        bool owedAfter;
+    };
+    for (const Case& c : {Case{true, true, 3, true}, Case{false, false, 3, false},
+                          Case{false, true, 2, false}, Case{true, false, 3, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "paid " << c.paid << ", owed " << c.owed << " at level " << c.deviceLevel);
+        auto& data = *gm->m_playerProfile->PlayerData();
+        data.m_purchaseGiftPaid = c.paid;
+        data.m_levelUpRewardOwed = c.owed;
+        data.m_level = c.deviceLevel;
         Grind(5);
         gm->m_playerProfile->SavePlayerData();
         PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 0);
         controller().FetchAndSaveLocal();
         Settle();
         EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 300) << "the cloud copy took over";
-        EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid, paid);
+        EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_level, 3);
+        EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid, c.paid);
+        EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_levelUpRewardOwed, c.owedAfter);
         PlayerProfile stored;
         stored.LoadPlayerData();
-        EXPECT_EQ(stored.PlayerData()->m_purchaseGiftPaid, paid) << "as stored";
+        EXPECT_EQ(stored.PlayerData()->m_purchaseGiftPaid, c.paid) << "as stored";
+        EXPECT_EQ(stored.PlayerData()->m_levelUpRewardOwed, c.owedAfter) << "as stored";
     }
 }
 
@@ -305,6 +376,49 @@ TEST_F(CloudProfileTest, APackedProfileStartsWithTheZlibHeaderAndReadsBack) {
     auto back = AsyncController::DecompressDataObject<PlayerProfile>(packed);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Wallet()->GrindCurrency(), 42);
+}
+
+// Other players and older builds read the packed form: its progress record has exactly the members they
+// know, in their order, whatever the device keeps beside them; and a text an older build wrote with the
+// owed level-up among them still reads, the member ignored.
+TEST_F(CloudProfileTest, ThePackedProgressRecordHasExactlyTheExchangedMembers) {
+    auto& data = *gm->m_playerProfile->PlayerData();
+    data.m_levelUpRewardOwed = true;
+    data.m_purchaseGiftPaid = true;
+    const auto json = nlohmann::ordered_json::parse(DataSaveUtility::ToJson(*gm->m_playerProfile));
+    std::vector<std::string> members;
+    for (const auto& [name, value] : json.at("PlayerData").items()) members.push_back(name);
+    const std::vector<std::string> exchanged = {"Level",
+                                                "XPAmount",
+                                                "RankName",
+                                                "InfantryKilled",
+                                                "VehicleKilled",
+                                                "GemsStolen",
+                                                "CurrentFtueState",
+                                                "FtueState",
+                                                "IsBaseVisited",
+                                                "IsCarrierVisited",
+                                                "IsShieldVisited",
+                                                "IsDestroyerVisited",
+                                                "IsEconomyVisited",
+                                                "BaseButtonClicked",
+                                                "IsPvpFtueVisited",
+                                                "TutorialCompleted",
+                                                "IsPaidUser",
+                                                "RewardCurreny"};
+    EXPECT_EQ(members, exchanged);
+
+    const std::string older = StringCompressor::Compress(
+        R"({"PlayerData":{"Level":4,"XPAmount":900,"LevelUpRewardOwed":true,"TutorialCompleted":true},)"
+        R"("Wallet":{"GrindCurrency":12,"PremiumCurrecny":3,"IntelCurrency":-7}})");
+    auto read = AsyncController::DecompressDataObject<PlayerProfile>(older);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->PlayerData()->m_level, 4);
+    EXPECT_EQ(read->PlayerData()->m_xpAmount, 900);
+    EXPECT_TRUE(read->PlayerData()->m_tutorialCompleted);
+    EXPECT_FALSE(read->PlayerData()->m_levelUpRewardOwed) << "a device's own mark is not read from the cloud";
+    EXPECT_EQ(read->Wallet()->GrindCurrency(), 12);
+    EXPECT_EQ(read->Wallet()->IntelCurrency(), -7);
 }
 
 }  // namespace

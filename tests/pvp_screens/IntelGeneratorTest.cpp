@@ -176,7 +176,7 @@ TEST_F(IntelGeneratorTest, ATickMarksTheProfileAsChangedLocally) {
         engine::PlayerPrefs::DeleteAll();
         Launch();
         Seconds(30);
-        // The start's own save marks the profile too: what an upload confirmed since then leaves.
+        // The mark as an upload confirmed since the start leaves it, or as a store that never held it.
         if (saved)
             engine::PlayerPrefs::SetInt("RA4ZU.HAS_LOCAL_MODIFICATIONS", 0);
         else

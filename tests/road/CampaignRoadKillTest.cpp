@@ -42,14 +42,17 @@ std::string Saved(const std::string& profileJson) {
     return j.dump();
 }
 
-/// What a start in `data` loads: empty when the store holds no finished first game (the start makes one).
+/// What a start in `data` loads, with the owed level-up the device keeps beside the exchange form: empty
+/// when the store holds no finished first game (the start makes one).
 std::string Loaded(const std::string& data) {
     std::string out;
     EXPECT_TRUE(engine::PlayerPrefs::Open(data));
     if (engine::PlayerPrefs::GetString("IsFirstGame") == "no") {
         PlayerProfile profile;
         profile.LoadPlayerData();
-        out = Saved(DataSaveUtility::ToJson(profile));
+        json j = json::parse(DataSaveUtility::ToJson(profile));
+        j["LevelUpRewardOwed"] = profile.PlayerData()->m_levelUpRewardOwed;
+        out = Saved(j.dump());
     }
     engine::PlayerPrefs::Close();
     DataSaveUtility::ResetInstance();
@@ -174,7 +177,7 @@ TEST(CampaignRoad, AKillAfterAnyCommitOfTheRoadStartsAgainWithAProfileTheRoadHel
                                             << states[static_cast<std::size_t>(k.at) - 1];
             // Started again, the game plays on from that profile; a level reached with its popup shown and
             // never claimed is paid first, so the wallet grows by that level's reward and by nothing else.
-            if (json::parse(loaded)["PlayerData"].value("LevelUpRewardOwed", false)) {
+            if (json::parse(loaded).value("LevelUpRewardOwed", false)) {
                 const auto stored = Wallet(WalletLine(loaded));
                 const auto shown = FirstWallet(k.again.Lines());
                 ASSERT_TRUE(shown) << k.again.output;

@@ -24,14 +24,10 @@ void CurrencyHolder::SaveCurrency(const std::string& key) const {
 
 void CurrencyHolder::LoadCurrency(const std::string& key) {
     auto& store = DataSaveUtility::Instance();
-    // No purchase takes grind or premium below zero, so a negative balance is damage; intel may be owed.
-    auto balance = [&store](const std::string& name) {
-        const int value = store.GetInt(name, 0);
-        if (value >= 0) return value;
-        store.KeepUnreadable(name, "0", "= " + std::to_string(value) + " is below zero");
-        return 0;
-    };
-    m_grindCurrency = balance(key + "Grind");
-    m_premiumCurrency = balance(key + "Premium");
+    // A balance below zero is one play can leave (intel lost to attacks while away, a charge made without a
+    // check): it loads as saved. Only a value that is no 32-bit whole number is damage, which the store
+    // refuses with its line.
+    m_grindCurrency = store.GetInt(key + "Grind", 0);
+    m_premiumCurrency = store.GetInt(key + "Premium", 0);
     m_intelCurrency = store.GetInt(key + "Intel", 0);
 }

@@ -34,8 +34,9 @@ public:
     /// Whether the tutorial's purchase step has paid its premium gift; kept on the device (not in the
     /// exchange form), so a restart that replays the step from its earlier checkpoint does not pay again.
     bool m_purchaseGiftPaid = false;
-    /// A level-up whose reward is not claimed yet: saved with the level, so a game stopped between the
-    /// two offers the claim again instead of losing it.
+    /// A level-up whose reward is not claimed yet: saved with the level on the device (not in the exchange
+    /// form, which other players and older builds read), so a game stopped between the two offers the claim
+    /// again instead of losing it.
     bool m_levelUpRewardOwed = false;
 
     int Level() const { return m_level; }
@@ -95,7 +96,6 @@ public:
             JsonField("BaseButtonClicked", &P::m_isBaseButtonClicked),
             JsonField("IsPvpFtueVisited", &P::m_isPvpFtueVisited),
             JsonField("TutorialCompleted", &P::m_tutorialCompleted),
-            JsonField("IsPaidUser", &P::m_isPaidUser), JsonField("RewardCurreny", &P::m_rewardCurrency),
-            JsonField("LevelUpRewardOwed", &P::m_levelUpRewardOwed));
+            JsonField("IsPaidUser", &P::m_isPaidUser), JsonField("RewardCurreny", &P::m_rewardCurrency));
     }
 };

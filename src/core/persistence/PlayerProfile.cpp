@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/events/MessageManagerScript.h"
 #include "core/persistence/CurrencyByType.h"
@@ -120,6 +121,15 @@ void PlayerProfile::SavePlayerData() {
     // No commit of its own: the frame's commit carries the whole action, so a kill never leaves half of
     // it on disk (a commit here could split an action that goes on after the save).
     m_unsaved = false;
+    m_savedSinceNoted = true;
+}
+
+bool PlayerProfile::NoteExchangeForm() {
+    if (!std::exchange(m_savedSinceNoted, false)) return false;
+    std::string form = DataSaveUtility::ToJson(*this);
+    const bool changed = !m_notedForm.empty() && form != m_notedForm;
+    m_notedForm = std::move(form);
+    return changed;
 }
 
 void PlayerProfile::SaveOwnedVehicles() {
@@ -239,6 +249,22 @@ void PlayerProfile::SavePlayerFTUEState() {
     s.SetBool(Key("PurchaseGiftPaid"), m_playerData->m_purchaseGiftPaid);
 }
 
+void PlayerProfile::KeepDeviceRecordsOf(const PlayerProfile& device) {
+    m_matchReportsPending = device.m_matchReportsPending;
+    m_defenderLossesOwed = device.m_defenderLossesOwed;
+    m_lossChargeUnacknowledged = device.m_lossChargeUnacknowledged;
+    const auto own = device.m_playerData;
+    if (!own) return;
+    if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
+    // Never cleared by a copy that lacks it, so the gift's step met again pays nothing.
+    if (own->m_purchaseGiftPaid) m_playerData->m_purchaseGiftPaid = true;
+    // A copy at another level carries another history of level-ups: what is owed here is owed for this
+    // device's level only.
+    if (own->m_levelUpRewardOwed && own->m_level == m_playerData->m_level)
+        m_playerData->m_levelUpRewardOwed = true;
+    m_unsaved = true;
+}
+
 // ---- loading ----
 
 void PlayerProfile::LoadPlayerData() {
@@ -350,6 +376,9 @@ void PlayerProfile::LoadPlayerData() {
 
     m_myWallet = std::make_shared<CurrencyHolder>();
     m_myWallet->LoadCurrency(m_playerKey);
+    // What the store held is the starting point: a later save that writes it back changes nothing.
+    m_notedForm = DataSaveUtility::ToJson(*this);
+    m_savedSinceNoted = false;
 }
 
 void PlayerProfile::LoadEquippedWeapons() {

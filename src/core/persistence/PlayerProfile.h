@@ -155,6 +155,11 @@ public:
     void SavePlayerData();
     bool HasUnsavedChanges() const { return m_unsaved; }
     void MarkUnsaved() { m_unsaved = true; }
+    /// Whether the exchange form (what the cloud copy and other players hold) differs from the one noted
+    /// last, the one loaded, or none for a profile never noted (new, or taken from elsewhere); notes the
+    /// present one. The form is read only when a whole save was made since, so a frame without one costs
+    /// nothing.
+    bool NoteExchangeForm();
     void SaveOwnedVehicles();
     void SaveEquippedVehicle();
     void SaveOwnedWeaponData();
@@ -170,6 +175,10 @@ public:
     void SavePlayerFTUEState();
     void LoadPlayerData();
     void LoadPacksData();
+    /// Takes from the device's own profile what lives on the device alone and not in the exchange form, as
+    /// this profile (a cloud copy) takes its place: what was sent and not confirmed, the tutorial gift's paid
+    /// mark, and a level-up still owed when this profile stands at the level it was owed for.
+    void KeepDeviceRecordsOf(const PlayerProfile& device);
     /// "Guest" when none is stored.
     std::string GetPlayerUserName();
     void SavePlayerUserName(const std::string& name);
@@ -317,4 +326,6 @@ private:
     int m_packsCount = 0;
     std::vector<std::string> m_packsBought;
     bool m_unsaved = false;
+    std::string m_notedForm;
+    bool m_savedSinceNoted = false;
 };

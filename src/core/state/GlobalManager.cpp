@@ -89,10 +89,9 @@ const engine::WorldHook kSaveChangedProfile(
     engine::World::Phase::FrameEnd,
     [] {
         auto* gm = GlobalManager::Get();
-        if (!gm || !gm->SaveChangedProfile()) return;
-        // The cloud copy lacks this change until an upload of it is confirmed: the next sign-in keeps the
-        // device's profile (a prize paid at start, a reward the kill caught before its upload).
-        engine::PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 1);
+        if (!gm) return;
+        gm->SaveChangedProfile();
+        gm->NoteLocalChange();
     },
     1000);
 
@@ -348,6 +347,16 @@ bool GlobalManager::SaveChangedProfile() {
     if (auto timers = Timers()) timers->SaveData(*timers);
     m_playerProfile->SavePlayerData();
     return true;
+}
+
+void GlobalManager::NoteLocalChange(bool owedToPlayer) {
+    if (!m_playerProfile || !m_playerProfile->NoteExchangeForm()) return;
+    // Before the player's first input the game only sets itself up (the first game's profile, its level,
+    // a repair): a fresh folder signing in to its account takes the account's copy, and a device coming
+    // back takes the copy another device moved on. A player's change the cloud copy lacks until an upload
+    // of it is confirmed: the next sign-in keeps the device's profile (a reward whose upload a kill caught).
+    if (!owedToPlayer && engine::Input::playerInputCount() == 0) return;
+    engine::PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 1);
 }
 
 void GlobalManager::LoadStoredProfile() {

@@ -200,6 +200,11 @@ public:
     /// Writes the profile, with the timers it runs on, when it has changes not yet written (one action
     /// written whole); true when it wrote.
     bool SaveChangedProfile();
+    /// Marks the device's profile as holding a change its cloud copy lacks ("RA4ZU.HAS_LOCAL_MODIFICATIONS")
+    /// when a save since the last note changed what the cloud copy holds and the change is the player's:
+    /// made once the player has given input in this run, or `owedToPlayer` (a payment of what an earlier
+    /// action earned). The start-up's own work and a save that changes nothing leave the mark as it is.
+    void NoteLocalChange(bool owedToPlayer = false);
     void SetDefaultDataForPlayer();
     void SetDefaultCurrency();
     void AfterPlayerProfileLoaded();

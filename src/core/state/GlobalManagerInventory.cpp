@@ -129,6 +129,7 @@ void GlobalManager::PayOwedLevelUpReward() {
     data->m_levelUpRewardOwed = false;
     m_playerProfile->MarkUnsaved();
     SaveChangedProfile();
+    NoteLocalChange(true);
 }
 
 void GlobalManager::AddVehicleXp(int amount, eVehicleType type) {

@@ -324,6 +324,10 @@ void GlobalManager::PayOwedAttackPrizes() {
                      std::to_string(prize.m_intel) + " intel and " + std::to_string(prize.m_victoryPoints) +
                      " victory points");
     }
+    // Earned by a win before this start: the player's change, which the cloud copy lacks.
+    if (owed.empty()) return;
+    SaveChangedProfile();
+    NoteLocalChange(true);
 }
 
 // ---------------------------------------------------------------------------------------------------------

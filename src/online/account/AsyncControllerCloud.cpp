@@ -26,15 +26,27 @@ bool SignedIn() {
 }
 // An upload asked for during the frame, sent once the frame's work is done (one for all asks of a frame).
 bool g_uploadAtFrameEnd = false;
+// While the account's own saved data is on its way, which profile plays is not settled: an upload then
+// would put the device's profile over the account's copy before the sign-in could choose it (a fresh
+// folder's first game over the account it signs in to). The ask waits for the answer, or for longer than
+// the request's time-out when none comes (a request the layer never sent).
+constexpr double kOwnSavedDataWaitCloud = 60.0;
+double g_ownSavedDataAskedAtCloud = -1.0;
+bool OwnSavedDataAwaitedCloud() {
+    return g_ownSavedDataAskedAtCloud >= 0.0 &&
+           engine::Time::unscaledTime() - g_ownSavedDataAskedAtCloud < kOwnSavedDataWaitCloud;
+}
 const engine::WorldHook kUploadAtFrameEnd(
     engine::World::Phase::FrameEnd,
     [] {
-        if (!std::exchange(g_uploadAtFrameEnd, false)) return;
+        if (OwnSavedDataAwaitedCloud() || !std::exchange(g_uploadAtFrameEnd, false)) return;
         if (SignedIn()) AsyncController::Instance().UpdatePlayerGameData(std::string());
     },
     1100);
-const engine::WorldHook kForgetUploadWithWorld(engine::World::Phase::Reset,
-                                               [] { g_uploadAtFrameEnd = false; });
+const engine::WorldHook kForgetUploadWithWorld(engine::World::Phase::Reset, [] {
+    g_uploadAtFrameEnd = false;
+    g_ownSavedDataAskedAtCloud = -1.0;
+});
 bool OwnTag(const std::string& tag, const std::string& userName) {
     return tag.empty() || tag == userName;
 }
@@ -68,28 +80,31 @@ void AsyncController::UpdatePlayerGameData(const std::string& tag) {
     auto* layer = Layer::Instance();
     if (!gm || !gm->m_playerProfile || !layer) return;
     // What goes out is in the store first: an action of this frame, not yet written, would otherwise be in
-    // the cloud copy alone after a kill.
+    // the cloud copy alone after a kill; and marked as the device's change when it is the player's, so a
+    // game killed before the upload lands keeps its own newer copy at the next sign-in rather than the
+    // older cloud one. What the player did not change needs no mark: the cloud copy holds it or the upload.
     gm->SaveChangedProfile();
+    gm->NoteLocalChange();
     SavedMap entries;
     entries.Set(constPlayerData, CompressedDataObject(*gm->m_playerProfile));
     Log::Log("AsyncController: uploading the profile (" +
              std::to_string(entries.Find(constPlayerData)->size()) + " characters)");
-    // Until the backend confirms it holds this copy, the device's profile is the newer one: committed
-    // before the upload goes out, so a game killed meanwhile keeps it at the next sign-in rather than
-    // taking the older cloud copy.
-    engine::PlayerPrefs::SetInt(HAS_LOCAL_MODIFICATIONS, 1);
     engine::PlayerPrefs::Save();
     layer->UpdatePlayerSavedData(entries, tag);
 }
 
 void AsyncController::FetchAndSaveLocal() {
-    if (auto* layer = Layer::Instance()) layer->GetUserSavedData(std::nullopt);
+    auto* layer = Layer::Instance();
+    if (!layer) return;
+    g_ownSavedDataAskedAtCloud = engine::Time::unscaledTime();
+    layer->GetUserSavedData(std::nullopt);
 }
 
 void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_Async::KV_User>& user,
                                                      const std::shared_ptr<SavedMap>& saved,
                                                      const std::string& tag) {
     if (!OwnTag(tag, m_Username)) return OnOpponentSavedData(user, saved, tag);
+    g_ownSavedDataAskedAtCloud = -1.0;
     auto* gm = GlobalManager::Get();
     if (!gm) return;
     const std::string* packed = saved ? saved->Find(constPlayerData) : nullptr;
@@ -115,18 +130,9 @@ void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_As
         } else {
             Log::Log("AsyncController: playing with the cloud profile");
             // What this device has sent and not had confirmed (match reports, loss-score updates) is kept
-            // on it alone, so it stays owed whichever copy wins; so is the tutorial gift's paid mark, which
-            // the cloud form does not carry and a cloud copy must never clear.
-            if (gm->m_playerProfile) {
-                cloud->m_matchReportsPending = gm->m_playerProfile->m_matchReportsPending;
-                cloud->m_defenderLossesOwed = gm->m_playerProfile->m_defenderLossesOwed;
-                cloud->m_lossChargeUnacknowledged = gm->m_playerProfile->m_lossChargeUnacknowledged;
-                auto device = gm->m_playerProfile->PlayerData();
-                if (device && device->m_purchaseGiftPaid) {
-                    if (!cloud->PlayerData()) cloud->SetPlayerData(std::make_shared<PlayerData>());
-                    cloud->PlayerData()->m_purchaseGiftPaid = true;
-                }
-            }
+            // on it alone, so it stays owed whichever copy wins; so are the tutorial gift's paid mark and an
+            // owed level-up, which the cloud form does not carry and a cloud copy must never clear.
+            if (gm->m_playerProfile) cloud->KeepDeviceRecordsOf(*gm->m_playerProfile);
             gm->m_playerProfile = cloud;
             gm->m_playerProfile->SavePlayerData();
         }
@@ -148,6 +154,7 @@ void AsyncController::OnGetUserSavedDataSuccessEvent(const std::shared_ptr<KV_As
 
 void AsyncController::OnGetUserSavedDataFailureEvent(int code, const std::string& error,
                                                      const std::string& tag) {
+    if (OwnTag(tag, m_Username)) g_ownSavedDataAskedAtCloud = -1.0;  // answered, if only by a failure
     if (code != -130001) return;
     if (!OwnTag(tag, m_Username)) return OnOpponentSavedDataMissing(code, error, tag);
     auto* gm = GlobalManager::Get();

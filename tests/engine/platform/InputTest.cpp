@@ -185,4 +185,63 @@ TEST_F(InputTest, AxesAndMouseTakeTheLatestValueAtTheNextFrame) {
     EXPECT_FALSE(Input::GetButton("NeverSetUp"));
 }
 
+// The player's inputs are counted as they take effect, one a press: what only moves, lets go or sets a
+// value counts for none, and nothing counts before the frame that applies it. A reset (a run's start)
+// starts the count again.
+TEST_F(InputTest, ThePlayersInputsCountOneAPressFromTheFrameThatAppliesIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> before, queue;
+        std::uint64_t counted;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"a touch", nothing,
+         [] {
+             InputDriver::TouchBegin(0, {5, 5});
+         },
+         1},
+        {"a touch moved and ended",
+         [] {
+             InputDriver::TouchBegin(0, {5, 5});
+         },
+         [] {
+             InputDriver::TouchMove(0, {9, 9});
+             InputDriver::TouchEnd(0);
+         },
+         0},
+        {"a key tapped", nothing, [] { InputDriver::TapKey(KeyCode::Space); }, 1},
+        {"a mouse button and a virtual button", nothing,
+         [] {
+             InputDriver::SetMouseButton(0, true);
+             InputDriver::SetButton("Fire1", true);
+         },
+         2},
+        {"a key held and let go", [] { InputDriver::PressKey(KeyCode::A); },
+         [] { InputDriver::ReleaseKey(KeyCode::A); }, 0},
+        {"axes and the mouse moved", nothing,
+         [] {
+             InputDriver::SetAxis("Horizontal", 1.0f);
+             InputDriver::SetMouse({3, 4});
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputDriver::Reset();
+        EXPECT_EQ(Input::playerInputCount(), 0u);
+        c.before();
+        Frame();
+        const std::uint64_t before = Input::playerInputCount();
+        c.queue();
+        EXPECT_EQ(Input::playerInputCount(), before) << "queued, not yet applied";
+        Frame();
+        Frame();
+        EXPECT_EQ(Input::playerInputCount() - before, c.counted);
+    }
+    InputDriver::Reset();
+    Input::NotePlayerInput();  // a control pressed directly
+    EXPECT_EQ(Input::playerInputCount(), 1u);
+}
+
 }  // namespace

@@ -57,6 +57,7 @@ struct InputState {
     bool mousePresent = false;
     double clock = 0.0;  // unscaled seconds of frames so far
     LastTap lastTap;
+    std::uint64_t playerInputs = 0;
 };
 
 InputState& TheInput() {
@@ -186,9 +187,24 @@ void Input::BeginFrame(float unscaledDelta) {
     std::vector<Event> batch;
     batch.swap(s.queue);
     Changed changed;
-    for (Event& e : batch)
-        if (!Apply(s, changed, e)) s.queue.push_back(std::move(e));
+    for (Event& e : batch) {
+        if (!Apply(s, changed, e)) {
+            s.queue.push_back(std::move(e));
+            continue;
+        }
+        const bool pressed = e.kind == EventKind::TouchBegin ||
+                             (e.down && (e.kind == EventKind::Key || e.kind == EventKind::MouseButton ||
+                                         e.kind == EventKind::Button));
+        if (pressed) ++s.playerInputs;
+    }
     for (Finger& f : s.fingers) UpdatePhase(s, f);
+}
+
+std::uint64_t Input::playerInputCount() {
+    return TheInput().playerInputs;
+}
+void Input::NotePlayerInput() {
+    ++TheInput().playerInputs;
 }
 
 void Input::Enqueue(Event event) {

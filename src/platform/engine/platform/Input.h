@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ public:
     /// Some key or mouse button is held / went down this frame.
     static bool anyKey();
     static bool anyKeyDown();
+
+    /// How often the player has given input since input was last reset (a run's start): each touch begun,
+    /// key, mouse or virtual button pressed, pointer put down and control pressed or typed into. 0 while
+    /// nothing but the game itself has acted.
+    static std::uint64_t playerInputCount();
+    /// Counts one input that reaches a control without passing the device queue (a control pressed or
+    /// typed into directly).
+    static void NotePlayerInput();
 
     /// Called by the frame loop at the start of every frame with the frame's unscaled delta.
     static void BeginFrame(float unscaledDelta);

@@ -2,11 +2,13 @@
 
 #include "engine/content/EventEntriesCodec.h"
 #include "engine/content/FieldCodec.h"
+#include "engine/platform/Input.h"
 
 namespace engine {
 
 void Button::Press() {
     if (!IsActive() || !IsInteractable()) return;
+    Input::NotePlayerInput();
     onClick.Invoke();
 }
 

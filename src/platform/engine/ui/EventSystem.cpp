@@ -233,6 +233,7 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 }
 
 void EventSystem::PointerDown(int id, const Vector2& position) {
+    Input::NotePlayerInput();
     Step(id, position, true, false, false);
 }
 void EventSystem::PointerMove(int id, const Vector2& position) {

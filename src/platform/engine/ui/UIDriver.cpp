@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -55,7 +56,10 @@ bool UIDriver::Press(const std::string& path) {
     // A toggle is pressed as a tap would: it flips when it is active and interactable.
     auto* t = go ? go->GetComponent<Toggle>() : nullptr;
     if (!t) return false;
-    if (go->activeInHierarchy() && t->IsInteractable()) t->SetIsOn(!t->isOn());
+    if (go->activeInHierarchy() && t->IsInteractable()) {
+        Input::NotePlayerInput();
+        t->SetIsOn(!t->isOn());
+    }
     return true;
 }
 
@@ -95,6 +99,7 @@ bool UIDriver::Type(const std::string& path, const std::string& characters) {
     GameObject* go = Find(path);
     auto* f = go ? go->GetComponent<InputField>() : nullptr;
     if (!f) return false;
+    Input::NotePlayerInput();
     f->Type(characters);
     return true;
 }
