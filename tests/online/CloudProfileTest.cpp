@@ -249,10 +249,10 @@ TEST_F(CloudProfileTest, AnUploadAskedInTheMiddleOfAnActionWaitsForTheWholeActio
     EXPECT_EQ(CloudGrind(), 800);
 }
 
-// The tutorial gift's paid mark and an owed level-up live on the device alone: a cloud copy taking over at a
-// sign-in keeps them as the device had them, so the gift's step met again never pays twice and a level-up
-// the game stopped before claiming is still paid. An owed level-up is kept only by a copy at the level it
-// was owed for: a copy at another level went through its level-ups elsewhere.
+// The tutorial gift's paid mark, an owed level-up and a won attack's owed prize live on the device alone: a
+// cloud copy taking over at a sign-in keeps them as the device had them, so the gift's step met again never
+// pays twice and a level-up or a prize the game stopped before paying is still paid. An owed level-up is kept
+// only by a copy at the level it was owed for: a copy at another level went through its level-ups elsewhere.
 TEST_F(CloudProfileTest, ACloudCopyTakingOverKeepsTheDevicesOwnMarks) {
     gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid = true;
     gm->m_playerProfile->PlayerData()->m_levelUpRewardOwed = true;
@@ -277,11 +277,16 @@ TEST_F(CloudProfileTest, ACloudCopyTakingOverKeepsTheDevicesOwnMarks) {
         data.m_levelUpRewardOwed = c.owed;
         data.m_level = c.deviceLevel;
         Grind(5);
+        gm->m_playerProfile->m_attackPrizesOwed = {{"attack-" + std::to_string(c.deviceLevel), 40, 7}};
         gm->m_playerProfile->SavePlayerData();
         PlayerPrefs::SetInt(AsyncController::HAS_LOCAL_MODIFICATIONS, 0);
         controller().FetchAndSaveLocal();
         Settle();
         EXPECT_EQ(gm->m_playerProfile->Wallet()->GrindCurrency(), 300) << "the cloud copy took over";
+        ASSERT_EQ(gm->m_playerProfile->m_attackPrizesOwed.size(), 1u) << "the owed prize is kept";
+        EXPECT_EQ(gm->m_playerProfile->m_attackPrizesOwed[0].m_attackId,
+                  "attack-" + std::to_string(c.deviceLevel));
+        EXPECT_EQ(gm->m_playerProfile->m_attackPrizesOwed[0].m_intel, 40);
         EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_level, 3);
         EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_purchaseGiftPaid, c.paid);
         EXPECT_EQ(gm->m_playerProfile->PlayerData()->m_levelUpRewardOwed, c.owedAfter);
@@ -289,6 +294,7 @@ TEST_F(CloudProfileTest, ACloudCopyTakingOverKeepsTheDevicesOwnMarks) {
         stored.LoadPlayerData();
         EXPECT_EQ(stored.PlayerData()->m_purchaseGiftPaid, c.paid) << "as stored";
         EXPECT_EQ(stored.PlayerData()->m_levelUpRewardOwed, c.owedAfter) << "as stored";
+        EXPECT_EQ(stored.m_attackPrizesOwed.size(), 1u) << "as stored";
     }
 }
 

@@ -253,6 +253,9 @@ void PlayerProfile::KeepDeviceRecordsOf(const PlayerProfile& device) {
     m_matchReportsPending = device.m_matchReportsPending;
     m_defenderLossesOwed = device.m_defenderLossesOwed;
     m_lossChargeUnacknowledged = device.m_lossChargeUnacknowledged;
+    // A won attack's prize is owed to this device's player from its match report's commit until it is paid;
+    // the cloud form does not carry it, so a copy taking over meanwhile would drop it unpaid.
+    m_attackPrizesOwed = device.m_attackPrizesOwed;
     const auto own = device.m_playerData;
     if (!own) return;
     if (!m_playerData) m_playerData = std::make_shared<::PlayerData>();
