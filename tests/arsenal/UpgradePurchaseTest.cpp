@@ -205,6 +205,23 @@ TEST_F(UpgradePurchaseTest, APurchaseTheWalletCannotPayChangesNothingAndOpensIts
     EXPECT_TRUE(Sent("Asset_Upgrade").empty());
 }
 
+// The price is a limit the wallet reaches exactly: 49 grind of the 50 the level asks is refused, 50 pay it
+// and leave none.
+TEST_F(UpgradePurchaseTest, AWalletOfExactlyThePricePaysItAndOneShortIsRefused) {
+    Wallet().SetGrindCurrency(49);
+    Wallet().SetPremiumCurrecny(0);
+    auto* popup = Open(P::Accuracy);
+    ASSERT_EQ(Shown(popup->m_timedCurrency.get()), "50 grind");
+    popup->UpContLeftBtnclicked();
+    EXPECT_EQ(OpenCopies().back(), "ConvertGrindCurrencyPopup(Clone)");
+    EXPECT_EQ(Wallet().GrindCurrency(), 49);
+    EXPECT_EQ(Owned()->WeaponUpgrades->Get(P::Accuracy), "");
+    Wallet().SetGrindCurrency(50);
+    popup->UpContLeftBtnclicked();
+    EXPECT_EQ(Wallet().GrindCurrency(), 0);
+    EXPECT_EQ(Owned()->WeaponUpgrades->Get(P::Accuracy), "a0");
+}
+
 TEST_F(UpgradePurchaseTest, ASkipEndsTheCountdownForItsTimeBasedPriceAndReportsTheSameLevel) {
     auto* popup = Open(P::Damage);
     popup->UpContLeftBtnclicked();

@@ -59,8 +59,9 @@ TEST_F(AchievementsTest, ProgressIsTruncatedAndClampedPercent) {
     struct Case {
         int counter, threshold, percent;
     };
-    for (const auto& c : {Case{3, 8, 37}, Case{8, 8, 100}, Case{12, 8, 100}, Case{0, 8, 0}, Case{1, 3, 33},
-                          Case{-2, 8, 0}, Case{1, 0, 100}, Case{0, 0, 0}})
+    // One short of the threshold reads below 100 (7 of 8 is 87.5), exactly the threshold 100.
+    for (const auto& c : {Case{3, 8, 37}, Case{7, 8, 87}, Case{8, 8, 100}, Case{12, 8, 100}, Case{0, 8, 0},
+                          Case{1, 3, 33}, Case{-2, 8, 0}, Case{1, 0, 100}, Case{0, 0, 0}})
         EXPECT_EQ(AchievementData::Percent(c.counter, c.threshold), c.percent)
             << c.counter << "/" << c.threshold;
 }
