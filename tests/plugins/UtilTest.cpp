@@ -187,7 +187,9 @@ TEST_F(UtilTest, AnInflateStopsAtItsBoundWithOneLine) {
             const auto out =
                 named ? Util::DecompressBytes(bytes, bound, &over) : Util::DecompressBytes(bytes);
             EXPECT_EQ(CountLogged(line), lines + (size > bound ? 1 : 0));
-            if (named) EXPECT_EQ(over, size > bound);
+            if (named) {
+                EXPECT_EQ(over, size > bound);
+            }
             if (size > bound) {
                 EXPECT_FALSE(out);
                 continue;
