@@ -15,7 +15,6 @@
 #include "engagement/KVAEvent.h"
 #include "engine/core/WallClock.h"
 #include "engine/rendering/Sprite.h"
-#include "engine/ui/Button.h"
 #include "menu/navigation/BaseUIController.h"
 #include "menu/navigation/Mainscript.h"
 #include "menu/navigation/PopupNames.h"
@@ -117,14 +116,6 @@ const char* RewardTypeName(PVPRewardType type) {
     }
     return "";
 }
-
-/// The buttons of the popup template and the operations they call here.
-constexpr std::pair<const char*, const char*> kButtons[] = {{"ClaimReward", "OnClaimReward"},
-                                                            {"Claim", "OnClaim"},
-                                                            {"GoToEvent", "OnGotoEvent"},
-                                                            {"Later", "OnLater"},
-                                                            {"Done", "OnDone"},
-                                                            {"Exit", "Exit"}};
 
 }  // namespace
 
@@ -271,12 +262,6 @@ void PVPRewardDelivery::OpenPopup() {
     leaguePopup->OnClosed = [self = engine::Ref<PVPRewardDelivery>(this)] {
         if (self) self->OnPopupClosed();
     };
-    for (const auto& [child, method] : kButtons) {
-        auto* t = leaguePopup->transform()->Find(child);
-        auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
-        if (button)
-            button->onClick.entries.push_back({engine::Ref<engine::Object>(this), method, std::nullopt});
-    }
 }
 
 void PVPRewardDelivery::ShowEventStart(engine::Sprite* header, engine::Sprite* title,

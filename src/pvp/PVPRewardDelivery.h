@@ -106,7 +106,7 @@ private:
                                     std::string bodyTitleText, std::string trailer, std::string subTrailer,
                                     std::string dialogSubTrailerText);
     engine::Routine GotoEventRoutine();
-    /// Opens the popup (closing the one shown before) and binds its buttons here.
+    /// Opens the popup (closing the one shown before); its template passes its button presses on here.
     void OpenPopup();
     /// The pictures and texts that every league popup shows, set once the popup is open.
     void FillDialog(engine::Sprite* header, engine::Sprite* title, const std::string& titleText,

@@ -111,9 +111,9 @@ TEST_F(SampleAudioContentTest, TheMenuAndACampaignLevelHandTheInterfaceSoundsToT
     }
 }
 
-// Every level that places a sound player plays the music the HUD asks for when it is made, and the menu
-// ambience the HUD asks for at the mission's end, on the player's own looping holders; the popups' types
-// reach interface sounds, not the named level sounds that follow them in the list.
+// Every campaign, tutorial and PvP level places a sound player that plays the music the HUD asks for when it
+// is made, and the menu ambience the HUD asks for at the mission's end, on the player's own looping holders;
+// the popups' types reach interface sounds, not the named level sounds that follow them in the list.
 TEST_F(SampleAudioContentTest, EachLevelsSoundPlayerPlaysTheHudsMusicAndTheMissionEndAmbience) {
     Settings();
     game->m_CurrentSelectedMission = std::make_shared<MissionData>();
@@ -136,7 +136,11 @@ TEST_F(SampleAudioContentTest, EachLevelsSoundPlayerPlaysTheHudsMusicAndTheMissi
                   {"T2_C1_TBB_HA", State::Failed_TimeExpired},
                   {"ftue_1", State::Completed},
                   {"ftue_2", State::Completed},
-                  {"ftue_3", State::Failed_HovrenKilled}};
+                  {"ftue_3", State::Failed_HovrenKilled},
+                  {"TutorialScene1_NEW", State::Completed},
+                  {"TutorialScene2", State::Completed},
+                  {"PVPScene", State::Failed_TimeExpired},
+                  {"PVPSceneLand", State::Completed}};
     for (const auto& level : levels) {
         SCOPED_TRACE(level.scene);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(level.scene, engine::LoadSceneMode::Single));

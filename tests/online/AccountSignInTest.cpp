@@ -10,7 +10,12 @@
 #include "menu/popups/OKPopup.h"
 #include "menu/popups/SimpleYesNoPopup.h"
 #include "online/KV_Player.h"
+#include "online/KV_ServerLayer.h"
 #include "online/account/LoginPopup.h"
+#include "pvp/KV_League.h"
+#include "pvp/PVPLeagueData.h"
+#include "support/LoopbackHttp.h"
+#include "support/SampleLeague.h"
 
 using onlinetest::ControllerTest;
 
@@ -203,6 +208,64 @@ TEST_F(AccountSignInTest, ATakenNameTurnsTheSignInPopupToItsNameTakenState) {
     EXPECT_FALSE(Open<LoginPopup>("LoginPopup"));
     EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"OkPopup"}));
 }
+
+// A first start signs in a new guest, who sees no leagues, so the start asks for none. The name chosen at
+// the PvP button ends the guest: a player at PvP's level then asks for the running leagues and joins one in
+// the same session; one below it asks for nothing.
+class AccountNamedGuestLeagueTest : public AccountSignInTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AccountNamedGuestLeagueTest, AGuestWhoChoosesANameJoinsARunningLeagueInTheSameSession) {
+    const int level = GetParam();
+    nlohmann::json league = testsupport::SampleLeagueJson(1'700'000'000, 1'700'604'800, 600'000);
+    league["type_id"] = "spring_type";
+    testsupport::LoopbackHttp service(
+        nlohmann::json{{"status", "ok"}, {"count", 1}, {"leagues", {league}}}.dump());
+    // Level 3 takes 2000 experience points, level 2 fewer.
+    auto data = gm->m_playerProfile->PlayerData();
+    data->m_xpAmount = level < 3 ? 500 : 2000;
+    data->SetLevel(level);
+    data->SetIsPvpFtueVisited(true);
+    gm->m_playerProfile->SavePlayerData();
+    KV_Async::KV_ServerLayer::runningLeagueUrl_KV_Sandbox = service.url("/kvgamesapi/fetchRunningLeague");
+    KV_Async::KV_ServerLayer::bUseRunningLeagues_KV = true;
+    auto& c = Started();
+    const std::size_t before = service.hits().size();
+    ASSERT_TRUE(Layer::Instance()->CurrentPlayer()->bIsGuest);
+    EXPECT_FALSE(c.currentleaguedata);
+
+    c.PVP_Unlocked_GuestChangeprocess([] {});
+    Frames(2);
+    auto* popup = Open<LoginPopup>("LoginPopup");
+    ASSERT_TRUE(popup);
+    popup->m_UsernameField->SetText("Named_Pilot");
+    popup->CreateBtnClicked();
+    Settle();
+    ASSERT_EQ(c.m_Username, "Named_Pilot");
+    EXPECT_FALSE(Layer::Instance()->CurrentPlayer()->bIsGuest);
+    if (level < 3) {
+        Frames(30);
+        EXPECT_EQ(service.hits().size(), before) << "below PvP's level no league is shown";
+        EXPECT_FALSE(c.currentleaguedata);
+        return;
+    }
+    ASSERT_TRUE(FramesUntil([&] { return c.currentleaguedata != nullptr; }));
+    Settle();
+    Frames(600);
+    // The list is asked for once more after the membership went up (the league has an end, so it is not
+    // counted as running for that check), and no further: the league was joined already.
+    EXPECT_EQ(service.hits().size(), before + 2);
+    ASSERT_TRUE(c.currentleaguedata->currentSelectedleague);
+    EXPECT_EQ(c.currentleaguedata->currentSelectedleague->id, "sample_league");
+    EXPECT_EQ(c.currentleaguedata->currentSelectedleague->name, "Spring");
+    auto member = Layer::Instance()->CurrentPlayer()->existingLeagues;
+    ASSERT_TRUE(member);
+    // Open to every platform: the id carries the cross-platform mark.
+    EXPECT_EQ(member->count("spring_type") ? member->at("spring_type") : "", "sample_league|||")
+        << "the league joined is recorded as the player's";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtAndBelowPvPLevel, AccountNamedGuestLeagueTest, ::testing::Values(3, 2),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(AccountSignInTest, TheWelcomePopupReadsItsTextsForANewAndAReturningPlayer) {
     auto& c = Started();

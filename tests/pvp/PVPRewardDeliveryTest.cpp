@@ -210,6 +210,25 @@ TEST_F(PVPRewardDeliveryTest, ARankPrizeThenAMilestoneShowInTurnEachGrantingOnce
               "Spring_LEAGUE_EVENT_SILVER_LEAGUE;Milestone;Currency;First steps;300");
 }
 
+TEST_F(PVPRewardDeliveryTest, TheClaimOfAPopupSlidingOutPaysNothingOfTheOneAfterIt) {
+    Add(Rank(RankPrize(150, 1)));
+    Add(Milestone(60));
+    Started();
+    const engine::Ref<PVPLeagueEventPopup> prizePopup = delivery()->leaguePopup;
+    ASSERT_TRUE(prizePopup);
+    Press("Done");
+    ASSERT_TRUE(delivery()->leaguePopup);
+    ASSERT_NE(delivery()->leaguePopup.get(), prizePopup.get()) << "the milestone is shown";
+    ASSERT_TRUE(prizePopup && prizePopup->gameObject()->activeInHierarchy()) << "still sliding out";
+
+    prizePopup->transform()->Find("Claim")->gameObject()->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(Intel(), 0) << "the milestone's intel belongs to its own popup";
+    EXPECT_TRUE(Logged("Claim of a popup no longer shown is ignored"));
+    Press("Claim");
+    Press("Claim");
+    EXPECT_EQ(Intel(), 300);
+}
+
 TEST_F(PVPRewardDeliveryTest, AnExpiredOrUnrankedPrizeShowsNothingAndIsMarkedRewarded) {
     struct Case {
         int rank, daysAgo;

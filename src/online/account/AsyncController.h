@@ -368,6 +368,10 @@ public:
 
     // ---- leagues (AsyncControllerLeagues.cpp) -------------------------------------------------------
     void RunningLeagues_KV();
+    /// Asks for the running leagues when the player may see leagues and holds no league yet: the list the
+    /// start asked for was passed over while leagues were hidden (a guest), and nothing else asks again
+    /// before a league notice or the next start.
+    void RunningLeaguesOnceShown();
     void ResetLeagueVP();
     static bool IsGlobalEvent(const KV_Async::KV_League* league);
     bool CheckRewardAddedTORewardBox(const std::string& leagueId) const;

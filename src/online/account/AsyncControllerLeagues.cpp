@@ -24,6 +24,10 @@ void AsyncController::RunningLeagues_KV() {
     if (auto* layer = Layer::Instance()) layer->GetRunningLeagues_KV("");
 }
 
+void AsyncController::RunningLeaguesOnceShown() {
+    if (!currentleaguedata && IsPlayerCanSeeLeague()) RunningLeagues_KV();
+}
+
 void AsyncController::ResetLeagueVP() {
     auto* layer = Layer::Instance();
     if (!layer || !layer->IsUserLoggedIn()) return;

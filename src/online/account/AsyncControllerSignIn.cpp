@@ -354,6 +354,8 @@ void AsyncController::OnUpdateUserNameSuccessEvent(const std::string& userName, 
     MessageManagerScript::RefreshPlayerProfileEvent();
     UpdatePlayerGameData();
     UpdatePlayerProfileScores(0, 0, Result::Win);
+    // The chosen name ends the guest: a player at PvP's level now sees leagues and joins one at once.
+    RunningLeaguesOnceShown();
 }
 
 void AsyncController::AfterLoginPopUp() {
