@@ -31,11 +31,10 @@ inline std::vector<std::string> MissingContent(const GameRun& run) {
     return out;
 }
 
-/// Runs the executable with `args` and extra `env` entries ("NAME=value"), its output captured in
-/// `outputFile`.
-inline GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
+/// Starts the executable with `args` and extra `env` entries ("NAME=value"), its output going to
+/// `outputFile`; the caller waits for the process.
+inline pid_t StartGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
                        const std::string& outputFile) {
-    GameRun result;
     const pid_t pid = fork();
     if (pid == 0) {
         for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
@@ -49,6 +48,15 @@ inline GameRun RunGame(const std::vector<std::string>& args, const std::vector<s
         execv(HOVREN_EXE, argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+/// Runs the executable with `args` and extra `env` entries ("NAME=value"), its output captured in
+/// `outputFile`.
+inline GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                       const std::string& outputFile) {
+    GameRun result;
+    const pid_t pid = StartGame(args, env, outputFile);
     waitpid(pid, &result.status, 0);
     std::ifstream in(outputFile);
     std::stringstream text;

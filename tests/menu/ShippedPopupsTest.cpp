@@ -30,12 +30,7 @@ class ShippedPopupsTest : public pvptest::PvPGameStateTest {
 protected:
     void SetUp() override {
         PvPGameStateTest::SetUp();
-        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
-        auto* holder = engine::GameObject::Create("GlobalManager");
-        engine::Object::DontDestroyOnLoad(holder);
-        MakeGameState(holder);
-        auto* raw = engine::GameObject::Create("RawDataHandler")->AddComponent<RawDataHandler>();
-        engine::Object::DontDestroyOnLoad(raw->gameObject());
+        MakeMenuGameState(false);
     }
     void OpenMenu() {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("MainUI", engine::LoadSceneMode::Single));

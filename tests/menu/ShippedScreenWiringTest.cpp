@@ -61,13 +61,7 @@ class ShippedScreenWiringTest : public pvptest::PvPGameStateTest {
 protected:
     void SetUp() override {
         PvPGameStateTest::SetUp();
-        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
-        auto* holder = engine::GameObject::Create("GlobalManager");
-        engine::Object::DontDestroyOnLoad(holder);
-        MakeGameState(holder);
-        gm->RefreshOnlineLocalizationData();
-        auto* raw = engine::GameObject::Create("RawDataHandler")->AddComponent<RawDataHandler>();
-        engine::Object::DontDestroyOnLoad(raw->gameObject());
+        MakeMenuGameState();
         auto* audio = engine::GameObject::Create("AudioController");
         audio->SetActive(false);
         auto* voice = engine::GameObject::Create("VO");

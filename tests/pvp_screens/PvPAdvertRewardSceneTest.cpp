@@ -32,13 +32,7 @@ class PvPAdvertRewardSceneTest : public pvptest::PvPGameStateTest {
 protected:
     void SetUp() override {
         PvPGameStateTest::SetUp();
-        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
-        auto* holder = engine::GameObject::Create("GlobalManager");
-        engine::Object::DontDestroyOnLoad(holder);
-        MakeGameState(holder);
-        gm->RefreshOnlineLocalizationData();
-        auto* raw = engine::GameObject::Create("RawDataHandler")->AddComponent<RawDataHandler>();
-        engine::Object::DontDestroyOnLoad(raw->gameObject());
+        MakeMenuGameState();
         KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
         KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
         KVPlugins::AdMediation::AdMediationConfig::Initialize(

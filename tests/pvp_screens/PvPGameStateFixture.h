@@ -6,8 +6,10 @@
 #include "core/persistence/PlayerProfile.h"
 #include "core/persistence/TimerManager.h"
 #include "core/state/GlobalManager.h"
+#include "core/state/RawDataHandler.h"
 #include "core/state/WarehouseData.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "online/account/AsyncController.h"
 #include "pvp/PVPMatchMakingAlgorithm.h"
 #include "support/EngineTest.h"
@@ -43,6 +45,17 @@ protected:
         timers = std::make_shared<TimerManager>(engine::WallClock::Now());
         timers->Init();
         AsyncController::Instance().m_timeManager = timers;
+    }
+    /// The game state above as the shipped menu scene finds it after a start-up: on a holder kept across
+    /// scene loads, with the raw data handler beside it and, with `onlineTexts`, the online texts applied.
+    void MakeMenuGameState(bool onlineTexts = true) {
+        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
+        auto* holder = engine::GameObject::Create("GlobalManager");
+        engine::Object::DontDestroyOnLoad(holder);
+        MakeGameState(holder);
+        if (onlineTexts) gm->RefreshOnlineLocalizationData();
+        auto* raw = engine::GameObject::Create("RawDataHandler")->AddComponent<RawDataHandler>();
+        engine::Object::DontDestroyOnLoad(raw->gameObject());
     }
     int Intel() const { return profile->Wallet()->m_intelCurrency; }
 

@@ -29,16 +29,10 @@ class ResultScreenSceneTest : public pvptest::PvPGameStateTest {
 protected:
     void SetUp() override {
         PvPGameStateTest::SetUp();
-        engine::SceneManager::SetScenesFolder(std::string(HOVREN_ASSETS_DIR) + "/scenes");
-        auto* holder = engine::GameObject::Create("GlobalManager");
-        engine::Object::DontDestroyOnLoad(holder);
-        MakeGameState(holder);
-        gm->RefreshOnlineLocalizationData();
+        MakeMenuGameState();
         gm->m_IsPVP = true;
         gm->m_currentOpponentProfile = std::make_shared<PlayerProfile>();
         gm->currentPvpmatchsessiontime = 125.0f;
-        auto* raw = engine::GameObject::Create("RawDataHandler")->AddComponent<RawDataHandler>();
-        engine::Object::DontDestroyOnLoad(raw->gameObject());
     }
     /// The menu opened on the result screen after a match that ended in `state`, and, unless the result
     /// view is to stay, moved on to the reward screen by the view's next.

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameRun.h"
 #include "road/MovedPorts.h"
 #include "support/TempDir.h"
 
@@ -36,19 +37,7 @@ public:
     SharedStandInGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
                       fs::path output)
         : m_output(std::move(output)) {
-        m_pid = fork();
-        if (m_pid == 0) {
-            for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
-            FILE* out = std::fopen(m_output.c_str(), "w");
-            if (!out) _exit(126);
-            dup2(fileno(out), 1);
-            dup2(fileno(out), 2);
-            std::vector<char*> argv{const_cast<char*>(HOVREN_EXE)};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(HOVREN_EXE, argv.data());
-            _exit(127);
-        }
+        m_pid = apptest::StartGame(args, env, m_output.string());
     }
     ~SharedStandInGame() {
         if (m_pid > 0 && !Ended()) {
