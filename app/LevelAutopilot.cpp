@@ -1,5 +1,6 @@
 #include "LevelAutopilot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -37,26 +38,42 @@ void LevelAutopilot::Update() {
         SetEnabled(false);
         return;
     }
-    // A gun that overheated or reloaded meanwhile is told to fire again.
+    const float now = engine::Time::time();
     if (m_target && m_target->activeSelf()) {
-        if (!gun->m_IsFiring) gun->OnStartFiringTarget(m_target.get());
-        return;
+        // A target that does not fall (out of the gun's reach, or one that takes no damage) is set aside for
+        // a while, so that the rest of the level is fought.
+        if (now - m_targetSince < m_giveUpAfter) {
+            // A gun that overheated or reloaded meanwhile is told to fire again.
+            if (!gun->m_IsFiring) gun->OnStartFiringTarget(m_target.get());
+            return;
+        }
+        std::printf("autopilot: sets '%s' aside for %.0f s\n", m_target->name().c_str(), m_setAsideFor);
+        m_setAside.push_back({m_target, now + m_setAsideFor});
     }
+    std::erase_if(m_setAside, [now](const SetAside& s) { return !s.unit || s.until <= now; });
+    auto setAside = [this](engine::GameObject* unit) {
+        return std::any_of(m_setAside.begin(), m_setAside.end(),
+                           [unit](const SetAside& s) { return s.unit.get() == unit; });
+    };
     engine::GameObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     const auto from = gun->transform()->position();
     for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
              "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy))) {
         const float d = engine::Vector3::Distance(unit->transform()->position(), from);
-        if (d < best) best = d, nearest = unit;
+        if (d < best && !setAside(unit)) best = d, nearest = unit;
     }
-    if (!nearest) return;
     gun->OnStopFiring();
+    m_target.reset();
+    if (!nearest) return;
     m_target = nearest;
+    m_targetSince = now;
     gun->OnStartFiringTarget(nearest);
 }
 
 ENGINE_COMPONENT(LevelAutopilot) {
     type.Field("m_lookEvery", &LevelAutopilot::m_lookEvery)
-        .Field("m_holdFireLow", &LevelAutopilot::m_holdFireLow);
+        .Field("m_holdFireLow", &LevelAutopilot::m_holdFireLow)
+        .Field("m_giveUpAfter", &LevelAutopilot::m_giveUpAfter)
+        .Field("m_setAsideFor", &LevelAutopilot::m_setAsideFor);
 }

@@ -100,3 +100,32 @@ TEST(PvPRunTest, ADirectRunPlaysWithTheStoredProfileAndQuitsWithoutBlankingIt) {
 }
 
 }  // namespace
+
+// At these seeds the nearest enemy vehicle after the first shield ship is one the gun cannot bring down
+// from high altitude (a bridge, a deck aircraft): held on it, the match ran out of time with the shield
+// standing. Passed over for a while, it leaves the rest to be fought, and the match plays both phases.
+TEST(PvPRunTest, AVehicleThatDoesNotFallIsPassedOverAndTheMatchPlaysBothPhases) {
+    for (const char* scene : {"PVPScene", "PVPSceneLand"}) {
+        SCOPED_TRACE(scene);
+        testsupport::TempDir dir("pvpsetaside");
+        const std::string data = (dir.path() / "data").string(), out = (dir.path() / "out.txt").string();
+        ASSERT_TRUE(apptest::FirstRunAfterTheTutorial(data, out).Succeeded());
+        const auto run =
+            apptest::RunGame({"--scene", scene, "--seconds", "330", "--seed", "3", "--data-dir", data},
+                             {"ASAN_OPTIONS=detect_leaks=0"}, out);
+        ASSERT_TRUE(run.Succeeded()) << run.output;
+        const auto lines = run.Lines();
+        const std::vector<std::string> expected = {
+            "autopilot: sets '",
+            "Completed held until the low-altitude objectives are loaded",
+            "objective DestroyBridges (win)",
+            "match over (Completed), Win handed to the account controller",
+        };
+        int last = -1;
+        for (const auto& part : expected) {
+            const int at = LineOf(lines, part);
+            EXPECT_GT(at, last) << "missing or out of order: " << part << "\n" << run.output;
+            last = at;
+        }
+    }
+}
