@@ -16,13 +16,23 @@ int LineOf(const std::vector<std::string>& lines, const std::string& part) {
     return -1;
 }
 
+/// The first line holding each part comes after the first line holding the part before it.
+void ExpectFirstLinesInOrder(const apptest::GameRun& run, const std::vector<std::string>& parts) {
+    const auto lines = run.Lines();
+    int last = -1;
+    for (const auto& part : parts) {
+        const int at = LineOf(lines, part);
+        EXPECT_GT(at, last) << "missing or out of order: " << part << "\n" << run.output;
+        last = at;
+    }
+}
+
 TEST(PvPRunTest, TheAutopilotAttacksTheSampleBaseAndTheWinGoesToTheAccountController) {
     testsupport::TempDir dir("pvprun");
     const auto run = apptest::RunGame(
         {"--scene", "PVPScene", "--seconds", "40", "--data-dir", (dir.path() / "data").string()},
         {"ASAN_OPTIONS=detect_leaks=0"}, (dir.path() / "out.txt").string());
     ASSERT_TRUE(run.Succeeded()) << run.output;
-    const auto lines = run.Lines();
     const std::vector<std::string> expected = {
         "against 'Sample Defender' (3 aircraft",
         "spawner CarrierSpawner_1 places its units with health table PVPCarrier_1_0",
@@ -35,12 +45,7 @@ TEST(PvPRunTest, TheAutopilotAttacksTheSampleBaseAndTheWinGoesToTheAccountContro
         "mission ended: Completed",
         "match over (Completed), Win handed to the account controller",
     };
-    int last = -1;
-    for (const auto& part : expected) {
-        const int at = LineOf(lines, part);
-        EXPECT_GT(at, last) << "missing or out of order: " << part << "\n" << run.output;
-        last = at;
-    }
+    ExpectFirstLinesInOrder(run, expected);
 }
 
 // A player past the tutorial flies both aircraft: the shield's fall switches it to the low one, and a
@@ -68,12 +73,7 @@ TEST(PvPRunTest, ACarrierLeftToSailAfterTheShieldFallsEscapesAndTheMatchIsLost) 
             "mission ended: Failed_EnemyAtPoint",
             "match over (Failed_EnemyAtPoint), Loss handed to the account controller",
         };
-        int last = -1;
-        for (const auto& part : expected) {
-            const int at = LineOf(lines, part);
-            EXPECT_GT(at, last) << "missing or out of order: " << part << "\n" << run.output;
-            last = at;
-        }
+        ExpectFirstLinesInOrder(run, expected);
         EXPECT_EQ(LineOf(lines, "mission ended: Completed"), -1) << "the shield's fall wins nothing";
         EXPECT_EQ(LineOf(lines, "kill: 'Bridge"), -1);
     }
@@ -114,18 +114,12 @@ TEST(PvPRunTest, AVehicleThatDoesNotFallIsPassedOverAndTheMatchPlaysBothPhases) 
             apptest::RunGame({"--scene", scene, "--seconds", "330", "--seed", "3", "--data-dir", data},
                              {"ASAN_OPTIONS=detect_leaks=0"}, out);
         ASSERT_TRUE(run.Succeeded()) << run.output;
-        const auto lines = run.Lines();
         const std::vector<std::string> expected = {
             "autopilot: sets '",
             "Completed held until the low-altitude objectives are loaded",
             "objective DestroyBridges (win)",
             "match over (Completed), Win handed to the account controller",
         };
-        int last = -1;
-        for (const auto& part : expected) {
-            const int at = LineOf(lines, part);
-            EXPECT_GT(at, last) << "missing or out of order: " << part << "\n" << run.output;
-            last = at;
-        }
+        ExpectFirstLinesInOrder(run, expected);
     }
 }
