@@ -54,6 +54,15 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("MainUI", engine::LoadSceneMode::Single));
         Frames(2);
     }
+    /// The map's PvP menu with its league panel opened by the league button; the panel's path.
+    std::string OpenLeaguePanel() {
+        OpenMenu("UGUIMapScreen");
+        const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";
+        if (auto* pvp = At(menu)) pvp->SetActive(true);
+        Frames(2);
+        Press(menu + "/League");
+        return menu + "/LeagueEvent";
+    }
     static engine::GameObject* At(const std::string& path) {
         for (auto* go : engine::GameObject::AllInScenes(true))
             if ("/" + go->transform()->HierarchyPath() == path || go->transform()->HierarchyPath() == path)
@@ -143,12 +152,7 @@ TEST_F(LeagueScreensSceneTest, TheLeaguePanelShowsTheLeagueItsTimeLeftAndThePlay
     engine::PlayerPrefs::SetInt(PVPLeagueData::GIVENMILESTONEREWARDVP, 60);
     auto league = controller().currentleaguedata->currentSelectedleague;
     league->timeRemaining = 5025;  // 1 h 23 min 45 s
-    OpenMenu("UGUIMapScreen");
-    const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";
-    At(menu)->SetActive(true);
-    Frames(2);
-    const std::string panel = menu + "/LeagueEvent";
-    Press(menu + "/League");
+    const std::string panel = OpenLeaguePanel();
     EXPECT_EQ(TextAt(panel + "/League/Timer"), "01:23:45");
 
     Press(panel + "/Tabs/Leaderboard");
@@ -175,12 +179,7 @@ TEST_F(LeagueScreensSceneTest, TheLeaguePanelShowsTheLeagueItsTimeLeftAndThePlay
 // A chosen tab draws over the others, and the rules hide the banner's pictures and labels while they are
 // shown.
 TEST_F(LeagueScreensSceneTest, TheChosenLeagueTabDrawsOnTopAndTheRulesHideTheBanner) {
-    OpenMenu("UGUIMapScreen");
-    const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";
-    At(menu)->SetActive(true);
-    Frames(2);
-    const std::string panel = menu + "/LeagueEvent";
-    Press(menu + "/League");
+    const std::string panel = OpenLeaguePanel();
     auto* tabs = At(panel + "/Tabs")->transform();
     auto lastTab = [&] { return tabs->GetChild(tabs->childCount() - 1)->gameObject()->name(); };
     EXPECT_EQ(lastTab(), "Rules") << "the holder's own order at first";
@@ -204,12 +203,7 @@ TEST_F(LeagueScreensSceneTest, TheChosenLeagueTabDrawsOnTopAndTheRulesHideTheBan
 // Each list of the league panel shows one row of the shipped row template per entry.
 TEST_F(LeagueScreensSceneTest, TheLeagueListsShowARowPerEntry) {
     engine::PlayerPrefs::SetInt(PVPLeagueData::GIVENMILESTONEREWARDVP, 60);
-    OpenMenu("UGUIMapScreen");
-    const std::string menu = "/Canvas/UGUIMapScreen/UGUIPVPScreenPanel";
-    At(menu)->SetActive(true);
-    Frames(2);
-    const std::string panel = menu + "/LeagueEvent";
-    Press(menu + "/League");
+    const std::string panel = OpenLeaguePanel();
     auto rows = [&](const std::string& list) {
         std::vector<engine::GameObject*> out;
         auto* t = At(panel + "/" + list + "/Rows")->transform();
