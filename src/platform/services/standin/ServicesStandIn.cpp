@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "engine/platform/Application.h"
+#include "services/standin/OwnerOnlyFile.h"
 
 namespace services::standin {
 
@@ -48,17 +49,10 @@ int PortOf(const std::string& url, int fallback) {
     return fallback;
 }
 
-/// Writes `doc` as the file, owner-only, in one rename.
+/// Writes `doc` as the file, owner-only and on the disk, in one rename.
 void WriteOwnerOnly(const fs::path& file, const json& doc) {
-    const std::string temp = file.string() + ".tmp";
-    const std::string text = doc.dump(2) + "\n";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const bool written =
-        fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (fd >= 0) ::close(fd);
-    std::error_code ec;
-    if (written) fs::rename(temp, file, ec);
-    if (!written || ec) throw std::runtime_error("services stand-in: cannot write " + file.string());
+    if (!WriteOwnerOnlyFile(file.string(), doc.dump(2) + "\n"))
+        throw std::runtime_error("services stand-in: cannot write " + file.string());
 }
 
 /// The folder's guests file, made owner-only when missing; -1 when it cannot be opened.

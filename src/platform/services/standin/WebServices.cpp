@@ -1,8 +1,6 @@
 #include "services/standin/WebServices.h"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include <stdexcept>
 
 #include "engine/platform/Application.h"
+#include "services/standin/OwnerOnlyFile.h"
 #include "services/standin/SampleLeague.h"
 
 namespace services::standin {
@@ -198,19 +197,6 @@ json ReadRedeemedCodes(const std::string& file) {
     }
     if (!readable) throw refuse("does not read as the codes each device redeemed");
     return record;
-}
-
-/// Writes the text as the file, owner-only and on the disk, in one rename; false when any step failed.
-bool WriteRedeemedCodes(const std::string& file, const std::string& text) {
-    const std::string temp = file + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const bool written = fd >= 0 &&
-                         ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                         ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    std::error_code ec;
-    if (written) fs::rename(temp, file, ec);
-    return written && !ec;
 }
 
 }  // namespace
@@ -460,7 +446,7 @@ void WebServices::Redeem(const httplib::Request& req, httplib::Response& res) {
         // Held in memory either way, so this run refuses the code again; a claim not on the disk is not
         // acknowledged, and the game's next acknowledgement writes it again.
         if (m_redeemedUnsaved && !m_options.redeemedFile.empty() &&
-            !WriteRedeemedCodes(m_options.redeemedFile, m_redeemed.dump())) {
+            !WriteOwnerOnlyFile(m_options.redeemedFile, m_redeemed.dump())) {
             if (m_options.log)
                 m_options.log("web: cannot write " + m_options.redeemedFile +
                               "; the claims are held until the stand-in stops");
