@@ -34,6 +34,12 @@ bool InLevel() {
     return scene != "MainUI" && scene != "loading" && scene != "bootstrap" && scene != "AndroidPermission";
 }
 
+bool WaitedFor(double& since, double seconds) {
+    const double now = engine::Time::unscaledTime();
+    if (since < 0) since = now;
+    return now - since >= seconds;
+}
+
 }  // namespace autopilot
 
 std::optional<Autopilot::Road> Autopilot::RoadNamed(const std::string& name) {
@@ -301,15 +307,8 @@ void Autopilot::AddCampaignMapStep(const std::string& leg) {
 void Autopilot::AddSettleStep(const std::string& leg) {
     // The replies to what the last screen sent land before the run ends.
     auto since = std::make_shared<double>(-1.0);
-    m_road.push_back({leg + "settled",
-                      "3 s on the last screen",
-                      [since] {
-                          const double now = engine::Time::unscaledTime();
-                          if (*since < 0) *since = now;
-                          return now - *since >= 3.0;
-                      },
-                      {},
-                      10});
+    m_road.push_back(
+        {leg + "settled", "3 s on the last screen", [since] { return WaitedFor(*since, 3.0); }, {}, 10});
 }
 
 void Autopilot::AddFightSteps() {

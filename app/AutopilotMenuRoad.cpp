@@ -104,14 +104,12 @@ void ThroughTheNavigation(const std::string& button) {
 /// True once the map has shown, zoomed out and without a popup, for 3 s on end: its icons have settled.
 /// `since` keeps when that began (below 0 while it has not).
 bool SettledOnTheMap(double& since) {
-    const double now = engine::Time::unscaledTime();
     if (Autopilot::Screen() != "UGUIMapScreen" || !Autopilot::TopPopup().empty() ||
         Autopilot::Shown(kZoomOut)) {
         since = -1.0;
         return false;
     }
-    if (since < 0) since = now;
-    return now - since >= 3.0;
+    return WaitedFor(since, 3.0);
 }
 
 /// The map zoomed out, or the popup over it closed.
@@ -259,9 +257,7 @@ void Autopilot::AddNewsCardSteps(const std::string& leg) {
                           auto* row = engine::GameObject::Find(kNews + "Cards");
                           const int count = row ? row->transform()->childCount() : 0;
                           if (count == 0) {
-                              const double now = engine::Time::unscaledTime();
-                              if (*since < 0) *since = now;
-                              if (now - *since < 5.0) return false;
+                              if (!WaitedFor(*since, 5.0)) return false;
                               Report("news: the feed brought no card");
                               return true;
                           }
@@ -679,9 +675,7 @@ void Autopilot::AddMenuLeagueSteps(const std::string& leg) {
                               *shown = true;
                               return true;
                           }
-                          const double now = engine::Time::unscaledTime();
-                          if (*since < 0) *since = now;
-                          if (now - *since < 5.0) return false;
+                          if (!WaitedFor(*since, 5.0)) return false;
                           // Without a league to show the button leaves the panel closed.
                           Report(Shown(kLeague) ? "league: the panel shows no league"
                                                 : "league: no league to show, the panel stays closed");

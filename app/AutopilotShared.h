@@ -41,5 +41,8 @@ using State = MissionManagerScript::MissionState;
 
 /// True in a level: any scene but the menu, the loading screen and the start-up scenes.
 bool InLevel();
+/// True once `seconds` of unscaled time have passed since the first call on `since` (below 0 until then,
+/// when it notes the time).
+bool WaitedFor(double& since, double seconds);
 
 }  // namespace autopilot
