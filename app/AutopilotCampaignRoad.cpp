@@ -205,13 +205,11 @@ void Autopilot::AddCampaignMissionSteps(bool win, const std::string& key) {
                  }
                  if (focused.empty() || focused == m_missionKey) {
                      constexpr double kUnmovedWait = 5.0;
-                     const double now = engine::Time::unscaledTime();
                      if (Screen() != "UGUIMapScreen" || Shown(kZoomOut) || !Shown(kIcons)) {
                          *unmoved = -1.0;
                          return false;
                      }
-                     if (*unmoved < 0) *unmoved = now;
-                     if (now - *unmoved < kUnmovedWait) return false;
+                     if (!WaitedFor(*unmoved, kUnmovedWait)) return false;
                      Report("the map's focus stays " +
                             (focused.empty() ? std::string("on no mission") : "on " + focused));
                      return true;
