@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,14 @@ inline const std::vector<std::string> kQuiet = {"ASAN_OPTIONS=detect_leaks=0"};
 /// The index of the first line from `from` on that contains `part`; -1 when none does or `from` is negative.
 inline int Find(const Lines& lines, const std::string& part, int from = 0) {
     return apptest::FindLine(lines, part, from);
+}
+
+/// The whole text of a file (a run's output, a log); empty when it cannot be read.
+inline std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 /// How many lines contain `part`.

@@ -45,13 +45,6 @@ using roadtest::MovedAssets;
 using services::standin::FakeBackend;
 using services::standin::ServicesStandIn;
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 double StoredScore(const FakeBackend::User& u, const std::string& key) {
     for (const auto& [k, v] : u.scores)
         if (k == key) return v;
@@ -92,7 +85,7 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline) {
             std::smatch m;
-            const std::string text = ReadAll(output);
+            const std::string text = roadtest::FileText(output);
             if (std::regex_search(text, m, started)) {
                 m_backend = m[1];
                 m_web = m[2];
@@ -128,7 +121,7 @@ public:
     bool running() const { return !m_backend.empty() && m_pid > 0; }
     const std::string& backend() const { return m_backend; }
     const std::string& web() const { return m_web; }
-    std::string output() const { return ReadAll(m_output); }
+    std::string output() const { return roadtest::FileText(m_output); }
 
 private:
     fs::path m_output;
@@ -293,7 +286,7 @@ TEST_F(ServicesRoad, TheAttackIsKeptAcrossARestartAndTheDefenderPaysOnceAndReads
             {"online: signed in as attacker", "find match: opponent 'defender'", "mission ended: Completed",
              "online: match reported: attacker attacked defender, Win", "autopilot: the road is done"});
         EXPECT_EQ(standIn.Stop(), 0) << "a terminated stand-in stops cleanly";
-        const auto log = ReadAll(fs::path(services) / ServicesStandIn::kLogFile);
+        const auto log = roadtest::FileText(fs::path(services) / ServicesStandIn::kLogFile);
         EXPECT_NE(log.find("backend: POST session/username/*/new_completed user 2 200"), std::string::npos)
             << "the route and the attacker's number in the store";
         EXPECT_EQ(log.find(ServicesStandIn::Credentials(services, false).second), std::string::npos)
@@ -340,12 +333,12 @@ TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheSta
     ASSERT_TRUE(fresh.Succeeded()) << fresh.output;
     ExpectInOrder(fresh, {"services: started, backend on http://127.0.0.1:" + std::to_string(backendPort),
                           "online: signed in as "});
-    auto log = ReadAll(fs::path(services) / ServicesStandIn::kLogFile);
+    auto log = roadtest::FileText(fs::path(services) / ServicesStandIn::kLogFile);
     for (const std::string request :
          {"web: GET /gamevariables/ 200", "web: POST /pricing/v2/getItemData2.0 200",
           "web: HEAD /generate_204 204", "web: GET /currency/ 200", "backend: POST "})
         EXPECT_NE(log.find(request), std::string::npos) << request << "\n" << log;
-    const auto device = ReadAll(fs::path(Folder("player")) / "device.log");
+    const auto device = roadtest::FileText(fs::path(Folder("player")) / "device.log");
     EXPECT_EQ(device.find("Unable To get data from server"), std::string::npos)
         << "no fall-back to the shipped variables";
     EXPECT_EQ(device.find("RefreshPricingItems->>Server response is null"), std::string::npos);
@@ -357,7 +350,7 @@ TEST_F(ServicesRoad, ADefaultServicesRunTakesVariablesPricesAndLeaguesFromTheSta
     if (HasFatalFailure()) return;
     const auto leagues = run("named");
     ASSERT_TRUE(leagues.Succeeded()) << leagues.output;
-    log = ReadAll(fs::path(services) / ServicesStandIn::kLogFile);
+    log = roadtest::FileText(fs::path(services) / ServicesStandIn::kLogFile);
     EXPECT_NE(log.find("web: POST /kvgamesapi/fetchRunningLeague 200"), std::string::npos) << log;
 }
 
@@ -694,7 +687,7 @@ TEST_F(ServicesLoad, DISABLED_ManyGamesAtOnceRecordEveryAttackOnceAndEveryDefend
         EXPECT_EQ(backend.CompletedSessions().size(), attackers.size());
     });
     // The figures: requests the stand-in answered, how many were refused, and the phases' times.
-    std::istringstream log(ReadAll(fs::path(services) / ServicesStandIn::kLogFile));
+    std::istringstream log(roadtest::FileText(fs::path(services) / ServicesStandIn::kLogFile));
     int requests = 0, errors = 0;
     for (std::string line; std::getline(log, line);) {
         if (line.find(" backend: ") == std::string::npos && line.find(" web: ") == std::string::npos)

@@ -8,27 +8,19 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/GameRun.h"
 #include "road/MovedPorts.h"
+#include "road/RoadChecks.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using SharedStandInClock = std::chrono::steady_clock;
-
-std::string SharedStandInText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 /// A game process started with `args` and extra `env` entries, its output in a file; killed if the test
 /// leaves it running.
@@ -70,7 +62,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
-    std::string output() const { return SharedStandInText(m_output); }
+    std::string output() const { return roadtest::FileText(m_output); }
     bool Succeeded() const { return m_ended && WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0; }
     SharedStandInClock::time_point endedAt() const { return m_endedAt; }
 
