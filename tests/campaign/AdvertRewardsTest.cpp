@@ -4,14 +4,11 @@
 
 #include "CampaignFixture.h"
 #include "engagement/ADRewardPopup.h"
-#include "engagement/AdMediationConfig.h"
 #include "engagement/AdMediationManager.h"
 #include "engagement/KVAdMediationManager.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/Button.h"
 #include "menu/widgets/ColorManager.h"
-#include "plugins/country/KVCountryUtil.h"
-#include "plugins/services/KVPlayerPref.h"
 #include "store/rewards/PVEConsumableReward.h"
 #include "store/rewards/PVPConsumableReward.h"
 #include "store/rewards/RewarderDelegate.h"
@@ -35,12 +32,7 @@ protected:
         m_mapExtra = R"(,"m_pveRewarder":{"ref":"PVERewarder","component":"Rewarder"})";
         m_mapChildrenExtra = R"({"name":"PVERewarder","components":[{"type":"Rewarder"}]},
             {"name":"Delegate","components":[{"type":"RewarderDelegate"}]},)";
-        KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
-        KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
-        KVPlugins::AdMediation::AdMediationConfig::Initialize(
-            R"({"enabledAdSdk":["IRONSOURCE"],"defaultSdkOrderForVideoRewardAds":["IRONSOURCE"],
-                "defaultSdkOrderForInterstitialAds":["IRONSOURCE"]})");
-        adapter = testsupport::RecordingAdSdk::Create(KVPlugins::AdMediation::AdSdk::IRONSOURCE);
+        adapter = testsupport::RecordingAdSdk::CreateAsTheOnlyNetworkInIndia();
         PVEConsumableReward::limit = 2;
         PVEConsumableReward::resetHrs = 24;
         OpenMap();

@@ -5,7 +5,6 @@
 
 #include "PvPGameStateFixture.h"
 #include "core/state/RawDataHandler.h"
-#include "engagement/AdMediationConfig.h"
 #include "engagement/AdMediationManager.h"
 #include "engagement/InitiateADRewards.h"
 #include "engine/math/Random.h"
@@ -13,8 +12,6 @@
 #include "menu/navigation/Mainscript.h"
 #include "menu/popups/PopupController.h"
 #include "missions/MissionManagerScript.h"
-#include "plugins/country/KVCountryUtil.h"
-#include "plugins/services/KVPlayerPref.h"
 #include "store/rewards/PVPConsumableReward.h"
 #include "store/rewards/RewardPreference.h"
 #include "store/rewards/Rewarder.h"
@@ -33,12 +30,7 @@ protected:
     void SetUp() override {
         PvPGameStateTest::SetUp();
         MakeMenuGameState();
-        KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
-        KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
-        KVPlugins::AdMediation::AdMediationConfig::Initialize(
-            R"({"enabledAdSdk":["IRONSOURCE"],"defaultSdkOrderForVideoRewardAds":["IRONSOURCE"],
-                "defaultSdkOrderForInterstitialAds":["IRONSOURCE"]})");
-        adapter = testsupport::RecordingAdSdk::Create(KVPlugins::AdMediation::AdSdk::IRONSOURCE);
+        adapter = testsupport::RecordingAdSdk::CreateAsTheOnlyNetworkInIndia();
         ASSERT_TRUE(InitiateADRewards::Apply());
     }
     void TearDown() override {

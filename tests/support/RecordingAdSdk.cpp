@@ -1,5 +1,9 @@
 #include "support/RecordingAdSdk.h"
 
+#include "engagement/AdMediationConfig.h"
+#include "plugins/country/KVCountryUtil.h"
+#include "plugins/services/KVPlayerPref.h"
+
 using KVPlugins::AdMediation::AdMediationManager;
 using KVPlugins::AdMediation::AdRequestInfo;
 using KVPlugins::AdMediation::AdSdk;
@@ -13,6 +17,15 @@ RecordingAdSdk* RecordingAdSdk::Create(AdSdk sdk) {
     engine::Object::DontDestroyOnLoad(adapter->gameObject());
     AdMediationManager::RegisterAdSDK(sdk, adapter);
     return adapter;
+}
+
+RecordingAdSdk* RecordingAdSdk::CreateAsTheOnlyNetworkInIndia() {
+    KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::NAME_KEY, "India");
+    KVPlugins::KVPlayerPref::SetString(KVPlugins::KVCountryUtil::CODE_KEY, "IN");
+    KVPlugins::AdMediation::AdMediationConfig::Initialize(
+        R"({"enabledAdSdk":["IRONSOURCE"],"defaultSdkOrderForVideoRewardAds":["IRONSOURCE"],
+            "defaultSdkOrderForInterstitialAds":["IRONSOURCE"]})");
+    return Create(AdSdk::IRONSOURCE);
 }
 
 int RecordingAdSdk::CountCalls(const std::string& method) const {

@@ -19,6 +19,9 @@ public:
 
     /// A new adapter on its own scene object, registered with ad mediation under `sdk`.
     static RecordingAdSdk* Create(KVPlugins::AdMediation::AdSdk sdk);
+    /// A new adapter as the only network ad mediation serves videos and interstitials from, for a player
+    /// whose stored country is India, as the shipped advert rules expect.
+    static RecordingAdSdk* CreateAsTheOnlyNetworkInIndia();
 
     bool videoAvailable = true;
     bool interstitialAvailable = true;
