@@ -98,10 +98,12 @@ TEST_F(CoreTest, TheClockMovesOnlyAfterMoreThanThreeTenthsBySeconds) {
     auto& layer = StartLayer();
     Frames(1, 0.5);  // an advance: the next one counts from here
     const double start = Layer::currentTimeInSeconds;
-    Frames(11, 0.025);  // 0.275 s: not yet
+    // Steps whose sums stay clear of 0.3 s: the engine's clock is a float, and how far it has run before
+    // this point depends on how soon the loopback reply came, so a sum of exactly 0.3 s lands on either side.
+    Frames(7, 0.04);  // 0.28 s: not yet
     EXPECT_EQ(Layer::currentTimeInSeconds, start);
-    Frames(2, 0.025);  // 0.325 s in all: the whole time passed at once
-    EXPECT_NEAR(Layer::currentTimeInSeconds - start, 0.325, 1e-3);
+    Frames(1, 0.04);  // 0.32 s in all: the whole time passed at once
+    EXPECT_NEAR(Layer::currentTimeInSeconds - start, 0.32, 1e-3);
     const double second = Layer::currentTimeInSeconds;
     Frames(1, 2.0);  // one long frame
     EXPECT_NEAR(Layer::currentTimeInSeconds - second, 2.0, 1e-3);
