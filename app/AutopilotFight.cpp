@@ -100,14 +100,6 @@ bool FightNames(const engine::GameObject& unit, const std::string& named) {
     return !named.empty() && unit.name().rfind(named, 0) == 0;
 }
 
-/// Whether an enemy unit the objectives' `named` target takes in is still in the level.
-bool AnyAlive(const std::string& named) {
-    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
-             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy)))
-        if (FightNames(*unit, named)) return true;
-    return false;
-}
-
 /// The way from the screen's centre to where a unit's marker shows at the screen's edge while the unit is
 /// out of view: the way a player turns to find it. Empty for a unit whose marker does not show.
 std::optional<engine::Vector2> MarkerWay(const engine::GameObject& unit) {
@@ -143,6 +135,13 @@ std::optional<engine::Vector2> DefencesWay(const std::vector<engine::GameObject*
 }
 
 }  // namespace
+
+bool autopilot::AnyAlive(const std::string& named) {
+    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
+             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy)))
+        if (FightNames(*unit, named)) return true;
+    return false;
+}
 
 std::string Autopilot::ObjectiveTarget() {
     // The panel's lines, as the player reads them: a first line about the shield names the shield's ships,
@@ -229,8 +228,8 @@ void Autopilot::Aim() {
         if (const auto way = DefencesWay(sought, centre)) {
             markerWay = way;
             sought.clear();
-            if (m_aimTarget != "the carrier's defences") {
-                m_aimTarget = "the carrier's defences";
+            if (m_aimTarget != kFightCarrierDefences) {
+                m_aimTarget = kFightCarrierDefences;
                 std::printf("autopilot: turn toward %s\n", m_aimTarget.c_str());
             }
         }

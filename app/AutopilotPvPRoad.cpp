@@ -186,9 +186,7 @@ void Autopilot::AddPvPAttackSteps() {
 }
 
 bool Autopilot::PvPShieldDown() {
-    for (auto* unit : MissionManagerScript::FindSceneObjectsWithTagInLayer(
-             "Vehicle", static_cast<int>(MissionManagerScript::LayerType::Enemy)))
-        if (unit->name().rfind("ShieldShip", 0) == 0) return false;
+    if (AnyAlive("ShieldShip")) return false;
     auto* carrier = engine::FindObjectOfType<CarrierShip>();
     return carrier && carrier->m_StartMoving;
 }

@@ -44,5 +44,8 @@ bool InLevel();
 /// True once `seconds` of unscaled time have passed since the first call on `since` (below 0 until then,
 /// when it notes the time).
 bool WaitedFor(double& since, double seconds);
+/// Whether an enemy vehicle the objectives' `named` target takes in is still in the level: the units whose
+/// name starts with it (or the carrier's defences, the fight's own name for its bridges and deck aircraft).
+bool AnyAlive(const std::string& named);
 
 }  // namespace autopilot
