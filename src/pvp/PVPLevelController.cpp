@@ -312,9 +312,7 @@ void PVPLevelController::OnVehicleChange(eVehicleType vehicleType) {
     // now, it leaves the low-altitude objectives to be met before the match is won. A switch that brought no
     // low aircraft (a player without one) loads none, and the wins held count as they came.
     m_switchPending = false;
-    const auto held = std::move(m_heldWins);
-    m_heldWins.clear();
-    for (const auto state : held) EndMission(state);
+    for (const auto state : std::exchange(m_heldWins, {})) EndMission(state);
 }
 
 void PVPLevelController::LoadAllSecondaryObjective(const ObjectiveList& list, bool isWinCondition) {
